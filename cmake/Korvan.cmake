@@ -1,0 +1,57 @@
+# Build conventions shared by every folder.
+
+set(KORVAN_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+
+if(KORVAN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(KORVAN_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# korvan_library(<name> SOURCES <files...> [DEPS <targets...>] [QT])
+#   A static library for one folder. QT turns on moc for the folder's QObject classes.
+#   Include paths are the project root, so headers are included as "core/Crc32.h".
+function(korvan_library name)
+  cmake_parse_arguments(K "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${K_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KORVAN_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${K_DEPS})
+  if(K_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# korvan_test(<name> LABEL <label> SOURCES <files...> [DEPS <targets...>] [GUI])
+#   One GoogleTest executable per folder, registered with CTest under the folder's label.
+#   GUI links the shared main that sets up an offscreen QApplication.
+function(korvan_test name)
+  cmake_parse_arguments(K "GUI" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_compile_options(${name} PRIVATE ${KORVAN_WARNINGS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(K_GUI)
+    target_link_libraries(${name} PRIVATE korvan_gui_test_main ${K_DEPS})
+  else()
+    target_link_libraries(${name} PRIVATE korvan_test_main ${K_DEPS})
+  endif()
+  if(NOT K_TIMEOUT)
+    set(K_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${K_LABEL}" TIMEOUT ${K_TIMEOUT}
+    ENVIRONMENT "KORVAN_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# korvan_program(<name> SOURCES <files...> [DEPS <targets...>])
+#   A deliverable executable, named as the system names it (Kestrava, Setup, ...).
+function(korvan_program name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_compile_options(${name} PRIVATE ${KORVAN_WARNINGS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  target_link_libraries(${name} PRIVATE ${K_DEPS})
+endfunction()

@@ -1,0 +1,74 @@
+// The one GoogleTest main of the project. Built twice: plain, and with KORVAN_GUI_TESTS for
+// tests that make widgets, where it sets up an offscreen QApplication on a pinned 1280x1024,
+// 96-dpi screen with the Fusion style, so pixels and layout do not depend on the machine.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#ifdef KORVAN_GUI_TESTS
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStyleFactory>
+#else
+#include <QCoreApplication>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private runtime folder: the window-message bus and Qt both put sockets there.
+fs::path makePrivateRuntimeDir() {
+    const fs::path dir = fs::temp_directory_path() / ("korvan-xdg-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+    return dir;
+}
+
+#ifdef KORVAN_GUI_TESTS
+fs::path writeScreenConfig(const fs::path& dir) {
+    const fs::path file = dir / "screen1280.json";
+    std::ofstream(file) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
+                           R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    return file;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path runtimeDir = makePrivateRuntimeDir();
+    ::setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    ::testing::InitGoogleTest(&argc, argv);
+
+#ifdef KORVAN_GUI_TESTS
+    const std::string platform = "offscreen:configfile=" + writeScreenConfig(runtimeDir).string();
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    // Fonts the windows ask for that Debian does not have.
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Haettenschweiler", "DejaVu Sans Condensed");
+    if (QFontInfo(QApplication::font()).family().isEmpty() || QFontDatabase::families().isEmpty()) {
+        std::fprintf(stderr, "no real font was found: install fonts-dejavu-core\n");
+        return 2;
+    }
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    const int rc = RUN_ALL_TESTS();
+    std::error_code ec;
+    fs::remove_all(runtimeDir, ec);
+    return rc;
+}
