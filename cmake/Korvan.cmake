@@ -55,3 +55,33 @@ function(korvan_program name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   target_link_libraries(${name} PRIVATE ${K_DEPS})
 endfunction()
+
+# korvan_folder(<name> LABEL <label> [DEPS <targets...>] [TEST_DEPS <targets...>] [GUI_TESTS])
+#   A folder whose sources are collected from the folder tree, so that several people can add
+#   files to one library without touching its CMakeLists.txt:
+#     - every *.cpp not ending in Test.cpp and not under a test/ subfolder goes into the
+#       static library <name> (moc on);
+#     - every *Test.cpp and everything under test/ goes into the test executable <name>_test,
+#       registered in CTest under <label>.
+function(korvan_folder name)
+  cmake_parse_arguments(K "GUI_TESTS" "LABEL" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+  file(GLOB_RECURSE all_h CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
+  set(lib_sources ${all_h})
+  set(test_sources)
+  foreach(f IN LISTS all_cpp)
+    if(f MATCHES "Test\\.cpp$" OR f MATCHES "(^|/)test/")
+      list(APPEND test_sources ${f})
+    elseif(NOT f MATCHES "(^|/)(bench|tools|peers)/")
+      list(APPEND lib_sources ${f})
+    endif()
+  endforeach()
+  korvan_library(${name} SOURCES ${lib_sources} DEPS ${K_DEPS} QT)
+  if(test_sources)
+    if(K_GUI_TESTS)
+      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${name} ${K_TEST_DEPS} GUI)
+    else()
+      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${name} ${K_TEST_DEPS})
+    endif()
+  endif()
+endfunction()
