@@ -1,0 +1,387 @@
+#include "platform/win/IniFile.h"
+
+#include "platform/win/IniValues.h"
+#include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace korvan::win {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+// One line of the file as it stands (bytes in Windows-1252), with what it means.
+struct Line {
+    enum class Kind { Other, Section, Key };
+    std::string raw;
+    Kind kind = Kind::Other;
+    std::string name;   // section or key name, trimmed
+    std::string value;  // key value, trimmed and unquoted
+};
+
+Line ParseLine(std::string raw) {
+    Line line;
+    line.raw = std::move(raw);
+    const std::string_view text = Trim(line.raw);
+    if (text.empty() || text.front() == ';') return line;
+    if (text.front() == '[') {
+        const auto close = text.find(']');
+        line.kind = Line::Kind::Section;
+        line.name = Trim(text.substr(1, close == std::string_view::npos ? text.npos : close - 1));
+        return line;
+    }
+    const auto eq = text.find('=');
+    if (eq == std::string_view::npos) return line;
+    line.kind = Line::Kind::Key;
+    line.name = Trim(text.substr(0, eq));
+    line.value = Unquote(Trim(text.substr(eq + 1)));
+    return line;
+}
+
+// A value that would not read back as written (blanks at its ends, or quotes around it) is
+// written inside one pair of quotes. Line breaks would start new lines: they become blanks.
+std::string ValueText(std::string_view value) {
+    std::string text(value);
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    const bool needsQuotes = !text.empty() && (kBlanks.find(text.front()) != kBlanks.npos ||
+                                               kBlanks.find(text.back()) != kBlanks.npos ||
+                                               Unquote(text).size() != text.size());
+    return needsQuotes ? '"' + text + '"' : text;
+}
+
+bool ValidName(std::string_view name, bool isKey) {
+    const std::string_view trimmed = Trim(name);
+    if (trimmed.empty() || trimmed.size() != name.size()) return false;
+    if (name.find_first_of("\r\n") != name.npos || name.front() == ';' || name.front() == '[')
+        return false;
+    return isKey ? name.find('=') == name.npos : name.find(']') == name.npos;
+}
+
+}  // namespace
+
+struct IniFile::Impl {
+    fs::path file;
+    std::vector<Line> lines;
+    std::string newline = "\n";
+    mutable std::mutex mutex;
+    int batchDepth = 0;
+    bool dirty = false;
+    WriteResult lastWrite{true, {}};
+
+    void Load() {
+        lines.clear();
+        newline = "\n";
+        dirty = false;
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            LogError("IniFile::Load", "cannot read " + file.string());
+            return;
+        }
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.find("\r\n") != std::string::npos) newline = "\r\n";
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find('\n', start);
+            if (end == std::string::npos) end = bytes.size();
+            std::size_t stop = end;
+            if (stop > start && bytes[stop - 1] == '\r') --stop;
+            lines.push_back(ParseLine(bytes.substr(start, stop - start)));
+            start = end + 1;
+        }
+    }
+
+    // Index of the first section header named `section`, or npos.
+    std::size_t FindSection(std::string_view section) const {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].kind == Line::Kind::Section && EqualsNoCase(lines[i].name, section)) return i;
+        return std::string::npos;
+    }
+
+    // One past the last line of the section whose header is at `header`.
+    std::size_t SectionEnd(std::size_t header) const {
+        std::size_t i = header + 1;
+        while (i < lines.size() && lines[i].kind != Line::Kind::Section) ++i;
+        return i;
+    }
+
+    const Line* FindKey(std::string_view section, std::string_view key) const {
+        const std::size_t header = FindSection(section);
+        if (header == std::string::npos) return nullptr;
+        const std::size_t end = SectionEnd(header);
+        for (std::size_t i = header + 1; i < end; ++i)
+            if (lines[i].kind == Line::Kind::Key && EqualsNoCase(lines[i].name, key)) return &lines[i];
+        return nullptr;
+    }
+
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const {
+        const Line* line = FindKey(Utf8ToCp1252(section), Utf8ToCp1252(key));
+        if (line == nullptr) return std::nullopt;
+        return Cp1252ToUtf8(line->value);
+    }
+
+    // The key names of the first section of that name, each once, in file order.
+    std::vector<const Line*> SectionKeys(std::string_view section) const {
+        std::vector<const Line*> keys;
+        const std::size_t header = FindSection(Utf8ToCp1252(section));
+        if (header == std::string::npos) return keys;
+        const std::size_t end = SectionEnd(header);
+        for (std::size_t i = header + 1; i < end; ++i) {
+            if (lines[i].kind != Line::Kind::Key) continue;
+            bool seen = false;
+            for (const Line* k : keys) seen = seen || EqualsNoCase(k->name, lines[i].name);
+            if (!seen) keys.push_back(&lines[i]);
+        }
+        return keys;
+    }
+
+    std::string Bytes() const {
+        std::string out;
+        for (const Line& line : lines) {
+            out += line.raw;
+            out += newline;
+        }
+        return out;
+    }
+
+    // Writes the file now, or at the end of the batch.
+    WriteResult Changed() {
+        dirty = true;
+        if (batchDepth > 0) return WriteResult{true, {}};
+        return Flush();
+    }
+
+    WriteResult Flush() {
+        if (!dirty) return lastWrite;
+        dirty = false;
+        lastWrite = AtomicWriteFile(file, Bytes());
+        if (!lastWrite) {
+            dirty = true;  // memory still holds the change; the next write tries again
+            LogError("IniFile::Write", lastWrite.error);
+        }
+        return lastWrite;
+    }
+};
+
+IniFile::IniFile(fs::path file) : d(std::make_unique<Impl>()) {
+    d->file = std::move(file);
+    d->Load();
+}
+
+IniFile::~IniFile() = default;
+
+const fs::path& IniFile::FileName() const { return d->file; }
+
+void IniFile::Reload() {
+    std::lock_guard lock(d->mutex);
+    d->Load();
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view def) const {
+    std::lock_guard lock(d->mutex);
+    auto value = d->Value(section, key);
+    return value ? std::move(*value) : std::string(def);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    std::lock_guard lock(d->mutex);
+    const auto value = d->Value(section, key);
+    if (!value) return def;
+    return ParseIniInteger(*value).value_or(def);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    std::lock_guard lock(d->mutex);
+    const auto value = d->Value(section, key);
+    if (!value) return def;
+    const auto number = ParseIniInteger(*value);
+    return number ? *number != 0 : def;
+}
+
+double IniFile::ReadFloat(std::string_view section, std::string_view key, double def) const {
+    std::lock_guard lock(d->mutex);
+    const auto value = d->Value(section, key);
+    if (!value) return def;
+    return ParseIniFloat(*value).value_or(def);
+}
+
+double IniFile::ReadDateTime(std::string_view section, std::string_view key, double def) const {
+    std::lock_guard lock(d->mutex);
+    const auto value = d->Value(section, key);
+    if (!value) return def;
+    return ParseIniDateTime(*value).value_or(def);
+}
+
+WriteResult IniFile::WriteString(std::string_view section, std::string_view key,
+                                 std::string_view value) {
+    if (!ValidName(section, false) || !ValidName(key, true)) {
+        WriteResult bad{false, "invalid section or key name [" + std::string(section) + "] " +
+                                   std::string(key) + " for " + d->file.string()};
+        LogError("IniFile::WriteString", bad.error);
+        return bad;
+    }
+    std::lock_guard lock(d->mutex);
+    const std::string sec = Utf8ToCp1252(section);
+    const std::string name = Utf8ToCp1252(key);
+    const std::string text = Utf8ToCp1252(ValueText(value));
+    auto& lines = d->lines;
+
+    std::size_t header = d->FindSection(sec);
+    if (header == std::string::npos) {
+        if (!lines.empty() && !Trim(lines.back().raw).empty()) lines.push_back(ParseLine(""));
+        lines.push_back(ParseLine('[' + sec + ']'));
+        lines.push_back(ParseLine(name + '=' + text));
+        return d->Changed();
+    }
+    const std::size_t end = d->SectionEnd(header);
+    std::size_t insertAt = header + 1;
+    for (std::size_t i = header + 1; i < end; ++i) {
+        if (lines[i].kind != Line::Kind::Key) continue;
+        if (EqualsNoCase(lines[i].name, name)) {
+            Line replaced = ParseLine(lines[i].name + '=' + text);
+            if (replaced.raw == lines[i].raw) return d->dirty ? d->Changed() : WriteResult{true, {}};
+            lines[i] = std::move(replaced);
+            return d->Changed();
+        }
+        insertAt = i + 1;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(name + '=' + text));
+    return d->Changed();
+}
+
+WriteResult IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+WriteResult IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+WriteResult IniFile::WriteFloat(std::string_view section, std::string_view key, double value) {
+    return WriteString(section, key, FormatIniFloat(value));
+}
+
+WriteResult IniFile::WriteDateTime(std::string_view section, std::string_view key, double oleDate) {
+    return WriteString(section, key, FormatIniDateTime(oleDate));
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+    std::lock_guard lock(d->mutex);
+    return d->FindSection(Utf8ToCp1252(section)) != std::string::npos;
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    std::lock_guard lock(d->mutex);
+    return d->Value(section, key).has_value();
+}
+
+std::vector<std::string> IniFile::ReadSections() const {
+    std::lock_guard lock(d->mutex);
+    std::vector<std::string> names;
+    for (const Line& line : d->lines) {
+        if (line.kind != Line::Kind::Section) continue;
+        const std::string name = Cp1252ToUtf8(line.name);
+        bool seen = false;
+        for (const auto& n : names) seen = seen || EqualsNoCase(n, name);
+        if (!seen) names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
+    std::lock_guard lock(d->mutex);
+    std::vector<std::string> names;
+    for (const Line* key : d->SectionKeys(section)) names.push_back(Cp1252ToUtf8(key->name));
+    return names;
+}
+
+std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) const {
+    std::lock_guard lock(d->mutex);
+    std::vector<std::string> pairs;
+    for (const Line* key : d->SectionKeys(section))
+        pairs.push_back(Cp1252ToUtf8(key->name + '=' + key->value));
+    return pairs;
+}
+
+WriteResult IniFile::EraseSection(std::string_view section) {
+    std::lock_guard lock(d->mutex);
+    const std::string sec = Utf8ToCp1252(section);
+    bool changed = false;
+    for (std::size_t header; (header = d->FindSection(sec)) != std::string::npos;) {
+        const std::size_t end = d->SectionEnd(header);
+        d->lines.erase(d->lines.begin() + static_cast<std::ptrdiff_t>(header),
+                       d->lines.begin() + static_cast<std::ptrdiff_t>(end));
+        changed = true;
+    }
+    return changed ? d->Changed() : WriteResult{true, {}};
+}
+
+WriteResult IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    std::lock_guard lock(d->mutex);
+    const std::size_t header = d->FindSection(Utf8ToCp1252(section));
+    if (header == std::string::npos) return WriteResult{true, {}};
+    const std::string name = Utf8ToCp1252(key);
+    std::size_t end = d->SectionEnd(header);
+    bool changed = false;
+    for (std::size_t i = header + 1; i < end;) {
+        if (d->lines[i].kind == Line::Kind::Key && EqualsNoCase(d->lines[i].name, name)) {
+            d->lines.erase(d->lines.begin() + static_cast<std::ptrdiff_t>(i));
+            --end;
+            changed = true;
+        } else {
+            ++i;
+        }
+    }
+    return changed ? d->Changed() : WriteResult{true, {}};
+}
+
+const WriteResult& IniFile::LastWriteResult() const {
+    std::lock_guard lock(d->mutex);
+    return d->lastWrite;
+}
+
+IniFile::BatchScope::BatchScope(IniFile& ini) : ini_(&ini) {
+    std::lock_guard lock(ini_->d->mutex);
+    ++ini_->d->batchDepth;
+}
+
+IniFile::BatchScope::~BatchScope() {
+    if (ini_ == nullptr) return;
+    std::lock_guard lock(ini_->d->mutex);
+    if (--ini_->d->batchDepth == 0) ini_->d->Flush();
+}
+
+WriteResult IniFile::BatchScope::Commit() {
+    if (ini_ == nullptr) return WriteResult{true, {}};
+    IniFile* ini = std::exchange(ini_, nullptr);
+    std::lock_guard lock(ini->d->mutex);
+    --ini->d->batchDepth;
+    return ini->d->Flush();
+}
+
+}  // namespace korvan::win

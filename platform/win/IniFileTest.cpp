@@ -1,0 +1,241 @@
+#include "platform/win/IniFile.h"
+
+#include "platform/win/IniValues.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using korvan::test::readFile;
+using korvan::test::TempProgramFolder;
+using korvan::win::IniFile;
+
+namespace {
+
+// A settings file as people and older versions leave it behind.
+const std::string kFixture =
+    "; Brisline settings\r\n"
+    "[Options]\r\n"
+    "  win95_look_enabled   =   1  \r\n"
+    "Title=\"  spaced title  \"\r\n"
+    "Quote='single'\r\n"
+    "Port=3\r\n"
+    "port=9\r\n"
+    "UnknownKey=kept\r\n"
+    "a line without equals\r\n"
+    "\r\n"
+    "; comment before the next section\r\n"
+    "[SETUP]\r\n"
+    "Speed=12.5\r\n"
+    "\r\n"
+    "[options]\r\n"
+    "Port=77\r\n";
+
+}  // namespace
+
+TEST(IniFile, ReadsByWindowsProfileRules) {
+    TempProgramFolder home;
+    const IniFile ini(home.write("Brisline.ini", kFixture));
+    EXPECT_EQ(ini.ReadString("options", "WIN95_LOOK_ENABLED", "x"), "1");
+    EXPECT_EQ(ini.ReadString("Options", "Title", "x"), "  spaced title  ");
+    EXPECT_EQ(ini.ReadString("Options", "Quote", "x"), "single");
+    EXPECT_EQ(ini.ReadInteger("OPTIONS", "port", 0), 3);  // first key of the first section wins
+    EXPECT_EQ(ini.ReadString("Setup", "speed", ""), "12.5");
+    EXPECT_EQ(ini.ReadString("Setup", "missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.ReadString("Nowhere", "Port", "dflt"), "dflt");
+    EXPECT_FALSE(ini.ValueExists("Options", "a line without equals"));
+    EXPECT_TRUE(ini.SectionExists("setup"));
+
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options", "SETUP"}));
+    EXPECT_EQ(ini.ReadSection("options"),
+              (std::vector<std::string>{"win95_look_enabled", "Title", "Quote", "Port", "UnknownKey"}));
+    EXPECT_EQ(ini.ReadSectionValues("Setup"), (std::vector<std::string>{"Speed=12.5"}));
+}
+
+TEST(IniFile, WritesInPlaceAndKeepsEverythingElse) {
+    TempProgramFolder home;
+    const fs::path file = home.write("Brisline.ini", kFixture);
+    IniFile ini(file);
+    ASSERT_TRUE(ini.WriteInteger("OPTIONS", "PORT", 4));        // replaced in place
+    ASSERT_TRUE(ini.WriteString("setup", "NewKey", "v"));       // end of its section
+    ASSERT_TRUE(ini.WriteString("Added", "Key", " padded "));   // new section at the end
+    ASSERT_TRUE(ini.WriteString("Options", "Quote", "'q'"));   // quotes kept through a round trip
+
+    EXPECT_EQ(readFile(file),
+              "; Brisline settings\r\n"
+              "[Options]\r\n"
+              "  win95_look_enabled   =   1  \r\n"
+              "Title=\"  spaced title  \"\r\n"
+              "Quote=\"'q'\"\r\n"
+              "Port=4\r\n"
+              "port=9\r\n"
+              "UnknownKey=kept\r\n"
+              "a line without equals\r\n"
+              "\r\n"
+              "; comment before the next section\r\n"
+              "[SETUP]\r\n"
+              "Speed=12.5\r\n"
+              "NewKey=v\r\n"
+              "\r\n"
+              "[options]\r\n"
+              "Port=77\r\n"
+              "\r\n"
+              "[Added]\r\n"
+              "Key=\" padded \"\r\n");
+
+    const IniFile again(file);
+    EXPECT_EQ(again.ReadInteger("Options", "Port", 0), 4);
+    EXPECT_EQ(again.ReadString("Added", "key", ""), " padded ");
+    EXPECT_EQ(again.ReadString("Options", "Quote", ""), "'q'");
+}
+
+TEST(IniFile, DeleteKeyAndEraseSection) {
+    TempProgramFolder home;
+    const fs::path file = home.write("a.ini", kFixture);
+    IniFile ini(file);
+    ASSERT_TRUE(ini.DeleteKey("Options", "PORT"));  // both copies go, so no stale value shows
+    EXPECT_EQ(ini.ReadInteger("Options", "Port", -1), -1);
+    ASSERT_TRUE(ini.EraseSection("OPTIONS"));  // every section of that name
+    EXPECT_FALSE(ini.SectionExists("Options"));
+    EXPECT_EQ(readFile(file),
+              "; Brisline settings\r\n"
+              "[SETUP]\r\n"
+              "Speed=12.5\r\n"
+              "\r\n");
+}
+
+TEST(IniFile, MissingFileReadsEmptyAndIsCreatedOnFirstWrite) {
+    TempProgramFolder home;
+    const fs::path file = home / "New.ini";
+    IniFile ini(file);
+    EXPECT_TRUE(ini.ReadSections().empty());
+    EXPECT_EQ(ini.ReadInteger("S", "k", 7), 7);
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(ini.WriteBool("S", "k", true));
+    EXPECT_EQ(readFile(file), "[S]\nk=1\n");
+}
+
+TEST(IniFile, RefusesNamesThatWouldBreakTheFileAndValuesStayOnOneLine) {
+    TempProgramFolder home;
+    IniFile ini(home / "x.ini");
+    EXPECT_FALSE(ini.WriteString("S", "a=b", "v"));
+    EXPECT_FALSE(ini.WriteString("S]", "k", "v"));
+    EXPECT_FALSE(ini.WriteString("S", "", "v"));
+    ASSERT_TRUE(ini.WriteString("S", "k", "one\r\n[Evil]\r\nx=1"));
+    EXPECT_FALSE(ini.SectionExists("Evil"));
+    EXPECT_EQ(IniFile(home / "x.ini").ReadSections(), std::vector<std::string>{"S"});
+}
+
+TEST(IniFile, TextIsWindows1252OnDisk) {
+    TempProgramFolder home;
+    const fs::path file = home.write("lang.ini", "[Texts]\nDeg=12\xB0\n");
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("Texts", "Deg", ""), "12\u00B0");
+    ASSERT_TRUE(ini.WriteString("Texts", "Euro", "\u20AC5"));
+    EXPECT_EQ(readFile(file), "[Texts]\nDeg=12\xB0\nEuro=\x80" "5\n");
+}
+
+TEST(IniFile, BatchWritesOnceWhenTheLastScopeEnds) {
+    TempProgramFolder home;
+    const fs::path file = home / "b.ini";
+    IniFile ini(file);
+    {
+        IniFile::BatchScope outer(ini);
+        {
+            IniFile::BatchScope inner(ini);
+            ini.WriteInteger("A", "x", 1);
+        }
+        ini.WriteInteger("A", "y", 2);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(ini.ReadInteger("A", "x", 0), 1);  // memory already has it
+    }
+    EXPECT_EQ(readFile(file), "[A]\nx=1\ny=2\n");
+
+    IniFile::BatchScope scope(ini);
+    ini.WriteInteger("A", "x", 3);
+    EXPECT_TRUE(scope.Commit());
+    EXPECT_EQ(readFile(file), "[A]\nx=3\ny=2\n");
+}
+
+TEST(IniFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+    TempProgramFolder home;
+    const fs::path file = home.write("c.ini", "[A]\nx=1\n");
+    IniFile ini(file);
+    fs::create_directories(home / "c.ini.tmp" / "blocker");
+    const auto result = ini.WriteInteger("A", "x", 2);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(ini.LastWriteResult());
+    EXPECT_EQ(readFile(file), "[A]\nx=1\n");
+    fs::remove_all(home / "c.ini.tmp");
+    EXPECT_TRUE(ini.WriteInteger("A", "y", 5));  // the pending change goes out with the next
+    EXPECT_EQ(readFile(file), "[A]\nx=2\ny=5\n");
+}
+
+TEST(IniFile, TypedReaders) {
+    TempProgramFolder home;
+    const fs::path file = home.write("t.ini",
+                                     "[N]\n"
+                                     "dec=12\n"
+                                     "spaced= -3 \n"
+                                     "dollar=$1F\n"
+                                     "hex=0x1F\n"
+                                     "neghex=-$10\n"
+                                     "allbits=$FFFFFFFF\n"
+                                     "word=abc\n"
+                                     "empty=\n"
+                                     "huge=99999999999\n"
+                                     "max=2147483647\n"
+                                     "min=-2147483648\n"
+                                     "over=2147483648\n"
+                                     "trailing=12abc\n"
+                                     "point=1.5\n"
+                                     "comma=1,5\n"
+                                     "exp=-2e3\n"
+                                     "nan=nan\n");
+    const IniFile ini(file);
+    const struct {
+        const char* key;
+        int expected;
+    } ints[] = {
+        {"dec", 12},          {"spaced", -3},       {"dollar", 31},  {"hex", 31},
+        {"neghex", -16},      {"allbits", -1},      {"word", -99},   {"empty", -99},
+        {"huge", -99},        {"max", 2147483647},  {"min", -2147483647 - 1},
+        {"over", -99},        {"trailing", -99},    {"point", -99},  {"missing", -99},
+    };
+    for (const auto& c : ints) EXPECT_EQ(ini.ReadInteger("N", c.key, -99), c.expected) << c.key;
+
+    EXPECT_TRUE(ini.ReadBool("N", "dec", false));
+    EXPECT_FALSE(ini.ReadBool("N", "empty", false));
+    EXPECT_TRUE(ini.ReadBool("N", "word", true));  // not a number: the default
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "point", 0), 1.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "comma", 9), 9);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "exp", 0), -2000);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "nan", 9), 9);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("N", "dec", 0), 12);
+}
+
+TEST(IniFile, FloatsAndDateTimesRoundTrip) {
+    TempProgramFolder home;
+    IniFile ini(home / "d.ini");
+    for (const double v : {0.1, -1234.5678, 1e-300, 1.0 / 3.0, 12.0}) {
+        ASSERT_TRUE(ini.WriteFloat("F", "v", v));
+        EXPECT_EQ(IniFile(home / "d.ini").ReadFloat("F", "v", -1), v);
+    }
+    // 2024-02-29 13:45:30, the OLE epoch, and a day before it (integer part back, fraction on)
+    const struct {
+        double ole;
+        const char* text;
+    } dates[] = {
+        {45351.0 + (13 * 3600 + 45 * 60 + 30) / 86400.0, "2024-02-29 13:45:30"},
+        {0.0, "1899-12-30 00:00:00"},
+        {-1.25, "1899-12-29 06:00:00"},
+    };
+    for (const auto& c : dates) {
+        ASSERT_TRUE(ini.WriteDateTime("D", "t", c.ole));
+        EXPECT_EQ(ini.ReadString("D", "t", ""), c.text);
+        EXPECT_NEAR(IniFile(home / "d.ini").ReadDateTime("D", "t", 1e9), c.ole, 1e-9) << c.text;
+    }
+    EXPECT_EQ(korvan::win::FormatIniDateTime(1.0 - 0.1 / 86400), "1899-12-31 00:00:00");  // carries
+    for (const char* bad : {"2023-02-29 00:00:00", "2024-01-01 24:00:00", "2024-1-01 00:00:00", "x"})
+        EXPECT_FALSE(korvan::win::ParseIniDateTime(bad)) << bad;
+}
