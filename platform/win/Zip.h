@@ -1,0 +1,42 @@
+#pragma once
+// Zip archives: the one way archives are unpacked and made.
+//
+// Unpacking trusts nothing in the archive. Every entry must carry a bare file name (no folder
+// part with "/" or "\\", not "." or "..", no drive letter or ':', no control characters), must
+// not be a symbolic link and must not be encrypted; one bad entry refuses the whole archive
+// before anything is written. Entries are unpacked to temporary files in the target folder,
+// their CRCs checked, and only when all of them are good are they renamed to their names, so a
+// refused or broken archive leaves the target folder as it was. The total unpacked size is
+// bounded.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvan::win {
+
+struct ZipResult {
+    bool ok = false;
+    std::string error;               // empty when ok; what failed, with the archive's path
+    std::vector<std::string> files;  // names unpacked or stored, in archive order
+    explicit operator bool() const { return ok; }
+};
+
+inline constexpr std::uint64_t kDefaultMaxUnzipBytes = 2ULL << 30;  // 2 GiB
+
+// Unpacks `archive` flat into `targetFolder` (created when missing), overwriting files of the
+// same names. With `allowedExtensions` (".rtz" or "rtz", any case) only entries with one of
+// them are unpacked and the others are skipped; names are still checked for all entries.
+ZipResult SafeUnzip(const std::filesystem::path& archive,
+                    const std::filesystem::path& targetFolder,
+                    const std::vector<std::string>& allowedExtensions = {},
+                    std::uint64_t maxTotalBytes = kDefaultMaxUnzipBytes);
+
+// Writes a new archive holding each file under its bare file name (deflate, level 0..9),
+// replacing `archive` through AtomicWriteFile: the old archive stays whole when anything fails.
+// Two files with the same bare name, or a missing file, fail the call.
+ZipResult ZipFiles(const std::filesystem::path& archive,
+                   const std::vector<std::filesystem::path>& files, int level = 6);
+
+}  // namespace korvan::win
