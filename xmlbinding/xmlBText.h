@@ -1,0 +1,35 @@
+#pragma once
+// Character data services every binding's acceptor uses: reading text with entity decoding
+// and CDATA sections, and writing text with the five special characters escaped.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvan::xmlb {
+
+class xmlBBuffer;
+class xmlBContext;
+
+// How white space in character data is kept.
+enum class TextMode : int {
+    Keep = 0,      // every character unchanged
+    Replace = 1,   // tab, line feed and carriage return become blanks
+    Collapse = 2,  // as Replace, runs of blanks become one, leading and trailing blanks dropped
+};
+
+// Reads character data up to the next "<" (not consumed) or `stop` (0: none). Entities
+// (&amp; &apos; &gt; &lt; &nbsp; &quot;) are decoded, CDATA sections taken unchanged. None when
+// nothing was collected or on error; with maximum > 0 a longer text records "Maximum length
+// exceeded".
+std::optional<std::string> xmlBReadText(xmlBContext& context, int32_t maximum, char stop,
+                                        TextMode mode);
+
+// Decodes one entity; the context stands just after "&". 0 after an error.
+char xmlBDecodeEntity(xmlBContext& context);
+
+// Writes `text` with ", &, ', <, > as &quot; &amp; &apos; &lt; &gt;.
+void xmlBWriteEscaped(xmlBBuffer& buffer, std::string_view text);
+
+}  // namespace korvan::xmlb
