@@ -1,0 +1,70 @@
+#pragma once
+// The file dialog service: open and save dialogs with window-library filters
+// ("Weather Data|*.grb;*.xml|All files|*.*"). Production uses QFileDialog; tests install a
+// RecordingFileDialogs (Service.h) that records each request and answers from a script.
+
+#include "platform/vcl/Service.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace korvan::vcl {
+
+struct FileDialogRequest {
+    std::string title;        // empty: the dialog's default title
+    std::string filter;       // "Description|pattern;pattern|Description|pattern"
+    int filterIndex = 1;      // 1-based, as the window library counts
+    std::string initialDir;   // empty: the current folder
+    std::string fileName;     // proposed file name
+    std::string defaultExt;   // appended (with a dot) to a typed name without extension
+    bool overwritePrompt = false;  // save: ask before replacing a file
+    bool fileMustExist = false;    // open: only existing files
+};
+
+// "Certificates|*.crt;" -> "Certificates (*.crt)"; one Qt filter per description.
+std::vector<std::string> QtFilterList(const std::string& vclFilter);
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen file (UTF-8 path), or nothing when the operator cancelled.
+    virtual std::optional<std::string> Open(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> Save(const FileDialogRequest& request) = 0;
+};
+
+FileDialogs& FileDialogService();
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<std::string> Open(const FileDialogRequest& request) override;
+    std::optional<std::string> Save(const FileDialogRequest& request) override;
+};
+
+// For tests: records requests; answers from a script (first in first out), cancelled when
+// the script is empty.
+class RecordingFileDialogs : public FileDialogs {
+public:
+    enum class Kind { Open, Save };
+    struct Call {
+        Kind kind;
+        FileDialogRequest request;
+    };
+
+    std::optional<std::string> Open(const FileDialogRequest& request) override;
+    std::optional<std::string> Save(const FileDialogRequest& request) override;
+
+    void Answer(std::optional<std::string> file) { script_.push_back(std::move(file)); }
+    const std::vector<Call>& Calls() const { return calls_; }
+
+private:
+    std::optional<std::string> Next(Kind kind, const FileDialogRequest& request);
+
+    std::vector<Call> calls_;
+    std::deque<std::optional<std::string>> script_;
+};
+
+}  // namespace korvan::vcl

@@ -1,0 +1,119 @@
+#include "platform/vcl/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace korvan::vcl {
+
+namespace {
+
+struct ButtonSet {
+    uint32_t type;
+    std::vector<int> results;
+};
+
+const std::array<ButtonSet, 6>& ButtonSets() {
+    static const std::array<ButtonSet, 6> sets{{
+        {MB_OK, {IDOK}},
+        {MB_OKCANCEL, {IDOK, IDCANCEL}},
+        {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}},
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}},
+        {MB_YESNO, {IDYES, IDNO}},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}},
+    }};
+    return sets;
+}
+
+struct ButtonLook {
+    int result;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array<ButtonLook, 7> kButtonLooks{{
+    {IDOK, QMessageBox::Ok},
+    {IDCANCEL, QMessageBox::Cancel},
+    {IDABORT, QMessageBox::Abort},
+    {IDRETRY, QMessageBox::Retry},
+    {IDIGNORE, QMessageBox::Ignore},
+    {IDYES, QMessageBox::Yes},
+    {IDNO, QMessageBox::No},
+}};
+
+QMessageBox::StandardButton StandardButtonOf(int result) {
+    for (const ButtonLook& look : kButtonLooks)
+        if (look.result == result) return look.button;
+    return QMessageBox::NoButton;
+}
+
+int ResultOf(QMessageBox::StandardButton button) {
+    for (const ButtonLook& look : kButtonLooks)
+        if (look.button == button) return look.result;
+    return 0;
+}
+
+QMessageBox::Icon IconOf(uint32_t flags) {
+    switch (flags & MB_ICONMASK) {
+        case MB_ICONHAND: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+        case MB_ICONASTERISK: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+std::vector<int> MessageBoxButtons(uint32_t flags) {
+    const uint32_t type = flags & MB_TYPEMASK;
+    for (const ButtonSet& set : ButtonSets())
+        if (set.type == type) return set.results;
+    return {IDOK};
+}
+
+int MessageBoxDefaultResult(uint32_t flags) {
+    const std::vector<int> buttons = MessageBoxButtons(flags);
+    const size_t index = (flags & MB_DEFMASK) >> 8;
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+MessageBoxes& MessageBoxService() {
+    static QtMessageBoxes production;
+    return CurrentService<MessageBoxes>(production);
+}
+
+int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
+    return MessageBoxService().Show(text, caption, flags);
+}
+
+int QtMessageBoxes::Show(const std::string& text, const std::string& caption, uint32_t flags) {
+    QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<int> results = MessageBoxButtons(flags);
+    for (int result : results) box.addButton(StandardButtonOf(result));
+    box.setDefaultButton(StandardButtonOf(MessageBoxDefaultResult(flags)));
+    const bool hasCancel = std::find(results.begin(), results.end(), IDCANCEL) != results.end();
+    box.setEscapeButton(StandardButtonOf(hasCancel ? IDCANCEL : MessageBoxDefaultResult(flags)));
+    if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    const int result = ResultOf(box.standardButton(box.clickedButton()));
+    return result != 0 ? result : (hasCancel ? IDCANCEL : MessageBoxDefaultResult(flags));
+}
+
+int RecordingMessageBoxes::Show(const std::string& text, const std::string& caption,
+                                uint32_t flags) {
+    int result = MessageBoxDefaultResult(flags);
+    if (!script_.empty()) {
+        result = script_.front();
+        script_.pop_front();
+    }
+    calls_.push_back(Call{text, caption, flags, result});
+    return result;
+}
+
+}  // namespace korvan::vcl

@@ -1,0 +1,139 @@
+#pragma once
+// The window library's string grid on a QTableWidget. Cells are addressed column first,
+// Cells(col, row), as the forms do. Fixed rows and columns (headings) are ordinary cells drawn
+// in the fixed colour that can never be selected; they scroll with the grid. Column widths and
+// row heights are those of the cells; the one-pixel grid line comes on top, as in the window
+// library, so CellRect(col, row) has exactly the given width and height.
+//
+// Events that answer through an out-argument or draw are std::function members (the form sets
+// them in its BindEvents); the others are signals.
+
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace korvan::vcl {
+
+// The state of a cell being drawn (gdSelected, gdFocused, gdFixed).
+struct GridDrawState {
+    bool selected = false;
+    bool focused = false;
+    bool fixed = false;
+};
+
+enum class GridScrollBars { None, Horizontal, Vertical, Both };
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int px);
+    int RowHeights(int row) const;
+    void SetRowHeights(int row, int px);
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int px);  // applies to every column
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int px);  // applies to every row
+    void SetGridLines(bool on);
+    int GridLineWidth() const { return gridLines_ ? 1 : 0; }
+
+    // Cell text; out-of-range cells read as empty and ignore writes.
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+    // A whole column's or row's texts, top to bottom / left to right.
+    QStringList Cols(int col) const;
+    QStringList Rows(int row) const;
+    // Setting a column's (row's) text replaces the whole column (row): the lines fill it from
+    // the top (left) and every other cell of it becomes empty.
+    void SetColText(int col, const QStringList& lines);
+    void SetRowText(int row, const QStringList& lines);
+
+    // The current cell; the setters ask OnSelectCell and return whether the cell moved.
+    int Col() const;
+    int Row() const;
+    bool SetCol(int col) { return FocusCell(col, Row()); }
+    bool SetRow(int row) { return FocusCell(Col(), row); }
+    bool FocusCell(int col, int row);
+
+    // The cell rectangle in grid client coordinates (without the grid line); empty when the
+    // cell does not exist.
+    QRect CellRect(int col, int row) const;
+    // The cell under a client point; false (and -1, -1) when there is none.
+    bool MouseToCell(QPoint point, int& col, int& row) const;
+
+    int TopRow() const;
+    void SetTopRow(int row);
+    int VisibleRowCount() const;
+
+    void SetEditing(bool on);
+    void SetRowSelect(bool on);
+    void SetScrollBars(GridScrollBars bars);
+
+    // Colours of normal and fixed cells; default: palette base and button face.
+    void SetColor(const QColor& c);
+    void SetFixedColor(const QColor& c);
+    QColor CellColor() const;
+    QColor FixedCellColor() const;
+
+    // false: OnDrawCell draws the cells alone (DefaultDrawing off).
+    bool DefaultDrawing = true;
+
+    // Called for every cell painted, after the grid's own drawing when DefaultDrawing is on.
+    std::function<void(QPainter& canvas, int col, int row, const QRect& rect, GridDrawState state)>
+        OnDrawCell;
+    // Asked before the current cell moves (click, keys, FocusCell); clearing canSelect refuses.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+    // The grid's own drawing of one cell (fill and text at 2, 2), for OnDrawCell handlers that
+    // want it with DefaultDrawing off.
+    void DrawCellDefault(QPainter& canvas, int col, int row, const QRect& rect,
+                         GridDrawState state) const;
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void TopLeftChanged();
+    // The operator finished editing a cell (OnSetEditText).
+    void SetEditText(int col, int row, const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    friend class StringGridDelegate;
+    bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+    bool CanSelect(int col, int row) const;
+    QTableWidgetItem* ItemAt(int col, int row);
+    void EnsureCurrentCell();
+    void ApplyFixedFlags();
+
+    bool gridLines_ = true;
+    bool cellChosen_ = false;  // the current cell was moved since the grid was set up
+    int fixedCols_ = 0;
+    int fixedRows_ = 0;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    std::optional<QColor> color_;
+    std::optional<QColor> fixedColor_;
+};
+
+}  // namespace korvan::vcl
