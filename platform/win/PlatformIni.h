@@ -1,0 +1,56 @@
+#pragma once
+// The machine's own mappings for the Windows names the programs use, read from "Platform.ini"
+// in the program folder:
+//
+//   [Serial]   COM1..COM24 = device path           (default /dev/ttyS<n-1>)
+//   [Drives]   C..Z = mount point                  (default C = /)
+//   [Folders]  ProgramFiles, CommonAppData, InternetCache,
+//              ServiceDriveRoots (paths separated by ';')
+//   [Bus]      Folder = runtime folder of the window-message bus
+//   [Sound]    Pcm, Mixer = ALSA device names      (default "default")
+//   [Clock]    Mode = system | offset              (default offset)
+//   [Registry] HKLM, HKCU = registry files          (default registry-hklm.reg, registry-hkcu.reg)
+//   [Outside]  <stand-in> = on | off | fixture path
+//
+// Relative paths are below the program folder. A missing file or key gives the default.
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::win {
+
+enum class ClockMode { System, Offset };
+
+struct PlatformSettings {
+    static constexpr int kSerialPorts = 24;
+    std::array<std::string, kSerialPorts> serialDevices;  // [0] is COM1
+    std::map<char, std::filesystem::path> drives;         // 'C'..'Z', upper case
+    std::filesystem::path programFiles;
+    std::filesystem::path commonAppData;
+    std::filesystem::path internetCache;                  // empty: there is none
+    std::vector<std::filesystem::path> serviceDriveRoots;
+    std::filesystem::path busFolder;
+    std::string soundPcm;
+    std::string soundMixer;
+    ClockMode clockMode = ClockMode::Offset;
+    std::filesystem::path registryLocalMachine;
+    std::filesystem::path registryCurrentUser;
+    std::map<std::string, std::string> outside;  // stand-in name in lower case -> setting
+
+    // The device of COM`comNumber` (1..24), or "" outside that range.
+    std::string SerialDevice(int comNumber) const;
+    // The [Outside] setting of a stand-in (name without regard to case), or `def`.
+    std::string Outside(std::string_view name, std::string_view def) const;
+};
+
+// Reads "Platform.ini" of the program folder (found without regard to case).
+PlatformSettings LoadPlatformSettings();
+// Reads the given file; relative paths in it are below `programFolder`.
+PlatformSettings LoadPlatformSettings(const std::filesystem::path& iniFile,
+                                      const std::filesystem::path& programFolder);
+
+}  // namespace korvan::win
