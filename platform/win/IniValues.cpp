@@ -1,5 +1,7 @@
 #include "platform/win/IniValues.h"
 
+#include "platform/win/Com.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -22,10 +24,6 @@ bool ParseDigits(std::string_view s, int base, std::uint64_t limit, std::uint64_
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, base);
     return ec == std::errc() && end == s.data() + s.size() && out <= limit;
 }
-
-constexpr std::chrono::sys_days kOleEpoch =
-    std::chrono::sys_days(std::chrono::year{1899} / 12 / 30);
-constexpr double kSecondsPerDay = 86400.0;
 
 }  // namespace
 
@@ -78,36 +76,22 @@ std::optional<double> ParseIniDateTime(std::string_view text) {
         std::from_chars(s.data() + pos, s.data() + pos + len, out);
         return true;
     };
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-    if (!field(0, 4, y) || !field(5, 2, mo) || !field(8, 2, d) || !field(11, 2, h) ||
-        !field(14, 2, mi) || !field(17, 2, se))
+    DateTimeParts p;
+    if (!field(0, 4, p.year) || !field(5, 2, p.month) || !field(8, 2, p.day) || !field(11, 2, p.hour) ||
+        !field(14, 2, p.minute) || !field(17, 2, p.second))
         return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month(mo),
-                                           std::chrono::day(d)};
-    if (y < 1 || !date.ok() || h > 23 || mi > 59 || se > 59) return std::nullopt;
-    const double days = static_cast<double>((std::chrono::sys_days(date) - kOleEpoch).count());
-    const double fraction = (h * 3600 + mi * 60 + se) / kSecondsPerDay;
-    return days >= 0 ? days + fraction : days - fraction;
+    p.millisecond = 0;
+    return EncodeOleDate(p);
 }
 
 std::string FormatIniDateTime(double oleDate) {
-    if (!std::isfinite(oleDate) || std::fabs(oleDate) > 3.0e6) return {};
-    // Linear seconds from the epoch, so rounding may carry into the next day.
-    const double whole = std::trunc(oleDate);
-    const double fraction = std::fabs(oleDate - whole);
-    const auto seconds =
-        static_cast<std::int64_t>(std::llround(whole * kSecondsPerDay + fraction * kSecondsPerDay));
-    std::int64_t days = seconds / 86400;
-    std::int64_t secondOfDay = seconds % 86400;
-    if (secondOfDay < 0) secondOfDay += 86400, --days;
-    const std::chrono::year_month_day date{kOleEpoch + std::chrono::days(days)};
-    const int year = static_cast<int>(date.year());
-    if (year < 1 || year > 9999) return {};
+    if (!DecodeOleDate(oleDate)) return {};
+    const auto second = std::chrono::round<std::chrono::seconds>(TimeFromOleDate(oleDate));
+    const auto p = DecodeOleDate(OleDateFromTime(second));
+    if (!p) return {};
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02d:%02d:%02d", year,
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
-                  static_cast<int>(secondOfDay % 60));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", p->year, p->month, p->day,
+                  p->hour, p->minute, p->second);
     return buffer;
 }
 

@@ -19,7 +19,7 @@ std::string FormatIniFloat(double value);
 
 // "yyyy-mm-dd hh:nn:ss" <-> OLE date (days since 1899-12-30, the time of day as the fraction;
 // before that day the integer part counts back while the fraction still runs forward).
-// Formatting rounds to the second; a value outside the years 1..9999 formats as "".
+// Formatting rounds to the second; a value outside the years 100..9999 formats as "".
 std::optional<double> ParseIniDateTime(std::string_view text);
 std::string FormatIniDateTime(double oleDate);
 
