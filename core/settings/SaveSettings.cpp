@@ -1,0 +1,118 @@
+#include "core/settings/SaveSettings.h"
+
+#include <exception>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/MainIni.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/RouteRecord.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::core {
+
+namespace {
+
+// Live values that the block keeps and that the core itself holds.
+void CopyCoreLiveValues(SettingsBlock_typ& block)
+{
+    block.route1_id = PrimaryRoute.routeId;
+    block.route1_forward = PrimaryRoute.waypoints[0].pendingFlag != 0 ? 1 : 0;
+    block.route2_id = SecondaryRoute.routeId;
+    block.route2_forward = SecondaryRoute.waypoints[0].pendingFlag != 0 ? 1 : 0;
+    block.save_marker = kSaveMarker;
+}
+
+void WriteHandlerSection(const SettingsHooks& hooks, std::string_view name, win::IniFile& ini)
+{
+    if (const SectionHandler* h = hooks.Section(name); h != nullptr && h->write) h->write(ini);
+}
+
+// The writable sections, in order. An error ends the writing at that point; what was written
+// before it is still saved with the batch.
+void WriteMainIni(win::IniFile& ini, const SettingsHooks& hooks)
+{
+    WriteSection(ini, MainIniSection("ShipData"), hooks);
+    if (hooks.chartDbList) WriteSelectedChartDbs(ini, hooks.chartDbList());
+    for (const char* name : {"MenuSetup", "Dialogs", "Setup", "AnchorGuard", "Options"})
+        WriteSection(ini, MainIniSection(name), hooks);
+    if (hooks.routeControllerIsBrunvoll && hooks.routeControllerIsBrunvoll())
+        WriteHandlerSection(hooks, "Brunvoll", ini);
+    else
+        WriteHandlerSection(hooks, "CEBL", ini);
+    WriteHandlerSection(hooks, "RouteLib", ini);
+    ini.WriteString("Info", "KORVAN", kProgramVersionText);
+    ini.WriteString("Info", "C-Map SDK", IniGlobals.ChartEngineVersionText);
+    ini.WriteString("Info", "Navtor SDK", IniGlobals.ChartToolkitVersionText);
+    WriteSection(ini, MainIniSection("Info"), hooks);
+    try {
+        WriteSection(ini, MainIniSection("Reports"), hooks);
+    } catch (const std::exception& e) {
+        win::LogError("SaveSettings", std::string("[Reports] not written: ") + e.what());
+    }
+}
+
+}  // namespace
+
+SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folder,
+                         const SettingsHooks& hooks)
+{
+    if (!StartupComplete || SettingsBlock.mmsi == kUnconfiguredMmsi || SavingSettings)
+        return SaveOutcome::Skipped;
+
+    bool complete = true;
+    for (const auto& copy : hooks.copyLiveValues) copy(SettingsBlock);
+    CopyCoreLiveValues(SettingsBlock);
+    if (!SaveSettingsBlock(folder, SettingsBlock)) complete = false;
+
+    SavingSettings = true;
+    try {
+        win::IniFile ini(MainIniPath(folder));
+        {
+            win::IniFile::BatchScope batch(ini);
+            try {
+                WriteMainIni(ini, hooks);
+            } catch (const std::exception& e) {
+                win::LogError("SaveSettings", std::string("writing ") + kMainIniName + " stopped: " + e.what());
+                complete = false;
+            }
+        }
+        if (!ini.LastWriteResult()) {
+            win::LogError("SaveSettings", ini.LastWriteResult().error);
+            complete = false;
+        }
+    } catch (const std::exception& e) {
+        win::LogError("SaveSettings", e.what());
+        complete = false;
+    }
+    SavingSettings = false;
+
+    if (hooks.saveBearings) hooks.saveBearings();
+    if (DisplayConfigChanged && hooks.chartEngineVersion && hooks.chartEngineVersion() >= 502) {
+        DisplayConfigChanged = false;
+        if (hooks.saveDisplayConfigs) hooks.saveDisplayConfigs();
+    }
+    if (restoreColours && hooks.restoreSystemColours) hooks.restoreSystemColours();
+    return complete ? SaveOutcome::Saved : SaveOutcome::Incomplete;
+}
+
+SaveOutcome SaveSettings(bool restoreColours)
+{
+    return SaveSettings(restoreColours, win::ProgramFolder(), GlobalSettingsHooks());
+}
+
+void ReleaseDevices(const SettingsHooks& hooks)
+{
+    for (const auto& [name, step] : hooks.releaseSteps) {
+        try {
+            if (step) step();
+        } catch (const std::exception& e) {
+            win::LogError("ReleaseDevices", name + ": " + e.what());
+        }
+    }
+}
+
+void ReleaseDevices() { ReleaseDevices(GlobalSettingsHooks()); }
+
+}  // namespace korvan::core

@@ -1,0 +1,36 @@
+#include "core/settings/SettingsHooks.h"
+
+#include "platform/win/Trace.h"
+
+namespace korvan::core {
+
+const ExternalSetting* SettingsHooks::Find(std::string_view section, std::string_view key) const
+{
+    std::string name;
+    name.reserve(section.size() + 1 + key.size());
+    name.append(section).append("/").append(key);
+    auto it = values.find(name);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+const SectionHandler* SettingsHooks::Section(std::string_view name) const
+{
+    auto it = sections.find(name);
+    return it == sections.end() ? nullptr : &it->second;
+}
+
+void SettingsHooks::Show(const OperatorMessage& message) const
+{
+    if (messageBox)
+        messageBox(message);
+    else
+        win::LogError("Settings", message.caption + ": " + message.text);
+}
+
+SettingsHooks& GlobalSettingsHooks()
+{
+    static SettingsHooks hooks;
+    return hooks;
+}
+
+}  // namespace korvan::core

@@ -1,0 +1,94 @@
+#pragma once
+// What the settings code needs from windows and managers of higher layers. They register here
+// when they are created and unregister (reset the member) when they go; a value or section
+// that nobody registered is skipped, exactly as when its window does not exist.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace korvan::win {
+class IniFile;
+}
+
+namespace korvan::core {
+
+struct SettingsBlock_typ;
+
+// A value of one ini key: integer (also booleans), floating value (also date-times) or text.
+using IniValue = std::variant<int64_t, double, std::string>;
+
+// A key whose value a window or manager holds (e.g. the main window's video source, the
+// TimeZero link's address). `get` gives the current value, which is the key's default.
+struct ExternalSetting {
+    std::function<IniValue()> get;
+    std::function<void(const IniValue&)> set;
+};
+
+// A section read and written by its owner's own settings code ([CEBL], [RouteLib], ...).
+struct SectionHandler {
+    std::function<void(win::IniFile&)> read;
+    std::function<void(win::IniFile&)> write;
+    explicit operator bool() const { return read || write; }
+};
+
+enum class MessageIcon { Warning, Error, Information };
+
+// An operator message box. Warning and error boxes are topmost and task-modal; every box
+// has one OK button.
+struct OperatorMessage {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::Warning;
+};
+
+struct SettingsHooks {
+    // The message box service; when unset the message is logged instead.
+    std::function<void(const OperatorMessage&)> messageBox;
+
+    // External keys by "Section/key" (e.g. "Options/timezero_url").
+    std::map<std::string, ExternalSetting, std::less<>> values;
+
+    // Whole sections read and written by their owners: "Brunvoll", "CEBL", "RouteLib".
+    std::map<std::string, SectionHandler, std::less<>> sections;
+
+    // Starts the route controller interface with its kind (0..5); answers whether it is
+    // active with kind 4 (then [Brunvoll] is used in place of [CEBL]).
+    std::function<bool(int kind)> startRouteController;
+    std::function<bool()> routeControllerIsBrunvoll;
+
+    // Run after the main ini sections, inside the same error handler: the network settings
+    // and the route library's rescan.
+    std::function<void()> afterMainIni;
+
+    // The main window's chart database list for [SelectedChartDBs]: (entry text, checked).
+    std::function<std::vector<std::pair<std::string, bool>>()> chartDbList;
+
+    // Run before the block is saved: copy live values of the windows into the block and the
+    // globals (copy-from date, conning display, display mode, button states, wheel-over...).
+    std::vector<std::function<void(SettingsBlock_typ&)>> copyLiveValues;
+
+    // Steps of SaveSettings after the ini file.
+    std::function<void()> saveBearings;
+    std::function<int()> chartEngineVersion;      // CMapEngineVersion; display configs need 502+
+    std::function<void()> saveDisplayConfigs;     // ViewGroups.ini and MapConfig.ini, trees 0..4
+    std::function<void()> restoreSystemColours;   // put back the colours saved at start
+
+    // Device release, in the order registered (keyboard lamps, serial ports, clock record,
+    // object store). Each step must itself be safe to run twice.
+    std::vector<std::pair<std::string, std::function<void()>>> releaseSteps;
+
+    const ExternalSetting* Find(std::string_view section, std::string_view key) const;
+    const SectionHandler* Section(std::string_view name) const;
+    void Show(const OperatorMessage& message) const;
+};
+
+// The program's hooks.
+SettingsHooks& GlobalSettingsHooks();
+
+}  // namespace korvan::core

@@ -1,0 +1,33 @@
+#include "core/state/GlobalState.h"
+
+namespace korvan::core {
+
+std::array<ScreenPoint, kViewOutlinePoints> ViewOutlinePoints{};
+std::array<ScreenPoint, kLopPoints> LopStartPoints{};
+std::array<ScreenPoint, kLopPoints> LopEndPoints{};
+std::array<ScreenPoint, kObjectPoints> ObjectEditPoints{};
+std::array<ScreenPoint, kObjectPoints> ObjectDrawPoints{};
+
+ce::GeoRect ChartViewArea = ce::kWorldRect;
+ce::GeoRect SelectedArea = ce::kWorldRect;
+
+std::array<std::string, kNoticeTexts> NoticeTexts{};
+std::array<NetworkChannelText, kNetworkChannels> NetworkChannelTexts{};
+std::array<int32_t, kSensorTimeoutSlots> SensorTimeouts{};
+
+namespace {
+std::array<int32_t, kSensorSlots> AllNotFed()
+{
+    std::array<int32_t, kSensorSlots> a;
+    a.fill(-1);
+    return a;
+}
+}  // namespace
+
+std::array<int32_t, kSensorSlots> SensorIecQueueIndex = AllNotFed();
+
+std::string LocalHostAddress = "0.0.0.0";
+std::string ChartSettingsHint = "Left: ECDIS Standard chart settings, Right: Show chart and route only";
+int32_t ChartNoticeScale = kNoChartNoticeScale;
+
+}  // namespace korvan::core

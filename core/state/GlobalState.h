@@ -1,0 +1,65 @@
+#pragma once
+// The program-wide tables and values that the core builds at start, with their capacities and
+// start values. Everything else starts at zero or empty. Main thread only, unless a table says
+// otherwise. The routes are in RouteRecord.h, the settings in core/settings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::core {
+
+// A point on the screen, pixels.
+struct ScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+constexpr int kViewOutlinePoints = 5;
+constexpr int kLopPoints = 12;
+constexpr int kObjectPoints = 500;
+constexpr int kNoticeTexts = 65;
+constexpr int kNetworkChannels = 6;
+constexpr int kSensorTimeoutSlots = 24;
+
+// Closed outline of a chart view's area, as the chart view engine reports it.
+extern std::array<ScreenPoint, kViewOutlinePoints> ViewOutlinePoints;
+// End points of up to 12 lines of position of the maritime calculator.
+extern std::array<ScreenPoint, kLopPoints> LopStartPoints;
+extern std::array<ScreenPoint, kLopPoints> LopEndPoints;
+// Screen points of a mariner object or route being drawn or edited, and of the object
+// store's drawing.
+extern std::array<ScreenPoint, kObjectPoints> ObjectEditPoints;
+extern std::array<ScreenPoint, kObjectPoints> ObjectDrawPoints;
+
+// The main chart view's rectangle and the one picked with two clicks; both start as the
+// whole world.
+extern ce::GeoRect ChartViewArea;
+extern ce::GeoRect SelectedArea;
+
+// Operator message texts "1".."65" of the language file's [Notice] section (index 0 = "1").
+extern std::array<std::string, kNoticeTexts> NoticeTexts;
+
+// Receive text of one network sentence input, and how much of it was taken.
+struct NetworkChannelText {
+    std::string text;
+    int32_t readPosition = 0;
+};
+extern std::array<NetworkChannelText, kNetworkChannels> NetworkChannelTexts;
+
+// Sensor time-outs in seconds, one per sensor slot index 0..23: -1 not supervised, a
+// positive value the time left.
+extern std::array<int32_t, kSensorTimeoutSlots> SensorTimeouts;
+
+// IEC 61162-450 queue index of each sensor slot; -1: not fed by the 450 receiver.
+extern std::array<int32_t, kSensorSlots> SensorIecQueueIndex;
+
+extern std::string LocalHostAddress;     // starts "0.0.0.0"
+extern std::string ChartSettingsHint;    // hint of the chart settings selector
+constexpr int32_t kNoChartNoticeScale = 20000000;
+extern int32_t ChartNoticeScale;         // scale the chart notice offers; kNoChartNoticeScale: none
+
+}  // namespace korvan::core
