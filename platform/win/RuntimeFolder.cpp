@@ -1,10 +1,11 @@
 #include "platform/win/RuntimeFolder.h"
 
+#include "platform/win/PlatformIni.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -14,12 +15,6 @@ namespace fs = std::filesystem;
 namespace korvan::win {
 namespace {
 
-fs::path DefaultRuntimeFolder() {
-    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg != nullptr && *xdg == '/') return fs::path(xdg) / "korvan-bus";
-    return fs::path("/tmp") / ("korvan-bus-" + std::to_string(::getuid()));
-}
-
 [[noreturn]] void Refuse(const fs::path& folder, const std::string& why) {
     throw std::runtime_error("runtime folder " + folder.string() + ": " + why);
 }
@@ -27,7 +22,7 @@ fs::path DefaultRuntimeFolder() {
 }  // namespace
 
 fs::path RuntimeFolder() {
-    const fs::path folder = DefaultRuntimeFolder();
+    const fs::path folder = LoadPlatformSettings().busFolder;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         Refuse(folder, std::strerror(errno));
     }
