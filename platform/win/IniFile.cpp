@@ -5,12 +5,15 @@
 #include "platform/win/Trace.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -83,20 +86,27 @@ bool ValidName(std::string_view name, bool isKey) {
 }  // namespace
 
 struct IniFile::Impl {
+    using Change = std::function<bool(Impl&)>;  // true when it changed the lines
+
     fs::path file;
     std::vector<Line> lines;
     std::string newline = "\n";
     mutable std::mutex mutex;
     int batchDepth = 0;
     bool dirty = false;
+    // Changes not yet on disk. When another object or program rewrote the file meanwhile,
+    // the file is read again and these are applied to it, so neither side loses its changes
+    // (the system's own profile functions read the file at every call).
+    std::vector<Change> pending;
+    struct stat seen {};
+    bool existed = false;
     WriteResult lastWrite{true, {}};
 
     void Load() {
         lines.clear();
         newline = "\n";
-        dirty = false;
-        std::error_code ec;
-        if (!fs::exists(file, ec)) return;
+        existed = ::stat(file.c_str(), &seen) == 0;
+        if (!existed) return;
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             LogError("IniFile::Load", "cannot read " + file.string());
@@ -113,6 +123,15 @@ struct IniFile::Impl {
             lines.push_back(ParseLine(bytes.substr(start, stop - start)));
             start = end + 1;
         }
+    }
+
+    bool ChangedOnDisk() const {
+        struct stat now {};
+        const bool exists = ::stat(file.c_str(), &now) == 0;
+        if (exists != existed) return true;
+        return exists && (now.st_ino != seen.st_ino || now.st_size != seen.st_size ||
+                          now.st_mtim.tv_sec != seen.st_mtim.tv_sec ||
+                          now.st_mtim.tv_nsec != seen.st_mtim.tv_nsec);
     }
 
     // Index of the first section header named `section`, or npos.
@@ -152,11 +171,64 @@ struct IniFile::Impl {
         const std::size_t end = SectionEnd(header);
         for (std::size_t i = header + 1; i < end; ++i) {
             if (lines[i].kind != Line::Kind::Key) continue;
-            bool seen = false;
-            for (const Line* k : keys) seen = seen || EqualsNoCase(k->name, lines[i].name);
-            if (!seen) keys.push_back(&lines[i]);
+            bool seenKey = false;
+            for (const Line* k : keys) seenKey = seenKey || EqualsNoCase(k->name, lines[i].name);
+            if (!seenKey) keys.push_back(&lines[i]);
         }
         return keys;
+    }
+
+    // ---- changes (names and text already in Windows-1252) ----
+
+    bool SetValue(const std::string& section, const std::string& key, const std::string& text) {
+        std::size_t header = FindSection(section);
+        if (header == std::string::npos) {
+            if (!lines.empty() && !Trim(lines.back().raw).empty()) lines.push_back(ParseLine(""));
+            lines.push_back(ParseLine('[' + section + ']'));
+            lines.push_back(ParseLine(key + '=' + text));
+            return true;
+        }
+        const std::size_t end = SectionEnd(header);
+        std::size_t insertAt = header + 1;
+        for (std::size_t i = header + 1; i < end; ++i) {
+            if (lines[i].kind != Line::Kind::Key) continue;
+            if (EqualsNoCase(lines[i].name, key)) {
+                Line replaced = ParseLine(lines[i].name + '=' + text);
+                if (replaced.raw == lines[i].raw) return false;
+                lines[i] = std::move(replaced);
+                return true;
+            }
+            insertAt = i + 1;
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(key + '=' + text));
+        return true;
+    }
+
+    bool Erase(const std::string& section) {
+        bool changed = false;
+        for (std::size_t header; (header = FindSection(section)) != std::string::npos;) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header),
+                        lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+            changed = true;
+        }
+        return changed;
+    }
+
+    bool Delete(const std::string& section, const std::string& key) {
+        const std::size_t header = FindSection(section);
+        if (header == std::string::npos) return false;
+        std::size_t end = SectionEnd(header);
+        bool changed = false;
+        for (std::size_t i = header + 1; i < end;) {
+            if (lines[i].kind == Line::Kind::Key && EqualsNoCase(lines[i].name, key)) {
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+                --end;
+                changed = true;
+            } else {
+                ++i;
+            }
+        }
+        return changed;
     }
 
     std::string Bytes() const {
@@ -168,21 +240,34 @@ struct IniFile::Impl {
         return out;
     }
 
-    // Writes the file now, or at the end of the batch.
-    WriteResult Changed() {
-        dirty = true;
+    // Applies a change to memory; writes now, or when the batch ends.
+    WriteResult Apply(Change change) {
+        std::lock_guard lock(mutex);
+        if (pending.empty() && ChangedOnDisk()) Load();
+        if (change(*this)) dirty = true;
+        if (batchDepth == 0 && !dirty) return WriteResult{true, {}};
+        pending.push_back(std::move(change));
         if (batchDepth > 0) return WriteResult{true, {}};
         return Flush();
     }
 
     WriteResult Flush() {
-        if (!dirty) return lastWrite;
-        dirty = false;
+        if (!dirty) {
+            pending.clear();
+            return lastWrite;
+        }
+        if (ChangedOnDisk()) {
+            Load();
+            for (const Change& change : pending) change(*this);
+        }
         lastWrite = AtomicWriteFile(file, Bytes());
         if (!lastWrite) {
-            dirty = true;  // memory still holds the change; the next write tries again
-            LogError("IniFile::Write", lastWrite.error);
+            LogError("IniFile::Write", lastWrite.error);  // kept pending: the next write tries again
+            return lastWrite;
         }
+        existed = ::stat(file.c_str(), &seen) == 0;
+        dirty = false;
+        pending.clear();
         return lastWrite;
     }
 };
@@ -199,6 +284,8 @@ const fs::path& IniFile::FileName() const { return d->file; }
 void IniFile::Reload() {
     std::lock_guard lock(d->mutex);
     d->Load();
+    d->dirty = false;
+    d->pending.clear();
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -245,33 +332,8 @@ WriteResult IniFile::WriteString(std::string_view section, std::string_view key,
         LogError("IniFile::WriteString", bad.error);
         return bad;
     }
-    std::lock_guard lock(d->mutex);
-    const std::string sec = Utf8ToCp1252(section);
-    const std::string name = Utf8ToCp1252(key);
-    const std::string text = Utf8ToCp1252(ValueText(value));
-    auto& lines = d->lines;
-
-    std::size_t header = d->FindSection(sec);
-    if (header == std::string::npos) {
-        if (!lines.empty() && !Trim(lines.back().raw).empty()) lines.push_back(ParseLine(""));
-        lines.push_back(ParseLine('[' + sec + ']'));
-        lines.push_back(ParseLine(name + '=' + text));
-        return d->Changed();
-    }
-    const std::size_t end = d->SectionEnd(header);
-    std::size_t insertAt = header + 1;
-    for (std::size_t i = header + 1; i < end; ++i) {
-        if (lines[i].kind != Line::Kind::Key) continue;
-        if (EqualsNoCase(lines[i].name, name)) {
-            Line replaced = ParseLine(lines[i].name + '=' + text);
-            if (replaced.raw == lines[i].raw) return d->dirty ? d->Changed() : WriteResult{true, {}};
-            lines[i] = std::move(replaced);
-            return d->Changed();
-        }
-        insertAt = i + 1;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), ParseLine(name + '=' + text));
-    return d->Changed();
+    return d->Apply([sec = Utf8ToCp1252(section), name = Utf8ToCp1252(key),
+                     text = Utf8ToCp1252(ValueText(value))](Impl& i) { return i.SetValue(sec, name, text); });
 }
 
 WriteResult IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -329,35 +391,13 @@ std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) co
 }
 
 WriteResult IniFile::EraseSection(std::string_view section) {
-    std::lock_guard lock(d->mutex);
-    const std::string sec = Utf8ToCp1252(section);
-    bool changed = false;
-    for (std::size_t header; (header = d->FindSection(sec)) != std::string::npos;) {
-        const std::size_t end = d->SectionEnd(header);
-        d->lines.erase(d->lines.begin() + static_cast<std::ptrdiff_t>(header),
-                       d->lines.begin() + static_cast<std::ptrdiff_t>(end));
-        changed = true;
-    }
-    return changed ? d->Changed() : WriteResult{true, {}};
+    return d->Apply([sec = Utf8ToCp1252(section)](Impl& i) { return i.Erase(sec); });
 }
 
 WriteResult IniFile::DeleteKey(std::string_view section, std::string_view key) {
-    std::lock_guard lock(d->mutex);
-    const std::size_t header = d->FindSection(Utf8ToCp1252(section));
-    if (header == std::string::npos) return WriteResult{true, {}};
-    const std::string name = Utf8ToCp1252(key);
-    std::size_t end = d->SectionEnd(header);
-    bool changed = false;
-    for (std::size_t i = header + 1; i < end;) {
-        if (d->lines[i].kind == Line::Kind::Key && EqualsNoCase(d->lines[i].name, name)) {
-            d->lines.erase(d->lines.begin() + static_cast<std::ptrdiff_t>(i));
-            --end;
-            changed = true;
-        } else {
-            ++i;
-        }
-    }
-    return changed ? d->Changed() : WriteResult{true, {}};
+    return d->Apply([sec = Utf8ToCp1252(section), name = Utf8ToCp1252(key)](Impl& i) {
+        return i.Delete(sec, name);
+    });
 }
 
 const WriteResult& IniFile::LastWriteResult() const {

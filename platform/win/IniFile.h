@@ -30,7 +30,8 @@ public:
     const std::filesystem::path& FileName() const;
 
     // Reads the file again from disk (the object otherwise works on what it read at creation
-    // and what it wrote since).
+    // and what it wrote since). A write reads the file again first when another object or
+    // program changed it, and applies its changes to that, so the changes of both survive.
     void Reload();
 
     std::string ReadString(std::string_view section, std::string_view key,

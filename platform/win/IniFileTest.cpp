@@ -239,3 +239,19 @@ TEST(IniFile, FloatsAndDateTimesRoundTrip) {
     for (const char* bad : {"2023-02-29 00:00:00", "2024-01-01 24:00:00", "2024-1-01 00:00:00", "x"})
         EXPECT_FALSE(korvan::win::ParseIniDateTime(bad)) << bad;
 }
+
+TEST(IniFile, TwoWritersOfOneFileKeepEachOthersChanges) {
+    TempProgramFolder home;
+    const fs::path file = home.write("Network.ini", "[Net]\nA=0\n");
+    IniFile first(file);
+    IniFile second(file);
+    ASSERT_TRUE(first.WriteInteger("Net", "A", 1));
+    ASSERT_TRUE(second.WriteInteger("Net", "B", 2));  // second read "A=0" at creation
+    {
+        IniFile::BatchScope batch(first);
+        first.WriteInteger("Net", "C", 3);
+        first.DeleteKey("Net", "A");
+        ASSERT_TRUE(second.WriteInteger("Net", "D", 4));  // lands while the batch is open
+    }
+    EXPECT_EQ(readFile(file), "[Net]\nB=2\nD=4\nC=3\n");
+}
