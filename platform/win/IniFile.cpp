@@ -1,5 +1,6 @@
 #include "platform/win/IniFile.h"
 
+#include "platform/win/FileStamp.h"
 #include "platform/win/IniValues.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
@@ -12,8 +13,6 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -98,15 +97,14 @@ struct IniFile::Impl {
     // the file is read again and these are applied to it, so neither side loses its changes
     // (the system's own profile functions read the file at every call).
     std::vector<Change> pending;
-    struct stat seen {};
-    bool existed = false;
+    FileStamp seen;  // of the file as read or written last
     WriteResult lastWrite{true, {}};
 
     void Load() {
         lines.clear();
         newline = "\n";
-        existed = ::stat(file.c_str(), &seen) == 0;
-        if (!existed) return;
+        seen = FileStamp::Of(file);
+        if (!seen.exists) return;
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             LogError("IniFile::Load", "cannot read " + file.string());
@@ -125,14 +123,7 @@ struct IniFile::Impl {
         }
     }
 
-    bool ChangedOnDisk() const {
-        struct stat now {};
-        const bool exists = ::stat(file.c_str(), &now) == 0;
-        if (exists != existed) return true;
-        return exists && (now.st_ino != seen.st_ino || now.st_size != seen.st_size ||
-                          now.st_mtim.tv_sec != seen.st_mtim.tv_sec ||
-                          now.st_mtim.tv_nsec != seen.st_mtim.tv_nsec);
-    }
+    bool ChangedOnDisk() const { return FileStamp::Of(file) != seen; }
 
     // Index of the first section header named `section`, or npos.
     std::size_t FindSection(std::string_view section) const {
@@ -265,7 +256,7 @@ struct IniFile::Impl {
             LogError("IniFile::Write", lastWrite.error);  // kept pending: the next write tries again
             return lastWrite;
         }
-        existed = ::stat(file.c_str(), &seen) == 0;
+        seen = FileStamp::Of(file);
         dirty = false;
         pending.clear();
         return lastWrite;

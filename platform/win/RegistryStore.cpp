@@ -1,6 +1,7 @@
 #include "platform/win/RegistryStore.h"
 
 #include "platform/win/AtomicWrite.h"
+#include "platform/win/FileStamp.h"
 #include "platform/win/PlatformIni.h"
 #include "platform/win/RegistryHive.h"
 #include "platform/win/Trace.h"
@@ -11,7 +12,6 @@
 #include <map>
 #include <mutex>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -24,8 +24,7 @@ struct LoadedHive {
     RegistryHive hive;
     bool readable = true;  // false when the file could not be parsed whole: writes are refused
     bool stale = false;    // memory went ahead of a failed write: read the file again
-    struct stat seen {};
-    bool existed = false;
+    FileStamp seen;        // of the file as read or written last
     explicit LoadedHive(std::string rootName) : hive(std::move(rootName)) {}
 };
 
@@ -102,10 +101,8 @@ public:
         if (it == hives_.end())
             it = hives_.emplace(file, std::make_unique<LoadedHive>(RootName(root))).first;
         LoadedHive& loaded = *it->second;
-        struct stat now {};
-        const bool exists = ::stat(file.c_str(), &now) == 0;
-        if (loaded.stale || exists != loaded.existed || (exists && Changed(loaded.seen, now)))
-            Load(loaded, file, exists, now);
+        const FileStamp now = FileStamp::Of(file);
+        if (loaded.stale || now != loaded.seen) Load(loaded, file, now);
         return loaded;
     }
 
@@ -116,7 +113,7 @@ public:
             loaded.stale = true;
             return ERROR_CANTWRITE;
         }
-        loaded.existed = ::stat(file.c_str(), &loaded.seen) == 0;
+        loaded.seen = FileStamp::Of(file);
         return ERROR_SUCCESS;
     }
 
@@ -125,17 +122,11 @@ private:
         return root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
     }
 
-    static bool Changed(const struct stat& a, const struct stat& b) {
-        return a.st_ino != b.st_ino || a.st_size != b.st_size || a.st_mtim.tv_sec != b.st_mtim.tv_sec ||
-               a.st_mtim.tv_nsec != b.st_mtim.tv_nsec;
-    }
-
-    static void Load(LoadedHive& loaded, const std::string& file, bool exists, const struct stat& now) {
-        loaded.existed = exists;
+    static void Load(LoadedHive& loaded, const std::string& file, const FileStamp& now) {
         loaded.seen = now;
         loaded.stale = false;
         loaded.readable = true;
-        if (!exists) {
+        if (!now.exists) {
             loaded.hive.Parse("", nullptr);
             return;
         }
