@@ -14,6 +14,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   # platform layers
   zlib1g-dev libminizip-dev libsqlite3-dev libgeographiclib-dev
+  # chart store and import: GDAL's S-57 tables and driver
+  gdal-data libgdal-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
 )

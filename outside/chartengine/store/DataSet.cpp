@@ -1,0 +1,192 @@
+#include "outside/chartengine/store/DataSet.h"
+
+#include <algorithm>
+
+#include "outside/chartengine/geo/GeoCross.h"
+#include "platform/win/Trace.h"
+
+namespace ce {
+
+using namespace korvan::win;
+
+HRESULT ObjectIterator::next(std::shared_ptr<ChartObject>& out)
+{
+    out.reset();
+    try {
+        while (pos_ < rows_.size()) {
+            out = db_->loadObjectRow(rows_[pos_++]);
+            if (out) return S_OK;  // an object removed meanwhile is passed over
+        }
+        return S_FALSE;
+    } catch (const std::exception& e) {
+        LogError("ObjectIterator::next", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT ObjectIterator::reset()
+{
+    pos_ = 0;
+    return S_OK;
+}
+
+HRESULT DataSet::info(std::vector<uint8_t>& out) const
+{
+    out = toBytes(record_.info);
+    return S_OK;
+}
+
+HRESULT DataSet::objects(std::shared_ptr<ObjectIterator>& out) const
+{
+    try {
+        out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {}));
+        return S_OK;
+    } catch (const std::exception& e) {
+        LogError("DataSet::objects", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT DataSet::coverageObjects(std::shared_ptr<ObjectIterator>& out) const
+{
+    try {
+        out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {kClassCoverage, kClassEngineCoverage}));
+        return S_OK;
+    } catch (const std::exception& e) {
+        LogError("DataSet::coverageObjects", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT ChartObject::metrics(std::vector<uint8_t>& out) const
+{
+    out = record_.metrics;
+    return out.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT ChartObject::attribute(int32_t code, Variant& out) const
+{
+    for (const AttributeValue& a : record_.attributes) {
+        if (a.code == code) {
+            out = a.value;
+            return S_OK;
+        }
+    }
+    out = Variant();
+    return S_FALSE;
+}
+
+std::vector<int32_t> ChartObject::attributeCodes() const
+{
+    std::vector<int32_t> codes;
+    for (const AttributeValue& a : record_.attributes) codes.push_back(a.code);
+    return codes;
+}
+
+HRESULT ChartObject::property(int32_t index, Variant& out) const
+{
+    switch (index) {
+    case 0: out = Variant(int32_t(record_.flags)); return S_OK;
+    case 2: out = Variant(record_.key); return S_OK;
+    case 5:
+        if (record_.laterUpdate.isZero()) {
+            out = Variant();
+            return S_FALSE;
+        }
+        out = Variant(GuidToString(toGuid(record_.laterUpdate)));
+        return S_OK;
+    default: return E_INVALIDARG;
+    }
+}
+
+HRESULT ChartObject::bounds(GeoRect& out) const
+{
+    out = record_.bounds;
+    return S_OK;
+}
+
+HRESULT DataSetIterator::setFilter(const geo::GeoCover& cover, uint32_t minScale, uint32_t maxScale)
+{
+    filtered_ = true;
+    cover_ = cover;
+    minScale_ = minScale;
+    maxScale_ = maxScale;
+    return reset();
+}
+
+HRESULT DataSetIterator::setKindFilter(int32_t kind)
+{
+    kind_ = kind;
+    return reset();
+}
+
+void DataSetIterator::load()
+{
+    matches_.clear();
+    for (DataSetRecord& r : db_->loadDataSets()) {
+        const DatasetInfoRecord& info = r.info;
+        if (kind_ != -1 && info.kind != kind_) continue;
+        if (filtered_) {
+            const auto scale = uint32_t(info.compilationScale);
+            if (scale < minScale_ || scale > maxScale_ || !geo::cross(cover_, info.bounds)) continue;
+        }
+        matches_.push_back(std::move(r));
+    }
+    loaded_ = true;
+}
+
+HRESULT DataSetIterator::nextIds(uint32_t n, GeoId* out, uint32_t* got)
+{
+    if (got) *got = 0;
+    if (!out && n > 0) return E_POINTER;
+    try {
+        if (!loaded_) load();
+        uint32_t given = 0;
+        while (given < n && pos_ < matches_.size()) out[given++] = matches_[pos_++].id;
+        if (got) *got = given;
+        return given == n ? S_OK : S_FALSE;
+    } catch (const std::exception& e) {
+        LogError("DataSetIterator::nextIds", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT DataSetIterator::next(uint32_t n, std::shared_ptr<DataSet>* out, uint32_t* got)
+{
+    if (got) *got = 0;
+    if (!out && n > 0) return E_POINTER;
+    try {
+        if (!loaded_) load();
+        uint32_t given = 0;
+        while (given < n && pos_ < matches_.size()) out[given++] = std::make_shared<DataSet>(db_, matches_[pos_++]);
+        if (got) *got = given;
+        return given == n ? S_OK : S_FALSE;
+    } catch (const std::exception& e) {
+        LogError("DataSetIterator::next", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT DataSetIterator::skip(uint32_t n)
+{
+    try {
+        if (!loaded_) load();
+        const size_t left = matches_.size() - pos_;
+        pos_ += std::min<size_t>(n, left);
+        return n <= left ? S_OK : S_FALSE;
+    } catch (const std::exception& e) {
+        LogError("DataSetIterator::skip", e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT DataSetIterator::reset()
+{
+    loaded_ = false;
+    pos_ = 0;
+    return S_OK;
+}
+
+std::shared_ptr<DataSetIterator> DataSetIterator::clone() const { return std::make_shared<DataSetIterator>(*this); }
+
+}  // namespace ce

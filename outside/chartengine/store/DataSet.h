@@ -1,0 +1,92 @@
+#pragma once
+// A data set (cell) of a chart database, its chart objects and the iterators over both.
+
+#include <memory>
+#include <vector>
+
+#include "outside/chartengine/store/Database.h"
+
+namespace ce {
+
+class ObjectIterator {
+public:
+    ObjectIterator(std::shared_ptr<Database> db, std::vector<int64_t> rows) : db_(std::move(db)), rows_(std::move(rows)) {}
+    // S_OK with the next object, S_FALSE (out null) at the end.
+    HRESULT next(std::shared_ptr<ChartObject>& out);
+    HRESULT reset();
+    size_t count() const { return rows_.size(); }
+
+private:
+    std::shared_ptr<Database> db_;
+    std::vector<int64_t> rows_;
+    size_t pos_ = 0;
+};
+
+class DataSet {
+public:
+    DataSet(std::shared_ptr<Database> db, DataSetRecord record) : db_(std::move(db)), record_(std::move(record)) {}
+    const GeoId& id() const { return record_.id; }
+    std::shared_ptr<Database> database() const { return db_; }
+    const DataSetRecord& record() const { return record_; }
+    HRESULT info(std::vector<uint8_t>& out) const;  // the 576-byte information record
+    HRESULT property(int32_t property, Variant& out) const { return dataSetRecordProperty(record_, property, out); }
+    HRESULT objects(std::shared_ptr<ObjectIterator>& out) const;
+    HRESULT coverageObjects(std::shared_ptr<ObjectIterator>& out) const;
+
+private:
+    std::shared_ptr<Database> db_;
+    DataSetRecord record_;
+};
+
+class ChartObject {
+public:
+    ChartObject(std::shared_ptr<Database> db, ObjectRecord record) : db_(std::move(db)), record_(std::move(record)) {}
+    const GeoId& id() const { return record_.id; }
+    HRESULT dataSet(std::shared_ptr<DataSet>& out) const { return db_->dataSet(record_.dataSet, out); }
+    std::shared_ptr<Database> database() const { return db_; }
+    int32_t classCode() const { return record_.classCode; }
+    int32_t primitive() const { return record_.primitive; }
+    const ObjectRecord& record() const { return record_; }
+    HRESULT metrics(std::vector<uint8_t>& out) const;
+    // S_OK with the value; S_FALSE (out empty) when the object has no such attribute.
+    HRESULT attribute(int32_t code, Variant& out) const;
+    std::vector<int32_t> attributeCodes() const;
+    // 0: flags; 2: key text; 5: the later update's object id as GUID text (S_FALSE when none).
+    HRESULT property(int32_t index, Variant& out) const;
+    HRESULT bounds(GeoRect& out) const;
+
+private:
+    std::shared_ptr<Database> db_;
+    ObjectRecord record_;
+};
+
+class DataSetIterator {
+public:
+    explicit DataSetIterator(std::shared_ptr<Database> db) : db_(std::move(db)) {}
+    std::shared_ptr<Database> database() const { return db_; }
+    // Only data sets whose rectangle meets the cover and whose compilation scale lies within
+    // minScale..maxScale (denominators). Resets the iteration.
+    HRESULT setFilter(const geo::GeoCover& cover, uint32_t minScale, uint32_t maxScale);
+    // Only data sets of that kind (information record offset 56); -1 for all. Resets.
+    HRESULT setKindFilter(int32_t kind);
+    // Up to n ids / data sets; S_OK when n were given, S_FALSE when fewer.
+    HRESULT nextIds(uint32_t n, GeoId* out, uint32_t* got);
+    HRESULT next(uint32_t n, std::shared_ptr<DataSet>* out, uint32_t* got);
+    HRESULT skip(uint32_t n);
+    HRESULT reset();
+    std::shared_ptr<DataSetIterator> clone() const;
+
+private:
+    void load();
+
+    std::shared_ptr<Database> db_;
+    bool filtered_ = false;
+    geo::GeoCover cover_;
+    uint32_t minScale_ = 0, maxScale_ = 0xFFFFFFFFu;
+    int32_t kind_ = -1;
+    bool loaded_ = false;
+    std::vector<DataSetRecord> matches_;
+    size_t pos_ = 0;
+};
+
+}  // namespace ce

@@ -1,0 +1,352 @@
+#include "outside/chartengine/store/Database.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "outside/chartengine/geo/GeoCross.h"
+#include "outside/chartengine/store/ByteWriter.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/SqliteDb.h"
+#include "platform/win/Trace.h"
+
+namespace ce {
+
+using namespace korvan::win;
+using store::SqlStatement;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"(
+PRAGMA journal_mode = WAL;
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE dataset(
+  id BLOB PRIMARY KEY, cell TEXT NOT NULL, info BLOB NOT NULL, intu INTEGER NOT NULL,
+  flags INTEGER NOT NULL, kind258 INTEGER NOT NULL, outdated INTEGER NOT NULL, coverage BLOB);
+CREATE TABLE object(
+  row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
+  class INTEGER NOT NULL, prim INTEGER NOT NULL,
+  west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
+  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later BLOB);
+CREATE INDEX object_by_dataset ON object(dataset, class);
+-- An object's rectangle; one over 180 degrees is held as two rows. Row ids are 2 x object row
+-- and 2 x object row + 1.
+CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, maxlat);
+)";
+
+std::span<const uint8_t> bytesOf(const GeoId& id) { return id.bytes; }
+
+GeoId idFrom(const std::vector<uint8_t>& blob)
+{
+    GeoId id;
+    std::copy_n(blob.begin(), std::min<size_t>(blob.size(), 16), id.bytes.begin());
+    return id;
+}
+
+std::vector<uint8_t> packWords(const std::vector<int32_t>& words)
+{
+    store::ByteWriter w;
+    for (int32_t v : words) w.i32(v);
+    return w.take();
+}
+
+std::vector<int32_t> unpackWords(const std::vector<uint8_t>& blob)
+{
+    std::vector<int32_t> words(blob.size() / 4);
+    store::ByteReader r(blob);
+    for (int32_t& v : words) v = r.i32();
+    return words;
+}
+
+// Runs a body, turning any failure into a logged E_FAIL.
+template <class Body>
+HRESULT guarded(const char* where, Body&& body)
+{
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        LogError(where, e.what());
+        return E_FAIL;
+    }
+}
+
+DataSetRecord dataSetFromRow(const SqlStatement& s)
+{
+    DataSetRecord r;
+    r.id = idFrom(s.blob(0));
+    r.cellName = s.text(1);
+    const std::vector<uint8_t> info = s.blob(2);
+    if (info.size() != sizeof(DatasetInfoRecord)) throw store::StoreError("damaged information record");
+    std::memcpy(&r.info, info.data(), sizeof r.info);
+    r.intendedUsage = int32_t(s.integer(3));
+    r.flags = uint32_t(s.integer(4));
+    r.kind258 = int32_t(s.integer(5));
+    r.outdated = int32_t(s.integer(6));
+    r.coverage = unpackWords(s.blob(7));
+    return r;
+}
+
+constexpr const char* kDataSetColumns = "SELECT id, cell, info, intu, flags, kind258, outdated, coverage FROM dataset";
+
+}  // namespace
+
+Database::Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db)
+    : folder_(std::move(folder)), db_(std::move(db))
+{
+}
+
+Database::~Database() = default;
+
+std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bool create, const std::string& name)
+{
+    const auto file = folder / kFileName;
+    const bool exists = std::filesystem::exists(file);
+    if (!exists && !create) throw store::StoreError("no chart database in " + folder.string());
+    if (!exists) std::filesystem::create_directories(folder);
+    std::shared_ptr<Database> db(new Database(folder, std::make_unique<store::SqliteDb>(file, !exists)));
+    db->db_->exec("PRAGMA synchronous = NORMAL");  // with WAL: durable at checkpoints, never corrupt
+    if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
+    db->readMeta();
+    return db;
+}
+
+void Database::createSchema(const std::string& name)
+{
+    store::SqlTransaction t(*db_);
+    db_->exec(kSchema);
+    SqlStatement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
+    put.bindAll(std::string_view("name"), std::string_view(name)).run();
+    put.bindAll(std::string_view("topic"), std::string_view(kDefaultTopic)).run();
+    put.bindAll(std::string_view("identity"), std::string_view(GuidToString(NewGuid()))).run();
+    put.bindAll(std::string_view("schema"), std::string_view(std::to_string(kSchemaVersion))).run();
+    t.commit();
+}
+
+void Database::readMeta()
+{
+    SqlStatement get(*db_, "SELECT key, value FROM meta");
+    while (get.step()) {
+        const std::string key = get.text(0), value = get.text(1);
+        if (key == "name") name_ = value;
+        if (key == "identity") identity_ = value;
+        if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
+        if (key == "schema" && value != std::to_string(kSchemaVersion))
+            throw store::StoreError("chart database " + folder_.string() + " has schema " + value);
+    }
+}
+
+Database::Batch::Batch(Database& db) : db_(db) { db_.db_->exec("SAVEPOINT batch"); }
+
+Database::Batch::~Batch()
+{
+    if (done_) return;
+    // Undo this batch's writes only; an enclosing batch goes on.
+    sqlite3_exec(db_.db_->handle(), "ROLLBACK TO batch; RELEASE batch", nullptr, nullptr, nullptr);
+}
+
+HRESULT Database::Batch::commit()
+{
+    if (done_) return S_FALSE;
+    done_ = true;
+    return guarded("Database::Batch::commit", [&] {
+        db_.db_->exec("RELEASE batch");
+        return S_OK;
+    });
+}
+
+HRESULT Database::addDataSet(const DataSetRecord& r)
+{
+    return guarded("Database::addDataSet", [&] {
+        SqlStatement put(*db_,
+                         "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage) "
+                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        put.bindAll(bytesOf(r.id), std::string_view(r.cellName), std::span<const uint8_t>(toBytes(r.info)),
+                    r.intendedUsage, r.flags, r.kind258, r.outdated, std::span<const uint8_t>(packWords(r.coverage)));
+        put.run();
+        return S_OK;
+    });
+}
+
+HRESULT Database::removeDataSet(const GeoId& id)
+{
+    return guarded("Database::removeDataSet", [&] {
+        Batch batch(*this);
+        SqlStatement rtree(*db_,
+                           "DELETE FROM object_rtree WHERE id IN (SELECT row * 2 FROM object WHERE dataset = ?1 "
+                           "UNION ALL SELECT row * 2 + 1 FROM object WHERE dataset = ?1)");
+        rtree.bind(1, bytesOf(id)).run();
+        SqlStatement objects(*db_, "DELETE FROM object WHERE dataset = ?");
+        objects.bind(1, bytesOf(id)).run();
+        SqlStatement set(*db_, "DELETE FROM dataset WHERE id = ?");
+        set.bind(1, bytesOf(id)).run();
+        const bool existed = sqlite3_changes(db_->handle()) > 0;
+        batch.commit();
+        return existed ? S_OK : S_FALSE;
+    });
+}
+
+HRESULT Database::addObject(const ObjectRecord& r)
+{
+    return guarded("Database::addObject", [&] {
+        Batch batch(*this);
+        SqlStatement old(*db_, "SELECT row FROM object WHERE id = ?");
+        old.bind(1, bytesOf(r.id));
+        if (old.step()) {
+            const int64_t row = old.integer(0);
+            SqlStatement dropBox(*db_, "DELETE FROM object_rtree WHERE id IN (?, ?)");
+            dropBox.bindAll(row * 2, row * 2 + 1).run();
+            SqlStatement drop(*db_, "DELETE FROM object WHERE row = ?");
+            drop.bind(1, row).run();
+        }
+        SqlStatement put(*db_,
+                         "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, "
+                         "flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        put.bindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
+                    r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
+                    std::span<const uint8_t>(packAttributes(r.attributes)), r.flags, std::string_view(r.key),
+                    bytesOf(r.laterUpdate));
+        put.run();
+        const int64_t row = sqlite3_last_insert_rowid(db_->handle());
+        SqlStatement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
+        const geo::GeoCover pieces(r.bounds);
+        int64_t piece = 0;
+        for (const GeoRect& p : pieces.rects()) box.bindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).run();
+        batch.commit();
+        return S_OK;
+    });
+}
+
+std::vector<DataSetRecord> Database::loadDataSets()
+{
+    std::vector<DataSetRecord> out;
+    SqlStatement get(*db_, std::string(kDataSetColumns) + " ORDER BY rowid");
+    while (get.step()) out.push_back(dataSetFromRow(get));
+    return out;
+}
+
+bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
+{
+    SqlStatement get(*db_, std::string(kDataSetColumns) + " WHERE id = ?");
+    get.bind(1, bytesOf(id));
+    if (!get.step()) return false;
+    out = dataSetFromRow(get);
+    return true;
+}
+
+std::vector<int64_t> Database::objectRowsOf(const GeoId& dataSet, const std::vector<int32_t>& classes)
+{
+    std::vector<int64_t> rows;
+    SqlStatement get(*db_, "SELECT row, class FROM object WHERE dataset = ? ORDER BY row");
+    get.bind(1, bytesOf(dataSet));
+    while (get.step()) {
+        if (classes.empty() || std::find(classes.begin(), classes.end(), int32_t(get.integer(1))) != classes.end())
+            rows.push_back(get.integer(0));
+    }
+    return rows;
+}
+
+std::shared_ptr<ChartObject> Database::loadObjectRow(int64_t row)
+{
+    SqlStatement get(*db_,
+                     "SELECT id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later "
+                     "FROM object WHERE row = ?");
+    get.bind(1, row);
+    if (!get.step()) return nullptr;
+    ObjectRecord r;
+    r.id = idFrom(get.blob(0));
+    r.dataSet = idFrom(get.blob(1));
+    r.classCode = int32_t(get.integer(2));
+    r.primitive = int32_t(get.integer(3));
+    r.bounds = {int32_t(get.integer(4)), int32_t(get.integer(5)), int32_t(get.integer(6)), int32_t(get.integer(7))};
+    r.metrics = get.blob(8);
+    r.attributes = unpackAttributes(get.blob(9));
+    r.flags = uint32_t(get.integer(10));
+    r.key = get.text(11);
+    r.laterUpdate = idFrom(get.blob(12));
+    return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
+}
+
+HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
+{
+    out = std::make_shared<DataSetIterator>(shared_from_this());
+    return S_OK;
+}
+
+HRESULT Database::dataSet(const GeoId& id, std::shared_ptr<DataSet>& out)
+{
+    out.reset();
+    return guarded("Database::dataSet", [&] {
+        DataSetRecord r;
+        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        out = std::make_shared<DataSet>(shared_from_this(), std::move(r));
+        return S_OK;
+    });
+}
+
+HRESULT Database::datasetInfo(const GeoId& id, std::vector<uint8_t>& out)
+{
+    return guarded("Database::datasetInfo", [&] {
+        DataSetRecord r;
+        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        out = toBytes(r.info);
+        return S_OK;
+    });
+}
+
+HRESULT Database::datasetProperty(const GeoId& id, int32_t property, Variant& out)
+{
+    return guarded("Database::datasetProperty", [&] {
+        DataSetRecord r;
+        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        return dataSetRecordProperty(r, property, out);
+    });
+}
+
+HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
+{
+    out.reset();
+    return guarded("Database::findObject", [&] {
+        SqlStatement get(*db_, "SELECT row FROM object WHERE id = ?");
+        get.bind(1, bytesOf(id));
+        if (!get.step()) return E_INVALIDARG;
+        out = loadObjectRow(get.integer(0));
+        return out ? S_OK : E_INVALIDARG;
+    });
+}
+
+HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out)
+{
+    out.clear();
+    return guarded("Database::objectsIn", [&] {
+        std::set<int64_t> rows;
+        SqlStatement get(*db_,
+                         "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND "
+                         "minlat <= ?");
+        for (const GeoRect& r : cover.rects()) {
+            get.bindAll(r.west, r.east, r.south, r.north);
+            while (get.step()) rows.insert(get.integer(0));
+            get.reset();
+        }
+        for (int64_t row : rows)
+            if (auto object = loadObjectRow(row)) out.push_back(std::move(object));
+        return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
+HRESULT dataSetRecordProperty(const DataSetRecord& r, int32_t property, Variant& out)
+{
+    switch (property) {
+    case kPropUpdateNumber: out = Variant(int32_t(r.info.updateNumber)); return S_OK;
+    case kPropLevel: out = Variant(int32_t(r.info.level)); return S_OK;
+    case kPropCoverage: out = Variant(r.coverage); return S_OK;
+    case kPropFlags: out = Variant(int32_t(r.flags)); return S_OK;
+    case kPropKind: out = Variant(r.kind258); return S_OK;
+    case kPropUpdateDate: out = Variant(OleDate{oleDateFromFileTime(r.info.updateDate)}); return S_OK;
+    case kPropOutdated: out = Variant(r.outdated); return S_OK;
+    default: return E_INVALIDARG;
+    }
+}
+
+}  // namespace ce

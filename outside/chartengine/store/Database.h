@@ -1,0 +1,111 @@
+#pragma once
+// One chart database: a folder holding "chart.sqlite" with the data sets, the chart objects
+// (class, attributes, packed metrics) and an R-tree over the objects' rectangles.
+//
+// Reading and writing calls are safe from several threads (one serialised connection). They
+// return HRESULTs; a storage failure is logged and answered with E_FAIL.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/Records.h"
+#include "platform/win/Com.h"
+
+namespace ce {
+
+using korvan::win::HRESULT;
+using korvan::win::Variant;
+
+class DataSet;
+class ChartObject;
+class DataSetIterator;
+class ObjectIterator;
+
+namespace store {
+class SqliteDb;
+}
+
+// The default presentation topic of chart databases.
+inline constexpr const char* kDefaultTopic = "{4C0D7C80-BE95-11D2-8D71-008048C219D3}";
+
+// Data-set properties.
+enum DataSetProperty : int32_t {
+    kPropUpdateNumber = 2,
+    kPropLevel = 4,
+    kPropCoverage = 13,
+    kPropFlags = 257,
+    kPropKind = 258,
+    kPropUpdateDate = 260,
+    kPropOutdated = 261,
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    static constexpr const char* kFileName = "chart.sqlite";
+
+    // Opens the database in `folder`. With `create` a missing database is made (folder, file
+    // and schema) under the given name. Throws std::runtime_error when it cannot.
+    static std::shared_ptr<Database> open(const std::filesystem::path& folder, bool create,
+                                          const std::string& name = {});
+    ~Database();
+
+    std::string name() const { return name_; }
+    korvan::win::Guid topic() const { return topic_; }
+    std::string identity() const { return identity_; }  // stable for the database's life
+    const std::filesystem::path& folder() const { return folder_; }
+    bool enabled() const { return true; }
+    std::shared_ptr<const Dictionary> dictionary() const { return Dictionary::standard(); }
+
+    // Writing. A data set replaces one with the same id; removing a data set removes its objects.
+    HRESULT addDataSet(const DataSetRecord& record);
+    HRESULT removeDataSet(const GeoId& id);
+    HRESULT addObject(const ObjectRecord& record);
+    // Groups writes into one transaction (far faster for an import); batches nest, and a
+    // batch that is not committed undoes its own writes only.
+    class Batch {
+    public:
+        explicit Batch(Database& db);
+        ~Batch();  // rolls back unless committed
+        HRESULT commit();
+
+    private:
+        Database& db_;
+        bool done_ = false;
+    };
+
+    // Reading.
+    HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
+    HRESULT dataSet(const GeoId& id, std::shared_ptr<DataSet>& out);
+    HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
+    HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
+    HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
+    HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out);
+
+    // Internal to the store's own classes.
+    std::vector<DataSetRecord> loadDataSets();
+    bool loadDataSet(const GeoId& id, DataSetRecord& out);
+    std::vector<int64_t> objectRowsOf(const GeoId& dataSet, const std::vector<int32_t>& classes);
+    std::shared_ptr<ChartObject> loadObjectRow(int64_t row);
+
+private:
+    Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db);
+    void createSchema(const std::string& name);
+    void readMeta();
+
+    std::filesystem::path folder_;
+    std::unique_ptr<store::SqliteDb> db_;
+    std::string name_;
+    std::string identity_;
+    korvan::win::Guid topic_;
+};
+
+// A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an
+// unknown property.
+HRESULT dataSetRecordProperty(const DataSetRecord& r, int32_t property, Variant& out);
+
+}  // namespace ce

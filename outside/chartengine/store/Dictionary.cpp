@@ -1,0 +1,142 @@
+#include "outside/chartengine/store/Dictionary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/win/Trace.h"
+
+namespace ce {
+
+namespace {
+
+// Rows of a table after its header line; throws when the file cannot be read.
+std::vector<std::vector<std::string>> readTable(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (header || line.empty()) {
+            header = false;
+            continue;
+        }
+        rows.push_back(splitCsvLine(line));
+    }
+    return rows;
+}
+
+int32_t toInt(const std::string& s) { return int32_t(std::strtol(s.c_str(), nullptr, 10)); }
+
+template <class T>
+const T* findBy(const std::vector<T>& items, auto pred)
+{
+    const auto it = std::find_if(items.begin(), items.end(), pred);
+    return it == items.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::vector<std::string> splitCsvLine(std::string_view line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder)
+{
+    auto d = std::make_unique<Dictionary>();
+    for (const auto& row : readTable(folder / "s57objectclasses.csv")) {
+        if (row.size() < 8) continue;
+        d->classes_.push_back({toInt(row[0]), row[2], row[1], row[7]});
+    }
+    for (const auto& row : readTable(folder / "s57attributes.csv")) {
+        if (row.size() < 4) continue;
+        d->attributes_.push_back({toInt(row[0]), row[2], row[1], row[3].empty() ? '?' : row[3][0]});
+    }
+    if (d->classes_.empty() || d->attributes_.empty())
+        throw std::runtime_error("no S-57 classes or attributes in " + folder.string());
+    const auto expected = folder / "s57expectedinput.csv";
+    if (std::filesystem::exists(expected)) {
+        for (const auto& row : readTable(expected))
+            if (row.size() >= 3) d->enumTexts_[{toInt(row[0]), toInt(row[1])}] = row[2];
+    }
+    return d;
+}
+
+std::filesystem::path Dictionary::defaultFolder()
+{
+    for (const char* var : {"S57_CSV", "GDAL_DATA"}) {
+        const char* value = std::getenv(var);
+        if (value && *value && std::filesystem::exists(std::filesystem::path(value) / "s57objectclasses.csv"))
+            return value;
+    }
+    return "/usr/share/gdal";
+}
+
+std::shared_ptr<const Dictionary> Dictionary::standard()
+{
+    static std::once_flag once;
+    static std::shared_ptr<const Dictionary> dictionary;
+    std::call_once(once, [] {
+        try {
+            dictionary = load(defaultFolder());
+        } catch (const std::exception& e) {
+            korvan::win::LogError("Dictionary::standard", e.what());
+        }
+    });
+    return dictionary;
+}
+
+const ObjectClassInfo* Dictionary::objectClass(int32_t code) const
+{
+    return findBy(classes_, [&](const ObjectClassInfo& c) { return c.code == code; });
+}
+
+const ObjectClassInfo* Dictionary::objectClassByAcronym(std::string_view acronym) const
+{
+    return findBy(classes_, [&](const ObjectClassInfo& c) { return c.acronym == acronym; });
+}
+
+const AttributeInfo* Dictionary::attribute(int32_t code) const
+{
+    return findBy(attributes_, [&](const AttributeInfo& a) { return a.code == code; });
+}
+
+const AttributeInfo* Dictionary::attributeByAcronym(std::string_view acronym) const
+{
+    return findBy(attributes_, [&](const AttributeInfo& a) { return a.acronym == acronym; });
+}
+
+std::string Dictionary::enumText(int32_t attributeCode, int32_t value) const
+{
+    const auto it = enumTexts_.find({attributeCode, value});
+    return it == enumTexts_.end() ? std::string() : it->second;
+}
+
+}  // namespace ce

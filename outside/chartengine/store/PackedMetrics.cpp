@@ -1,0 +1,114 @@
+#include "outside/chartengine/store/PackedMetrics.h"
+
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/geo/GeoCross.h"
+#include "outside/chartengine/store/ByteWriter.h"
+
+namespace ce {
+
+namespace {
+
+using store::ByteWriter;
+
+constexpr uint32_t kFormat0 = 0;
+constexpr size_t kBlock = 16;
+
+void header(ByteWriter& w, GeometryKind kind)
+{
+    w.u32(kFormat0);
+    w.u32(kind);
+}
+
+void noAttributes(ByteWriter& w) { w.u32(0); }
+
+void point(ByteWriter& w, const GeoPoint& p)
+{
+    w.i32(p.lon);
+    w.i32(p.lat);
+}
+
+void edge(ByteWriter& w, const GeoChain& points)
+{
+    w.zeros(kBlock);
+    w.u32(0);  // flags: walked forwards
+    w.zeros(16);
+    w.u32(uint32_t(points.size()));
+    if (points.size() >= 2) {
+        for (const GeoPoint& p : points) point(w, p);
+    } else {
+        // Readers take the first point for both nodes and then skip 16 bytes.
+        if (points.empty())
+            w.zeros(8);
+        else
+            point(w, points.front());
+        w.zeros(8);
+    }
+    noAttributes(w);
+}
+
+}  // namespace
+
+std::vector<uint8_t> packPointMetrics(const GeoPoint& p)
+{
+    ByteWriter w;
+    header(w, kGeomPoint);
+    w.zeros(kBlock);
+    point(w, p);
+    noAttributes(w);
+    return w.take();
+}
+
+std::vector<uint8_t> packLineMetrics(std::span<const GeoChain> edges)
+{
+    ByteWriter w;
+    header(w, kGeomLine);
+    w.u32(uint32_t(edges.size()));
+    for (const GeoChain& e : edges) edge(w, e);
+    return w.take();
+}
+
+std::vector<uint8_t> packAreaMetrics(std::span<const GeoFace> faces)
+{
+    ByteWriter w;
+    header(w, kGeomArea);
+    w.u32(uint32_t(faces.size()));
+    for (const GeoFace& face : faces) {
+        w.zeros(kBlock);
+        w.u32(uint32_t(face.size()));
+        for (const GeoChain& ring : face) {
+            w.zeros(kBlock);
+            w.u32(0);
+            w.zeros(kBlock);
+            w.u32(1);
+            edge(w, ring);
+        }
+    }
+    return w.take();
+}
+
+std::vector<uint8_t> packPoints3DMetrics(std::span<const GeoPoint3D> points)
+{
+    ByteWriter w;
+    header(w, kGeomPoints3D);
+    w.zeros(2 * kBlock);
+    w.u32(uint32_t(points.size()));
+    for (const GeoPoint3D& p : points) {
+        w.i32(p.lon);
+        w.i32(p.lat);
+        w.f64(p.value);
+    }
+    noAttributes(w);
+    return w.take();
+}
+
+bool boundsOfChains(std::span<const GeoChain> chains, GeoRect& out)
+{
+    geo::GeoCover cover;
+    for (const GeoChain& c : chains) {
+        GeoRect r{};
+        if (geo::chainBounds(c.data(), c.size(), r)) cover.add(r);
+    }
+    return cover.calc(out) != geo::kCoverEmpty;
+}
+
+}  // namespace ce

@@ -1,0 +1,50 @@
+#pragma once
+// What the store keeps of a data set and of a chart object.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "outside/chartengine/store/Attributes.h"
+#include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/InfoRecord.h"
+
+namespace ce {
+
+// Data-set flags (property 257).
+inline constexpr uint32_t kDataSetWithdrawn = 1;
+inline constexpr uint32_t kDataSetNewerEdition = 2;  // superseded or flagged
+inline constexpr int32_t kNotOutdated = -1;         // property 261
+
+struct DataSetRecord {
+    GeoId id;                       // makeDataSetId(update number, cell name)
+    std::string cellName;
+    DatasetInfoRecord info{};       // bounds, scale, level, edition, dates, agency, kind, name
+    int32_t intendedUsage = 0;      // S-57 INTU 1..6 (0 unknown)
+    uint32_t flags = 0;             // property 257
+    int32_t kind258 = 0;            // property 258
+    int32_t outdated = kNotOutdated;  // property 261
+    // Property 13: 0, polygon count, per polygon: hole count, point count, points (lon, lat),
+    // then per hole: point count, points.
+    std::vector<int32_t> coverage;
+};
+
+struct ObjectRecord {
+    GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name)
+    GeoId dataSet;
+    int32_t classCode = 0;      // S-57 object class code, or the engine's own codes
+    int32_t primitive = 0;      // 1 point, 2 line, 3 area, 6 sounding group
+    GeoRect bounds{};
+    std::vector<uint8_t> metrics;  // packed metrics
+    std::vector<AttributeValue> attributes;
+    uint32_t flags = 0;         // property 0
+    std::string key;            // property 2
+    GeoId laterUpdate;          // property 5 (zero: none)
+};
+
+// Object classes of the coverage objects of a data set.
+inline constexpr int32_t kClassCoverage = 302;        // M_COVR
+inline constexpr int32_t kClassEngineCoverage = 53355;
+
+}  // namespace ce

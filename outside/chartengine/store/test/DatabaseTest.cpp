@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "tests/TestSupport.h"
+
+namespace ce {
+namespace {
+
+using namespace korvan::win;
+
+GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
+GeoRect rect(double w, double s, double e, double n) { return {pt(w, s).lon, pt(w, s).lat, pt(e, n).lon, pt(e, n).lat}; }
+
+DataSetRecord cell(const std::string& name, GeoRect bounds, int32_t scale, int32_t kind = 0)
+{
+    DataSetRecord r;
+    r.cellName = name;
+    r.id = makeDataSetId(0, name);
+    r.info.bounds = bounds;
+    r.info.compilationScale = scale;
+    r.info.kind = kind;
+    r.info.level = 5;
+    setRecordName(r.info, name);
+    r.coverage = {0, 1, 0, 2, bounds.west, bounds.south, bounds.east, bounds.north};
+    return r;
+}
+
+ObjectRecord wreck(const DataSetRecord& set, uint32_t fidn, GeoPoint at)
+{
+    ObjectRecord o;
+    o.id = makeObjectId(550, fidn, 1, set.cellName);
+    o.dataSet = set.id;
+    o.classCode = 159;  // WRECKS
+    o.primitive = kGeomPoint;
+    o.bounds = {at.lon, at.lat, at.lon, at.lat};
+    o.metrics = packPointMetrics(at);
+    o.attributes = {{179, Variant(3.5)}, {75, Variant(std::vector<int32_t>{1, 3})}};
+    return o;
+}
+
+class DatabaseTest : public testing::Test {
+protected:
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<Database> db = Database::open(home / "charts" / "Demo", true, "Demo");
+    DataSetRecord harbour = cell("GB5HARB1", rect(-1, 50, 0, 51), 22000);
+    DataSetRecord pacific = cell("FJ3PACF1", rect(179, -18, -179, -16), 350000);  // over 180 degrees
+    DataSetRecord overview = cell("GB1OVER1", rect(-10, 45, 10, 60), 3000000, 183);
+
+    void SetUp() override
+    {
+        for (const auto* set : {&harbour, &pacific, &overview}) ASSERT_EQ(db->addDataSet(*set), S_OK);
+        ASSERT_EQ(db->addObject(wreck(harbour, 1, pt(-0.5, 50.5))), S_OK);
+        ASSERT_EQ(db->addObject(wreck(pacific, 2, GeoPoint{std::numeric_limits<int32_t>::min(), pt(0, -17).lat})), S_OK);
+        ObjectRecord coverage = wreck(pacific, 3, pt(179.5, -17));
+        coverage.classCode = kClassCoverage;
+        coverage.primitive = kGeomArea;
+        coverage.bounds = pacific.info.bounds;
+        ASSERT_EQ(db->addObject(coverage), S_OK);
+    }
+
+    std::vector<std::string> cellsMatching(const geo::GeoCover& cover, uint32_t minScale, uint32_t maxScale,
+                                           int32_t kind = -1)
+    {
+        std::shared_ptr<DataSetIterator> it;
+        EXPECT_EQ(db->dataSets(it), S_OK);
+        it->setFilter(cover, minScale, maxScale);
+        it->setKindFilter(kind);
+        std::vector<std::string> names;
+        GeoId id;
+        uint32_t got = 0;
+        while (it->nextIds(1, &id, &got) == S_OK) names.push_back(cellNameOf(id));
+        EXPECT_EQ(got, 0u);
+        return names;
+    }
+};
+
+TEST_F(DatabaseTest, DataSetIteratorFilters)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(cellsMatching(geo::GeoCover(kWorldRect), 0, 100000000), (V{"GB5HARB1", "FJ3PACF1", "GB1OVER1"}));
+    EXPECT_EQ(cellsMatching(geo::GeoCover(rect(-0.5, 50.5, -0.5, 50.5)), 0, 100000000), (V{"GB5HARB1", "GB1OVER1"}));
+    EXPECT_EQ(cellsMatching(geo::GeoCover(rect(-0.5, 50.5, -0.5, 50.5)), 0, 100000), (V{"GB5HARB1"}));
+    EXPECT_EQ(cellsMatching(geo::GeoCover(kWorldRect), 0, 0xFFFFFFFF, 183), (V{"GB1OVER1"}));
+    // A point just west of 180 degrees and one just east both find the cell over 180.
+    EXPECT_EQ(cellsMatching(geo::GeoCover(rect(-179.5, -17, -179.5, -17)), 0, 100000000), (V{"FJ3PACF1"}));
+    EXPECT_EQ(cellsMatching(geo::GeoCover(rect(179.5, -17, 179.5, -17)), 0, 100000000), (V{"FJ3PACF1"}));
+    EXPECT_EQ(cellsMatching(geo::GeoCover(rect(100, -17, 101, -16)), 0, 100000000), V{});
+}
+
+TEST_F(DatabaseTest, IteratorCountsSkipAndClone)
+{
+    std::shared_ptr<DataSetIterator> it;
+    ASSERT_EQ(db->dataSets(it), S_OK);
+    std::shared_ptr<DataSet> sets[4];
+    uint32_t got = 0;
+    EXPECT_EQ(it->next(4, sets, &got), S_FALSE);
+    EXPECT_EQ(got, 3u);
+    EXPECT_EQ(it->reset(), S_OK);
+    EXPECT_EQ(it->skip(2), S_OK);
+    auto copy = it->clone();
+    GeoId id;
+    EXPECT_EQ(copy->nextIds(1, &id, &got), S_OK);
+    EXPECT_EQ(cellNameOf(id), "GB1OVER1");
+    EXPECT_EQ(it->skip(5), S_FALSE);
+    EXPECT_EQ(it->nextIds(1, nullptr, &got), E_POINTER);
+}
+
+TEST_F(DatabaseTest, DataSetInfoAndProperties)
+{
+    std::vector<uint8_t> info;
+    ASSERT_EQ(db->datasetInfo(pacific.id, info), S_OK);
+    ASSERT_EQ(info.size(), 576u);
+    EXPECT_EQ(std::memcmp(info.data(), &pacific.info, 576), 0);
+    EXPECT_EQ(db->datasetInfo(makeDataSetId(0, "NOSUCH"), info), E_INVALIDARG);
+
+    Variant v;
+    ASSERT_EQ(db->datasetProperty(pacific.id, kPropCoverage, v), S_OK);
+    EXPECT_EQ(*v.Get<std::vector<int32_t>>(), pacific.coverage);
+    ASSERT_EQ(db->datasetProperty(pacific.id, kPropOutdated, v), S_OK);
+    EXPECT_EQ(*v.Get<int32_t>(), -1);
+    EXPECT_EQ(db->datasetProperty(pacific.id, 9999, v), E_INVALIDARG);
+
+    std::shared_ptr<DataSet> set;
+    ASSERT_EQ(db->dataSet(pacific.id, set), S_OK);
+    std::shared_ptr<ObjectIterator> objects, coverage;
+    ASSERT_EQ(set->objects(objects), S_OK);
+    EXPECT_EQ(objects->count(), 2u);
+    ASSERT_EQ(set->coverageObjects(coverage), S_OK);
+    std::shared_ptr<ChartObject> o;
+    ASSERT_EQ(coverage->next(o), S_OK);
+    EXPECT_EQ(o->classCode(), kClassCoverage);
+    EXPECT_EQ(coverage->next(o), S_FALSE);
+    EXPECT_FALSE(o);
+}
+
+TEST_F(DatabaseTest, ObjectsByIdAndAttributes)
+{
+    std::shared_ptr<ChartObject> o;
+    ASSERT_EQ(db->findObject(makeObjectId(550, 1, 1, "GB5HARB1"), o), S_OK);
+    EXPECT_EQ(o->classCode(), 159);
+    EXPECT_EQ(o->primitive(), kGeomPoint);
+    Variant v;
+    ASSERT_EQ(o->attribute(179, v), S_OK);
+    EXPECT_EQ(*v.Get<double>(), 3.5);
+    EXPECT_EQ(o->attribute(87, v), S_FALSE);
+    EXPECT_TRUE(v.IsEmpty());
+    std::vector<uint8_t> metrics;
+    ASSERT_EQ(o->metrics(metrics), S_OK);
+    EXPECT_EQ(metrics, packPointMetrics(pt(-0.5, 50.5)));
+    std::shared_ptr<DataSet> set;
+    ASSERT_EQ(o->dataSet(set), S_OK);
+    EXPECT_EQ(set->id(), harbour.id);
+    EXPECT_EQ(o->property(5, v), S_FALSE);
+    EXPECT_EQ(db->findObject(makeObjectId(1, 1, 1, "X"), o), E_INVALIDARG);
+    EXPECT_FALSE(o);
+}
+
+TEST_F(DatabaseTest, SpatialSearchAcross180)
+{
+    std::vector<std::shared_ptr<ChartObject>> found;
+    // A small window east of 180 finds the wreck on the meridian and the coverage over it.
+    ASSERT_EQ(db->objectsIn(geo::GeoCover(rect(-179.9, -17.5, -179.8, -16.5)), found), S_OK);
+    EXPECT_EQ(found.size(), 1u);  // only the coverage area reaches there
+    ASSERT_EQ(db->objectsIn(geo::GeoCover(rect(179.9, -17.5, -179.9, -16.5)), found), S_OK);
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_EQ(db->objectsIn(geo::GeoCover(rect(10, 10, 11, 11)), found), S_FALSE);
+}
+
+TEST_F(DatabaseTest, ReplacingAndRemoving)
+{
+    // The same object id again replaces the object and its rectangle.
+    ASSERT_EQ(db->addObject(wreck(harbour, 1, pt(-0.2, 50.2))), S_OK);
+    std::vector<std::shared_ptr<ChartObject>> found;
+    EXPECT_EQ(db->objectsIn(geo::GeoCover(rect(-0.6, 50.4, -0.4, 50.6)), found), S_FALSE);
+    EXPECT_EQ(db->objectsIn(geo::GeoCover(rect(-0.3, 50.1, -0.1, 50.3)), found), S_OK);
+
+    EXPECT_EQ(db->removeDataSet(pacific.id), S_OK);
+    EXPECT_EQ(db->removeDataSet(pacific.id), S_FALSE);
+    EXPECT_EQ(db->objectsIn(geo::GeoCover(kWorldRect), found), S_OK);
+    EXPECT_EQ(found.size(), 1u);
+}
+
+TEST_F(DatabaseTest, BatchesCommitOrUndo)
+{
+    {
+        Database::Batch outer(*db);
+        {
+            Database::Batch inner(*db);
+            ASSERT_EQ(db->addObject(wreck(harbour, 10, pt(-0.9, 50.9))), S_OK);
+        }  // not committed: undone
+        ASSERT_EQ(db->addObject(wreck(harbour, 11, pt(-0.8, 50.8))), S_OK);
+        ASSERT_EQ(outer.commit(), S_OK);
+    }
+    std::shared_ptr<ChartObject> o;
+    EXPECT_EQ(db->findObject(makeObjectId(550, 10, 1, "GB5HARB1"), o), E_INVALIDARG);
+    EXPECT_EQ(db->findObject(makeObjectId(550, 11, 1, "GB5HARB1"), o), S_OK);
+}
+
+TEST_F(DatabaseTest, ReopensWithItsContents)
+{
+    const std::string identity = db->identity();
+    db.reset();
+    EXPECT_THROW(Database::open(home / "charts" / "Missing", false), std::runtime_error);
+    auto again = Database::open(home / "charts" / "Demo", false);
+    EXPECT_EQ(again->name(), "Demo");
+    EXPECT_EQ(again->identity(), identity);
+    EXPECT_EQ(GuidToString(again->topic()), kDefaultTopic);
+    std::shared_ptr<ChartObject> o;
+    EXPECT_EQ(again->findObject(makeObjectId(550, 1, 1, "GB5HARB1"), o), S_OK);
+}
+
+}  // namespace
+}  // namespace ce
