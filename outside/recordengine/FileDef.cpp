@@ -12,10 +12,9 @@ bool KnownMode(uint16_t mode) {
     return mode == kSegBytes || mode == kSegUnsigned || mode == kSegText || mode == kSegSigned;
 }
 
-}  // namespace
-
-Status ValidateDefinition(const FileDef& def) {
-    if (def.fileName.empty() || def.recordLength == 0 || def.dataFileNumber < 0) return kBadDefinition;
+// Record length, modes and indexes; not the name or number.
+Status ValidateLayout(const FileDef& def) {
+    if (def.recordLength == 0) return kBadDefinition;
     if ((def.fileMode & ~(kVariableRecords | kOpenUnclean)) != 0 || (def.fileMode & kFixedRecords) != kFixedRecords)
         return kBadDefinition;
     for (const IndexDef& index : def.indexes) {
@@ -32,6 +31,13 @@ Status ValidateDefinition(const FileDef& def) {
         if (sum != index.keyLength || sum > 64) return kBadDefinition;
     }
     return kNoError;
+}
+
+}  // namespace
+
+Status ValidateDefinition(const FileDef& def) {
+    if (def.fileName.empty() || def.dataFileNumber < 0) return kBadDefinition;
+    return ValidateLayout(def);
 }
 
 std::string LayoutText(const FileDef& def) {
@@ -69,9 +75,7 @@ std::optional<FileDef> ParseLayoutText(std::string_view text) {
         def.indexes.push_back(index);
         at = next;
     }
-    def.fileName = "x";
-    if (ValidateDefinition(def) != kNoError) return std::nullopt;
-    def.fileName.clear();
+    if (ValidateLayout(def) != kNoError) return std::nullopt;
     return def;
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 void SetPragmas(Connection& db, const char* schema) {
     const std::string s = schema;
+    db.Exec("PRAGMA " + s + ".locking_mode=EXCLUSIVE");
     db.Exec("PRAGMA " + s + ".journal_mode=DELETE");
     db.Exec("PRAGMA " + s + ".synchronous=FULL");
 }
@@ -196,9 +197,9 @@ void FileSet::Prepare() {
     insertRec_ = Statement(db_, "INSERT INTO main.rec(data) VALUES (?1)");
     updateRec_ = Statement(db_, "UPDATE main.rec SET data = ?2 WHERE pos = ?1");
     deleteRec_ = Statement(db_, "DELETE FROM main.rec WHERE pos = ?1");
-    savepoint_ = Statement(db_, "SAVEPOINT w");
-    release_ = Statement(db_, "RELEASE w");
-    rollbackTo_ = Statement(db_, "ROLLBACK TO w");
+    begin_ = Statement(db_, "BEGIN");
+    commit_ = Statement(db_, "COMMIT");
+    rollback_ = Statement(db_, "ROLLBACK");
     bumpDat_ = Statement(db_, "UPDATE main.meta SET gen = gen + 1");
     bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
     index_.resize(def_.indexes.size());
@@ -351,29 +352,48 @@ template <class F>
 Status FileSet::Write(F&& body) {
     DropLive();
     InterruptBatch();
-    if (engineTxn_ && !txnOpen_) {
-        db_.Exec("BEGIN");
+    if (txnFailed_) return kWriteError;
+    const bool own = !engineTxn_;
+    if (!own && !txnOpen_) {
+        begin_.Run();
         txnOpen_ = true;
     }
-    savepoint_.Run();
-    bool bumpedHere = false;
+    if (own) begin_.Run();
     try {
-        body();
-        if (!bumped_ || !txnOpen_) {
+        const Status s = body();
+        if (s != kNoError) {
+            if (own) rollback_.Run();
+            return s;
+        }
+        if (own || !bumped_) {
             bumpDat_.Run();
             bumpIdx_.Run();
-            bumpedHere = true;
-            bumped_ = txnOpen_;
+            bumped_ = !own;
         }
-        release_.Run();
+        if (own) commit_.Run();
         return kNoError;
-    } catch (const SqlError& e) {
-        rollbackTo_.Run();
-        release_.Run();
-        if (bumpedHere) bumped_ = false;
-        if (e.code == SQLITE_CONSTRAINT) return kDuplicateKey;
+    } catch (const SqlError&) {
+        // A write that failed half way: give up the whole transaction.
+        try {
+            if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();
+        } catch (const SqlError&) {
+        }
+        if (!own) {
+            txnOpen_ = false;
+            txnFailed_ = true;
+            ClearCurrent();
+        }
         throw;
     }
+}
+
+bool FileSet::UniqueKeyTaken(size_t i, const Key& key, int64_t except) {
+    if (def_.indexes[i].duplicates) return false;
+    Statement& eq = Index(int(i)).eq;
+    eq.Reset().Bind(1, key);
+    const bool taken = eq.Step() && eq.Int(0) != except;
+    eq.Reset();
+    return taken;
 }
 
 Status FileSet::Insert(std::span<const uint8_t> record) {
@@ -383,9 +403,19 @@ Status FileSet::Insert(std::span<const uint8_t> record) {
         pos = sqlite3_last_insert_rowid(db_.get());
         if (pos > int64_t(std::numeric_limits<uint32_t>::max())) throw SqlError(SQLITE_FULL, "record positions exhausted");
         for (size_t i = 0; i < def_.indexes.size(); ++i) {
-            IndexStatements& ix = Index(int(i));
-            ix.insert.Reset().Bind(1, RecordKey(def_.indexes[i], record, uint32_t(pos))).Bind(2, pos).Run();
+            Key key = RecordKey(def_.indexes[i], record, uint32_t(pos));
+            try {
+                Index(int(i)).insert.Reset().Bind(1, key).Bind(2, pos).Run();
+            } catch (const SqlError& e) {
+                if (e.code != SQLITE_CONSTRAINT) throw;
+                // The failed statement undid itself; take back what this insert did before it.
+                for (size_t j = 0; j < i; ++j)
+                    Index(int(j)).erase.Reset().Bind(1, RecordKey(def_.indexes[j], record, uint32_t(pos))).Run();
+                deleteRec_.Reset().Bind(1, pos).Run();
+                return kDuplicateKey;
+            }
         }
+        return kNoError;
     });
     if (s == kNoError) {
         curPos_ = pos;
@@ -398,15 +428,21 @@ Status FileSet::Insert(std::span<const uint8_t> record) {
 Status FileSet::Update(std::span<const uint8_t> record) {
     if (!HasCurrent()) return kNoCurrentRecord;
     const Status s = Write([&] {
-        for (size_t i = 0; i < def_.indexes.size(); ++i) {
-            const Key oldKey = RecordKey(def_.indexes[i], curData_, uint32_t(curPos_));
-            const Key newKey = RecordKey(def_.indexes[i], record, uint32_t(curPos_));
-            if (oldKey == newKey) continue;
+        std::vector<std::pair<Key, Key>> changed(def_.indexes.size());
+        for (size_t i = 0; i < changed.size(); ++i) {
+            changed[i] = {RecordKey(def_.indexes[i], curData_, uint32_t(curPos_)),
+                          RecordKey(def_.indexes[i], record, uint32_t(curPos_))};
+            if (changed[i].first != changed[i].second && UniqueKeyTaken(i, changed[i].second, curPos_))
+                return kDuplicateKey;
+        }
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (changed[i].first == changed[i].second) continue;
             IndexStatements& ix = Index(int(i));
-            ix.erase.Reset().Bind(1, oldKey).Run();
-            ix.insert.Reset().Bind(1, newKey).Bind(2, curPos_).Run();
+            ix.erase.Reset().Bind(1, changed[i].first).Run();
+            ix.insert.Reset().Bind(1, changed[i].second).Bind(2, curPos_).Run();
         }
         updateRec_.Reset().Bind(1, curPos_).Bind(2, record).Run();
+        return kNoError;
     });
     if (s == kNoError) curData_.assign(record.begin(), record.end());
     return s;
@@ -418,6 +454,7 @@ Status FileSet::Remove() {
         for (size_t i = 0; i < def_.indexes.size(); ++i)
             Index(int(i)).erase.Reset().Bind(1, RecordKey(def_.indexes[i], curData_, uint32_t(curPos_))).Run();
         deleteRec_.Reset().Bind(1, curPos_).Run();
+        return kNoError;
     });
     if (s == kNoError) curRemoved_ = true;  // the key stays the place to step from
     return s;
@@ -428,9 +465,12 @@ void FileSet::EndTransaction(bool commit) {
     InterruptBatch();
     engineTxn_ = false;
     bumped_ = false;
+    const bool failed = txnFailed_;
+    txnFailed_ = false;
+    if (failed && commit) throw SqlError(SQLITE_IOERR, "a write of the transaction failed; nothing was committed");
     if (!txnOpen_) return;
     txnOpen_ = false;
-    db_.Exec(commit ? "COMMIT" : "ROLLBACK");
+    (commit ? commit_ : rollback_).Run();
     if (!commit) ClearCurrent();  // the current record may be one that no longer exists
 }
 

@@ -66,10 +66,12 @@ private:
     Status LoadCurrent(int64_t pos, std::span<uint8_t> buffer);
     void ClearCurrent();
     void CopyOut(std::span<uint8_t> buffer) const;
-    // Runs a write: savepoint, body, generation raise, release; a constraint failure rolls
-    // the savepoint back and gives kDuplicateKey.
+    // Runs a write body (which checks unique keys before it changes anything) in its own
+    // transaction, or in the open one of RecordEngine::Begin, and raises the generations. A
+    // write that fails half way (I/O) rolls back the whole transaction it was in.
     template <class F>
     Status Write(F&& body);
+    bool UniqueKeyTaken(size_t ordinal, const Key& key, int64_t exceptPos);
     Status BatchFill(BatchRequest& request, std::span<uint8_t> buffer);
 
     FileDef def_;
@@ -78,7 +80,7 @@ private:
     std::string storedLayout_;
     std::vector<std::unique_ptr<IndexStatements>> index_;
     Statement recByPos_, insertRec_, updateRec_, deleteRec_, countRec_;
-    Statement savepoint_, release_, rollbackTo_, bumpDat_, bumpIdx_;
+    Statement begin_, commit_, rollback_, bumpDat_, bumpIdx_;
 
     int64_t curPos_ = 0;  // 0 = no current record
     std::vector<uint8_t> curData_;
@@ -106,6 +108,7 @@ private:
     bool engineTxn_ = false;  // inside RecordEngine::Begin .. Commit
     bool txnOpen_ = false;    // BEGIN issued on this connection
     bool bumped_ = false;     // generation raised in the open transaction
+    bool txnFailed_ = false;  // a write failed inside Begin .. Commit: the commit fails
 };
 
 }  // namespace korvan::rec

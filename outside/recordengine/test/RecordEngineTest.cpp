@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 TEST_F(EngineTest, WrittenClosedAndReopenedReturnsEveryRecord) {
     CreateAll();
-    for (int32_t id = 1; id <= 300; ++id) ASSERT_EQ(AddObj(int16_t(id % 3 + 1), id * 7, id, -id), kNoError);
+    for (int32_t id = 1; id <= 300; ++id)
+        ASSERT_EQ(AddObj(int16_t(id % 3 + 1), id * 7, id, -id), kNoError) << id << " " << engine.LastErrorText();
     ASSERT_EQ(engine.CloseISAM(), kNoError);
 
     RecordEngine again;
@@ -181,7 +182,7 @@ TEST_F(EngineTest, DuplicatesIndexKeepsEqualKeysInAddingOrder) {
     for (const auto& [mmsi, name] : ships) {
         Named n;
         n.mmsi = mmsi;
-        std::strncpy(n.name, name, sizeof n.name);
+        std::memcpy(n.name, name, std::strlen(name));
         ASSERT_EQ(engine.InsertRecord(kNamedFile, Bytes(n)), kNoError);
     }
     Named n;
@@ -198,7 +199,7 @@ TEST_F(EngineTest, DuplicatesIndexKeepsEqualKeysInAddingOrder) {
     EXPECT_EQ(n.mmsi, 1);
     // ... and a one-per-MMSI rewrite through the unique index.
     ASSERT_EQ(engine.ReadEqual(kMmsiIndex, KeyBytes(engine, kMmsiIndex, 4), Bytes(n)), kNoError);
-    std::strncpy(n.name, "ZULU", sizeof n.name);
+    std::memcpy(n.name, "ZULU\0", 5);
     ASSERT_EQ(engine.UpdateRecord(kNamedFile, Bytes(n)), kNoError);
     ASSERT_EQ(engine.LastRecord(kNameIndex, Bytes(n)), kNoError);
     EXPECT_EQ(n.mmsi, 4);
