@@ -11,6 +11,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/settings/test/SettingsFixture.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/TextCodec.h"
 
 namespace korvan::core {
@@ -198,6 +199,18 @@ TEST_F(MainIniRead, AnErrorStopsTheReadingWithTheOperatorMessage)
     EXPECT_EQ(B.Brightness, 0);                // the monitor configuration is not read
 }
 
+TEST_F(MainIniRead, WithoutAnInjectedBoxTheMessageBoxServiceShowsTheError)
+{
+    vcl::RecordingMessageBoxes recorder;
+    vcl::ScopedService<vcl::MessageBoxes> use(recorder);
+    hooks.messageBox = nullptr;
+    hooks.afterMainIni = [] { throw std::runtime_error("network settings unreadable"); };
+    EXPECT_FALSE(LoadMainIni(home().path(), hooks, {}));
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, ".ini file read Error !");
+    EXPECT_EQ(recorder.Calls()[0].flags, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+}
+
 TEST_F(MainIniRead, ExternalKeysAreReadOnlyWhenTheirOwnerExists)
 {
     home().write("Brisline.ini", "[Options]\ntimezero_url=http://127.0.0.1:32000\nvideo_source_alt_protocol=2\n");
@@ -223,7 +236,7 @@ TEST_F(MainIniRead, RouteControllerKindFourUsesBrunvollInsteadOfCebl)
     home().write("Brisline.ini", "[NmeaPort]\nsensor_id_25=55\n");
     std::vector<std::string> read;
     int startedKind = -1;
-    hooks.startRouteController = [&](int kind) { startedKind = kind; return kind == 4; };
+    hooks.startRouteController = [&](int kind) { startedKind = kind; };
     hooks.routeControllerIsBrunvoll = [&] { return startedKind == 4; };
     hooks.sections["Brunvoll"] = {[&](win::IniFile&) { read.push_back("Brunvoll"); }, {}};
     hooks.sections["CEBL"] = {[&](win::IniFile&) { read.push_back("CEBL"); }, {}};

@@ -62,7 +62,8 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
         return SaveOutcome::Skipped;
 
     bool complete = true;
-    for (const auto& copy : hooks.copyLiveValues) copy(SettingsBlock);
+    for (const auto& copy : hooks.copyLiveValues)
+        SettingsHooks::RunStep("SaveSettings", "live values", [&] { copy(SettingsBlock); });
     CopyCoreLiveValues(SettingsBlock);
     if (!SaveSettingsBlock(folder, SettingsBlock)) complete = false;
 
@@ -88,12 +89,12 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
     }
     SavingSettings = false;
 
-    if (hooks.saveBearings) hooks.saveBearings();
+    SettingsHooks::RunStep("SaveSettings", "bearings", hooks.saveBearings);
     if (DisplayConfigChanged && hooks.chartEngineVersion && hooks.chartEngineVersion() >= 502) {
         DisplayConfigChanged = false;
-        if (hooks.saveDisplayConfigs) hooks.saveDisplayConfigs();
+        SettingsHooks::RunStep("SaveSettings", "display configurations", hooks.saveDisplayConfigs);
     }
-    if (restoreColours && hooks.restoreSystemColours) hooks.restoreSystemColours();
+    if (restoreColours) SettingsHooks::RunStep("SaveSettings", "system colours", hooks.restoreSystemColours);
     return complete ? SaveOutcome::Saved : SaveOutcome::Incomplete;
 }
 
@@ -104,13 +105,7 @@ SaveOutcome SaveSettings(bool restoreColours)
 
 void ReleaseDevices(const SettingsHooks& hooks)
 {
-    for (const auto& [name, step] : hooks.releaseSteps) {
-        try {
-            if (step) step();
-        } catch (const std::exception& e) {
-            win::LogError("ReleaseDevices", name + ": " + e.what());
-        }
-    }
+    for (const auto& [name, step] : hooks.releaseSteps) SettingsHooks::RunStep("ReleaseDevices", name, step);
 }
 
 void ReleaseDevices() { ReleaseDevices(GlobalSettingsHooks()); }

@@ -1,5 +1,8 @@
 #include "core/settings/SettingsHooks.h"
 
+#include <exception>
+
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::core {
@@ -21,10 +24,27 @@ const SectionHandler* SettingsHooks::Section(std::string_view name) const
 
 void SettingsHooks::Show(const OperatorMessage& message) const
 {
-    if (messageBox)
+    if (messageBox) {
         messageBox(message);
-    else
-        win::LogError("Settings", message.caption + ": " + message.text);
+        return;
+    }
+    uint32_t flags = vcl::MB_OK;
+    switch (message.icon) {
+    case MessageIcon::Warning: flags |= vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
+    case MessageIcon::Error: flags |= vcl::MB_ICONERROR | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
+    case MessageIcon::Information: break;
+    }
+    vcl::ShowMessageBox(message.text, message.caption, flags);
+}
+
+void SettingsHooks::RunStep(std::string_view where, const std::string& name, const std::function<void()>& step)
+{
+    if (!step) return;
+    try {
+        step();
+    } catch (const std::exception& e) {
+        win::LogError(where, name + ": " + e.what());
+    }
 }
 
 SettingsHooks& GlobalSettingsHooks()

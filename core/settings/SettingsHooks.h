@@ -39,8 +39,8 @@ struct SectionHandler {
 
 enum class MessageIcon { Warning, Error, Information };
 
-// An operator message box. Warning and error boxes are topmost and task-modal; every box
-// has one OK button.
+// An operator message box with one OK button. Warning and error boxes are topmost and
+// task-modal; information boxes are plain.
 struct OperatorMessage {
     std::string text;
     std::string caption;
@@ -48,7 +48,8 @@ struct OperatorMessage {
 };
 
 struct SettingsHooks {
-    // The message box service; when unset the message is logged instead.
+    // Where operator messages go; when unset, the program's message box service
+    // (platform/vcl) shows them.
     std::function<void(const OperatorMessage&)> messageBox;
 
     // External keys by "Section/key" (e.g. "Options/timezero_url").
@@ -57,9 +58,10 @@ struct SettingsHooks {
     // Whole sections read and written by their owners: "Brunvoll", "CEBL", "RouteLib".
     std::map<std::string, SectionHandler, std::less<>> sections;
 
-    // Starts the route controller interface with its kind (0..5); answers whether it is
-    // active with kind 4 (then [Brunvoll] is used in place of [CEBL]).
-    std::function<bool(int kind)> startRouteController;
+    // Starts the route controller interface with its kind (0..5, from slot 25's sentence
+    // kind); the second answers whether it is active with kind 4, in which case [Brunvoll] is
+    // read and written in place of [CEBL].
+    std::function<void(int kind)> startRouteController;
     std::function<bool()> routeControllerIsBrunvoll;
 
     // Run after the main ini sections, inside the same error handler: the network settings
@@ -86,6 +88,9 @@ struct SettingsHooks {
     const ExternalSetting* Find(std::string_view section, std::string_view key) const;
     const SectionHandler* Section(std::string_view name) const;
     void Show(const OperatorMessage& message) const;
+
+    // Runs one step of an owner; an error is logged under `where` and does not stop the caller.
+    static void RunStep(std::string_view where, const std::string& name, const std::function<void()>& step);
 };
 
 // The program's hooks.
