@@ -3,25 +3,23 @@
 #include <algorithm>
 
 #include "outside/chartengine/geo/GeoCross.h"
-#include "platform/win/Trace.h"
+#include "outside/chartengine/store/Guarded.h"
 
 namespace ce {
 
 using namespace korvan::win;
+using store::guarded;
 
 HRESULT ObjectIterator::next(std::shared_ptr<ChartObject>& out)
 {
     out.reset();
-    try {
+    return guarded("ObjectIterator::next", [&] {
         while (pos_ < rows_.size()) {
             out = db_->loadObjectRow(rows_[pos_++]);
             if (out) return S_OK;  // an object removed meanwhile is passed over
         }
         return S_FALSE;
-    } catch (const std::exception& e) {
-        LogError("ObjectIterator::next", e.what());
-        return E_FAIL;
-    }
+    });
 }
 
 HRESULT ObjectIterator::reset()
@@ -38,24 +36,18 @@ HRESULT DataSet::info(std::vector<uint8_t>& out) const
 
 HRESULT DataSet::objects(std::shared_ptr<ObjectIterator>& out) const
 {
-    try {
+    return guarded("DataSet::objects", [&] {
         out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {}));
         return S_OK;
-    } catch (const std::exception& e) {
-        LogError("DataSet::objects", e.what());
-        return E_FAIL;
-    }
+    });
 }
 
 HRESULT DataSet::coverageObjects(std::shared_ptr<ObjectIterator>& out) const
 {
-    try {
+    return guarded("DataSet::coverageObjects", [&] {
         out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {kClassCoverage, kClassEngineCoverage}));
         return S_OK;
-    } catch (const std::exception& e) {
-        LogError("DataSet::coverageObjects", e.what());
-        return E_FAIL;
-    }
+    });
 }
 
 HRESULT ChartObject::metrics(std::vector<uint8_t>& out) const
@@ -135,49 +127,39 @@ void DataSetIterator::load()
     loaded_ = true;
 }
 
-HRESULT DataSetIterator::nextIds(uint32_t n, GeoId* out, uint32_t* got)
+template <class T, class Make>
+HRESULT DataSetIterator::give(const char* where, uint32_t n, T* out, uint32_t* got, Make make)
 {
     if (got) *got = 0;
     if (!out && n > 0) return E_POINTER;
-    try {
+    return guarded(where, [&] {
         if (!loaded_) load();
         uint32_t given = 0;
-        while (given < n && pos_ < matches_.size()) out[given++] = matches_[pos_++].id;
+        while (given < n && pos_ < matches_.size()) out[given++] = make(matches_[pos_++]);
         if (got) *got = given;
         return given == n ? S_OK : S_FALSE;
-    } catch (const std::exception& e) {
-        LogError("DataSetIterator::nextIds", e.what());
-        return E_FAIL;
-    }
+    });
+}
+
+HRESULT DataSetIterator::nextIds(uint32_t n, GeoId* out, uint32_t* got)
+{
+    return give("DataSetIterator::nextIds", n, out, got, [](const DataSetRecord& r) { return r.id; });
 }
 
 HRESULT DataSetIterator::next(uint32_t n, std::shared_ptr<DataSet>* out, uint32_t* got)
 {
-    if (got) *got = 0;
-    if (!out && n > 0) return E_POINTER;
-    try {
-        if (!loaded_) load();
-        uint32_t given = 0;
-        while (given < n && pos_ < matches_.size()) out[given++] = std::make_shared<DataSet>(db_, matches_[pos_++]);
-        if (got) *got = given;
-        return given == n ? S_OK : S_FALSE;
-    } catch (const std::exception& e) {
-        LogError("DataSetIterator::next", e.what());
-        return E_FAIL;
-    }
+    return give("DataSetIterator::next", n, out, got,
+                [this](const DataSetRecord& r) { return std::make_shared<DataSet>(db_, r); });
 }
 
 HRESULT DataSetIterator::skip(uint32_t n)
 {
-    try {
+    return guarded("DataSetIterator::skip", [&] {
         if (!loaded_) load();
         const size_t left = matches_.size() - pos_;
         pos_ += std::min<size_t>(n, left);
         return n <= left ? S_OK : S_FALSE;
-    } catch (const std::exception& e) {
-        LogError("DataSetIterator::skip", e.what());
-        return E_FAIL;
-    }
+    });
 }
 
 HRESULT DataSetIterator::reset()

@@ -78,6 +78,8 @@ public:
 
 private:
     void load();
+    template <class T, class Make>
+    HRESULT give(const char* where, uint32_t n, T* out, uint32_t* got, Make make);
 
     std::shared_ptr<Database> db_;
     bool filtered_ = false;

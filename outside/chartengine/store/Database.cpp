@@ -8,11 +8,13 @@
 #include "outside/chartengine/store/ByteWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/SqliteDb.h"
+#include "outside/chartengine/store/Guarded.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
 
 using namespace korvan::win;
+using store::guarded;
 using store::SqlStatement;
 
 namespace {
@@ -60,17 +62,6 @@ std::vector<int32_t> unpackWords(const std::vector<uint8_t>& blob)
     return words;
 }
 
-// Runs a body, turning any failure into a logged E_FAIL.
-template <class Body>
-HRESULT guarded(const char* where, Body&& body)
-{
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        LogError(where, e.what());
-        return E_FAIL;
-    }
-}
 
 DataSetRecord dataSetFromRow(const SqlStatement& s)
 {
