@@ -5,8 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/settings/Crc32.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsRecovery.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::core {
@@ -155,6 +158,29 @@ TEST(SettingsBlockFile, SetAsideReplacesAnOlderBadFile)
     EXPECT_TRUE(SetAsideSettingsBlock(home.path(), "crash while applying settings"));
     EXPECT_FALSE(fs::exists(home / "DTA4.RES"));
     EXPECT_EQ(readFile(home / "DTA4.RES.bad"), "suspect");
+}
+
+TEST(SettingsBlockFile, AnErrorWhileApplyingSettingsSetsTheBlockAside)
+{
+    TempProgramFolder home;
+    home.write("dta4.res", "suspect");
+    SettingsHooks hooks;
+    std::vector<OperatorMessage> shown;
+    hooks.messageBox = [&](const OperatorMessage& m) { shown.push_back(m); };
+
+    SettingsStatus = -1;  // not applying: the caller reports the error itself
+    EXPECT_FALSE(HandleErrorWhileApplyingSettings(home.path(), hooks));
+    EXPECT_TRUE(fs::exists(home / "dta4.res"));
+
+    SettingsStatus = 99;
+    EXPECT_TRUE(HandleErrorWhileApplyingSettings(home.path(), hooks));
+    SettingsStatus = -1;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Loading defaut. RESTART KORVAN !");
+    EXPECT_EQ(shown[0].caption, "Corrupted setup parameters");
+    EXPECT_EQ(shown[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(fs::exists(home / "dta4.res"));
+    EXPECT_EQ(readFile(home / "dta4.res.bad"), "suspect");
 }
 
 TEST(SettingsBlockFile, AFailedSaveLeavesTheOldFile)
