@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -21,6 +23,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
 
@@ -375,20 +378,26 @@ private:
                 std::uint64_t counter = 0;
                 [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &counter, sizeof counter);
             }
-            if ((fds[0].revents & POLLIN) != 0) Accept(conns);
             std::vector<std::shared_ptr<Connection>> keep;
             for (std::size_t i = 0; i < conns.size(); ++i) {
                 const short revents = fds[i + 2].revents;
                 if (revents == 0 || ReadFrames(conns[i])) keep.push_back(conns[i]);
             }
             conns = std::move(keep);
+            if ((fds[0].revents & POLLIN) != 0) Accept(conns);  // polled from the next round on
         }
     }
 
     void Accept(std::vector<std::shared_ptr<Connection>>& conns) {
         for (;;) {
             const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) return;
+            if (fd < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    LogError("Bus", std::string("cannot accept a connection: ") + std::strerror(errno));
+                    std::this_thread::sleep_for(100ms);  // the pending connection would wake poll at once
+                }
+                return;
+            }
             uid_t uid = 0;
             pid_t pid = 0;
             if (!bus::PeerCredentials(fd, uid, pid) || uid != ::getuid()) {
