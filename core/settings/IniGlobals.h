@@ -93,7 +93,7 @@ struct MainIniGlobals {
     bool emri_send_pessd_sog = false;
     bool ttd_corr_is_target_num = true;
     bool show_ass_tgt_as_ais = true;
-    std::string ais_password;  // never logged or traced
+    std::string ais_password;  // a secret: kept in the owner-only secrets file, never logged
     bool ais_password_admin = false;
 
     // [Options]

@@ -9,6 +9,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/IniKeyTable.h"
 #include "core/settings/MainIni.h"
+#include "core/settings/SecretSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/win/IniFile.h"
 
@@ -184,6 +185,12 @@ IniValue PessdSogDefault(const ReadContext&, int)
 }
 
 IniValue AnyAddress(const ReadContext&, int) { return std::string("0.0.0.0"); }
+
+void ReadAisPassword(ReadContext& ctx, int)
+{
+    if (auto secret = ReadSecretSetting(ctx.ini.FileName().parent_path(), ctx.ini, "Setup", "ais_password"))
+        G.ais_password = std::move(*secret);
+}
 
 // [AnchorGuard] ----------------------------------------------------------------------------
 
@@ -474,7 +481,7 @@ std::vector<IniSection> BuildSections()
         ExternalKey("furuno_net_own_ip", IniType::Text).Default(AnyAddress),
         GB("ttd_corr_is_target_num", G.ttd_corr_is_target_num).Saved(),
         GB("show_ass_tgt_as_ais", G.show_ass_tgt_as_ais).Saved(),
-        GS("ais_password", G.ais_password).Saved(),
+        RuleRow(ReadAisPassword),  // a secret: see SecretSettings.h
         GB("ais_password_admin", G.ais_password_admin).Saved(),
     }});
 

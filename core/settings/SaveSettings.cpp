@@ -4,6 +4,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
+#include "core/settings/SecretSettings.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "platform/win/IniFile.h"
@@ -31,12 +32,16 @@ void WriteHandlerSection(const SettingsHooks& hooks, std::string_view name, win:
 
 // The writable sections, in order. An error ends the writing at that point; what was written
 // before it is still saved with the batch.
-void WriteMainIni(win::IniFile& ini, const SettingsHooks& hooks)
+bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const SettingsHooks& hooks)
 {
+    bool secretsSaved = true;
     WriteSection(ini, MainIniSection("ShipData"), hooks);
     if (hooks.chartDbList) WriteSelectedChartDbs(ini, hooks.chartDbList());
-    for (const char* name : {"MenuSetup", "Dialogs", "Setup", "AnchorGuard", "Options"})
+    for (const char* name : {"MenuSetup", "Dialogs", "Setup", "AnchorGuard", "Options"}) {
         WriteSection(ini, MainIniSection(name), hooks);
+        if (std::string_view(name) == "Setup")
+            secretsSaved = bool(WriteSecretSetting(folder, ini, "Setup", "ais_password", IniGlobals.ais_password));
+    }
     if (hooks.routeControllerIsBrunvoll && hooks.routeControllerIsBrunvoll())
         WriteHandlerSection(hooks, "Brunvoll", ini);
     else
@@ -51,6 +56,7 @@ void WriteMainIni(win::IniFile& ini, const SettingsHooks& hooks)
     } catch (const std::exception& e) {
         win::LogError("SaveSettings", std::string("[Reports] not written: ") + e.what());
     }
+    return secretsSaved;
 }
 
 }  // namespace
@@ -73,7 +79,7 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
         {
             win::IniFile::BatchScope batch(ini);
             try {
-                WriteMainIni(ini, hooks);
+                if (!WriteMainIni(ini, folder, hooks)) complete = false;
             } catch (const std::exception& e) {
                 win::LogError("SaveSettings", std::string("writing ") + kMainIniName + " stopped: " + e.what());
                 complete = false;

@@ -129,6 +129,30 @@ TEST_F(SaveSettingsTest, SavedValuesReadBackTheSame)
     EXPECT_EQ(IniGlobals.ais_password, "sécret");
 }
 
+TEST_F(SaveSettingsTest, TheAisPasswordMovesIntoTheOwnerOnlySecretsFile)
+{
+    home().write("Brisline.ini", "[Setup]\nais_password=fromSetup\nais_password_admin=1\n");
+    ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));
+    EXPECT_EQ(IniGlobals.ais_password, "fromSetup");
+    Configured();
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+
+    win::IniFile ini(Ini());
+    EXPECT_FALSE(ini.ValueExists("Setup", "ais_password"));
+    EXPECT_TRUE(ini.ReadBool("Setup", "ais_password_admin", false));
+    const fs::path secrets = home() / "Brisline.secrets";
+    EXPECT_EQ(win::IniFile(secrets).ReadString("Setup", "ais_password", ""), "fromSetup");
+    EXPECT_EQ(fs::status(secrets).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    IniGlobals.ais_password.clear();
+    ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));  // from the secrets file now
+    EXPECT_EQ(IniGlobals.ais_password, "fromSetup");
+
+    home().write("Brisline.ini", "[Setup]\nais_password=newer\n");  // written after the last save
+    ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));
+    EXPECT_EQ(IniGlobals.ais_password, "newer");
+}
+
 TEST_F(SaveSettingsTest, ChartDatabaseListAndSectionOwners)
 {
     Configured();
