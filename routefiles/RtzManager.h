@@ -34,13 +34,6 @@ inline constexpr std::string_view kXmlSchemaNamespace = "http://www.w3.org/2001/
 inline constexpr std::string_view kRtz10Namespace = "http://www.cirm.org/RTZ/1/0";
 inline constexpr std::string_view kRtzDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// The route settings the conversion falls back on for route defaults (0 = none).
-struct RouteDefaultSettings {
-    int wp_turn_std = 0;   // 0.01 NM
-    int wp_index_std = 0;  // 0.01 NM
-    int wp_spd_std = 0;    // 0.1 kn
-};
-
 class RTZManager {
 public:
     RTZManager();
@@ -73,9 +66,12 @@ public:
     // Writes a package holding `file` under its bare name.
     bool ZipRTZP(const std::filesystem::path& package, const std::filesystem::path& file);
 
-    // The held document into a route record. A route of more than 500 waypoints is refused.
+    // The held document into a route record. A route of more than 500 waypoints is refused,
+    // never cut. Route defaults missing from the document fall back on the most frequent
+    // waypoint values, then on the settings wp_turn_std, wp_index_std and wp_spd_std.
     bool RTZtoRTYP(core::R_typ* route, RtzDocument* holder = nullptr);
-    // A new document from a route record into the holder.
+    // A new document from a route record into the holder (entries whose leg geometry is 2 or
+    // more are not route waypoints and are left out).
     bool RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder = nullptr);
 
     // Escapes free text for an attribute value: &, CR LF, ", <, >.
@@ -87,7 +83,6 @@ public:
     static std::filesystem::path DataFolder();
     static std::filesystem::path TempFolder();
 
-    RouteDefaultSettings Defaults;
     RtzDocument Document;
     std::string LastError;
 

@@ -1,5 +1,5 @@
 // Pretty printing of written RTZ text through HTML Tidy: two-space indentation, wrap margin
-// 1000, XML in and out; every other Tidy setting is the library's default.
+// 1000, XML in and out, entities kept; every other Tidy setting is the library's default.
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
@@ -49,6 +49,10 @@ bool RTZManager::PrettyPrint(const std::string& raw, const std::filesystem::path
     if (!tidyOptSetInt(tidy.doc, TidyWrapLen, 1000)) return Fail(kOp, "Failed to set tidylib WrapLen"), false;
     if (!tidyOptParseValue(tidy.doc, "indent", "yes")) return Fail(kOp, "Failed to set tidylib indent"), false;
     if (!tidyOptSetInt(tidy.doc, TidyIndentSpaces, 2)) return Fail(kOp, "Failed to set tidylib IndentSpaces"), false;
+    // Entities stay as written: Tidy would otherwise turn the "&#13;&#10;" line breaks of a
+    // value into raw characters (which XML readers read as blanks) and drop trailing ones.
+    if (!tidyOptSetBool(tidy.doc, TidyPreserveEntities, yes))
+        return Fail(kOp, "Failed to set tidylib PreserveEntities"), false;
     int rc = tidySetErrorBuffer(tidy.doc, &tidy.errors);
     if (rc < 0) return Fail(kOp, Format("Failed to set tidylib ErrorBuffer (%d)", rc)), false;
     rc = tidyParseString(tidy.doc, raw.c_str());
