@@ -27,6 +27,7 @@ struct IniCase {
     const char* ini;
     std::function<void()> check;
     ScreenSize screen = {};
+    std::function<void()> before = {};  // block values as loaded, before the ini is read
 };
 
 class MainIniRead : public SettingsTest {};
@@ -67,12 +68,16 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
          }},
         {"slot 8 kind 50 selects the TTD mode", "[NmeaPort]\nsensor_id_8=50\n",
          [] { EXPECT_TRUE(G.ttdMode); }},
-        {"alarm_com_type missing follows alr_ack_alarm",
-         "[Setup]\nalr_ack_alarm=1\n", [] { EXPECT_EQ(B.alarm_com_type, 0); }},
+        {"alarm_com_type missing follows alr_ack_alarm as loaded, not as read later",
+         "[Setup]\nalr_ack_alarm=0\n", [] { EXPECT_EQ(B.alarm_com_type, 1); EXPECT_EQ(B.alr_ack_alarm, 0); },
+         {}, [] { SettingsBlock.alr_ack_alarm = 1; }},
         {"ais_active outside the table is limited", "[ShipData]\nais_active=12\n",
          [] { EXPECT_EQ(B.ais_active, 8); EXPECT_EQ(G.AisActivationRangeNm, 9999.0); }},
         {"ais_active picks the range", "[ShipData]\nais_active=4\n",
          [] { EXPECT_EQ(G.AisActivationRangeNm, 6.0); }},
+        {"the block's decimetres are not converted again", "",
+         [] { EXPECT_EQ(B.boat_transducer, 35); EXPECT_EQ(B.draught_max, 72); }, {},
+         [] { SettingsBlock.boat_transducer = 35; SettingsBlock.draught_max = 72; }},
         {"an old transducer value in metres becomes decimetres",
          "[ShipData]\nboat_transducer=5\n", [] { EXPECT_EQ(B.boat_transducer, 50); }},
         {"a converted file keeps its transducer value",
@@ -162,6 +167,7 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
     for (const IniCase& c : cases) {
         SCOPED_TRACE(c.what);
         Reset();
+        if (c.before) c.before();
         home().write("Brisline.ini", c.ini);
         ASSERT_TRUE(LoadMainIni(home().path(), hooks, c.screen));
         c.check();
