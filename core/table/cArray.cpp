@@ -118,14 +118,14 @@ int cArray::DecrementAbove(const void*, std::uint32_t) { return static_cast<int>
 
 void cArray::Grow(int requestedBytes) {
     if (!hasBlock_) return;
-    const std::int64_t wanted = GrownCapacity(capacity_, requestedBytes, 16);
+    // Shrinking never cuts the elements in use (an owning array would lose its objects).
+    const std::int64_t inUse = static_cast<std::int64_t>(count_) * elementSize_;
+    const std::int64_t wanted = GrownCapacity(capacity_, std::max<std::int64_t>(requestedBytes, inUse), 16);
     if (wanted == capacity_) return;
     if (wanted > std::numeric_limits<int>::max()) return;  // InsertAt sees the room is missing
     try {
         block_.resize(static_cast<std::size_t>(wanted), fill_);
         capacity_ = static_cast<int>(wanted);
-        if (count_ * static_cast<std::uint64_t>(elementSize_) > static_cast<std::uint64_t>(capacity_))
-            count_ = static_cast<std::uint32_t>(capacity_ / elementSize_);
     } catch (const std::bad_alloc&) {
         DropBlock();
     }

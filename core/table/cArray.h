@@ -80,8 +80,8 @@ public:
     virtual std::uint32_t TypeCode() const { return kTypeUint; }
     // BinarySearch with a flag, then InsertAt there; gives that index.
     virtual int InsertSorted(const void* value);
-    // Resizes the block by the rule of GrownCapacity (floor 16). An array without block
-    // ignores it.
+    // Resizes the block by the rule of GrownCapacity (floor 16); it also shrinks, but never
+    // below the elements in use. An array without block ignores it.
     virtual void Grow(int requestedBytes);
 
     std::uint32_t Count() const { return count_; }

@@ -42,6 +42,9 @@ TEST(cArray, GrowsInPowersOfTwo) {
         g.Grow(c.request);
         EXPECT_EQ(g.Capacity(), c.expected) << c.start << " grown for " << c.request;
     }
+    a.Grow(4);  // 5 elements in use: the block stays big enough for them
+    EXPECT_EQ(a.Capacity(), 32);
+    EXPECT_EQ(Values(a), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(cArray, InsertBeyondTheCountFillsTheGap) {

@@ -49,10 +49,10 @@ public:
     int AddValue(int column, const char16_t* wide);
     int AddValue(int column, cPoint point);
     int AddValue(int column, const GUID& guid);
-    int AddValue(int column, cTable* table);  // the column takes ownership
+    int AddValue(int column, cTable* table);  // on success the column owns the table
     int AddValue(int column, cMultitude* multitude);
     int AddValue(int column, IUnknown* unknown);  // the caller's reference passes to the column
-    int AddValue(int column, cArray* array);      // the column takes ownership
+    int AddValue(int column, cArray* array);      // on success the column owns the array
 
     // ---- setting at a position (mapped through the order); false on failure.
     bool SetValue(int column, int position, const void* value);

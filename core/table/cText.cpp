@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace korvan::core {
 
@@ -26,6 +27,32 @@ cText::cText(const char16_t* wide) {
 }
 
 cText::cText(const cText& other) : cObject() { AssignView(other.View()); }
+
+cText::cText(cText&& other) noexcept
+    : cObject(),
+      buffer_(std::move(other.buffer_)),
+      separators_(std::move(other.separators_)),
+      quotes_(std::move(other.quotes_)),
+      length_(std::exchange(other.length_, 0)),
+      cursor_(std::exchange(other.cursor_, 0)) {
+    other.buffer_.clear();
+    other.separators_.clear();
+    other.quotes_.clear();
+}
+
+cText& cText::operator=(cText&& other) noexcept {
+    if (this != &other) {
+        buffer_ = std::move(other.buffer_);
+        separators_ = std::move(other.separators_);
+        quotes_ = std::move(other.quotes_);
+        length_ = std::exchange(other.length_, 0);
+        cursor_ = std::exchange(other.cursor_, 0);
+        other.buffer_.clear();
+        other.separators_.clear();
+        other.quotes_.clear();
+    }
+    return *this;
+}
 
 cText& cText::operator=(const cText& other) {
     if (this != &other) AssignView(other.View());

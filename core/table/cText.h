@@ -30,12 +30,13 @@ public:
     explicit cText(const char16_t* wide);
     // Copies the characters only, not separators, quotes or cursor.
     cText(const cText& other);
-    cText(cText&& other) noexcept = default;
+    // Takes everything; the other is left as a new text.
+    cText(cText&& other) noexcept;
     ~cText() override = default;
 
     // Assign of the other's characters (this text keeps its separators and quotes).
     cText& operator=(const cText& other);
-    cText& operator=(cText&& other) noexcept = default;
+    cText& operator=(cText&& other) noexcept;
     // Append of the other's characters.
     cText& operator+=(const cText& other);
 

@@ -195,6 +195,14 @@ TEST(cText, CopyTakesCharactersOnlyAndWideTextConverts) {
     EXPECT_EQ(c.CountTokens(), 2);  // assignment keeps this text's separators
     EXPECT_EQ(cText(u"Gr\u00FC\u00DFe").Str(), "Gr\xC3\xBC\xC3\x9F" "e");
     EXPECT_EQ(cText(static_cast<const char16_t*>(nullptr)).Str(), "");
+
+    cText moved(std::move(a));
+    EXPECT_EQ(moved.CountTokens(), 2);
+    EXPECT_EQ(a.Data(), nullptr);  // NOLINT(bugprone-use-after-move): left as a new text
+    EXPECT_EQ(a.Str(), "");
+    a = std::move(moved);
+    EXPECT_EQ(a.Str(), "p;q");
+    EXPECT_EQ(moved.Len(), 0);
 }
 
 TEST(cText, DirectoryOfAndModuleDirectory) {
