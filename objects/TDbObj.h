@@ -1,0 +1,161 @@
+#pragma once
+// The mariner-object store: four file sets of the record engine (Data_A\id, point, info and
+// Replay\aisinfo below the program folder), opened once at start-up, with the shared record
+// buffers, new ids, the shown-objects list, deletion and the own-ship past-track recording.
+// Other parts of the program read and write the files directly through Engine() with the
+// layouts of StoreRecords.h. Main thread only.
+//
+// The object list window that owns these operations is built on top of this class; what the
+// store needs of the main window and the sensors comes in through Links.
+
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
+#include "outside/recordengine/RecordEngine.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::objects {
+
+// The own ship's state as the sensors last gave it.
+struct OwnShipSample {
+    double lonDeg = 0;        // east positive; 0 and 0 = no position
+    double latDeg = 0;
+    double sogKn = 0;
+    double cogDeg = 0;
+    double depthM = 0;
+    double waterTempC = 0;
+    double windSpeedMs = 0;
+    double windDirDeg = 0;
+};
+
+// One entry of a target's history (index 0 = history entry 1, the newest).
+struct TargetHistoryEntry {
+    double lonDeg = 0;
+    double latDeg = 0;
+    double sogKn = 0;
+    double cogDeg = 0;
+    uint32_t time = 0;
+};
+
+// The track-recording values kept in the settings block, so they survive a restart.
+struct TrackCounters {
+    int32_t currentTrackId = 0;  // 0 = none
+    int32_t previousTrackId = 0;
+    int16_t pointCounter = 0;    // number of the last point recorded
+    float distanceNm = 0;
+};
+
+class TDbObj {
+public:
+    // Error box flags of the program's error box.
+    static constexpr unsigned kStopBox = 16;     // stops the timers and ends the program
+    static constexpr unsigned kWarningBox = 48;  // only shows the box
+
+    // What the store uses of the rest of the program. Every hook may be left empty in tests.
+    struct Links {
+        // The program's error box: caption, entry number of the language section named like the
+        // caption (the engine status), flags.
+        std::function<void(std::string_view caption, int number, unsigned flags)> showErrorBox;
+        // A message box: text, caption, MB_* flags.
+        std::function<void(std::string_view text, std::string_view caption, unsigned flags)> messageBox;
+        std::function<std::string(std::string_view section, std::string_view key)> languageText;
+        std::function<uint32_t()> stationTimeUtc;  // seconds since 1970
+        std::function<OwnShipSample()> ownShip;
+        int32_t stationNumber = 0;
+        bool perStationRouteIds = false;  // route replication active or option "unit_3"
+        bool trackDeleteNotice = false;   // armed by the past tracks window, shown once
+        int copyTrackCount = 0;           // the user-data copy's track count
+        bool markRequest = false;         // operator's mark (F9), cleared by the overlay pass
+        // Called after the track counters changed (the program keeps them in its settings block).
+        std::function<void(const TrackCounters&)> trackCountersChanged;
+    };
+
+    explicit TDbObj(TrackCounters counters = {});
+    TDbObj(const TDbObj&) = delete;
+    TDbObj& operator=(const TDbObj&) = delete;
+
+    Links links;
+    rec::RecordEngine& Engine() { return engine_; }
+
+    // ---- files
+    // Builds the four file names below the program folder (Data_A and Replay must exist).
+    void SetFileNames(const std::filesystem::path& programFolder);
+    const rec::FileDef& Definition(int16_t dataFileNumber) const;
+    // Starts the engine and opens the four files. A missing file is created; a file that
+    // does not open has its indexes rebuilt; a data file that cannot be opened even then is
+    // reported and left as it is for the repair program, never replaced by an empty one.
+    // False after an error box.
+    bool OpenDatabase();
+    // Rebuilds the indexes of the Id, Point and Info files. False after an error box.
+    bool RebuildDatabase();
+    void CloseDatabase();  // CloseISAM, at shutdown
+
+    // ---- ids and lists
+    int32_t NewObjectId(int range);
+    int NewExtraPointNumber(int32_t id);  // 501..549, -1 when all are taken
+    int32_t RouteIdBase() const;
+    void AddToShownList(int32_t id);
+    bool IsShown(int32_t id) const;
+
+    // ---- headers
+    // Adds `header`; while its (kind, lat1, lon1) is taken, moves the position one unit (the
+    // longitude east, or with nudgeLatitude the latitude north) and tries again, at most
+    // `tries` times. Returns the last engine status.
+    rec::Status AddHeaderNudged(IdRecord& header, bool nudgeLatitude, int tries);
+    // Reads the header (kind, id) into `out`; the engine status.
+    rec::Status ReadHeader(int16_t kind, int32_t id, IdRecord& out);
+
+    // ---- deletion
+    // Removes an object with its points and texts (and a route's index lines); keeps the
+    // track being recorded and past tracks younger than 93 days.
+    void DeleteObject(int16_t kind, int32_t id);
+
+    // ---- past-track recording
+    void StartTrack();
+    void UpdateTrackHeader();
+    bool RecordTrackPoint();  // false only without a position
+    bool SavePoint();         // true when a record was added
+    // Stores a target's history as a track (more than 4 entries), then cuts the history to
+    // its oldest entry.
+    void SaveTargetTrack(std::vector<TargetHistoryEntry>& history, int16_t typeCode, std::string_view name);
+    double LastRecordedLonDeg() const { return lastLonDeg_; }
+    double LastRecordedLatDeg() const { return lastLatDeg_; }
+
+    // ---- shared buffers and state
+    IdRecord HeaderBuffer;
+    IdRecord PickedHeader;
+    PointRecord PointBuffer;
+    std::vector<uint8_t> InfoBuffer = std::vector<uint8_t>(kInfoRecordMax);
+    std::array<int32_t, 100> ShownObjectList{};
+    int32_t SelectedObjectId = 0;
+    rec::Status LastStoreStatus = 0;
+    TrackCounters track;
+
+private:
+    void ErrorBox(std::string_view caption, int number, unsigned flags);
+    uint32_t Now() const;
+    OwnShipSample OwnShip() const;
+    rec::Status OpenOne(const rec::FileDef& def, std::string_view what, bool& firstAttempt);
+    void RemoveAllOf(int16_t index, int16_t file, int32_t id);
+
+    rec::RecordEngine engine_;
+    rec::FileDef id_, point_, info_, ais_;
+    std::minstd_rand random_;
+    double lastLonDeg_ = 0, lastLatDeg_ = 0;
+};
+
+// 1/600000 degree from degrees, truncated toward zero.
+int32_t StoreUnits(double degrees);
+
+// The track-recording values of the program's settings block, and back.
+TrackCounters LoadTrackCounters();
+void StoreTrackCounters(const TrackCounters& counters);
+
+}  // namespace korvan::objects
