@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/win/BusDirectory.h"
 #include "platform/win/Process.h"
 #include "platform/win/RuntimeFolder.h"
 
@@ -171,6 +172,20 @@ TEST(Bus, EntriesOfAKilledPeerAreCleanedUp) {
     for (const WindowInfo& w : EnumWindows()) EXPECT_NE(w.hwnd, peer.hwnd);
     EXPECT_FALSE(fs::exists(EntryFile(peer.hwnd)));
     EXPECT_FALSE(fs::exists(socket));
+}
+
+TEST(Bus, EntryOfAnEarlierProcessWithTheSamePidIsNotTrusted) {
+    Recorder me(UniqueTitle("Current"));
+    const BusDirectory dir(RuntimeFolder());
+    const HWND stale = (static_cast<HWND>(::getpid()) << 8) | 0xFE;
+    const auto start = ProcessStartTime(::getpid());
+    ASSERT_TRUE(start.has_value());
+    ASSERT_TRUE(dir.Write({stale, ::getpid(), *start - 1, "TApplication", "KORVAN", true}));
+
+    EXPECT_EQ(FindWindow("TApplication", "KORVAN"), 0u);
+    EXPECT_FALSE(fs::exists(EntryFile(stale)));
+    EXPECT_TRUE(fs::exists(dir.SocketPath(::getpid())));  // the running program's socket stays
+    EXPECT_TRUE(IsWindow(me.Handle()));
 }
 
 TEST(Bus, SecondInstanceFindsTheApplicationWindow) {

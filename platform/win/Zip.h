@@ -34,7 +34,8 @@ ZipResult SafeUnzip(const std::filesystem::path& archive,
                     std::uint64_t maxTotalBytes = kDefaultMaxUnzipBytes);
 
 // Writes a new archive holding each file under its bare file name (deflate, level 0..9),
-// replacing `archive` through AtomicWriteFile: the old archive stays whole when anything fails.
+// built in memory (the programs' archives are small) and replacing `archive` through
+// AtomicWriteFile: the old archive stays whole when anything fails.
 // Two files with the same bare name, or a missing file, fail the call.
 ZipResult ZipFiles(const std::filesystem::path& archive,
                    const std::vector<std::filesystem::path>& files, int level = 6);
