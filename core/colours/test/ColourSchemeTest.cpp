@@ -1,0 +1,162 @@
+#include "core/colours/ColourScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
+
+#include <stdexcept>
+#include <string>
+
+namespace korvan::core {
+namespace {
+
+// Chart colours unlike any fixed value, so that the tests see where each one lands.
+SourceColours Chart() {
+    SourceColours s;
+    s.background = 0x102030;
+    s.text = 0x405060;
+    s.highlight = 0x708090;
+    s.red = 0x000011;
+    s.blue = 0x220000;
+    s.green = 0x003300;
+    s.yellow = 0x004444;
+    s.magenta = 0x550055;
+    s.black = 0x010101;
+    return s;
+}
+
+size_t Slot(int element) {
+    for (size_t i = 0; i < kSchemeSysColourElements.size(); ++i)
+        if (kSchemeSysColourElements[i] == element) return i;
+    return 99;
+}
+
+TEST(ColourScheme, Int1SystemColoursPerScheme) {
+    struct Row {
+        int scheme;
+        ColorRef infoBk, window, windowText, btnText, btnFace, highlight, activeCaption, appWorkspace, hotLight;
+    } rows[] = {
+        {kSchemeDay, 0x00FFFF, 0xFFF5EB, 0x000000, 0x000000, 0xC0C0C0, 0xF0CAA6, 0xB09000, 0xC0C0C0, 0xFF0000},
+        {kSchemeDusk, 0x007F7F, 0x102030, 0x405060, 0x405060, 0x202020, 0x303030, 0x604000, 0x404040, 0xB00000},
+        {kSchemeNight, 0x00BFBF, 0x102030, 0x989898, 0x989898, 0x303030, 0x505050, 0x806000, 0x989898, 0xD00000},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("scheme " + std::to_string(r.scheme));
+        const SchemeSysColours sys = SchemeSystemColours(r.scheme, kPresInt1, Chart());
+        EXPECT_EQ(sys[Slot(COLOR_INFOBK)], r.infoBk);
+        EXPECT_EQ(sys[Slot(COLOR_WINDOW)], r.window);
+        EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], r.windowText);
+        EXPECT_EQ(sys[Slot(COLOR_BTNTEXT)], r.btnText);
+        EXPECT_EQ(sys[Slot(COLOR_BTNFACE)], r.btnFace);
+        EXPECT_EQ(sys[Slot(COLOR_HIGHLIGHT)], r.highlight);
+        EXPECT_EQ(sys[Slot(COLOR_ACTIVECAPTION)], r.activeCaption);
+        EXPECT_EQ(sys[Slot(COLOR_GRADIENTACTIVECAPTION)], r.activeCaption);
+        EXPECT_EQ(sys[Slot(COLOR_APPWORKSPACE)], r.appWorkspace);
+        EXPECT_EQ(sys[Slot(COLOR_INFOTEXT)], 0u);
+        EXPECT_EQ(sys[Slot(COLOR_HOTLIGHT)], r.hotLight);  // the scheme's blue sample
+    }
+}
+
+TEST(ColourScheme, Int1SamplesAreFixedAndBlackKeepsItsStartValue) {
+    struct Row {
+        int scheme;
+        ColorRef red, blue, green, yellow, magenta;
+    } rows[] = {
+        {kSchemeDay, 0x0000FF, 0xFF0000, 0x00C000, 0x00B0FF, 0xFF00FF},
+        {kSchemeDusk, 0x000080, 0xB00000, 0x008000, 0x0080A0, 0x700070},
+        {kSchemeNight, 0x0000A0, 0xD00000, 0x00A000, 0x00B0D0, 0x900090},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("scheme " + std::to_string(r.scheme));
+        const SampleColours s = SchemeSamples(r.scheme, kPresInt1, Chart());
+        EXPECT_EQ(s.red, r.red);
+        EXPECT_EQ(s.blue, r.blue);
+        EXPECT_EQ(s.green, r.green);
+        EXPECT_EQ(s.yellow, r.yellow);
+        EXPECT_EQ(s.magenta, r.magenta);
+        EXPECT_EQ(s.black, 0u);
+    }
+    EXPECT_EQ(SchemeSamples(kSchemeNight, kPresS52, Chart()).red, 0x000011u);
+}
+
+TEST(ColourScheme, S52SystemColoursComeFromTheChart) {
+    for (int scheme : {kSchemeDay, kSchemeDusk, kSchemeNight}) {
+        SCOPED_TRACE("scheme " + std::to_string(scheme));
+        const SourceColours s = Chart();
+        const SchemeSysColours sys = SchemeSystemColours(scheme, kPresS52, s);
+        EXPECT_EQ(sys[Slot(COLOR_WINDOW)], ScaleColor(s.background, 1.05f, 1, 1));
+        EXPECT_EQ(sys[Slot(COLOR_INFOTEXT)], s.text);
+        EXPECT_EQ(sys[Slot(COLOR_HOTLIGHT)], s.highlight);
+        EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], s.text);
+        for (ColorRef c : sys) EXPECT_EQ(c >> 24, 0u);
+    }
+    // an unknown scheme is taken as day
+    EXPECT_EQ(SchemeSystemColours(7, kPresInt1, Chart()), SchemeSystemColours(kSchemeDay, kPresInt1, Chart()));
+}
+
+TEST(ColourScheme, DerivedSetFollowsTheSystemColours) {
+    const DerivedColours d = DeriveColours(kSchemeNight, kPresInt1, Chart());
+    EXPECT_EQ(d.WindowFace, 0x303030u);
+    EXPECT_EQ(d.WindowText, 0x989898u);
+    EXPECT_EQ(d.AlarmCounterFace, d.samples.red);
+    EXPECT_EQ(d.InfoFace, 0x00BFBFu);
+    EXPECT_EQ(d.tide.BackColor, 0x102030u);
+    EXPECT_EQ(d.tide.SelectedColor, 0xD00000u);
+    EXPECT_EQ(d.Sys(COLOR_BTNFACE), 0x303030u);
+    // by day on a white window the tide bands keep the tide window's own shades
+    SourceColours white;
+    const TTWinColors t = DeriveColours(kSchemeDay, kPresS52, white).tide;
+    EXPECT_EQ(t.TwilightColor, 0xC8C8C8u);
+    EXPECT_EQ(t.DeepTwilightColor, 0xB4B4B4u);
+    EXPECT_EQ(t.NightColor, 0xA0A0A0u);
+    EXPECT_EQ(t.TableColor, 0xF0F0F0u);
+}
+
+TEST(ColourScheme, ApplySetsSystemColoursPaletteAndRunsListenersInOrder) {
+    std::string order;
+    const int a = AddColourSchemeListener([&](const DerivedColours& d) { order += "a" + std::to_string(d.scheme); });
+    const int failing = AddColourSchemeListener([&](const DerivedColours&) {
+        order += "x";
+        throw std::runtime_error("tide window gone");
+    });
+    const int b = AddColourSchemeListener([&](const DerivedColours&) { order += "b"; });
+    const ColorRef dkShadowBefore = GetSysColor(COLOR_3DDKSHADOW);
+
+    ApplyColourScheme(kSchemeDusk, kPresInt1, Chart());
+    EXPECT_EQ(order, "a1xb");  // a failing listener is logged; the others still run
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), 0x202020u);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), 0x102030u);
+    EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), dkShadowBefore);  // not among the 23
+    EXPECT_EQ(CurrentColours().scheme, kSchemeDusk);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(0x20, 0x20, 0x20));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+
+    RemoveColourSchemeListener(failing);
+    RemoveColourSchemeListener(a);
+    order.clear();
+    ApplyColourScheme(kSchemeDay, kPresInt1, Chart());
+    EXPECT_EQ(order, "b");
+    RemoveColourSchemeListener(b);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST(SysColours, PaletteRolesAndDisabledText) {
+    SysColourTable t;
+    t[COLOR_BTNFACE] = 0x010203;
+    t[COLOR_WINDOW] = 0x040506;
+    t[COLOR_GRAYTEXT] = 0x070809;
+    t[COLOR_3DDKSHADOW] = 0x0A0B0C;
+    t[COLOR_HOTLIGHT] = 0x0D0E0F;
+    const QPalette p = PaletteFromSysColours(t);
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Window), QColor(3, 2, 1));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Button), QColor(3, 2, 1));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), QColor(6, 5, 4));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(9, 8, 7));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(9, 8, 7));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Shadow), QColor(12, 11, 10));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Link), QColor(15, 14, 13));
+}
+
+}  // namespace
+}  // namespace korvan::core
