@@ -200,11 +200,20 @@ HRESULT Database::addObject(const ObjectRecord& r)
                     bytesOf(r.laterUpdate));
         put.run();
         const int64_t row = sqlite3_last_insert_rowid(db_->handle());
+        if (r.primitive == 0) return batch.commit();  // no geometry: nothing to find by place
         SqlStatement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
         const geo::GeoCover pieces(r.bounds);
         int64_t piece = 0;
         for (const GeoRect& p : pieces.rects()) box.bindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).run();
         batch.commit();
+        return S_OK;
+    });
+}
+
+HRESULT Database::finalize()
+{
+    return guarded("Database::finalize", [&] {
+        db_->exec("ANALYZE; PRAGMA optimize; PRAGMA wal_checkpoint(TRUNCATE)");
         return S_OK;
     });
 }

@@ -77,6 +77,9 @@ public:
         bool done_ = false;
     };
 
+    // Brings the statistics and the write-ahead log up to date after an import.
+    HRESULT finalize();
+
     // Reading.
     HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
     HRESULT dataSet(const GeoId& id, std::shared_ptr<DataSet>& out);

@@ -86,6 +86,15 @@ std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder
         for (const auto& row : readTable(expected))
             if (row.size() >= 3) d->enumTexts_[{toInt(row[0]), toInt(row[1])}] = row[2];
     }
+    // Agency names hold commas and are not quoted: the name is everything after the third field.
+    std::ifstream agencies(folder / "s57agencies.csv");
+    for (std::string line; std::getline(agencies, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const size_t a = line.find(','), b = line.find(',', a + 1), c = line.find(',', b + 1);
+        if (a == std::string::npos || b == std::string::npos || c == std::string::npos) continue;
+        d->agencies_[toInt(line.substr(b + 1, c - b - 1))] = line.substr(c + 1);
+    }
     return d;
 }
 
@@ -137,6 +146,12 @@ std::string Dictionary::enumText(int32_t attributeCode, int32_t value) const
 {
     const auto it = enumTexts_.find({attributeCode, value});
     return it == enumTexts_.end() ? std::string() : it->second;
+}
+
+std::string Dictionary::agencyName(int32_t code) const
+{
+    const auto it = agencies_.find(code);
+    return it == agencies_.end() ? std::string() : it->second;
 }
 
 }  // namespace ce

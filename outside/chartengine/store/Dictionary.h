@@ -1,7 +1,7 @@
 #pragma once
 // The dictionary of S-57 object classes and attributes (codes, acronyms, names, value types
 // and the texts of enumerated values), read from GDAL's S-57 tables: s57objectclasses.csv,
-// s57attributes.csv and s57expectedinput.csv.
+// s57attributes.csv and s57expectedinput.csv, and the producing agencies of s57agencies.csv.
 
 #include <cstdint>
 #include <filesystem>
@@ -45,11 +45,14 @@ public:
     const AttributeInfo* attributeByAcronym(std::string_view acronym) const;
     // The text of an enumerated value; empty when unknown.
     std::string enumText(int32_t attributeCode, int32_t value) const;
+    // The name of a producing agency by its code (s57agencies.csv); empty when unknown.
+    std::string agencyName(int32_t code) const;
 
 private:
     std::vector<ObjectClassInfo> classes_;
     std::vector<AttributeInfo> attributes_;
     std::map<std::pair<int32_t, int32_t>, std::string> enumTexts_;
+    std::map<int32_t, std::string> agencies_;
 };
 
 // Splits one line of a comma-separated table; fields may be quoted ("a, b"), with "" for a quote.

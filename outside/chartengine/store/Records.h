@@ -34,7 +34,7 @@ struct ObjectRecord {
     GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name)
     GeoId dataSet;
     int32_t classCode = 0;      // S-57 object class code, or the engine's own codes
-    int32_t primitive = 0;      // 1 point, 2 line, 3 area, 6 sounding group
+    int32_t primitive = 0;      // 1 point, 2 line, 3 area, 6 sounding group; 0 no geometry
     GeoRect bounds{};
     std::vector<uint8_t> metrics;  // packed metrics
     std::vector<AttributeValue> attributes;

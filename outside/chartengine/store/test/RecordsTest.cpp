@@ -117,6 +117,8 @@ TEST(Dictionary, ReadsGdalTables)
     EXPECT_EQ(dictionary->enumText(75, 1), "white");
     EXPECT_EQ(dictionary->enumText(75, 999), "");
     EXPECT_EQ(dictionary->objectClass(-5), nullptr);
+    EXPECT_EQ(dictionary->agencyName(550), "Office of Coast Survey, USA");
+    EXPECT_EQ(dictionary->agencyName(-7), "");
 }
 
 TEST(Dictionary, SplitsQuotedFields)

@@ -1,0 +1,178 @@
+#include "outside/chartengine/import/CatalogueManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "outside/chartengine/import/S57CellReader.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/Guarded.h"
+
+namespace ce::import {
+
+using namespace korvan::win;
+using store::guarded;
+
+namespace {
+
+// The base cells below a folder, in name order.
+std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> cells;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".000") cells.push_back(entry.path());
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+std::string reportOf(const char* heading, const std::vector<std::string>& lines)
+{
+    std::string report = heading;
+    for (const std::string& line : lines) report += "\n" + line;
+    return report;
+}
+
+// Removes every stored edition or update of the cell, so that the new one replaces it.
+void removeCell(Database& db, const std::string& cellName)
+{
+    std::shared_ptr<DataSetIterator> it;
+    db.dataSets(it);
+    std::vector<GeoId> old;
+    GeoId id;
+    uint32_t got = 0;
+    while (it->nextIds(1, &id, &got) == S_OK)
+        if (cellNameOf(id) == cellName) old.push_back(id);
+    for (const GeoId& o : old)
+        if (FAILED(db.removeDataSet(o))) throw std::runtime_error("cannot remove the old " + cellName);
+}
+
+}  // namespace
+
+HRESULT CatalogueManager::selectDatabase(const std::string& name)
+{
+    EngineInstall install;
+    std::shared_ptr<Database> db;
+    const HRESULT hr = install.create(name, db);
+    if (FAILED(hr)) return hr;
+    db_ = std::move(db);
+    return S_OK;
+}
+
+HRESULT CatalogueManager::setDate(double oleDate)
+{
+    date_ = oleDate;
+    return S_OK;
+}
+
+HRESULT CatalogueManager::setText(const std::string& text)
+{
+    text_ = text;
+    return S_OK;
+}
+
+HRESULT CatalogueManager::setOption(int32_t option, const Variant& value)
+{
+    options_[option] = value;
+    return S_OK;
+}
+
+HRESULT CatalogueManager::beginRun()
+{
+    abort_ = false;
+    return S_OK;
+}
+
+HRESULT CatalogueManager::abort()
+{
+    abort_ = true;
+    return S_OK;
+}
+
+int32_t CatalogueManager::ask(int32_t kind, const std::string& file, const std::string& report, int32_t proposal)
+{
+    int32_t answer = proposal;
+    if (events_.message) events_.message(kind, file, report, answer);
+    return answer;
+}
+
+CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem::path& file)
+{
+    const std::string fileName = file.filename().string();
+    const std::string cellName = file.stem().string();
+    ask(kMsgCellStart, fileName, "", kAnswerContinue);
+    if (events_.phase) events_.phase("S57 verification");
+
+    CellContent cell;
+    bool readable = true;
+    try {
+        cell = readS57Cell(file, *db_->dictionary());
+    } catch (const std::exception& e) {
+        readable = false;
+        cell.errors.push_back(e.what());
+    }
+    int32_t flags = kCellLoaded;
+    if (!cell.errors.empty() || !cell.warnings.empty()) {
+        const bool critical = !cell.errors.empty();
+        std::vector<std::string> lines = cell.errors;
+        lines.insert(lines.end(), cell.warnings.begin(), cell.warnings.end());
+        const int32_t answer = ask(critical ? kMsgErrors : kMsgWarnings, fileName,
+                                   reportOf(critical ? "Critical Errors:" : "Non critical errors:", lines),
+                                   critical ? kAnswerSkip : kAnswerContinue);
+        if (answer != kAnswerContinue || !readable) {
+            if (events_.cellResult) events_.cellResult(cellName, fileName, 0, kCellNotLoaded);
+            return answer == kAnswerStop ? CellOutcome::Stopped : CellOutcome::Skipped;
+        }
+        flags = critical ? kCellErrors : kCellWarnings;
+    }
+
+    if (events_.phase) events_.phase("compilation");
+    Database::Batch batch(*db_);
+    removeCell(*db_, cell.dataSet.cellName);
+    if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
+    for (const ObjectRecord& o : cell.objects) {
+        if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
+        if (FAILED(db_->addObject(o))) throw std::runtime_error("cannot store an object of " + cellName);
+    }
+    if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
+    if (events_.cellResult) events_.cellResult(cellName, fileName, 0, flags);
+    return CellOutcome::Loaded;
+}
+
+HRESULT CatalogueManager::importFolder(const std::string& folder)
+{
+    if (!db_) return E_UNEXPECTED;
+    return guarded("CatalogueManager::importFolder", [&] {
+        if (!std::filesystem::is_directory(folder)) return E_FAIL;
+        HRESULT result = S_OK;
+        for (const auto& file : baseCells(folder)) {
+            if (abort_) return kImportCancelled;
+            switch (importCell(file)) {
+            case CellOutcome::Loaded: break;
+            case CellOutcome::Skipped: result = E_INVALIDARG; break;
+            case CellOutcome::Stopped: return E_INVALIDARG;
+            case CellOutcome::Cancelled: return kImportCancelled;
+            }
+        }
+        return result;
+    });
+}
+
+HRESULT CatalogueManager::finalize(const std::string& name)
+{
+    if (!name.empty() && (!db_ || db_->name() != name)) {
+        const HRESULT hr = EngineInstall().open(name, db_);
+        if (FAILED(hr)) return hr;
+    }
+    if (!db_) return E_UNEXPECTED;
+    int32_t answer = 0;
+    if (events_.message) events_.message(kMsgFinalizeProgress, "", "0", answer);
+    if (abort_) return kImportCancelled;
+    const HRESULT hr = db_->finalize();
+    if (events_.message) events_.message(kMsgFinalizeProgress, "", "100", answer);
+    return hr;
+}
+
+HRESULT CatalogueManager::finalizeRun(int32_t, int32_t) { return finalize({}); }
+
+}  // namespace ce::import

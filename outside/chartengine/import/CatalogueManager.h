@@ -1,0 +1,84 @@
+#pragma once
+// The catalogue manager: imports the S-57 cells of a folder into a chart database and finalizes
+// the database, reporting what it does through events raised on the calling thread.
+//
+// Events (the importer's sink turns them into logs, questions and cell states):
+//   phase       "S57 verification" while a cell is read and checked, "compilation" while it is
+//               stored
+//   message     kind 1 when a cell starts (file = the cell file, no report);
+//               kind 2 with the report of a cell that has errors, kind 8 with that of a cell
+//               with warnings only: the report's first line says "Critical Errors" or
+//               "Non critical errors", the answer holds a proposal (0 continue, 1 skip,
+//               2 stop) that the handler replaces;
+//               kind 64 during finalization, the report being the percentage done
+//   cellResult  (cell name, file, 0, flags): 0x20000000 loaded, 0x40000000 loaded with
+//               warnings, negative (0x80000000) loaded with errors, 0x10000000 not loaded
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "outside/chartengine/store/Database.h"
+
+namespace ce::import {
+
+enum MessageKind : int32_t { kMsgCellStart = 1, kMsgErrors = 2, kMsgWarnings = 8, kMsgProgress = 32, kMsgFinalizeProgress = 64 };
+enum MessageAnswer : int32_t { kAnswerContinue = 0, kAnswerSkip = 1, kAnswerStop = 2 };
+inline constexpr int32_t kCellNotLoaded = 0x10000000;
+inline constexpr int32_t kCellLoaded = 0x20000000;
+inline constexpr int32_t kCellWarnings = 0x40000000;
+inline constexpr int32_t kCellErrors = int32_t(0x80000000u);
+
+// The result of an import the operator cancelled (the Windows error 1223 as an HRESULT).
+inline constexpr HRESULT kImportCancelled = korvan::win::MakeHResult(0x800704C7);
+
+struct CatalogueEvents {
+    std::function<void(const std::string& phase)> phase;
+    std::function<void(int32_t kind, const std::string& file, const std::string& report, int32_t& answer)> message;
+    std::function<void(const std::string& text, const std::string& file, int32_t value, int32_t flags)> cellResult;
+};
+
+class CatalogueManager {
+public:
+    void setEvents(CatalogueEvents events) { events_ = std::move(events); }
+
+    // The database to import into or finalize, by its installed name; made when missing.
+    HRESULT selectDatabase(const std::string& name);
+    HRESULT setDate(double oleDate);
+    HRESULT setText(const std::string& text);
+    // Options by number, kept for the run (the import reads none of them yet).
+    HRESULT setOption(int32_t option, const Variant& value);
+    // Starts a loading run (clears a pending abort).
+    HRESULT beginRun();
+
+    // Imports every base cell (*.000, with its updates beside it) found in the folder and its
+    // subfolders, in name order, into the selected database. S_OK when all were loaded or
+    // loaded with warnings or errors; E_INVALIDARG when a cell was skipped or the import stopped
+    // by an answer; kImportCancelled after abort(); E_UNEXPECTED without a database; E_FAIL
+    // when the folder does not exist.
+    HRESULT importFolder(const std::string& folder);
+    // Asks a running import or finalization to stop at the next cell or object (any thread).
+    HRESULT abort();
+    // Finalizes the named database (or the selected one for an empty name), reporting progress.
+    HRESULT finalize(const std::string& name);
+    HRESULT finalizeRun(int32_t reserved, int32_t full);
+
+    std::shared_ptr<Database> database() const { return db_; }
+
+private:
+    enum class CellOutcome { Loaded, Skipped, Stopped, Cancelled };
+    CellOutcome importCell(const std::filesystem::path& file);
+    int32_t ask(int32_t kind, const std::string& file, const std::string& report, int32_t proposal);
+
+    CatalogueEvents events_;
+    std::shared_ptr<Database> db_;
+    std::map<int32_t, Variant> options_;
+    double date_ = 0;
+    std::string text_;
+    std::atomic<bool> abort_{false};
+};
+
+}  // namespace ce::import

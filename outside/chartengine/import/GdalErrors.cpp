@@ -1,0 +1,32 @@
+#include "outside/chartengine/import/GdalErrors.h"
+
+#include <cpl_error.h>
+#include <gdal.h>
+
+#include <mutex>
+
+namespace ce::import {
+
+struct GdalErrorSink {
+    static void CPL_STDCALL handle(CPLErr level, CPLErrorNum number, const char* message)
+    {
+        auto* collector = static_cast<GdalErrorCollector*>(CPLGetErrorHandlerUserData());
+        const std::string text = std::string(message ? message : "") + " (GDAL error " + std::to_string(number) + ")";
+        if (level == CE_Warning)
+            collector->warnings_.push_back(text);
+        else if (level == CE_Failure || level == CE_Fatal)
+            collector->errors_.push_back(text);
+    }
+};
+
+GdalErrorCollector::GdalErrorCollector() { CPLPushErrorHandlerEx(&GdalErrorSink::handle, this); }
+
+GdalErrorCollector::~GdalErrorCollector() { CPLPopErrorHandler(); }
+
+void ensureGdalRegistered()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { GDALAllRegister(); });
+}
+
+}  // namespace ce::import

@@ -1,0 +1,283 @@
+#include "outside/chartengine/import/S57CellReader.h"
+
+#include <gdal.h>
+#include <ogr_api.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+
+namespace ce::import {
+
+namespace {
+
+using korvan::win::Variant;
+
+// GDAL's marker of a numeric attribute that is present but empty (unknown).
+constexpr int kEmptyNumberMarker = 2147483641;
+
+// Fields of every feature layer that are not S-57 attributes.
+constexpr const char* kRecordFields[] = {"RCID", "PRIM", "GRUP", "OBJL", "RVER", "AGEN", "FIDN", "FIDS",
+                                         "LNAM", "LNAM_REFS", "FFPT_RIND"};
+
+struct DatasetCloser {
+    void operator()(void* ds) const { GDALClose(ds); }
+};
+
+const char* const kOpenOptions[] = {
+    "UPDATES=APPLY",      "SPLIT_MULTIPOINT=OFF", "ADD_SOUNDG_DEPTH=OFF", "LNAM_REFS=ON",
+    "RETURN_LINKAGES=OFF", "RETURN_PRIMITIVES=OFF", "PRESERVE_EMPTY_NUMBERS=ON", "RECODE_BY_DSSI=ON",
+    "LIST_AS_STRING=OFF", nullptr};
+
+int fieldInt(OGRFeatureH f, const char* name, int fallback = 0)
+{
+    const int i = OGR_F_GetFieldIndex(f, name);
+    return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsInteger(f, i) : fallback;
+}
+
+std::string fieldText(OGRFeatureH f, const char* name)
+{
+    const int i = OGR_F_GetFieldIndex(f, name);
+    return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsString(f, i) : std::string();
+}
+
+// "YYYYMMDD" as an OLE date; 0 when it is not a date.
+double oleDateOf(const std::string& text)
+{
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    korvan::win::DateTimeParts parts;
+    parts.year = std::atoi(text.substr(0, 4).c_str());
+    parts.month = std::atoi(text.substr(4, 2).c_str());
+    parts.day = std::atoi(text.substr(6, 2).c_str());
+    return korvan::win::EncodeOleDate(parts).value_or(0);
+}
+
+GeoChain chainOf(OGRGeometryH g)
+{
+    GeoChain chain;
+    const int n = OGR_G_GetPointCount(g);
+    chain.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) chain.push_back(geo::toGeoPoint(OGR_G_GetX(g, i), OGR_G_GetY(g, i)));
+    return chain;
+}
+
+GeoFace faceOf(OGRGeometryH polygon)
+{
+    GeoFace face;
+    for (int r = 0; r < OGR_G_GetGeometryCount(polygon); ++r) face.push_back(chainOf(OGR_G_GetGeometryRef(polygon, r)));
+    return face;
+}
+
+// Packs the feature's geometry; false for a feature without geometry.
+bool packGeometry(OGRGeometryH g, ObjectRecord& o)
+{
+    if (!g || OGR_G_IsEmpty(g)) return false;
+    std::vector<GeoChain> chains;
+    switch (wkbFlatten(OGR_G_GetGeometryType(g))) {
+    case wkbPoint: {
+        const GeoPoint p = geo::toGeoPoint(OGR_G_GetX(g, 0), OGR_G_GetY(g, 0));
+        o.primitive = kGeomPoint;
+        o.metrics = packPointMetrics(p);
+        chains.push_back({p});
+        break;
+    }
+    case wkbMultiPoint: {
+        std::vector<GeoPoint3D> points;
+        for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) {
+            OGRGeometryH p = OGR_G_GetGeometryRef(g, i);
+            const GeoPoint at = geo::toGeoPoint(OGR_G_GetX(p, 0), OGR_G_GetY(p, 0));
+            points.push_back({at.lon, at.lat, OGR_G_GetZ(p, 0)});
+            chains.push_back({at});
+        }
+        o.primitive = kGeomPoints3D;
+        o.metrics = packPoints3DMetrics(points);
+        break;
+    }
+    case wkbLineString:
+        chains.push_back(chainOf(g));
+        o.primitive = kGeomLine;
+        o.metrics = packLineMetrics(chains);
+        break;
+    case wkbMultiLineString:
+        for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) chains.push_back(chainOf(OGR_G_GetGeometryRef(g, i)));
+        o.primitive = kGeomLine;
+        o.metrics = packLineMetrics(chains);
+        break;
+    case wkbPolygon:
+    case wkbMultiPolygon: {
+        std::vector<GeoFace> faces;
+        if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon)
+            faces.push_back(faceOf(g));
+        else
+            for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) faces.push_back(faceOf(OGR_G_GetGeometryRef(g, i)));
+        for (const GeoFace& f : faces)
+            if (!f.empty()) chains.push_back(f.front());  // the outer rings bound the area
+        o.primitive = kGeomArea;
+        o.metrics = packAreaMetrics(faces);
+        break;
+    }
+    default: return false;
+    }
+    return boundsOfChains(chains, o.bounds);
+}
+
+// The field's value in the form of the attribute's S-57 type: lists (the driver gives them as
+// strings or integers) as int32 vectors, enumerations and integers as int32, floats as double,
+// texts as text. A number that is present but empty becomes an empty value.
+Variant valueOf(OGRFeatureH f, int i, char type)
+{
+    const OGRFieldType field = OGR_Fld_GetType(OGR_F_GetFieldDefnRef(f, i));
+    int count = 0;
+    if (type == 'L') {
+        std::vector<int32_t> list;
+        if (field == OFTIntegerList) {
+            const int* v = OGR_F_GetFieldAsIntegerList(f, i, &count);
+            list.assign(v, v + count);
+        } else if (field == OFTStringList) {
+            for (char** v = OGR_F_GetFieldAsStringList(f, i); v && *v; ++v) list.push_back(std::atoi(*v));
+        } else {
+            list.push_back(OGR_F_GetFieldAsInteger(f, i));
+        }
+        return Variant(std::move(list));
+    }
+    if (field == OFTInteger || type == 'E' || type == 'I') {
+        const int v = OGR_F_GetFieldAsInteger(f, i);
+        return v == kEmptyNumberMarker ? Variant() : Variant(int32_t(v));
+    }
+    if (field == OFTReal || type == 'F') {
+        const double v = OGR_F_GetFieldAsDouble(f, i);
+        return v == double(kEmptyNumberMarker) ? Variant() : Variant(v);
+    }
+    return Variant(std::string(OGR_F_GetFieldAsString(f, i)));
+}
+
+bool isRecordField(const char* name)
+{
+    for (const char* r : kRecordFields)
+        if (std::strcmp(r, name) == 0) return true;
+    return false;
+}
+
+// Property 13 from the data coverage polygons: 0, polygon count, then per polygon its hole
+// count, point count, points, and per hole its point count and points.
+std::vector<int32_t> coverageWords(const std::vector<GeoFace>& polygons)
+{
+    std::vector<int32_t> w{0, int32_t(polygons.size())};
+    auto ring = [&w](const GeoChain& c) {
+        w.push_back(int32_t(c.size()));
+        for (const GeoPoint& p : c) {
+            w.push_back(p.lon);
+            w.push_back(p.lat);
+        }
+    };
+    for (const GeoFace& face : polygons) {
+        w.push_back(face.empty() ? 0 : int32_t(face.size() - 1));
+        if (face.empty()) {
+            w.push_back(0);
+            continue;
+        }
+        for (const GeoChain& c : face) ring(c);
+    }
+    return w;
+}
+
+void readDsid(OGRLayerH layer, DataSetRecord& d)
+{
+    OGR_L_ResetReading(layer);
+    OGRFeatureH f = OGR_L_GetNextFeature(layer);
+    if (!f) throw std::runtime_error("the cell has no data-set identification");
+    std::string name = fieldText(f, "DSID_DSNM");
+    if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    d.cellName = name;
+    d.intendedUsage = fieldInt(f, "DSID_INTU");
+    DatasetInfoRecord& info = d.info;
+    info.edition = uint16_t(std::atoi(fieldText(f, "DSID_EDTN").c_str()));
+    info.updateNumber = uint16_t(std::atoi(fieldText(f, "DSID_UPDN").c_str()));
+    info.updateDate = fileTimeFromOleDate(oleDateOf(fieldText(f, "DSID_UADT")));
+    info.issueDate = fileTimeFromOleDate(oleDateOf(fieldText(f, "DSID_ISDT")));
+    info.agency = fieldInt(f, "DSID_AGEN");
+    info.compilationScale = fieldInt(f, "DSPM_CSCL");
+    info.level = levelOf(d.intendedUsage, info.compilationScale);
+    info.kind = 0;
+    setRecordName(info, name);
+    d.id = makeDataSetId(info.updateNumber, name);
+    OGR_F_Destroy(f);
+}
+
+}  // namespace
+
+int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
+{
+    if (intendedUsage >= 1 && intendedUsage <= 6) return intendedUsage + 1;
+    // The lower scale limits of levels 0 .. 6; level 7 below them.
+    constexpr int32_t kFrom[] = {5000000, 1500000, 500000, 150000, 50000, 15000, 5000};
+    for (int32_t level = 0; level < 7; ++level)
+        if (compilationScale >= kFrom[level]) return level;
+    return 7;
+}
+
+CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary)
+{
+    ensureGdalRegistered();
+    CellContent cell;
+    GdalErrorCollector errors;
+    const char* const drivers[] = {"S57", nullptr};
+    std::unique_ptr<void, DatasetCloser> ds(
+        GDALOpenEx(cellFile.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, kOpenOptions, nullptr));
+    if (!ds) {
+        const std::string why = errors.errors().empty() ? "not an S-57 cell" : errors.errors().back();
+        throw std::runtime_error("cannot open " + cellFile.string() + ": " + why);
+    }
+    OGRLayerH dsid = GDALDatasetGetLayerByName(ds.get(), "DSID");
+    if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
+    readDsid(dsid, cell.dataSet);
+
+    std::vector<GeoFace> coverage;
+    geo::GeoCover covered, allObjects;
+    for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
+        OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
+        if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
+        OGR_L_ResetReading(layer);
+        while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
+            ObjectRecord o;
+            o.classCode = fieldInt(f, "OBJL");
+            o.id = makeObjectId(uint16_t(fieldInt(f, "AGEN")), uint32_t(fieldInt(f, "FIDN")),
+                                uint16_t(fieldInt(f, "FIDS")), cell.dataSet.cellName);
+            o.dataSet = cell.dataSet.id;
+            o.key = fieldText(f, "LNAM");
+            const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
+            for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
+                const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));
+                if (isRecordField(name) || !OGR_F_IsFieldSetAndNotNull(f, i)) continue;
+                if (const AttributeInfo* a = dictionary.attributeByAcronym(name))
+                    o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+            }
+            if (hasGeometry) allObjects.add(o.bounds);
+            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && fieldInt(f, "CATCOV") == 1) {
+                OGRGeometryH g = OGR_F_GetGeometryRef(f);
+                if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon) coverage.push_back(faceOf(g));
+                else
+                    for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) coverage.push_back(faceOf(OGR_G_GetGeometryRef(g, i)));
+                covered.add(o.bounds);
+            }
+            cell.objects.push_back(std::move(o));
+            OGR_F_Destroy(f);
+        }
+    }
+    // The data set's rectangle is that of its data coverage, else that of its objects.
+    GeoRect bounds{};
+    (covered.empty() ? allObjects : covered).calc(bounds);
+    cell.dataSet.info.bounds = bounds;
+    cell.dataSet.coverage = coverageWords(coverage);
+    cell.warnings = errors.warnings();
+    cell.errors = errors.errors();
+    return cell;
+}
+
+}  // namespace ce::import

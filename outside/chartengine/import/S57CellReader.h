@@ -1,0 +1,31 @@
+#pragma once
+// Reads one S-57 cell (the base file .000, with the update files .001, .002 ... beside it
+// applied) through GDAL's S-57 driver into the store's records: the data set with its
+// information record and coverage, and every feature object with its class, attributes and
+// packed metrics.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/Records.h"
+
+namespace ce::import {
+
+struct CellContent {
+    DataSetRecord dataSet;
+    std::vector<ObjectRecord> objects;
+    std::vector<std::string> warnings;  // reported by the reader while reading
+    std::vector<std::string> errors;
+};
+
+// Throws std::runtime_error when the file cannot be opened as an S-57 cell or has no data-set
+// identification.
+CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary);
+
+// The information record's level for an S-57 intended usage (1 overview .. 6 berthing gives
+// 2 .. 7); without one, the level whose scale range holds the compilation scale.
+int32_t levelOf(int32_t intendedUsage, int32_t compilationScale);
+
+}  // namespace ce::import

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "tests/TestSupport.h"
+
+namespace ce::import {
+namespace {
+
+using namespace korvan::win;
+
+// Records the events and answers error reports with a fixed answer.
+struct Recorder {
+    std::vector<std::string> lines;
+    int32_t answer = kAnswerContinue;
+
+    CatalogueEvents events()
+    {
+        return {
+            [this](const std::string& phase) { lines.push_back("phase " + phase); },
+            [this](int32_t kind, const std::string& file, const std::string& report, int32_t& a) {
+                lines.push_back("message " + std::to_string(kind) + " " + file +
+                                (report.empty() ? "" : " " + report.substr(0, report.find('\n'))));
+                if (kind == kMsgErrors || kind == kMsgWarnings) a = answer;
+            },
+            [this](const std::string& cell, const std::string&, int32_t, int32_t flags) {
+                lines.push_back("result " + cell + " " + std::to_string(flags));
+            },
+        };
+    }
+};
+
+std::vector<std::string> cellNames(Database& db)
+{
+    std::shared_ptr<DataSetIterator> it;
+    db.dataSets(it);
+    std::vector<std::string> names;
+    GeoId id;
+    uint32_t got = 0;
+    while (it->nextIds(1, &id, &got) == S_OK) names.push_back(cellNameOf(id));
+    return names;
+}
+
+TEST(CatalogueManager, ImportsAndReplacesACell)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500006/ENC_ROOT");
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    Recorder recorder;
+    manager.setEvents(recorder.events());
+    ASSERT_EQ(manager.importFolder(folder.string()), E_UNEXPECTED);  // no database selected
+    ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
+    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+
+    ASSERT_GE(recorder.lines.size(), 4u);
+    EXPECT_EQ(recorder.lines[0], "message 1 AA500006.000");
+    EXPECT_EQ(recorder.lines[1], "phase S57 verification");
+    EXPECT_EQ(recorder.lines[recorder.lines.size() - 2], "phase compilation");
+    const std::string& result = recorder.lines.back();
+    EXPECT_TRUE(result == "result AA500006 " + std::to_string(kCellLoaded) ||
+                result == "result AA500006 " + std::to_string(kCellWarnings)) << result;
+
+    auto db = manager.database();
+    EXPECT_EQ(cellNames(*db), std::vector<std::string>{"AA500006"});
+    std::shared_ptr<DataSet> set;
+    ASSERT_EQ(db->dataSet(makeDataSetId(2, "AA500006"), set), S_OK);
+    std::shared_ptr<ObjectIterator> objects;
+    ASSERT_EQ(set->objects(objects), S_OK);
+    EXPECT_GT(objects->count(), 10u);
+
+    // Importing it again replaces it.
+    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+    EXPECT_EQ(cellNames(*db), std::vector<std::string>{"AA500006"});
+
+    // The database is installed and finalizes with progress reports.
+    std::shared_ptr<Database> installed;
+    EXPECT_EQ(EngineInstall().open("(S57-AA)", installed), S_OK);
+    recorder.lines.clear();
+    EXPECT_EQ(manager.finalize("(S57-AA)"), S_OK);
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{"message 64  0", "message 64  100"}));
+}
+
+class BrokenCellFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = korvan::test::sharedDataFile("s57/AA3MSPAN/ENC_ROOT/AA3MSPAN.000");
+        if (source.empty()) GTEST_SKIP() << korvan::test::sharedDataMissing("s57/AA3MSPAN/ENC_ROOT/AA3MSPAN.000");
+        home.write("cells/AA0JUNK1.000", "this is not an ISO 8211 file");
+        std::filesystem::copy_file(source, home / "cells" / "AA3MSPAN.000");
+        ASSERT_EQ(manager.selectDatabase("Target"), S_OK);
+        manager.setEvents(recorder.events());
+    }
+
+    korvan::test::TempProgramFolder home;
+    std::filesystem::path source;
+    CatalogueManager manager;
+    Recorder recorder;
+};
+
+TEST_F(BrokenCellFolder, SkippingACellGoesOnWithTheNext)
+{
+    recorder.answer = kAnswerSkip;
+    EXPECT_EQ(manager.importFolder((home / "cells").string()), E_INVALIDARG);
+    EXPECT_EQ(cellNames(*manager.database()), std::vector<std::string>{"AA3MSPAN"});
+    EXPECT_NE(std::find(recorder.lines.begin(), recorder.lines.end(), "result AA0JUNK1 " + std::to_string(kCellNotLoaded)),
+              recorder.lines.end());
+    const auto report = std::find_if(recorder.lines.begin(), recorder.lines.end(),
+                                     [](const std::string& l) { return l.rfind("message 2 AA0JUNK1.000 Critical Errors:", 0) == 0; });
+    EXPECT_NE(report, recorder.lines.end());
+}
+
+TEST_F(BrokenCellFolder, StoppingEndsTheImport)
+{
+    recorder.answer = kAnswerStop;
+    EXPECT_EQ(manager.importFolder((home / "cells").string()), E_INVALIDARG);
+    EXPECT_TRUE(cellNames(*manager.database()).empty());
+}
+
+TEST_F(BrokenCellFolder, AbortCancelsUntilTheNextRun)
+{
+    manager.abort();
+    EXPECT_EQ(manager.importFolder((home / "cells").string()), kImportCancelled);
+    EXPECT_TRUE(recorder.lines.empty());
+    manager.beginRun();
+    recorder.answer = kAnswerSkip;
+    EXPECT_EQ(manager.importFolder((home / "cells").string()), E_INVALIDARG);
+    EXPECT_EQ(manager.importFolder((home / "missing").string()), E_FAIL);
+}
+
+}  // namespace
+}  // namespace ce::import

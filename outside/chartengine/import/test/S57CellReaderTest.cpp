@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "outside/chartengine/geo/GeoCross.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/S57CellReader.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "tests/TestSupport.h"
+
+namespace ce::import {
+namespace {
+
+using korvan::win::Variant;
+
+const Dictionary& dictionary()
+{
+    static const auto d = Dictionary::standard();
+    return *d;
+}
+
+const ObjectRecord* firstOf(const CellContent& cell, int32_t classCode)
+{
+    const auto it = std::find_if(cell.objects.begin(), cell.objects.end(),
+                                 [&](const ObjectRecord& o) { return o.classCode == classCode; });
+    return it == cell.objects.end() ? nullptr : &*it;
+}
+
+const Variant* attributeOf(const ObjectRecord& o, int32_t code)
+{
+    for (const AttributeValue& a : o.attributes)
+        if (a.code == code) return &a.value;
+    return nullptr;
+}
+
+TEST(S57CellReader, DataSetIdentificationAndUpdates)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "s57/AA500006/ENC_ROOT/AA500006.000");
+    const CellContent cell = readS57Cell(file, dictionary());
+    const DataSetRecord& d = cell.dataSet;
+    EXPECT_EQ(d.cellName, "AA500006");
+    EXPECT_EQ(d.info.updateNumber, 2);  // both update files applied
+    EXPECT_EQ(d.id, makeDataSetId(2, "AA500006"));
+    EXPECT_EQ(d.info.edition, 1);
+    EXPECT_EQ(d.info.compilationScale, 22000);
+    EXPECT_EQ(d.intendedUsage, 5);
+    EXPECT_EQ(d.info.level, 6);
+    EXPECT_STREQ(d.info.name, "AA500006");
+    EXPECT_NEAR(oleDateFromFileTime(d.info.issueDate), *korvan::win::EncodeOleDate({2018, 4, 23}), 1e-6);
+    EXPECT_GE(d.coverage.size(), 2u);
+    EXPECT_GE(d.coverage[1], 1);  // at least one coverage polygon
+
+    // Soundings stay one group of 3-D points; depth areas are areas with their depth range.
+    const ObjectRecord* soundings = firstOf(cell, 129);
+    ASSERT_TRUE(soundings);
+    EXPECT_EQ(soundings->primitive, kGeomPoints3D);
+    const ObjectRecord* depare = firstOf(cell, 42);
+    ASSERT_TRUE(depare);
+    EXPECT_EQ(depare->primitive, kGeomArea);
+    ASSERT_TRUE(attributeOf(*depare, 87));  // DRVAL1
+    EXPECT_TRUE(attributeOf(*depare, 87)->Is<double>() || attributeOf(*depare, 87)->IsEmpty());
+    for (const ObjectRecord& o : cell.objects) {
+        EXPECT_EQ(cellNameOf(o.id), "AA500006");
+        if (o.primitive != 0) {
+            EXPECT_FALSE(o.metrics.empty());
+            EXPECT_TRUE(geo::cross(o.bounds, d.info.bounds)) << "object outside its cell";
+        }
+    }
+}
+
+TEST(S57CellReader, CellAcross180)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "s57/AA3MSPAN/ENC_ROOT/AA3MSPAN.000");
+    const CellContent cell = readS57Cell(file, dictionary());
+    const GeoRect& b = cell.dataSet.info.bounds;
+    // The coverage runs from 177 E over 180 to 177 W, not round the world the other way.
+    EXPECT_TRUE(geo::crosses180(b));
+    EXPECT_NEAR(geo::nrm2deg(b.west), 177.0, 1e-6);
+    EXPECT_NEAR(geo::nrm2deg(b.east), -177.0, 1e-6);
+    EXPECT_TRUE(geo::cross(GeoPoint{std::numeric_limits<int32_t>::min(), 0}, b));
+    EXPECT_FALSE(geo::cross(geo::toGeoPoint(0, 0), b));
+}
+
+TEST(S57CellReader, RealChartWithListsAndTexts)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "enc-noaa/US4MD81M/US4MD81M.000");
+    const CellContent cell = readS57Cell(file, dictionary());
+    EXPECT_EQ(cell.dataSet.info.updateNumber, 3);
+    EXPECT_EQ(cell.dataSet.info.edition, 31);
+    EXPECT_EQ(cell.dataSet.info.compilationScale, 80000);
+    EXPECT_GT(cell.objects.size(), 1000u);
+    // Colours of a buoy or light are a list; object names are texts.
+    bool sawList = false, sawName = false;
+    for (const ObjectRecord& o : cell.objects) {
+        if (const Variant* colour = attributeOf(o, 75)) sawList = sawList || colour->Is<std::vector<int32_t>>();
+        if (const Variant* name = attributeOf(o, 116)) sawName = sawName || (name->Is<std::string>() && !name->Get<std::string>()->empty());
+    }
+    EXPECT_TRUE(sawList);
+    EXPECT_TRUE(sawName);
+}
+
+TEST(S57CellReader, RejectsWhatIsNotACell)
+{
+    korvan::test::TempProgramFolder home;
+    const auto junk = home.write("JUNK0001.000", "not an ISO 8211 file");
+    EXPECT_THROW(readS57Cell(junk, dictionary()), std::runtime_error);
+    EXPECT_THROW(readS57Cell(home / "MISSING1.000", dictionary()), std::runtime_error);
+}
+
+TEST(S57CellReader, LevelsFromUsageOrScale)
+{
+    EXPECT_EQ(levelOf(1, 0), 2);
+    EXPECT_EQ(levelOf(6, 0), 7);
+    EXPECT_EQ(levelOf(0, 10000000), 0);
+    EXPECT_EQ(levelOf(0, 22000), 5);
+    EXPECT_EQ(levelOf(0, 1000), 7);
+}
+
+}  // namespace
+}  // namespace ce::import
