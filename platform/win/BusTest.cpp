@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/win/BusDirectory.h"
+#include "platform/win/BusWire.h"
 #include "platform/win/Process.h"
 #include "platform/win/RuntimeFolder.h"
 
@@ -141,6 +142,44 @@ TEST(Bus, CopyDataRoundTripsWhileBothSidesSend) {
         EXPECT_EQ(back.copy->dwData, COPYDATA_ROUTE_LINK + 1);
         EXPECT_EQ(back.copy->bytes, std::string(payload.rbegin(), payload.rend()));
     }
+}
+
+TEST(Bus, SendTimesOutOnASlowHandler) {
+    Peer peer(UniqueTitle("Slow"));
+    ASSERT_NE(peer.hwnd, 0u);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(SendMessage(peer.hwnd, 1504, 1500, 0, 200ms).delivered);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);
+    const SendResult later = SendMessage(peer.hwnd, 1504, 0, 0);  // the peer carries on
+    EXPECT_TRUE(later.delivered);
+    EXPECT_EQ(later.result, 7);
+}
+
+TEST(Bus, MalformedFrameDropsOnlyThatConnection) {
+    Recorder me(UniqueTitle("Robust"));
+    std::string error;
+    const int fd = bus::ConnectTo(BusDirectory(RuntimeFolder()).SocketPath(::getpid()), error);
+    ASSERT_GE(fd, 0) << error;
+    bus::FrameHeader junk;
+    junk.magic = 0x12345678;
+    ASSERT_TRUE(bus::WriteFrame(fd, junk, {}, std::chrono::steady_clock::now() + 1s));
+    ::close(fd);
+    // A frame announcing more than the bound is refused without reading the payload.
+    const int fd2 = bus::ConnectTo(BusDirectory(RuntimeFolder()).SocketPath(::getpid()), error);
+    ASSERT_GE(fd2, 0) << error;
+    bus::FrameHeader huge;
+    huge.magic = bus::kMagic;
+    huge.version = bus::kVersion;
+    huge.kind = static_cast<std::uint16_t>(bus::FrameKind::Send);
+    huge.target = me.Handle();
+    huge.payloadLength = bus::kMaxPayload + 1;
+    ASSERT_TRUE(bus::WriteFrame(fd2, huge, {}, std::chrono::steady_clock::now() + 1s));
+    ::close(fd2);
+
+    ASSERT_TRUE(PostMessage(me.Handle(), WM_USER + 1, 5, 6));
+    ASSERT_TRUE(PumpUntil([&] { return !me.received.empty(); }));
+    EXPECT_EQ(me.received.size(), 1u);
+    EXPECT_EQ(me.received[0].message.msg, WM_USER + 1);
 }
 
 TEST(Bus, TitleChangeIsSeenAndWmCloseEndsThePeer) {

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "tests/TestSupport.h"
@@ -69,15 +70,28 @@ TEST(Process, StartFailureSaysWhy) {
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
 }
 
+// Waits until the process has ended but is not yet reaped (or is gone altogether).
+bool WaitUntilEnded(pid_t pid) {
+    for (int i = 0; i < 1000; ++i) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(in, line)) return true;
+        const std::size_t close = line.rfind(')');
+        if (close != std::string::npos && line.substr(close + 2, 1) == "Z") return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
 TEST(Process, EndedChildrenDoNotCountAsRunning) {
     test::TempProgramFolder home;
-    const fs::path probe = home.write("KorvanProbe", "#!/bin/sh\nsleep 0.2\n");
+    const fs::path probe = home.write("KorvanProbe", "#!/bin/sh\nsleep 1\n");
     fs::permissions(probe, fs::perms::owner_all);
 
     auto kept = Process::Start(probe, {});
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(IsProcessRunning("korvanprobe.exe"));
-    std::this_thread::sleep_for(600ms);  // ended, not yet waited for: a zombie
+    ASSERT_TRUE(WaitUntilEnded(kept->Id()));  // ended, not yet waited for: a zombie
     EXPECT_FALSE(IsProcessRunning("KorvanProbe"));
     EXPECT_TRUE(kept->HasEnded());
 
@@ -87,7 +101,7 @@ TEST(Process, EndedChildrenDoNotCountAsRunning) {
         ASSERT_TRUE(dropped.has_value());
         droppedPid = dropped->Id();
     }  // dropped while running: handed to the reaper
-    std::this_thread::sleep_for(600ms);
+    ASSERT_TRUE(WaitUntilEnded(droppedPid));
     EXPECT_FALSE(IsProcessRunning("KorvanProbe"));  // also reaps it
     EXPECT_FALSE(fs::exists("/proc/" + std::to_string(droppedPid)));
     EXPECT_FALSE(IsProcessRunning("no-such-program-korvan.exe"));

@@ -4,6 +4,7 @@
 //       1500 sent     -> replies wParam * 2 + lParam
 //       1501 posted   -> appends " renamed" to its title
 //       1502 posted   -> posts 1503 (wParam, its own handle) to the window in lParam
+//       1504 sent     -> replies 7 after wParam milliseconds
 //       WM_COPYDATA   -> sends the bytes reversed back to the sender (wParam) with dwData + 1,
 //                        then replies with the length
 //       WM_CLOSE      -> ends with exit code 0
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 using namespace korvan::win;
 
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
         case 1502:
             PostMessage(static_cast<HWND>(m.lParam), 1503, m.wParam, window.Handle());
             return 0;
+        case 1504:
+            std::this_thread::sleep_for(std::chrono::milliseconds(m.wParam));
+            return 7;
         case WM_COPYDATA: {
             if (m.copyData == nullptr) return -1;
             std::string reversed(m.copyData->bytes.rbegin(), m.copyData->bytes.rend());
