@@ -157,6 +157,33 @@ Variant valueOf(OGRFeatureH f, int i, char type)
     return Variant(std::string(OGR_F_GetFieldAsString(f, i)));
 }
 
+// An object's long name as 16 hex digits (agency, feature id number, subdivision) to its id.
+bool idOfLongName(const char* lnam, const std::string& cell, GeoId& out)
+{
+    if (!lnam || std::strlen(lnam) != 16) return false;
+    const std::string text(lnam);
+    if (text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    auto hex = [&](size_t at, size_t n) { return uint32_t(std::stoul(text.substr(at, n), nullptr, 16)); };
+    out = makeObjectId(uint16_t(hex(0, 4)), hex(4, 8), uint16_t(hex(12, 4)), cell);
+    return true;
+}
+
+// The objects a feature points to (LNAM_REFS) with their relationship indicators (FFPT_RIND).
+std::vector<ObjectRelation> relationsOf(OGRFeatureH f, const std::string& cell)
+{
+    std::vector<ObjectRelation> out;
+    const int refs = OGR_F_GetFieldIndex(f, "LNAM_REFS"), rinds = OGR_F_GetFieldIndex(f, "FFPT_RIND");
+    if (refs < 0 || rinds < 0 || !OGR_F_IsFieldSetAndNotNull(f, refs)) return out;
+    char** names = OGR_F_GetFieldAsStringList(f, refs);
+    int count = 0;
+    const int* indicators = OGR_F_IsFieldSetAndNotNull(f, rinds) ? OGR_F_GetFieldAsIntegerList(f, rinds, &count) : nullptr;
+    for (int i = 0; names && names[i]; ++i) {
+        GeoId id;
+        if (idOfLongName(names[i], cell, id)) out.push_back({id, i < count ? indicators[i] : kRelationPeer});
+    }
+    return out;
+}
+
 bool isRecordField(const char* name)
 {
     for (const char* r : kRecordFields)
@@ -251,6 +278,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
                                 uint16_t(fieldInt(f, "FIDS")), cell.dataSet.cellName);
             o.dataSet = cell.dataSet.id;
             o.key = fieldText(f, "LNAM");
+            o.related = relationsOf(f, cell.dataSet.cellName);
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
             for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
                 const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));

@@ -54,6 +54,8 @@ public:
     // 0: flags; 2: key text; 5: the later update's object id as GUID text (S_FALSE when none).
     HRESULT property(int32_t index, Variant& out) const;
     HRESULT bounds(GeoRect& out) const;
+    // The object whose slave this one is; S_FALSE (out null) when none.
+    HRESULT parent(std::shared_ptr<ChartObject>& out) const { return db_->parentOf(record_.id, out); }
 
 private:
     std::shared_ptr<Database> db_;

@@ -33,6 +33,11 @@ CREATE TABLE object(
   west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
   metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later BLOB);
 CREATE INDEX object_by_dataset ON object(dataset, class);
+-- Pointers between objects: from an object to the object it names, with the indicator of the
+-- named one (1 master, 2 slave, 3 peer).
+CREATE TABLE relation(source BLOB NOT NULL, target BLOB NOT NULL, indicator INTEGER NOT NULL);
+CREATE INDEX relation_by_source ON relation(source);
+CREATE INDEX relation_by_target ON relation(target);
 -- An object's rectangle; one over 180 degrees is held as two rows. Row ids are 2 x object row
 -- and 2 x object row + 1.
 CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, maxlat);
@@ -168,6 +173,8 @@ HRESULT Database::removeDataSet(const GeoId& id)
                            "DELETE FROM object_rtree WHERE id IN (SELECT row * 2 FROM object WHERE dataset = ?1 "
                            "UNION ALL SELECT row * 2 + 1 FROM object WHERE dataset = ?1)");
         rtree.bind(1, bytesOf(id)).run();
+        SqlStatement relations(*db_, "DELETE FROM relation WHERE source IN (SELECT id FROM object WHERE dataset = ?)");
+        relations.bind(1, bytesOf(id)).run();
         SqlStatement objects(*db_, "DELETE FROM object WHERE dataset = ?");
         objects.bind(1, bytesOf(id)).run();
         SqlStatement set(*db_, "DELETE FROM dataset WHERE id = ?");
@@ -190,7 +197,11 @@ HRESULT Database::addObject(const ObjectRecord& r)
             dropBox.bindAll(row * 2, row * 2 + 1).run();
             SqlStatement drop(*db_, "DELETE FROM object WHERE row = ?");
             drop.bind(1, row).run();
+            SqlStatement dropRelations(*db_, "DELETE FROM relation WHERE source = ?");
+            dropRelations.bind(1, bytesOf(r.id)).run();
         }
+        SqlStatement relate(*db_, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)");
+        for (const ObjectRelation& rel : r.related) relate.bindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).run();
         SqlStatement put(*db_,
                          "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, "
                          "flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -265,6 +276,9 @@ std::shared_ptr<ChartObject> Database::loadObjectRow(int64_t row)
     r.flags = uint32_t(get.integer(10));
     r.key = get.text(11);
     r.laterUpdate = idFrom(get.blob(12));
+    SqlStatement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
+    rel.bind(1, bytesOf(r.id));
+    while (rel.step()) r.related.push_back({idFrom(rel.blob(0)), int32_t(rel.integer(1))});
     return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
 }
 
@@ -332,6 +346,18 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
         for (int64_t row : rows)
             if (auto object = loadObjectRow(row)) out.push_back(std::move(object));
         return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
+HRESULT Database::parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out)
+{
+    out.reset();
+    return guarded("Database::parentOf", [&] {
+        SqlStatement get(*db_, "SELECT source FROM relation WHERE target = ? AND indicator = ? ORDER BY rowid");
+        get.bindAll(bytesOf(id), kRelationSlave);
+        if (!get.step()) return S_FALSE;
+        const GeoId parent = idFrom(get.blob(0));
+        return findObject(parent, out) == S_OK ? S_OK : S_FALSE;
     });
 }
 

@@ -86,6 +86,8 @@ public:
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
     HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The object whose slave this one is (a light's structure); S_FALSE (out null) when none.
+    HRESULT parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out);
     // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
     HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out);
 

@@ -30,6 +30,16 @@ struct DataSetRecord {
     std::vector<int32_t> coverage;
 };
 
+inline constexpr int32_t kRelationMaster = 1;
+inline constexpr int32_t kRelationSlave = 2;
+inline constexpr int32_t kRelationPeer = 3;
+
+struct ObjectRelation {
+    GeoId object;
+    int32_t indicator;
+    friend bool operator==(const ObjectRelation&, const ObjectRelation&) = default;
+};
+
 struct ObjectRecord {
     GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name)
     GeoId dataSet;
@@ -41,6 +51,9 @@ struct ObjectRecord {
     uint32_t flags = 0;         // property 0
     std::string key;            // property 2
     GeoId laterUpdate;          // property 5 (zero: none)
+    // Objects this one points to, with the S-57 relationship indicator of the pointed-to object:
+    // 1 master, 2 slave (a light on its structure is the structure's slave), 3 peer.
+    std::vector<ObjectRelation> related;
 };
 
 // Object classes of the coverage objects of a data set.

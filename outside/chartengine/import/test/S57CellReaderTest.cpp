@@ -97,6 +97,18 @@ TEST(S57CellReader, RealChartWithListsAndTexts)
     }
     EXPECT_TRUE(sawList);
     EXPECT_TRUE(sawName);
+
+    // Every light that a structure points to as its slave names an object of the same cell.
+    size_t lightsOnStructures = 0;
+    for (const ObjectRecord& o : cell.objects) {
+        for (const ObjectRelation& r : o.related) {
+            const auto target = std::find_if(cell.objects.begin(), cell.objects.end(),
+                                             [&](const ObjectRecord& t) { return t.id == r.object; });
+            ASSERT_NE(target, cell.objects.end()) << o.key << " points nowhere";
+            if (r.indicator == kRelationSlave && target->classCode == 75) ++lightsOnStructures;
+        }
+    }
+    EXPECT_GT(lightsOnStructures, 0u);
 }
 
 TEST(S57CellReader, RejectsWhatIsNotACell)

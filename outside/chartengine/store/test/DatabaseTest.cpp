@@ -160,6 +160,31 @@ TEST_F(DatabaseTest, ObjectsByIdAndAttributes)
     EXPECT_FALSE(o);
 }
 
+TEST_F(DatabaseTest, LightOnItsStructure)
+{
+    ObjectRecord light = wreck(harbour, 20, pt(-0.4, 50.4));
+    light.classCode = 75;  // LIGHTS
+    ObjectRecord beacon = wreck(harbour, 21, pt(-0.4, 50.4));
+    beacon.classCode = 7;  // BCNLAT
+    beacon.related = {{light.id, kRelationSlave}};
+    ASSERT_EQ(db->addObject(light), S_OK);
+    ASSERT_EQ(db->addObject(beacon), S_OK);
+
+    std::shared_ptr<ChartObject> o, parent;
+    ASSERT_EQ(db->findObject(light.id, o), S_OK);
+    ASSERT_EQ(o->parent(parent), S_OK);
+    EXPECT_EQ(parent->classCode(), 7);
+    EXPECT_EQ(parent->record().related, beacon.related);
+    EXPECT_EQ(parent->parent(o), S_FALSE);
+    EXPECT_FALSE(o);
+
+    // Replacing the structure without the pointer leaves the light without a parent.
+    beacon.related.clear();
+    ASSERT_EQ(db->addObject(beacon), S_OK);
+    ASSERT_EQ(db->findObject(light.id, o), S_OK);
+    EXPECT_EQ(o->parent(parent), S_FALSE);
+}
+
 TEST_F(DatabaseTest, SpatialSearchAcross180)
 {
     std::vector<std::shared_ptr<ChartObject>> found;
