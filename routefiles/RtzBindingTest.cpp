@@ -114,6 +114,19 @@ TEST(RtzBinding, ReadErrorsKeepTheFirstMessageAndLeaveNoTree)
     }
 }
 
+TEST(RtzBinding, EveryTruncationFailsWithoutATree)
+{
+    const std::string full = Doc(std::string(kTwoWaypoints) +
+                                 "<schedules><schedule id=\"1\"><manual><sheduleElement waypointId=\"1\"/></manual>"
+                                 "<extensions><x a='1'/></extensions></schedule></schedules>");
+    ASSERT_TRUE(Parse(full).root);
+    for (size_t n = 0; n < full.size() - std::string("</route>").size(); ++n) {
+        Parsed parsed = Parse(full.substr(0, n));
+        EXPECT_FALSE(parsed.root) << n;
+        EXPECT_FALSE(parsed.error.empty()) << n;
+    }
+}
+
 TEST(RtzBinding, AttributesInAnyOrderAreWrittenInTheFixedOrder)
 {
     Parsed parsed = Parse(Doc(

@@ -80,6 +80,18 @@ TEST_F(RtzManagerTest, PackageHoldsRouteRtzAndLeavesNoTemporaryFolder)
     EXPECT_NE(manager.LastError.find("Reason: RTZManager::UnzipRTZP: No RTZ files found in '"), std::string::npos);
 }
 
+TEST_F(RtzManagerTest, TidyWarningsGoToASideFile)
+{
+    // Extension content that Tidy has to repair.
+    ASSERT_TRUE(LoadText(Document("", "<extensions><a><b></a></extensions>")));
+    const fs::path package = home / "warned.rtzp";
+    ASSERT_TRUE(manager.SaveRTZ(package)) << manager.LastError;
+    const std::string diag = test::readFile(home / "warned.rtzp.diag");
+    EXPECT_EQ(diag.rfind("\nDiagnostics:\n\n", 0), 0u);
+    EXPECT_GT(diag.size(), 20u);
+    EXPECT_TRUE(manager.LoadRTZ(package)) << manager.LastError;
+}
+
 TEST_F(RtzManagerTest, LoadFailuresSayWhy)
 {
     EXPECT_FALSE(LoadText(""));
