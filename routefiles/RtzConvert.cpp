@@ -287,7 +287,7 @@ bool RTZManager::RTZtoRTYP(core::R_typ* route, RtzDocument* holder)
             slot.lat = ce::geo::deg2nrm(wp.lat);
             if (wp.radius != route->defaultRadius) slot.turnRadius = Clamped<uint16_t>(wp.radius);
             slot.stayMinutes = Clamped<int16_t>(wp.manualStay > 0 ? wp.manualStay : wp.calculatedStay);
-            slot.pendingFlag = 1;
+            slot.checkBits = 1;  // the byte after the leg geometry, set on every imported waypoint
             slot.remarks = RemarksOf(wp);
             if (!slot.remarks.empty()) slot.remarks = DecodeRTZText(slot.remarks);
             if (i == 0) continue;
