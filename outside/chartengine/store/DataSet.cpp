@@ -12,19 +12,26 @@ using store::guarded;
 
 HRESULT ObjectIterator::next(std::shared_ptr<ChartObject>& out)
 {
+    constexpr int kChunk = 256;
     out.reset();
     return guarded("ObjectIterator::next", [&] {
-        while (pos_ < rows_.size()) {
-            out = db_->loadObjectRow(rows_[pos_++]);
-            if (out) return S_OK;  // an object removed meanwhile is passed over
+        if (pos_ == buffer_.size() && !ended_) {
+            buffer_ = db_->objectsAfter(dataSet_, coverageOnly_, lastRow_, kChunk, lastRow_);
+            pos_ = 0;
+            ended_ = buffer_.size() < size_t(kChunk);
         }
-        return S_FALSE;
+        if (pos_ == buffer_.size()) return S_FALSE;
+        out = buffer_[pos_++];
+        return S_OK;
     });
 }
 
 HRESULT ObjectIterator::reset()
 {
+    lastRow_ = 0;
+    buffer_.clear();
     pos_ = 0;
+    ended_ = false;
     return S_OK;
 }
 
@@ -36,18 +43,14 @@ HRESULT DataSet::info(std::vector<uint8_t>& out) const
 
 HRESULT DataSet::objects(std::shared_ptr<ObjectIterator>& out) const
 {
-    return guarded("DataSet::objects", [&] {
-        out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {}));
-        return S_OK;
-    });
+    out = std::make_shared<ObjectIterator>(db_, record_.id, false);
+    return S_OK;
 }
 
 HRESULT DataSet::coverageObjects(std::shared_ptr<ObjectIterator>& out) const
 {
-    return guarded("DataSet::coverageObjects", [&] {
-        out = std::make_shared<ObjectIterator>(db_, db_->objectRowsOf(record_.id, {kClassCoverage, kClassEngineCoverage}));
-        return S_OK;
-    });
+    out = std::make_shared<ObjectIterator>(db_, record_.id, true);
+    return S_OK;
 }
 
 HRESULT ChartObject::metrics(std::vector<uint8_t>& out) const

@@ -8,18 +8,25 @@
 
 namespace ce {
 
+// The objects of one data set, in storage order, read from the database a few hundred at a time.
 class ObjectIterator {
 public:
-    ObjectIterator(std::shared_ptr<Database> db, std::vector<int64_t> rows) : db_(std::move(db)), rows_(std::move(rows)) {}
+    ObjectIterator(std::shared_ptr<Database> db, GeoId dataSet, bool coverageOnly)
+        : db_(std::move(db)), dataSet_(dataSet), coverageOnly_(coverageOnly)
+    {
+    }
     // S_OK with the next object, S_FALSE (out null) at the end.
     HRESULT next(std::shared_ptr<ChartObject>& out);
     HRESULT reset();
-    size_t count() const { return rows_.size(); }
 
 private:
     std::shared_ptr<Database> db_;
-    std::vector<int64_t> rows_;
+    GeoId dataSet_;
+    bool coverageOnly_;
+    int64_t lastRow_ = 0;
+    std::vector<std::shared_ptr<ChartObject>> buffer_;
     size_t pos_ = 0;
+    bool ended_ = false;
 };
 
 class DataSet {
@@ -54,6 +61,8 @@ public:
     // 0: flags; 2: key text; 5: the later update's object id as GUID text (S_FALSE when none).
     HRESULT property(int32_t index, Variant& out) const;
     HRESULT bounds(GeoRect& out) const;
+    // The objects this one points to; S_FALSE when none.
+    HRESULT related(std::vector<ObjectRelation>& out) const { return db_->relationsOf(record_.id, out); }
     // The object whose slave this one is; S_FALSE (out null) when none.
     HRESULT parent(std::shared_ptr<ChartObject>& out) const { return db_->parentOf(record_.id, out); }
 

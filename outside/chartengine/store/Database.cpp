@@ -84,6 +84,9 @@ DataSetRecord dataSetFromRow(const SqlStatement& s)
     return r;
 }
 
+constexpr const char* kObjectColumns =
+    "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later FROM object";
+
 constexpr const char* kDataSetColumns = "SELECT id, cell, info, intu, flags, kind258, outdated, coverage FROM dataset";
 
 }  // namespace
@@ -246,40 +249,45 @@ bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
     return true;
 }
 
-std::vector<int64_t> Database::objectRowsOf(const GeoId& dataSet, const std::vector<int32_t>& classes)
+std::shared_ptr<ChartObject> Database::objectFromRow(const store::SqlStatement& get)
 {
-    std::vector<int64_t> rows;
-    SqlStatement get(*db_, "SELECT row, class FROM object WHERE dataset = ? ORDER BY row");
-    get.bind(1, bytesOf(dataSet));
-    while (get.step()) {
-        if (classes.empty() || std::find(classes.begin(), classes.end(), int32_t(get.integer(1))) != classes.end())
-            rows.push_back(get.integer(0));
-    }
-    return rows;
+    ObjectRecord r;
+    r.id = idFrom(get.blob(1));
+    r.dataSet = idFrom(get.blob(2));
+    r.classCode = int32_t(get.integer(3));
+    r.primitive = int32_t(get.integer(4));
+    r.bounds = {int32_t(get.integer(5)), int32_t(get.integer(6)), int32_t(get.integer(7)), int32_t(get.integer(8))};
+    r.metrics = get.blob(9);
+    r.attributes = unpackAttributes(get.blob(10));
+    r.flags = uint32_t(get.integer(11));
+    r.key = get.text(12);
+    r.laterUpdate = idFrom(get.blob(13));
+    return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
 }
 
-std::shared_ptr<ChartObject> Database::loadObjectRow(int64_t row)
+std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const GeoId& dataSet, bool coverageOnly,
+                                                                 int64_t afterRow, int limit, int64_t& lastRow)
 {
-    SqlStatement get(*db_,
-                     "SELECT id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later "
-                     "FROM object WHERE row = ?");
-    get.bind(1, row);
-    if (!get.step()) return nullptr;
-    ObjectRecord r;
-    r.id = idFrom(get.blob(0));
-    r.dataSet = idFrom(get.blob(1));
-    r.classCode = int32_t(get.integer(2));
-    r.primitive = int32_t(get.integer(3));
-    r.bounds = {int32_t(get.integer(4)), int32_t(get.integer(5)), int32_t(get.integer(6)), int32_t(get.integer(7))};
-    r.metrics = get.blob(8);
-    r.attributes = unpackAttributes(get.blob(9));
-    r.flags = uint32_t(get.integer(10));
-    r.key = get.text(11);
-    r.laterUpdate = idFrom(get.blob(12));
-    SqlStatement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
-    rel.bind(1, bytesOf(r.id));
-    while (rel.step()) r.related.push_back({idFrom(rel.blob(0)), int32_t(rel.integer(1))});
-    return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
+    SqlStatement get(*db_, std::string(kObjectColumns) +
+                               " WHERE dataset = ? AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?");
+    get.bindAll(bytesOf(dataSet), afterRow, coverageOnly ? 1 : 0, kClassCoverage, kClassEngineCoverage, limit);
+    std::vector<std::shared_ptr<ChartObject>> out;
+    while (get.step()) {
+        lastRow = get.integer(0);
+        out.push_back(objectFromRow(get));
+    }
+    return out;
+}
+
+HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
+{
+    out.clear();
+    return guarded("Database::relationsOf", [&] {
+        SqlStatement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
+        rel.bind(1, bytesOf(id));
+        while (rel.step()) out.push_back({idFrom(rel.blob(0)), int32_t(rel.integer(1))});
+        return out.empty() ? S_FALSE : S_OK;
+    });
 }
 
 HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
@@ -322,11 +330,11 @@ HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
 {
     out.reset();
     return guarded("Database::findObject", [&] {
-        SqlStatement get(*db_, "SELECT row FROM object WHERE id = ?");
+        SqlStatement get(*db_, std::string(kObjectColumns) + " WHERE id = ?");
         get.bind(1, bytesOf(id));
         if (!get.step()) return E_INVALIDARG;
-        out = loadObjectRow(get.integer(0));
-        return out ? S_OK : E_INVALIDARG;
+        out = objectFromRow(get);
+        return S_OK;
     });
 }
 
@@ -334,17 +342,17 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
 {
     out.clear();
     return guarded("Database::objectsIn", [&] {
+        // One query per piece of the cover; an object that two pieces find is taken once.
         std::set<int64_t> rows;
-        SqlStatement get(*db_,
-                         "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND "
-                         "minlat <= ?");
+        SqlStatement get(*db_, std::string(kObjectColumns) +
+                                   " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
+                                   "AND maxlat >= ? AND minlat <= ?) ORDER BY row");
         for (const GeoRect& r : cover.rects()) {
             get.bindAll(r.west, r.east, r.south, r.north);
-            while (get.step()) rows.insert(get.integer(0));
+            while (get.step())
+                if (rows.insert(get.integer(0)).second) out.push_back(objectFromRow(get));
             get.reset();
         }
-        for (int64_t row : rows)
-            if (auto object = loadObjectRow(row)) out.push_back(std::move(object));
         return out.empty() ? S_FALSE : S_OK;
     });
 }

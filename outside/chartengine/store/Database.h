@@ -27,6 +27,7 @@ class ObjectIterator;
 
 namespace store {
 class SqliteDb;
+class SqlStatement;
 }
 
 // The default presentation topic of chart databases.
@@ -86,6 +87,8 @@ public:
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
     HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The objects this one points to; S_FALSE when none.
+    HRESULT relationsOf(const GeoId& id, std::vector<ObjectRelation>& out);
     // The object whose slave this one is (a light's structure); S_FALSE (out null) when none.
     HRESULT parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out);
     // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
@@ -94,13 +97,15 @@ public:
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
-    std::vector<int64_t> objectRowsOf(const GeoId& dataSet, const std::vector<int32_t>& classes);
-    std::shared_ptr<ChartObject> loadObjectRow(int64_t row);
+    // Up to `limit` objects of a data set after the given storage row, in storage order.
+    std::vector<std::shared_ptr<ChartObject>> objectsAfter(const GeoId& dataSet, bool coverageOnly, int64_t afterRow,
+                                                           int limit, int64_t& lastRow);
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db);
     void createSchema(const std::string& name);
     void readMeta();
+    std::shared_ptr<ChartObject> objectFromRow(const store::SqlStatement& row);
 
     std::filesystem::path folder_;
     std::unique_ptr<store::SqliteDb> db_;

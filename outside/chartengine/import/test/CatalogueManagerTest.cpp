@@ -69,7 +69,9 @@ TEST(CatalogueManager, ImportsAndReplacesACell)
     ASSERT_EQ(db->dataSet(makeDataSetId(2, "AA500006"), set), S_OK);
     std::shared_ptr<ObjectIterator> objects;
     ASSERT_EQ(set->objects(objects), S_OK);
-    EXPECT_GT(objects->count(), 10u);
+    size_t count = 0;
+    for (std::shared_ptr<ChartObject> o; objects->next(o) == S_OK;) ++count;
+    EXPECT_GT(count, 10u);
 
     // Importing it again replaces it.
     ASSERT_EQ(manager.importFolder(folder.string()), S_OK);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <set>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -129,7 +130,13 @@ TEST_F(DatabaseTest, DataSetInfoAndProperties)
     ASSERT_EQ(db->dataSet(pacific.id, set), S_OK);
     std::shared_ptr<ObjectIterator> objects, coverage;
     ASSERT_EQ(set->objects(objects), S_OK);
-    EXPECT_EQ(objects->count(), 2u);
+    std::vector<int32_t> classes;
+    for (std::shared_ptr<ChartObject> o; objects->next(o) == S_OK;) classes.push_back(o->classCode());
+    EXPECT_EQ(classes, (std::vector<int32_t>{159, kClassCoverage}));
+    objects->reset();
+    std::shared_ptr<ChartObject> first;
+    ASSERT_EQ(objects->next(first), S_OK);
+    EXPECT_EQ(first->classCode(), 159);
     ASSERT_EQ(set->coverageObjects(coverage), S_OK);
     std::shared_ptr<ChartObject> o;
     ASSERT_EQ(coverage->next(o), S_OK);
@@ -160,6 +167,26 @@ TEST_F(DatabaseTest, ObjectsByIdAndAttributes)
     EXPECT_FALSE(o);
 }
 
+TEST_F(DatabaseTest, ObjectIteratorWalksEveryObjectOnce)
+{
+    {
+        Database::Batch batch(*db);
+        for (uint32_t i = 100; i < 700; ++i) ASSERT_EQ(db->addObject(wreck(harbour, i, pt(-0.5, 50.5))), S_OK);
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    std::shared_ptr<DataSet> set;
+    ASSERT_EQ(db->dataSet(harbour.id, set), S_OK);
+    std::shared_ptr<ObjectIterator> objects;
+    ASSERT_EQ(set->objects(objects), S_OK);
+    std::set<GeoId> seen;
+    for (std::shared_ptr<ChartObject> o; objects->next(o) == S_OK;) EXPECT_TRUE(seen.insert(o->id()).second);
+    EXPECT_EQ(seen.size(), 601u);
+    std::shared_ptr<ChartObject> o;
+    EXPECT_EQ(objects->next(o), S_FALSE);
+    objects->reset();
+    EXPECT_EQ(objects->next(o), S_OK);
+}
+
 TEST_F(DatabaseTest, LightOnItsStructure)
 {
     ObjectRecord light = wreck(harbour, 20, pt(-0.4, 50.4));
@@ -174,7 +201,9 @@ TEST_F(DatabaseTest, LightOnItsStructure)
     ASSERT_EQ(db->findObject(light.id, o), S_OK);
     ASSERT_EQ(o->parent(parent), S_OK);
     EXPECT_EQ(parent->classCode(), 7);
-    EXPECT_EQ(parent->record().related, beacon.related);
+    std::vector<ObjectRelation> related;
+    ASSERT_EQ(parent->related(related), S_OK);
+    EXPECT_EQ(related, beacon.related);
     EXPECT_EQ(parent->parent(o), S_FALSE);
     EXPECT_FALSE(o);
 
