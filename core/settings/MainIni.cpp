@@ -37,10 +37,11 @@ int RouteControllerKindOf(uint8_t sentenceKind)
     }
 }
 
+// By value: the block's fields are packed and must not be bound to references.
 template <class T>
-void Limit(T& v, int lo, int hi)
+T Limited(T v, int lo, int hi)
 {
-    v = static_cast<T>(std::clamp<int>(v, lo, hi));
+    return static_cast<T>(std::clamp<int>(v, lo, hi));
 }
 
 // Minimum backlight by monitor model, first match wins.
@@ -103,23 +104,23 @@ bool LoadMainIni(const fs::path& folder, const SettingsHooks& hooks, ScreenSize 
 
 void ApplySettingsLimits()
 {
-    Limit(B.wp_spd_std, 5, 500);
-    Limit(B.wp_index_std, 0, 100);
-    Limit(B.wp_turn_std, 0, 100);
+    B.wp_spd_std = Limited(B.wp_spd_std, 5, 500);
+    B.wp_index_std = Limited(B.wp_index_std, 0, 100);
+    B.wp_turn_std = Limited(B.wp_turn_std, 0, 100);
     if (B.tc_ap_type > 4) B.tc_ap_type = 0;
     if (B.tc_ap_type == 4) G.EmriInterfaceActive = true;
-    Limit(B.tc_crs_delta, 5, 45);
-    Limit(B.tc_lane_delta, 0, 5);
-    Limit(B.tc_speed_min, 2, 12);
-    Limit(B.tc_spd_std, 5, 60);
-    Limit(B.tc_index_std, 5, 100);
-    Limit(B.tc_turn_std, 1, 10);
-    Limit(B.tc_radius_min, 1, 100);
-    Limit(B.tc_max_wol, 10, 100);
-    Limit(B.tc_rot_max, 2, 35);
-    Limit(B.tc_warning, 0, B.tc_ap_type < 2 ? 4 : 3);
-    Limit(B.tc_heading_diff, 1, 30);
-    Limit(B.tc_position_diff, 1, 100);
+    B.tc_crs_delta = Limited(B.tc_crs_delta, 5, 45);
+    B.tc_lane_delta = Limited(B.tc_lane_delta, 0, 5);
+    B.tc_speed_min = Limited(B.tc_speed_min, 2, 12);
+    B.tc_spd_std = Limited(B.tc_spd_std, 5, 60);
+    B.tc_index_std = Limited(B.tc_index_std, 5, 100);
+    B.tc_turn_std = Limited(B.tc_turn_std, 1, 10);
+    B.tc_radius_min = Limited(B.tc_radius_min, 1, 100);
+    B.tc_max_wol = Limited(B.tc_max_wol, 10, 100);
+    B.tc_rot_max = Limited(B.tc_rot_max, 2, 35);
+    B.tc_warning = Limited(B.tc_warning, 0, B.tc_ap_type < 2 ? 4 : 3);
+    B.tc_heading_diff = Limited(B.tc_heading_diff, 1, 30);
+    B.tc_position_diff = Limited(B.tc_position_diff, 1, 100);
     if (B.anchor_range < 1 || B.anchor_range > 100) B.anchor_range = 1;
     if (!G.TrackControlEnabled) B.tc_rot_max = 8;
 }

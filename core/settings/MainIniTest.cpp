@@ -37,21 +37,21 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
     const IniCase cases[] = {
         {"a present key wins, a missing key keeps the block value",
          "[ShipData]\nboat_length=120\n",
-         [] { EXPECT_EQ(B.boat_length, 120); EXPECT_EQ(B.boat_width, 25); }},
+         [] { EXPECT_EQ(+B.boat_length, 120); EXPECT_EQ(+B.boat_width, 25); }},
         {"integers keep their low bits in narrow fields",
          "[NmeaPort]\nport_baud_1=300\nsensor_id_2=-1\n[ShipData]\nboat_height=70000\n",
-         [] { EXPECT_EQ(B.port_baud[0], 44); EXPECT_EQ(B.sensor_id[1], 255);
-              EXPECT_EQ(B.boat_height, static_cast<int16_t>(70000)); }},
+         [] { EXPECT_EQ(+B.port_baud[0], 44); EXPECT_EQ(+B.sensor_id[1], 255);
+              EXPECT_EQ(+B.boat_height, static_cast<int16_t>(70000)); }},
         {"sensor port 17 is the 450 input, which keeps its queue and SFI",
          "[NmeaPort]\nsensor_port_3=17\nsensor_iec_port_3=60003\nsensor_iec_sfi_3=GP0001\n"
          "sensor_port_4=5\nsensor_iec_port_4=60004\nsensor_iec_sfi_4=GP0002\n"
          "sensor_port_5=19\nsensor_iec_port_5=60005\nsensor_iec_sfi_5=GP001\n"
          "sensor_port_6=19\nsensor_iec_sfi_6=GP00011\n",
          [] {
-             EXPECT_EQ(B.sensor_port[2], 19);
+             EXPECT_EQ(+B.sensor_port[2], 19);
              EXPECT_EQ(G.sensor_iec_port[2], 60003);
              EXPECT_EQ(G.sensor_iec_sfi[2], "GP0001");
-             EXPECT_EQ(B.sensor_port[3], 5);
+             EXPECT_EQ(+B.sensor_port[3], 5);
              EXPECT_EQ(G.sensor_iec_port[3], 0);
              EXPECT_EQ(G.sensor_iec_sfi[3], "");
              EXPECT_EQ(G.sensor_iec_port[4], 60005);
@@ -69,81 +69,81 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
         {"slot 8 kind 50 selects the TTD mode", "[NmeaPort]\nsensor_id_8=50\n",
          [] { EXPECT_TRUE(G.ttdMode); }},
         {"alarm_com_type missing follows alr_ack_alarm as loaded, not as read later",
-         "[Setup]\nalr_ack_alarm=0\n", [] { EXPECT_EQ(B.alarm_com_type, 1); EXPECT_EQ(B.alr_ack_alarm, 0); },
+         "[Setup]\nalr_ack_alarm=0\n", [] { EXPECT_EQ(+B.alarm_com_type, 1); EXPECT_EQ(+B.alr_ack_alarm, 0); },
          {}, [] { SettingsBlock.alr_ack_alarm = 1; }},
         {"ais_active outside the table is limited", "[ShipData]\nais_active=12\n",
-         [] { EXPECT_EQ(B.ais_active, 8); EXPECT_EQ(G.AisActivationRangeNm, 9999.0); }},
+         [] { EXPECT_EQ(+B.ais_active, 8); EXPECT_EQ(G.AisActivationRangeNm, 9999.0); }},
         {"ais_active picks the range", "[ShipData]\nais_active=4\n",
          [] { EXPECT_EQ(G.AisActivationRangeNm, 6.0); }},
         {"the block's decimetres are not converted again", "",
-         [] { EXPECT_EQ(B.boat_transducer, 35); EXPECT_EQ(B.draught_max, 72); }, {},
+         [] { EXPECT_EQ(+B.boat_transducer, 35); EXPECT_EQ(+B.draught_max, 72); }, {},
          [] { SettingsBlock.boat_transducer = 35; SettingsBlock.draught_max = 72; }},
         {"an old transducer value in metres becomes decimetres",
-         "[ShipData]\nboat_transducer=5\n", [] { EXPECT_EQ(B.boat_transducer, 50); }},
+         "[ShipData]\nboat_transducer=5\n", [] { EXPECT_EQ(+B.boat_transducer, 50); }},
         {"a converted file keeps its transducer value",
-         "[ShipData]\nboat_transducer=5\nsounder_set_to_desi=1\n", [] { EXPECT_EQ(B.boat_transducer, 5); }},
+         "[ShipData]\nboat_transducer=5\nsounder_set_to_desi=1\n", [] { EXPECT_EQ(+B.boat_transducer, 5); }},
         {"menu_toolbar 2 on a wide screen gives the second tool bar", "",
-         [] { EXPECT_EQ(B.menu_toolbar, 2); EXPECT_TRUE(G.SecondToolBarActive); }, {1920, 1080}},
+         [] { EXPECT_EQ(+B.menu_toolbar, 2); EXPECT_TRUE(G.SecondToolBarActive); }, {1920, 1080}},
         {"menu_toolbar 2 on 1600 x 1200 gives the first", "",
          [] { EXPECT_FALSE(G.SecondToolBarActive); }, {1600, 1200}},
         {"flag strings", "[MenuSetup]\nshow_1=1\nshow_2=\nshow_3=0101\n",
          [] {
-             EXPECT_EQ(B.show_1[0], 1);
-             for (int i = 1; i < 22; ++i) EXPECT_EQ(B.show_1[i], 0);
-             for (int i = 0; i < 22; ++i) EXPECT_EQ(B.show_2[i], 0);
-             EXPECT_EQ(B.show_3[1], 1);
-             EXPECT_EQ(B.show_3[3], 1);
-             EXPECT_EQ(B.show_3[2], 0);
+             EXPECT_EQ(+B.show_1[0], 1);
+             for (int i = 1; i < 22; ++i) EXPECT_EQ(+B.show_1[i], 0);
+             for (int i = 0; i < 22; ++i) EXPECT_EQ(+B.show_2[i], 0);
+             EXPECT_EQ(+B.show_3[1], 1);
+             EXPECT_EQ(+B.show_3[3], 1);
+             EXPECT_EQ(+B.show_3[2], 0);
          }},
         {"switches that always start off",
          "[MenuSetup]\ncurved_vector=1\nais_alarm_cpa=1\nadp_panel=1\n",
-         [] { EXPECT_EQ(B.curved_vector, 0); EXPECT_EQ(B.ais_alarm_cpa, 0); EXPECT_FALSE(G.adp_panel); }},
+         [] { EXPECT_EQ(+B.curved_vector, 0); EXPECT_EQ(+B.ais_alarm_cpa, 0); EXPECT_FALSE(G.adp_panel); }},
         {"safety_depth missing takes the safety value just read", "[MenuSetup]\nsafety=12\n",
-         [] { EXPECT_EQ(B.safety_depth, 12); }},
+         [] { EXPECT_EQ(+B.safety_depth, 12); }},
         {"symbol images above 49 become 40", "[Dialogs]\nsymb_imsge_1=50\nsymb_imsge_2=49\n",
-         [] { EXPECT_EQ(B.symb_imsge[0], 40); EXPECT_EQ(B.symb_imsge[1], 49); }},
+         [] { EXPECT_EQ(+B.symb_imsge[0], 40); EXPECT_EQ(+B.symb_imsge[1], 49); }},
         {"NAVTEX selections are hexadecimal masks", "[MenuSetup]\nnt_sel_area=0000001F\n",
          [] { EXPECT_EQ(G.nt_sel_area, 0x1Fu); EXPECT_EQ(G.nt_sel_type, 0x0FFFFFFFu); }},
         {"old draughts in metres", "[Setup]\ndraught_min=5\ndraught_max=8\n",
-         [] { EXPECT_EQ(B.draught_min, 50); EXPECT_EQ(B.draught_max, 80); EXPECT_EQ(B.safe_depth, 8); }},
+         [] { EXPECT_EQ(+B.draught_min, 50); EXPECT_EQ(+B.draught_max, 80); EXPECT_EQ(+B.safe_depth, 8); }},
         {"track control limits",
          "[Setup]\ntc_crs_delta=2\ntc_lane_delta=-1\ntc_spd_std=200\ntc_warning=9\nwp_spd_std=1\n",
          [] {
-             EXPECT_EQ(B.tc_crs_delta, 5);
-             EXPECT_EQ(B.tc_lane_delta, 5);  // 255 in the byte lands at the upper bound
-             EXPECT_EQ(B.tc_spd_std, 60);
-             EXPECT_EQ(B.tc_warning, 4);
-             EXPECT_EQ(B.wp_spd_std, 5);
+             EXPECT_EQ(+B.tc_crs_delta, 5);
+             EXPECT_EQ(+B.tc_lane_delta, 5);  // 255 in the byte lands at the upper bound
+             EXPECT_EQ(+B.tc_spd_std, 60);
+             EXPECT_EQ(+B.tc_warning, 4);
+             EXPECT_EQ(+B.wp_spd_std, 5);
          }},
         {"autopilot type 3 switches track control off",
          "[NmeaPort]\nsensor_port_29=7\n[Setup]\ntc_ap_type=3\ntc_rot_max=20\n",
          [] {
              EXPECT_FALSE(G.TrackControlEnabled);
-             EXPECT_EQ(B.tc_rot_max, 8);
+             EXPECT_EQ(+B.tc_rot_max, 8);
              FinishSettingsLoad();
-             EXPECT_EQ(B.sensor_port[28], 0);
+             EXPECT_EQ(+B.sensor_port[28], 0);
          }},
-        {"autopilot type 7 becomes 0", "[Setup]\ntc_ap_type=7\n", [] { EXPECT_EQ(B.tc_ap_type, 0); }},
+        {"autopilot type 7 becomes 0", "[Setup]\ntc_ap_type=7\n", [] { EXPECT_EQ(+B.tc_ap_type, 0); }},
         {"autopilot type 4 marks the EMRI interface and drops the legacy alert modes",
          "[Setup]\ntc_ap_type=4\n",
          [] { EXPECT_TRUE(G.EmriInterfaceActive); EXPECT_FALSE(G.alarm_legacy_mode_2);
               EXPECT_TRUE(G.emri_send_pessd_sog); EXPECT_TRUE(G.off_course_alarm_enabled); }},
         {"the INS port falls back to slot 1's port", "[NmeaPort]\nsensor_port_1=4\n",
-         [] { EXPECT_EQ(G.InsPortInUse, 4); EXPECT_EQ(B.port_active[3], 1); }},
+         [] { EXPECT_EQ(G.InsPortInUse, 4); EXPECT_EQ(+B.port_active[3], 1); }},
         {"off-course limit in tenths", "[Setup]\noff_course_alarm_limit=455\n",
          [] { EXPECT_FLOAT_EQ(G.off_course_alarm_limit, 45.5f); }},
         {"anchor guard", "[AnchorGuard]\nanchor_mode=3\nanchor_range=0\nanchor_N=54.5\nanchor_E=-3.25\n",
          [] {
-             EXPECT_EQ(B.anchor_mode, 2);
-             EXPECT_EQ(B.anchor_range, 1);
-             EXPECT_EQ(B.anchor_position.lat, ce::geo::deg2nrm(54.5));
-             EXPECT_EQ(B.anchor_position.lon, ce::geo::deg2nrm(-3.25));
+             EXPECT_EQ(+B.anchor_mode, 2);
+             EXPECT_EQ(+B.anchor_range, 1);
+             EXPECT_EQ(+B.anchor_position.lat, ce::geo::deg2nrm(54.5));
+             EXPECT_EQ(+B.anchor_position.lon, ce::geo::deg2nrm(-3.25));
          }},
         {"all three alarm sound places off means all on",
          "[Options]\nalarm_sound_pc=0\nalarm_sound_monitor=0\nalarm_sound_keyboard=0\n",
-         [] { EXPECT_EQ(B.alarm_sound_pc + B.alarm_sound_monitor + B.alarm_sound_keyboard, 3); }},
+         [] { EXPECT_EQ(+B.alarm_sound_pc + B.alarm_sound_monitor + B.alarm_sound_keyboard, 3); }},
         {"the $PZRV port is kept 0-based and switched on", "[Options]\nserial_PZRV_port=3\n",
-         [] { EXPECT_EQ(G.serial_PZRV_port, 2); EXPECT_EQ(B.port_active[2], 1); }},
+         [] { EXPECT_EQ(G.serial_PZRV_port, 2); EXPECT_EQ(+B.port_active[2], 1); }},
         {"harbour mode safety contour above 1000", "[Options]\nharbour_mode_safety_contour=5000\n",
          [] { EXPECT_EQ(G.harbour_mode_safety_contour, 1000); }},
         {"harbour mode safety contour below 0", "[Options]\nharbour_mode_safety_contour=-5\n",
@@ -181,7 +181,7 @@ TEST_F(MainIniRead, ADroppedAlarmOptionIsExplainedOnce)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "KORVAN");
     EXPECT_EQ(messages[0].text.rfind("PLEASE NOTE THE FOLLOWING ALARM7BEHAVIOUR CHANGE:\n\n", 0), 0u);
-    EXPECT_EQ(B.alarm_caution, 0);
+    EXPECT_EQ(+B.alarm_caution, 0);
 }
 
 TEST_F(MainIniRead, AnErrorStopsTheReadingWithTheOperatorMessage)
@@ -199,10 +199,10 @@ TEST_F(MainIniRead, AnErrorStopsTheReadingWithTheOperatorMessage)
     EXPECT_EQ(messages[0].text, "Check Brisline.ini file !");
     EXPECT_EQ(messages[0].caption, ".ini file read Error !");
     EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(B.boat_length, 77);              // read before the error
+    EXPECT_EQ(+B.boat_length, 77);              // read before the error
     EXPECT_TRUE(G.ttd_corr_is_target_num);     // after it: the start value
-    EXPECT_EQ(B.anchor_mode, 0);
-    EXPECT_EQ(B.Brightness, 0);                // the monitor configuration is not read
+    EXPECT_EQ(+B.anchor_mode, 0);
+    EXPECT_EQ(+B.Brightness, 0);                // the monitor configuration is not read
 }
 
 TEST_F(MainIniRead, WithoutAnInjectedBoxTheMessageBoxServiceShowsTheError)
@@ -261,16 +261,16 @@ TEST_F(MonitorConfig, AutoMonitorWinsAndItsValuesAreChecked)
                  "[Monitor]\nResFact=125\nScreenSize=23.6\nAspectX=16\nAspectY=9\nType=HD 27T22 MEC\n"
                  "[Sound]\nMinValue=50\nMaxValue=70000\n");
     ReadMonitorConfig(home().path(), {1024, 1280});  // portrait
-    EXPECT_EQ(B.Brightness, 128);  // Monitor.cfg is not read
-    EXPECT_EQ(B.BackNight, 85);
-    EXPECT_EQ(B.ResFact, 125);
-    EXPECT_EQ(B.ResFactMap, 125);
-    EXPECT_FLOAT_EQ(B.resolution_factor, 1.25f);
-    EXPECT_EQ(B.screen_size, 24);
-    EXPECT_EQ(B.MinValue, 10000);
-    EXPECT_EQ(B.MaxValue, 50000);
-    EXPECT_FLOAT_EQ(B.AspectX, 9.0f);  // the first field takes AspectY on a portrait screen
-    EXPECT_FLOAT_EQ(B.AspectY, 16.0f);
+    EXPECT_EQ(+B.Brightness, 128);  // Monitor.cfg is not read
+    EXPECT_EQ(+B.BackNight, 85);
+    EXPECT_EQ(+B.ResFact, 125);
+    EXPECT_EQ(+B.ResFactMap, 125);
+    EXPECT_FLOAT_EQ(+B.resolution_factor, 1.25f);
+    EXPECT_EQ(+B.screen_size, 24);
+    EXPECT_EQ(+B.MinValue, 10000);
+    EXPECT_EQ(+B.MaxValue, 50000);
+    EXPECT_FLOAT_EQ(+B.AspectX, 9.0f);  // the first field takes AspectY on a portrait screen
+    EXPECT_FLOAT_EQ(+B.AspectY, 16.0f);
     EXPECT_EQ(G.BackMin, 2);
 }
 

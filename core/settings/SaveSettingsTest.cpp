@@ -61,13 +61,13 @@ TEST_F(SaveSettingsTest, TheBlockIsWrittenWithItsLiveValues)
     ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
     SettingsBlock_typ loaded{};
     ASSERT_EQ(LoadSettingsBlock(home().path(), loaded), BlockLoadResult::Loaded);
-    EXPECT_EQ(loaded.save_marker, 1234);
-    EXPECT_EQ(loaded.route1_id, 4711);
-    EXPECT_EQ(loaded.route1_forward, 1);
-    EXPECT_EQ(loaded.route2_id, 815);
-    EXPECT_EQ(loaded.route2_forward, 0);
-    EXPECT_EQ(loaded.colour_mode, 2);
-    EXPECT_EQ(loaded.mmsi, 211234567);
+    EXPECT_EQ(+loaded.save_marker, 1234);
+    EXPECT_EQ(+loaded.route1_id, 4711);
+    EXPECT_EQ(+loaded.route1_forward, 1);
+    EXPECT_EQ(+loaded.route2_id, 815);
+    EXPECT_EQ(+loaded.route2_forward, 0);
+    EXPECT_EQ(+loaded.colour_mode, 2);
+    EXPECT_EQ(+loaded.mmsi, 211234567);
 }
 
 TEST_F(SaveSettingsTest, WritingBackKeepsCommentsUnknownKeysAndSetupsSections)
@@ -117,13 +117,13 @@ TEST_F(SaveSettingsTest, SavedValuesReadBackTheSame)
     SetSettingsBlockDefaults(SettingsBlock);
     IniGlobals = MainIniGlobals{};
     ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));
-    EXPECT_EQ(SettingsBlock.show_std[3], 1);
-    EXPECT_EQ(SettingsBlock.show_std[2], 0);
-    EXPECT_DOUBLE_EQ(SettingsBlock.copy_after, 46000.5);
-    EXPECT_EQ(SettingsBlock.anchor_position.lat, ce::geo::deg2nrm(54.5));
-    EXPECT_EQ(SettingsBlock.anchor_position.lon, ce::geo::deg2nrm(-3.25));
-    EXPECT_EQ(SettingsBlock.wp_t_eta, -3);
-    EXPECT_EQ(SettingsBlock.navtex_stations[199], 1);
+    EXPECT_EQ(+SettingsBlock.show_std[3], 1);
+    EXPECT_EQ(+SettingsBlock.show_std[2], 0);
+    EXPECT_DOUBLE_EQ(+SettingsBlock.copy_after, 46000.5);
+    EXPECT_EQ(+SettingsBlock.anchor_position.lat, ce::geo::deg2nrm(54.5));
+    EXPECT_EQ(+SettingsBlock.anchor_position.lon, ce::geo::deg2nrm(-3.25));
+    EXPECT_EQ(+SettingsBlock.wp_t_eta, -3);
+    EXPECT_EQ(+SettingsBlock.navtex_stations[199], 1);
     EXPECT_EQ(IniGlobals.track_select_last_num_days, 14.0);
     EXPECT_FLOAT_EQ(IniGlobals.red_s52_reduce_blue, 0.35f);
     EXPECT_EQ(IniGlobals.ais_password, "sécret");

@@ -86,15 +86,15 @@ TEST(SettingsBlockFile, ASavedBlockReloadsByteForByte)
 
 void ExpectDefaults(const SettingsBlock_typ& b)
 {
-    EXPECT_EQ(b.mmsi, kUnconfiguredMmsi);
-    EXPECT_EQ(b.boat_length, 100);
-    EXPECT_EQ(b.boat_width, 25);
-    EXPECT_EQ(b.boat_transducer, 0);
-    EXPECT_EQ(b.nt_all, 1);
-    EXPECT_EQ(b.nt_sel_type, 31);
-    EXPECT_EQ(b.legacy_value, 7);
-    EXPECT_EQ(b.tcp_adr[5][0], '\0');  // nothing of the damaged block survives
-    EXPECT_EQ(b.track_ring_index, 0);
+    EXPECT_EQ(+b.mmsi, kUnconfiguredMmsi);
+    EXPECT_EQ(+b.boat_length, 100);
+    EXPECT_EQ(+b.boat_width, 25);
+    EXPECT_EQ(+b.boat_transducer, 0);
+    EXPECT_EQ(+b.nt_all, 1);
+    EXPECT_EQ(+b.nt_sel_type, 31);
+    EXPECT_EQ(+b.legacy_value, 7);
+    EXPECT_EQ(+b.tcp_adr[5][0], '\0');  // nothing of the damaged block survives
+    EXPECT_EQ(+b.track_ring_index, 0);
 }
 
 TEST(SettingsBlockFile, ADamagedFileIsNeverUsedAndKeptAside)
