@@ -5,6 +5,10 @@
 // format: every field sits at its fixed offset, little-endian, texts are Windows-1252 and
 // NUL-terminated inside their width, bool8 fields are one byte (any non-zero byte reads as true).
 // Byte ranges named reserved are written as zero and never read.
+//
+// The record is packed (alignment 1): read and write its fields by value; never bind a
+// reference or a pointer of a wider type to one (e.g. pass `+SettingsBlock.boat_length`, not
+// `SettingsBlock.boat_length`, to a function taking `const int16_t&`).
 
 #include <cstddef>
 #include <cstdint>
