@@ -39,22 +39,21 @@ StoreKey StoreKey::Id(rec::RecordEngine& engine, int32_t id) {
     return k;
 }
 
-StoreKey StoreKey::Point(rec::RecordEngine& engine, int32_t id, uint16_t number) {
+StoreKey StoreKey::IdNumber(rec::RecordEngine& engine, int16_t index, int32_t id, uint16_t number) {
     StoreKey k;
     size_t at = 0;
     k.Put(at, id);
     k.Put(at, number);
-    engine.PrepareKey(PointIndex, {k.bytes_, rec::kMaxKeyLength});
+    engine.PrepareKey(index, {k.bytes_, rec::kMaxKeyLength});
     return k;
 }
 
+StoreKey StoreKey::Point(rec::RecordEngine& engine, int32_t id, uint16_t number) {
+    return IdNumber(engine, PointIndex, id, number);
+}
+
 StoreKey StoreKey::Info(rec::RecordEngine& engine, int32_t id, uint16_t number) {
-    StoreKey k;
-    size_t at = 0;
-    k.Put(at, id);
-    k.Put(at, number);
-    engine.PrepareKey(InfoIndex, {k.bytes_, rec::kMaxKeyLength});
-    return k;
+    return IdNumber(engine, InfoIndex, id, number);
 }
 
 }  // namespace korvan::objects

@@ -21,6 +21,7 @@ public:
     static StoreKey Info(rec::RecordEngine& engine, int32_t id, uint16_t number);
 
 private:
+    static StoreKey IdNumber(rec::RecordEngine& engine, int16_t index, int32_t id, uint16_t number);
     template <class T>
     void Put(size_t& at, T v);
     uint8_t bytes_[rec::kMaxKeyLength] = {};

@@ -3,6 +3,7 @@
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -250,6 +251,50 @@ Status TDbObj::AddHeaderNudged(IdRecord& header, bool nudgeLatitude, int tries) 
 
 Status TDbObj::ReadHeader(int16_t kind, int32_t id, IdRecord& out) {
     return engine_.ReadEqual(KindIdIndex, StoreKey::KindId(engine_, kind, id), Bytes(out));
+}
+
+// ---- texts and routes
+
+bool TDbObj::ReadText(int32_t id, uint16_t number, std::string& text) {
+    InfoHead head;
+    if (engine_.ReadEqual(InfoIndex, StoreKey::Info(engine_, id, number), Bytes(head)) != kNoError) return false;
+    const long length = engine_.VarRecordLength(kInfoFile);
+    if (length < long(sizeof(InfoHead))) return false;
+    std::vector<uint8_t> record(static_cast<size_t>(length));
+    if (engine_.ReadVarRecord(kInfoFile, record) != kNoError) return false;
+    const auto* begin = reinterpret_cast<const char*>(record.data()) + sizeof(InfoHead);
+    const auto* end = reinterpret_cast<const char*>(record.data()) + record.size();
+    text.assign(begin, std::find(begin, end, '\0'));
+    return true;
+}
+
+bool TDbObj::LoadStoredRoute(int32_t id, core::R_typ& route, const RouteLoadOptions& options,
+                             RouteLoadOutcome& outcome) {
+    IdRecord header;
+    if (ReadHeader(kKindRoute, id, header) != kNoError) return false;
+    route.routeId = id;
+    route.loadPending = 1;
+    StoredRouteLoad load(route, header, options);
+    rec::BatchRequest request;
+    request.significantLength = 4;
+    const StoreKey key = StoreKey::Point(engine_, id, 0);
+    std::memcpy(request.key, key.Bytes().data(), 4);
+    std::vector<uint8_t> buffer(21000);
+    constexpr size_t kEntry = 4 + sizeof(PointRecord);
+    for (uint16_t mode = rec::kBatchStart; engine_.BatchRead(PointIndex, request, buffer, mode) == kNoError;
+         mode = rec::kBatchContinue) {
+        for (int i = 0; i < request.placed; ++i) {
+            PointRecord point;
+            std::memcpy(&point, buffer.data() + size_t(i) * kEntry + 4, sizeof point);
+            std::string text;
+            const bool hasText = ReadText(id, point.number, text);
+            load.AddPoint(point, text, hasText);
+        }
+        if (!request.moreFollow) break;
+    }
+    engine_.BatchRead(PointIndex, request, buffer, rec::kBatchEnd);
+    outcome = load.Finish();
+    return true;
 }
 
 // ---- deletion

@@ -9,6 +9,7 @@
 // store needs of the main window and the sensors comes in through Links.
 
 #include "objects/StoreKeys.h"
+#include "objects/StoredRouteLoad.h"
 #include "objects/StoreRecords.h"
 #include "outside/recordengine/RecordEngine.h"
 
@@ -111,6 +112,13 @@ public:
     rec::Status AddHeaderNudged(IdRecord& header, bool nudgeLatitude, int tries);
     // Reads the header (kind, id) into `out`; the engine status.
     rec::Status ReadHeader(int16_t kind, int32_t id, IdRecord& out);
+
+    // ---- texts and routes
+    // The text of the text record (id, number), as stored (Windows-1252); false when none.
+    bool ReadText(int32_t id, uint16_t number, std::string& text);
+    // Loads the stored route `id` into `route` from its current count on (see
+    // StoredRouteLoad.h). False when there is no such route.
+    bool LoadStoredRoute(int32_t id, core::R_typ& route, const RouteLoadOptions& options, RouteLoadOutcome& outcome);
 
     // ---- deletion
     // Removes an object with its points and texts (and a route's index lines); keeps the
