@@ -7,6 +7,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
+#include "outside/chartengine/store/Notifier.h"
 
 namespace ce::import {
 
@@ -127,6 +128,8 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     }
 
     if (events_.phase) events_.phase("compilation");
+    // Readers that cache what they read of the database (the update list) let go of it.
+    Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
     Database::Batch batch(*db_);
     removeCell(*db_, cell.dataSet.cellName);
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);

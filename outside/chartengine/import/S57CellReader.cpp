@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -30,11 +31,6 @@ struct DatasetCloser {
     void operator()(void* ds) const { GDALClose(ds); }
 };
 
-const char* const kOpenOptions[] = {
-    "UPDATES=APPLY",      "SPLIT_MULTIPOINT=OFF", "ADD_SOUNDG_DEPTH=OFF", "LNAM_REFS=ON",
-    "RETURN_LINKAGES=OFF", "RETURN_PRIMITIVES=OFF", "PRESERVE_EMPTY_NUMBERS=ON", "RECODE_BY_DSSI=ON",
-    "LIST_AS_STRING=OFF", nullptr};
-
 int fieldInt(OGRFeatureH f, const char* name, int fallback = 0)
 {
     const int i = OGR_F_GetFieldIndex(f, name);
@@ -45,6 +41,50 @@ std::string fieldText(OGRFeatureH f, const char* name)
 {
     const int i = OGR_F_GetFieldIndex(f, name);
     return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsString(f, i) : std::string();
+}
+
+using Dataset = std::unique_ptr<void, DatasetCloser>;
+
+// Opens the cell, with its update files applied or without them.
+Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const GdalErrorCollector& errors)
+{
+    const char* const options[] = {
+        applyUpdates ? "UPDATES=APPLY" : "UPDATES=IGNORE", "SPLIT_MULTIPOINT=OFF", "ADD_SOUNDG_DEPTH=OFF",
+        "LNAM_REFS=ON", "RETURN_LINKAGES=OFF", "RETURN_PRIMITIVES=OFF", "PRESERVE_EMPTY_NUMBERS=ON",
+        "RECODE_BY_DSSI=ON", "LIST_AS_STRING=OFF", nullptr};
+    const char* const drivers[] = {"S57", nullptr};
+    Dataset ds(GDALOpenEx(file.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options, nullptr));
+    if (!ds) {
+        const std::string why = errors.errors().empty() ? "not an S-57 cell" : errors.errors().back();
+        throw std::runtime_error("cannot open " + file.string() + ": " + why);
+    }
+    return ds;
+}
+
+bool hasUpdateFiles(const std::filesystem::path& base)
+{
+    std::filesystem::path first = base;
+    first.replace_extension(".001");
+    return std::filesystem::exists(first);
+}
+
+// The record version of every feature of the base cell alone, by object id.
+std::map<GeoId, int> baseVersions(const std::filesystem::path& file, const std::string& cell,
+                                  const GdalErrorCollector& errors)
+{
+    std::map<GeoId, int> versions;
+    const Dataset ds = openCell(file, false, errors);
+    for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
+        OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
+        OGR_L_ResetReading(layer);
+        while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
+            if (OGR_F_GetFieldIndex(f, "FIDN") >= 0)
+                versions[makeObjectId(uint16_t(fieldInt(f, "AGEN")), uint32_t(fieldInt(f, "FIDN")),
+                                      uint16_t(fieldInt(f, "FIDS")), cell)] = fieldInt(f, "RVER");
+            OGR_F_Destroy(f);
+        }
+    }
+    return versions;
 }
 
 // "YYYYMMDD" as an OLE date; 0 when it is not a date.
@@ -254,19 +294,14 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     ensureGdalRegistered();
     CellContent cell;
     GdalErrorCollector errors;
-    const char* const drivers[] = {"S57", nullptr};
-    std::unique_ptr<void, DatasetCloser> ds(
-        GDALOpenEx(cellFile.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, kOpenOptions, nullptr));
-    if (!ds) {
-        const std::string why = errors.errors().empty() ? "not an S-57 cell" : errors.errors().back();
-        throw std::runtime_error("cannot open " + cellFile.string() + ": " + why);
-    }
+    const Dataset ds = openCell(cellFile, true, errors);
     OGRLayerH dsid = GDALDatasetGetLayerByName(ds.get(), "DSID");
     if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
     readDsid(dsid, cell.dataSet);
 
     std::vector<GeoFace> coverage;
     geo::GeoCover covered, allObjects;
+    std::map<GeoId, int> version;
     for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
         OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
         if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
@@ -279,6 +314,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             o.dataSet = cell.dataSet.id;
             o.key = fieldText(f, "LNAM");
             o.related = relationsOf(f, cell.dataSet.cellName);
+            version[o.id] = fieldInt(f, "RVER");
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
             for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
                 const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));
@@ -303,6 +339,14 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     (covered.empty() ? allObjects : covered).calc(bounds);
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.coverage = coverageWords(coverage);
+    // Objects that the updates changed (another record version) or added (not in the base).
+    if (hasUpdateFiles(cellFile)) {
+        const auto base = baseVersions(cellFile, cell.dataSet.cellName, errors);
+        for (const ObjectRecord& o : cell.objects) {
+            const auto it = base.find(o.id);
+            if (it == base.end() || it->second != version[o.id]) cell.dataSet.updatedObjects.push_back(o.id);
+        }
+    }
     cell.warnings = errors.warnings();
     cell.errors = errors.errors();
     return cell;

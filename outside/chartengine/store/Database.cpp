@@ -26,7 +26,8 @@ PRAGMA journal_mode = WAL;
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE dataset(
   id BLOB PRIMARY KEY, cell TEXT NOT NULL, info BLOB NOT NULL, intu INTEGER NOT NULL,
-  flags INTEGER NOT NULL, kind258 INTEGER NOT NULL, outdated INTEGER NOT NULL, coverage BLOB);
+  flags INTEGER NOT NULL, kind258 INTEGER NOT NULL, outdated INTEGER NOT NULL, coverage BLOB,
+  updated BLOB);
 CREATE TABLE object(
   row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
   class INTEGER NOT NULL, prim INTEGER NOT NULL,
@@ -81,13 +82,20 @@ DataSetRecord dataSetFromRow(const SqlStatement& s)
     r.kind258 = int32_t(s.integer(5));
     r.outdated = int32_t(s.integer(6));
     r.coverage = unpackWords(s.blob(7));
+    const std::vector<uint8_t> updated = s.blob(8);
+    for (size_t at = 0; at + 16 <= updated.size(); at += 16) {
+        GeoId id;
+        std::copy_n(updated.begin() + ptrdiff_t(at), 16, id.bytes.begin());
+        r.updatedObjects.push_back(id);
+    }
     return r;
 }
 
 constexpr const char* kObjectColumns =
     "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later FROM object";
 
-constexpr const char* kDataSetColumns = "SELECT id, cell, info, intu, flags, kind258, outdated, coverage FROM dataset";
+constexpr const char* kDataSetColumns =
+    "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated FROM dataset";
 
 }  // namespace
 
@@ -159,10 +167,13 @@ HRESULT Database::addDataSet(const DataSetRecord& r)
 {
     return guarded("Database::addDataSet", [&] {
         SqlStatement put(*db_,
-                         "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage) "
-                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+                         "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage, "
+                         "updated) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        std::vector<uint8_t> updated;
+        for (const GeoId& u : r.updatedObjects) updated.insert(updated.end(), u.bytes.begin(), u.bytes.end());
         put.bindAll(bytesOf(r.id), std::string_view(r.cellName), std::span<const uint8_t>(toBytes(r.info)),
-                    r.intendedUsage, r.flags, r.kind258, r.outdated, std::span<const uint8_t>(packWords(r.coverage)));
+                    r.intendedUsage, r.flags, r.kind258, r.outdated, std::span<const uint8_t>(packWords(r.coverage)),
+                    std::span<const uint8_t>(updated));
         put.run();
         return S_OK;
     });
@@ -354,6 +365,21 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
             get.reset();
         }
         return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
+HRESULT Database::updateList(std::vector<uint8_t>& out)
+{
+    out.clear();
+    return guarded("Database::updateList", [&] {
+        for (const DataSetRecord& d : loadDataSets()) {
+            for (const GeoId& id : d.updatedObjects) {
+                out.insert(out.end(), id.bytes.begin(), id.bytes.begin() + 8);
+                const uint32_t update = d.info.updateNumber;
+                for (int i = 0; i < 4; ++i) out.push_back(uint8_t(update >> (8 * i)));
+            }
+        }
+        return S_OK;
     });
 }
 

@@ -87,6 +87,9 @@ public:
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
     HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The update list: a 12-byte record per object that an update changed or added: the
+    // object id's first 8 bytes (agency, feature id), then the data set's update number (u32).
+    HRESULT updateList(std::vector<uint8_t>& out);
     // The objects this one points to; S_FALSE when none.
     HRESULT relationsOf(const GeoId& id, std::vector<ObjectRelation>& out);
     // The object whose slave this one is (a light's structure); S_FALSE (out null) when none.

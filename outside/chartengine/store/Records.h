@@ -28,6 +28,8 @@ struct DataSetRecord {
     // Property 13: 0, polygon count, per polygon: hole count, point count, points (lon, lat),
     // then per hole: point count, points.
     std::vector<int32_t> coverage;
+    // The objects that updates changed or added, for the update list.
+    std::vector<GeoId> updatedObjects;
 };
 
 inline constexpr int32_t kRelationMaster = 1;

@@ -5,6 +5,7 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/Notifier.h"
 #include "tests/TestSupport.h"
 
 namespace ce::import {
@@ -53,7 +54,12 @@ TEST(CatalogueManager, ImportsAndReplacesACell)
     manager.setEvents(recorder.events());
     ASSERT_EQ(manager.importFolder(folder.string()), E_UNEXPECTED);  // no database selected
     ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
+    int announcements = 0;
+    const int token = Notifier::instance().subscribe(updatingNotificationName(manager.database()->identity()),
+                                                     [&](int32_t code) { announcements += code == 0; });
     ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+    Notifier::instance().unsubscribe(token);
+    EXPECT_EQ(announcements, 1);
 
     ASSERT_GE(recorder.lines.size(), 4u);
     EXPECT_EQ(recorder.lines[0], "message 1 AA500006.000");
@@ -72,6 +78,18 @@ TEST(CatalogueManager, ImportsAndReplacesACell)
     size_t count = 0;
     for (std::shared_ptr<ChartObject> o; objects->next(o) == S_OK;) ++count;
     EXPECT_GT(count, 10u);
+
+    // Its update list names the objects the updates changed: 12 bytes each, the object id's
+    // first 8 bytes and the update number.
+    std::vector<uint8_t> list;
+    ASSERT_EQ(db->updateList(list), S_OK);
+    ASSERT_EQ(list.size(), 7u * 12);
+    const GeoId inserted = makeObjectId(1810, 3357637331u, 4, "AA500006");
+    bool found = false;
+    for (size_t at = 0; at < list.size(); at += 12)
+        found = found || (std::equal(list.begin() + long(at), list.begin() + long(at) + 8, inserted.bytes.begin()) &&
+                          list[at + 8] == 2 && list[at + 9] == 0);
+    EXPECT_TRUE(found);
 
     // Importing it again replaces it.
     ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
