@@ -1,0 +1,97 @@
+#pragma once
+// The IEC 61162-1 talker and sentence formatter tables of the sentence check.
+//
+// A talker's code is its 1-based position in the talker table (65 entries), a formatter's
+// code its 1-based position in the formatter table (117 entries). The codes are stored and
+// compared outside the check (the 450 receiver's queues and sentence groups are keyed by
+// them), so the order of both tables is fixed and not alphabetical.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace korvan::sentences {
+
+inline constexpr std::uint32_t kQueryFormatterCode = 777;
+inline constexpr std::uint32_t kProprietaryFormatterCode = 888;
+inline constexpr std::int32_t kProprietaryTalkerCode = 888;
+
+inline constexpr std::array<std::string_view, 65> kTalkerTable = {
+    "AG", "AP", "AI", "BI", "BN", "CD", "CR", "CS", "CT", "CV", "CX", "DF", "DU",
+    "EC", "EI", "EP", "ER", "FD", "FE", "FR", "FS", "GA", "GP", "GL", "GN", "HC",
+    "HE", "HF", "HN", "HD", "HS", "II", "IN", "LC", "NL", "RA", "RC", "SD", "SG",
+    "SN", "SS", "TI", "UP", "U0", "U1", "U2", "U3", "U4", "U5", "U6", "U7", "U8",
+    "U9", "VD", "VM", "VW", "VR", "WD", "WL", "YX", "ZA", "ZC", "ZQ", "ZV", "WI"};
+
+struct FormatterEntry {
+    char start;             // '$' parametric, '!' encapsulation
+    std::string_view name;  // three characters
+};
+
+inline constexpr std::array<FormatterEntry, 117> kFormatterTable = {{
+    {'$', "AAM"}, {'$', "ABK"}, {'!', "ABM"}, {'$', "ACA"}, {'$', "ACK"}, {'$', "ACS"},
+    {'$', "AIR"}, {'$', "AKD"}, {'$', "ALA"}, {'$', "ALR"}, {'$', "APB"}, {'!', "BBM"},
+    {'$', "BEC"}, {'$', "BOD"}, {'$', "BWC"}, {'$', "BWR"}, {'$', "BWW"}, {'$', "CBR"},
+    {'$', "CUR"}, {'$', "DBT"}, {'$', "DDC"}, {'$', "DOR"}, {'$', "DPT"}, {'$', "DSC"},
+    {'$', "DSE"}, {'$', "DTM"}, {'$', "ETL"}, {'$', "EVE"}, {'$', "FIR"}, {'$', "FSI"},
+    {'$', "GBS"}, {'$', "GEN"}, {'$', "GFA"}, {'$', "GGA"}, {'$', "GLL"}, {'$', "GNS"},
+    {'$', "GRS"}, {'$', "GSA"}, {'$', "GST"}, {'$', "GSV"}, {'$', "HBT"}, {'$', "HDG"},
+    {'$', "HDT"}, {'$', "HMR"}, {'$', "HMS"}, {'$', "HSC"}, {'$', "HSS"}, {'$', "HTC"},
+    {'$', "HTD"}, {'$', "LR1"}, {'$', "LR2"}, {'$', "LR3"}, {'$', "LRF"}, {'$', "LRI"},
+    {'!', "MEB"}, {'$', "MSK"}, {'$', "MSS"}, {'$', "MTW"}, {'$', "MWD"}, {'$', "MWV"},
+    {'$', "NAK"}, {'$', "NRM"}, {'$', "NRX"}, {'$', "OSD"}, {'$', "POS"}, {'$', "PRC"},
+    {'$', "RMA"}, {'$', "RMB"}, {'$', "RMC"}, {'$', "ROR"}, {'$', "ROT"}, {'$', "RPM"},
+    {'$', "RSA"}, {'$', "RSD"}, {'$', "RTE"}, {'$', "SFI"}, {'$', "SSD"}, {'$', "STN"},
+    {'$', "THS"}, {'$', "TLB"}, {'$', "TLL"}, {'$', "TRC"}, {'$', "TRD"}, {'!', "TTD"},
+    {'$', "TTM"}, {'$', "TUT"}, {'$', "TXT"}, {'$', "UID"}, {'$', "VBW"}, {'!', "VDM"},
+    {'!', "VDO"}, {'$', "VDR"}, {'$', "VER"}, {'$', "VHW"}, {'$', "VLW"}, {'$', "VPW"},
+    {'$', "VSD"}, {'$', "VTG"}, {'$', "WAT"}, {'$', "WCV"}, {'$', "WNC"}, {'$', "WPL"},
+    {'$', "XDR"}, {'$', "XTE"}, {'$', "XTR"}, {'$', "ZDA"}, {'$', "ZDL"}, {'$', "ZFO"},
+    {'$', "ZTG"}, {'$', "ACN"}, {'$', "ALC"}, {'$', "ALF"}, {'$', "ARC"}, {'$', "NSR"},
+    {'$', "RRT"}, {'!', "ABB"}, {'!', "ASM"},
+}};
+
+// 888 for "P"; for two characters their code in the talker table, or 0; 0 for any other
+// length.
+constexpr std::int32_t TalkerCodeOf(std::string_view talker)
+{
+    if (talker == "P") return kProprietaryTalkerCode;
+    if (talker.size() != 2) return 0;
+    for (std::size_t i = 0; i < kTalkerTable.size(); ++i) {
+        if (kTalkerTable[i] == talker) return static_cast<std::int32_t>(i + 1);
+    }
+    return 0;
+}
+
+// For three characters their code in the formatter table whatever the entry's start
+// character, or 0; 0 for any other length.
+constexpr std::uint32_t FormatterCodeOf(std::string_view formatter)
+{
+    if (formatter.size() != 3) return 0;
+    for (std::size_t i = 0; i < kFormatterTable.size(); ++i) {
+        if (kFormatterTable[i].name == formatter) return static_cast<std::uint32_t>(i + 1);
+    }
+    return 0;
+}
+
+// The code of the entry with this start character and formatter, or 0: a formatter that the
+// table lists with the other start character is not found ("$AIVDM" has code 0).
+constexpr std::uint32_t FormatterCodeOf(char start, std::string_view formatter)
+{
+    const std::uint32_t code = FormatterCodeOf(formatter);
+    if (code == 0 || kFormatterTable[code - 1].start != start) return 0;
+    return code;
+}
+
+// The three formatter characters of a table code, or empty.
+constexpr std::string_view FormatterNameOf(std::uint32_t code)
+{
+    if (code == 0 || code > kFormatterTable.size()) return {};
+    return kFormatterTable[code - 1].name;
+}
+
+// Null-safe forms for callers holding C texts: a null text gives 0.
+std::int32_t TalkerCodeOf(const char* talker);
+std::uint32_t FormatterCodeOf(const char* formatter);
+
+}  // namespace korvan::sentences

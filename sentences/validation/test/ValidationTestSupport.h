@@ -1,0 +1,53 @@
+#pragma once
+// Helpers for the sentence check tests: sentences with their checksum, and one call of the
+// check with everything it filled.
+
+#include "sentences/validation/ValidateSentence.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace korvan::sentences::test {
+
+// "$GPHDT,123.4,T" -> "$GPHDT,123.4,T*hh" with the right checksum.
+inline std::string WithChecksum(std::string_view body)
+{
+    unsigned sum = 0;
+    for (std::size_t i = 1; i < body.size(); ++i) sum ^= static_cast<unsigned char>(body[i]);
+    char tail[4];
+    std::snprintf(tail, sizeof tail, "*%02X", sum & 0xFFU);
+    return std::string(body) + tail;
+}
+
+struct Checked {
+    bool accepted = false;
+    SentenceIdentity identity;
+    SentenceErrorCounts errors;
+    std::string work;
+};
+
+// Runs the check on a line as it stands (no checksum added).
+inline Checked CheckLine(const std::string& line, const ValidationSwitches& switches = {})
+{
+    Checked c;
+    char work[kSentenceWorkSize + 64] = {};
+    c.accepted = ValidateSentence(line.c_str(), work, sizeof work, c.identity, c.errors, switches);
+    c.work = work;
+    return c;
+}
+
+// Runs the check on a body with its checksum appended.
+inline Checked Check(std::string_view body, const ValidationSwitches& switches = {})
+{
+    return CheckLine(WithChecksum(body), switches);
+}
+
+// A table row: a sentence body, whether the check accepts it, and why.
+struct Case {
+    const char* legend;
+    const char* body;
+    bool accepted;
+};
+
+}  // namespace korvan::sentences::test
