@@ -68,6 +68,21 @@ bool FrameDecorator::Dispatch(FrameMessage& msg) {
     return !dflt;
 }
 
+bool FrameDecorator::ResizeFromBorder(QPoint p) {
+    // The window's normal handling of a press on a sizeable border: resize by that edge.
+    if (!look_.thick || window_->isMaximized()) return false;
+    const int b = look_.frameWidth;
+    Qt::Edges edges;
+    if (p.x() < b) edges |= Qt::LeftEdge;
+    if (p.x() >= window_->width() - b) edges |= Qt::RightEdge;
+    if (p.y() < b) edges |= Qt::TopEdge;
+    if (p.y() >= window_->height() - b) edges |= Qt::BottomEdge;
+    QWindow* handle = window_->windowHandle();
+    if (!edges || !handle) return false;
+    handle->startSystemResize(edges);
+    return true;
+}
+
 bool FrameDecorator::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -87,7 +102,7 @@ bool FrameDecorator::eventFilter(QObject* watched, QEvent* event) {
             auto* e = static_cast<QMouseEvent*>(event);
             if (e->button() != Qt::LeftButton) return false;
             FrameMessage hit{FrameMessageKind::NcHitTest, 0, e->globalPosition().toPoint()};
-            if (!Dispatch(hit)) return false;
+            if (!Dispatch(hit)) return ResizeFromBorder(e->position().toPoint());
             if (hit.result == HTCAPTION) {
                 if (QWindow* handle = window_->windowHandle()) handle->startSystemMove();
                 return true;

@@ -43,6 +43,7 @@ protected:
 private:
     FrameDecorator(QWidget* window, FormBorderStyle style, FormBorderIcons icons);
     bool Dispatch(FrameMessage& msg);  // runs the calling protocol; true when handled
+    bool ResizeFromBorder(QPoint windowPoint);
 
     QWidget* window_;
     FormBorderStyle style_;

@@ -1,4 +1,5 @@
 #include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ TEST(ColourScheme, DerivedSetFollowsTheSystemColours) {
 }
 
 TEST(ColourScheme, ApplySetsSystemColoursPaletteAndRunsListenersInOrder) {
+    test::SysColourGuard guard;
     std::string order;
     const int a = AddColourSchemeListener([&](const DerivedColours& d) { order += "a" + std::to_string(d.scheme); });
     const int failing = AddColourSchemeListener([&](const DerivedColours&) {

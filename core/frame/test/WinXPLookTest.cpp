@@ -1,6 +1,7 @@
 #include "core/frame/WinXPLook.h"
 
 #include "core/colours/SysColours.h"
+#include "core/colours/test/SysColourGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -270,24 +271,18 @@ TEST(WinXPLook, CaptionFontHeights) {
 class WinXPLookPixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = SysColours();
         const int elements[] = {COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_BTNSHADOW,
                                 COLOR_ACTIVECAPTION, COLOR_INACTIVECAPTION, COLOR_BTNFACE,
                                 COLOR_CAPTIONTEXT, COLOR_INACTIVECAPTIONTEXT};
         const ColorRef values[] = {kLight, kHighlight, kDark, kShadow, kActive, kInactive, kFace, kText, kText};
         SetSysColors(elements, values);
     }
-    void TearDown() override {
-        std::vector<int> all;
-        for (int i = 0; i < kSysColourCount; ++i) all.push_back(i);
-        SetSysColors(all, saved_.colour);
-    }
     static QRgb Px(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
     static QRgb Q(ColorRef c) { return ToQColor(c).rgb() & 0xFFFFFFu; }
 
     static constexpr ColorRef kLight = 0x111111, kHighlight = 0x222222, kDark = 0x333333, kShadow = 0x444444;
     static constexpr ColorRef kActive = 0x550000, kInactive = 0x000066, kFace = 0x007700, kText = 0xEEEEEE;
-    SysColourTable saved_;
+    test::SysColourGuard guard_;
 };
 
 TEST_F(WinXPLookPixels, BorderLinesFollowTheLineEndRules) {
