@@ -274,6 +274,16 @@ void readDsid(OGRLayerH layer, DataSetRecord& d)
     info.kind = 0;
     setRecordName(info, name);
     d.id = makeDataSetId(info.updateNumber, name);
+    DataSetParameters& p = d.parameters;
+    p.horizontalDatum = fieldInt(f, "DSPM_HDAT");
+    p.verticalDatum = fieldInt(f, "DSPM_VDAT");
+    p.soundingDatum = fieldInt(f, "DSPM_SDAT");
+    p.depthUnits = fieldInt(f, "DSPM_DUNI");
+    p.heightUnits = fieldInt(f, "DSPM_HUNI");
+    p.positionUnits = fieldInt(f, "DSPM_PUNI");
+    p.coordinateFactor = fieldInt(f, "DSPM_COMF");
+    p.soundingFactor = fieldInt(f, "DSPM_SOMF");
+    p.comment = fieldText(f, "DSID_COMT");
     OGR_F_Destroy(f);
 }
 

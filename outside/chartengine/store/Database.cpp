@@ -27,7 +27,7 @@ CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE dataset(
   id BLOB PRIMARY KEY, cell TEXT NOT NULL, info BLOB NOT NULL, intu INTEGER NOT NULL,
   flags INTEGER NOT NULL, kind258 INTEGER NOT NULL, outdated INTEGER NOT NULL, coverage BLOB,
-  updated BLOB);
+  updated BLOB, parameters BLOB, comment TEXT NOT NULL DEFAULT '');
 CREATE TABLE object(
   row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
   class INTEGER NOT NULL, prim INTEGER NOT NULL,
@@ -82,6 +82,11 @@ DataSetRecord dataSetFromRow(const SqlStatement& s)
     r.kind258 = int32_t(s.integer(5));
     r.outdated = int32_t(s.integer(6));
     r.coverage = unpackWords(s.blob(7));
+    const std::vector<int32_t> p = unpackWords(s.blob(9));
+    if (p.size() == 8) {
+        r.parameters = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], {}};
+    }
+    r.parameters.comment = s.text(10);
     const std::vector<uint8_t> updated = s.blob(8);
     for (size_t at = 0; at + 16 <= updated.size(); at += 16) {
         GeoId id;
@@ -95,7 +100,7 @@ constexpr const char* kObjectColumns =
     "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later FROM object";
 
 constexpr const char* kDataSetColumns =
-    "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated FROM dataset";
+    "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated, parameters, comment FROM dataset";
 
 }  // namespace
 
@@ -168,12 +173,16 @@ HRESULT Database::addDataSet(const DataSetRecord& r)
     return guarded("Database::addDataSet", [&] {
         SqlStatement put(*db_,
                          "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage, "
-                         "updated) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                         "updated, parameters, comment) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const DataSetParameters& q = r.parameters;
+        const std::vector<int32_t> parameters{q.horizontalDatum, q.verticalDatum,  q.soundingDatum,    q.depthUnits,
+                                              q.heightUnits,     q.positionUnits, q.coordinateFactor, q.soundingFactor};
         std::vector<uint8_t> updated;
         for (const GeoId& u : r.updatedObjects) updated.insert(updated.end(), u.bytes.begin(), u.bytes.end());
         put.bindAll(bytesOf(r.id), std::string_view(r.cellName), std::span<const uint8_t>(toBytes(r.info)),
                     r.intendedUsage, r.flags, r.kind258, r.outdated, std::span<const uint8_t>(packWords(r.coverage)),
-                    std::span<const uint8_t>(updated));
+                    std::span<const uint8_t>(updated), std::span<const uint8_t>(packWords(parameters)),
+                    std::string_view(q.comment));
         put.run();
         return S_OK;
     });

@@ -17,6 +17,20 @@ inline constexpr uint32_t kDataSetWithdrawn = 1;
 inline constexpr uint32_t kDataSetNewerEdition = 2;  // superseded or flagged
 inline constexpr int32_t kNotOutdated = -1;         // property 261
 
+// The data set's parameters (S-57 DSPM): datums, units and coordinate factors, for the legend.
+struct DataSetParameters {
+    int32_t horizontalDatum = 0;  // HDAT (2 = WGS 84)
+    int32_t verticalDatum = 0;    // VDAT
+    int32_t soundingDatum = 0;    // SDAT
+    int32_t depthUnits = 0;       // DUNI (1 metres)
+    int32_t heightUnits = 0;      // HUNI (1 metres)
+    int32_t positionUnits = 0;    // PUNI
+    int32_t coordinateFactor = 0; // COMF
+    int32_t soundingFactor = 0;   // SOMF
+    std::string comment;          // DSID COMT
+    friend bool operator==(const DataSetParameters&, const DataSetParameters&) = default;
+};
+
 struct DataSetRecord {
     GeoId id;                       // makeDataSetId(update number, cell name)
     std::string cellName;
@@ -28,6 +42,7 @@ struct DataSetRecord {
     // Property 13: 0, polygon count, per polygon: hole count, point count, points (lon, lat),
     // then per hole: point count, points.
     std::vector<int32_t> coverage;
+    DataSetParameters parameters;
     // The objects that updates changed or added, for the update list.
     std::vector<GeoId> updatedObjects;
 };

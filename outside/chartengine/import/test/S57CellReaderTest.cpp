@@ -86,6 +86,9 @@ TEST(S57CellReader, CellAcross180)
     EXPECT_NEAR(geo::nrm2deg(b.west), 177.0, 1e-6);
     EXPECT_NEAR(geo::nrm2deg(b.east), -177.0, 1e-6);
     EXPECT_TRUE(geo::cross(GeoPoint{std::numeric_limits<int32_t>::min(), 0}, b));
+    EXPECT_EQ(cell.dataSet.parameters.comment, "spans meridian");
+    EXPECT_EQ(cell.dataSet.parameters.horizontalDatum, 2);  // WGS 84
+    EXPECT_EQ(cell.dataSet.parameters.coordinateFactor, 10000000);
     EXPECT_FALSE(geo::cross(geo::toGeoPoint(0, 0), b));
 }
 

@@ -28,6 +28,7 @@ DataSetRecord cell(const std::string& name, GeoRect bounds, int32_t scale, int32
     r.info.level = 5;
     setRecordName(r.info, name);
     r.coverage = {0, 1, 0, 2, bounds.west, bounds.south, bounds.east, bounds.north};
+    r.parameters = {2, 17, 23, 1, 1, 1, 10000000, 10, "comment of " + name};
     return r;
 }
 
@@ -128,6 +129,7 @@ TEST_F(DatabaseTest, DataSetInfoAndProperties)
 
     std::shared_ptr<DataSet> set;
     ASSERT_EQ(db->dataSet(pacific.id, set), S_OK);
+    EXPECT_EQ(set->record().parameters, pacific.parameters);
     std::shared_ptr<ObjectIterator> objects, coverage;
     ASSERT_EQ(set->objects(objects), S_OK);
     std::vector<int32_t> classes;
