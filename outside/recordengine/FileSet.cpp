@@ -12,7 +12,9 @@ namespace korvan::rec {
 namespace fs = std::filesystem;
 
 struct FileSet::IndexStatements {
-    Statement eq, ge, gt, le, lt, first, last, insert, erase, batchGe, batchGt;
+    // Reads give key, position and record in one step.
+    Statement eq, ge, gt, le, lt, first, last;
+    Statement exists, insert, erase, batchGe, batchGt;
 };
 
 namespace {
@@ -191,7 +193,6 @@ std::unique_ptr<FileSet> FileSet::Create(const FileDef& def, OpenFailure& why) {
 }
 
 void FileSet::Prepare() {
-    recByPos_ = Statement(db_, "SELECT data FROM main.rec WHERE pos = ?1");
     countRec_ = Statement(db_, "SELECT count(*) FROM main.rec");
     if (!hasIndexes_) return;
     insertRec_ = Statement(db_, "INSERT INTO main.rec(data) VALUES (?1)");
@@ -210,16 +211,17 @@ FileSet::IndexStatements& FileSet::Index(int ordinal) {
     if (!slot) {
         const std::string k = "ix.k" + std::to_string(ordinal + 1);
         slot = std::make_unique<IndexStatements>();
-        slot->eq = Statement(db_, "SELECT pos FROM " + k + " WHERE key = ?1");
-        slot->ge = Statement(db_, "SELECT key, pos FROM " + k + " WHERE key >= ?1 ORDER BY key");
-        slot->gt = Statement(db_, "SELECT key, pos FROM " + k + " WHERE key > ?1 ORDER BY key");
-        slot->le = Statement(db_, "SELECT key, pos FROM " + k + " WHERE key <= ?1 ORDER BY key DESC");
-        slot->lt = Statement(db_, "SELECT key, pos FROM " + k + " WHERE key < ?1 ORDER BY key DESC");
-        slot->first = Statement(db_, "SELECT key, pos FROM " + k + " ORDER BY key");
-        slot->last = Statement(db_, "SELECT key, pos FROM " + k + " ORDER BY key DESC");
+        const std::string join = "SELECT k.key, k.pos, r.data FROM " + k + " AS k JOIN main.rec AS r ON r.pos = k.pos ";
+        slot->eq = Statement(db_, join + "WHERE k.key = ?1");
+        slot->ge = Statement(db_, join + "WHERE k.key >= ?1 ORDER BY k.key");
+        slot->gt = Statement(db_, join + "WHERE k.key > ?1 ORDER BY k.key");
+        slot->le = Statement(db_, join + "WHERE k.key <= ?1 ORDER BY k.key DESC");
+        slot->lt = Statement(db_, join + "WHERE k.key < ?1 ORDER BY k.key DESC");
+        slot->first = Statement(db_, join + "ORDER BY k.key");
+        slot->last = Statement(db_, join + "ORDER BY k.key DESC");
+        slot->exists = Statement(db_, "SELECT pos FROM " + k + " WHERE key = ?1");
         slot->insert = Statement(db_, "INSERT INTO " + k + "(key, pos) VALUES (?1, ?2)");
         slot->erase = Statement(db_, "DELETE FROM " + k + " WHERE key = ?1");
-        const std::string join = "SELECT k.key, k.pos, r.data FROM " + k + " AS k JOIN main.rec AS r ON r.pos = k.pos ";
         slot->batchGe = Statement(db_, join + "WHERE k.key >= ?1 AND k.key < ?2 ORDER BY k.key");
         slot->batchGt = Statement(db_, join + "WHERE k.key > ?1 AND k.key < ?2 ORDER BY k.key");
     }
@@ -260,17 +262,10 @@ void FileSet::CopyOut(std::span<uint8_t> buffer) const {
     std::fill(buffer.begin() + ptrdiff_t(n), buffer.begin() + def_.recordLength, uint8_t(0));
 }
 
-Status FileSet::LoadCurrent(int64_t pos, std::span<uint8_t> buffer) {
-    recByPos_.Reset().Bind(1, pos);
-    if (!recByPos_.Step()) {
-        recByPos_.Reset();
-        ClearCurrent();
-        return kFileCorrupt;  // an index names a record that is not there: rebuild the indexes
-    }
-    const auto data = recByPos_.Blob(0);
+Status FileSet::TakeRow(const Statement& row, std::span<uint8_t> buffer) {
+    const auto data = row.Blob(2);
     curData_.assign(data.begin(), data.end());
-    recByPos_.Reset();
-    curPos_ = pos;
+    curPos_ = row.Int(1);
     curRemoved_ = false;
     if (curData_.size() < def_.recordLength) return kFileCorrupt;
     CopyOut(buffer);
@@ -298,8 +293,7 @@ Status FileSet::Read(int ordinal, Seek seek, std::span<const uint8_t> key, std::
         ClearCurrent();
         return kNotFound;
     }
-    const int64_t pos = seek == Seek::Equal ? st->Int(0) : st->Int(1);
-    const Status s = LoadCurrent(pos, buffer);
+    const Status s = TakeRow(*st, buffer);
     if (seek == Seek::Equal || s != kNoError) {
         st->Reset();
     } else {
@@ -328,7 +322,7 @@ Status FileSet::Step(int ordinal, bool forward, std::span<uint8_t> buffer) {
         ClearCurrent();
         return kNotFound;
     }
-    const Status s = LoadCurrent(st->Int(1), buffer);
+    const Status s = TakeRow(*st, buffer);
     if (s != kNoError) {
         st->Reset();
         live_ = nullptr;
@@ -341,7 +335,7 @@ Status FileSet::Step(int ordinal, bool forward, std::span<uint8_t> buffer) {
 }
 
 long FileSet::KeyExists(int ordinal, std::span<const uint8_t> key) {
-    Statement& st = Index(ordinal).eq;
+    Statement& st = Index(ordinal).exists;
     st.Reset().Bind(1, key.first(def_.indexes[size_t(ordinal)].keyLength));
     const long pos = st.Step() ? long(st.Int(0)) : 0;
     st.Reset();
@@ -389,23 +383,23 @@ Status FileSet::Write(F&& body) {
 
 bool FileSet::UniqueKeyTaken(size_t i, const Key& key, int64_t except) {
     if (def_.indexes[i].duplicates) return false;
-    Statement& eq = Index(int(i)).eq;
-    eq.Reset().Bind(1, key);
-    const bool taken = eq.Step() && eq.Int(0) != except;
-    eq.Reset();
+    Statement& exists = Index(int(i)).exists;
+    exists.Reset().Bind(1, key);
+    const bool taken = exists.Step() && exists.Int(0) != except;
+    exists.Reset();
     return taken;
 }
 
 Status FileSet::Insert(std::span<const uint8_t> record) {
     int64_t pos = 0;
     const Status s = Write([&] {
-        insertRec_.Reset().Bind(1, record).Run();
+        insertRec_.Reset().BindStatic(1, record).Run();
         pos = sqlite3_last_insert_rowid(db_.get());
         if (pos > int64_t(std::numeric_limits<uint32_t>::max())) throw SqlError(SQLITE_FULL, "record positions exhausted");
         for (size_t i = 0; i < def_.indexes.size(); ++i) {
-            Key key = RecordKey(def_.indexes[i], record, uint32_t(pos));
+            const Key key = RecordKey(def_.indexes[i], record, uint32_t(pos));
             try {
-                Index(int(i)).insert.Reset().Bind(1, key).Bind(2, pos).Run();
+                Index(int(i)).insert.Reset().BindStatic(1, key).Bind(2, pos).Run();
             } catch (const SqlError& e) {
                 if (e.code != SQLITE_CONSTRAINT) throw;
                 // The failed statement undid itself; take back what this insert did before it.

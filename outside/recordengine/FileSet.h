@@ -63,7 +63,8 @@ private:
     IndexStatements& Index(int ordinal);
     void DropLive();
     void InterruptBatch();
-    Status LoadCurrent(int64_t pos, std::span<uint8_t> buffer);
+    // Makes the row (key, pos, data) of a read statement the current record.
+    Status TakeRow(const Statement& row, std::span<uint8_t> buffer);
     void ClearCurrent();
     void CopyOut(std::span<uint8_t> buffer) const;
     // Runs a write body (which checks unique keys before it changes anything) in its own
@@ -79,7 +80,7 @@ private:
     bool hasIndexes_ = false;
     std::string storedLayout_;
     std::vector<std::unique_ptr<IndexStatements>> index_;
-    Statement recByPos_, insertRec_, updateRec_, deleteRec_, countRec_;
+    Statement insertRec_, updateRec_, deleteRec_, countRec_;
     Statement begin_, commit_, rollback_, bumpDat_, bumpIdx_;
 
     int64_t curPos_ = 0;  // 0 = no current record

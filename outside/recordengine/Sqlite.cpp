@@ -93,6 +93,16 @@ Statement& Statement::Bind(int i, std::string_view blob) {
     return *this;
 }
 
+Statement& Statement::BindStatic(int i, std::span<const uint8_t> blob) {
+    sqlite3_bind_blob(stmt_, i, blob.data(), int(blob.size()), SQLITE_STATIC);
+    return *this;
+}
+
+Statement& Statement::BindStatic(int i, std::string_view blob) {
+    sqlite3_bind_blob(stmt_, i, blob.data(), int(blob.size()), SQLITE_STATIC);
+    return *this;
+}
+
 Statement& Statement::BindText(int i, std::string_view text) {
     sqlite3_bind_text(stmt_, i, text.data(), int(text.size()), SQLITE_TRANSIENT);
     return *this;

@@ -57,6 +57,9 @@ public:
     Statement& Bind(int i, std::span<const uint8_t> blob);
     Statement& Bind(int i, std::string_view blob);  // as a blob
     Statement& BindText(int i, std::string_view text);
+    // Binds without a copy: the bytes must stay as they are until the statement is reset.
+    Statement& BindStatic(int i, std::span<const uint8_t> blob);
+    Statement& BindStatic(int i, std::string_view blob);
     bool Step();   // true: a row; false: done. Throws SqlError.
     void Run();    // steps to the end and resets
     int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
