@@ -1,5 +1,6 @@
 #include "platform/vcl/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -61,6 +62,30 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setItemDelegate(new StringGridDelegate(this));
+
+    fixedView_ = new QTableView(this);
+    fixedView_->setModel(model());
+    fixedView_->setSelectionModel(selectionModel());
+    fixedView_->setItemDelegate(itemDelegate());
+    fixedView_->horizontalHeader()->hide();
+    fixedView_->verticalHeader()->hide();
+    fixedView_->horizontalHeader()->setMinimumSectionSize(0);
+    fixedView_->verticalHeader()->setMinimumSectionSize(0);
+    fixedView_->setFrameShape(QFrame::NoFrame);
+    fixedView_->setFocusPolicy(Qt::NoFocus);
+    fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedView_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fixedView_->setSelectionMode(QAbstractItemView::NoSelection);
+    fixedView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixedView_->setShowGrid(false);
+    fixedView_->setAutoScroll(false);  // the current cell below must not scroll the fixed rows
+    fixedView_->setWordWrap(false);
+    fixedView_->viewport()->setMouseTracking(true);
+    fixedView_->viewport()->installEventFilter(this);
+    fixedView_->hide();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, fixedView_->horizontalScrollBar(),
+            &QScrollBar::setValue);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -82,6 +107,7 @@ void StringGrid::SetColCount(int n) {
     for (int c = old; c < columnCount(); ++c) SetColWidths(c, defaultColWidth_);
     ApplyFixedFlags();
     EnsureCurrentCell();
+    PlaceFixedRows();
 }
 
 void StringGrid::SetRowCount(int n) {
@@ -90,6 +116,7 @@ void StringGrid::SetRowCount(int n) {
     for (int r = old; r < rowCount(); ++r) SetRowHeights(r, defaultRowHeight_);
     ApplyFixedFlags();
     EnsureCurrentCell();
+    PlaceFixedRows();
 }
 
 void StringGrid::SetFixedCols(int n) {
@@ -102,12 +129,19 @@ void StringGrid::SetFixedRows(int n) {
     fixedRows_ = std::clamp(n, 0, std::max(0, rowCount() - 1));
     ApplyFixedFlags();
     EnsureCurrentCell();
+    PlaceFixedRows();
 }
 
 int StringGrid::ColWidths(int col) const { return columnWidth(col) - GridLineWidth(); }
-void StringGrid::SetColWidths(int col, int px) { setColumnWidth(col, std::max(0, px) + GridLineWidth()); }
+void StringGrid::SetColWidths(int col, int px) {
+    setColumnWidth(col, std::max(0, px) + GridLineWidth());
+    PlaceFixedRows();
+}
 int StringGrid::RowHeights(int row) const { return rowHeight(row) - GridLineWidth(); }
-void StringGrid::SetRowHeights(int row, int px) { setRowHeight(row, std::max(0, px) + GridLineWidth()); }
+void StringGrid::SetRowHeights(int row, int px) {
+    setRowHeight(row, std::max(0, px) + GridLineWidth());
+    if (row < fixedRows_) PlaceFixedRows();
+}
 
 void StringGrid::SetDefaultColWidth(int px) {
     defaultColWidth_ = px;
@@ -206,15 +240,19 @@ void StringGrid::ApplyFixedFlags() {
             if (QTableWidgetItem* it = item(r, c)) it->setFlags(IsFixed(c, r) ? Qt::ItemIsEnabled : normal);
 }
 
+bool StringGrid::FixedRowsShown() const { return fixedRows_ > 0 && !fixedView_->isHidden(); }
+
 QRect StringGrid::CellRect(int col, int row) const {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return {};
     const QRect r = visualRect(model()->index(row, col));
-    return QRect(r.left(), r.top(), ColWidths(col), RowHeights(row));
+    const int top = row < fixedRows_ && FixedRowsShown() ? fixedView_->rowViewportPosition(row) : r.top();
+    return QRect(r.left(), top, ColWidths(col), RowHeights(row));
 }
 
 bool StringGrid::MouseToCell(QPoint point, int& col, int& row) const {
     col = columnAt(point.x());
-    row = rowAt(point.y());
+    row = FixedRowsShown() && point.y() < fixedView_->height() ? fixedView_->rowAt(point.y())
+                                                               : rowAt(point.y());
     if (col < 0 || row < 0 || !CellRect(col, row).adjusted(0, 0, GridLineWidth(), GridLineWidth()).contains(point)) {
         col = row = -1;
         return false;
@@ -222,14 +260,89 @@ bool StringGrid::MouseToCell(QPoint point, int& col, int& row) const {
     return true;
 }
 
-int StringGrid::TopRow() const { return std::max(0, rowAt(0)); }
-void StringGrid::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+// Rows scroll one at a time: the scroll value v puts row v at the top of the viewport, under
+// the fixed rows, so the first row shown below them is v + FixedRows.
+int StringGrid::TopRow() const {
+    return std::clamp(verticalScrollBar()->value() + fixedRows_, 0, std::max(0, rowCount() - 1));
+}
+void StringGrid::SetTopRow(int row) { verticalScrollBar()->setValue(std::max(0, row - fixedRows_)); }
 
 int StringGrid::VisibleRowCount() const {
     const int first = TopRow();
     int n = 0;
     for (int r = first; r < rowCount() && rowViewportPosition(r) + rowHeight(r) <= viewport()->height(); ++r) ++n;
     return n;
+}
+
+void StringGrid::PlaceFixedRows() {
+    if (!fixedView_) return;
+    if (fixedRows_ <= 0 || rowCount() == 0) {
+        fixedView_->hide();
+        return;
+    }
+    int height = 0;
+    for (int r = 0; r < fixedRows_; ++r) {
+        fixedView_->setRowHeight(r, rowHeight(r));
+        height += rowHeight(r);
+    }
+    for (int c = 0; c < columnCount(); ++c) fixedView_->setColumnWidth(c, columnWidth(c));
+    const QRect vp = viewport()->geometry();
+    fixedView_->setGeometry(vp.x(), vp.y(), vp.width(), std::min(height, vp.height()));
+    fixedView_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    fixedView_->verticalScrollBar()->setValue(0);
+    fixedView_->show();
+    fixedView_->raise();
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    PlaceFixedRows();
+}
+
+void StringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    PlaceFixedRows();
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || fixedRows_ <= 0) {
+        QTableWidget::scrollTo(index, hint);
+        return;
+    }
+    if (index.row() < fixedRows_) {  // fixed rows are always in view: only the column may move
+        QTableWidget::scrollTo(model()->index(TopRow(), index.column()), hint);
+        return;
+    }
+    if (index.row() < TopRow()) SetTopRow(index.row());  // would be hidden under the fixed rows
+    QTableWidget::scrollTo(index, hint);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (fixedView_ && watched == fixedView_->viewport()) {
+        // the fixed rows are never selected: their mouse events only report
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                const QPoint p = e->position().toPoint();
+                emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+                return true;
+            }
+            case QEvent::MouseMove: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                const QPoint p = e->position().toPoint();
+                emit MouseMove(e->modifiers(), p.x(), p.y());
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                if (event->type() == QEvent::Wheel) QCoreApplication::sendEvent(viewport(), event);
+                return true;
+            default:
+                break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void StringGrid::SetEditing(bool on) {

@@ -1,7 +1,8 @@
 #pragma once
 // The window library's string grid on a QTableWidget. Cells are addressed column first,
-// Cells(col, row), as the forms do. Fixed rows and columns (headings) are ordinary cells drawn
-// in the fixed colour that can never be selected; they scroll with the grid. Column widths and
+// Cells(col, row), as the forms do. Fixed rows and columns (headings) are cells drawn in the
+// fixed colour that can never be selected; fixed rows stay at the top while the other rows
+// scroll under them (TopRow is the first row shown below them). Column widths and
 // row heights are those of the cells; the one-pixel grid line comes on top, as in the window
 // library, so CellRect(col, row) has exactly the given width and height.
 //
@@ -117,6 +118,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class StringGridDelegate;
@@ -125,6 +130,11 @@ private:
     QTableWidgetItem* ItemAt(int col, int row);
     void EnsureCurrentCell();
     void ApplyFixedFlags();
+    // The view of the fixed rows over the top of the viewport.
+    void PlaceFixedRows();
+    bool FixedRowsShown() const;
+
+    class QTableView* fixedView_ = nullptr;
 
     bool gridLines_ = true;
     bool cellChosen_ = false;  // the current cell was moved since the grid was set up

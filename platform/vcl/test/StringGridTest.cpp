@@ -138,5 +138,54 @@ TEST(StringGrid, DrawCellGetsCellRectAndStateAfterDefaultDrawing) {
     EXPECT_EQ(shot.pixelColor(origin + QPoint(123, 60)), QColor(0x90, 0x90, 0x90));
 }
 
+// A list with a heading row and a vertical scroll bar: the heading stays while rows scroll.
+TEST(StringGrid, FixedRowStaysAtTheTopWhileRowsScroll) {
+    StringGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(30);
+    g.SetFixedCols(0);
+    g.SetFixedRows(1);
+    g.SetDefaultRowHeight(20);
+    g.SetColWidths(0, 73);
+    g.SetColWidths(1, 233);
+    g.SetScrollBars(GridScrollBars::Vertical);
+    g.setFixedSize(330, 150);
+    g.SetCells(0, 0, "Symbol");
+    for (int r = 1; r < 30; ++r) g.SetCells(0, r, QString::number(r));
+    g.show();
+    QPoint heading;
+    QObject::connect(&g, &StringGrid::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        heading = {x, y};
+    });
+
+    EXPECT_EQ(g.TopRow(), 1);
+    g.SetTopRow(10);
+    EXPECT_EQ(g.TopRow(), 10);
+    EXPECT_EQ(g.CellRect(0, 0), QRect(0, 0, 73, 20));
+    EXPECT_EQ(g.CellRect(1, 10).top(), 21);  // right below the heading
+    int col = -1, row = -1;
+    ASSERT_TRUE(g.MouseToCell({10, 5}, col, row));
+    EXPECT_EQ(row, 0);
+    ASSERT_TRUE(g.MouseToCell({10, 25}, col, row));
+    EXPECT_EQ(row, 10);
+
+    // the heading is painted at the top, in the fixed colour
+    const QImage shot = g.grab().toImage();
+    const QPoint origin = g.viewport()->mapTo(&g, QPoint(0, 0));
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(60, 10)), g.FixedCellColor());
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(60, 30)), g.CellColor());
+
+    // a click on the heading reports but selects nothing
+    const int rowBefore = g.Row();
+    QTest::mouseClick(g.findChild<QTableView*>()->viewport(), Qt::LeftButton, {}, QPoint(100, 8));
+    EXPECT_EQ(heading, QPoint(100, 8));
+    EXPECT_EQ(g.Row(), rowBefore);
+
+    // moving the current cell above the top row scrolls it into view below the heading
+    g.FocusCell(0, 20);
+    g.FocusCell(0, 5);
+    EXPECT_EQ(g.TopRow(), 5);
+}
+
 }  // namespace
 }  // namespace korvan::vcl
