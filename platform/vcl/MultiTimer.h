@@ -1,6 +1,7 @@
 #pragma once
 // The five-interval timer component: one object with five independent timers (1..5), each
-// with its own interval, enabled flag and handler, all run on the main thread. Intervals of
+// with its own interval (1000 ms until set), enabled flag (off until set) and handler, all run
+// on the main thread. Intervals of
 // 100 ms and below use precise timers. Tests call Fire(n) instead of waiting.
 
 #include <QObject>
@@ -16,6 +17,7 @@ class MultiTimer : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTimers = 5;
+    static constexpr int kDefaultIntervalMs = 1000;  // every timer's interval until set
 
     explicit MultiTimer(QObject* parent = nullptr);
 
@@ -36,7 +38,7 @@ public:
 private:
     struct Slot {
         QTimer* timer = nullptr;
-        int intervalMs = 0;
+        int intervalMs = kDefaultIntervalMs;
         bool enabled = false;
         std::function<void()> handler;
     };

@@ -23,6 +23,12 @@ TEST(MultiTimer, FiveIndependentTimersEachWithItsHandler) {
 
 TEST(MultiTimer, RunsOnlyWhileEnabledWithAnInterval) {
     MultiTimer timers;
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(timers.Interval(n), 1000);
+        EXPECT_FALSE(timers.Enabled(n));
+    }
+    timers.SetEnabled(3, true);  // the start-up timer keeps the default of 1000 ms
+    EXPECT_TRUE(timers.Running(3));
     timers.SetInterval(1, 100);
     EXPECT_FALSE(timers.Running(1));
     timers.SetEnabled(1, true);
