@@ -107,7 +107,9 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     CellContent cell;
     bool readable = true;
     try {
-        cell = readS57Cell(file, *db_->dictionary());
+        const auto dictionary = db_->dictionary();
+        if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
+        cell = readS57Cell(file, *dictionary);
     } catch (const std::exception& e) {
         readable = false;
         cell.errors.push_back(e.what());

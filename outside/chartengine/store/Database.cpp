@@ -382,11 +382,10 @@ HRESULT Database::updateList(std::vector<uint8_t>& out)
     out.clear();
     return guarded("Database::updateList", [&] {
         for (const DataSetRecord& d : loadDataSets()) {
-            for (const GeoId& id : d.updatedObjects) {
-                out.insert(out.end(), id.bytes.begin(), id.bytes.begin() + 8);
-                const uint32_t update = d.info.updateNumber;
-                for (int i = 0; i < 4; ++i) out.push_back(uint8_t(update >> (8 * i)));
-            }
+            if (d.info.updateNumber == 0) continue;
+            out.insert(out.end(), d.id.bytes.begin() + 8, d.id.bytes.end());
+            const uint32_t update = d.info.updateNumber;
+            for (int i = 0; i < 4; ++i) out.push_back(uint8_t(update >> (8 * i)));
         }
         return S_OK;
     });

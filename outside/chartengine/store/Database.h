@@ -87,8 +87,8 @@ public:
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
     HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
-    // The update list: a 12-byte record per object that an update changed or added: the
-    // object id's first 8 bytes (agency, feature id), then the data set's update number (u32).
+    // The update list: a 12-byte record per cell that updates have changed: the cell name
+    // (bytes 8..15 of its ids), then its latest update number (u32).
     HRESULT updateList(std::vector<uint8_t>& out);
     // The objects this one points to; S_FALSE when none.
     HRESULT relationsOf(const GeoId& id, std::vector<ObjectRelation>& out);

@@ -43,7 +43,7 @@ struct DataSetRecord {
     // then per hole: point count, points.
     std::vector<int32_t> coverage;
     DataSetParameters parameters;
-    // The objects that updates changed or added, for the update list.
+    // The objects that the cell's updates changed or added.
     std::vector<GeoId> updatedObjects;
 };
 

@@ -79,17 +79,13 @@ TEST(CatalogueManager, ImportsAndReplacesACell)
     for (std::shared_ptr<ChartObject> o; objects->next(o) == S_OK;) ++count;
     EXPECT_GT(count, 10u);
 
-    // Its update list names the objects the updates changed: 12 bytes each, the object id's
-    // first 8 bytes and the update number.
+    // Its update list names the updated cell: 12 bytes, the cell name and the update number.
     std::vector<uint8_t> list;
     ASSERT_EQ(db->updateList(list), S_OK);
-    ASSERT_EQ(list.size(), 7u * 12);
-    const GeoId inserted = makeObjectId(1810, 3357637331u, 4, "AA500006");
-    bool found = false;
-    for (size_t at = 0; at < list.size(); at += 12)
-        found = found || (std::equal(list.begin() + long(at), list.begin() + long(at) + 8, inserted.bytes.begin()) &&
-                          list[at + 8] == 2 && list[at + 9] == 0);
-    EXPECT_TRUE(found);
+    const GeoId id = makeDataSetId(2, "AA500006");
+    std::vector<uint8_t> expected(id.bytes.begin() + 8, id.bytes.end());
+    expected.insert(expected.end(), {2, 0, 0, 0});
+    EXPECT_EQ(list, expected);
 
     // Importing it again replaces it.
     ASSERT_EQ(manager.importFolder(folder.string()), S_OK);

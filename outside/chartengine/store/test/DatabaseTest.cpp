@@ -257,6 +257,19 @@ TEST_F(DatabaseTest, BatchesCommitOrUndo)
     EXPECT_EQ(db->findObject(makeObjectId(550, 11, 1, "GB5HARB1"), o), S_OK);
 }
 
+TEST_F(DatabaseTest, UpdateListNamesUpdatedCells)
+{
+    std::vector<uint8_t> list{9};
+    ASSERT_EQ(db->updateList(list), S_OK);
+    EXPECT_TRUE(list.empty());  // no cell has updates
+    DataSetRecord updated = cell("GB5HARB2", rect(0, 50, 1, 51), 22000);
+    updated.info.updateNumber = 0x0103;
+    updated.id = makeDataSetId(0x0103, "GB5HARB2");
+    ASSERT_EQ(db->addDataSet(updated), S_OK);
+    ASSERT_EQ(db->updateList(list), S_OK);
+    EXPECT_EQ(list, (std::vector<uint8_t>{'G', 'B', '5', 'H', 'A', 'R', 'B', '2', 0x03, 0x01, 0, 0}));
+}
+
 TEST_F(DatabaseTest, ReopensWithItsContents)
 {
     const std::string identity = db->identity();
