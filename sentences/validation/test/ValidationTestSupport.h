@@ -4,6 +4,8 @@
 
 #include "sentences/validation/ValidateSentence.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -49,5 +51,22 @@ struct Case {
     const char* body;
     bool accepted;
 };
+
+// Runs every row through the check: accepted as the row says, and a refused row counted as
+// one syntax error (the rows never hinge on the length limit or the checksum).
+template <std::size_t N>
+void ExpectCases(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.legend) + ": " + c.body);
+        EXPECT_LE(WithChecksum(c.body).size(), 80U);
+        const Checked checked = Check(c.body);
+        EXPECT_EQ(checked.accepted, c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(checked.errors.nmeaSyntaxErrors, 1);
+            EXPECT_EQ(checked.errors.nmeaChecksumErrors, 0);
+        }
+    }
+}
 
 }  // namespace korvan::sentences::test
