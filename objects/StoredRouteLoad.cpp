@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMaxExtras = kRouteSlots - kRouteExtraFirstSlot;  // 50
 constexpr double kSplitLegNm = 300.0;
+constexpr double kJoinNm = 0.2;
 
 ce::GeoPoint PositionOf(const WP_typ& wp) { return {wp.lon, wp.lat}; }
 
@@ -109,6 +110,7 @@ void StoredRouteLoad::AddPoint(const PointRecord& point, std::string_view text, 
     if (first) FirstWaypoint(wp, point);
     Texts(wp, text, hasText, first);
     out_.chartScale[size_t(slot)] = ChartScaleOfRemarks(wp.remarks);
+    if (!critical && options_.joinOnLoad && oldCount_ > 0) NoteJoin(wp, slot);
     previousLegGreatCircle_ = !critical && wp.legGeometry == 1 && options_.greatCircleSplit;
     route_.waypoints[slot] = std::move(wp);
     if (!critical && slot < kRouteMaxWaypoints) ++route_.count;
@@ -189,10 +191,96 @@ void StoredRouteLoad::Texts(WP_typ& wp, std::string_view text, bool hasText, boo
     out_.lockText.clear();
 }
 
+int StoredRouteLoad::NearestOldWaypoint(const WP_typ& wp) const {
+    double best = 9.0;
+    int index = -1;
+    for (int i = 0; i < oldCount_; ++i) {
+        double d = 0;
+        if (ce::geo::InvPosComputation(PositionOf(wp), PositionOf(route_.waypoints[i]), &d, nullptr) == 0 && d < best) {
+            best = d;
+            index = i;
+        }
+    }
+    return best <= kJoinNm ? index : -1;
+}
+
+void StoredRouteLoad::NoteJoin(const WP_typ& wp, int slot) {
+    const int near = NearestOldWaypoint(wp);
+    if (regularRead_++ == 0) {
+        joinStart_ = near;
+    } else if (near >= 0) {
+        joinEnd_ = near;
+        if (firstLaterMatch_ < 0) {
+            firstLaterMatch_ = near;
+            firstLaterSlot_ = slot;
+        }
+    }
+    double d = 0;
+    if (ce::geo::InvPosComputation(PositionOf(wp), PositionOf(route_.waypoints[oldCount_ - 1]), &d, nullptr) == 0 &&
+        d <= kJoinNm)
+        nearOldLast_.push_back(slot);
+}
+
+// Puts the loaded waypoints (old count .. count - 1) into the old part by the join rules.
+void StoredRouteLoad::Join() {
+    const int first = oldCount_, last = route_.count - 1;
+    if (last < first) return;
+    auto final = [&](int slot) { return options_.forward ? slot : first + last - slot; };
+    int h = joinStart_, i = joinEnd_;
+    if (!options_.forward) std::swap(h, i);
+    // The new order as source slots of the record.
+    std::vector<int> order;
+    auto old = [&](int from, int to) {
+        for (int k = from; k < to; ++k) order.push_back(k);
+    };
+    if (h >= 0 && i >= 0) {
+        old(0, h);
+        old(first, last);  // the loaded route without its last waypoint
+        old(i, first);
+    } else if (h >= 0) {
+        old(0, h);
+        old(first, last + 1);
+    } else if (!nearOldLast_.empty()) {
+        int m = first;
+        for (const int slot : nearOldLast_) m = std::max(m, final(slot));
+        old(0, first - 1);
+        old(m, last + 1);
+    } else if (firstLaterMatch_ >= 0) {
+        old(0, firstLaterMatch_);
+        old(final(firstLaterSlot_), last + 1);
+    } else {
+        return;
+    }
+    std::vector<WP_typ> moved;
+    std::vector<int> newIndex(size_t(last + 1), -1);
+    RouteLoadOutcome before = out_;
+    for (const int src : order) {
+        newIndex[size_t(src)] = int(moved.size());
+        out_.wpFlags[moved.size()] = before.wpFlags[size_t(src)];
+        out_.chartScale[moved.size()] = before.chartScale[size_t(src)];
+        moved.push_back(route_.waypoints[src]);
+    }
+    for (size_t k = 0; k < moved.size(); ++k) route_.waypoints[k] = std::move(moved[k]);
+    route_.count = int32_t(moved.size());
+    // Critical points keep their waypoint where it stayed and lose their type where it went.
+    for (int e = 0; e < route_.extraCount; ++e) {
+        WP_typ& extra = route_.waypoints[kRouteExtraFirstSlot + e];
+        const int to = extra.number <= last ? newIndex[extra.number] : -1;
+        if (to < 0)
+            extra.alarmType = 0;
+        else
+            extra.number = uint16_t(to);
+    }
+}
+
 RouteLoadOutcome StoredRouteLoad::Finish() {
     if (!options_.forward) ReverseLoaded();
     LegsAndScreen();
     PlaceExtras();
+    if (options_.joinOnLoad && oldCount_ > 0) {
+        Join();
+        LegsAndScreen();
+    }
     route_.loadPending = 0;
     return out_;
 }

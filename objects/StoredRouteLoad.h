@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvan::objects {
 
@@ -21,6 +22,7 @@ struct RouteLoadOptions {
     bool greatCircleSplit = false; // cut great-circle legs into steps of at most 300 NM
     bool drawingOrEditing = false; // the route is being drawn or edited: great-circle legs are
                                    // measured along the great circle
+    bool joinOnLoad = false;       // join the loaded route to the waypoints the record holds
     int16_t lastDefSpeed = 0;      // the station's last-used defaults (0.1 kn, 0.01 NM, 0.01 NM)
     int16_t lastDefXtd = 0;
     int16_t lastDefTurnRadius = 0;
@@ -56,6 +58,9 @@ private:
     void ReverseLoaded();
     void LegsAndScreen();
     void PlaceExtras();
+    void NoteJoin(const core::WP_typ& wp, int slot);
+    void Join();
+    int NearestOldWaypoint(const core::WP_typ& wp) const;
 
     core::R_typ& route_;
     const IdRecord header_;
@@ -65,6 +70,13 @@ private:
     int oldExtraCount_ = 0;
     int readIndex_ = 0;           // place of the point in the read order
     bool previousLegGreatCircle_ = false;
+    // Joining: matches of loaded points (by slot as loaded) with waypoints of the old part.
+    int regularRead_ = 0;
+    int joinStart_ = -1;       // H: old waypoint near the first loaded point
+    int joinEnd_ = -1;         // I: old waypoint near a later loaded point
+    int firstLaterMatch_ = -1; // J, and the slot K of its loaded point
+    int firstLaterSlot_ = -1;
+    std::vector<int> nearOldLast_;  // slots of loaded points within 0.2 NM of the old last waypoint
 };
 
 // The "Scale 1:" tag at the start of remarks: the scale (1000 .. 500000), else 0.

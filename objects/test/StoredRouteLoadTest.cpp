@@ -2,6 +2,7 @@
 
 #include "outside/chartengine/geo/Units.h"
 
+#include <cmath>
 #include <memory>
 
 namespace korvan::objects::test {
@@ -59,7 +60,14 @@ protected:
     static double LonDeg(const core::WP_typ& wp) { return ce::geo::nrm2deg(wp.lon); }
 
     std::unique_ptr<core::R_typ> route;
-    RouteLoadOptions options{true, false, false, 120, 15, 30, 10, false, "Retour", {}};
+    RouteLoadOptions options = [] {
+        RouteLoadOptions o;
+        o.lastDefSpeed = 120;
+        o.lastDefXtd = 15;
+        o.lastDefTurnRadius = 30;
+        o.safetyContourM = 10;
+        return o;
+    }();
 };
 
 TEST_F(RouteLoadTest, ThreeWaypointsGiveTheDefaultsOfTheFirstPoint) {
@@ -177,6 +185,42 @@ TEST_F(RouteLoadTest, CriticalPointGoesToAnExtraSlotBesideItsWaypoint) {
     // Placed 1 NM back along the leg into waypoint 1 (due south of it).
     EXPECT_NEAR(ce::geo::nrm2deg(extra.lat), 60.1 - 1.0 / 60.0, 0.001);
     EXPECT_NEAR(LonDeg(extra), 5.0, 1e-4);
+}
+
+TEST_F(RouteLoadTest, JoiningPutsTheLoadedRouteIntoTheWaypointsHeld) {
+    // The record holds A B C D along 5 E; loaded routes start or end near them.
+    Store(3100, "Old", {{60.0, 5.0, 0, 0, "", 10}, {60.1, 5.0}, {60.2, 5.0}, {60.3, 5.0}});
+    struct Case {
+        const char* what;
+        std::vector<StoredPoint> loaded;
+        bool forward;
+        std::vector<double> lonDeg;  // longitudes of the joined route
+    };
+    const std::vector<Case> cases = {
+        {"from B to D: replaces B..C, D follows",
+         {{60.1001, 5.0, 0, 0, "", 10}, {60.15, 5.2}, {60.2, 5.3}, {60.3001, 5.0}}, true, {5.0, 5.0, 5.2, 5.3, 5.0}},
+        {"from C away: replaces C..D", {{60.2001, 5.0, 0, 0, "", 10}, {60.25, 5.4}, {60.3, 5.5}}, true,
+         {5.0, 5.0, 5.0, 5.4, 5.5}},
+        {"nowhere near: follows", {{61.0, 6.0, 0, 0, "", 10}, {61.1, 6.1}}, true, {5.0, 5.0, 5.0, 5.0, 6.0, 6.1}},
+        {"reversed, stored D..B: replaces B..C", {{60.3001, 5.0, 0, 0, "", 10}, {60.2, 5.3}, {60.1001, 5.0}}, false,
+         {5.0, 5.0, 5.3, 5.0}},
+    };
+    int32_t id = 3101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        route = std::make_unique<core::R_typ>();
+        options.forward = true;
+        options.joinOnLoad = false;
+        Load(3100);
+        ASSERT_EQ(route->count, 4);
+        Store(id, "New", c.loaded);
+        options.forward = c.forward;
+        options.joinOnLoad = true;
+        Load(id++);
+        std::vector<double> lons;
+        for (int i = 0; i < route->count; ++i) lons.push_back(std::round(LonDeg(route->waypoints[i]) * 10) / 10);
+        EXPECT_EQ(lons, c.lonDeg);
+    }
 }
 
 }  // namespace
