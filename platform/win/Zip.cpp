@@ -108,18 +108,20 @@ std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions,
                                      nullptr, 0, nullptr, 0);
         if (rc != UNZ_OK) return "cannot read the entry list (" + std::to_string(rc) + ")";
         if (name.find('\0') != std::string::npos) return "an entry name holds a NUL byte";
-        if (const std::string why = BareNameProblem(name); !why.empty()) {
-            return "entry " + Quoted(name) + ": " + why;
-        }
-        const bool unixHost = ((info.version >> 8) & 0xFF) == kUnixHost;
-        const auto mode = static_cast<mode_t>((info.external_fa >> 16) & 0xFFFF);
-        if (unixHost && S_ISLNK(mode)) return "entry " + Quoted(name) + " is a symbolic link";
-        if ((info.flag & kEncrypted) != 0) return "entry " + Quoted(name) + " is encrypted";
-
         EntryPlan entry{name, info.uncompressed_size, extensions.empty()};
         const std::string lowerExt = Lower(fs::path(name).extension().string());
         for (const std::string& ext : extensions) entry.wanted |= ext == lowerExt;
+        // An entry the caller did not ask for is never written, so its name cannot do harm:
+        // packages may carry attachments in sub-folders beside the files we unpack. Every
+        // entry that is unpacked must be a bare, plain file name.
         if (entry.wanted) {
+            if (const std::string why = BareNameProblem(name); !why.empty()) {
+                return "entry " + Quoted(name) + ": " + why;
+            }
+            const bool unixHost = ((info.version >> 8) & 0xFF) == kUnixHost;
+            const auto mode = static_cast<mode_t>((info.external_fa >> 16) & 0xFFFF);
+            if (unixHost && S_ISLNK(mode)) return "entry " + Quoted(name) + " is a symbolic link";
+            if ((info.flag & kEncrypted) != 0) return "entry " + Quoted(name) + " is encrypted";
             total += entry.size;
             if (total > maxTotalBytes) {
                 return "unpacks to more than " + std::to_string(maxTotalBytes) + " bytes";

@@ -27,7 +27,9 @@ inline constexpr std::uint64_t kDefaultMaxUnzipBytes = 2ULL << 30;  // 2 GiB
 
 // Unpacks `archive` flat into `targetFolder` (created when missing), overwriting files of the
 // same names. With `allowedExtensions` (".rtz" or "rtz", any case) only entries with one of
-// them are unpacked and the others are skipped; names are still checked for all entries.
+// them are unpacked and the others are skipped unwritten. Every entry that is unpacked must be
+// a bare file name (no folder, drive, "..", absolute path, link or encryption), else the whole
+// archive is refused and nothing is written.
 ZipResult SafeUnzip(const std::filesystem::path& archive,
                     const std::filesystem::path& targetFolder,
                     const std::vector<std::string>& allowedExtensions = {},

@@ -104,6 +104,21 @@ TEST_F(Zip, OnlyTheAllowedExtensionsAreUnpacked) {
     EXPECT_EQ(FolderNames(target), (std::vector<std::string>{"route.RTZ", "second.rtz"}));
 }
 
+TEST_F(Zip, EntriesNotUnpackedMayLieInFoldersButUnpackedOnesMayNot) {
+    // A route package may carry attachments in sub-folders; they are skipped, not written.
+    const fs::path archive = home / "attach.rtzp";
+    MakeArchive(archive, {{"route.rtz", "r"}, {"subfolder/note.txt", "t"}, {"../up.txt", "u"}});
+    const ZipResult r = SafeUnzip(archive, target, {".rtz"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(FolderNames(target), (std::vector<std::string>{"route.rtz"}));
+    EXPECT_FALSE(fs::exists(home / "Data" / "up.txt"));
+
+    MakeArchive(archive, {{"route.rtz", "r"}, {"sub/evil.rtz", "e"}});
+    fs::remove_all(target);
+    EXPECT_FALSE(SafeUnzip(archive, target, {".rtz"}).ok);
+    EXPECT_TRUE(FolderNames(target).empty());
+}
+
 TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
     const fs::path archive = home / "data.zip";
     MakeArchive(archive, {{"first.dat", "first"}, {"ostrelv.dat", std::string(5000, 'q') + "tail"}});
