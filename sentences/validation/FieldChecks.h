@@ -2,6 +2,7 @@
 // The field checks of the sentence formatters, found by formatter code.
 
 #include "sentences/validation/FieldRules.h"
+#include "sentences/validation/SentenceTables.h"
 
 #include <cstdint>
 #include <span>
@@ -13,6 +14,15 @@ struct NamedCheck {
     std::string_view formatter;  // three characters, as in the formatter table
     const FieldCheck* check;
 };
+
+// True when every check names a formatter of the table (checked where the lists are made).
+constexpr bool NamesKnown(std::span<const NamedCheck> checks)
+{
+    for (const NamedCheck& c : checks) {
+        if (FormatterCodeOf(c.formatter) == 0 || c.check == nullptr) return false;
+    }
+    return true;
+}
 
 // Navigation, sensor, steering and single-sentence target formatters.
 std::span<const NamedCheck> NavigationChecks();

@@ -216,6 +216,7 @@ constexpr NamedCheck kChecks[] = {
     {"ALR", &kAlrCheck}, {"HBT", &kHbtCheck}, {"ACN", &kAcnCheck}, {"ARC", &kArcCheck},
     {"ALC", &kAlcCheck}, {"ALF", &kAlfCheck}, {"NSR", &kNsrCheck}, {"RRT", &kRrtCheck},
 };
+static_assert(NamesKnown(kChecks));
 
 }  // namespace
 

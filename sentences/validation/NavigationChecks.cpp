@@ -237,6 +237,7 @@ constexpr NamedCheck kChecks[] = {
     {"XDR", &kXdrCheck}, {"ZDA", &kZdaCheck}, {"OSD", &kOsdCheck}, {"RSD", &kRsdCheck},
     {"TLB", &kTlbCheck}, {"TTM", &kTtmCheck}, {"WPL", &kWplCheck},
 };
+static_assert(NamesKnown(kChecks));
 
 }  // namespace
 

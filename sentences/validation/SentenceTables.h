@@ -51,6 +51,27 @@ inline constexpr std::array<FormatterEntry, 117> kFormatterTable = {{
     {'$', "RRT"}, {'!', "ABB"}, {'!', "ASM"},
 }};
 
+namespace detail {
+// Every entry filled, of its width, and no entry twice: a dropped or doubled name would shift
+// every code after it.
+template <typename Table, typename NameOf>
+constexpr bool EntriesWellFormed(const Table& table, std::size_t width, NameOf name)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (name(table[i]).size() != width) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (name(table[i]) == name(table[j])) return false;
+        }
+    }
+    return true;
+}
+}  // namespace detail
+
+static_assert(detail::EntriesWellFormed(kTalkerTable, 2, [](std::string_view t) { return t; }));
+static_assert(detail::EntriesWellFormed(kFormatterTable, 3, [](const FormatterEntry& f) { return f.name; }));
+static_assert(kTalkerTable[29] == "HD" && kTalkerTable[64] == "WI");
+static_assert(kFormatterTable[89].name == "VDM" && kFormatterTable[116].name == "ASM");
+
 // 888 for "P"; for two characters their code in the talker table, or 0; 0 for any other
 // length.
 constexpr std::int32_t TalkerCodeOf(std::string_view talker)

@@ -1,5 +1,6 @@
 #include "sentences/validation/ValidateSentence.h"
 
+#include "sentences/validation/FieldChecks.h"
 #include "sentences/validation/SentenceTables.h"
 #include "sentences/validation/test/ValidationTestSupport.h"
 
@@ -266,6 +267,27 @@ TEST(SentenceTables, CodesFollowTableOrder)
     EXPECT_EQ(TalkerCodeOf("GPS"), 0);
     EXPECT_EQ(TalkerCodeOf(static_cast<const char*>(nullptr)), 0);
     EXPECT_EQ(FormatterCodeOf(static_cast<const char*>(nullptr)), 0U);
+}
+
+TEST(SentenceTables, FormattersWithAFieldCheck)
+{
+    const char* const checked[] = {
+        "DBT", "DPT", "DTM", "GEN", "GGA", "GLL", "GNS", "HDT", "MTW", "MWV", "RMC", "ROT", "RSA",
+        "THS", "TRC", "TRD", "VBW", "VDR", "VHW", "VTG", "XDR", "ZDA", "OSD", "RSD", "TLB", "TTM",
+        "WPL", "ABM", "BBM", "MEB", "ABB", "ASM", "VDM", "VDO", "TTD", "ABK", "RTE", "TXT", "TUT",
+        "VER", "NRX", "NRM", "ACK", "ALR", "HBT", "ACN", "ARC", "ALC", "ALF", "NSR", "RRT"};
+    int count = 0;
+    for (const char* name : checked) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(checks::FieldCheckOf(FormatterCodeOf(name)), nullptr);
+        ++count;
+    }
+    for (std::uint32_t code = 0; code <= 118; ++code) {
+        if (checks::FieldCheckOf(code) != nullptr) --count;
+    }
+    EXPECT_EQ(count, 0);  // no other formatter has one
+    EXPECT_EQ(checks::FieldCheckOf(777), nullptr);
+    EXPECT_EQ(checks::FieldCheckOf(888), nullptr);
 }
 
 TEST(FillChecksum, FillsOnlyAPlaceholder)
