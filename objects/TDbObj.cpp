@@ -1,5 +1,6 @@
 #include "objects/TDbObj.h"
 
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
@@ -316,18 +317,19 @@ void TDbObj::RemoveAllOf(int16_t index, int16_t file, int32_t id) {
 }
 
 void TDbObj::DeleteObject(int16_t kind, int32_t id) {
-    // The track being recorded is never deleted, whatever the shared buffer holds.
-    if (id != 0 && id == track.currentTrackId) return;
-    WriteScope scope(engine_);
     IdRecord found;
+    // The track being recorded is never deleted, whatever the shared buffer holds. Points left
+    // under its id without a header (start-up clean-up) are not a track and do go.
+    if (id != 0 && id == track.currentTrackId && ReadHeader(kKindTrack, id, found) == kNoError) return;
     LastStoreStatus = ReadHeader(kind, id, found);
+    WriteScope scope(engine_);
     if (LastStoreStatus == kNoError && found.kind == kind) {
         const int64_t age = int64_t(Now()) - int64_t(found.time);
         if (kind == kKindTrack && found.type != 3 && age < 8035200 && found.length > 1) {
             if (links.trackDeleteNotice && found.count > 1) {
                 links.trackDeleteNotice = false;
                 const std::string text = links.languageText ? links.languageText("AuxText", "22") : std::string();
-                if (links.messageBox) links.messageBox(text, "Info !", 0x30 | 0x40000 | 0x2000);
+                if (links.messageBox) links.messageBox(text, "Info !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
             }
             if (links.copyTrackCount > 0) --links.copyTrackCount;
             return;

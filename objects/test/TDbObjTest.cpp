@@ -177,6 +177,12 @@ TEST_F(StoreTest, DeletionKeepsYoungTracksAndTheRecordedOne) {
     db->HeaderBuffer = track(1001, 1, 1);
     db->DeleteObject(kKindTrack, 1010);
     EXPECT_TRUE(HasHeader(kKindTrack, 1010));
+
+    // Points under the current id without a header (left after a refused start) are removed.
+    db->track.currentTrackId = 1020;
+    ASSERT_EQ(AddPoint(1020, 1), 0);
+    db->DeleteObject(kKindTrack, 1020);
+    EXPECT_EQ(CountPoints(1020), 0);
 }
 
 TEST_F(StoreTest, DeletingARouteTakesItsIndexLinesAndOrphanPointsGo) {

@@ -55,6 +55,7 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
     }
     try {
         Connection db(def.DataPath(), true);  // exists (tested above); create lets ATTACH make the .idx
+        sqlite3_busy_timeout(db.get(), 200);
         db.Exec("PRAGMA main.journal_mode=DELETE");
         db.Exec("PRAGMA main.synchronous=FULL");
         if (!HasRecordTable(db)) {
@@ -67,6 +68,11 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             out.failure = {kBadDefinition, def.dataFileNumber, def.DataPath() + ": stored layout \"" + stored + "\" differs"};
             return out;
         }
+        // Hold the data file alone from here on: another connection or process that has the
+        // set open keeps it (status 19), and its index file is not touched.
+        db.Exec("PRAGMA main.locking_mode=EXCLUSIVE");
+        db.Exec("BEGIN EXCLUSIVE");
+        db.Exec("COMMIT");
         if (compact) {
             progress.Message("Compressing data file.");
             db.Exec("VACUUM");

@@ -334,6 +334,18 @@ TEST_F(EngineTest, RebuildRemovesLaterDuplicatesAndRecordsOfWrongLength) {
     EXPECT_NE(log.find("has length 5 and was removed"), std::string::npos) << log;
 }
 
+TEST_F(EngineTest, RebuildLeavesASetThatIsOpenElsewhereAlone) {
+    CreateAll();
+    ASSERT_EQ(AddObj(1, 1), kNoError);
+    RecordEngine other;
+    ASSERT_EQ(other.InitISAM(18, 20, 8), kNoError);
+    EXPECT_EQ(other.RebuildIFile(ObjDef(home.path())), kFileLocked);
+    EXPECT_EQ(other.OpenFileSet(ObjDef(home.path())), kFileLocked);
+    Obj o;
+    EXPECT_EQ(engine.ReadEqual(kIdOnly, KeyBytes(engine, kIdOnly, 1), Bytes(o)), kNoError);
+    ASSERT_EQ(AddObj(1, 2, 1, 1), kNoError);
+}
+
 TEST_F(EngineTest, CreateNeverReplacesAnExistingDataFile) {
     CreateAll();
     ASSERT_EQ(AddObj(1, 1), kNoError);
