@@ -194,15 +194,15 @@ std::unique_ptr<FileSet> FileSet::Create(const FileDef& def, OpenFailure& why) {
 
 void FileSet::Prepare() {
     countRec_ = Statement(db_, "SELECT count(*) FROM main.rec");
-    if (!hasIndexes_) return;
     insertRec_ = Statement(db_, "INSERT INTO main.rec(data) VALUES (?1)");
     updateRec_ = Statement(db_, "UPDATE main.rec SET data = ?2 WHERE pos = ?1");
     deleteRec_ = Statement(db_, "DELETE FROM main.rec WHERE pos = ?1");
     begin_ = Statement(db_, "BEGIN");
     commit_ = Statement(db_, "COMMIT");
     rollback_ = Statement(db_, "ROLLBACK");
+    if (storedLayout_.empty()) return;  // a foreign file opened for inspection
     bumpDat_ = Statement(db_, "UPDATE main.meta SET gen = gen + 1");
-    bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
+    if (hasIndexes_) bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
     index_.resize(def_.indexes.size());
 }
 
@@ -361,7 +361,7 @@ Status FileSet::Write(F&& body) {
         }
         if (own || !bumped_) {
             bumpDat_.Run();
-            bumpIdx_.Run();
+            if (hasIndexes_) bumpIdx_.Run();
             bumped_ = !own;
         }
         if (own) commit_.Run();

@@ -444,6 +444,18 @@ TEST_F(EngineTest, CompactKeepsEveryLiveRecord) {
     EXPECT_EQ(engine.VarRecordLength(kTextFile), 3008);
 }
 
+TEST_F(EngineTest, FileSetWithoutIndexesKeepsItsRecords) {
+    FileDef plain = PtDef(home.path());
+    plain.indexes.clear();
+    ASSERT_EQ(engine.CreateFileSet(plain), kNoError);
+    EXPECT_FALSE(std::filesystem::exists(plain.IndexPath()));
+    Pt p{0, 1, 1, 5};
+    ASSERT_EQ(engine.InsertRecord(kPtFile, Bytes(p)), kNoError);
+    ASSERT_EQ(engine.CloseFileSet(plain), kNoError);
+    ASSERT_EQ(engine.OpenFileSet(plain), kNoError);
+    EXPECT_EQ(engine.ActiveRecordCount(kPtFile), 1);
+}
+
 TEST_F(EngineTest, NumbersAndBuffersAreChecked) {
     CreateAll();
     Obj o;
