@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "outside/chartengine/import/S57CellReader.h"
+#include "outside/chartengine/import/CellHistory.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
@@ -104,12 +104,13 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     ask(kMsgCellStart, fileName, "", kAnswerContinue);
     if (events_.phase) events_.phase("S57 verification");
 
-    CellContent cell;
+    CellWithHistory read;
+    CellContent& cell = read.cell;
     bool readable = true;
     try {
         const auto dictionary = db_->dictionary();
         if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
-        cell = readS57Cell(file, *dictionary);
+        read = readS57CellWithHistory(file, *dictionary);
     } catch (const std::exception& e) {
         readable = false;
         cell.errors.push_back(e.what());
@@ -139,6 +140,8 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
         if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
         if (FAILED(db_->addObject(o))) throw std::runtime_error("cannot store an object of " + cellName);
     }
+    if (FAILED(db_->setHistory(cell.dataSet.cellName, read.updates)))
+        throw std::runtime_error("cannot store the updates of " + cellName);
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     if (events_.cellResult) events_.cellResult(cellName, fileName, 0, flags);
     return CellOutcome::Loaded;

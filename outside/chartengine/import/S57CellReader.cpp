@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -59,32 +58,6 @@ Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const Gda
         throw std::runtime_error("cannot open " + file.string() + ": " + why);
     }
     return ds;
-}
-
-bool hasUpdateFiles(const std::filesystem::path& base)
-{
-    std::filesystem::path first = base;
-    first.replace_extension(".001");
-    return std::filesystem::exists(first);
-}
-
-// The record version of every feature of the base cell alone, by object id.
-std::map<GeoId, int> baseVersions(const std::filesystem::path& file, const std::string& cell,
-                                  const GdalErrorCollector& errors)
-{
-    std::map<GeoId, int> versions;
-    const Dataset ds = openCell(file, false, errors);
-    for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
-        OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
-        OGR_L_ResetReading(layer);
-        while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
-            if (OGR_F_GetFieldIndex(f, "FIDN") >= 0)
-                versions[makeObjectId(uint16_t(fieldInt(f, "AGEN")), uint32_t(fieldInt(f, "FIDN")),
-                                      uint16_t(fieldInt(f, "FIDS")), cell)] = fieldInt(f, "RVER");
-            OGR_F_Destroy(f);
-        }
-    }
-    return versions;
 }
 
 // "YYYYMMDD" as an OLE date; 0 when it is not a date.
@@ -311,7 +284,6 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
 
     std::vector<GeoFace> coverage;
     geo::GeoCover covered, allObjects;
-    std::map<GeoId, int> version;
     for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
         OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
         if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
@@ -324,7 +296,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             o.dataSet = cell.dataSet.id;
             o.key = fieldText(f, "LNAM");
             o.related = relationsOf(f, cell.dataSet.cellName);
-            version[o.id] = fieldInt(f, "RVER");
+            o.recordVersion = fieldInt(f, "RVER");
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
             for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
                 const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));
@@ -349,14 +321,6 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     (covered.empty() ? allObjects : covered).calc(bounds);
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.coverage = coverageWords(coverage);
-    // Objects that the updates changed (another record version) or added (not in the base).
-    if (hasUpdateFiles(cellFile)) {
-        const auto base = baseVersions(cellFile, cell.dataSet.cellName, errors);
-        for (const ObjectRecord& o : cell.objects) {
-            const auto it = base.find(o.id);
-            if (it == base.end() || it->second != version[o.id]) cell.dataSet.updatedObjects.push_back(o.id);
-        }
-    }
     cell.warnings = errors.warnings();
     cell.errors = errors.errors();
     return cell;

@@ -43,13 +43,13 @@ HRESULT DataSet::info(std::vector<uint8_t>& out) const
 
 HRESULT DataSet::objects(std::shared_ptr<ObjectIterator>& out) const
 {
-    out = std::make_shared<ObjectIterator>(db_, record_.id, false);
+    out = std::make_shared<ObjectIterator>(db_, record_, false);
     return S_OK;
 }
 
 HRESULT DataSet::coverageObjects(std::shared_ptr<ObjectIterator>& out) const
 {
-    out = std::make_shared<ObjectIterator>(db_, record_.id, true);
+    out = std::make_shared<ObjectIterator>(db_, record_, true);
     return S_OK;
 }
 
@@ -83,13 +83,7 @@ HRESULT ChartObject::property(int32_t index, Variant& out) const
     switch (index) {
     case 0: out = Variant(int32_t(record_.flags)); return S_OK;
     case 2: out = Variant(record_.key); return S_OK;
-    case 5:
-        if (record_.laterUpdate.isZero()) {
-            out = Variant();
-            return S_FALSE;
-        }
-        out = Variant(GuidToString(toGuid(record_.laterUpdate)));
-        return S_OK;
+    case 5: out = Variant(int32_t(record_.laterUpdate)); return S_OK;
     default: return E_INVALIDARG;
     }
 }
@@ -118,7 +112,7 @@ HRESULT DataSetIterator::setKindFilter(int32_t kind)
 void DataSetIterator::load()
 {
     matches_.clear();
-    for (DataSetRecord& r : db_->loadDataSets()) {
+    for (DataSetRecord& r : layer_ == DataSetLayer::Update ? db_->loadUpdateDataSets() : db_->loadDataSets()) {
         const DatasetInfoRecord& info = r.info;
         if (kind_ != -1 && info.kind != kind_) continue;
         if (filtered_) {

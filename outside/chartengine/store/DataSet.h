@@ -11,8 +11,8 @@ namespace ce {
 // The objects of one data set, in storage order, read from the database a few hundred at a time.
 class ObjectIterator {
 public:
-    ObjectIterator(std::shared_ptr<Database> db, GeoId dataSet, bool coverageOnly)
-        : db_(std::move(db)), dataSet_(dataSet), coverageOnly_(coverageOnly)
+    ObjectIterator(std::shared_ptr<Database> db, DataSetRecord dataSet, bool coverageOnly)
+        : db_(std::move(db)), dataSet_(std::move(dataSet)), coverageOnly_(coverageOnly)
     {
     }
     // S_OK with the next object, S_FALSE (out null) at the end.
@@ -21,7 +21,7 @@ public:
 
 private:
     std::shared_ptr<Database> db_;
-    GeoId dataSet_;
+    DataSetRecord dataSet_;
     bool coverageOnly_;
     int64_t lastRow_ = 0;
     std::vector<std::shared_ptr<ChartObject>> buffer_;
@@ -39,6 +39,8 @@ public:
     HRESULT property(int32_t property, Variant& out) const { return dataSetRecordProperty(record_, property, out); }
     HRESULT objects(std::shared_ptr<ObjectIterator>& out) const;
     HRESULT coverageObjects(std::shared_ptr<ObjectIterator>& out) const;
+    // The object of this data set with that id; E_INVALIDARG when it has none.
+    HRESULT object(const GeoId& id, std::shared_ptr<ChartObject>& out) const { return db_->objectOf(record_, id, out); }
 
 private:
     std::shared_ptr<Database> db_;
@@ -58,7 +60,8 @@ public:
     // S_OK with the value; S_FALSE (out empty) when the object has no such attribute.
     HRESULT attribute(int32_t code, Variant& out) const;
     std::vector<int32_t> attributeCodes() const;
-    // 0: flags; 2: key text; 5: the later update's object id as GUID text (S_FALSE when none).
+    // 0: flags (update flags in bits 24..31); 2: key text; 5: the later update that changed the
+    // object again (0: none).
     HRESULT property(int32_t index, Variant& out) const;
     HRESULT bounds(GeoRect& out) const;
     // The objects this one points to; S_FALSE when none.
@@ -73,7 +76,10 @@ private:
 
 class DataSetIterator {
 public:
-    explicit DataSetIterator(std::shared_ptr<Database> db) : db_(std::move(db)) {}
+    explicit DataSetIterator(std::shared_ptr<Database> db, DataSetLayer layer = DataSetLayer::Current)
+        : db_(std::move(db)), layer_(layer)
+    {
+    }
     std::shared_ptr<Database> database() const { return db_; }
     // Only data sets whose rectangle meets the cover and whose compilation scale lies within
     // minScale..maxScale (denominators). Resets the iteration.
@@ -93,6 +99,7 @@ private:
     HRESULT give(const char* where, uint32_t n, T* out, uint32_t* got, Make make);
 
     std::shared_ptr<Database> db_;
+    DataSetLayer layer_;
     bool filtered_ = false;
     geo::GeoCover cover_;
     uint32_t minScale_ = 0, maxScale_ = 0xFFFFFFFFu;

@@ -32,13 +32,24 @@ CREATE TABLE object(
   row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
   class INTEGER NOT NULL, prim INTEGER NOT NULL,
   west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
-  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later BLOB);
+  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL);
 CREATE INDEX object_by_dataset ON object(dataset, class);
 -- Pointers between objects: from an object to the object it names, with the indicator of the
 -- named one (1 master, 2 slave, 3 peer).
 CREATE TABLE relation(source BLOB NOT NULL, target BLOB NOT NULL, indicator INTEGER NOT NULL);
 CREATE INDEX relation_by_source ON relation(source);
 CREATE INDEX relation_by_target ON relation(target);
+-- The updates of each cell, and the history they made: kind 1 rows are what update `version`
+-- inserted, changed or deleted (flags say which); kind 2 rows are objects as they stood after
+-- update `version` (0: the base edition) and that a later update replaced.
+CREATE TABLE update_set(cell TEXT NOT NULL, version INTEGER NOT NULL, update_date REAL NOT NULL,
+  PRIMARY KEY(cell, version));
+CREATE TABLE history(
+  row INTEGER PRIMARY KEY, kind INTEGER NOT NULL, cell TEXT NOT NULL, version INTEGER NOT NULL,
+  id BLOB NOT NULL, dataset BLOB NOT NULL, class INTEGER NOT NULL, prim INTEGER NOT NULL,
+  west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
+  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL);
+CREATE INDEX history_by_set ON history(kind, cell, version, row);
 -- An object's rectangle; one over 180 degrees is held as two rows. Row ids are 2 x object row
 -- and 2 x object row + 1.
 CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, maxlat);
@@ -96,8 +107,14 @@ DataSetRecord dataSetFromRow(const SqlStatement& s)
     return r;
 }
 
-constexpr const char* kObjectColumns =
-    "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later FROM object";
+constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later";
+const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
+const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
+constexpr int kHistoryChange = 1;
+constexpr int kHistoryReplaced = 2;
+
+// An old version's number in the history: the base edition is 0.
+int64_t historyVersion(uint32_t updateNumber) { return updateNumber == kBaseEditionNumber ? 0 : updateNumber; }
 
 constexpr const char* kDataSetColumns =
     "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated, parameters, comment FROM dataset";
@@ -203,6 +220,7 @@ HRESULT Database::removeDataSet(const GeoId& id)
         SqlStatement set(*db_, "DELETE FROM dataset WHERE id = ?");
         set.bind(1, bytesOf(id)).run();
         const bool existed = sqlite3_changes(db_->handle()) > 0;
+        if (existed) clearHistory(cellNameOf(id));
         batch.commit();
         return existed ? S_OK : S_FALSE;
     });
@@ -231,7 +249,7 @@ HRESULT Database::addObject(const ObjectRecord& r)
         put.bindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
                     r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
                     std::span<const uint8_t>(packAttributes(r.attributes)), r.flags, std::string_view(r.key),
-                    bytesOf(r.laterUpdate));
+                    r.laterUpdate);
         put.run();
         const int64_t row = sqlite3_last_insert_rowid(db_->handle());
         if (r.primitive == 0) return batch.commit();  // no geometry: nothing to find by place
@@ -250,6 +268,24 @@ HRESULT Database::finalize()
         db_->exec("ANALYZE; PRAGMA optimize; PRAGMA wal_checkpoint(TRUNCATE)");
         return S_OK;
     });
+}
+
+bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
+{
+    // A cell as it stood after an update that a later update followed (or its base edition).
+    const std::string cell = cellNameOf(id);
+    SqlStatement later(*db_, "SELECT 1 FROM update_set WHERE cell = ? AND version > ? LIMIT 1");
+    later.bindAll(std::string_view(cell), historyVersion(leadingWord(id)));
+    if (!later.step()) return false;
+    SqlStatement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+    find.bind(1, std::string_view(cell));
+    if (!find.step()) return false;
+    out = dataSetFromRow(find);
+    out.layer = DataSetLayer::OldVersion;
+    out.id = id;
+    out.info.updateNumber = uint16_t(historyVersion(leadingWord(id)));
+    out.updatedObjects.clear();
+    return true;
 }
 
 std::vector<DataSetRecord> Database::loadDataSets()
@@ -281,20 +317,108 @@ std::shared_ptr<ChartObject> Database::objectFromRow(const store::SqlStatement& 
     r.attributes = unpackAttributes(get.blob(10));
     r.flags = uint32_t(get.integer(11));
     r.key = get.text(12);
-    r.laterUpdate = idFrom(get.blob(13));
+    r.laterUpdate = uint32_t(get.integer(13));
     return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
 }
 
-std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const GeoId& dataSet, bool coverageOnly,
+std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRecord& set, bool coverageOnly,
                                                                  int64_t afterRow, int limit, int64_t& lastRow)
 {
-    SqlStatement get(*db_, std::string(kObjectColumns) +
-                               " WHERE dataset = ? AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?");
-    get.bindAll(bytesOf(dataSet), afterRow, coverageOnly ? 1 : 0, kClassCoverage, kClassEngineCoverage, limit);
+    constexpr const char* kPage = " AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?";
+    std::unique_ptr<SqlStatement> get;
+    if (set.layer == DataSetLayer::Current) {
+        get = std::make_unique<SqlStatement>(*db_, kObjectColumns + " WHERE dataset = ?" + kPage);
+        get->bind(1, bytesOf(set.id));
+    } else {
+        get = std::make_unique<SqlStatement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage);
+        const bool update = set.layer == DataSetLayer::Update;
+        get->bindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
+                     update ? int64_t(leadingWord(set.id)) : historyVersion(leadingWord(set.id)));
+    }
+    const int first = set.layer == DataSetLayer::Current ? 2 : 4;
+    get->bind(first, afterRow).bind(first + 1, coverageOnly ? 1 : 0).bind(first + 2, kClassCoverage);
+    get->bind(first + 3, kClassEngineCoverage).bind(first + 4, limit);
     std::vector<std::shared_ptr<ChartObject>> out;
+    while (get->step()) {
+        lastRow = get->integer(0);
+        out.push_back(objectFromRow(*get));
+    }
+    return out;
+}
+
+HRESULT Database::objectOf(const DataSetRecord& set, const GeoId& id, std::shared_ptr<ChartObject>& out)
+{
+    out.reset();
+    return guarded("Database::objectOf", [&] {
+        std::unique_ptr<SqlStatement> get;
+        if (set.layer == DataSetLayer::Current) {
+            get = std::make_unique<SqlStatement>(*db_, kObjectColumns + " WHERE dataset = ? AND id = ?");
+            get->bindAll(bytesOf(set.id), bytesOf(id));
+        } else {
+            const bool update = set.layer == DataSetLayer::Update;
+            get = std::make_unique<SqlStatement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ? AND id = ?");
+            get->bindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
+                         update ? int64_t(leadingWord(set.id)) : historyVersion(leadingWord(set.id)), bytesOf(id));
+        }
+        if (!get->step()) return E_INVALIDARG;
+        out = objectFromRow(*get);
+        return S_OK;
+    });
+}
+
+void Database::clearHistory(const std::string& cell)
+{
+    SqlStatement sets(*db_, "DELETE FROM update_set WHERE cell = ?");
+    sets.bind(1, std::string_view(cell)).run();
+    SqlStatement rows(*db_, "DELETE FROM history WHERE cell = ?");
+    rows.bind(1, std::string_view(cell)).run();
+}
+
+HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateStep>& steps)
+{
+    return guarded("Database::setHistory", [&] {
+        Batch batch(*this);
+        clearHistory(cell);
+        SqlStatement set(*db_, "INSERT INTO update_set(cell, version, update_date) VALUES(?, ?, ?)");
+        SqlStatement row(*db_,
+                         "INSERT INTO history(kind, cell, version, id, dataset, class, prim, west, south, east, north, "
+                         "metrics, attrs, flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        auto put = [&](int kind, int64_t version, const ObjectRecord& o) {
+            row.bindAll(kind, std::string_view(cell), version, bytesOf(o.id), bytesOf(o.dataSet), o.classCode,
+                        o.primitive, o.bounds.west, o.bounds.south, o.bounds.east, o.bounds.north,
+                        std::span<const uint8_t>(o.metrics), std::span<const uint8_t>(packAttributes(o.attributes)),
+                        o.flags, std::string_view(o.key), o.laterUpdate);
+            row.run();
+        };
+        for (const UpdateStep& step : steps) {
+            set.bindAll(std::string_view(cell), step.updateNumber, step.updateDate).run();
+            for (const ObjectRecord& o : step.changes) put(kHistoryChange, step.updateNumber, o);
+            for (const ObjectRecord& o : step.replaced) put(kHistoryReplaced, int64_t(step.updateNumber) - 1, o);
+        }
+        return batch.commit();
+    });
+}
+
+std::vector<DataSetRecord> Database::loadUpdateDataSets()
+{
+    std::vector<DataSetRecord> out;
+    SqlStatement get(*db_, "SELECT cell, version, update_date FROM update_set ORDER BY cell, version");
+    DataSetRecord current;
     while (get.step()) {
-        lastRow = get.integer(0);
-        out.push_back(objectFromRow(get));
+        const std::string cell = get.text(0);
+        if (current.cellName != cell) {
+            SqlStatement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+            find.bind(1, std::string_view(cell));
+            if (!find.step()) continue;
+            current = dataSetFromRow(find);
+        }
+        DataSetRecord r = current;
+        r.layer = DataSetLayer::Update;
+        r.info.updateNumber = uint16_t(get.integer(1));
+        r.info.updateDate = fileTimeFromOleDate(get.real(2));
+        r.id = makeDataSetId(uint32_t(get.integer(1)), cell);
+        r.updatedObjects.clear();
+        out.push_back(std::move(r));
     }
     return out;
 }
@@ -316,12 +440,18 @@ HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
     return S_OK;
 }
 
+HRESULT Database::updateDataSets(std::shared_ptr<DataSetIterator>& out)
+{
+    out = std::make_shared<DataSetIterator>(shared_from_this(), DataSetLayer::Update);
+    return S_OK;
+}
+
 HRESULT Database::dataSet(const GeoId& id, std::shared_ptr<DataSet>& out)
 {
     out.reset();
     return guarded("Database::dataSet", [&] {
         DataSetRecord r;
-        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        if (!loadDataSet(id, r) && !loadOldVersion(id, r)) return E_INVALIDARG;
         out = std::make_shared<DataSet>(shared_from_this(), std::move(r));
         return S_OK;
     });

@@ -78,11 +78,21 @@ public:
         bool done_ = false;
     };
 
+    // Replaces the update history of a cell (its update data sets and the states they replaced).
+    // Removing the cell's data set removes its history too.
+    HRESULT setHistory(const std::string& cell, const std::vector<UpdateStep>& steps);
+
     // Brings the statistics and the write-ahead log up to date after an import.
     HRESULT finalize();
 
     // Reading.
     HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
+    // The update layer: one data set per update of a cell, holding the objects that update
+    // inserted, changed or deleted (property 0: kUpdate* flags; property 5: the later update
+    // that changed the object again), with the update's date as property 260.
+    HRESULT updateDataSets(std::shared_ptr<DataSetIterator>& out);
+    // A data set by id: a current cell, or an old version of one (bytes 0..3 = an update number
+    // that a later update followed, kBaseEditionNumber for the base edition).
     HRESULT dataSet(const GeoId& id, std::shared_ptr<DataSet>& out);
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
@@ -100,14 +110,18 @@ public:
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
+    std::vector<DataSetRecord> loadUpdateDataSets();
     // Up to `limit` objects of a data set after the given storage row, in storage order.
-    std::vector<std::shared_ptr<ChartObject>> objectsAfter(const GeoId& dataSet, bool coverageOnly, int64_t afterRow,
-                                                           int limit, int64_t& lastRow);
+    std::vector<std::shared_ptr<ChartObject>> objectsAfter(const DataSetRecord& set, bool coverageOnly,
+                                                           int64_t afterRow, int limit, int64_t& lastRow);
+    HRESULT objectOf(const DataSetRecord& set, const GeoId& id, std::shared_ptr<ChartObject>& out);
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db);
     void createSchema(const std::string& name);
     void readMeta();
+    bool loadOldVersion(const GeoId& id, DataSetRecord& out);
+    void clearHistory(const std::string& cell);
     std::shared_ptr<ChartObject> objectFromRow(const store::SqlStatement& row);
 
     std::filesystem::path folder_;

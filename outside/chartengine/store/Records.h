@@ -17,6 +17,21 @@ inline constexpr uint32_t kDataSetWithdrawn = 1;
 inline constexpr uint32_t kDataSetNewerEdition = 2;  // superseded or flagged
 inline constexpr int32_t kNotOutdated = -1;         // property 261
 
+// Update flags of the objects of an update data set (property 0, bits 24..31).
+inline constexpr uint32_t kUpdateInserted = 0x01000000;
+inline constexpr uint32_t kUpdateDeleted = 0x02000000;
+inline constexpr uint32_t kUpdateModified = 0x04000000;
+
+// Where a data set's objects come from.
+enum class DataSetLayer {
+    Current,      // the cell as it stands now
+    Update,       // one update of a cell: the objects it inserted, changed or deleted, with flags
+    OldVersion,   // a cell as it stood after an earlier update: the states that later updates replaced
+};
+
+// The update number that names a cell's base edition among its old versions.
+inline constexpr uint32_t kBaseEditionNumber = 0xFFFFFFFF;
+
 // The data set's parameters (S-57 DSPM): datums, units and coordinate factors, for the legend.
 struct DataSetParameters {
     int32_t horizontalDatum = 0;  // HDAT (2 = WGS 84)
@@ -32,6 +47,7 @@ struct DataSetParameters {
 };
 
 struct DataSetRecord {
+    DataSetLayer layer = DataSetLayer::Current;
     GeoId id;                       // makeDataSetId(update number, cell name)
     std::string cellName;
     DatasetInfoRecord info{};       // bounds, scale, level, edition, dates, agency, kind, name
@@ -67,7 +83,8 @@ struct ObjectRecord {
     std::vector<AttributeValue> attributes;
     uint32_t flags = 0;         // property 0
     std::string key;            // property 2
-    GeoId laterUpdate;          // property 5 (zero: none)
+    uint32_t laterUpdate = 0;   // property 5: the later update that changed it again (0: none)
+    int32_t recordVersion = 0;  // the cell's record version of the object (import only)
     // Objects this one points to, with the S-57 relationship indicator of the pointed-to object:
     // 1 master, 2 slave (a light on its structure is the structure's slave), 3 peer.
     std::vector<ObjectRelation> related;
@@ -76,5 +93,13 @@ struct ObjectRecord {
 // Object classes of the coverage objects of a data set.
 inline constexpr int32_t kClassCoverage = 302;        // M_COVR
 inline constexpr int32_t kClassEngineCoverage = 53355;
+
+// What one update of a cell did, as the import finds it.
+struct UpdateStep {
+    uint32_t updateNumber = 0;
+    double updateDate = 0;               // OLE date of the update
+    std::vector<ObjectRecord> changes;   // with kUpdate* flags and laterUpdate set
+    std::vector<ObjectRecord> replaced;  // the states before this update of the objects it changed or deleted
+};
 
 }  // namespace ce

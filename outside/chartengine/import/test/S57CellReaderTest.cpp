@@ -50,14 +50,6 @@ TEST(S57CellReader, DataSetIdentificationAndUpdates)
     EXPECT_GE(d.coverage.size(), 2u);
     EXPECT_GE(d.coverage[1], 1);  // at least one coverage polygon
 
-    // The update list holds what the two updates added or changed, not what they deleted.
-    const auto& updated = d.updatedObjects;
-    EXPECT_EQ(updated.size(), 7u);  // five named features and two sounding groups
-    for (const auto& [fidn, fids] : std::vector<std::pair<uint32_t, uint16_t>>{
-             {3357637331u, 4}, {2157573182u, 3}, {1962430369u, 18}, {3007443114u, 24}, {3402280307u, 25}})
-        EXPECT_NE(std::find(updated.begin(), updated.end(), makeObjectId(1810, fidn, fids, "AA500006")), updated.end()) << fidn;
-    EXPECT_EQ(std::find(updated.begin(), updated.end(), makeObjectId(1810, 606243655u, 60, "AA500006")), updated.end());
-
     // Soundings stay one group of 3-D points; depth areas are areas with their depth range.
     const ObjectRecord* soundings = firstOf(cell, 129);
     ASSERT_TRUE(soundings);

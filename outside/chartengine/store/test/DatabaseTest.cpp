@@ -164,7 +164,8 @@ TEST_F(DatabaseTest, ObjectsByIdAndAttributes)
     std::shared_ptr<DataSet> set;
     ASSERT_EQ(o->dataSet(set), S_OK);
     EXPECT_EQ(set->id(), harbour.id);
-    EXPECT_EQ(o->property(5, v), S_FALSE);
+    ASSERT_EQ(o->property(5, v), S_OK);
+    EXPECT_EQ(*v.Get<int32_t>(), 0);
     EXPECT_EQ(db->findObject(makeObjectId(1, 1, 1, "X"), o), E_INVALIDARG);
     EXPECT_FALSE(o);
 }
@@ -268,6 +269,62 @@ TEST_F(DatabaseTest, UpdateListNamesUpdatedCells)
     ASSERT_EQ(db->addDataSet(updated), S_OK);
     ASSERT_EQ(db->updateList(list), S_OK);
     EXPECT_EQ(list, (std::vector<uint8_t>{'G', 'B', '5', 'H', 'A', 'R', 'B', '2', 0x03, 0x01, 0, 0}));
+}
+
+TEST_F(DatabaseTest, UpdateHistory)
+{
+    // The harbour cell now stands at update 2: update 1 moved wreck 1, update 2 deleted it.
+    DataSetRecord now = harbour;
+    now.info.updateNumber = 2;
+    now.id = makeDataSetId(2, "GB5HARB1");
+    ASSERT_EQ(db->removeDataSet(harbour.id), S_OK);
+    ASSERT_EQ(db->addDataSet(now), S_OK);
+    ObjectRecord base = wreck(harbour, 1, pt(-0.5, 50.5)), moved = wreck(harbour, 1, pt(-0.6, 50.6));
+    UpdateStep one{1, 43000.0, {moved}, {base}}, two{2, 43010.0, {moved}, {moved}};
+    one.changes[0].flags = kUpdateModified;
+    one.changes[0].laterUpdate = 2;
+    one.changes[0].dataSet = makeDataSetId(1, "GB5HARB1");
+    two.changes[0].flags = kUpdateDeleted;
+    two.changes[0].dataSet = makeDataSetId(2, "GB5HARB1");
+    ASSERT_EQ(db->setHistory("GB5HARB1", {one, two}), S_OK);
+
+    // The update layer lists one data set per update, dated, with flagged objects.
+    std::shared_ptr<DataSetIterator> it;
+    ASSERT_EQ(db->updateDataSets(it), S_OK);
+    std::shared_ptr<DataSet> sets[3];
+    uint32_t got = 0;
+    EXPECT_EQ(it->next(3, sets, &got), S_FALSE);
+    ASSERT_EQ(got, 2u);
+    EXPECT_EQ(sets[0]->id(), makeDataSetId(1, "GB5HARB1"));
+    Variant v;
+    ASSERT_EQ(sets[0]->property(kPropUpdateDate, v), S_OK);
+    EXPECT_NEAR(v.Get<OleDate>()->days, 43000.0, 1e-6);
+    std::shared_ptr<ObjectIterator> objects;
+    ASSERT_EQ(sets[0]->objects(objects), S_OK);
+    std::shared_ptr<ChartObject> o;
+    ASSERT_EQ(objects->next(o), S_OK);
+    ASSERT_EQ(o->property(0, v), S_OK);
+    EXPECT_EQ(uint32_t(*v.Get<int32_t>()), kUpdateModified);
+    ASSERT_EQ(o->property(5, v), S_OK);
+    EXPECT_EQ(*v.Get<int32_t>(), 2);
+    EXPECT_EQ(objects->next(o), S_FALSE);
+
+    // Old versions: the base edition (update number 0xFFFFFFFF) and update 1 hold the states
+    // that the following update replaced; the current update has none.
+    std::shared_ptr<DataSet> old;
+    ASSERT_EQ(db->dataSet(makeDataSetId(kBaseEditionNumber, "GB5HARB1"), old), S_OK);
+    ASSERT_EQ(old->object(base.id, o), S_OK);
+    EXPECT_EQ(o->record().metrics, base.metrics);
+    ASSERT_EQ(db->dataSet(makeDataSetId(1, "GB5HARB1"), old), S_OK);
+    ASSERT_EQ(old->object(base.id, o), S_OK);
+    EXPECT_EQ(o->record().metrics, moved.metrics);
+    EXPECT_EQ(db->dataSet(makeDataSetId(3, "GB5HARB1"), old), E_INVALIDARG);
+
+    // Removing the cell removes its history.
+    ASSERT_EQ(db->removeDataSet(now.id), S_OK);
+    ASSERT_EQ(db->updateDataSets(it), S_OK);
+    EXPECT_EQ(it->next(1, sets, &got), S_FALSE);
+    EXPECT_EQ(db->dataSet(makeDataSetId(kBaseEditionNumber, "GB5HARB1"), old), E_INVALIDARG);
 }
 
 TEST_F(DatabaseTest, ReopensWithItsContents)
