@@ -22,7 +22,6 @@ namespace {
 constexpr int kSchemaVersion = 1;
 
 constexpr const char* kSchema = R"(
-PRAGMA journal_mode = WAL;
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE dataset(
   id BLOB PRIMARY KEY, cell TEXT NOT NULL, info BLOB NOT NULL, intu INTEGER NOT NULL,
@@ -135,7 +134,10 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     if (!exists && !create) throw store::StoreError("no chart database in " + folder.string());
     if (!exists) std::filesystem::create_directories(folder);
     std::shared_ptr<Database> db(new Database(folder, std::make_unique<store::SqliteDb>(file, !exists)));
-    db->db_->exec("PRAGMA synchronous = NORMAL");  // with WAL: durable at checkpoints, never corrupt
+    // Readers go on while an import writes; with the write-ahead log a commit is durable at the
+    // next checkpoint and the file is never left corrupt. (The journal mode cannot change inside
+    // a transaction, so it is set here, before the schema.)
+    db->db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
     db->readMeta();
     return db;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstring>
 #include <limits>
 #include <set>
@@ -338,6 +340,16 @@ TEST_F(DatabaseTest, ReopensWithItsContents)
     EXPECT_EQ(GuidToString(again->topic()), kDefaultTopic);
     std::shared_ptr<ChartObject> o;
     EXPECT_EQ(again->findObject(makeObjectId(550, 1, 1, "GB5HARB1"), o), S_OK);
+
+    // The file keeps a write-ahead log, so readers are not blocked by an import.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((home / "charts" / "Demo" / Database::kFileName).c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(raw);
 }
 
 }  // namespace
