@@ -63,9 +63,9 @@ FileSet::~FileSet() {
     batch_ = {};
     live_ = nullptr;
     index_.clear();
-    if (txnOpen_) {
+    if (!sqlite3_get_autocommit(db_.get())) {
         try {
-            db_.Exec("ROLLBACK");
+            db_.Exec("ROLLBACK");  // only reads, or a Begin() left open
         } catch (const SqlError&) {
         }
     }
@@ -200,10 +200,12 @@ void FileSet::Prepare() {
     begin_ = Statement(db_, "BEGIN");
     commit_ = Statement(db_, "COMMIT");
     rollback_ = Statement(db_, "ROLLBACK");
-    if (storedLayout_.empty()) return;  // a foreign file opened for inspection
-    bumpDat_ = Statement(db_, "UPDATE main.meta SET gen = gen + 1");
-    if (hasIndexes_) bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
-    index_.resize(def_.indexes.size());
+    if (!storedLayout_.empty()) {  // else a foreign file opened for inspection
+        bumpDat_ = Statement(db_, "UPDATE main.meta SET gen = gen + 1");
+        if (hasIndexes_) bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
+        index_.resize(def_.indexes.size());
+    }
+    begin_.Run();
 }
 
 FileSet::IndexStatements& FileSet::Index(int ordinal) {
@@ -342,21 +344,21 @@ long FileSet::KeyExists(int ordinal, std::span<const uint8_t> key) {
     return pos;
 }
 
+void FileSet::Restart(bool commit) {
+    if (!sqlite3_get_autocommit(db_.get())) (commit ? commit_ : rollback_).Run();
+    begin_.Run();
+}
+
 template <class F>
 Status FileSet::Write(F&& body) {
     DropLive();
     InterruptBatch();
     if (txnFailed_) return kWriteError;
     const bool own = !engineTxn_;
-    if (!own && !txnOpen_) {
-        begin_.Run();
-        txnOpen_ = true;
-    }
-    if (own) begin_.Run();
     try {
         const Status s = body();
         if (s != kNoError) {
-            if (own) rollback_.Run();
+            if (own) Restart(false);
             return s;
         }
         if (own || !bumped_) {
@@ -364,19 +366,16 @@ Status FileSet::Write(F&& body) {
             if (hasIndexes_) bumpIdx_.Run();
             bumped_ = !own;
         }
-        if (own) commit_.Run();
+        if (own) Restart(true);
         return kNoError;
     } catch (const SqlError&) {
-        // A write that failed half way: give up the whole transaction.
+        // A write that failed half way gives up the whole transaction it was in.
         try {
-            if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();
+            Restart(false);
         } catch (const SqlError&) {
         }
-        if (!own) {
-            txnOpen_ = false;
-            txnFailed_ = true;
-            ClearCurrent();
-        }
+        if (!own) txnFailed_ = true;
+        ClearCurrent();
         throw;
     }
 }
@@ -462,9 +461,7 @@ void FileSet::EndTransaction(bool commit) {
     const bool failed = txnFailed_;
     txnFailed_ = false;
     if (failed && commit) throw SqlError(SQLITE_IOERR, "a write of the transaction failed; nothing was committed");
-    if (!txnOpen_) return;
-    txnOpen_ = false;
-    (commit ? commit_ : rollback_).Run();
+    Restart(commit);
     if (!commit) ClearCurrent();  // the current record may be one that no longer exists
 }
 

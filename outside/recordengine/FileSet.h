@@ -106,8 +106,10 @@ private:
         int32_t delivered = 0;
     } batch_;
 
+    // The connection always stands in a transaction, so reads between writes do not each
+    // begin and end one; a write outside Begin .. Commit commits and opens the next at once.
+    void Restart(bool commit);
     bool engineTxn_ = false;  // inside RecordEngine::Begin .. Commit
-    bool txnOpen_ = false;    // BEGIN issued on this connection
     bool bumped_ = false;     // generation raised in the open transaction
     bool txnFailed_ = false;  // a write failed inside Begin .. Commit: the commit fails
 };
