@@ -12,8 +12,10 @@
 //               meta: the index layout and the generation.
 // The .idx is attached to the .dat's connection; every write changes both in one transaction
 // (rollback journal, synchronous=FULL), so after a crash both hold exactly the committed
-// records, and no side files outlive a commit: the pair can be copied or renamed as plain
-// files. Both files carry a generation raised by every write; OpenFileSet refuses with 12
+// records. An open file set holds its files exclusively: another engine or process that opens
+// or rebuilds them meanwhile gets status 19. Once closed, no side files remain and the pair
+// can be copied or renamed as plain files (after a crash, a "-journal" file beside them holds
+// the commit cut short, which the next open rolls back). Both files carry a generation raised by every write; OpenFileSet refuses with 12
 // (LastErrorFileNumber() = the first index number) an index file that is missing, unreadable,
 // of another generation or of another layout. RebuildIFile then makes a new .idx from the .dat.
 //
