@@ -136,6 +136,20 @@ TEST_F(BrokenCellFolder, StoppingEndsTheImport)
     EXPECT_TRUE(cellNames(*manager.database()).empty());
 }
 
+TEST_F(BrokenCellFolder, AbortWhileStoringLeavesNothingHalfWritten)
+{
+    recorder.answer = kAnswerSkip;
+    CatalogueEvents events = recorder.events();
+    events.phase = [&](const std::string& phase) {
+        if (phase == "compilation") manager.abort();  // as the abort button would, mid-cell
+    };
+    manager.setEvents(events);
+    EXPECT_EQ(manager.importFolder((home / "cells").string()), kImportCancelled);
+    EXPECT_TRUE(cellNames(*manager.database()).empty());
+    std::vector<std::shared_ptr<ChartObject>> objects;
+    EXPECT_EQ(manager.database()->objectsIn(geo::GeoCover(kWorldRect), objects), S_FALSE);
+}
+
 TEST_F(BrokenCellFolder, AbortCancelsUntilTheNextRun)
 {
     manager.abort();
