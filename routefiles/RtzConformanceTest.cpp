@@ -38,9 +38,8 @@ const Sample kSamples[] = {
     {"Rtzp/Basic/defaultwaypoint.rtzp", nullptr},
     {"Rtzp/Basic/DefaultWaypoint.rtz", nullptr},
     {"Rtzp/WithAttachments/source/rtzp_with_attachments.rtz", nullptr},
-    // The package holds an attachment in a subfolder; archives are unpacked only when every
-    // entry is a bare file name.
-    {"Rtzp/WithAttachments/rtzp_with_attachments.rtzp", "a path, not a bare file name"},
+    // The package holds an attachment in a subfolder; only the route is unpacked.
+    {"Rtzp/WithAttachments/rtzp_with_attachments.rtzp", nullptr},
     {"Errors/MainlineErrors/DuplicateWaypointIdError.rtz", "used by an earlier waypoint"},
     {"Errors/MainlineErrors/MissingWaypointIdError.rtz", "Mandatory attribute missing: id in WaypointType"},
     {"Errors/MainlineErrors/NegativeRevisionError.rtz", "invalid revision '-1'"},
