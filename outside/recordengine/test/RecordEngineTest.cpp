@@ -15,8 +15,11 @@ namespace fs = std::filesystem;
 
 TEST_F(EngineTest, WrittenClosedAndReopenedReturnsEveryRecord) {
     CreateAll();
+    ASSERT_EQ(engine.Begin(), kNoError);
     for (int32_t id = 1; id <= 300; ++id)
         ASSERT_EQ(AddObj(int16_t(id % 3 + 1), id * 7, id, -id), kNoError) << id << " " << engine.LastErrorText();
+    ASSERT_EQ(engine.Commit(), kNoError);
+    ASSERT_EQ(AddObj(1, 7777, 1, 1), kNoError);  // and one committed on its own
     ASSERT_EQ(engine.CloseISAM(), kNoError);
 
     RecordEngine again;
@@ -26,12 +29,14 @@ TEST_F(EngineTest, WrittenClosedAndReopenedReturnsEveryRecord) {
     std::set<int32_t> ids;
     Obj o;
     for (Status s = again.FirstRecord(kIdOnly, Bytes(o)); s == kNoError; s = again.ReadNext(kIdOnly, Bytes(o))) {
-        EXPECT_EQ(o.lat * 7, o.id);
-        EXPECT_EQ(o.lon, -o.lat);
+        if (o.id != 7777) {
+            EXPECT_EQ(o.lat * 7, o.id);
+            EXPECT_EQ(o.lon, -o.lat);
+        }
         ids.insert(o.id);
     }
-    EXPECT_EQ(ids.size(), 300u);
-    EXPECT_EQ(again.ActiveRecordCount(kObjFile), 300);
+    EXPECT_EQ(ids.size(), 301u);
+    EXPECT_EQ(again.ActiveRecordCount(kObjFile), 301);
 }
 
 TEST_F(EngineTest, KeyedReadsFollowEachIndexAndStepFromTheCurrentRecord) {
