@@ -98,9 +98,7 @@ bool PresenceKept(const FieldRule& rule, bool present, CheckState& state)
     return !state.AnyPresent(rule.requiredWhen);
 }
 
-}  // namespace
-
-bool FieldKeepsRule(const FieldRule& rule, std::string_view text, int field, CheckState& state)
+bool FieldKeepsRule(const FieldRule& rule, std::string_view text, CheckState& state)
 {
     const bool present = !text.empty();
     if (!PresenceKept(rule, present, state)) return false;
@@ -121,9 +119,10 @@ bool FieldKeepsRule(const FieldRule& rule, std::string_view text, int field, Che
         if (fired && (state.present & rule.triggerRequires) != rule.triggerRequires) return false;
     }
     if (rule.alertIdentifier && (FieldIntValue(t, 0, n) < 10000) == state.previousPresent) return false;
-    (void)field;
     return true;
 }
+
+}  // namespace
 
 bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& identity)
 {
@@ -144,7 +143,7 @@ bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& iden
             const int period = ruleCount - check.repeatFrom;
             rule = &check.rules[check.repeatFrom + (field - 1 - check.repeatFrom) % period];
         }
-        if (rule != nullptr && !FieldKeepsRule(*rule, text, field, state)) return false;
+        if (rule != nullptr && !FieldKeepsRule(*rule, text, state)) return false;
         if (check.hook != nullptr && !check.hook(state, field, text)) return false;
     }
     if (state.count < check.minimum) return false;

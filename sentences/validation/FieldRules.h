@@ -79,26 +79,78 @@ struct FieldRule {
     std::uint64_t triggerRequires = 0;
     bool alertIdentifier = false;     // below 10000 the field before must be empty, else present
 
-    constexpr FieldRule Length(int lo, int hi) const { FieldRule r = *this; r.minLength = lo; r.maxLength = hi; return r; }
+    // Character count when present.
+    constexpr FieldRule Length(int lo, int hi) const
+    {
+        FieldRule r = *this;
+        r.minLength = lo;
+        r.maxLength = hi;
+        return r;
+    }
     constexpr FieldRule Exactly(int n) const { return Length(n, n); }
     constexpr FieldRule AtMost(int n) const { return Length(0, n); }
-    constexpr FieldRule Range(double lo, double hi) const { FieldRule r = *this; r.ranged = true; r.low = lo; r.high = hi; return r; }
-    constexpr FieldRule Stores(Store s) const { FieldRule r = *this; r.store = s; return r; }
-    constexpr FieldRule NotAboveTotal() const { FieldRule r = *this; r.notAboveTotal = true; return r; }
-    constexpr FieldRule When(std::initializer_list<int> fields) const { FieldRule r = *this; r.requiredWhen = FieldBits(fields); return r; }
-    constexpr FieldRule Together(std::initializer_list<int> fields) const { FieldRule r = *this; r.together = FieldBits(fields); return r; }
+    // The value of the field lies in [lo, hi] (for Real forms [lo, hi)).
+    constexpr FieldRule Range(double lo, double hi) const
+    {
+        FieldRule r = *this;
+        r.ranged = true;
+        r.low = lo;
+        r.high = hi;
+        return r;
+    }
+    constexpr FieldRule Stores(Store s) const
+    {
+        FieldRule r = *this;
+        r.store = s;
+        return r;
+    }
+    constexpr FieldRule NotAboveTotal() const
+    {
+        FieldRule r = *this;
+        r.notAboveTotal = true;
+        return r;
+    }
+    // Required when any of the listed fields is present.
+    constexpr FieldRule When(std::initializer_list<int> fields) const
+    {
+        FieldRule r = *this;
+        r.requiredWhen = FieldBits(fields);
+        return r;
+    }
+    // The listed fields are all present or all empty (tested at this field).
+    constexpr FieldRule Together(std::initializer_list<int> fields) const
+    {
+        FieldRule r = *this;
+        r.together = FieldBits(fields);
+        return r;
+    }
     // An alert identifier after its manufacturer mnemonic field: a standard alert (below
     // 10000) has no manufacturer, a manufacturer's own alert (10000 and up) must name one.
-    constexpr FieldRule AlertIdentifier() const { FieldRule r = *this; r.alertIdentifier = true; return r; }
+    constexpr FieldRule AlertIdentifier() const
+    {
+        FieldRule r = *this;
+        r.alertIdentifier = true;
+        return r;
+    }
     // When the field holds `letter`, the listed fields must be present.
     constexpr FieldRule IfThenRequires(char letter, std::initializer_list<int> fields) const
     {
-        FieldRule r = *this; r.trigger = letter; r.triggerUnless = false; r.triggerRequires = FieldBits(fields); return r;
+        return Trigger(letter, false, fields);
     }
     // When the field holds anything but `letter`, the listed fields must be present.
     constexpr FieldRule UnlessThenRequires(char letter, std::initializer_list<int> fields) const
     {
-        FieldRule r = *this; r.trigger = letter; r.triggerUnless = true; r.triggerRequires = FieldBits(fields); return r;
+        return Trigger(letter, true, fields);
+    }
+
+private:
+    constexpr FieldRule Trigger(char letter, bool unless, std::initializer_list<int> fields) const
+    {
+        FieldRule r = *this;
+        r.trigger = letter;
+        r.triggerUnless = unless;
+        r.triggerRequires = FieldBits(fields);
+        return r;
     }
 };
 
@@ -120,8 +172,18 @@ inline constexpr FieldRule Date{Form::Date};
 constexpr FieldRule IntIn(double lo, double hi) { return FieldRule{Form::Int}.Range(lo, hi); }
 constexpr FieldRule RealIn(double lo, double hi) { return FieldRule{Form::Real}.Range(lo, hi); }
 inline constexpr FieldRule Angle = RealIn(0.0, 360.0);
-constexpr FieldRule Set(std::string_view letters) { FieldRule r{Form::OneOf}; r.letters = letters; return r; }
-constexpr FieldRule EachOf(std::string_view letters) { FieldRule r{Form::EachOf}; r.letters = letters; return r; }
+constexpr FieldRule Set(std::string_view letters)
+{
+    FieldRule r{Form::OneOf};
+    r.letters = letters;
+    return r;
+}
+constexpr FieldRule EachOf(std::string_view letters)
+{
+    FieldRule r{Form::EachOf};
+    r.letters = letters;
+    return r;
+}
 // "unit X of n": must be X when field n is present, may be empty or X when it is empty.
 constexpr FieldRule Unit(std::string_view letters, int of) { return Set(letters).When({of}); }
 
@@ -167,8 +229,5 @@ struct FieldCheck {
 // Reads the rest of the sentence from `tok` (keep-empty, standing after the address field) and
 // answers true when every field keeps its rule and the end conditions hold.
 bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& identity);
-
-// One field against one rule (exposed for the tests of the notation).
-bool FieldKeepsRule(const FieldRule& rule, std::string_view text, int field, CheckState& state);
 
 }  // namespace korvan::sentences::checks
