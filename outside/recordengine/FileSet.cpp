@@ -24,6 +24,8 @@ void SetPragmas(Connection& db, const char* schema) {
     db.Exec("PRAGMA " + s + ".locking_mode=EXCLUSIVE");
     db.Exec("PRAGMA " + s + ".journal_mode=DELETE");
     db.Exec("PRAGMA " + s + ".synchronous=FULL");
+    // Up to 8 MB of pages per file, so that bulk writes are not spilled before their commit.
+    db.Exec("PRAGMA " + s + ".cache_size=-8192");
 }
 
 // Reads the single meta row; false when the table or row is missing.
