@@ -1,0 +1,97 @@
+#include "apps/kestrava/WindowTable.h"
+
+#include "mainwindow/TForm1.h"
+
+namespace korvan::kestrava {
+
+namespace {
+
+template <class Window>
+WindowFactory Make()
+{
+    return [] { return std::unique_ptr<QWidget>(std::make_unique<Window>()); };
+}
+
+}  // namespace
+
+const std::vector<WindowEntry>& ProgramWindows()
+{
+    static const std::vector<WindowEntry> table = {
+        {"TForm1", Make<mainwindow::TForm1>()},
+        {"TSymbDlg", {}},
+        {"TArpaDlg", {}},
+        {"TTrackDlg", {}},
+        {"TDbObj", {}},
+        {"TQueryDlg", {}},
+        {"TPositionDlg", {}},
+        {"TSimDlg", {}},
+        {"TSarDlg", {}},
+        {"TWpDlg", {}},
+        {"TTideWin", {}},
+        {"TCM93Inspector", {}},
+        {"TAisDbDlg", {}},
+        {"TReplayDlg", {}},
+        {"TDlgFileEdit", {}},
+        {"TSetupPort", {}},
+        {"TAlarmDlg", {}},
+        {"TDockingForm", {}},
+        {"TLegend", {}},
+        {"TMarCalc", {}},
+        {"TListDlg", {}},
+        {"TFormMUModifiedBy", {}},
+        {"TFormMUMessage", {}},
+        {"TInt1Dic", {}},
+        {"TAlarmList", {}},
+        {"TAPForm", {}},
+        {"TRadarDlg", {}},
+        {"TSupplementaryDlg", {}},
+        {"TdlgDBexport", {}},
+        {"TCRoutesDlg", {}},
+        {"TObjPic", {}},
+        {"TWeatherDlg2", {}},
+        {"TDlgCopy", {}},
+        {"TNavtexDlg", {}},
+        {"TAisListDlg", {}},
+        {"TPiracyInfo", {}},
+        {"TBrgList", {}},
+        {"TSWRoutingDlg", {}},
+        {"TFormMU", {}},
+        {"TUpdateMsgDlg", {}},
+        {"TFormCCNewDBName", {}},
+        {"TFormCCErrorReport", {}},
+        {"TFormCC", {}},
+        {"TNavtorAIOInspector", {}},
+        {"TZocDlg", {}},
+        {"TScreenDlg", {}},
+        {"TEtaList", {}},
+        {"TAboutWin", {}},
+        {"TFormReadme", {}},
+        {"TCIMainWin", {}},
+        {"TViewGroupsDlg", {}},
+        {"TManage450Win", {}},
+        {"TDngHighlightDlg", {}},
+        {"TFormReport", {}},
+        {"TDefaultsWin", {}},
+        {"TRTZTransferDlg", {}},
+        {"TTotalTideWin", {}},
+        {"TMSecSyncLogDlg", {}},
+        {"TAlertTestWin", {}},
+        {"TRecentTagDlg", {}},
+        {"TMrlOptionsDlg", {}},
+        {"TMrlWpAltsDlg", {}},
+        {"TAisObjectSelDlg", {}},
+    };
+    return table;
+}
+
+std::vector<std::unique_ptr<QWidget>> CreateWindows(const std::vector<WindowEntry>& table)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (const WindowEntry& entry : table) {
+        if (!entry.create) continue;
+        windows.push_back(entry.create());
+    }
+    return windows;
+}
+
+}  // namespace korvan::kestrava

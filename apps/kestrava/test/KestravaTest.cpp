@@ -1,0 +1,188 @@
+#include "apps/kestrava/KestravaEntry.h"
+#include "apps/kestrava/WindowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/StartupState.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Bus.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::kestrava {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(Kestrava, NoSplashSwitchInAnyCaseAnywhere)
+{
+    const struct {
+        QStringList arguments;
+        bool suppressed;
+    } cases[] = {
+        {{"/NOSPLASH"}, true},
+        {{"/nosplash"}, true},
+        {{"/NoSplash"}, true},
+        {{"first", "x/nosplashy"}, true},  // any argument that contains the letters
+        {{}, false},
+        {{"/NO", "SPLASH"}, false},
+        {{"-nosplash"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplashSuppressed(c.arguments), c.suppressed) << c.arguments.join(' ').toStdString();
+}
+
+TEST(Kestrava, WindowTableHasTheFixedOrder)
+{
+    const auto& table = ProgramWindows();
+    ASSERT_EQ(table.size(), 63u);
+    EXPECT_STREQ(table.front().name, "TForm1");
+    EXPECT_TRUE(table.front().create);
+    EXPECT_STREQ(table[15].name, "TSetupPort");
+    EXPECT_STREQ(table.back().name, "TAisObjectSelDlg");
+    std::set<std::string> names;
+    for (const WindowEntry& e : table) names.insert(e.name);
+    EXPECT_EQ(names.size(), table.size());
+}
+
+TEST(Kestrava, WindowsAreCreatedInTableOrderSkippingThoseNotBuilt)
+{
+    std::vector<std::string> made;
+    auto window = [&made](const char* name) {
+        return [&made, name] {
+            made.push_back(name);
+            auto w = std::make_unique<QWidget>();
+            w->setObjectName(name);
+            return w;
+        };
+    };
+    const std::vector<WindowEntry> table = {
+        {"TFirst", window("TFirst")}, {"TMissing", {}}, {"TSecond", window("TSecond")}, {"TLast", window("TLast")}};
+    const auto windows = CreateWindows(table);
+    EXPECT_EQ(made, (std::vector<std::string>{"TFirst", "TSecond", "TLast"}));
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows.front()->objectName(), "TFirst");
+}
+
+TEST(Kestrava, SecondCopyOrRunningSetupEndsAtOnce)
+{
+    korvan::test::TempProgramFolder home;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+    auto noReply = [](const win::WindowMessage&) -> win::LRESULT { return 0; };
+    {
+        win::BusWindow setup("TApplication", "KORVAN Setup", noReply, false);
+        EXPECT_EQ(WinMain({}), 0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "Stop Setup and try again!");
+        EXPECT_EQ(boxes.Calls()[0].caption, "Error !");
+        EXPECT_EQ(boxes.Calls()[0].flags, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+    }
+    boxes.Clear();
+    {
+        win::BusWindow running("TApplication", "KORVAN", noReply, false);
+        EXPECT_EQ(WinMain({}), 0);
+        EXPECT_TRUE(boxes.Calls().empty());  // silently
+    }
+    EXPECT_FALSE(core::WindowsCreated);
+}
+
+TEST(Kestrava, ErrorWhileApplyingSettingsKeepsTheBlockAsideForDefaults)
+{
+    korvan::test::TempProgramFolder home;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+    home.write(core::kSettingsBlockFileName, std::string(core::kSettingsBlockFileSize, '\1'));
+
+    core::SettingsStatus = -1;
+    EXPECT_FALSE(HandleEscapedError("index out of range"));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "index out of range");
+    EXPECT_TRUE(fs::exists(home / core::kSettingsBlockFileName));
+
+    boxes.Clear();
+    core::SettingsStatus = 99;
+    EXPECT_TRUE(HandleEscapedError("index out of range"));
+    core::SettingsStatus = -1;
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Loading defaut. RESTART KORVAN !");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Corrupted setup parameters");
+    EXPECT_FALSE(fs::exists(home / core::kSettingsBlockFileName));
+    EXPECT_EQ(korvan::test::readFile(home / "dta4.res.bad").size(), core::kSettingsBlockFileSize);
+}
+
+// The real program, twice.
+class KestravaProcess : public ::testing::Test {
+protected:
+    std::unique_ptr<QProcess> Start(const QStringList& arguments)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
+        env.insert("KORVAN_EXIT_AFTER_STARTUP_MS", "500");
+        env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM"));  // offscreen, 1280 x 1024
+        env.insert("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR"));  // the test's private bus
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(KESTRAVA_PROGRAM, arguments);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+
+    static bool WaitForWindow(const char* className, const char* title)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (win::FindWindow(className, title) != 0) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    korvan::test::TempProgramFolder home;
+};
+
+TEST_F(KestravaProcess, StartsInAnEmptyFolderOnceAndEndsByItself)
+{
+    auto first = Start({"/NOSPLASH"});
+    ASSERT_TRUE(WaitForWindow("TApplication", "KORVAN"));
+    EXPECT_TRUE(WaitForWindow("TForm1", "Brisline KORVAN"));
+
+    auto second = Start({"/NOSPLASH"});
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(first->state() == QProcess::Running);  // the second copy left the first alone
+
+    ASSERT_TRUE(first->waitForFinished(30000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    for (const char* folder : {"Log", "Temp", "Data", "Info", "Screens", "Replay", "Data_A"})
+        EXPECT_TRUE(fs::is_directory(home / folder)) << folder;
+    // The ship was never configured: its default settings are not written back.
+    EXPECT_FALSE(fs::exists(home / core::kSettingsBlockFileName));
+    EXPECT_EQ(win::FindWindow("TApplication", "KORVAN"), 0u);
+}
+
+TEST_F(KestravaProcess, StartsWithTheSplashWindowToo)
+{
+    auto p = Start({});
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_TRUE(fs::is_directory(home / "Data_A"));
+}
+
+}  // namespace
+}  // namespace korvan::kestrava

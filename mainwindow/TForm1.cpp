@@ -1,0 +1,107 @@
+#include "mainwindow/TForm1.h"
+
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/InitApplication.h"
+#include "core/startup/Splash.h"
+#include "core/startup/StartupHooks.h"
+#include "core/startup/StartupState.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/win/Bus.h"
+
+namespace korvan::mainwindow {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Brisline KORVAN");
+    resize(kClientWidth, kClientHeight);
+
+    iTimers1 = new vcl::MultiTimer(this);
+    iTimers1->setObjectName("iTimers1");
+    iTimers1->SetInterval(1, 100);
+    iTimers1->SetInterval(2, 200);
+    iTimers1->SetInterval(3, 1000);
+    iTimers1->SetInterval(4, 10000);
+    iTimers1->SetInterval(5, 5000);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStatus);
+
+    busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
+                                                  [](const win::WindowMessage&) -> win::LRESULT { return 0; });
+    core::StartupHooks& hooks = core::GlobalStartupHooks();
+    hooks.mainWindowCentre = [this] { return std::optional<QPoint>(CentrePoint()); };
+    hooks.setOwnAddress = [this](const std::string& address) { OwnAddressText = address; };
+    Form1 = this;
+    BindEvents();
+}
+
+TForm1::~TForm1()
+{
+    core::StartupHooks& hooks = core::GlobalStartupHooks();
+    hooks.mainWindowCentre = nullptr;
+    hooks.setOwnAddress = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BindEvents()
+{
+    iTimers1->SetOnTimer(3, [this] { iTimers1Timer3(iTimers1); });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow(this);
+}
+
+void TForm1::FormShow(QObject*) { iTimers1->SetEnabled(3, true); }
+
+void TForm1::iTimers1Timer3(QObject*)
+{
+    if (!core::WindowsCreated) return;
+    if (!ManagersCreated) {
+        core::InitApplication();
+        if (core::ProgramEnding) return;
+        ManagersCreated = true;
+    }
+    if (core::InitialisationDone && !core::StartupComplete) {
+        core::SetSplashStatus("Load initials");
+        LoadInitialSettings();
+        core::StartupComplete = true;
+        core::SetSplashStatus("All Created");
+        if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
+        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display, sensor input "
+                           "and alerts are not built yet.");
+    }
+}
+
+void TForm1::LoadInitialSettings()
+{
+    core::SettingsStatus = 99;
+    // The keypad counts only on its configured port (slot 28) and when its driver reports it
+    // ready; the control-unit keyboards when theirs report them present.
+    if (core::SettingsBlock.sensor_port[27] == 0) core::KeypadPresent = false;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_QELDGetStat"))
+        core::KeypadPresent = core::KeypadPresent && status() == 2;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKBGetStat"))
+        core::Keyboard1Present = status() == 4;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
+        core::Keyboard2Present = status() == 4;
+    core::SettingsStatus = -1;
+}
+
+QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }
+
+}  // namespace korvan::mainwindow
