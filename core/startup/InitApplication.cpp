@@ -100,10 +100,10 @@ void InitApplication() { InitApplication(GlobalStartupHooks(), GlobalSettingsHoo
 void InitApplication(const StartupHooks& hooks, const SettingsHooks& settings)
 {
     // The program folder becomes the current folder.
-    ProgramFolder = win::ProgramFolder();
+    const fs::path folder = win::ProgramFolder();
     std::error_code ec;
-    fs::current_path(ProgramFolder, ec);
-    if (ec) win::LogError(kWhere, "cannot enter the program folder " + ProgramFolder.string() + ": " + ec.message());
+    fs::current_path(folder, ec);
+    if (ec) win::LogError(kWhere, "cannot enter the program folder " + folder.string() + ": " + ec.message());
     if (ProgramEnding) return;
 
     RunHook("chart loading", hooks.initializeChartLoading);
@@ -120,20 +120,20 @@ void InitApplication(const StartupHooks& hooks, const SettingsHooks& settings)
     ScreenHeight = screen.height;
     if (ScreenBelowMinimum(screen)) WarnSmallScreen(hooks, screen);
 
-    CreateWorkingFolders(ProgramFolder);
+    CreateWorkingFolders(folder);
     for (const auto& [name, step] : hooks.startValues) RunHook(name, step);
 
     SetSplashStatus("Load libraries");
     LoadDriverLibraries(hooks.driverLoader ? *hooks.driverLoader : SystemDriverLoader(), ApplicationWindow);
     SaveSystemColours();
-    SetObjectStorePaths(ProgramFolder);
+    SetObjectStorePaths(folder);
 
     SetSplashStatus("Init Db");
     RunHook("object store", hooks.openObjectStore);
 
-    LoadSettingsBlock(ProgramFolder, SettingsBlock);
+    LoadSettingsBlock(folder, SettingsBlock);
     RunHook("bearing list", hooks.loadBearings);
-    LoadMainIni(ProgramFolder, settings, screen);
+    LoadMainIni(folder, settings, screen);
 
     if (hooks.loadDisplayConfiguration && CurrentChartEngineVersion() >= 502) {
         for (int i = 0; i <= 4; ++i)

@@ -2,7 +2,6 @@
 
 namespace korvan::core {
 
-std::filesystem::path ProgramFolder;
 win::HWND ApplicationWindow = 0;
 bool WindowsCreated = false;
 bool InitialisationDone = false;

@@ -11,10 +11,6 @@
 
 namespace korvan::core {
 
-// The folder that holds the program file (the program folder), set by InitApplication; all
-// program-relative paths are built from it.
-extern std::filesystem::path ProgramFolder;
-
 // The application window on the window-message bus (class "TApplication", title "KORVAN"),
 // registered by the entry point; 0 before.
 extern win::HWND ApplicationWindow;

@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,7 +16,11 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/frame/WinXPLook.h"
+#include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
+#include "core/startup/Splash.h"
+#include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
@@ -121,6 +126,31 @@ TEST(Kestrava, ErrorWhileApplyingSettingsKeepsTheBlockAsideForDefaults)
     EXPECT_EQ(boxes.Calls()[0].caption, "Corrupted setup parameters");
     EXPECT_FALSE(fs::exists(home / core::kSettingsBlockFileName));
     EXPECT_EQ(korvan::test::readFile(home / "dta4.res.bad").size(), core::kSettingsBlockFileSize);
+}
+
+TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
+{
+    korvan::test::TempProgramFolder home;
+    home.write("Brisline.ini", "[Options]\nwin95_look_enabled=1\n");
+    core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
+    ::setenv(kExitAfterStartupVariable, "10", 1);
+    const bool lookBefore = core::Win95LookEnabled();
+
+    EXPECT_EQ(WinMain({"/nosplash"}), 0);
+
+    ::unsetenv(kExitAfterStartupVariable);
+    EXPECT_TRUE(core::Win95LookEnabled());
+    EXPECT_TRUE(core::IniGlobals.Win95LookEnabled);
+    EXPECT_TRUE(core::WindowsCreated);
+    EXPECT_TRUE(core::StartupComplete);
+    EXPECT_EQ(core::frmSplash, nullptr);
+    EXPECT_EQ(mainwindow::Form1, nullptr);  // the windows are gone again
+    EXPECT_TRUE(fs::is_directory(home / "Replay"));
+
+    core::SetWin95LookEnabled(lookBefore);
+    core::IniGlobals = core::MainIniGlobals{};
+    core::GlobalStartupHooks() = core::StartupHooks{};
+    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
 }
 
 // The real program, twice.

@@ -38,7 +38,6 @@ TEST_F(InitApplicationTest, EmptyProgramFolderStartsWithDefaultsAndTheWorkingFol
     InitApplication(startup, hooks);
 
     EXPECT_TRUE(InitialisationDone);
-    EXPECT_EQ(ProgramFolder, home().path());
     EXPECT_EQ(fs::current_path(), home().path());
     for (const char* folder : kWorkingFolders) EXPECT_TRUE(fs::is_directory(home() / folder)) << folder;
     EXPECT_EQ(+SettingsBlock.mmsi, 27071947);  // never configured: nothing will be saved
