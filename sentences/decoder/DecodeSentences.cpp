@@ -1,0 +1,282 @@
+#include "sentences/decoder/DecodeSentences.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "sentences/SentenceHooks.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/input/SensorTimeouts.h"
+
+namespace korvan::sentences {
+
+namespace {
+
+constexpr int kLineCapacity = 1025;
+constexpr int kRawCapacity = 161;
+constexpr int kRawLimit = 159;
+
+struct ChannelAssembly {
+    char line[kLineCapacity] = {};
+    bool inSentence = false;
+    bool identifiedEarly = false;
+    int32_t lineLength = 0;
+    int32_t checksumPos = -1;
+    int32_t rawChecksumPos = -1;  // where the '*' stands in rawText
+    uint8_t runningChecksum = 0;
+    int32_t sentenceCode = 0;
+    int32_t talkerCode = 0;
+    char talkerSecondLetter = 0;
+    char rawText[kRawCapacity] = {};
+    int32_t rawLength = 0;
+    char previousByte = 0;
+};
+
+std::array<ChannelAssembly, kInputChannels> Assemblies;
+std::array<DecoderCounters, kInputChannels> Counters;
+
+int AutopilotType() { return core::SettingsBlock.tc_ap_type; }
+
+bool HookTrue(const std::function<bool()>& f) { return f && f(); }
+
+// Addresses of five characters, recognised on any channel (and $PBRV on the route
+// controller's).
+int IdentifyFive(const ChannelAssembly& a, int channel, int queue) {
+    const std::string_view line(a.line, 5);
+    if (line == "$PRHO") return kPRHO;
+    if (line == "$DNCN" || line == "$DNPS" || line == "$DNPE") return kDNxx;
+    if (line == "$PBRV" && SlotPortIs(kSlotRouteController, channel, queue) &&
+        HookTrue(GlobalSentenceHooks().routeControllerIsType4))
+        return kPBRV;
+    return kNoSentence;
+}
+
+struct Proprietary {
+    std::string_view address;
+    int code;
+};
+
+int Lookup(std::string_view line, std::initializer_list<Proprietary> table) {
+    for (const Proprietary& p : table)
+        if (p.address == line) return p.code;
+    return kNoSentence;
+}
+
+// Proprietary addresses of six characters; the sources decide which are recognised. Returns
+// -1 when the sentence must end at once.
+int IdentifyProprietarySix(std::string_view line, int channel, int queue) {
+    const bool trackOn = TrackControlIsOn();
+    const int apType = AutopilotType();
+    const bool a29 = trackOn && SlotPortIs(kSlotAutopilot, channel, queue);
+    const bool a24 = SlotPortIs(kSlotTrackControl2, channel, queue);
+    const int kind24 = SlotKind(kSlotTrackControl2);
+    if (a29 || (a24 && kind24 == kKindPanzFamily)) {
+        if ((trackOn && (apType == 0 || apType == 2)) || (a24 && kind24 == kKindPanzFamily)) {
+            int code = Lookup(line, {{"$PANZS", kPANZS}, {"$PADRT", kPADRT}, {"$IICTS", kIICTS}});
+            if (code == kNoSentence && a29 && line == "$PANZR") code = kPANZR;
+            return code;
+        }
+        if (apType == 1 || apType == 4) {
+            if (line == "$PESSD") return kPESSD;
+            if (apType == 4 && line == "$PESSA") return kPESSA;
+        }
+        return kNoSentence;
+    }
+    if (!(a24 && (kind24 == kKindPessFamilyA || kind24 == kKindPessFamilyB))) {
+        int code = Lookup(line, {{"$PRTNS", kPRTNS}, {"$POBLN", kPOBLN}, {"$POLOP", kPOLOP},
+                                 {"$PZRVP", kPZRVRoute}, {"$PZRVS", kPZRVRoute}, {"$PZRVC", kPZRVC}});
+        if (code == kNoSentence && line == "$PGIST" && HookTrue(GlobalSentenceHooks().secureSyncEnabled))
+            code = kPGIST;
+        return code;
+    }
+    const int code = Lookup(line, {{"$PESSD", kPESSD}, {"$PESSA", kPESSA}});
+    return code == kNoSentence ? -1 : code;
+}
+
+void Identify(ChannelAssembly& a, int channel, int queue) {
+    const int L = a.lineLength;
+    if (L == 3) {
+        a.talkerCode = MainTalkerCodeOf(std::string_view(a.line, 3));
+    } else if (L == 5) {
+        a.sentenceCode = IdentifyFive(a, channel, queue);
+        a.identifiedEarly = a.sentenceCode != kNoSentence;
+    } else if (L == 6 && !a.identifiedEarly) {
+        const std::string_view line(a.line, 6);
+        a.talkerSecondLetter = a.line[2];
+        a.sentenceCode = MainSentenceCodeOf(line);
+        if (a.sentenceCode != kNoSentence) return;
+        const int code = IdentifyProprietarySix(line, channel, queue);
+        if (code < 0) {
+            a.inSentence = false;
+            a.sentenceCode = kNoSentence;
+        } else {
+            a.sentenceCode = code;
+        }
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A sentence without its "*hh" is decoded only while track control is off, and for the few
+// sources that never send one.
+bool AcceptedWithoutChecksum(int code) {
+    if (!TrackControlIsOn()) return true;
+    if (code == kPRTNS || code == kDNxx) return true;
+    return (code == kIICTS || code == kPADRT) && AutopilotType() == 0;
+}
+
+void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags) {
+    a.inSentence = false;
+    int code = a.sentenceCode;
+    // The raw text runs to the last data character: the '*' or the CR ends it.
+    int rawEnd = a.rawLength;
+    if (a.checksumPos > 0) {
+        rawEnd = a.rawChecksumPos < rawEnd ? a.rawChecksumPos : rawEnd;
+    } else if (rawEnd > 0 && a.rawText[rawEnd - 1] == '\r') {
+        --rawEnd;
+    }
+    a.rawText[rawEnd] = 0;
+
+    if (a.checksumPos > 0) {
+        const int hi = HexDigit(a.line[a.checksumPos + 1]);
+        int value = -1;
+        if (hi >= 0) {
+            const int lo = a.checksumPos + 2 < a.lineLength ? HexDigit(a.line[a.checksumPos + 2]) : -1;
+            value = lo >= 0 ? hi * 16 + lo : hi;
+        }
+        if (value != a.runningChecksum) {
+            ++counters.badChecksum;
+            return;
+        }
+        a.line[a.checksumPos] = 0;
+        a.lineLength = a.checksumPos;
+    } else if (!AcceptedWithoutChecksum(code)) {
+        ++counters.noChecksum;
+        return;
+    }
+    if (HookTrue(GlobalSentenceHooks().replayActive)) {
+        ++counters.replay;
+        return;
+    }
+    const SentenceHandler handler = code != kNoSentence ? SentenceHandlerOf(code) : nullptr;
+    if (!handler) {
+        ++counters.unidentified;
+        return;
+    }
+    DecodeContext ctx;
+    ctx.channel = channel;
+    ctx.queue = queue;
+    ctx.line = std::string_view(a.line, static_cast<size_t>(a.lineLength));
+    ctx.raw = std::string_view(a.rawText, static_cast<size_t>(rawEnd));
+    ctx.talkerCode = a.talkerCode;
+    ctx.talkerSecondLetter = a.talkerSecondLetter;
+    ctx.sentenceCode = code;
+    const SentenceFields fields(ctx.raw);
+    ++counters.sentences;
+    handler(ctx, fields);
+    flags |= ctx.resultFlags;
+}
+
+}  // namespace
+
+int DecodeSentences(int channel, int queue, std::string_view input) {
+    if (channel < 0 || channel >= kInputChannels) return 0;
+    ChannelAssembly& a = Assemblies[channel];
+    DecoderCounters& counters = Counters[channel];
+    int flags = 0;
+    const bool monitorPort = SlotChannelIs(kSlotDisplayMonitor, channel);
+
+    // The readers hand over at most 1024 bytes; a longer chunk is taken in such pieces.
+    char chunk[kChunkCapacity + 12];
+    bool first = true;
+    while (!input.empty()) {
+        const int count = static_cast<int>(input.size() < kChunkCapacity ? input.size() : kChunkCapacity);
+        std::memcpy(chunk, input.data(), static_cast<size_t>(count));
+        input.remove_prefix(static_cast<size_t>(count));
+        // A chunk that begins with a sentence start abandons a half-assembled sentence.
+        if (first && (chunk[0] == '$' || (count > 1 && chunk[0] == '!' && (chunk[1] == 'A' || chunk[1] == 'B')))) {
+            if (a.inSentence) ++counters.abandoned;
+            a.inSentence = false;
+        }
+        first = false;
+        for (int i = 0; i < count; ++i) {
+            const char b = chunk[i];
+            const int L = a.lineLength;
+            if (a.inSentence && b == '*') {
+                a.checksumPos = L;
+                a.rawChecksumPos = a.rawLength;
+                // The sentence ends after two checksum characters, whatever follows.
+                if (i + 3 < count) chunk[i + 3] = '\r';
+            }
+            if (!a.inSentence && (b == '$' || b == '!')) {
+                a.inSentence = true;
+                a.identifiedEarly = false;
+                a.lineLength = 0;
+                a.sentenceCode = 0;
+                a.talkerCode = 0;
+                a.talkerSecondLetter = 0;
+                a.runningChecksum = 0;
+                a.checksumPos = -1;
+                a.rawChecksumPos = -1;
+                a.rawLength = 0;
+            } else if (a.checksumPos == -1) {
+                a.runningChecksum ^= static_cast<uint8_t>(b);
+            }
+            if (monitorPort) SetSensorTimeout(kTimeoutDisplayMonitor, 30);
+            if (!a.inSentence) {
+                if (b != '\r' && b != '\n') ++counters.ignoredBytes;
+                continue;
+            }
+            if (L == 3 || L == 5 || L == 6) {
+                Identify(a, channel, queue);
+                if (!a.inSentence) continue;  // an address the source may not send
+            }
+            a.rawText[a.rawLength] = b;
+            if (a.rawLength < kRawLimit) ++a.rawLength;
+
+            char converted = b;
+            if (b == ' ' && a.sentenceCode != kROT) converted = '_';
+            if (b == ',') {
+                converted = ' ';
+                if (a.previousByte == ',') {
+                    a.line[a.lineLength++] = '0';
+                    a.line[a.lineLength] = 0;
+                }
+            }
+            a.previousByte = b;
+            if (b == '\r') {
+                EndOfSentence(a, counters, channel, queue, flags);
+                continue;
+            }
+            a.line[a.lineLength++] = converted;
+            a.line[a.lineLength] = 0;
+            if (a.lineLength > kMaxLineLength) {
+                a.inSentence = false;
+                a.lineLength = 0;
+                ++counters.overLong;
+            }
+        }
+    }
+    return flags;
+}
+
+const DecoderCounters& DecoderCountersOf(int channel) {
+    static const DecoderCounters none{};
+    return channel >= 0 && channel < kInputChannels ? Counters[channel] : none;
+}
+
+void ResetDecoder() {
+    Assemblies = {};
+    Counters = {};
+}
+
+}  // namespace korvan::sentences

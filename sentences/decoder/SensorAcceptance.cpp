@@ -1,0 +1,48 @@
+#include "sentences/decoder/SensorAcceptance.h"
+
+#include <algorithm>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "sentences/decoder/SentenceHandlers.h"
+
+namespace korvan::sentences {
+
+namespace {
+bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSensorSlots; }
+}  // namespace
+
+int SlotPort(int slot) { return ValidSlot(slot) ? core::SettingsBlock.sensor_port[slot - 1] : 0; }
+int SlotKind(int slot) { return ValidSlot(slot) ? core::SettingsBlock.sensor_id[slot - 1] : -1; }
+int SlotQueue(int slot) { return ValidSlot(slot) ? core::SensorIecQueueIndex[slot - 1] : -1; }
+
+bool SlotChannelIs(int slot, int channel) {
+    const int port = SlotPort(slot);
+    return port != 0 && port == channel + 1;
+}
+
+bool SlotPortIs(int slot, int channel, int queue) {
+    return SlotChannelIs(slot, channel) && SlotQueue(slot) == queue;
+}
+
+bool AcceptedFor(const DecodeContext& ctx, int slot, std::initializer_list<int> kinds) {
+    if (!SlotPortIs(slot, ctx.channel, ctx.queue)) return false;
+    return std::find(kinds.begin(), kinds.end(), SlotKind(slot)) != kinds.end();
+}
+
+bool AcceptedFor(const DecodeContext& ctx, int slot) { return SlotPortIs(slot, ctx.channel, ctx.queue); }
+
+bool TrackControlIsOn() { return core::IniGlobals.TrackControlEnabled && core::SettingsBlock.tc_ap_type != 3; }
+
+bool InsIntegrityVeto(const DecodeContext& ctx, InsQuantity quantity) {
+    if (!TrackControlIsOn() || core::SettingsBlock.tc_ap_type < 2) return false;
+    const auto& letterOf = GlobalSentenceHooks().insIntegrityLetter;
+    if (!letterOf) return false;
+    const char letter = letterOf(quantity);
+    if (letter != 'F' && letter != 'D') return false;
+    const int insPort = core::IniGlobals.ins_port > 0 ? core::IniGlobals.ins_port : SlotPort(kSlotPosition1);
+    return insPort != 0 && insPort == ctx.channel + 1;
+}
+
+}  // namespace korvan::sentences

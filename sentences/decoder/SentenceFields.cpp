@@ -1,0 +1,91 @@
+#include "sentences/decoder/SentenceFields.h"
+
+#include <cctype>
+
+#include "sentences/validation/FieldValidators.h"
+
+namespace korvan::sentences {
+
+namespace {
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+int DigitsValue(std::string_view s) {
+    int v = 0;
+    for (char c : s) v = v * 10 + (c - '0');
+    return v;
+}
+
+// A decimal text that names a number: digits with at most one '.', at least one digit.
+bool IsDecimal(std::string_view s, bool allowMinus) {
+    if (s.empty() || s.size() > 32) return false;
+    if (IsBadDecimalField(s.data(), 0, static_cast<int>(s.size()), allowMinus)) return false;
+    for (char c : s)
+        if (std::isdigit(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+}  // namespace
+
+SentenceFields::SentenceFields(std::string_view sentence) {
+    size_t start = 0;
+    while (count_ < kMaxFields) {
+        const size_t comma = sentence.find(',', start);
+        if (comma == std::string_view::npos) {
+            fields_[count_++] = sentence.substr(start);
+            break;
+        }
+        fields_[count_++] = sentence.substr(start, comma - start);
+        start = comma + 1;
+    }
+}
+
+bool SentenceFields::Number(int i, double& value) const {
+    const std::string_view t = Text(i);
+    if (!IsDecimal(t, true)) return false;
+    value = FieldRealValue(t.data(), 0, static_cast<int>(t.size()));
+    return true;
+}
+
+bool SentenceFields::Number(int i, float& value) const {
+    double d = 0.0;
+    if (!Number(i, d)) return false;
+    value = static_cast<float>(d);
+    return true;
+}
+
+bool SentenceFields::Integer(int i, int& value) const {
+    const std::string_view t = Text(i);
+    if (t.empty() || t.size() > 9 || IsBadDigitField(t.data(), 0, static_cast<int>(t.size()), true)) return false;
+    if (t == "-") return false;
+    value = FieldIntValue(t.data(), 0, static_cast<int>(t.size()));
+    return true;
+}
+
+bool ParseCoordinate(std::string_view field, int degreeDigits, char hemisphere, ParsedCoordinate& out) {
+    if (field.size() < static_cast<size_t>(degreeDigits) + 1) return false;
+    const std::string_view deg = field.substr(0, static_cast<size_t>(degreeDigits));
+    const std::string_view min = field.substr(static_cast<size_t>(degreeDigits));
+    if (!AllDigits(deg) || !IsDecimal(min, false)) return false;
+    out.degrees = DigitsValue(deg);
+    out.minutes = FieldRealValue(min.data(), 0, static_cast<int>(min.size()));
+    out.hemisphere = hemisphere;
+    return true;
+}
+
+bool ParseTime(std::string_view field, ParsedTime& out) {
+    if (field.size() < 6) return false;
+    const std::string_view hh = field.substr(0, 2), mm = field.substr(2, 2), ss = field.substr(4);
+    if (!AllDigits(hh) || !AllDigits(mm) || !IsDecimal(ss, false)) return false;
+    out.hour = DigitsValue(hh);
+    out.minute = DigitsValue(mm);
+    out.seconds = FieldRealValue(ss.data(), 0, static_cast<int>(ss.size()));
+    return true;
+}
+
+}  // namespace korvan::sentences

@@ -1,0 +1,56 @@
+#pragma once
+// The fields of one received sentence, split at every comma with empty fields kept, so that a
+// handler tells a missing field from a zero: field 0 is the address ("$GPGGA"), field n the
+// n-th data field. Values are read only from fields that are present and well formed.
+
+#include <array>
+#include <string_view>
+
+namespace korvan::sentences {
+
+class SentenceFields {
+public:
+    static constexpr int kMaxFields = 82;  // a sentence of 160 characters holds at most this many
+
+    // Splits `sentence` (start character to the last data character, without "*hh" and CR).
+    // The fields point into `sentence`, which must outlive this object.
+    explicit SentenceFields(std::string_view sentence);
+
+    int Count() const { return count_; }
+    // The field's text; empty when absent.
+    std::string_view Text(int i) const { return i >= 0 && i < count_ ? fields_[i] : std::string_view{}; }
+    bool Has(int i) const { return !Text(i).empty(); }
+    // The first letter of the field, or `absent` when the field is empty.
+    char Letter(int i, char absent = 0) const { return Has(i) ? Text(i)[0] : absent; }
+    // A decimal number ("-12.5", "3", ".5"); false when the field is missing or malformed.
+    bool Number(int i, double& value) const;
+    bool Number(int i, float& value) const;
+    // A whole number; false when missing or malformed (a decimal part is refused).
+    bool Integer(int i, int& value) const;
+
+private:
+    std::array<std::string_view, kMaxFields> fields_{};
+    int count_ = 0;
+};
+
+// A latitude "ddmm.mmm" and its hemisphere letter, or a longitude "dddmm.mmm" and its letter,
+// as a sentence carries them.
+struct ParsedCoordinate {
+    int degrees = 0;
+    double minutes = 0.0;
+    char hemisphere = 0;
+};
+
+// Reads a coordinate field with `degreeDigits` (2 or 3) of whole degrees followed by decimal
+// minutes. False when missing or malformed.
+bool ParseCoordinate(std::string_view field, int degreeDigits, char hemisphere, ParsedCoordinate& out);
+
+// A time "hhmmss" or "hhmmss.ss"; false when missing or malformed.
+struct ParsedTime {
+    int hour = 0;
+    int minute = 0;
+    double seconds = 0.0;
+};
+bool ParseTime(std::string_view field, ParsedTime& out);
+
+}  // namespace korvan::sentences

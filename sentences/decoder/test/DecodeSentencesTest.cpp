@@ -1,0 +1,256 @@
+// The assembly frame: from '$' or '!' to CR, the "*hh" check, identification and the drops.
+
+#include <string>
+#include <vector>
+
+#include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/decoder/test/DecoderFixture.h"
+
+namespace korvan::sentences::test {
+namespace {
+
+struct Seen {
+    int channel;
+    int queue;
+    int code;
+    int talker;
+    char secondLetter;
+    std::string line;
+    std::string raw;
+    std::vector<std::string> fields;
+};
+std::vector<Seen> seen;
+
+void Capture(DecodeContext& ctx, const SentenceFields& f) {
+    Seen s{ctx.channel, ctx.queue, ctx.sentenceCode, ctx.talkerCode, ctx.talkerSecondLetter,
+           std::string(ctx.line), std::string(ctx.raw), {}};
+    for (int i = 0; i < f.Count(); ++i) s.fields.emplace_back(f.Text(i));
+    seen.push_back(s);
+}
+
+// Every handler of the codes under test replaced by the capture, and put back afterwards.
+class FrameTest : public DecoderFixture {
+protected:
+    void SetUp() override {
+        DecoderFixture::SetUp();
+        seen.clear();
+        for (int code = 1; code < kSentenceCodeCount; ++code) saved_[code] = RegisterSentenceHandler(code, Capture);
+    }
+    void TearDown() override {
+        for (int code = 1; code < kSentenceCodeCount; ++code) RegisterSentenceHandler(code, saved_[code]);
+        DecoderFixture::TearDown();
+    }
+    SentenceHandler saved_[kSentenceCodeCount] = {};
+};
+
+const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+
+TEST_F(FrameTest, TheTextbookGgaReachesItsHandlerConverted) {
+    DecodeSentences(0, -1, kGga);
+    ASSERT_EQ(seen.size(), 1u);
+    const Seen& s = seen[0];
+    EXPECT_EQ(s.code, kGGA);
+    EXPECT_EQ(s.talker, kTalkerGP);
+    EXPECT_EQ(s.secondLetter, 'P');
+    EXPECT_EQ(s.line, "$GPGGA 123519 4807.038 N 01131.000 E 1 08 0.9 545.4 M 46.9 M 0 ");
+    EXPECT_EQ(s.raw, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    ASSERT_EQ(s.fields.size(), 15u);
+    EXPECT_EQ(s.fields[2], "4807.038");
+    EXPECT_EQ(s.fields[13], "");  // empty stays empty: presence is kept apart from value
+    EXPECT_EQ(DecoderCountersOf(0).sentences, 1u);
+}
+
+TEST_F(FrameTest, ChunksSplitAnywhereDecodeOnce) {
+    for (size_t cut = 1; cut < kGga.size(); ++cut) {
+        seen.clear();
+        ResetDecoder();
+        DecodeSentences(3, -1, kGga.substr(0, cut));
+        DecodeSentences(3, -1, kGga.substr(cut));
+        ASSERT_EQ(seen.size(), 1u) << "cut at " << cut;
+        EXPECT_EQ(seen[0].raw, seen.empty() ? "" : kGga.substr(0, kGga.find('*'))) << cut;
+    }
+}
+
+TEST_F(FrameTest, ChannelsAssembleApart) {
+    DecodeSentences(1, -1, kGga.substr(0, 20));
+    DecodeSentences(2, -1, kGga.substr(0, 30));
+    DecodeSentences(1, -1, kGga.substr(20));
+    DecodeSentences(2, -1, kGga.substr(30));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].channel, 1);
+    EXPECT_EQ(seen[1].channel, 2);
+}
+
+TEST_F(FrameTest, AChunkStartingASentenceAbandonsTheUnfinishedOne) {
+    DecodeSentences(0, -1, kGga.substr(0, 40));
+    DecodeSentences(0, -1, Checksummed("$HEHDT,123.4,T"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, kHDT);
+    EXPECT_EQ(DecoderCountersOf(0).abandoned, 1u);
+}
+
+TEST_F(FrameTest, ChecksumCases) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool decoded;
+    } cases[] = {
+        {"upper case", "$HEHDT,10.0,T*1E\r\n", true},
+        {"lower case", "$GPZDA,120000,01,01,2026,,*4d\r\n", true},
+        {"wrong", "$HEHDT,10.0,T*1F\r\n", false},
+        {"not hexadecimal", "$HEHDT,10.0,T*ZZ\r\n", false},
+        {"nothing after the star", "$HEHDT,10.0,T*\r\n", false},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        ResetDecoder();
+        DecodeSentences(0, -1, c.bytes);
+        EXPECT_EQ(seen.size(), c.decoded ? 1u : 0u) << c.name;
+        if (!c.decoded) {
+            EXPECT_EQ(DecoderCountersOf(0).badChecksum, 1u) << c.name;
+        }
+    }
+}
+
+TEST_F(FrameTest, WithoutChecksumOnlyTheListedSourcesPassWhileTrackControlIsOn) {
+    const struct {
+        int autopilotType;
+        bool onAutopilotPort;
+        std::string sentence;
+        bool decoded;
+    } cases[] = {
+        {3, false, "$HEHDT,10.0,T\r\n", true},  // track control off
+        {0, false, "$HEHDT,10.0,T\r\n", false},
+        {0, false, "$PRTNS,1\r\n", true},
+        {0, false, "$DNCN,1\r\n", true},
+        {1, false, "$DNPS,1\r\n", true},
+        {0, true, "$IICTS,1\r\n", true},
+        {0, true, "$PADRT,1\r\n", true},
+        {2, true, "$PADRT,1\r\n", false},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        ResetAll();
+        TrackControl(c.autopilotType);
+        Configure(29, c.onAutopilotPort ? 0 : 5);
+        DecodeSentences(0, -1, c.sentence);
+        EXPECT_EQ(seen.size(), c.decoded ? 1u : 0u) << c.sentence << " type " << c.autopilotType;
+    }
+}
+
+TEST_F(FrameTest, LineLengthLimit) {
+    auto sentenceOfLength = [](size_t length) {  // characters before the CR, "*hh" included
+        std::string body = "$GPTXT,";
+        body += std::string(length - body.size() - 3, 'x');
+        return Checksummed(body.replace(1, 5, "GPZDA"));
+    };
+    DecodeSentences(0, -1, sentenceOfLength(159));
+    EXPECT_EQ(seen.size(), 1u);
+    DecodeSentences(0, -1, sentenceOfLength(160));
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(DecoderCountersOf(0).overLong, 1u);
+    DecodeSentences(0, -1, kGga);  // the channel recovers at the next start
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(FrameTest, UnknownAddressesAndJunkAreDropped) {
+    DecodeSentences(0, -1, Checksummed("$GPXYZ,1,2,3"));
+    DecodeSentences(0, -1, Checksummed("$PABCD,1,2,3"));
+    DecodeSentences(0, -1, "garbage\x01\xff bytes\r\n");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(DecoderCountersOf(0).unidentified, 2u);
+    EXPECT_GT(DecoderCountersOf(0).ignoredBytes, 10u);
+    DecodeSentences(0, -1, "junk" + kGga + "more junk" + kGga);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(FrameTest, ADollarInsideASentenceDoesNotRestartIt) {
+    DecodeSentences(0, -1, "$GPGGA,1234$HEHDT,10.0,T*1E\r\n");
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(DecoderCountersOf(0).badChecksum, 1u);
+}
+
+TEST_F(FrameTest, EmptyFieldsReadAsZeroInTheLineAndAsAbsentInTheFields) {
+    DecodeSentences(0, -1, Checksummed("$GPZDA,,,2026"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].line, "$GPZDA 0 0 2026");
+    EXPECT_EQ(seen[0].fields, (std::vector<std::string>{"$GPZDA", "", "", "2026"}));
+}
+
+TEST_F(FrameTest, BlanksBecomeUnderscoresExceptInRot) {
+    DecodeSentences(0, -1, Checksummed("$GPZDA,a b"));
+    DecodeSentences(0, -1, Checksummed("$HEROT, 1.5,A"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].line, "$GPZDA a_b");
+    EXPECT_EQ(seen[1].line, "$HEROT  1.5 A");
+}
+
+TEST_F(FrameTest, ChannelsOutsideTheRangeTouchNothing) {
+    DecodeSentences(0, -1, kGga.substr(0, 30));
+    EXPECT_EQ(DecodeSentences(19, -1, kGga), 0);
+    EXPECT_EQ(DecodeSentences(-1, -1, kGga), 0);
+    DecodeSentences(0, -1, kGga.substr(30));
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(FrameTest, EncapsulatedSentencesAndTheQueueTravelWithTheSentence) {
+    DecodeSentences(18, 4, Checksummed("!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0,0"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, kVDM);
+    EXPECT_EQ(seen[0].talker, 10);
+    EXPECT_EQ(seen[0].queue, 4);
+}
+
+TEST_F(FrameTest, ProprietaryAddressesFollowTheirSources) {
+    const struct {
+        const char* name;
+        std::string sentence;
+        int autopilotType;
+        int slot;  // the source slot configured on channel 0 (0: none)
+        int kind;
+        int code;
+    } cases[] = {
+        {"bearing receiver anywhere", "$PRHO,1", 3, 0, 0, kPRHO},
+        {"station route", "$PZRVP,1", 3, 0, 0, kPZRVRoute},
+        {"station route S", "$PZRVS,1", 3, 0, 0, kPZRVRoute},
+        {"autopilot type 0", "$PANZS,RR", 0, 29, 0, kPANZS},
+        {"PANZR only from the autopilot", "$PANZR,1", 0, 29, 0, kPANZR},
+        {"autopilot type 1", "$PESSD,1", 1, 29, 0, kPESSD},
+        {"PESSA needs type 4", "$PESSA,1", 1, 29, 0, kNoSentence},
+        {"PESSA with type 4", "$PESSA,1", 4, 29, 0, kPESSA},
+        {"second track control, kind 46", "$IICTS,1", 3, 24, 46, kIICTS},
+        {"second track control, kind 45", "$PESSD,1", 3, 24, 45, kPESSD},
+        {"kind 45 refuses others", "$PRTNS,1", 3, 24, 45, kNoSentence},
+        {"secure sync disabled", "$PGIST,1", 3, 0, 0, kNoSentence},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        ResetAll();
+        TrackControl(c.autopilotType);
+        if (c.slot) Configure(c.slot, 0, c.kind);
+        DecodeSentences(0, -1, Checksummed(c.sentence));
+        if (c.code == kNoSentence) {
+            EXPECT_TRUE(seen.empty()) << c.name;
+        } else {
+            ASSERT_EQ(seen.size(), 1u) << c.name;
+            EXPECT_EQ(seen[0].code, c.code) << c.name;
+        }
+    }
+}
+
+TEST_F(FrameTest, ReplayDropsLiveSentences) {
+    GlobalSentenceHooks().replayActive = [] { return true; };
+    DecodeSentences(0, -1, kGga);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(DecoderCountersOf(0).replay, 1u);
+}
+
+TEST_F(FrameTest, EveryByteOnTheDisplayMonitorChannelKeepsItsLinkAlive) {
+    Configure(30, 12);
+    DecodeSentences(12, -1, "\x02\x01");
+    EXPECT_EQ(core::SensorTimeouts[kTimeoutDisplayMonitor], 30);
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test

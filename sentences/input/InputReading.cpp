@@ -1,0 +1,130 @@
+#include "sentences/input/InputReading.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "sentences/SentenceHooks.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/input/NmeaQueueSource.h"
+#include "sentences/ports/PortTable.h"
+
+namespace korvan::sentences {
+
+int OperatorActivityCounter = -1;
+bool BnwasActivityFlag = false;
+
+namespace {
+
+bool Call(const std::function<void()>& f) {
+    if (!f) return false;
+    f();
+    return true;
+}
+
+}  // namespace
+
+void HandleDecoderResult(int flags, bool fromIec450) {
+    const SentenceHooks& hooks = GlobalSentenceHooks();
+    if (flags & kResultPrimaryPosition) Call(hooks.positionUpdated);
+    if (flags & kResultTargetsChanged) Call(hooks.targetsChanged);
+    if (flags & kResultHeading) Call(hooks.headingUpdated);
+    if ((flags & kResultForwarding) && !fromIec450) Call(hooks.forwardCollectedSentences);
+}
+
+void ReadComPort(int index) {
+    if (index < 0 || index >= kComPorts) return;
+    PortEntry& port = PortTable[index];
+    if (!port.handle || !port.lock) return;
+    const serial::LineErrors errors = port.handle->TakeLineErrors();
+    const int waiting = std::min(port.handle->BytesWaiting(), kChunkCapacity);
+    const SentenceHooks& hooks = GlobalSentenceHooks();
+
+    if (index == AlarmPortIndex() && AlarmPortIsContact()) {
+        if (errors.Any() || waiting > 0) {
+            if (core::SettingsBlock.remote_silence) Call(hooks.silenceAllAlarms);
+            else Call(hooks.remoteAcknowledge);
+            port.handle->Purge();
+        }
+        return;
+    }
+    if (errors.Any()) port.lineErrors += errors.frame + errors.overrun + errors.parity + errors.breaks;
+    if (waiting <= 0) return;
+
+    char chunk[kChunkCapacity];
+    int count = 0;
+    {
+        std::lock_guard lock(port.lock->read);
+        count = port.handle->Read(chunk, waiting);
+    }
+    if (count <= 0) return;
+    if (index == MonitorForwardPortIndex()) {
+        if (hooks.receiveMonitorData) hooks.receiveMonitorData(index, true, chunk, count);
+    } else if (index == SensorSlotPortIndex(kSlotDisplayMonitor)) {
+        if (hooks.receiveMonitorData) hooks.receiveMonitorData(index, false, chunk, count);
+    } else {
+        HandleDecoderResult(DecodeSentences(index, -1, std::string_view(chunk, static_cast<size_t>(count))), false);
+    }
+}
+
+bool ReadNetworkInput(int n) {
+    if (n < 0 || n >= kNetworkChannels) return false;
+    core::NetworkChannelText& channel = core::NetworkChannelTexts[n];
+    const int length = static_cast<int>(channel.text.size());
+    const int position = channel.readPosition;
+    if (length == 0 || length < position || position < 0) return false;
+    const int count = std::min(length - position, kChunkCapacity);
+    channel.readPosition = position + count;
+    const std::string_view chunk(channel.text.data() + position, static_cast<size_t>(count));
+    HandleDecoderResult(DecodeSentences(kFirstNetworkChannel + n, -1, chunk), false);
+    return channel.readPosition < length;
+}
+
+bool Read450Queues() {
+    NmeaQueueSource* source = GlobalSentenceHooks().iec450;
+    if (!source || !source->Active()) return false;
+    char buffer[kIec450Capacity + 1];
+    const int queues = source->QueueCount();
+    for (int q = 0; q < queues; ++q) {
+        if (!source->HasData(q)) continue;
+        const int count = source->QueueDrainAll(q, buffer, kIec450Capacity);
+        if (count <= 0) continue;
+        const int flags = DecodeSentences(kIec450Channel, q, std::string_view(buffer, static_cast<size_t>(std::min(count, kIec450Capacity - 1))));
+        HandleDecoderResult(flags, true);
+    }
+    return false;
+}
+
+void ReadAllInputs() {
+    for (int index = 0; index < kComPorts; ++index)
+        if (PortTable[index].polled) ReadComPort(index);
+    int extraCalls = 0;
+    for (int n = 0; n < kNetworkChannels; ++n) {
+        bool more = ReadNetworkInput(n);
+        while (more && extraCalls < kExtraNetworkCalls) {
+            ++extraCalls;
+            more = ReadNetworkInput(n);
+        }
+        // Text that did not fit this pass is dropped.
+        core::NetworkChannelTexts[n].text.clear();
+        core::NetworkChannelTexts[n].readPosition = 0;
+    }
+    Read450Queues();
+}
+
+void RegisterOperatorActivity(int value) {
+    // Active for 30 s after the last activity: a second call inside that time sets no new flag.
+    const bool idle = OperatorActivityCounter < 0;
+    if (idle && value >= 0 && value <= 9) BnwasActivityFlag = true;
+    OperatorActivityCounter = value;
+}
+
+void TickOperatorActivity() {
+    if (OperatorActivityCounter < 0) return;
+    if (++OperatorActivityCounter >= 30) OperatorActivityCounter = -1;
+}
+
+}  // namespace korvan::sentences

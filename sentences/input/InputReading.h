@@ -1,0 +1,38 @@
+#pragma once
+// The main loop's input pass: every 100 ms the serial ports, the six network channels and the
+// IEC 61162-450 queues hand what waits to the decoder, each in bounded chunks, and the
+// decoder's result flags are acted on. Main thread only.
+
+namespace korvan::sentences {
+
+constexpr int kNetworkChannels = 6;
+constexpr int kExtraNetworkCalls = 128;  // per pass, for all six channels together
+constexpr int kIec450Capacity = 1023;
+
+// One pass in the main loop's order: polled serial ports, network channels, 450 queues.
+void ReadAllInputs();
+
+// Reads at most 1024 waiting bytes of a port under its read lock and decodes them (or, for the
+// contact-mode alarm port, counts any input as a remote acknowledgement; for the display
+// monitor ports, hands them to the monitor protocol).
+void ReadComPort(int portIndex);
+
+// Decodes the next chunk (at most 1024 characters) of a network channel's text (0..5, input
+// channel 12 + n). True while more text waits.
+bool ReadNetworkInput(int networkChannel);
+
+// Decodes what each 450 queue holds, at most 1022 characters per queue. Always false: the
+// rest of a queue waits for the next pass.
+bool Read450Queues();
+
+// The reactions to the decoder's result flags.
+void HandleDecoderResult(int flags, bool fromIec450);
+
+// Operator activity for the bridge watch alarm: 0..9 active, -1 idle.
+extern int OperatorActivityCounter;
+extern bool BnwasActivityFlag;
+void RegisterOperatorActivity(int value);
+// The one-second step: an active counter counts up and becomes idle at 30.
+void TickOperatorActivity();
+
+}  // namespace korvan::sentences

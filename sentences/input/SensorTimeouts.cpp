@@ -1,0 +1,36 @@
+#include "sentences/input/SensorTimeouts.h"
+
+#include "core/state/GlobalState.h"
+#include "sentences/SentenceHooks.h"
+
+namespace korvan::sentences {
+
+using core::SensorTimeouts;
+
+void SetSensorTimeout(int slot, int seconds) {
+    if (slot < 0 || slot >= core::kSensorTimeoutSlots) return;
+    const SentenceHooks& hooks = GlobalSentenceHooks();
+    if (seconds > 0 && hooks.setSensorState) hooks.setSensorState(slot, true);
+    SensorTimeouts[slot] = seconds;
+}
+
+unsigned CountDownSensorTimeouts() {
+    const SentenceHooks& hooks = GlobalSentenceHooks();
+    unsigned reachedZero = 0;
+    for (int slot = 0; slot < core::kSensorTimeoutSlots; ++slot) {
+        int32_t& counter = SensorTimeouts[slot];
+        if (counter < 0) continue;
+        --counter;
+        if (counter <= 0 && hooks.setSensorState) hooks.setSensorState(slot, false);
+        if (counter == 0) reachedZero |= 1u << slot;
+    }
+    return reachedZero;
+}
+
+void ResetSensorTimeouts() {
+    for (int slot = 0; slot <= 20; ++slot) SensorTimeouts[slot] = -1;
+    SensorTimeouts[kTimeoutReceivedObjects] = 1;
+    SensorTimeouts[kTimeoutBearingLink] = 1;
+}
+
+}  // namespace korvan::sentences

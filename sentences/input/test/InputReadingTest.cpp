@@ -1,0 +1,211 @@
+// The main loop's input pass: serial ports (a pseudo-terminal mapped as COM1, and in-memory
+// lines), network channels and the 450 queues, with their per-pass caps.
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <deque>
+#include <thread>
+
+#include "outside/chartengine/geo/Units.h"
+#include "platform/serial/FakeSerialLine.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/test/DecoderFixture.h"
+#include "sentences/input/InputReading.h"
+#include "sentences/input/NmeaQueueSource.h"
+#include "sentences/ports/PortTable.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::sentences::test {
+namespace {
+
+class InputReading : public DecoderFixture {
+protected:
+    void SetUp() override {
+        DecoderFixture::SetUp();
+        core::SettingsBlock.port_alarm = 255;
+        for (auto& t : core::NetworkChannelTexts) t = {};
+    }
+    void TearDown() override {
+        CloseSerialPorts();
+        SetSerialLineOpener({});
+        AlarmRelayCountdown = -1;
+        DecoderFixture::TearDown();
+    }
+    // Port `index` gets an in-memory line; returns it.
+    serial::FakeSerialLine* FakePort(int index) {
+        auto line = std::make_unique<serial::FakeSerialLine>();
+        serial::FakeSerialLine* raw = line.get();
+        PortTable[index].handle = std::move(line);
+        PortTable[index].lock = std::make_unique<PortLock>();
+        PortTable[index].polled = true;
+        return raw;
+    }
+};
+
+TEST_F(InputReading, BytesOnAPseudoTerminalMappedAsCom1ReachOwnShip) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::openpty(&master, &slave, name, &raw, nullptr), 0);
+    korvan::test::TempProgramFolder folder;
+    folder.write("Platform.ini", std::string("[Serial]\nCOM1=") + name + "\n");
+    core::SettingsBlock.port_active[0] = 1;
+    core::SettingsBlock.port_baud[0] = 2;
+    Configure(1, 0, kKindGGA);
+    Configure(5, 0, kKindHDT);
+
+    OpenSerialPortsAtStartup();
+    ASSERT_TRUE(PortTable[0].polled);
+    EXPECT_EQ(PortTable[0].baudRate, 9600);
+
+    const std::string bytes = Checksummed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") +
+                              Checksummed("$HEHDT,274.1,T");
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    int headingFlags = 0;
+    GlobalSentenceHooks().headingUpdated = [&] { ++headingFlags; };
+    for (int pass = 0; pass < 100 && OwnShipSensors.headingAge == 0; ++pass) {
+        ReadAllInputs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(PositionSensors[0].quality, 1);
+    EXPECT_NEAR(ce::geo::nrm2deg(PositionSensors[0].position.lat), 48.1173, 1e-4);
+    EXPECT_FLOAT_EQ(OwnShipSensors.heading, 274.1f);
+    EXPECT_EQ(headingFlags, 1);
+    CloseSerialPorts();
+    ::close(master);
+    ::close(slave);
+}
+
+TEST_F(InputReading, APortPassTakesAtMost1024Bytes) {
+    serial::FakeSerialLine* line = FakePort(2);
+    line->Feed(std::string(3000, 'x'));
+    ReadAllInputs();
+    EXPECT_EQ(line->BytesWaiting(), 3000 - 1024);
+    ReadAllInputs();
+    ReadAllInputs();
+    EXPECT_EQ(line->BytesWaiting(), 0);
+    EXPECT_EQ(DecoderCountersOf(2).ignoredBytes, 3000u);
+}
+
+TEST_F(InputReading, AnyInputOnTheContactAlarmPortAcknowledgesOrSilences) {
+    int acknowledged = 0, silenced = 0;
+    GlobalSentenceHooks().remoteAcknowledge = [&] { ++acknowledged; };
+    GlobalSentenceHooks().silenceAllAlarms = [&] { ++silenced; };
+    core::SettingsBlock.port_alarm = 4;
+    core::SettingsBlock.alarm_com_type = 0;
+    Configure(5, 4, kKindHDT);
+    serial::FakeSerialLine* line = FakePort(4);
+    line->Feed(Checksummed("$HEHDT,10.0,T"));
+    ReadAllInputs();
+    EXPECT_EQ(acknowledged, 1);
+    EXPECT_EQ(line->BytesWaiting(), 0);
+    EXPECT_EQ(OwnShipSensors.headingAge, 0) << "nothing is decoded";
+    line->InjectLineErrors({1, 0, 0, 0});  // a framing error alone counts too
+    core::SettingsBlock.remote_silence = 1;
+    ReadAllInputs();
+    EXPECT_EQ(silenced, 1);
+    ReadAllInputs();
+    EXPECT_EQ(acknowledged + silenced, 2);
+}
+
+TEST_F(InputReading, LineErrorsOnASentencePortAreCountedAndTheDataStillDecoded) {
+    Configure(5, 1, kKindHDT);
+    serial::FakeSerialLine* line = FakePort(1);
+    line->InjectLineErrors({2, 1, 0, 0});
+    line->Feed(Checksummed("$HEHDT,10.0,T"));
+    ReadAllInputs();
+    EXPECT_EQ(PortTable[1].lineErrors, 3u);
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
+}
+
+TEST_F(InputReading, DisplayMonitorPortsGoToTheMonitorProtocol) {
+    std::vector<std::pair<int, bool>> received;
+    GlobalSentenceHooks().receiveMonitorData = [&](int port, bool fwd, const char*, int) { received.push_back({port, fwd}); };
+    Configure(30, 6);
+    core::IniGlobals.monitor_forward_port = 8;  // index 7
+    FakePort(6)->Feed("\x02xyz");
+    FakePort(7)->Feed("\x02xyz");
+    ReadAllInputs();
+    EXPECT_EQ(received, (std::vector<std::pair<int, bool>>{{6, false}, {7, true}}));
+}
+
+TEST_F(InputReading, ANetworkChannelGets129ChunksAPassAndLosesTheRest) {
+    Configure(5, kFirstNetworkChannel, kKindHDT);
+    const std::string one = Checksummed("$HEHDT,10.0,T");
+    std::string text;
+    while (text.size() < 200000) text += one;
+    core::NetworkChannelTexts[0].text = text;
+    ReadAllInputs();
+    const uint64_t decoded = DecoderCountersOf(kFirstNetworkChannel).sentences;
+    EXPECT_NEAR(static_cast<double>(decoded), 129.0 * 1024 / one.size(), 2.0);
+    EXPECT_TRUE(core::NetworkChannelTexts[0].text.empty());
+    EXPECT_EQ(core::NetworkChannelTexts[0].readPosition, 0);
+}
+
+TEST_F(InputReading, NetworkTextIsTakenFromItsReadPosition) {
+    Configure(5, kFirstNetworkChannel + 2, kKindHDT);
+    core::NetworkChannelTexts[2].text = Checksummed("$HEHDT,10.0,T");
+    EXPECT_FALSE(ReadNetworkInput(2));
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
+    EXPECT_FALSE(ReadNetworkInput(2)) << "nothing new";
+    EXPECT_FALSE(ReadNetworkInput(6));
+}
+
+// A 450 receiver with plain queues of sentences.
+class Queues : public NmeaQueueSource {
+public:
+    std::vector<std::deque<std::string>> queues;
+    bool active = true;
+    bool Active() const override { return active; }
+    int QueueCount() const override { return static_cast<int>(queues.size()); }
+    bool HasData(int q) const override { return !queues[q].empty(); }
+    int QueueDrainAll(int q, char* buffer, int capacity) override {
+        int used = 0;
+        while (!queues[q].empty() && used + static_cast<int>(queues[q].front().size()) < capacity) {
+            const std::string& s = queues[q].front();
+            std::copy(s.begin(), s.end(), buffer + used);
+            used += static_cast<int>(s.size());
+            queues[q].pop_front();
+        }
+        return used;
+    }
+};
+
+TEST_F(InputReading, The450QueuesAreDecodedWithTheirQueueIndex) {
+    Queues receiver;
+    receiver.queues.resize(2);
+    const std::string one = Checksummed("$HEHDT,10.0,T");
+    for (int i = 0; i < 100; ++i) receiver.queues[1].push_back(one);
+    const size_t perPass = 1022 / one.size();  // whole sentences below the 1023-character capacity
+    GlobalSentenceHooks().iec450 = &receiver;
+    Configure(5, kIec450Channel, kKindHDT, 1);
+    EXPECT_FALSE(Read450Queues());
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
+    EXPECT_EQ(DecoderCountersOf(kIec450Channel).sentences, perPass);
+    EXPECT_EQ(receiver.queues[1].size(), 100u - perPass);
+    receiver.active = false;
+    const uint64_t before = DecoderCountersOf(kIec450Channel).sentences;
+    ReadAllInputs();
+    EXPECT_EQ(DecoderCountersOf(kIec450Channel).sentences, before);
+}
+
+TEST_F(InputReading, OperatorActivitySetsTheWatchFlagOncePerThirtySeconds) {
+    OperatorActivityCounter = -1;
+    BnwasActivityFlag = false;
+    RegisterOperatorActivity(0);
+    EXPECT_TRUE(BnwasActivityFlag);
+    BnwasActivityFlag = false;
+    for (int s = 0; s < 15; ++s) TickOperatorActivity();
+    RegisterOperatorActivity(0);
+    EXPECT_FALSE(BnwasActivityFlag);
+    for (int s = 0; s < 30; ++s) TickOperatorActivity();
+    EXPECT_EQ(OperatorActivityCounter, -1);
+    RegisterOperatorActivity(0);
+    EXPECT_TRUE(BnwasActivityFlag);
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test

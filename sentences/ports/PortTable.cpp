@@ -1,0 +1,142 @@
+#include "sentences/ports/PortTable.h"
+
+#include <cstdio>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsHooks.h"
+#include "platform/serial/BaudCodes.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/win/Trace.h"
+#include "sentences/decoder/SensorAcceptance.h"
+
+namespace korvan::sentences {
+
+std::array<PortEntry, kComPorts> PortTable;
+std::mutex NetworkOutputLock;
+int AlarmRelayCountdown = -1;
+
+namespace {
+
+constexpr int kRelayRounds = 25;
+
+SerialLineOpener& Opener() {
+    static SerialLineOpener opener;
+    return opener;
+}
+
+std::unique_ptr<serial::SerialLine> OpenLine(int index, int baudRate) {
+    if (Opener()) return Opener()(index, baudRate);
+    std::string error;
+    auto port = serial::SerialPort::OpenCom(index + 1, baudRate, &error);
+    if (!port) win::LogError("OpenComPort", error);
+    return port;
+}
+
+bool IsOpen(int index) { return index >= 0 && index < kComPorts && PortTable[index].handle; }
+
+}  // namespace
+
+void SetSerialLineOpener(SerialLineOpener opener) { Opener() = std::move(opener); }
+
+int PortIndexOfNumber(int number) { return number >= 1 && number <= kComPorts ? number - 1 : kNoPort; }
+
+int AlarmPortIndex() {
+    const int index = core::SettingsBlock.port_alarm;
+    return index < kComPorts ? index : kNoPort;
+}
+
+bool AlarmPortIsContact() { return core::SettingsBlock.alarm_com_type == 0; }
+int VdrPortIndex() { return PortIndexOfNumber(core::IniGlobals.vdr_port); }
+int InsPortIndex() { return PortIndexOfNumber(core::IniGlobals.ins_port); }
+int MonitorForwardPortIndex() { return PortIndexOfNumber(core::IniGlobals.monitor_forward_port); }
+int BnwasPortIndex() { return PortIndexOfNumber(core::SettingsBlock.fitness_alarm_port); }
+bool BnwasPortIsContact() { return core::IniGlobals.fitness_alarm_mode == 0; }
+int SensorSlotPortIndex(int slot) { return PortIndexOfNumber(SlotPort(slot)); }
+
+bool OpenComPort(int index) {
+    if (index < 0 || index >= kComPorts) return false;
+    PortEntry& port = PortTable[index];
+    port.lock.reset();
+    port.handle.reset();
+
+    uint8_t& code = core::SettingsBlock.port_baud[index];
+    if (!serial::IsValidBaudCode(code)) code = serial::kDefaultBaudCode;
+    int baudCode = code;
+    const int monitorPort = SensorSlotPortIndex(kSlotDisplayMonitor);
+    if (index == MonitorForwardPortIndex() && monitorPort != kNoPort)
+        baudCode = core::SettingsBlock.port_baud[monitorPort];
+    const int rate = serial::BaudRateOfCode(baudCode);
+
+    port.handle = OpenLine(index, rate);
+    if (!port.handle) return false;
+    port.baudRate = rate;
+    // Both contacts start released.
+    if ((index == AlarmPortIndex() && AlarmPortIsContact()) || (index == BnwasPortIndex() && BnwasPortIsContact()))
+        port.handle->SetDtr(false);
+    port.lock = std::make_unique<PortLock>();
+    return true;
+}
+
+void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& splash) {
+    const int keypad = SensorSlotPortIndex(kSlotKeypad);
+    const int bnwas = BnwasPortIndex();
+    for (int index = 0; index < kComPorts; ++index) {
+        PortTable[index].polled = false;
+        PortTable[index].handle.reset();
+        if (index == keypad) continue;  // the keypad driver owns it
+        const bool wanted = core::SettingsBlock.port_active[index] || (core::SettingsBlock.port_xmit[index] & 0xFF) != 0 ||
+                            index == bnwas || index == VdrPortIndex() || index == InsPortIndex() ||
+                            index == MonitorForwardPortIndex();
+        if (!wanted) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "Open Comport %d", index + 1);
+        if (splash) splash(text);
+        PortTable[index].polled = OpenComPort(index);
+        if (!PortTable[index].polled) {
+            std::snprintf(text, sizeof text, "Error open port: %d", index + 1);
+            core::GlobalSettingsHooks().Show({text, "Serial COM", core::MessageIcon::Warning});
+        }
+    }
+    if (bnwas != kNoPort && BnwasPortIsContact()) PortTable[bnwas].polled = false;
+}
+
+void CloseSerialPorts() {
+    for (PortEntry& port : PortTable) {
+        port.polled = false;
+        if (port.handle) port.handle->Purge();
+        port.handle.reset();
+        port.lock.reset();
+    }
+}
+
+void SetPortBreak(int index, bool on) {
+    if (index < 0 || index >= 255 || !IsOpen(index) || !AlarmPortIsContact()) return;
+    PortTable[index].handle->SetBreak(on);
+}
+
+void SetAlarmRelay(bool on) {
+    const int index = AlarmPortIndex();
+    if (!IsOpen(index) || !AlarmPortIsContact()) return;
+    PortTable[index].handle->SetDtr(on);
+    if (on) AlarmRelayCountdown = kRelayRounds;
+}
+
+void TickAlarmRelay() {
+    if (AlarmRelayCountdown < 0) return;
+    --AlarmRelayCountdown;
+    if (AlarmRelayCountdown == 0) SetAlarmRelay(false);
+}
+
+int WritePort(int index, std::string_view data, std::chrono::milliseconds timeout) {
+    if (!IsOpen(index) || data.empty()) return 0;
+    PortEntry& port = PortTable[index];
+    if (timeout.count() < 0) {
+        const long long bits = static_cast<long long>(data.size()) * 10;
+        timeout = std::chrono::milliseconds(bits * 1000 / (port.baudRate > 0 ? port.baudRate : 4800) + 500);
+    }
+    std::lock_guard lock(port.lock->write);
+    return port.handle->Write(data.data(), static_cast<int>(data.size()), timeout);
+}
+
+}  // namespace korvan::sentences

@@ -1,0 +1,181 @@
+#include "sentences/ports/PortTable.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <future>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsHooks.h"
+#include "platform/serial/FakeSerialLine.h"
+#include "platform/serial/SerialPort.h"
+#include "sentences/decoder/test/DecoderFixture.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::sentences::test {
+namespace {
+
+class Ports : public DecoderFixture {
+protected:
+    std::map<int, int> openedRates;                    // port index -> rate
+    std::map<int, serial::FakeSerialLine*> lines;
+    std::vector<core::OperatorMessage> messages;
+    std::set<int> failing;
+
+    void SetUp() override {
+        DecoderFixture::SetUp();
+        core::SettingsBlock.port_alarm = 255;
+        SetSerialLineOpener([this](int index, int rate) -> std::unique_ptr<serial::SerialLine> {
+            if (failing.count(index)) return nullptr;
+            openedRates[index] = rate;
+            auto line = std::make_unique<serial::FakeSerialLine>();
+            lines[index] = line.get();
+            return line;
+        });
+        core::GlobalSettingsHooks().messageBox = [this](const core::OperatorMessage& m) { messages.push_back(m); };
+    }
+    void TearDown() override {
+        CloseSerialPorts();
+        SetSerialLineOpener({});
+        core::GlobalSettingsHooks().messageBox = {};
+        AlarmRelayCountdown = -1;
+        DecoderFixture::TearDown();
+    }
+};
+
+TEST_F(Ports, BaudCodesOutsideOneToFourOpenAt4800AndAreWrittenBack) {
+    const struct { int code; int rate; int stored; } cases[] = {
+        {0, 4800, 1}, {7, 4800, 1}, {1, 4800, 1}, {2, 9600, 2}, {3, 38400, 3}, {4, 19200, 4}};
+    for (const auto& c : cases) {
+        core::SettingsBlock.port_baud[0] = static_cast<uint8_t>(c.code);
+        ASSERT_TRUE(OpenComPort(0));
+        EXPECT_EQ(openedRates[0], c.rate) << c.code;
+        EXPECT_EQ(core::SettingsBlock.port_baud[0], c.stored) << c.code;
+    }
+    EXPECT_FALSE(OpenComPort(12));
+    EXPECT_FALSE(OpenComPort(-1));
+}
+
+TEST_F(Ports, TheMonitorForwardingPortRunsAtTheMonitorPortsRate) {
+    Configure(30, 2);                             // display monitor on COM3
+    core::SettingsBlock.port_baud[2] = 3;         // 38400
+    core::SettingsBlock.port_baud[5] = 1;
+    core::IniGlobals.monitor_forward_port = 6;    // COM6
+    ASSERT_TRUE(OpenComPort(5));
+    EXPECT_EQ(openedRates[5], 38400);
+}
+
+TEST_F(Ports, StartUpOpensThePortsWithARoleAndReportsFailures) {
+    core::SettingsBlock.port_active[0] = 1;
+    core::SettingsBlock.port_xmit[1] = 0x100;  // only high bits: no periodic output
+    core::SettingsBlock.port_xmit[2] = 0x01;
+    core::IniGlobals.vdr_port = 4;
+    core::SettingsBlock.port_active[5] = 1;
+    Configure(28, 5);                          // the keypad's: never opened
+    core::SettingsBlock.fitness_alarm_port = 7;
+    core::IniGlobals.fitness_alarm_mode = 0;   // contact BNWAS: opened, not polled
+    core::SettingsBlock.port_active[8] = 1;
+    failing.insert(8);
+    std::vector<std::string> splash;
+    OpenSerialPortsAtStartup([&](const std::string& t) { splash.push_back(t); });
+
+    EXPECT_TRUE(PortTable[0].polled);
+    EXPECT_FALSE(PortTable[1].handle);
+    EXPECT_TRUE(PortTable[2].polled);
+    EXPECT_TRUE(PortTable[3].polled);
+    EXPECT_FALSE(PortTable[5].handle);
+    EXPECT_TRUE(PortTable[6].handle);
+    EXPECT_FALSE(PortTable[6].polled);
+    EXPECT_FALSE(PortTable[8].polled);
+    EXPECT_EQ(splash, (std::vector<std::string>{"Open Comport 1", "Open Comport 3", "Open Comport 4",
+                                                "Open Comport 7", "Open Comport 9"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Error open port: 9");
+    EXPECT_EQ(messages[0].caption, "Serial COM");
+    EXPECT_FALSE(lines[6]->Dtr()) << "the BNWAS contact starts released";
+}
+
+TEST_F(Ports, TheAlarmRelayClosesFor25Rounds) {
+    core::SettingsBlock.port_alarm = 3;
+    core::SettingsBlock.alarm_com_type = 0;
+    ASSERT_TRUE(OpenComPort(3));
+    serial::FakeSerialLine* line = lines[3];
+    EXPECT_FALSE(line->Dtr()) << "released at opening";
+    SetAlarmRelay(true);
+    EXPECT_TRUE(line->Dtr());
+    for (int round = 1; round < 25; ++round) TickAlarmRelay();
+    EXPECT_TRUE(line->Dtr());
+    TickAlarmRelay();
+    EXPECT_FALSE(line->Dtr());
+    TickAlarmRelay();
+    EXPECT_EQ(line->DtrChanges(), (std::vector<bool>{false, true, false}));
+    SetPortBreak(3, true);
+    EXPECT_TRUE(line->Break());
+}
+
+TEST_F(Ports, InSentenceModeTheContactsAreLeftAlone) {
+    core::SettingsBlock.port_alarm = 3;
+    core::SettingsBlock.alarm_com_type = 1;
+    ASSERT_TRUE(OpenComPort(3));
+    SetAlarmRelay(true);
+    SetPortBreak(3, true);
+    EXPECT_TRUE(lines[3]->DtrChanges().empty());
+    EXPECT_FALSE(lines[3]->Break());
+    EXPECT_EQ(AlarmRelayCountdown, -1);
+}
+
+TEST_F(Ports, CloseSerialPortsPurgesAndFreesEveryPort) {
+    ASSERT_TRUE(OpenComPort(0));
+    lines[0]->Feed("pending");
+    PortTable[0].polled = true;
+    CloseSerialPorts();
+    EXPECT_FALSE(PortTable[0].handle);
+    EXPECT_FALSE(PortTable[0].lock);
+    EXPECT_FALSE(PortTable[0].polled);
+    EXPECT_EQ(WritePort(0, "x"), 0);
+}
+
+TEST_F(Ports, AWriteThatTheLineDoesNotTakeReturnsShortAndNeverHoldsTheReader) {
+    // A real pseudo-terminal whose far end reads nothing: an output thread's write fills it
+    // and waits for its time-out, while the main thread's read of the same port goes on.
+    SetSerialLineOpener({});
+    int master = -1, slave = -1;
+    char name[256] = {};
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ASSERT_EQ(::openpty(&master, &slave, name, &raw, nullptr), 0);
+    auto port = serial::SerialPort::Open(name, 4800);
+    ASSERT_TRUE(port);
+    PortTable[1].handle = std::move(port);
+    PortTable[1].lock = std::make_unique<PortLock>();
+    PortTable[1].polled = true;
+    Configure(5, 1, kKindHDT);
+
+    const std::string block(1 << 20, 'x');
+    auto writer = std::async(std::launch::async, [&] { return WritePort(1, block, std::chrono::milliseconds(1500)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer now waits inside its lock
+    const std::string hdt = Checksummed("$HEHDT,77.0,T");
+    ASSERT_EQ(::write(master, hdt.data(), hdt.size()), static_cast<ssize_t>(hdt.size()));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 50 && OwnShipSensors.headingAge == 0; ++i) {
+        ReadComPort(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "still writing";
+    EXPECT_LT(writer.get(), static_cast<int>(block.size()));
+    CloseSerialPorts();
+    ::close(master);
+    ::close(slave);
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test
