@@ -100,8 +100,8 @@ void TfrmSplash::paintEvent(QPaintEvent*)
 
     // Horizon and swell lines.
     p.setPen(QPen(QColor(0x4F, 0x86, 0xB0), 1.2));
-    for (int i = 0; i < 6; ++i) {
-        const double y = 128 + i * 9.0 + i * i * 1.5;
+    for (int i = 0; i < 4; ++i) {
+        const double y = 118 + i * 8.0 + i * i;
         QPainterPath wave(QPointF(0, y));
         for (int x = 0; x <= width(); x += 20)
             wave.quadTo(QPointF(x + 10, y - 3), QPointF(x + 20, y));
