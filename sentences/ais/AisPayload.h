@@ -1,0 +1,55 @@
+#pragma once
+// One AIS message payload in the six-bit armouring of IEC 61162-1: bit 0 is the most
+// significant bit of the first character's six-bit value; a field of n bits (at most 32) is
+// read most significant bit first. Bits beyond the end of the payload read as 0, so a caller
+// checks the payload's length against its message type before it trusts a field.
+// Holds its characters in place; allocates nothing.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvan::sentences {
+
+// The six-bit value of an armoured character: '0'..'W' give 0..39, '`'..'w' give 40..63,
+// every other character (the terminating zero included) gives 0.
+uint8_t SixBitValue(char c);
+
+class AisPayload {
+public:
+    static constexpr int kMaxChars = 200;
+
+    AisPayload() = default;
+    explicit AisPayload(std::string_view chars) { Assign(chars); }
+
+    // Replaces the payload; false (and the payload emptied) beyond kMaxChars.
+    bool Assign(std::string_view chars);
+    // Appends a part; false (and the payload unchanged) when it would exceed kMaxChars.
+    bool Append(std::string_view chars);
+    void Clear() { count_ = 0; }
+
+    int CharCount() const { return count_; }
+    int BitCount() const { return count_ * 6; }
+    std::string_view Chars() const { return {chars_, static_cast<size_t>(count_)}; }
+
+    // The message type: the six-bit value of the first character.
+    int MessageType() const { return count_ > 0 ? values_[0] : 0; }
+
+    // The unsigned field of `width` bits (1..32) at `bitOffset`.
+    uint32_t ReadPayloadBits(int bitOffset, int width) const;
+    // The same field as a two's complement number of its width.
+    int32_t ReadSignedBits(int bitOffset, int width) const;
+    // `count` six-bit characters from `bitOffset` as text: values below 32 get 64 added
+    // ('@'..'_'), 32..63 stay (' '..'?'); the text ends at its first '@' (the padding of
+    // six-bit text) and trailing blanks are cut. A count of 0 or less gives the empty text.
+    std::string ReadPayloadText(int bitOffset, int count) const;
+    // The same into a fixed-width field (cut to width - 1, zero-filled); allocates nothing.
+    void ReadPayloadText(int bitOffset, int count, char* field, size_t width) const;
+
+private:
+    char chars_[kMaxChars] = {};
+    uint8_t values_[kMaxChars] = {};
+    int count_ = 0;
+};
+
+}  // namespace korvan::sentences
