@@ -68,32 +68,36 @@ public:
     int32_t SelectedTarget() const override { return selected; }
 };
 
-// Clean state for every test: empty table, own MMSI set, own ship at 54 N 10 E, every range
-// gate open, sensor slots unconfigured.
+// Target side at its start: empty table, own MMSI set, own ship at 54 N 10 E, every range
+// gate open, the given links registered.
+inline void ResetTargetState(TargetLinks* links) {
+    InitTargetTable();
+    core::SettingsBlock.mmsi = kOwnMmsi;
+    core::IniGlobals.ais_sleep_filter = false;
+    core::IniGlobals.AisActivationRangeNm = 9999.0;
+    TargetInputs = {};
+    TargetInputs.OwnPosition = ce::geo::toGeoPoint(10.0, 54.0);
+    TargetInputs.RadarAPosition = TargetInputs.RadarBPosition = TargetInputs.OwnPosition;
+    CurrentTargetSentence = {};
+    CurrentAisReport = {};
+    CurrentAisStatic = {};
+    ResetRadarOwnShips();
+    PositionSensors = {};
+    TargetConnector() = target_connector{};
+    ResetTargetSentenceState();
+    SetTargetLinks(links);
+}
+
+// Clean state for every test, sensor slots unconfigured.
 class TargetFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitTargetTable();
         core::SettingsBlock = {};
-        core::SettingsBlock.mmsi = kOwnMmsi;
         core::IniGlobals = {};
-        core::IniGlobals.ais_sleep_filter = false;
-        core::IniGlobals.AisActivationRangeNm = 9999.0;
         core::SensorTimeouts.fill(-1);
         core::SensorIecQueueIndex.fill(-1);
-        TargetInputs = {};
-        TargetInputs.OwnPosition = ce::geo::toGeoPoint(10.0, 54.0);
-        TargetInputs.RadarAPosition = TargetInputs.RadarBPosition = TargetInputs.OwnPosition;
-        CurrentTargetSentence = {};
-        CurrentAisReport = {};
-        CurrentAisStatic = {};
-        ResetRadarOwnShips();
         InitOwnShipSensors();
-        PositionSensors = {};
-        TargetConnector().Clear();
-        TargetConnector() = target_connector{};
-        ResetTargetSentenceState();
-        SetTargetLinks(&links);
+        ResetTargetState(&links);
     }
     void TearDown() override { SetTargetLinks(nullptr); }
 
