@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -76,6 +77,11 @@ struct SentenceHooks {
     // main program may move the machine's clock.
     std::function<UtcClockTime()> readUtcClock;
     std::function<void(const UtcClockTime&)> setUtcClock;
+
+    // --- serial ports ---
+    // Run by CloseSerialPorts: the decoder's remembered AIS and NAVTEX input channels are
+    // forgotten (set to -1) by their owners.
+    std::vector<std::function<void()>> serialPortsClosed;
 
     // --- IEC 61162-450 receiver ---
     NmeaQueueSource* iec450 = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/serial/BaudCodes.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/win/Trace.h"
+#include "sentences/SentenceHooks.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
 namespace korvan::sentences {
@@ -102,6 +103,8 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
 }
 
 void CloseSerialPorts() {
+    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed)
+        if (forget) forget();
     for (PortEntry& port : PortTable) {
         port.polled = false;
         if (port.handle) port.handle->Purge();
