@@ -1,0 +1,180 @@
+#include "outside/chartengine/draw/Draw.h"
+
+#include <QPolygonF>
+#include <array>
+
+#include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
+#include "platform/win/Trace.h"
+
+namespace ce {
+
+using korvan::win::E_INVALIDARG;
+using korvan::win::E_POINTER;
+using korvan::win::S_OK;
+
+namespace {
+
+constexpr int kPriorities = 10;
+
+// A data set's coverage on the device: its coverage polygons (property 13 layout), or its
+// bounding rectangle when it has none.
+QRegion coverageRegion(const DataSetRecord& r, const DrawContext& ctx)
+{
+    QRegion region;
+    const std::vector<int32_t>& c = r.coverage;
+    size_t pos = 1;
+    auto ring = [&](QPolygon& out) {
+        if (pos >= c.size()) return false;
+        const int32_t n = c[pos++];
+        if (n < 0 || c.size() - pos < size_t(n) * 2) return false;
+        for (int32_t i = 0; i < n; ++i, pos += 2) out << ctx.toDevice(GeoPoint{c[pos], c[pos + 1]}).toPoint();
+        return true;
+    };
+    if (c.size() >= 2) {
+        const int32_t polygons = c[pos++];
+        for (int32_t p = 0; p < polygons && pos < c.size(); ++p) {
+            const int32_t holes = c[pos++];
+            QPolygon outer;
+            if (!ring(outer)) break;
+            QRegion piece(outer, Qt::OddEvenFill);
+            for (int32_t h = 0; h < holes; ++h) {
+                QPolygon hole;
+                if (!ring(hole)) break;
+                piece -= QRegion(hole, Qt::OddEvenFill);
+            }
+            region += piece;
+        }
+    }
+    if (region.isEmpty()) {
+        const GeoRect& b = r.info.bounds;
+        QPolygon box;
+        for (const GeoPoint& p : {GeoPoint{b.west, b.south}, GeoPoint{b.east, b.south}, GeoPoint{b.east, b.north},
+                                  GeoPoint{b.west, b.north}})
+            box << ctx.toDevice(p).toPoint();
+        region = QRegion(box);
+    }
+    return region;
+}
+
+}  // namespace
+
+Draw::Draw() { setColours(colourTable(kDayBright)); }
+
+HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries)
+{
+    std::lock_guard g(lock_);
+    return collectScene(queries, pending_);
+}
+
+void Draw::endDrawing()
+{
+    std::lock_guard g(lock_);
+    pending_ = Scene{};
+}
+
+HRESULT Draw::setProperty(int32_t id, const korvan::win::Variant& value)
+{
+    if (id < 1 || id > 5) return E_INVALIDARG;
+    std::lock_guard g(lock_);
+    properties_[id] = value;
+    return S_OK;
+}
+
+korvan::win::Variant Draw::property(int32_t id) const
+{
+    std::lock_guard g(lock_);
+    const auto it = properties_.find(id);
+    return it == properties_.end() ? korvan::win::Variant{} : it->second;
+}
+
+void Draw::setColours(const std::vector<uint32_t>& colorRefs)
+{
+    std::lock_guard g(lock_);
+    colours_.clear();
+    for (uint32_t c : colorRefs) colours_.push_back(fromColorRef(c));
+}
+
+int Draw::connect(DrawEvents* sink)
+{
+    if (!sink) return 0;
+    std::lock_guard g(lock_);
+    sinks_[nextCookie_] = sink;
+    return nextCookie_++;
+}
+
+void Draw::disconnect(int cookie)
+{
+    std::lock_guard g(lock_);
+    sinks_.erase(cookie);
+}
+
+void Draw::phase(QPainter& dc, int32_t value)
+{
+    for (const auto& [cookie, sink] : sinks_) {
+        dc.save();
+        sink->onPhase(dc, value);
+        dc.restore();
+    }
+}
+
+HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
+{
+    if (!ctx.dc || !ctx.projection) return E_POINTER;
+    std::lock_guard g(lock_);
+    const DepthSettings depths = depthSettingsOf(properties);
+    Scene scene = std::move(pending_);
+    pending_ = Scene{};
+    resolveScene(scene, depths);
+
+    // Clip regions: each data set where no larger-scale data set covers the screen.
+    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
+    std::vector<QRegion> coverage, clip(scene.dataSets.size());
+    for (const SceneDataSet& s : scene.dataSets) coverage.push_back(coverageRegion(s.record, ctx) & screen);
+    bool overlapping = false;
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        clip[i] = coverage[i];
+        const int32_t usage = usageOf(scene.dataSets[i].record);
+        for (size_t j = i + 1; j < scene.dataSets.size(); ++j) {
+            if (usageOf(scene.dataSets[j].record) <= usage || !clip[i].intersects(coverage[j])) continue;
+            overlapping = true;
+            clip[i] -= coverage[j];
+        }
+    }
+
+    std::array<std::vector<const SceneItem*>, kPriorities> byPriority;
+    for (const SceneItem& item : scene.items)
+        byPriority[std::clamp(item.presentation.priority, 0, kPriorities - 1)].push_back(&item);
+
+    QPainter& dc = *ctx.dc;
+    dc.save();
+    ObjectPainter painter(ctx, colours_, depths);
+    for (int p = 0; p < kPriorities; ++p) {
+        size_t current = SIZE_MAX;
+        for (const SceneItem* item : byPriority[p]) {
+            if (item->dataSet != current) {
+                current = item->dataSet;
+                dc.setClipRegion(clip[current]);
+            }
+            if (clip[current].isEmpty()) continue;
+            if (!painter.paint(*item->object, item->presentation))
+                korvan::win::Trace("Draw::play", "unreadable geometry of an object of class " +
+                                                      std::to_string(item->object->classCode()));
+        }
+        dc.setClipping(false);
+        phase(dc, p * 1000 + 100);
+    }
+    dc.restore();
+
+    if (ctx.info) {
+        for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+            const SceneDataSet& s = scene.dataSets[i];
+            if (clip[i].isEmpty()) continue;
+            ctx.info->add(DrawnDataSet{s.database, s.record.id, usageOf(s.record), clip[i], s.safetyContour});
+        }
+        ctx.info->setLastDrawState(overlapping ? kDrawStateOverlapping : 0);
+    }
+    return S_OK;
+}
+
+}  // namespace ce

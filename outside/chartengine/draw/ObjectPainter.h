@@ -1,0 +1,36 @@
+#pragma once
+// Paints one chart object in its presentation onto the scene's painter.
+
+#include <QFont>
+#include <vector>
+
+#include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/Geometry.h"
+#include "outside/chartengine/draw/Symbolisation.h"
+
+namespace ce {
+
+class ObjectPainter {
+public:
+    ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths);
+    // False when the object's geometry cannot be read (nothing painted).
+    bool paint(const ChartObject& object, const Presentation& presentation);
+
+private:
+    QColor colour(int32_t token) const;
+    QPainterPath areaPath(const ObjectGeometry& g) const;
+    void lines(const ObjectGeometry& g, const QPen& pen);
+    void soundings(const ObjectGeometry& g);
+    void danger(QPointF at, const Presentation& p);
+    void light(const ChartObject& object, QPointF at);
+    void buoyOrBeacon(const ChartObject& object, QPointF at, bool buoy);
+    QPointF anchor(const ObjectGeometry& g) const;
+
+    const DrawContext& ctx_;
+    QPainter& painter_;
+    const std::vector<QColor>& colours_;
+    DepthSettings depths_;
+    QFont soundingFont_;
+};
+
+}  // namespace ce

@@ -1,0 +1,65 @@
+#include "outside/chartengine/draw/PresentationLibrary.h"
+
+#include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/Scene.h"
+
+namespace ce {
+
+using korvan::win::E_INVALIDARG;
+using korvan::win::E_POINTER;
+using korvan::win::S_OK;
+
+HRESULT PresentationLibrary::colours(int32_t scheme, std::vector<uint32_t>& out) const
+{
+    if (scheme < 0 || scheme >= kColourSchemeCount) return E_INVALIDARG;
+    out = colourTable(scheme);
+    return S_OK;
+}
+
+HRESULT PresentationLibrary::queryDraw(const std::vector<std::shared_ptr<Query>>& queries, DrawContext& ctx,
+                                       const PropertyTable&)
+{
+    if (!ctx.draw) return E_POINTER;
+    return ctx.draw->collect(queries);
+}
+
+HRESULT PresentationLibrary::visibleObjects(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                                            const PropertyTable& properties,
+                                            std::vector<std::shared_ptr<ChartObject>>& out)
+{
+    out.clear();
+    if (!ctx.projection) return E_POINTER;
+    Scene scene;
+    const HRESULT hr = collectScene(queries, scene);
+    if (hr < 0) return hr;
+    resolveScene(scene, depthSettingsOf(properties));
+    const QRect area = ctx.rect.normalized();
+    for (const SceneItem& item : scene.items) {
+        GeoRect bounds{};
+        if (item.object->bounds(bounds) != S_OK) continue;
+        QRect plane;
+        ctx.projection->rectToPlane(bounds, plane);
+        const QRect screen = ctx.viewport ? ctx.viewport->planeRectToScreen(plane) : plane.normalized();
+        if (screen.intersects(area) || area.contains(screen.topLeft())) out.push_back(item.object);
+    }
+    return S_OK;
+}
+
+HRESULT PresentationLibrary::fillNoData(const QPolygon& outline, int32_t fill, DrawContext& ctx, int32_t scheme)
+{
+    if (!ctx.dc) return E_POINTER;
+    if (fill != kNoDataFill && fill != kNoDataPattern) return E_INVALIDARG;
+    QPolygon device;
+    for (const QPoint& p : outline) device << QPoint(p.x() - ctx.rect.left(), ctx.rect.bottom() - p.y());
+    ctx.dc->save();
+    ctx.dc->setPen(Qt::NoPen);
+    if (fill == kNoDataFill)
+        ctx.dc->setBrush(tokenColour(NODTA, scheme));
+    else
+        ctx.dc->setBrush(QBrush(tokenColour(CHGRF, scheme), Qt::Dense6Pattern));
+    ctx.dc->drawPolygon(device);
+    ctx.dc->restore();
+    return S_OK;
+}
+
+}  // namespace ce

@@ -1,0 +1,44 @@
+#pragma once
+// A presentation library ("S52"): its colour table for each colour scheme, the drawing of the
+// objects of a set of queries (queryDraw), the objects such a drawing would show inside a
+// screen rectangle (visibleObjects, for picking) and the no-data fills.
+
+#include <QPolygon>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/view/Query.h"
+
+namespace ce {
+
+inline constexpr int32_t kNoDataFill = 22;
+inline constexpr int32_t kNoDataPattern = 23;
+
+class PresentationLibrary {
+public:
+    explicit PresentationLibrary(std::string name = "S52") : name_(std::move(name)) {}
+    std::string name() const { return name_; }
+
+    int colourCount() const { return kColourTableSize; }
+    // COLORREFs of the scheme (0..4); E_INVALIDARG for another scheme.
+    HRESULT colours(int32_t scheme, std::vector<uint32_t>& out) const;
+
+    // Collects the objects of the queries into ctx.draw for its play(). E_POINTER without a
+    // draw object.
+    HRESULT queryDraw(const std::vector<std::shared_ptr<Query>>& queries, DrawContext& ctx, const PropertyTable& properties);
+    // The objects a drawing of the queries would show whose rectangles meet ctx.rect (centred
+    // screen coordinates), in drawing order.
+    HRESULT visibleObjects(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                           const PropertyTable& properties, std::vector<std::shared_ptr<ChartObject>>& out);
+    // Fills an outline (centred screen coordinates) with fill 22 (the no-data colour) or 23
+    // (its dot pattern); E_INVALIDARG for another fill.
+    HRESULT fillNoData(const QPolygon& outline, int32_t fill, DrawContext& ctx, int32_t scheme = kDayBright);
+
+private:
+    std::string name_;
+};
+
+}  // namespace ce

@@ -1,0 +1,74 @@
+#pragma once
+// How each object class is shown: its viewing group, display priority (0..9) and drawing style,
+// and the conditional rules of the depth-related classes (depth shading, the safety contour,
+// isolated dangers).
+
+#include <cstdint>
+
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+
+namespace ce {
+
+enum class Style : uint8_t {
+    None,         // not drawn (meta objects)
+    DepthArea,    // fill by depth: DEPIT, DEPVS, DEPMS, DEPMD, DEPDW
+    Fill,         // area filled with the colour
+    Outline,      // area outline, dashed
+    Line,         // solid line; areas are outlined
+    DashedLine,
+    DepthContour, // DEPCN, or DEPSC for the displayed safety contour
+    Soundings,
+    Danger,       // isolated danger symbol, or a small non-danger symbol
+    Light,
+    Buoy,
+    Beacon,
+    Generic,      // small symbol, thin line, thin outline
+};
+
+struct Presentation {
+    int32_t group = 0;     // viewing group
+    int32_t priority = 5;  // display priority 0..9
+    Style style = Style::None;
+    ColourToken colour = CHBLK;
+    int32_t width = 1;     // line width, pixels
+};
+
+// The values of the view properties the rules read.
+struct DepthSettings {
+    double shallowContour = 2.0;   // property 0
+    double safetyContour = 30.0;   // property 1
+    double deepContour = 30.0;     // property 2
+    double safetyDepth = 30.0;     // property 7
+};
+
+// Attribute codes read by the rules.
+inline constexpr int32_t kAttrColour = 75;
+inline constexpr int32_t kAttrDrval1 = 87;
+inline constexpr int32_t kAttrDrval2 = 88;
+inline constexpr int32_t kAttrSectr1 = 136;
+inline constexpr int32_t kAttrSectr2 = 137;
+inline constexpr int32_t kAttrValdco = 174;
+inline constexpr int32_t kAttrValsou = 179;
+inline constexpr int32_t kAttrWatlev = 187;
+
+// The presentation of an object. `displayedSafetyContour` is the safety contour its data set
+// shows (see displayedSafetyContour); NaN when the data set has none.
+Presentation presentationOf(const ChartObject& object, const DepthSettings& depths, double displayedSafetyContour);
+
+// The depth shade token of a depth area from its shallowest depth (DRVAL1) and deepest depth
+// (DRVAL2).
+ColourToken depthShade(double drval1, double drval2, const DepthSettings& depths);
+
+// Whether the object is one of the depth values that can carry the safety contour (a depth
+// area's DRVAL1 or a depth contour's VALDCO), and that value.
+bool contourValueOf(const ChartObject& object, double& value);
+
+// The class code of an acronym (through the S-57 dictionary); -1 when unknown.
+int32_t classCodeOf(const char* acronym);
+
+// A number attribute, NaN when absent or not a number.
+double numberAttribute(const ChartObject& object, int32_t code);
+
+}  // namespace ce

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "outside/chartengine/draw/ChartSnapshot.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "tests/TestSupport.h"
+
+namespace ce {
+namespace {
+
+using korvan::win::S_OK;
+using korvan::win::Variant;
+
+GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
+
+// A usage-3 cell over 0..0.1 E, 50..50.1 N: shallow water (0-5 m) in the west half, deeper
+// water (10-20 m) in the east half, the 10 m contour between them, two soundings, a wreck of
+// 3.5 m in the deeper water and a red light.
+class DrawScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = Database::open(home.path() / "charts" / "Test", true, "Test");
+        DataSetRecord set;
+        set.cellName = "TE300001";
+        set.id = makeDataSetId(0, set.cellName);
+        set.intendedUsage = 3;
+        set.info.level = 4;
+        set.info.compilationScale = 22000;
+        set.info.bounds = {pt(0, 50).lon, pt(0, 50).lat, pt(0.1, 50.1).lon, pt(0.1, 50.1).lat};
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        uint32_t fidn = 1;
+        auto add = [&](const char* acronym, int32_t primitive, std::vector<uint8_t> metrics, GeoRect bounds,
+                       std::vector<AttributeValue> attrs) {
+            ObjectRecord o;
+            o.id = makeObjectId(550, fidn++, 1, set.cellName);
+            o.dataSet = set.id;
+            o.classCode = classCodeOf(acronym);
+            ASSERT_GT(o.classCode, 0) << acronym;
+            o.primitive = primitive;
+            o.bounds = bounds;
+            o.metrics = std::move(metrics);
+            o.attributes = std::move(attrs);
+            ASSERT_EQ(db->addObject(o), S_OK);
+        };
+        auto box = [](double w, double s, double e, double n) {
+            return GeoFace{GeoChain{pt(w, s), pt(e, s), pt(e, n), pt(w, n), pt(w, s)}};
+        };
+        auto rect = [](double w, double s, double e, double n) {
+            return GeoRect{pt(w, s).lon, pt(w, s).lat, pt(e, n).lon, pt(e, n).lat};
+        };
+        const GeoFace west = box(0, 50, 0.05, 50.1), east = box(0.05, 50, 0.1, 50.1);
+        add("DEPARE", kGeomArea, packAreaMetrics(std::span(&west, 1)), rect(0, 50, 0.05, 50.1),
+            {{kAttrDrval1, Variant(0.0)}, {kAttrDrval2, Variant(5.0)}});
+        add("DEPARE", kGeomArea, packAreaMetrics(std::span(&east, 1)), rect(0.05, 50, 0.1, 50.1),
+            {{kAttrDrval1, Variant(10.0)}, {kAttrDrval2, Variant(20.0)}});
+        const GeoChain contour{pt(0.05, 50), pt(0.05, 50.1)};
+        add("DEPCNT", kGeomLine, packLineMetrics(std::span(&contour, 1)), rect(0.05, 50, 0.05, 50.1),
+            {{kAttrValdco, Variant(10.0)}});
+        const GeoPoint3D soundings[] = {{pt(0.02, 50.05).lon, pt(0.02, 50.05).lat, 3.5},
+                                        {pt(0.08, 50.05).lon, pt(0.08, 50.05).lat, 15.0}};
+        add("SOUNDG", kGeomPoints3D, packPoints3DMetrics(soundings), rect(0.02, 50.05, 0.08, 50.05), {});
+        add("WRECKS", kGeomPoint, packPointMetrics(pt(0.08, 50.07)), rect(0.08, 50.07, 0.08, 50.07),
+            {{kAttrValsou, Variant(3.5)}});
+        add("LIGHTS", kGeomPoint, packPointMetrics(pt(0.02, 50.03)), rect(0.02, 50.03, 0.02, 50.03),
+            {{kAttrColour, Variant(std::vector<int32_t>{3})}});
+        request.geometry.center = pt(0.05, 50.05);
+        request.geometry.scale = 100000;
+        request.size = QSize(400, 300);
+        request.properties = {{kPropShallowContour, Variant(2.0)}, {kPropSafetyContour, Variant(8.0)},
+                              {kPropDeepContour, Variant(30.0)}, {kPropSafetyDepth, Variant(8.0)}};
+        request.info = &info;
+    }
+
+    QPoint pixelOf(double lon, double lat) const
+    {
+        Projection p;
+        p.setScreenSize(request.size);
+        p.put(request.geometry);
+        const QPointF plane = p.toPlaneF(pt(lon, lat));
+        return QPoint(int(std::lround(plane.x() + 200)), int(std::lround(150 - plane.y())));
+    }
+
+    // Whether a colour occurs within `radius` pixels of a point.
+    static bool near(const QImage& image, QPoint at, QColor colour, int radius = 8)
+    {
+        for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+            for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+                if (image.valid(x, y) && image.pixelColor(x, y) == colour) return true;
+        return false;
+    }
+
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<Database> db;
+    DisplayList info;
+    SnapshotRequest request;
+};
+
+TEST_F(DrawScene, DepthShadesSafetyContourSoundingsAndDangers)
+{
+    for (int scheme : {kDayBright, kNight}) {
+        request.scheme = scheme;
+        const QImage image = drawChart(db, request);
+        ASSERT_FALSE(image.isNull());
+        auto c = [&](int token) { return tokenColour(token, scheme); };
+        EXPECT_EQ(image.pixelColor(pixelOf(0.01, 50.06)), c(DEPVS)) << scheme;  // 0-5 m: shallower than 2 m
+        EXPECT_EQ(image.pixelColor(pixelOf(0.095, 50.06)), c(DEPMD)) << scheme;  // 10-20 m: safety to deep
+        EXPECT_EQ(image.pixelColor(pixelOf(0.05, 50.06)), c(DEPSC)) << scheme;  // the displayed safety contour
+        EXPECT_EQ(image.pixelColor(5, 5), c(NODTA)) << scheme;                  // outside the cell
+        EXPECT_TRUE(near(image, pixelOf(0.02, 50.05), c(SNDG2))) << scheme;     // 3.5 m: black
+        EXPECT_FALSE(near(image, pixelOf(0.08, 50.05), c(SNDG2))) << scheme;    // 15 m: grey
+        EXPECT_TRUE(near(image, pixelOf(0.08, 50.05), c(SNDG1))) << scheme;
+        EXPECT_TRUE(near(image, pixelOf(0.08, 50.07), c(ISDNG))) << scheme;     // wreck above the contour
+        EXPECT_TRUE(near(image, pixelOf(0.02, 50.03), c(LITRD), 16)) << scheme;
+    }
+    ASSERT_EQ(info.databases().size(), 1u);
+    const GeoId cell = makeDataSetId(0, "TE300001");
+    Variant contour;
+    EXPECT_EQ(info.dataSetValue(*db, cell, 1, contour), S_OK);
+    EXPECT_EQ(contour, Variant(10.0));
+    GeoId at;
+    EXPECT_EQ(info.dataSetAt(*db, QPoint(200, 150), at), S_OK);
+    EXPECT_EQ(at, cell);
+    EXPECT_EQ(info.dataSetAt(*db, QPoint(2, 2), at), korvan::win::S_FALSE);
+}
+
+TEST_F(DrawScene, WithoutADeeperContourTheWreckIsNoDangerAndTheContourPlain)
+{
+    request.properties[kPropSafetyContour] = Variant(25.0);  // no depth of 25 m or more: nothing displayed
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(pixelOf(0.05, 50.06)), tokenColour(DEPCN, kDayBright));
+    EXPECT_EQ(image.pixelColor(pixelOf(0.095, 50.06)), tokenColour(DEPMS, kDayBright));  // 10 m below 25 m
+    EXPECT_TRUE(near(image, pixelOf(0.08, 50.07), tokenColour(ISDNG, kDayBright)));     // 3.5 m < 25 m
+    Variant contour;
+    EXPECT_EQ(info.dataSetValue(*db, makeDataSetId(0, "TE300001"), 1, contour), korvan::win::S_FALSE);
+}
+
+TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
+{
+    ViewingGroupFilter base;
+    base.setGroup(0, 10000, kGroupCategory);  // display base only: no soundings, no lights
+    request.groups = &base;
+    QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(pixelOf(0.01, 50.06)), tokenColour(DEPVS, kDayBright));
+    EXPECT_FALSE(near(image, pixelOf(0.02, 50.05), tokenColour(SNDG2, kDayBright)));
+    EXPECT_FALSE(near(image, pixelOf(0.02, 50.03), tokenColour(LITRD, kDayBright), 16));
+    EXPECT_TRUE(near(image, pixelOf(0.08, 50.07), tokenColour(ISDNG, kDayBright)));  // 14010 is in the base
+    base.setGroup(1, 27070, 0);
+    EXPECT_TRUE(drawChart(db, request).pixelColor(pixelOf(0.01, 50.06)) == tokenColour(DEPVS, kDayBright));
+    EXPECT_TRUE(near(drawChart(db, request), pixelOf(0.02, 50.03), tokenColour(LITRD, kDayBright), 16));
+    request.groups = nullptr;
+
+    struct Filter : QueryFilter {
+        int calls = 0;
+        int32_t hideClass = -1, stopAt = -1;
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            result = ++calls == stopAt ? kFilterStop : o.classCode() == hideClass ? kFilterHide : kFilterShow;
+            return S_OK;
+        }
+    } filter;
+    filter.hideClass = classCodeOf("DEPARE");
+    request.filter = &filter;
+    image = drawChart(db, request);
+    EXPECT_EQ(filter.calls, 6);  // every object of the area
+    EXPECT_EQ(image.pixelColor(pixelOf(0.01, 50.06)), tokenColour(NODTA, kDayBright));
+    filter = Filter{};
+    filter.stopAt = 1;
+    image = drawChart(db, request);
+    EXPECT_EQ(filter.calls, 1);
+}
+
+TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
+{
+    struct Sink : DrawEvents {
+        std::vector<int32_t> phases;
+        void onPhase(QPainter&, int32_t phase) override { phases.push_back(phase); }
+    } sink;
+    request.events = &sink;
+    drawChart(db, request);
+    ASSERT_EQ(sink.phases.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(sink.phases.begin(), sink.phases.end()));
+    for (int32_t hook : {4099, 5099, 8099})
+        EXPECT_TRUE(std::any_of(sink.phases.begin(), sink.phases.end(), [&](int32_t p) { return p > hook; })) << hook;
+}
+
+TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
+{
+    EXPECT_EQ(colourTokenName(0), "NODTA");
+    EXPECT_EQ(colourTokenName(62), "BKAJ2");
+    EXPECT_EQ(colourTokenName(63), "LAND2");
+    EXPECT_EQ(colourTokenOf("RES04"), 61);
+    EXPECT_EQ(colourTokenOf("BKAJ1"), 61);
+    EXPECT_EQ(colourTokenOf("DEPSC"), DEPSC);
+    EXPECT_EQ(colourTokenOf("depsc"), -1);
+    for (int32_t t = 0; t < kColourTableSize; ++t) EXPECT_EQ(colourTokenOf(colourTokenName(t)), t == 58 + 3 ? 61 : t);
+    for (int s = 0; s < kColourSchemeCount; ++s) {
+        const auto table = colourTable(s);
+        ASSERT_EQ(table.size(), size_t(kColourTableSize));
+        // Depth shades get deeper-lighter in day schemes and stay distinct in all.
+        EXPECT_NE(table[DEPVS], table[DEPMS]) << s;
+        EXPECT_NE(table[DEPMS], table[DEPMD]) << s;
+        EXPECT_NE(table[SNDG1], table[SNDG2]) << s;
+    }
+    EXPECT_EQ(colourTable(kDayBright)[CHRED], toColorRef(QColor(235, 60, 60)));
+    EXPECT_LT(tokenColour(DEPDW, kNight).lightness(), tokenColour(DEPDW, kDayBright).lightness());
+}
+
+TEST(ImportedCell, DrawsAnImportedCellWithDepthShading)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500003/ENC_ROOT");
+    korvan::test::TempProgramFolder home;
+    import::CatalogueManager manager;
+    ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
+    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+    const auto db = manager.database();
+    std::shared_ptr<DataSetIterator> it;
+    ASSERT_EQ(db->dataSets(it), S_OK);
+    std::shared_ptr<DataSet> set;
+    uint32_t got = 0;
+    ASSERT_EQ(it->next(1, &set, &got), S_OK);
+    const GeoRect b = set->record().info.bounds;
+
+    SnapshotRequest request;
+    request.geometry.center = GeoPoint{int32_t(b.west + (int64_t(b.east) - b.west) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    request.geometry.scale = 12000;
+    request.size = QSize(640, 480);
+    DisplayList info;
+    request.info = &info;
+    const QImage image = drawChart(db, request);
+    ASSERT_FALSE(image.isNull());
+    int depthPixels = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            for (int token : {DEPIT, DEPVS, DEPMS, DEPMD, DEPDW})
+                depthPixels += image.pixelColor(x, y) == tokenColour(token, kDayBright);
+    EXPECT_GT(depthPixels, 100);
+    EXPECT_EQ(info.dataSets(*db).size(), 1u);
+}
+
+}  // namespace
+}  // namespace ce

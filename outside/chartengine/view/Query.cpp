@@ -1,0 +1,195 @@
+#include "outside/chartengine/view/Query.h"
+
+#include <QUuid>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "outside/chartengine/geo/GeoCross.h"
+#include "outside/chartengine/view/ScaleBands.h"
+#include "platform/win/Trace.h"
+
+namespace ce {
+
+using korvan::win::E_FAIL;
+using korvan::win::E_INVALIDARG;
+using korvan::win::S_FALSE;
+using korvan::win::S_OK;
+
+int32_t usageOf(const DataSetRecord& r)
+{
+    if (r.intendedUsage >= 1 && r.intendedUsage <= 6) return r.intendedUsage;
+    return std::clamp(r.info.level - 1, 1, 6);
+}
+
+HRESULT Query::create(std::shared_ptr<Database> db, std::shared_ptr<Query>& out)
+{
+    if (!db) return E_INVALIDARG;
+    out = std::make_shared<Query>(std::move(db));
+    return S_OK;
+}
+
+HRESULT Query::setDataSetNames(const std::vector<std::string>& names, int32_t /*flag*/)
+{
+    std::lock_guard g(lock_);
+    names_ = names;
+    open_ = false;
+    return S_OK;
+}
+
+HRESULT Query::restrictTo(const std::vector<std::string>& guidTexts)
+{
+    std::vector<GeoId> ids;
+    for (const std::string& text : guidTexts) {
+        const QUuid uuid(QString::fromStdString(text));
+        if (uuid.isNull()) return E_INVALIDARG;
+        korvan::win::Guid guid;
+        guid.data1 = uuid.data1;
+        guid.data2 = uuid.data2;
+        guid.data3 = uuid.data3;
+        std::copy(std::begin(uuid.data4), std::end(uuid.data4), guid.data4.begin());
+        ids.push_back(fromGuid(guid));
+    }
+    std::lock_guard g(lock_);
+    ids_ = std::move(ids);
+    open_ = false;
+    return S_OK;
+}
+
+HRESULT Query::setProperty(int32_t id, uint32_t value)
+{
+    if (id != 0) return E_INVALIDARG;
+    property0_ = value;
+    return S_OK;
+}
+
+HRESULT Query::setFilter(QueryFilter* filter)
+{
+    filter_ = filter;
+    return S_OK;
+}
+
+HRESULT Query::setViewingGroups(const ViewingGroupFilter* groups)
+{
+    groups_ = groups;
+    return S_OK;
+}
+
+HRESULT Query::setScaleRange(const geo::GeoCover& cover, uint32_t q, uint32_t s, int64_t /*limit*/)
+{
+    std::lock_guard g(lock_);
+    cover_ = cover;
+    banded_ = false;
+    usageLow_ = 1;
+    usageHigh_ = std::max(1, usageOfBand(scaleBandOf(q)));
+    displayScale_ = s;
+    open_ = false;
+    return S_OK;
+}
+
+HRESULT Query::setBandRange(const geo::GeoCover& cover, int32_t /*band*/, int32_t band1, int32_t band2)
+{
+    const int32_t u1 = usageOfBand(band1), u2 = usageOfBand(band2);
+    if (u1 == 0 || u2 == 0) return E_INVALIDARG;
+    std::lock_guard g(lock_);
+    cover_ = cover;
+    banded_ = true;
+    usageLow_ = std::min(u1, u2);
+    usageHigh_ = std::max(u1, u2);
+    displayScale_ = 0;
+    open_ = false;
+    return S_OK;
+}
+
+bool Query::chosen(const DataSetRecord& r) const
+{
+    const int32_t usage = usageOf(r);
+    if (usage < usageLow_ || usage > usageHigh_) return false;
+    if (!names_.empty() && std::find(names_.begin(), names_.end(), r.cellName) == names_.end()) return false;
+    if (!ids_.empty() && std::find(ids_.begin(), ids_.end(), r.id) == ids_.end()) return false;
+    return cover_.empty() || geo::cross(cover_, r.info.bounds);
+}
+
+HRESULT Query::load()
+{
+    std::shared_ptr<DataSetIterator> it;
+    if (HRESULT hr = db_->dataSets(it); hr < 0) return hr;
+    std::vector<DataSetRecord> found;
+    std::shared_ptr<DataSet> set;
+    uint32_t got = 0;
+    while (it->next(1, &set, &got) == S_OK && got == 1)
+        if (chosen(set->record())) found.push_back(set->record());
+    std::stable_sort(found.begin(), found.end(),
+                     [](const DataSetRecord& a, const DataSetRecord& b) { return usageOf(a) < usageOf(b); });
+    chosen_ = std::move(found);
+    open_ = true;
+    return S_OK;
+}
+
+HRESULT Query::open()
+{
+    std::lock_guard g(lock_);
+    return load();
+}
+
+HRESULT Query::close()
+{
+    std::lock_guard g(lock_);
+    open_ = false;
+    chosen_.clear();
+    return S_OK;
+}
+
+HRESULT Query::reset(int32_t, int32_t)
+{
+    std::lock_guard g(lock_);
+    open_ = false;
+    return S_OK;
+}
+
+HRESULT Query::dataSets(std::vector<DataSetRecord>& out)
+{
+    std::lock_guard g(lock_);
+    if (!open_)
+        if (HRESULT hr = load(); hr < 0) return hr;
+    out = chosen_;
+    return S_OK;
+}
+
+HRESULT Query::forEachObject(const Visitor& visit)
+{
+    std::vector<DataSetRecord> sets;
+    if (HRESULT hr = dataSets(sets); hr < 0) return hr;
+    if (sets.empty()) return S_OK;
+    geo::GeoCover cover = cover_;
+    if (cover.empty()) cover.asn(kWorldRect);
+    std::vector<std::shared_ptr<ChartObject>> objects;
+    if (HRESULT hr = db_->objectsIn(cover, objects); hr < 0) return hr;
+    std::map<GeoId, size_t> order;
+    for (size_t i = 0; i < sets.size(); ++i) order.emplace(sets[i].id, i);
+    std::vector<std::vector<std::shared_ptr<ChartObject>>> bySet(sets.size());
+    for (auto& o : objects)
+        if (auto it = order.find(o->record().dataSet); it != order.end()) bySet[it->second].push_back(std::move(o));
+
+    for (size_t i = 0; i < sets.size(); ++i) {
+        for (const auto& object : bySet[i]) {
+            if (displayScale_ > 0) {
+                korvan::win::Variant scamin;
+                int32_t value = 0;
+                if (object->attribute(kAttrScamin, scamin) == S_OK && scamin.ToInt32(value) == S_OK && value > 0 &&
+                    displayScale_ > uint32_t(value))
+                    continue;
+            }
+            if (filter_) {
+                int32_t result = kFilterShow;
+                if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;
+                if (result == kFilterStop) return S_FALSE;
+                if (result == kFilterHide) continue;
+            }
+            if (!visit(object, sets[i])) return S_FALSE;
+        }
+    }
+    return S_OK;
+}
+
+}  // namespace ce

@@ -1,0 +1,109 @@
+#pragma once
+// An object query of one chart database: the area (a cover), the scale range or scale band
+// that picks the data sets, an optional restriction to named data sets, the viewing-group
+// object and the object filter callback.
+//
+// Data-set choice: with a scale range (Q, S, L), the data sets whose intended usage is at
+// most the usage of the band of the query scale Q (all smaller-scale data under the best
+// fitting band); objects whose SCAMIN is below the display scale S are left out. With a band
+// form (B, B1, B2), the data sets whose usage lies between the usages of bands B1 and B2.
+// Either way the data sets come in order of rising usage, so that larger-scale data is drawn
+// over smaller-scale data.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/store/DataSet.h"
+
+namespace ce {
+
+class Query;
+class ViewingGroupFilter;
+
+// The object filter callback. Called for every object a query finds in its area and data
+// sets while drawing and querying; result in: 0; out: 0 show, 1 hide, 2 stop the query.
+class QueryFilter {
+public:
+    virtual ~QueryFilter() = default;
+    virtual HRESULT filter(Query& query, const ChartObject& object, int32_t& result) = 0;
+};
+
+inline constexpr int32_t kFilterShow = 0;
+inline constexpr int32_t kFilterHide = 1;
+inline constexpr int32_t kFilterStop = 2;
+
+// Attribute codes the queries read.
+inline constexpr int32_t kAttrScamin = 133;
+
+class Query {
+public:
+    explicit Query(std::shared_ptr<Database> db) : db_(std::move(db)) {}
+    static HRESULT create(std::shared_ptr<Database> db, std::shared_ptr<Query>& out);
+
+    std::shared_ptr<Database> database() const { return db_; }
+
+    // Only data sets with these cell names (flag: kept for the callers; 1 = by name).
+    HRESULT setDataSetNames(const std::vector<std::string>& names, int32_t flag = 1);
+    // Only data sets with these ids (GUID texts of the data-set ids); empty: all.
+    HRESULT restrictTo(const std::vector<std::string>& guidTexts);
+    // Property 0: 514 or 530 (bit 0x10: the database takes part in mixed-scale drawing).
+    HRESULT setProperty(int32_t id, uint32_t value);
+    uint32_t property0() const { return property0_; }
+    // The view's filter callback; null removes it. The callback must outlive the query's use.
+    HRESULT setFilter(QueryFilter* filter);
+    // The viewing-group object (set by ViewingGroupFilter::applyTo); null for all groups.
+    HRESULT setViewingGroups(const ViewingGroupFilter* groups);
+    const ViewingGroupFilter* viewingGroups() const { return groups_; }
+
+    // Scale range: query scale q, display scale s, limit (-1 none).
+    HRESULT setScaleRange(const geo::GeoCover& cover, uint32_t q, uint32_t s, int64_t limit);
+    // Band form: band, lowest band, highest band (bands of ScaleBands.h).
+    HRESULT setBandRange(const geo::GeoCover& cover, int32_t band, int32_t band1, int32_t band2);
+    uint32_t displayScale() const { return displayScale_; }
+    const geo::GeoCover& cover() const { return cover_; }
+
+    HRESULT open();
+    HRESULT close();
+    bool isOpen() const { return open_; }
+    // Starts the enumeration again; the arguments are kept for the callers (0, 0).
+    HRESULT reset(int32_t a = 0, int32_t b = 0);
+
+    // The chosen data sets, in drawing order (opens the query when needed).
+    HRESULT dataSets(std::vector<DataSetRecord>& out);
+
+    // Walks the objects of the chosen data sets within the cover, in drawing order (data set by
+    // data set). Objects above their SCAMIN are skipped; the filter callback is called for
+    // every other object: 1 skips it, 2 ends the walk. `visit` returns false to end the walk.
+    // S_OK when the walk ran to its end, S_FALSE when the callback or the visitor ended it.
+    using Visitor = std::function<bool(const std::shared_ptr<ChartObject>& object, const DataSetRecord& dataSet)>;
+    HRESULT forEachObject(const Visitor& visit);
+
+private:
+    HRESULT load();
+    bool chosen(const DataSetRecord& r) const;
+
+    std::shared_ptr<Database> db_;
+    std::mutex lock_;
+    std::vector<std::string> names_;
+    std::vector<GeoId> ids_;
+    uint32_t property0_ = 514;
+    QueryFilter* filter_ = nullptr;
+    const ViewingGroupFilter* groups_ = nullptr;
+    geo::GeoCover cover_;
+    bool banded_ = false;
+    int32_t usageLow_ = 1, usageHigh_ = 6;
+    uint32_t displayScale_ = 0;
+    bool open_ = false;
+    std::vector<DataSetRecord> chosen_;
+};
+
+// The intended usage of a data set (1..6): its S-57 usage, else from its level (level - 1).
+int32_t usageOf(const DataSetRecord& r);
+
+}  // namespace ce
