@@ -1,0 +1,166 @@
+#include "sentences/targets/TargetPasses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/TargetLinks.h"
+
+namespace korvan::sentences {
+
+namespace {
+
+constexpr int32_t kSimulatedLifetimeSeconds = 172800;
+constexpr int kLostAton = 570;
+constexpr int kLostLocatingDevice = 571;
+
+bool IsLocatingDevice(const Arpa_typ& t) {
+    return t.Kind == kKindAisVessel && t.Dynamic.StationType >= 30 && t.Dynamic.StationType <= 39;
+}
+bool IsAton(const Arpa_typ& t) {
+    return t.Kind == kKindAisStation && t.Dynamic.StationType >= 40 && t.Dynamic.StationType <= 49;
+}
+bool IsTtdRadar(const Arpa_typ& t) { return t.Kind == kKindRadar && (t.Flags & kFlagFromTtd) != 0; }
+
+// The status a target takes by its age, or its own when it is not yet due.
+char StatusByAge(const Arpa_typ& t) {
+    const uint8_t type = t.Dynamic.StationType;
+    const int32_t age = t.Age;
+    switch (t.Kind) {
+    case kKindRadar: return age > 60 ? 'X' : t.Status;
+    case kKindAisStation:
+        if (type == 23) return age > 60 ? 'X' : t.Status;
+        if (type >= 40) return age > 1080 && t.Status != 'X' ? 'L' : t.Status;
+        break;
+    case kKindAisVessel:
+        if (type == 22) return age > 60 ? 'X' : t.Status;
+        if (IsLocatingDevice(t)) {
+            if (age <= 360) return t.Status;
+            return t.Dynamic.NavStatus == 15 ? 'X' : (t.Status == 'X' ? 'X' : 'L');
+        }
+        break;
+    default: return t.Status;
+    }
+    const uint8_t nav = t.Dynamic.NavStatus;
+    const bool slowClass = nav == 1 || nav == 5 || nav == 6 || nav == 9 || t.Static.Epfd == 99;
+    const int32_t limit = slowClass && t.Sog <= 3.0f ? 420 : 120;
+    return age > limit ? 'X' : t.Status;
+}
+
+void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
+    if (t.Sog >= kNotAvailable || t.Cog >= kNotAvailable) return;
+    const double hours = (nowSeconds - t.TrackTime[kTrackHistoryPoints]) / 3600.0;
+    ce::geo::RL_DirPosComputation(t.TrackGeo[kTrackHistoryPoints], t.Pos, ce::geo::deg2rad(t.Cog), t.Sog * hours);
+    t.ReportedPos = t.Pos;
+}
+
+}  // namespace
+
+int HistoryIntervalMinutes(int pastTrackMinutes) {
+    if (pastTrackMinutes <= 120) return 0;
+    if (pastTrackMinutes <= 240) return 1;
+    if (pastTrackMinutes <= 360) return 2;
+    if (pastTrackMinutes <= 720) return 5;
+    return 11;
+}
+
+void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes) {
+    TargetLinks& links = GetTargetLinks();
+    for (int s = 0; s < kTargetSlots; ++s) {
+        Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
+        if (t.Number == -1) continue;
+        t.ScreenPos = links.GeoToScreen(t.Pos);
+        const bool due = t.TrackCount == 0 || minuteOfHour < t.TrackMinute ||
+                         minuteOfHour > t.TrackMinute + intervalMinutes;
+        if (!due) continue;
+        t.TrackMinute = static_cast<int8_t>(minuteOfHour);
+        const int i = t.TrackCount;
+        t.TrackScreen[i] = t.ScreenPos;
+        t.TrackGeo[i] = t.Pos;
+        t.TrackCog[i] = static_cast<int16_t>(t.Cog >= kNotAvailable ? 0 : std::lround(t.Cog * 10.0f));
+        t.TrackSog[i] = static_cast<int16_t>(t.Sog >= kNotAvailable ? 0 : std::lround(t.Sog * 10.0f));
+        t.TrackTime[i] = nowSeconds;
+        if (t.TrackCount < kTrackHistoryPoints - 1) {
+            ++t.TrackCount;
+            continue;
+        }
+        // Full: the oldest point goes, the newest stays at TrackCount - 1.
+        for (int k = 0; k < kTrackHistoryPoints - 1; ++k) {
+            t.TrackScreen[k] = t.TrackScreen[k + 1];
+            t.TrackGeo[k] = t.TrackGeo[k + 1];
+            t.TrackCog[k] = t.TrackCog[k + 1];
+            t.TrackSog[k] = t.TrackSog[k + 1];
+            t.TrackTime[k] = t.TrackTime[k + 1];
+        }
+    }
+}
+
+void DeadReckonTargets() {
+    TargetLinks& links = GetTargetLinks();
+    for (int s = 0; s < kTargetSlots; ++s) {
+        Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
+        if (t.Number == -1) continue;
+        if (t.Sog < kNotAvailable && t.Cog < kNotAvailable && t.Age <= 12 && t.Kind != kKindSimulated) {
+            const double distanceNm = t.Sog * std::max<int32_t>(t.Age, 0) / 3600.0;
+            ce::geo::RL_DirPosComputation(t.ReportedPos, t.Pos, ce::geo::deg2rad(t.Cog), distanceNm);
+        }
+        t.ScreenPos = links.GeoToScreen(t.Pos);
+    }
+}
+
+void AgeTargets(int32_t nowSeconds) {
+    TargetLinks& links = GetTargetLinks();
+    const bool alarmOn = core::SettingsBlock.ais_lost_alarm != 0;
+    const double lostRangeNm = core::SettingsBlock.ais_lost;
+    for (int s = 0; s < kTargetSlots; ++s) {
+        Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
+        if (t.Number == -1) continue;
+        if (t.Age < 0) t.Age = 0;
+        ++t.Age;
+        if (t.Kind == kKindSimulated) {
+            if (t.Age > kSimulatedLifetimeSeconds) {
+                FreeTargetSlot(s);
+                t.Dynamic.Mmsi = 0;
+                links.TargetRemoved(s);
+            } else {
+                MoveSimulated(t, nowSeconds);
+            }
+            continue;
+        }
+        const char before = t.Status;
+        t.Status = StatusByAge(t);
+        if (t.Status == 'L') {
+            if ((IsTtdRadar(t) && t.Age > 10) || !alarmOn || t.Distance > lostRangeNm) {
+                t.Status = 'X';
+            } else {
+                if (t.LostState == 0 || t.LostState == 1) t.LostState = static_cast<int8_t>(t.LostState + 2);
+                if (t.LostState == 3) t.LostState = 2;
+                if (IsTtdRadar(t)) t.LostState = 0;
+            }
+        }
+        const bool watched = IsLocatingDevice(t) || IsAton(t);
+        if (t.Status == 'X' && watched && alarmOn && t.Distance <= lostRangeNm) t.Status = 'L';
+        if (t.Status != before && t.Association != 0 &&
+            (t.Kind == kKindRadar || (t.Kind == kKindAisVessel && t.Dynamic.StationType != 22)))
+            TargetConnector().AssociateTargets(s, false);
+        if (t.Status == 'X') {
+            links.RectifyAlert(3000 + s, kLostAton);
+            links.RectifyAlert(3000 + s, kLostLocatingDevice);
+            if (watched) links.DeleteAisMessages(t.Dynamic.Mmsi);
+            FreeTargetSlot(s);
+            links.TargetRemoved(s);
+            continue;
+        }
+        if (t.Status == 'L' && alarmOn && t.Association == 0) {
+            if (IsLocatingDevice(t)) links.RaiseAlert(3000 + s, kLostLocatingDevice, std::string("Lost AIS locating device: ") + t.Name);
+            else if (IsAton(t)) links.RaiseAlert(3000 + s, kLostAton, std::string("Lost AIS AtoN: ") + t.Name);
+        }
+    }
+}
+
+}  // namespace korvan::sentences

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's passes over the target table: the one-second pass that ages every target,
+// moves it through tracked, lost and expired and raises the lost-target alerts; the history
+// points; and the dead reckoning between reports. Main thread only.
+
+#include <cstdint>
+
+namespace korvan::sentences {
+
+// Minutes to skip between history points for a past-track length: 0 (a point a minute) up to
+// 120 minutes, then 1, 2, 5 and 11 for 4, 6, 12 and 24 hours.
+int HistoryIntervalMinutes(int pastTrackMinutes);
+
+// Takes a history point of every used slot that is due (no point yet, the hour turned, or more
+// than the interval passed since the last one); ScreenPos is recomputed first. nowSeconds: the
+// time of the point, seconds since 1970 UTC.
+void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes);
+
+// Live dead reckoning: every used slot with a course and speed and at most 12 seconds old is
+// moved from its reported position along its course; ScreenPos of every used slot follows.
+void DeadReckonTargets();
+
+// The one-second pass: ages every used slot and applies the expiry table, the lost-target rule
+// and alerts 570 and 571; moves simulated targets. nowSeconds: seconds since 1970 UTC.
+void AgeTargets(int32_t nowSeconds);
+
+}  // namespace korvan::sentences

@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "sentences/targets/TargetPasses.h"
+#include "sentences/targets/test/TargetTestSupport.h"
+
+namespace korvan::sentences::test {
+namespace {
+
+class TargetPassesTest : public TargetFixture {
+protected:
+    static Arpa_typ& Put(int s, int32_t number, int8_t kind, uint8_t stationType, const char* name = "") {
+        Arpa_typ& t = Slot(s);
+        t.Number = number;
+        t.Kind = kind;
+        t.Status = 'T';
+        t.Age = 0;
+        t.LostState = 0;
+        t.Association = 0;
+        t.Distance = 2.0f;
+        t.Sog = t.Cog = kNotAvailable;
+        t.Dynamic.Mmsi = static_cast<uint32_t>(number);
+        t.Dynamic.StationType = stationType;
+        CopyFixedText(t.Name, sizeof t.Name, name);
+        return t;
+    }
+    static void Pass(int seconds) {
+        for (int i = 0; i < seconds; ++i) AgeTargets(1000000 + i);
+    }
+};
+
+TEST_F(TargetPassesTest, HistoryShiftsWhenFull) {
+    Arpa_typ& t = Put(0, 1001, kKindRadar, 0);
+    for (int minute = 0; minute < 120; ++minute) {
+        t.Pos = ce::geo::toGeoPoint(10.0 + minute * 0.001, 54.0);
+        t.Sog = static_cast<float>(minute);
+        TakeTargetHistoryPoints(minute % 60, 1000 + minute * 60, 0);
+    }
+    EXPECT_EQ(t.TrackCount, 119);
+    EXPECT_EQ(t.TrackSog[0], 10);        // what was entry 1
+    EXPECT_EQ(t.TrackSog[118], 1190);    // the newest point
+    EXPECT_EQ(t.TrackTime[118], 1000 + 119 * 60);
+    EXPECT_EQ(HistoryIntervalMinutes(120), 0);
+    EXPECT_EQ(HistoryIntervalMinutes(240), 1);
+    EXPECT_EQ(HistoryIntervalMinutes(1440), 11);
+}
+
+TEST_F(TargetPassesTest, ExpiryByKind) {
+    Put(0, 2190001, kKindAisStation, 23);
+    Put(1, 211000001, kKindAisVessel, 1);
+    Put(2, 1001, kKindRadar, 0);
+    Slot(2).Age = 61;  // a radar reported it lost
+    Pass(1);
+    EXPECT_EQ(Slot(2).Number, -1);
+    Pass(60);
+    EXPECT_EQ(Slot(0).Number, -1);  // base station silent for 61 seconds
+    EXPECT_EQ(Slot(1).Number, 211000001);
+    Pass(60);
+    EXPECT_EQ(Slot(1).Number, -1);
+    EXPECT_EQ(links.rectified.size(), 6u);
+}
+
+TEST_F(TargetPassesTest, LostAidToNavigation) {
+    core::SettingsBlock.ais_lost_alarm = 1;
+    core::SettingsBlock.ais_lost = 5;
+    Put(0, 992110001, kKindAisStation, 41, "WEST BUOY");
+    Put(1, 992110002, kKindAisStation, 41, "FAR BUOY").Distance = 9.0f;
+    Pass(19 * 60);
+    EXPECT_EQ(Slot(0).Status, 'L');
+    EXPECT_EQ(Slot(1).Number, -1);
+    ASSERT_FALSE(links.raised.empty());
+    EXPECT_EQ(links.raised.back(), "3000/570 Lost AIS AtoN: WEST BUOY");
+    core::SettingsBlock.ais_lost_alarm = 0;
+    Pass(1);
+    EXPECT_EQ(Slot(0).Number, -1);
+}
+
+TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
+    Arpa_typ& t = Put(0, 7, kKindSimulated, 0);
+    t.Sog = 10.0f;
+    t.Cog = 0.0f;
+    t.TrackGeo[kTrackHistoryPoints] = ce::geo::toGeoPoint(10.0, 54.0);
+    t.TrackTime[kTrackHistoryPoints] = 0;
+    AgeTargets(360);  // six minutes at 10 knots: one NM north
+    EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lat), 54.0 + 1.0 / 60.0, 1e-3);
+    t.Age = 172799;
+    AgeTargets(400);
+    EXPECT_EQ(t.Number, 7);
+    AgeTargets(401);
+    EXPECT_EQ(t.Number, -1);
+}
+
+TEST_F(TargetPassesTest, DeadReckoning) {
+    Arpa_typ& t = Put(0, 211000001, kKindAisVessel, 1);
+    t.ReportedPos = t.Pos = ce::geo::toGeoPoint(10.0, 54.0);
+    t.Sog = 3600.0f / 60.0f;  // one NM a minute
+    t.Cog = 90.0f;
+    t.Age = 6;
+    DeadReckonTargets();
+    EXPECT_GT(t.Pos.lon, t.ReportedPos.lon);
+    EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lon - t.ReportedPos.lon) * 60.0 * std::cos(54.0 * 3.14159265 / 180.0), 0.1, 2e-3);
+    // A target older than 12 seconds stays where it was last reckoned.
+    const ce::GeoPoint reckoned = t.Pos;
+    t.Age = 13;
+    DeadReckonTargets();
+    EXPECT_EQ(t.Pos, reckoned);
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test
