@@ -6,6 +6,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "sentences/SentenceHooks.h"
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
@@ -222,6 +223,8 @@ void RegisterTargetSentenceHandlers() {
     RegisterSentenceHandler(kVDM, HandleVdm);
     RegisterSentenceHandler(kVDO, HandleVdo);
     RegisterSentenceHandler(kABK, HandleAbk);
+    // Closing the serial ports forgets the AIS transponder's input channel.
+    GlobalSentenceHooks().serialPortsClosed.push_back([] { aisChannel = -1; });
 }
 
 void ResetTargetSentenceState() {

@@ -39,7 +39,7 @@ void HandleVdo(DecodeContext& ctx, const SentenceFields& fields);  // AIS, own s
 void HandleAbk(DecodeContext& ctx, const SentenceFields& fields);  // AIS broadcast acknowledgement
 
 // Registers the handlers above in the decoder's table (OSD replaces the own-ship OSD handler
-// and calls it after the radar part).
+// and calls it after the radar part), and the reset of aisChannel when the serial ports close.
 void RegisterTargetSentenceHandlers();
 
 // Start values of the radar and AIS sentence state: the forwarding list emptied, aisChannel

@@ -131,7 +131,8 @@ TEST_F(TargetSentencesTest, VdoTakesTheOwnShipReport) {
     EXPECT_EQ(core::SensorTimeouts[kTimeoutPosition1], 10);
     EXPECT_TRUE(OwnAisReportSeen);
     // Only the AIS transponder's talker counts.
-    aisChannel = -1;
+    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed) forget();
+    EXPECT_EQ(aisChannel, -1);  // closing the ports forgets the channel
     Feed("!GPVDO,1,1,,A," + PositionReport(kOwnMmsi, 10.5, 54.5) + ",0", kAisPort);
     EXPECT_EQ(aisChannel, -1);
 }
