@@ -16,6 +16,8 @@ packages=(
   zlib1g-dev libminizip-dev libsqlite3-dev libgeographiclib-dev
   # chart store and import: GDAL's S-57 tables and driver
   gdal-data libgdal-dev
+  # danger checks of the chart engine
+  libgeos-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
 )

@@ -1,0 +1,206 @@
+#include "outside/chartengine/safety/SafetyNavigation.h"
+
+#include <cmath>
+#include <exception>
+
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/safety/GeosContext.h"
+#include "outside/chartengine/safety/PackedShape.h"
+#include "platform/win/Trace.h"
+
+namespace ce::safety {
+
+using namespace korvan::win;
+
+// The check area as GEOS sees it: degrees, longitudes unwrapped around its first point.
+struct SafetyNavigation::Area {
+    double refLonDeg = 0;
+    geo::GeoCover cover;
+    bool empty = false;  // no extent: nothing is checked
+    GeosContext::Geometry polygon;
+    GeosContext::Prepared prepared;
+
+    XY xy(const GeoPoint& p) const
+    {
+        return {refLonDeg + std::remainder(geo::nrm2deg(p.lon) - refLonDeg, 360.0), geo::nrm2deg(p.lat)};
+    }
+    std::vector<XY> chain(const GeoChain& c) const
+    {
+        std::vector<XY> out;
+        out.reserve(c.size());
+        for (const GeoPoint& p : c) out.push_back(xy(p));
+        return out;
+    }
+};
+
+namespace {
+
+constexpr const char* kWhere = "SafetyNavigation::run";
+
+bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, const GEOSGeometry* g)
+{
+    return g && GEOSPreparedIntersects_r(ctx, &area, g) == 1;
+}
+
+}  // namespace
+
+HRESULT SafetyResultItem::value(int32_t n, Variant& out) const
+{
+    if (n != 1) return E_INVALIDARG;
+    if (object_->primitive() != kGeomPoints3D) {
+        out = Variant();
+        return S_FALSE;
+    }
+    out = Variant(std::vector<int32_t>(pointIndexes_.begin(), pointIndexes_.end()));
+    return S_OK;
+}
+
+HRESULT SafetyResults::next(std::shared_ptr<SafetyResultItem>& out)
+{
+    if (pos_ >= items_.size()) {
+        out.reset();
+        return S_FALSE;
+    }
+    out = items_[pos_++];
+    return S_OK;
+}
+
+SafetyNavigation::SafetyNavigation() : geos_(std::make_unique<GeosContext>()) {}
+
+SafetyNavigation::~SafetyNavigation()
+{
+    area_.reset();  // its geometries belong to the context
+}
+
+HRESULT SafetyNavigation::setQueryFilter(std::shared_ptr<SafetyContour> contour)
+{
+    if (!contour) return E_POINTER;
+    contour_ = std::move(contour);
+    return S_OK;
+}
+
+HRESULT SafetyNavigation::setNavigationFilter(std::shared_ptr<SafetyContour> contour)
+{
+    if (!contour) return E_POINTER;
+    if (contour_ && contour_ != contour) return E_INVALIDARG;  // one contour object per check
+    contour_ = std::move(contour);
+    return S_OK;
+}
+
+HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
+{
+    area_.reset();
+    if (zone.count() < 3) return E_INVALIDARG;
+    auto area = std::make_unique<Area>();
+    area->refLonDeg = geo::nrm2deg(zone[0].lon);
+    zone.calcCover(area->cover);
+    area->polygon = geos_->polygon({area->chain(zone.points())});
+    double size = 0;
+    if (!area->polygon || GEOSArea_r(geos_->handle(), area->polygon.get(), &size) != 1 || !(size > 0)) {
+        area->empty = true;
+    } else {
+        area->prepared = geos_->prepare(*area->polygon);
+        if (!area->prepared) return E_FAIL;
+    }
+    const bool empty = area->empty;
+    area_ = std::move(area);
+    return empty ? S_FALSE : S_OK;
+}
+
+HRESULT SafetyNavigation::setDatabase(std::shared_ptr<Database> database)
+{
+    if (!database) return E_POINTER;
+    database_ = std::move(database);
+    used_.reset();
+    return S_OK;
+}
+
+HRESULT SafetyNavigation::run(std::shared_ptr<SafetyResults>& out)
+{
+    out.reset();
+    if (!contour_ || !area_ || !database_) return E_UNEXPECTED;
+    try {
+        std::vector<std::shared_ptr<SafetyResultItem>> items;
+        const HRESULT hr = search(items);
+        if (hr < 0) return hr;
+        out = std::make_shared<SafetyResults>(std::move(items));
+        return S_OK;
+    } catch (const std::exception& e) {
+        LogError(kWhere, e.what());
+        return E_FAIL;
+    }
+}
+
+HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>& items)
+{
+    auto used = std::make_shared<DataSetIterator>(database_);
+    used->setFilter(area_->cover, 0, 0xFFFFFFFFu);
+    GeoId first;
+    uint32_t got = 0;
+    if (used->nextIds(1, &first, &got) < 0) return E_FAIL;
+    if (got == 0) return E_NOINTERFACE;
+    used->reset();
+    used_ = used;
+    if (area_->empty) return S_OK;
+
+    std::vector<std::shared_ptr<ChartObject>> candidates;
+    if (database_->objectsIn(area_->cover, candidates) < 0) return E_FAIL;
+
+    const SafetySettings& settings = contour_->settings();
+    const GEOSContextHandle_t ctx = geos_->handle();
+    const GEOSPreparedGeometry& zone = *area_->prepared;
+    PackedShape shape;
+    for (const std::shared_ptr<ChartObject>& object : candidates) {
+        const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
+        if (!soundings && !reportsObject(*object, settings)) continue;
+        if (!insideDateWindow(*object, settings)) continue;
+        std::vector<uint8_t> metrics;
+        if (object->metrics(metrics) != S_OK || !readPackedShape(metrics, shape)) continue;
+
+        std::vector<uint32_t> indexes;
+        bool hit = false;
+        switch (shape.kind) {
+        case kGeomPoint:
+            hit = meets(ctx, zone, geos_->point(area_->xy(shape.point)).get());
+            break;
+        case kGeomLine:
+            for (const GeoChain& edge : shape.edges)
+                if ((hit = meets(ctx, zone, geos_->lineString(area_->chain(edge)).get()))) break;
+            break;
+        case kGeomArea:
+            for (const GeoFace& face : shape.faces) {
+                std::vector<std::vector<XY>> rings;
+                for (const GeoChain& ring : face) rings.push_back(area_->chain(ring));
+                if ((hit = meets(ctx, zone, geos_->polygon(rings).get()))) break;
+            }
+            break;
+        case kGeomPoints3D:
+            for (uint32_t i = 0; i < shape.points3D.size(); ++i) {
+                const GeoPoint3D& p = shape.points3D[i];
+                if (soundings && p.value > settings.safetyDepth()) continue;
+                if (meets(ctx, zone, geos_->point(area_->xy({p.lon, p.lat})).get())) indexes.push_back(i);
+            }
+            hit = !indexes.empty();
+            break;
+        default:
+            break;
+        }
+        if (hit) items.push_back(std::make_shared<SafetyResultItem>(object, std::move(indexes)));
+    }
+    return S_OK;
+}
+
+HRESULT SafetyNavigation::dataSetsUsed(std::shared_ptr<DataSetIterator>& out)
+{
+    out = used_ ? used_->clone() : nullptr;
+    return out ? S_OK : E_UNEXPECTED;
+}
+
+void SafetyNavigation::reset()
+{
+    area_.reset();
+    database_.reset();
+    used_.reset();
+}
+
+}  // namespace ce::safety

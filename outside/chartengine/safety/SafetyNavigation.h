@@ -1,0 +1,87 @@
+#pragma once
+// The safety navigation object: searches one chart database for the objects inside a check area
+// that endanger the ship, with the limits of its safety contour object.
+//
+// One check pass:  setQueryFilter(contour) [, setNavigationFilter(contour)]  ->  setArea(zone)
+//   -> for each database: setDatabase(db) -> run(results) -> results.next(item) until S_FALSE
+//   -> dataSetsUsed(iterator)  ->  reset().
+// Results:
+//   setArea    E_INVALIDARG below 3 points; S_FALSE for an area without extent (nothing is
+//              checked: run then gives no items); S_OK.
+//   setDatabase  E_POINTER for none.
+//   run        E_UNEXPECTED without contour object, area or database; E_NOINTERFACE when the
+//              database has no data set in the area (the caller skips it); E_FAIL when the
+//              database cannot be read; S_OK with the items, in the store's order.
+// Each object owns its GEOS context: use one object per thread (the database may be shared).
+
+#include <memory>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/geo/GeoPolygon.h"
+#include "outside/chartengine/safety/SafetyContour.h"
+#include "outside/chartengine/store/DataSet.h"
+
+namespace ce::safety {
+
+class GeosContext;
+
+// One reported object; value 1 of a sounding group holds the indexes of its dangerous points.
+class SafetyResultItem {
+public:
+    SafetyResultItem(std::shared_ptr<ChartObject> object, std::vector<uint32_t> pointIndexes)
+        : object_(std::move(object)), pointIndexes_(std::move(pointIndexes))
+    {
+    }
+    std::shared_ptr<ChartObject> object() const { return object_; }
+    // 1: the point indexes (a list) for a sounding group, S_FALSE (empty) for other objects;
+    // E_INVALIDARG for any other value number.
+    HRESULT value(int32_t n, korvan::win::Variant& out) const;
+    const std::vector<uint32_t>& pointIndexes() const { return pointIndexes_; }
+
+private:
+    std::shared_ptr<ChartObject> object_;
+    std::vector<uint32_t> pointIndexes_;
+};
+
+class SafetyResults {
+public:
+    explicit SafetyResults(std::vector<std::shared_ptr<SafetyResultItem>> items) : items_(std::move(items)) {}
+    // S_OK with the next item, S_FALSE (out null) after the last.
+    HRESULT next(std::shared_ptr<SafetyResultItem>& out);
+    size_t size() const { return items_.size(); }
+
+private:
+    std::vector<std::shared_ptr<SafetyResultItem>> items_;
+    size_t pos_ = 0;
+};
+
+class SafetyNavigation {
+public:
+    SafetyNavigation();
+    ~SafetyNavigation();
+    SafetyNavigation(const SafetyNavigation&) = delete;
+    SafetyNavigation& operator=(const SafetyNavigation&) = delete;
+
+    HRESULT setQueryFilter(std::shared_ptr<SafetyContour> contour);
+    // The navigation filter face of the contour object (the engine's property 3).
+    HRESULT setNavigationFilter(std::shared_ptr<SafetyContour> contour);
+    HRESULT setArea(const geo::TGeoPolygone& area);
+    HRESULT setDatabase(std::shared_ptr<Database> database);
+    HRESULT run(std::shared_ptr<SafetyResults>& out);
+    // The data sets of the current database that the last run searched.
+    HRESULT dataSetsUsed(std::shared_ptr<DataSetIterator>& out);
+    void reset();
+
+private:
+    HRESULT search(std::vector<std::shared_ptr<SafetyResultItem>>& items);
+
+    std::unique_ptr<GeosContext> geos_;
+    struct Area;
+    std::unique_ptr<Area> area_;
+    std::shared_ptr<SafetyContour> contour_;
+    std::shared_ptr<Database> database_;
+    std::shared_ptr<DataSetIterator> used_;
+};
+
+}  // namespace ce::safety
