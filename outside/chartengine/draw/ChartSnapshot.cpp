@@ -25,7 +25,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
 
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, request.info};
     const QRect& r = ctx.rect;
-    library.fillNoData(QPolygon(r), kNoDataFill, ctx, request.scheme);
+    image.fill(tokenColour(NODTA, request.scheme));
     if (request.info) request.info->clear();
 
     // The query area: the rotated screen's bounding square in the plane.

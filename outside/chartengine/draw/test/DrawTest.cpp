@@ -4,8 +4,10 @@
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tests/TestSupport.h"
@@ -85,6 +87,8 @@ protected:
         const QPointF plane = p.toPlaneF(pt(lon, lat));
         return QPoint(int(std::lround(plane.x() + 200)), int(std::lround(150 - plane.y())));
     }
+
+    QPoint clientToCentredForTest(QPoint pixel) const { return clientToCentred(pixel, request.size); }
 
     // Whether a colour occurs within `radius` pixels of a point.
     static bool near(const QImage& image, QPoint at, QColor colour, int radius = 8)
@@ -187,6 +191,66 @@ TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
     EXPECT_TRUE(std::is_sorted(sink.phases.begin(), sink.phases.end()));
     for (int32_t hook : {4099, 5099, 8099})
         EXPECT_TRUE(std::any_of(sink.phases.begin(), sink.phases.end(), [&](int32_t p) { return p > hook; })) << hook;
+}
+
+TEST_F(DrawScene, VisibleObjectsUnderAPickSquare)
+{
+    Projection projection;
+    projection.setScreenSize(request.size);
+    projection.put(request.geometry);
+    const QPoint wreck = pixelOf(0.08, 50.07);
+    const QPoint centred = clientToCentredForTest(wreck);
+    DrawContext ctx{nullptr, QRect(centred - QPoint(5, 5), centred + QPoint(5, 5)), nullptr, &projection, nullptr, nullptr};
+    auto query = std::make_shared<Query>(db);
+    GeoRect area{};
+    projection.viewRect(area);
+    query->setScaleRange(geo::GeoCover(area), 83333, 100000, -1);
+    PresentationLibrary library;
+    std::vector<std::shared_ptr<ChartObject>> found;
+    ASSERT_EQ(library.visibleObjects({query}, ctx, request.properties, found), S_OK);
+    std::vector<int32_t> classes;
+    for (const auto& o : found) classes.push_back(o->classCode());
+    EXPECT_EQ(classes, (std::vector<int32_t>{classCodeOf("DEPARE"), classCodeOf("WRECKS")}));
+
+    ViewingGroupFilter lights;
+    lights.setGroup(0, 10000, kGroupCategory);
+    lights.setGroup(1, 27070, 0);
+    query->setViewingGroups(&lights);
+    ctx.rect = projection.screenRect();
+    ASSERT_EQ(library.visibleObjects({query}, ctx, request.properties, found), S_OK);
+    classes.clear();
+    for (const auto& o : found) classes.push_back(o->classCode());
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), classCodeOf("LIGHTS")), 1);
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), classCodeOf("SOUNDG")), 0);
+}
+
+TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Pacific", true, "Pacific");
+    DataSetRecord set;
+    set.cellName = "FJ300001";
+    set.id = makeDataSetId(0, set.cellName);
+    set.intendedUsage = 3;
+    set.info.bounds = {pt(179.9, -17.1).lon, pt(179.9, -17.1).lat, pt(-179.9, -16.9).lon, pt(-179.9, -16.9).lat};
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const GeoFace face{GeoChain{pt(179.9, -17.1), pt(-179.9, -17.1), pt(-179.9, -16.9), pt(179.9, -16.9), pt(179.9, -17.1)}};
+    ObjectRecord o;
+    o.id = makeObjectId(550, 1, 1, set.cellName);
+    o.dataSet = set.id;
+    o.classCode = classCodeOf("DEPARE");
+    o.primitive = kGeomArea;
+    o.bounds = set.info.bounds;
+    o.metrics = packAreaMetrics(std::span(&face, 1));
+    o.attributes = {{kAttrDrval1, Variant(0.0)}, {kAttrDrval2, Variant(1.0)}};
+    ASSERT_EQ(db->addObject(o), S_OK);
+    SnapshotRequest request;
+    request.geometry.center = pt(180.0, -17.0);
+    request.geometry.scale = 100000;
+    request.size = QSize(400, 300);
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(150, 150), tokenColour(DEPVS, kDayBright));  // west of 180
+    EXPECT_EQ(image.pixelColor(250, 150), tokenColour(DEPVS, kDayBright));  // east of 180
 }
 
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
