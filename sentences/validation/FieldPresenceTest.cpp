@@ -109,5 +109,92 @@ TEST(FieldPresence, RequiredFieldsAndMinimumCounts)
     }
 }
 
+// Letter fields: put every printable character in turn into field n of a good sentence; the
+// sentence passes exactly for the listed letters.
+TEST(FieldPresence, LetterFieldsTakeExactlyTheirLetters)
+{
+    struct LetterRow {
+        const char* good;
+        int field;
+        std::string letters;
+    } rows[] = {
+        {"$VMVBW,12.3,0.1,A,12.1,0.2,A,0.1,A,0.1,A", 3, "AV"},
+        {"$VMVBW,12.3,0.1,A,12.1,0.2,A,0.1,A,0.1,A", 6, "AV"},
+        {"$VMVBW,12.3,0.1,A,12.1,0.2,A,0.1,A,0.1,A", 8, "AV"},
+        {"$VMVBW,12.3,0.1,A,12.1,0.2,A,0.1,A,0.1,A", 10, "AV"},
+        {"$GPDTM,W84,,0.1,N,0.0,E,0.0,W84", 4, "NS"},
+        {"$GPDTM,W84,,0.1,N,0.2,E,0.0,W84", 6, "EW"},
+        {"$GPDTM,W84,,0.1,N,0.2,E,0.0,W84", 2, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", 3, "NS"},
+        {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", 5, "EW"},
+        {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", 6, "012345678"},
+        {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", 10, "M"},
+        {"$GNGNS,122310.2,3722.4256,N,12258.8562,W,AA,15,0.9,1005.5,6.5,,,V", 3, "NS"},
+        {"$GNGNS,122310.2,3722.4256,N,12258.8562,W,AA,15,0.9,1005.5,6.5,,,V", 6, "ADEFMNPRS"},
+        {"$GNGNS,122310.2,3722.4256,N,12258.8562,W,AA,15,0.9,1005.5,6.5,,,V", 13, "SCUV"},
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A,A", 7, "ADEMSN"},
+        {"$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,S", 2, "AV"},
+        {"$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,S", 4, "NS"},
+        {"$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,S", 11, "EW"},
+        {"$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,S", 12, "ADEFMNPRS"},
+        {"$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A,S", 13, "SCUV"},
+        {"$IIRSA,10.5,A,2.0,A", 2, "AV"},
+        {"$HCTHS,123.4,A", 2, "AEMSV"},
+        {"$WIMWV,214.8,R,0.1,K,A", 4, "KMN"},
+        {"$IITRC,1,50.0,P,10.0,D,45.0,B,R", 3, "PRV"},
+        {"$IITRC,1,50.0,P,10.0,D,45.0,B,R", 5, "PDV"},
+        {"$IITRC,1,50.0,P,10.0,D,45.0,B,R", 7, "BPSCEW"},
+        {"$IITRC,1,50.0,P,10.0,D,45.0,B,R", 8, "RC"},
+        {"$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A", 9, "ADEMPSN"},
+        {"$IIXDR,,,,AIR", 1, "ABCDFGHILNPRSTUV"},
+        {"$IIXDR,,21.5,C,AIR", 3, "CDKMHSNPlRVA"},
+        {"$RAOSD,35.1,A,36.0,P,10.2,P,15.3,0.1,N", 2, "AV"},
+        {"$RAOSD,35.1,A,36.0,P,10.2,P,15.3,0.1,N", 4, "BMWRP"},
+        {"$RAOSD,35.1,A,36.0,P,10.2,P,15.3,0.1,N", 9, "KNS"},
+        {"$RARSD,0.5,45.0,,,,,,,1.2,180.0,6.0,N,H", 12, "KNS"},
+        {"$RARSD,0.5,45.0,,,,,,,1.2,180.0,6.0,N,H", 13, "CHN"},
+        {"$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,123456.00,A", 4, "RT"},
+        {"$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,123456.00,A", 10, "KNS"},
+        {"$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,123456.00,A", 12, "LQT"},
+        {"$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,123456.00,A", 13, "R"},
+        {"$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,123456.00,A", 15, "AMR"},
+        {"$GPWPL,4917.16,N,12310.64,W,003", 2, "NS"},
+        {"$GPWPL,4917.16,N,12310.64,W,003", 4, "EW"},
+        {"!AIVDM,1,1,,A,15RTgt0PAso,0", 4, "AB"},
+        {"!AIVDM,1,1,,A,15RTgt0PAso,0", 6, "012345"},
+        {"!AIABM,2,1,0,123456789,1,6,D0C,2", 3, "0123"},
+        {"$GPRTE,1,1,c,0,W1", 3, "cw"},
+        {"$CRNRX,001,001,00,IE69,1,135600,27,06,2001,241,3,A,x", 12, "AV"},
+        {"$CRNRM,2,1,00001E1F,0000001F,R", 5, "RC"},
+        {"$IIALR,123456.00,001,A,V,TEXT", 3, "AV"},
+        {"$IIALR,123456.00,001,A,V,TEXT", 4, "AV"},
+        {"$IIHBT,60,A,1", 2, "AV"},
+        {"$IIACN,,ABC,10001,1,A,C", 5, "AQOS"},
+        {"$IIALF,1,1,0,123456.00,B,W,A,,3008,1,1,0,HIGH TEMP", 5, "ABC"},
+        {"$IIALF,1,1,0,123456.00,B,W,A,,3008,1,1,0,HIGH TEMP", 6, "EAWC"},
+        {"$IIALF,1,1,0,123456.00,B,W,A,,3008,1,1,0,HIGH TEMP", 7, "VSAOUN"},
+        {"$IINSR,P,A,P,A,P,A,P,A,P,A,W,P,A", 1, "PFDN"},
+        {"$IINSR,P,A,P,A,P,A,P,A,P,A,W,P,A", 2, "AVN"},
+        {"$IINSR,P,A,P,A,P,A,P,A,P,A,W,P,A", 11, "WEMN"},
+        {"$IIRRT,M,ROUTE1,1.0,,A,A", 1, "MAQ"},
+        {"$IIRRT,M,ROUTE1,1.0,,A,A", 5, "AE"},
+        {"$IIRRT,M,ROUTE1,1.0,,A,A", 6, "AVPN"},
+    };
+    std::string printable;
+    for (char c = 0x20; c < 0x7E; ++c) {
+        if (c != ',' && c != '*' && c != '$' && c != '!' && c != '\\' && c != '^') printable += c;
+    }
+    for (const LetterRow& row : rows) {
+        SCOPED_TRACE(std::string(row.good) + " field " + std::to_string(row.field));
+        const std::vector<std::string> parts = Split(row.good);
+        for (char c : printable) {
+            std::vector<std::string> changed = parts;
+            changed[static_cast<std::size_t>(row.field)] = std::string(1, c);
+            const bool listed = row.letters.find(c) != std::string::npos;
+            EXPECT_EQ(test::Check(Join(changed)).accepted, listed) << "letter '" << c << "'";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvan::sentences

@@ -71,6 +71,7 @@ TEST(MessageChecks, TrackedTargetData)
         {"TTD total 00", "!RATTD,00,01,1,ABC,0", false},
         {"TTD lower-case hex", "!RATTD,ff,01,1,ABC,0", false},
         {"TTD number above total", "!RATTD,0F,10,1,ABC,0", false},
+        {"TTD payload of one character", "!RATTD,01,01,,A,0", true},
         {"TTD without payload", "!RATTD,01,01,,,0", false},
     };
     ExpectCases(cases);
@@ -151,6 +152,12 @@ TEST(MessageChecks, RoutesTextsVersions)
         {"VER multi without identifier", "$IIVER,2,1,AI,,,,,,,", false},
         {"VER lower-case device", "$IIVER,1,1,ai,,,,,,,", false},
         {"VER vendor of six", "$IIVER,1,1,AI,VENDOR,,,,,,", false},
+        {"VER longest texts", "$IIVER,1,1,AI,VEN,ABCDEFGHIJKLMNO,12345678901234567890123456789012,,,,", true},
+        {"VER unique identifier of 16", "$IIVER,1,1,AI,VEN,ABCDEFGHIJKLMNOP,,,,,", false},
+        {"VER serial number of 33", "$IIVER,1,1,AI,,,123456789012345678901234567890123,,,,", false},
+        {"VER model code of 33", "$IIVER,1,1,AI,,,,123456789012345678901234567890123,,,", false},
+        {"VER software revision of 33", "$IIVER,1,1,AI,,,,,123456789012345678901234567890123,,", false},
+        {"VER hardware revision of 33", "$IIVER,1,1,AI,,,,,,123456789012345678901234567890123,", false},
         {"VER nine fields", "$IIVER,1,1,AI,,,,,,", false},
     };
     ExpectCases(cases);
@@ -167,6 +174,7 @@ TEST(MessageChecks, Navtex)
         {"NRX code with a digit first", "$CRNRX,001,001,00,I369,1,135600,27,06,2001,241,3,A,x", false},
         {"NRX total of one digit", "$CRNRX,1,001,00,IE69,1,135600,27,06,2001,241,3,A,x", false},
         {"NRX twelve fields", "$CRNRX,001,001,00,IE69,1,135600,27,06,2001,241,3,A", false},
+        {"NRX first of January", "$CRNRX,001,001,00,IE69,1,135600,01,01,2001,241,3,A,x", true},
         {"NRM", "$CRNRM,2,1,00001E1F,0000001F,R", true},
         {"NRM lower-case mask", "$CRNRM,2,1,00001e1f,0000001F,R", false},
         {"NRM short mask", "$CRNRM,2,1,0001E1F,0000001F,R", false},
@@ -198,12 +206,17 @@ TEST(MessageChecks, Alerts)
         {"ACN instance of seven digits", "$IIACN,,,3008,1234567,A,C", false},
         {"ACN bad command", "$IIACN,,,3008,1,X,C", false},
         {"ACN bad status", "$IIACN,,,3008,1,A,R", false},
+        {"ACN identifier of eight characters", "$IIACN,,,00003008,1,A,C", false},
+        {"ACN instance of seven characters", "$IIACN,,,3008,0000001,A,C", false},
+        {"ACN largest identifier and instance", "$IIACN,,ABC,9999999,999999,A,C", true},
         {"ACN identifier of eight digits", "$IIACN,,ABC,12345678,1,A,C", false},
         {"ALC empty list", "$IIALC,01,01,00,0", true},
         {"ALC one entry", "$IIALC,01,01,00,1,,3008,1,2", true},
         {"ALC two entries announced, one sent", "$IIALC,01,01,00,2,,3008,1,2", false},
         {"ALC one entry announced, none sent", "$IIALC,01,01,00,1", false},
         {"ALC two entries", "$IIALC,01,01,00,2,,3008,1,2,ABC,10001,,1", true},
+        {"ALC without entry count", "$IIALC,01,01,00,", false},
+        {"ALC revision of three characters", "$IIALC,01,01,00,1,,3008,1,002", false},
         {"ALC revision 0", "$IIALC,01,01,00,1,,3008,1,0", false},
         {"ALC without identifier", "$IIALC,01,01,,0", false},
         {"ALC incomplete group", "$IIALC,01,01,00,1,,3008,1", false},
@@ -224,6 +237,9 @@ TEST(MessageChecks, Alerts)
         {"RRT alternate with an identifier", "$IIRRT,A,ROUTE1,1.0,ID1,A,A", false},
         {"RRT alternate", "$IIRRT,A,ROUTE1,1.0,,A,A", true},
         {"RRT five fields", "$IIRRT,M,ROUTE1,1.0,ID1,A", false},
+        {"RRT longest texts", "$IIRRT,Q,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123,ABCDEFGHIJKLMNOPQRST,ABCDEFGHIJ,,", true},
+        {"RRT version of 21", "$IIRRT,M,R,ABCDEFGHIJKLMNOPQRSTU,,A,A", false},
+        {"RRT identifier of 11", "$IIRRT,M,R,1.0,ABCDEFGHIJK,A,A", false},
         {"RRT name of 31", "$IIRRT,M,ABCDEFGHIJKLMNOPQRSTUVWXYZ01234,1.0,,A,A", false},
     };
     ExpectCases(cases);

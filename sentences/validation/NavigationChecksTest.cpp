@@ -89,6 +89,8 @@ TEST(NavigationChecks, Positions)
         {"GGA hour 24", "$GPGGA,243519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", false},
         {"GGA second 60", "$GPGGA,123560,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", false},
         {"GGA quality 9", "$GPGGA,123519,4807.038,N,01131.000,E,9,08,0.9,545.4,M,46.9,M,,", false},
+        {"GGA no satellites", "$GPGGA,123519,4807.038,N,01131.000,E,1,0,0.9,545.4,M,46.9,M,,", true},
+        {"GGA station of five characters", "$GPGGA,123519,4807.038,N,01131.000,E,2,08,0.9,545.4,M,46.9,M,1,00001", false},
         {"GGA 13 fields", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,", false},
         {"GLL", "$GPGLL,4916.45,N,12311.12,W,225444,A,A", true},
         {"GLL not valid without position", "$GPGLL,,,,,225444,V,N", true},
@@ -126,6 +128,7 @@ TEST(NavigationChecks, GnssSatelliteSystems)
         {"GNS fix without position", "$GNGNS,122310.2,,,,,AN,05,,,,,,V", false},
         {"GNS bad mode letter", "$GNGNS,122310.2,3722.425671,N,12258.856215,W,AX,15,0.9,1005.543,6.5,,,V", false},
         {"GNS without navigational status", "$GNGNS,122310.2,3722.425671,N,12258.856215,W,AA,15,0.9,1005.543,6.5,,,", false},
+        {"GNS satellites of three digits", "$GNGNS,122310.2,3722.4256,N,12258.8562,W,AA,015,0.9,1005.5,6.5,,,V", false},
         {"GNS 100 satellites", "$GNGNS,122310.2,3722.425671,N,12258.856215,W,AA,100,0.9,1005.543,6.5,,,V", false},
     };
     ExpectCases(cases);
@@ -206,6 +209,7 @@ TEST(NavigationChecks, DateAndTime)
         {"ZDA zone of one digit", "$GPZDA,201530.00,04,07,2002,1,00", false},
         {"ZDA zone minutes 60", "$GPZDA,201530.00,04,07,2002,01,60", false},
         {"ZDA day of one digit", "$GPZDA,201530.00,4,07,2002,00,00", false},
+        {"ZDA first of January", "$GPZDA,201530.00,01,01,2002,00,00", true},
         {"ZDA five fields", "$GPZDA,201530.00,04,07,2002,00", false},
     };
     ExpectCases(cases);
@@ -229,6 +233,7 @@ TEST(NavigationChecks, RadarTargets)
         {"TTM bad status", "$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,X,,,A", false},
         {"TTM fourteen fields", "$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,", false},
         {"TTM units missing", "$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,,TGT1,T,,,A", false},
+        {"TTM number of one digit", "$RATTM,1,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,,,A", true},
         {"TTM reference target", "$RATTM,01,2.5,45.0,T,10.0,90.0,T,0.5,-5.0,N,TGT1,T,R,,M", true},
     };
     ExpectCases(cases);
