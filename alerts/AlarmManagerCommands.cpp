@@ -1,0 +1,306 @@
+// Commands of the bridge's alarm system and central alert management: ACK (legacy), ACN
+// (acknowledge, request, responsibility transfer, silence) and its heartbeat HBT.
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/AlertSentences.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::alerts {
+namespace {
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool DigitsInRange(std::string_view s, std::size_t maxDigits, long low, long high, long& value) {
+    if (!AllDigits(s) || s.size() > maxDigits) return false;
+    value = std::stol(std::string(s));
+    return value >= low && value <= high;
+}
+
+// Empty, or hhmmss with optional decimals of the seconds.
+bool ValidTimeField(std::string_view t) {
+    if (t.empty()) return true;
+    if (t.size() < 6) return false;
+    long h = 0, m = 0;
+    if (!DigitsInRange(t.substr(0, 2), 2, 0, 23, h) || !DigitsInRange(t.substr(2, 2), 2, 0, 59, m)) return false;
+    const std::string seconds(t.substr(4));
+    if (!std::isdigit(static_cast<unsigned char>(seconds[0]))) return false;
+    char* end = nullptr;
+    const double s = std::strtod(seconds.c_str(), &end);
+    return end && *end == '\0' && s >= 0.0 && s < 60.0;
+}
+
+bool ValidMnemonic(std::string_view m) {
+    if (m.empty()) return true;
+    if (m.size() != 3) return false;
+    for (char c : m)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+struct Remembered {
+    int32_t key;
+    int32_t type;
+};
+
+}  // namespace
+
+void AlarmManager::HandleAckSentence(int32_t number) {
+    if (OutputModeValue != 1) return;
+    if (settings_.alarm_receive_ack_silence && number == -1) {
+        SilenceAllAlarms();
+        return;
+    }
+    bool changed = false;
+    std::vector<Remembered> remembered;
+    for (std::size_t i = 0; i < AlertList.size();) {
+        TAlarm& a = AlertList[i];
+        if (a.Number != number) {
+            ++i;
+            continue;
+        }
+        if (settings_.remote_silence || (settings_.alarm_receive_ack_cat_a_silence && a.Category == 'A')) {
+            if (IsForwarded(a)) {
+                ForwardCommand(a, 'S', "EI");
+            } else {
+                StampAndRevise(a);
+                a.Silence(BamLinkAlive, Now(), EscalationPeriod);
+                changed = true;
+            }
+            ++i;
+            continue;
+        }
+        if (a.Acknowledged) {
+            ++i;
+            continue;
+        }
+        if (IsForwarded(a)) {
+            ForwardCommand(a, 'A', "EI");
+            ++i;
+            continue;
+        }
+        StampAndRevise(a);
+        if (a.Acknowledge(BamLinkAlive)) remembered.push_back({a.Key, a.Type});
+        changed = true;
+        if (!a.Active) {
+            if (settings_.alarm_send_remove_alr) QueueClosingAlr(a, true);
+            AlertList.erase(AlertList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+    for (const Remembered& r : remembered)
+        if (ApplyAcknowledgeSideEffects(r.key, r.type, true)) changed = true;
+    if (changed) NotifyChanged();
+}
+
+void AlarmManager::HandleAcnSentence(std::string_view sentence) {
+    try {
+        if (sentence.empty() || sentence.size() > 80) return;
+        std::vector<std::string_view> f;
+        for (std::size_t start = 0;;) {
+            const std::size_t at = sentence.find(',', start);
+            f.push_back(sentence.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+            if (at == std::string_view::npos) break;
+            start = at + 1;
+        }
+        if (f.size() < 7) return;
+        if (!ValidTimeField(f[1]) || !ValidMnemonic(f[2])) return;
+        const std::string mnemonic(f[2]);
+        long identifier = 0;
+        if (!DigitsInRange(f[3], 7, 0, 9999999, identifier)) return;
+        if (identifier > 9999 && mnemonic.empty()) return;
+        if (identifier <= 9999 && !mnemonic.empty()) return;
+        if (identifier == 0 && LegacyMode2) return;
+        long instance = 0;
+        const bool hasInstance = !f[4].empty();
+        if (hasInstance && !DigitsInRange(f[4], 6, 1, 999999, instance)) return;
+        if (f[5].size() != 1 || std::string_view("AQOS").find(f[5][0]) == std::string_view::npos) return;
+        const char command = f[5][0];
+        if (f[6] != "C") return;
+
+        bool changed = false;
+        if (LegacyMode2 || !mnemonic.empty() || hasInstance || identifier != 0) {
+            changed = HandleAlertCommand(mnemonic, static_cast<int32_t>(identifier), static_cast<int32_t>(instance),
+                                         command, false);
+        } else {
+            struct Named {
+                std::string mnemonic;
+                int32_t identifier, instance;
+                bool acknowledged, transferred, caution;
+            };
+            std::vector<Named> named;
+            for (const TAlarm& a : AlertList)
+                named.push_back({a.Mnemonic, a.Identifier, a.Instance, a.Acknowledged, a.Transferred, a.Priority == 1});
+            for (const Named& n : named) {
+                if (n.caution && (command == 'A' || command == 'S')) continue;
+                if (command == 'A' || command == 'O') {
+                    if ((command == 'A' && !n.acknowledged) || (command == 'O' && !n.transferred))
+                        SendArc(n.mnemonic, n.identifier, n.instance, command);
+                    continue;
+                }
+                if (HandleAlertCommand(n.mnemonic, n.identifier, n.instance, command, true)) changed = true;
+            }
+            if (command == 'Q') QueueNormalAlertList();
+        }
+        if (changed) NotifyChanged();
+    } catch (const std::exception& e) {
+        win::LogError("AlarmManager::HandleAcnSentence", e.what());
+    }
+}
+
+bool AlarmManager::HandleAlertCommand(std::string_view mnemonic, int32_t identifier, int32_t instance,
+                                      char command, bool allAlerts) {
+    try {
+        std::size_t index = AlertList.size();
+        for (std::size_t i = 0; i < AlertList.size(); ++i) {
+            const TAlarm& a = AlertList[i];
+            if (a.Identifier == identifier && a.Instance == instance &&
+                (settings_.alarm_ignore_alf_mnemonic || a.Mnemonic == mnemonic)) {
+                index = i;
+                break;
+            }
+        }
+        const auto refuse = [&] {
+            SendArc(mnemonic, identifier, instance, command);
+            return false;
+        };
+        if (index == AlertList.size()) return refuse();
+        TAlarm& a = AlertList[index];
+        if (command == 'Q') {
+            QueueAlf(a);
+            return false;
+        }
+        if (IsForwarded(a)) {
+            if (command == 'A' && a.Category == 'A') return refuse();
+            LastForwardedCommand = ForwardedCommand{a.Mnemonic, identifier, instance, command};
+            ForwardCommand(a, command, a.Category == 'B' ? "EI" : "II");
+            return false;
+        }
+
+        bool changed = false;
+        std::optional<Remembered> remembered;
+        switch (command) {
+            case 'O': {
+                if (LegacyMode2 || !HeartbeatAlive || a.Priority < 2 || a.Priority > 3 || a.Acknowledged)
+                    return refuse();
+                if (a.Transferred) return false;
+                StampAndRevise(a);
+                if (a.Active) {
+                    a.TransferResponsibility(BamLinkAlive);
+                    QueueAlf(a);
+                } else {
+                    if (a.Acknowledge(BamLinkAlive)) remembered = Remembered{a.Key, a.Type};
+                    QueueAlf(a);
+                    AlertList.erase(AlertList.begin() + static_cast<std::ptrdiff_t>(index));
+                }
+                changed = true;
+                break;
+            }
+            case 'S': {
+                if (a.Priority > 1 && !a.Acknowledged && a.Active && !a.Silenced && !a.Transferred) {
+                    a.StepRevision();
+                    a.Silence(BamLinkAlive, Now(), EscalationPeriod);
+                    QueueAlf(a);
+                    changed = true;
+                } else if (a.Priority <= 1 && !allAlerts) {
+                    return refuse();
+                }
+                break;
+            }
+            case 'A': {
+                if (a.Category == 'A' || a.Category == 'C' || a.Priority <= 1) return refuse();
+                if (a.Acknowledged) return false;
+                StampAndRevise(a);
+                if (a.Acknowledge(BamLinkAlive)) remembered = Remembered{a.Key, a.Type};
+                QueueAlf(a);
+                if (!a.Active) AlertList.erase(AlertList.begin() + static_cast<std::ptrdiff_t>(index));
+                changed = true;
+                break;
+            }
+            default: return refuse();
+        }
+        if (remembered && ApplyAcknowledgeSideEffects(remembered->key, remembered->type, true)) changed = true;
+        return changed;
+    } catch (const std::exception& e) {
+        win::LogError("AlarmManager::HandleAlertCommand", e.what());
+        return false;
+    }
+}
+
+void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_t sequence) {
+    if (!(intervalSeconds > 0.0) || (status != 'A' && status != 'V') || sequence < 0 || sequence > 9) return;
+    if (status == 'V' || sequence == LastHeartbeatSequence) return;
+    LastHeartbeatSequence = sequence;
+    HeartbeatAlive = true;
+    const int32_t seconds = LegacyMode2 ? static_cast<int32_t>(std::ceil(intervalSeconds)) + 10 : 110;
+    SetSensorState(20, 1);
+    links_->SetSensorTimeout(20, seconds);
+}
+
+void AlarmManager::QueueNormalAlertList() {
+    if (OutputModeValue != 2 || !links_->TestingMode()) return;
+    std::set<int32_t> types = {257, 260, 261, 262, 265, 266, 267, 268, 271, 273, 283, 524, 527,
+                               528, 529, 534, 536, 538, 547, 548, 549, 551, 552, 553, 556, 558,
+                               559, 1026, 1027, 1028, 1029, 1032, 1033, 1034, 1035, 1036, 1037, 1038};
+    if (settings_.TrackControlInstalled)
+        types.insert({272, 276, 284, 285, 286, 287, 288, 289, 540, 541, 560, 561, 562, 563, 564, 565,
+                      567, 568, 569, 572});
+    for (const TAlarm& a : AlertList) types.erase(a.Type);
+
+    struct Normal {
+        int32_t type, key;
+        const char* description;
+    };
+    static constexpr Normal kNormals[] = {
+        {257, 1257, "Crossing safety contour"},
+        {260, 2, "Critical point at WP #"},
+        {261, 1261, "Vessel OFF TRACK"},
+        {262, 2, "New WP Change course"},
+        {267, 1267, "Mariners danger object"},
+        {271, 2, "Final WP passed"},
+        {273, 1273, "Lost monitor control and alert buzzer"},
+        {283, 1283, "Anchor watch"},
+        {551, 1551, "Anchor watch"},
+        {524, 1524, "Chart area: (chart object class name)"},
+        {1033, 2033, "Chart area: (chart object class name)"},
+        {534, 3534, ""},
+        {538, 1538, "Navigational hazard, see danger list"},
+        {1034, 2034, "Navigational hazard, see danger list"},
+        {548, 1548, "Target buffer use > 95% Reduce Ais range"},
+        {549, 1549, "Target buffer full Reduce Ais range"},
+        {552, 1552, "Sounder position mismatch in Setup/Sounder"},
+        {556, 1556, "System watchdog is offline"},
+        {1027, 2027, "Refer to paper charts or S52 presentation"},
+        {1028, 2028, "Sleeping AIS targets hidden (DIST above x NM)"},
+        {1029, 2029, "Sleeping AIS class B hidden (DIST above x NM)"},
+        {1032, 2032, "Refer to Navtex window for full message list"},
+    };
+    for (int32_t type : types) {
+        int32_t key = SingleKey(type);
+        const char* description = "";
+        for (const Normal& n : kNormals)
+            if (n.type == type) {
+                key = n.key;
+                description = n.description;
+            }
+        TAlarm record = TAlarm::Fresh(Now(), NowMs());
+        if (!FillAlertRecord(record, key, type, description)) continue;
+        if (type == 260 || type == 262 || type == 271) record.Instance = 1;
+        if (type == 524 || type == 1033) record.Instance = 2;
+        record.Acknowledged = true;
+        record.Active = false;
+        QueueAlf(record);
+    }
+}
+
+}  // namespace korvan::alerts

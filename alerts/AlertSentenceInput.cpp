@@ -1,0 +1,134 @@
+#include "alerts/AlertSentenceInput.h"
+
+#include <cmath>
+
+#include "alerts/AlarmManager.h"
+#include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ports/PortTable.h"
+
+namespace korvan::alerts {
+namespace {
+
+using sentences::DecodeContext;
+using sentences::SentenceFields;
+
+ChannelSource& AutopilotChannel() {
+    static ChannelSource source;
+    return source;
+}
+
+bool FromAlarmPort(const DecodeContext& c) {
+    return TheAlarmManager && c.channel >= 0 && c.channel == sentences::AlarmPortIndex();
+}
+
+bool FromAutopilotPort(const DecodeContext& c) {
+    const ChannelSource& source = AutopilotChannel();
+    return TheAlarmManager && source && c.channel >= 0 && c.channel == source();
+}
+
+int IntegerOr(const SentenceFields& f, int i, int absent) {
+    int value = 0;
+    return f.Integer(i, value) ? value : absent;
+}
+
+// A number read as a decimal and cut to its whole part; `absent` when missing or malformed.
+int TruncatedOr(const SentenceFields& f, int i, int absent) {
+    double value = 0.0;
+    if (!f.Number(i, value) || !std::isfinite(value) || std::fabs(value) > 1e9) return absent;
+    return static_cast<int>(std::floor(value));
+}
+
+void OnAck(DecodeContext& c, const SentenceFields& f) {
+    if (!FromAlarmPort(c) || TheAlarmManager->OutputMode() != 1) return;
+    const int number = IntegerOr(f, 1, -1);
+    if (number == -1 && !TheAlarmManager->Settings().alarm_receive_ack_silence) {
+        sentences::SetSensorTimeout(sentences::kTimeoutAlarmPortAck, 59);  // a heartbeat of the alarm system
+        return;
+    }
+    TheAlarmManager->HandleAckSentence(number);
+}
+
+void OnAcn(DecodeContext& c, const SentenceFields&) {
+    if (FromAlarmPort(c)) TheAlarmManager->HandleAcnSentence(c.raw);
+}
+
+void OnHbt(DecodeContext& c, const SentenceFields& f) {
+    if (!FromAlarmPort(c)) return;
+    double interval = 0.0;
+    if (!f.Number(1, interval)) interval = 0.0;
+    TheAlarmManager->HandleHbtSentence(interval, f.Letter(2), IntegerOr(f, 3, -1));
+}
+
+void OnAlf(DecodeContext& c, const SentenceFields& f) {
+    if (!FromAutopilotPort(c)) return;
+    AlfFields alf;
+    alf.total = IntegerOr(f, 1, -1);
+    alf.number = IntegerOr(f, 2, -1);
+    alf.sequence = IntegerOr(f, 3, -1);
+    alf.time = std::string(f.Text(4));
+    alf.category = f.Letter(5);
+    alf.priority = f.Letter(6, '_');
+    alf.state = f.Letter(7);
+    alf.mnemonic = std::string(f.Text(8));
+    alf.identifier = IntegerOr(f, 9, -1);
+    alf.instance = f.Has(10) ? IntegerOr(f, 10, -1) : 0;
+    alf.revision = TruncatedOr(f, 11, -1);
+    alf.escalation = IntegerOr(f, 12, -1);
+    alf.text = std::string(f.Text(13));
+    TheAlarmManager->HandleAlfSentence(alf);
+    sentences::SetSensorTimeout(sentences::kTimeoutAutopilotAlerts, 35);
+}
+
+void OnAlc(DecodeContext& c, const SentenceFields&) {
+    if (!FromAutopilotPort(c)) return;
+    TheAlarmManager->HandleAlcSentence(c.line);
+    sentences::SetSensorTimeout(sentences::kTimeoutAutopilotAlerts, 35);
+}
+
+void OnArc(DecodeContext& c, const SentenceFields& f) {
+    if (!FromAutopilotPort(c)) return;
+    TheAlarmManager->HandleArcSentence(f.Text(1), f.Text(2), TruncatedOr(f, 3, -1),
+                                       f.Has(4) ? TruncatedOr(f, 4, -1) : 0, f.Letter(5));
+}
+
+}  // namespace
+
+void RegisterAlertSentenceHandlers(ChannelSource autopilotChannel) {
+    AutopilotChannel() = std::move(autopilotChannel);
+    sentences::RegisterSentenceHandler(sentences::kACK, OnAck);
+    sentences::RegisterSentenceHandler(sentences::kACN, OnAcn);
+    sentences::RegisterSentenceHandler(sentences::kHBT, OnHbt);
+    sentences::RegisterSentenceHandler(sentences::kALF, OnAlf);
+    sentences::RegisterSentenceHandler(sentences::kALC, OnAlc);
+    sentences::RegisterSentenceHandler(sentences::kARC, OnArc);
+}
+
+void UnregisterAlertSentenceHandlers() {
+    for (int code : {sentences::kACK, sentences::kACN, sentences::kHBT, sentences::kALF, sentences::kALC,
+                     sentences::kARC})
+        sentences::RegisterSentenceHandler(code, nullptr);
+    AutopilotChannel() = nullptr;
+}
+
+void SetAlarmManagerHooks(sentences::SentenceHooks& hooks) {
+    hooks.alarmManagerExists = [] { return TheAlarmManager != nullptr; };
+    hooks.setSensorState = [](int slot, bool available) {
+        if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
+    };
+    hooks.raiseAlert = [](int key, int type, const std::string& text) {
+        if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
+    };
+    hooks.rectifyAlert = [](int key, int type) {
+        if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
+    };
+    hooks.clockWasSet = [] {
+        if (TheAlarmManager) TheAlarmManager->RestampContourHold();
+    };
+    hooks.silenceAllAlarms = [] {
+        if (TheAlarmManager) TheAlarmManager->SilenceAllAlarms();
+    };
+}
+
+}  // namespace korvan::alerts

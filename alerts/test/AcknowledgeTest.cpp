@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "alerts/test/AlertTestSupport.h"
+
+namespace korvan::alerts::test {
+namespace {
+
+class AcknowledgeTest : public AlertFixture {
+protected:
+    // An alert of the supervised autopilot, listed through its ALF.
+    void ListAutopilotAlert(char category = 'B', int32_t identifier = 18063, char priority = 'W') {
+        AlfFields f;
+        f.total = f.number = 1;
+        f.category = category;
+        f.priority = priority;
+        f.state = 'V';
+        f.mnemonic = "ANZ";
+        f.identifier = identifier;
+        f.revision = 1;
+        f.text = "Off_course";
+        manager->HandleAlfSentence(f);
+    }
+};
+
+TEST_F(AcknowledgeTest, FirstAlertWaitsForTheAnnouncement) {
+    Make(0);
+    manager->AcknowledgeFirstAlert();  // empty list
+    manager->RaiseAlert(1263, 263, "");
+    manager->AcknowledgeFirstAlert();
+    EXPECT_EQ(FindType(263)->StateLetter(), 'V');
+    TickFor(4);
+    manager->AcknowledgeFirstAlert();
+    EXPECT_EQ(FindType(263)->StateLetter(), 'A');
+
+    // an acknowledged head stops the walk
+    manager->RaiseAlert(1264, 264, "");
+    TickFor(4);
+    manager->RaiseAlert(2030, 1030, "");
+    EXPECT_TRUE(manager->Alerts().front().Type == 264);
+    manager->AcknowledgeFirstAlert();
+    EXPECT_EQ(FindType(264)->StateLetter(), 'A');
+    const int32_t revision = FindType(264)->Revision;
+    manager->AcknowledgeFirstAlert();
+    EXPECT_EQ(FindType(264)->Revision, revision);
+}
+
+TEST_F(AcknowledgeTest, AcknowledgeAllShownStopsAtTheLastListFill) {
+    Make(0);
+    manager->RaiseAlert(1263, 263, "");
+    TickFor(4);
+    std::vector<TAlarm> shown;
+    manager->CopyAnnouncedAlerts(shown);
+    ASSERT_EQ(shown.size(), 1u);
+    clock.Advance(1);
+    manager->RaiseAlert(1264, 264, "");
+    manager->AcknowledgeAllShown();
+    EXPECT_EQ(FindType(263)->StateLetter(), 'A');
+    EXPECT_EQ(FindType(264)->StateLetter(), 'V');
+    manager->AcknowledgeAllShown(clock.NowWithOffset());
+    EXPECT_EQ(FindType(264)->StateLetter(), 'A');
+}
+
+TEST_F(AcknowledgeTest, NumbersSilenceOnlyAlarms) {
+    Make(0);
+    manager->RaiseAlert(1558, 558, "");
+    manager->RaiseAlert(1263, 263, "");
+    EXPECT_EQ(manager->SilenceAlarm(558), -1);
+    EXPECT_EQ(manager->SilenceAlarm(263), 1263);
+    EXPECT_EQ(FindType(263)->StateLetter(), 'S');
+    EXPECT_EQ(manager->AcknowledgeByNumber(558), 1558);
+    EXPECT_EQ(manager->AcknowledgeByNumber(558), -1);
+
+    manager->RaiseAlert(1264, 264, "");
+    manager->SilenceAllAlarms();
+    EXPECT_EQ(FindType(264)->StateLetter(), 'S');
+    EXPECT_EQ(FindType(264)->SilenceCount, 1);
+    EXPECT_NEAR(FindType(264)->SilenceHold, clock.NowWithOffset() + 30 * kSecond, 1e-9);
+}
+
+TEST_F(AcknowledgeTest, AlertsOfOtherEquipmentAreForwardedWhileTheLinkLives) {
+    Make(2);
+    ListAutopilotAlert();
+    ASSERT_TRUE(manager->IsBamLinkAlive());
+    TickFor(4);
+    DrainAll();
+    const TAlarm before = *FindType(1);
+    manager->AcknowledgeFirstAlert();
+    EXPECT_EQ(Take(AlertPort::Autopilot),
+              std::vector<std::string>{Sentence("$EIACN,120004.000,ANZ,18063,,A,C")});
+    EXPECT_EQ(FindType(1)->Revision, before.Revision);
+    EXPECT_FALSE(FindType(1)->Acknowledged);
+
+    manager->SetBamLinkAlive(false);
+    manager->AcknowledgeFirstAlert();
+    EXPECT_TRUE(FindType(1)->Acknowledged);
+    EXPECT_TRUE(Take(AlertPort::Autopilot).empty());
+}
+
+TEST_F(AcknowledgeTest, LostAisSensorAcknowledgePurgesLostAisTargetsOnly) {
+    Make(0);
+    links.targets[534] = Target{2, 'L'};
+    manager->RaiseAlert(3534, 534, "");
+    manager->AcknowledgeAlert(3534, 534);
+    EXPECT_EQ(links.lostAisPurges, 1);
+    EXPECT_FALSE(links.targets[534].freed);
+}
+
+TEST_F(AcknowledgeTest, LostAtonAcknowledgeRectifiesTheTargetsAlertsAndFreesALostSlot) {
+    Make(0);
+    links.targets[12] = Target{1, 'L'};
+    manager->RaiseAlert(3012, 570, "Lost AIS AtoN: x");
+    manager->RaiseAlert(3012, 571, "Lost AIS locating device: x");
+    manager->AcknowledgeAlert(3012, 570);
+    EXPECT_EQ(links.targets[12].lostState, 5);
+    EXPECT_TRUE(links.targets[12].freed);
+    // 570 ends on its acknowledge; 571 of the same target is rectified and waits for its own
+    ASSERT_EQ(manager->Alerts().size(), 1u);
+    EXPECT_EQ(manager->Alerts().front().Type, 571);
+    EXPECT_EQ(manager->Alerts().front().StateLetter(), 'U');
+}
+
+TEST_F(AcknowledgeTest, CriticalRoutePointAcknowledgeMarksTheRoutePoint) {
+    Make(0);
+    manager->RaiseAlert(5, 260, "");
+    manager->AcknowledgeAlert(5, 260);
+    EXPECT_EQ(links.criticalPointAcks, 1);
+    EXPECT_TRUE(manager->Alerts().empty());  // 260 ends on acknowledge
+}
+
+}  // namespace
+}  // namespace korvan::alerts::test

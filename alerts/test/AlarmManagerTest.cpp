@@ -1,0 +1,240 @@
+#include "alerts/AlarmManager.h"
+
+#include <gtest/gtest.h>
+
+#include "alerts/test/AlertTestSupport.h"
+
+namespace korvan::alerts::test {
+namespace {
+
+class AlarmManagerTest : public AlertFixture {};
+
+enum class Op { Raise, Rectify, Acknowledge, Silence, Remove };
+
+struct Transition {
+    const char* legend;
+    int32_t type;
+    std::vector<Op> ops;
+    char state;  // '-' when the record is gone
+    int32_t revision;
+};
+
+TEST_F(AlarmManagerTest, TransitionsOfOneAlertFollowTheLifeCycle) {
+    const Transition rows[] = {
+        {"raise a warning", 558, {Op::Raise}, 'V', 1},
+        {"raise twice", 558, {Op::Raise, Op::Raise}, 'V', 1},
+        {"rectify", 558, {Op::Raise, Op::Rectify}, 'U', 2},
+        {"raise after rectify", 558, {Op::Raise, Op::Rectify, Op::Raise}, 'V', 3},
+        {"acknowledge", 558, {Op::Raise, Op::Acknowledge}, 'A', 2},
+        {"acknowledge twice advances the revision", 558, {Op::Raise, Op::Acknowledge, Op::Acknowledge}, 'A', 3},
+        {"acknowledged then rectified", 558, {Op::Raise, Op::Acknowledge, Op::Rectify}, '-', 0},
+        {"rectified then acknowledged", 558, {Op::Raise, Op::Rectify, Op::Acknowledge}, '-', 0},
+        {"acknowledge ends the condition", 262, {Op::Raise, Op::Acknowledge}, '-', 0},
+        {"silence an alarm", 263, {Op::Raise, Op::Silence}, 'S', 2},
+        {"silenced then acknowledged", 263, {Op::Raise, Op::Silence, Op::Acknowledge}, 'A', 3},
+        {"silenced then rectified", 263, {Op::Raise, Op::Silence, Op::Rectify}, 'U', 3},
+        {"caution is created acknowledged", 1030, {Op::Raise}, 'A', 1},
+        {"caution rectified goes", 1030, {Op::Raise, Op::Rectify}, '-', 0},
+        {"removal", 558, {Op::Raise, Op::Remove}, '-', 0},
+    };
+    for (const Transition& row : rows) {
+        SCOPED_TRACE(row.legend);
+        Make(2);
+        const int32_t key = SingleKey(row.type);
+        for (Op op : row.ops) {
+            clock.Advance(1);
+            switch (op) {
+                case Op::Raise: manager->RaiseAlert(key, row.type, ""); break;
+                case Op::Rectify: manager->RectifyAlert(key, row.type); break;
+                case Op::Acknowledge: manager->AcknowledgeAlert(key, row.type); break;
+                case Op::Silence: manager->SilenceAlarm(row.type); break;
+                case Op::Remove: manager->RemoveAlertsOfType(row.type); break;
+            }
+        }
+        const TAlarm* a = Find(key, row.type);
+        if (row.state == '-') {
+            EXPECT_EQ(a, nullptr);
+            EXPECT_TRUE(manager->Alerts().empty());
+            continue;
+        }
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(manager->Alerts().size(), 1u);
+        EXPECT_EQ(a->StateLetter(), row.state);
+        EXPECT_EQ(a->Revision, row.revision);
+    }
+}
+
+TEST_F(AlarmManagerTest, EveryTransitionSendsItsAlfOnTheAlarmVdrAndInsPortsInOrder) {
+    Make(2);
+    manager->RaiseAlert(1558, 558, "");
+    const std::vector<std::string> raised = {
+        Sentence("$EIALF,2,1,0,120000.000,B,W,V,SRN,10558,,1,0,Lost Sensor Posi"),
+        Sentence("$EIALF,2,2,0,,,,,SRN,10558,,1,0,Lost Sensor Position 1"),
+    };
+    clock.Advance(1);
+    clock.ms = 250;
+    manager->AcknowledgeAlert(1558, 558);
+    clock.Advance(1);
+    clock.ms = 500;
+    manager->RectifyAlert(1558, 558);
+    const std::vector<std::string> expected = {
+        raised[0], raised[1],
+        Sentence("$EIALF,2,1,1,120001.250,B,W,A,SRN,10558,,2,0,Lost Sensor Posi"),
+        Sentence("$EIALF,2,2,1,,,,,SRN,10558,,2,0,Lost Sensor Position 1"),
+        Sentence("$EIALF,2,1,2,120002.500,B,W,N,SRN,10558,,3,0,Lost Sensor Posi"),
+        Sentence("$EIALF,2,2,2,,,,,SRN,10558,,3,0,Lost Sensor Position 1"),
+    };
+    EXPECT_EQ(Take(AlertPort::Alarm), expected);
+    EXPECT_EQ(Take(AlertPort::Vdr), expected);
+    EXPECT_EQ(Take(AlertPort::Ins), expected);
+    EXPECT_TRUE(Take(AlertPort::Autopilot).empty());
+    EXPECT_GE(links.signals[AlertPort::Alarm], 3);
+
+    // the first tick sends the ALC list and the heartbeat
+    manager->AlertTick();
+    const std::string alc = Sentence("$EIALC,01,01,00,0");
+    const std::string hbt = Sentence("$EIHBT,28.0,A,0");
+    EXPECT_EQ(Take(AlertPort::Alarm), (std::vector<std::string>{alc, hbt}));
+    EXPECT_EQ(Take(AlertPort::Vdr), (std::vector<std::string>{alc}));
+    EXPECT_EQ(Take(AlertPort::Ins), (std::vector<std::string>{alc, hbt}));
+    EXPECT_EQ(manager->TickCountdown(), 28);
+}
+
+TEST_F(AlarmManagerTest, ObjectKeysTellPerObjectAlertsApart) {
+    Make(0);
+    AlertObjectKey k1{}, k2{};
+    k1[0] = 1;
+    k2[0] = 2;
+    manager->RaiseAlert(1538, 538, "wreck", &k1, "World");
+    manager->RaiseAlert(1538, 538, "again");             // no key: finds the first record
+    EXPECT_EQ(manager->Alerts().size(), 1u);
+    manager->RaiseAlert(1538, 538, "rock", &k2);
+    EXPECT_EQ(manager->Alerts().size(), 2u);
+    EXPECT_EQ(FindType(538)->ExtraText, "World");
+    EXPECT_TRUE(manager->RectifyAlert(1538, 538, &k2));
+    EXPECT_FALSE(manager->RectifyAlert(1538, 538, &k2));  // already rectified
+}
+
+TEST_F(AlarmManagerTest, ASecondRectifyOfAnAcknowledgedAlertFindsNothing) {
+    Make(0);
+    manager->RaiseAlert(2030, 1030, "");
+    EXPECT_TRUE(manager->RectifyAlert(2030, 1030));
+    EXPECT_FALSE(manager->RectifyAlert(2030, 1030));
+}
+
+TEST_F(AlarmManagerTest, StandbyHoldsTheSafetyContourForTwoSeconds) {
+    links.standby = true;
+    Make(0);
+    manager->RaiseAlert(1257, 257, "");
+    clock.Advance(1);
+    EXPECT_FALSE(manager->RectifyAlert(1257, 257));
+    clock.Advance(1.5);
+    EXPECT_TRUE(manager->RectifyAlert(1257, 257));
+}
+
+TEST_F(AlarmManagerTest, ModeSettingsFilterTypesAndModeChangesEmptyTheList) {
+    Make(0, true, true);
+    manager->RaiseAlert(2037, 1037, "");
+    manager->RaiseAlert(2038, 1038, "");
+    EXPECT_TRUE(manager->Alerts().empty());
+    Make(0, false, false);
+    manager->RaiseAlert(1557, 557, "");
+    EXPECT_TRUE(manager->Alerts().empty());
+    manager->RaiseAlert(2037, 1037, "");
+    EXPECT_EQ(manager->Alerts().size(), 1u);
+
+    EXPECT_EQ(manager->SetOutputMode(3), 3);
+    EXPECT_EQ(manager->OutputMode(), 0);
+    EXPECT_EQ(manager->Alerts().size(), 1u);
+    manager->SetOutputMode(1);
+    EXPECT_TRUE(manager->Alerts().empty());
+}
+
+TEST_F(AlarmManagerTest, SuspensionIgnoresRaiseAndRectify) {
+    Make(0);
+    manager->RaiseAlert(1558, 558, "");
+    manager->SetSuspended(true);
+    manager->RaiseAlert(1559, 559, "");
+    EXPECT_EQ(manager->Alerts().size(), 1u);
+    EXPECT_FALSE(manager->RectifyAlert(1558, 558));
+    EXPECT_FALSE(manager->RemoveAlertsOfType(558));
+}
+
+TEST_F(AlarmManagerTest, ConvertTurnsAnEarlyWarningIntoTheChangeCourseAlarm) {
+    settings.alarm_send_remove_alr = true;
+    Make(1);
+    manager->RaiseAlert(5, 540, "");
+    DrainAll();
+    clock.Advance(1);
+    manager->ConvertAlert(5, 540, 3, 262, 0, "");
+    const TAlarm* a = Find(1262, 262);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Priority, 3);
+    EXPECT_EQ(a->Revision, 2);
+    EXPECT_EQ(a->Escalation, 1);
+    EXPECT_EQ(a->Number, 262);
+    EXPECT_EQ(a->Text, "New WP\nChange Course");
+    EXPECT_EQ(a->Description, "New WPChange Course");
+    EXPECT_EQ(a->StateLetter(), 'V');
+    EXPECT_EQ(Take(AlertPort::Alarm),
+              std::vector<std::string>{Sentence("$EIALR,120000,540,V,A,Change Course early warning")});
+
+    // a kept type with the priority already reached is left alone
+    manager->ConvertAlert(1262, 262, 3, 0, 0, "");
+    EXPECT_EQ(Find(1262, 262)->Revision, 2);
+}
+
+// A full list gives way with its least urgent record that is not an active unacknowledged
+// alarm or warning; it never drops one of those.
+TEST_F(AlarmManagerTest, AFullListDropsTheOldestAcknowledgedCautionFirst) {
+    Make(2);
+    for (int i = 0; i < 60; ++i) {
+        clock.Advance(1);
+        manager->RaiseAlert(10 + i, 558, "");
+    }
+    for (int i = 0; i < 40; ++i) {
+        clock.Advance(1);
+        manager->RaiseAlert(200 + i, 1030, "");
+    }
+    ASSERT_EQ(manager->Alerts().size(), 100u);
+    DrainAll();
+    clock.Advance(1);
+    manager->RaiseAlert(999, 558, "");
+    EXPECT_EQ(manager->Alerts().size(), 100u);
+    EXPECT_NE(Find(999, 558), nullptr);
+    EXPECT_EQ(Find(200, 1030), nullptr);  // the oldest caution
+    EXPECT_NE(Find(201, 1030), nullptr);
+    for (int i = 0; i < 60; ++i) EXPECT_NE(Find(10 + i, 558), nullptr);
+    // the records that stay are still reported
+    EXPECT_EQ(Take(AlertPort::Alarm).size(), 2u);
+}
+
+TEST_F(AlarmManagerTest, AListOfActiveAlarmsGrowsRatherThanLoseOne) {
+    Make(0);
+    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, 263, "");
+    manager->RaiseAlert(500, 263, "");
+    EXPECT_EQ(manager->Alerts().size(), 101u);
+}
+
+TEST_F(AlarmManagerTest, ARectifiedWarningGivesWayBeforeAnActiveOne) {
+    Make(0);
+    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, 558, "");
+    manager->RectifyAlert(50, 558);
+    manager->RaiseAlert(500, 558, "");
+    EXPECT_EQ(manager->Alerts().size(), 100u);
+    EXPECT_EQ(Find(50, 558), nullptr);
+}
+
+TEST_F(AlarmManagerTest, CautionsAreAnnouncedAtOnceAlarmsAfterTheDelay) {
+    settings.vidorra_enabled = true;
+    Make(0);
+    manager->RaiseAlert(2030, 1030, "");
+    EXPECT_TRUE(FindType(1030)->Announced);
+    EXPECT_EQ(links.alertOccurred, 1);
+    EXPECT_EQ(links.monitorRestores, 1);
+    manager->RaiseAlert(1263, 263, "");
+    EXPECT_FALSE(FindType(263)->Announced);
+}
+
+}  // namespace
+}  // namespace korvan::alerts::test
