@@ -85,6 +85,17 @@ HRESULT DisplayList::region(const Database& db, const GeoId& id, QRegion& out) c
     return S_OK;
 }
 
+HRESULT DisplayList::setRegion(const Database& db, const GeoId& id, const QRegion* region)
+{
+    std::lock_guard g(lock_);
+    for (DrawnDataSet& d : drawn_)
+        if (d.database.get() == &db && d.id == id) {
+            d.region = region ? *region : d.drawnRegion;
+            return S_OK;
+        }
+    return E_INVALIDARG;
+}
+
 int32_t DisplayList::lastDrawState() const
 {
     std::lock_guard g(lock_);

@@ -18,6 +18,7 @@ struct DrawnDataSet {
     GeoId id;
     int32_t usage = 0;               // intended usage 1..6
     QRegion region;                  // where it was drawn, device pixels
+    QRegion drawnRegion;             // the region as drawn (setRegion replaces `region` only)
     double safetyContour = 0;        // the displayed safety contour; NaN when none
 };
 
@@ -37,6 +38,9 @@ public:
     // The coverage of a drawn data set as rectangles (y-x banded, as QRegion keeps them).
     HRESULT coverage(const Database& db, const GeoId& id, std::vector<QRect>& out) const;
     HRESULT region(const Database& db, const GeoId& id, QRegion& out) const;
+    // Replaces a drawn data set's region (a highlight clipped to it); null gives back the region
+    // the drawing recorded. E_INVALIDARG for a data set the scene did not draw.
+    HRESULT setRegion(const Database& db, const GeoId& id, const QRegion* region);
     int32_t lastDrawState() const;
     // The data set drawn at a device pixel (the largest scale one); S_FALSE when none.
     HRESULT dataSetAt(const Database& db, QPoint pixel, GeoId& out) const;

@@ -170,7 +170,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         for (size_t i = 0; i < scene.dataSets.size(); ++i) {
             const SceneDataSet& s = scene.dataSets[i];
             if (clip[i].isEmpty()) continue;
-            ctx.info->add(DrawnDataSet{s.database, s.record.id, usageOf(s.record), clip[i], s.safetyContour});
+            ctx.info->add(DrawnDataSet{s.database, s.record.id, usageOf(s.record), clip[i], clip[i], s.safetyContour});
         }
         ctx.info->setLastDrawState(overlapping ? kDrawStateOverlapping : 0);
     }

@@ -97,6 +97,22 @@ HRESULT Projection::toGeo(const QPoint* points, GeoPoint* out, int n) const
     return S_OK;
 }
 
+HRESULT Projection::projectPolyline(const GeoPoint* points, int n, geo::MapMetrics& out) const
+{
+    out.clear();
+    if (!points) return E_POINTER;
+    if (n < 2) return E_INVALIDARG;
+    out.type = geo::kMetricsLine;
+    out.points.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const QPointF f = toPlaneF(points[i]);
+        out.points.push_back(geo::PlanePoint{clampPlane(f.x()), clampPlane(f.y())});
+    }
+    out.partCounts.push_back(n);
+    out.calcCover();
+    return S_OK;
+}
+
 HRESULT Projection::rectToPlane(const GeoRect& r, QRect& out) const
 {
     const double x0 = lonOffset(r.west, init_.center.lon) * kRadiansPerUnit * kEarthRadiusMetres * kx_;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "outside/chartengine/geo/MapMetrics.h"
 #include "platform/win/Com.h"
 
 namespace ce {
@@ -68,6 +69,10 @@ public:
     // screen (mode 0: fit the larger side; any other mode: the same, kept for the callers).
     // E_INVALIDARG for an empty rectangle; E_FAIL without a screen size.
     HRESULT fit(const QRect& plane, int mode);
+
+    // A polyline to plane points: a line metrics of one part (type 2, cover computed).
+    // E_INVALIDARG for fewer than 2 points.
+    HRESULT projectPolyline(const GeoPoint* points, int n, geo::MapMetrics& out) const;
 
     // Plane pixels per metre of Mercator plane (x and y) at the current geometry.
     double pixelsPerMercatorMetreX() const { return kx_; }

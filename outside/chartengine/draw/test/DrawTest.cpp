@@ -88,6 +88,15 @@ protected:
         return QPoint(int(std::lround(plane.x() + 200)), int(std::lround(150 - plane.y())));
     }
 
+    QPoint pixelOfAt(double lon, double lat, int32_t scale)
+    {
+        const int32_t keep = request.geometry.scale;
+        request.geometry.scale = scale;
+        const QPoint p = pixelOf(lon, lat);
+        request.geometry.scale = keep;
+        return p;
+    }
+
     QPoint clientToCentredForTest(QPoint pixel) const { return clientToCentred(pixel, request.size); }
 
     // Whether a colour occurs within `radius` pixels of a point.
@@ -251,6 +260,50 @@ TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
     const QImage image = drawChart(db, request);
     EXPECT_EQ(image.pixelColor(150, 150), tokenColour(DEPVS, kDayBright));  // west of 180
     EXPECT_EQ(image.pixelColor(250, 150), tokenColour(DEPVS, kDayBright));  // east of 180
+}
+
+TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
+{
+    // A usage-2 cell over the whole screen whose only depth area says 0-1 m: under the usage-3
+    // cell it must not show; beside it, it does.
+    DataSetRecord coarse;
+    coarse.cellName = "TE200001";
+    coarse.id = makeDataSetId(0, coarse.cellName);
+    coarse.intendedUsage = 2;
+    coarse.info.bounds = {pt(-0.5, 49.5).lon, pt(-0.5, 49.5).lat, pt(0.5, 50.5).lon, pt(0.5, 50.5).lat};
+    ASSERT_EQ(db->addDataSet(coarse), S_OK);
+    const GeoFace all{GeoChain{pt(-0.5, 49.5), pt(0.5, 49.5), pt(0.5, 50.5), pt(-0.5, 50.5), pt(-0.5, 49.5)}};
+    ObjectRecord o;
+    o.id = makeObjectId(550, 99, 1, coarse.cellName);
+    o.dataSet = coarse.id;
+    o.classCode = classCodeOf("DEPARE");
+    o.primitive = kGeomArea;
+    o.bounds = coarse.info.bounds;
+    o.metrics = packAreaMetrics(std::span(&all, 1));
+    o.attributes = {{kAttrDrval1, Variant(-1.0)}, {kAttrDrval2, Variant(0.0)}};
+    ASSERT_EQ(db->addObject(o), S_OK);
+
+    request.geometry.scale = 150000;  // the test cell's 0.1 degrees take the middle of the screen
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(10, 150), tokenColour(DEPIT, kDayBright));
+    EXPECT_EQ(image.pixelColor(pixelOfAt(0.01, 50.06, 150000)), tokenColour(DEPVS, kDayBright));
+    EXPECT_EQ(info.lastDrawState(), kDrawStateOverlapping);
+    GeoId at;
+    ASSERT_EQ(info.dataSetAt(*db, QPoint(200, 150), at), S_OK);
+    EXPECT_EQ(at, makeDataSetId(0, "TE300001"));
+    ASSERT_EQ(info.dataSetAt(*db, QPoint(10, 150), at), S_OK);
+    EXPECT_EQ(at, coarse.id);
+
+    QRegion region;
+    ASSERT_EQ(info.region(*db, coarse.id, region), S_OK);
+    EXPECT_FALSE(region.contains(QPoint(200, 150)));
+    const QRegion spot(0, 0, 3, 3);
+    ASSERT_EQ(info.setRegion(*db, coarse.id, &spot), S_OK);
+    ASSERT_EQ(info.region(*db, coarse.id, region), S_OK);
+    EXPECT_EQ(region, spot);
+    ASSERT_EQ(info.setRegion(*db, coarse.id, nullptr), S_OK);
+    ASSERT_EQ(info.region(*db, coarse.id, region), S_OK);
+    EXPECT_TRUE(region.contains(QPoint(10, 150)));
 }
 
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)

@@ -112,6 +112,14 @@ TEST(Projection, RoundTripsAndThe180thMeridian)
         EXPECT_LE(std::abs(back.lat - g.lat), 3000);
         EXPECT_EQ(p.toGeoF(p.toPlaneF(g)).lat, g.lat);
     }
+    const GeoPoint line[] = {geo::toGeoPoint(179.99, -17), east};
+    geo::MapMetrics metrics;
+    ASSERT_EQ(p.projectPolyline(line, 2, metrics), 0);
+    EXPECT_EQ(metrics.type, geo::kMetricsLine);
+    EXPECT_EQ(metrics.partCounts, std::vector<int32_t>{2});
+    EXPECT_EQ(metrics.points[0], (geo::PlanePoint{0, 0}));
+    EXPECT_EQ(metrics.cover.right, metrics.points[1].x);
+    EXPECT_EQ(p.projectPolyline(line, 1, metrics), korvan::win::E_INVALIDARG);
     GeoRect view{};
     ASSERT_EQ(p.viewRect(view), 0);
     EXPECT_GT(view.west, view.east);  // crosses 180 degrees
