@@ -1,6 +1,5 @@
 #include "sentences/targets/TargetPasses.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -55,8 +54,10 @@ char StatusByAge(const Arpa_typ& t) {
 void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
     if (t.Sog >= kNotAvailable || t.Cog >= kNotAvailable) return;
     const double hours = (nowSeconds - t.TrackTime[kTrackHistoryPoints]) / 3600.0;
-    ce::geo::RL_DirPosComputation(t.TrackGeo[kTrackHistoryPoints], t.Pos, ce::geo::deg2rad(t.Cog), t.Sog * hours);
-    t.ReportedPos = t.Pos;
+    const ce::GeoPoint start = t.TrackGeo[kTrackHistoryPoints];
+    ce::GeoPoint position = start;
+    ce::geo::RL_DirPosComputation(start, position, ce::geo::deg2rad(t.Cog), t.Sog * hours);
+    t.Pos = t.ReportedPos = position;
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
-        t.ScreenPos = links.GeoToScreen(t.Pos);
+        const ce::GeoPoint position = t.Pos;
+        t.ScreenPos = links.GeoToScreen(position);
         const bool due = t.TrackCount == 0 || minuteOfHour < t.TrackMinute ||
                          minuteOfHour > t.TrackMinute + intervalMinutes;
         if (!due) continue;
@@ -105,11 +107,15 @@ void DeadReckonTargets() {
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
-        if (t.Sog < kNotAvailable && t.Cog < kNotAvailable && t.Age <= 12 && t.Kind != kKindSimulated) {
-            const double distanceNm = t.Sog * std::max<int32_t>(t.Age, 0) / 3600.0;
-            ce::geo::RL_DirPosComputation(t.ReportedPos, t.Pos, ce::geo::deg2rad(t.Cog), distanceNm);
+        ce::GeoPoint position = t.Pos;
+        const int32_t age = t.Age;
+        if (t.Sog < kNotAvailable && t.Cog < kNotAvailable && age <= 12 && t.Kind != kKindSimulated) {
+            const ce::GeoPoint reported = t.ReportedPos;
+            const double distanceNm = t.Sog * (age > 0 ? age : 0) / 3600.0;
+            ce::geo::RL_DirPosComputation(reported, position, ce::geo::deg2rad(t.Cog), distanceNm);
+            t.Pos = position;
         }
-        t.ScreenPos = links.GeoToScreen(t.Pos);
+        t.ScreenPos = links.GeoToScreen(position);
     }
 }
 

@@ -52,8 +52,9 @@ int FindSlot(int32_t kind, int32_t identity) {
 // Distance of the record's target from own ship, for the sleeping-target filter.
 double RecordDistanceNm(int32_t kind) {
     if (kind == kStoreRadar) return CurrentTargetSentence.distance;
+    const ce::GeoPoint position = CurrentAisReport.AisPos;
     double distanceNm = 0.0, bearingDeg = 0.0;
-    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, CurrentAisReport.AisPos);
+    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
     return distanceNm;
 }
 
@@ -127,8 +128,9 @@ void InitialiseSlot(int s, int32_t kind) {
 }
 
 void PlaceFromOwnShip(Arpa_typ& slot) {
+    const ce::GeoPoint position = slot.Pos;
     double distanceNm = 0.0, bearingDeg = 0.0;
-    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, slot.Pos);
+    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
     slot.Distance = static_cast<float>(distanceNm);
     slot.Bearing = static_cast<float>(bearingDeg);
 }
@@ -150,10 +152,11 @@ void VesselWatch(int s) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     const int32_t type = IniGlobals.ais_vessel_watch == 1 ? 550 : 282;
     const double lookAheadNm = slot.Sog * TargetInputs.courseVectorMinutes / 60.0;
-    ce::GeoPoint end = slot.Pos;
-    ce::geo::RL_DirPosComputation(slot.Pos, end, ce::geo::deg2rad(slot.Cog), lookAheadNm);
+    const ce::GeoPoint start = slot.Pos;
+    ce::GeoPoint end = start;
+    ce::geo::RL_DirPosComputation(start, end, ce::geo::deg2rad(slot.Cog), lookAheadNm);
     TargetLinks& links = GetTargetLinks();
-    if (links.CrossesMarinerDanger(slot.Pos, end)) {
+    if (links.CrossesMarinerDanger(start, end)) {
         char shipName[sizeof slot.Static.ShipName];
         std::memcpy(shipName, slot.Static.ShipName, sizeof shipName);
         shipName[sizeof shipName - 1] = 0;
@@ -171,8 +174,9 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
     const char oldStatus = slot.Status;
     report.MessageState = isNew ? links.GetTargetMessageState(report.Mmsi) : slot.Dynamic.MessageState;
     slot.Dynamic = report;
-    slot.Pos = slot.ReportedPos = report.AisPos;
-    slot.ScreenPos = links.GeoToScreen(slot.Pos);
+    const ce::GeoPoint position = report.AisPos;
+    slot.Pos = slot.ReportedPos = position;
+    slot.ScreenPos = links.GeoToScreen(position);
     const uint8_t cls = report.StationType;
     slot.Sog = report.SogTenths >= 1023 ? kNotAvailable
                                         : (cls == 22 ? report.SogTenths : report.SogTenths * 0.1f);
@@ -255,8 +259,9 @@ int32_t StoreAisStatic(int s) {
 int32_t StoreProprietary(int s) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     const TargetSentence& in = CurrentTargetSentence;
-    slot.Pos = slot.ReportedPos = ce::geo::toGeoPoint(in.longitudeDeg, in.latitudeDeg);
-    slot.ScreenPos = GetTargetLinks().GeoToScreen(slot.Pos);
+    const ce::GeoPoint position = ce::geo::toGeoPoint(in.longitudeDeg, in.latitudeDeg);
+    slot.Pos = slot.ReportedPos = position;
+    slot.ScreenPos = GetTargetLinks().GeoToScreen(position);
     slot.Sog = in.speed;
     slot.Cog = in.course;
     PlaceFromOwnShip(slot);
@@ -315,17 +320,18 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
     const bool conningRadar = SettingsBlock.conning_radar != 0;
     if (conningRadar) antenna1 = antenna2 = TargetInputs.OwnPosition;
     const ce::GeoPoint origin = in.targetId < 3000 ? antenna1 : antenna2;
-    slot.Pos = origin;
+    ce::GeoPoint position = origin;
     if (in.distance > 0.0f && in.distance < kNotAvailable && in.bearing < kNotAvailable)
-        ce::geo::DirPosComputation(origin, slot.Pos, ce::geo::deg2rad(in.bearing), in.distance);
+        ce::geo::DirPosComputation(origin, position, ce::geo::deg2rad(in.bearing), in.distance);
+    slot.Pos = position;
     TargetLinks& links = GetTargetLinks();
-    slot.ScreenPos = links.GeoToScreen(slot.Pos);
+    slot.ScreenPos = links.GeoToScreen(position);
     if (conningRadar) {
         slot.Distance = in.distance;
         slot.Bearing = in.bearing;
     } else {
         double distanceNm = 0.0, bearingDeg = 0.0;
-        core::GeodesicDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, slot.Pos);
+        core::GeodesicDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
         slot.Distance = static_cast<float>(distanceNm);
         slot.Bearing = static_cast<float>(bearingDeg);
     }

@@ -88,22 +88,22 @@ protected:
         const int s = SlotOf(Int(e, "mmsi"));
         ASSERT_GE(s, 0);
         const AisReport& r = TargetTable[static_cast<size_t>(s)].Dynamic;
-        EXPECT_EQ(r.Mmsi, static_cast<uint32_t>(Int(e, "mmsi")));
-        EXPECT_EQ(r.Repeat, Int(e, "repeat"));
-        EXPECT_EQ(r.AisLon, Int(e, "lon"));
-        EXPECT_EQ(r.AisLat, Int(e, "lat"));
-        EXPECT_EQ(r.SogTenths, Int(e, "speed"));
-        EXPECT_EQ(r.CogTenths, Int(e, "course"));
-        EXPECT_EQ(r.TimeStamp, Int(e, "second"));
-        EXPECT_EQ(r.PosFlags & 1, e.value("accuracy").toBool() ? 1 : 0);
+        EXPECT_EQ(+r.Mmsi, static_cast<uint32_t>(Int(e, "mmsi")));
+        EXPECT_EQ(+r.Repeat, Int(e, "repeat"));
+        EXPECT_EQ(+r.AisLon, Int(e, "lon"));
+        EXPECT_EQ(+r.AisLat, Int(e, "lat"));
+        EXPECT_EQ(+r.SogTenths, Int(e, "speed"));
+        EXPECT_EQ(+r.CogTenths, Int(e, "course"));
+        EXPECT_EQ(+r.TimeStamp, Int(e, "second"));
+        EXPECT_EQ(+r.PosFlags & 1, e.value("accuracy").toBool() ? 1 : 0);
         EXPECT_EQ((r.PosFlags >> 1) & 1, e.value("raim").toBool() ? 1 : 0);
         if (e.contains("heading")) {
             const int heading = Int(e, "heading");
-            EXPECT_EQ(r.Heading, heading == 511 ? 4094 : heading * 10);
+            EXPECT_EQ(+r.Heading, heading == 511 ? 4094 : heading * 10);
         }
         if (classA) {
-            EXPECT_EQ(r.NavStatus, Int(e, "status"));
-            EXPECT_EQ(r.Rot, Int(e, "turn"));
+            EXPECT_EQ(+r.NavStatus, Int(e, "status"));
+            EXPECT_EQ(+r.Rot, Int(e, "turn"));
         }
     }
 
@@ -111,7 +111,7 @@ protected:
     // fields of the part that was decoded).
     void CheckStatic(const QJsonObject& e, const AisPayload& payload) {
         const AisStatic& s = CurrentAisStatic;
-        EXPECT_EQ(s.StaticMmsi, static_cast<uint32_t>(Int(e, "mmsi")));
+        EXPECT_EQ(+s.StaticMmsi, static_cast<uint32_t>(Int(e, "mmsi")));
         const bool type5 = Int(e, "type") == 5;
         const bool partB = !type5 && payload.ReadPayloadBits(38, 2) != 0;
         if (type5 || !partB) {
@@ -119,27 +119,27 @@ protected:
         }
         if (type5 || partB) {
             EXPECT_EQ(std::string(s.CallSign), Text(e, "callsign"));
-            EXPECT_EQ(s.ShipType, Int(e, "shiptype"));
-            EXPECT_EQ(s.DimA, Int(e, "to_bow"));
-            EXPECT_EQ(s.DimB, Int(e, "to_stern"));
-            EXPECT_EQ(s.DimC, Int(e, "to_port"));
-            EXPECT_EQ(s.DimD, Int(e, "to_starboard"));
+            EXPECT_EQ(+s.ShipType, Int(e, "shiptype"));
+            EXPECT_EQ(+s.DimA, Int(e, "to_bow"));
+            EXPECT_EQ(+s.DimB, Int(e, "to_stern"));
+            EXPECT_EQ(+s.DimC, Int(e, "to_port"));
+            EXPECT_EQ(+s.DimD, Int(e, "to_starboard"));
         }
         if (partB) {
             EXPECT_EQ(std::string(s.Destination).substr(0, 3), Text(e, "vendorid").substr(0, 3));
         }
         if (type5) {
-            EXPECT_EQ(s.Imo, Int(e, "imo"));
-            EXPECT_EQ(s.Epfd, Int(e, "epfd"));
-            EXPECT_EQ(s.Draught, Int(e, "draught"));
+            EXPECT_EQ(+s.Imo, Int(e, "imo"));
+            EXPECT_EQ(+s.Epfd, Int(e, "epfd"));
+            EXPECT_EQ(+s.Draught, Int(e, "draught"));
             EXPECT_EQ(std::string(s.Destination), Text(e, "destination"));
-            EXPECT_EQ(s.Dte, Int(e, "dte"));
+            EXPECT_EQ(+s.Dte, Int(e, "dte"));
             // "MM-DDTHH:MMZ"
             const std::string eta = Text(e, "eta");
-            EXPECT_EQ(s.EtaMonth, std::stoi(eta.substr(0, 2)));
-            EXPECT_EQ(s.EtaDay, std::stoi(eta.substr(3, 2)));
-            EXPECT_EQ(s.EtaHour, std::stoi(eta.substr(6, 2)));
-            EXPECT_EQ(s.EtaMinute, std::stoi(eta.substr(9, 2)));
+            EXPECT_EQ(+s.EtaMonth, std::stoi(eta.substr(0, 2)));
+            EXPECT_EQ(+s.EtaDay, std::stoi(eta.substr(3, 2)));
+            EXPECT_EQ(+s.EtaHour, std::stoi(eta.substr(6, 2)));
+            EXPECT_EQ(+s.EtaMinute, std::stoi(eta.substr(9, 2)));
         }
     }
 };
@@ -188,51 +188,51 @@ TEST_F(AisConformanceTest, SampleLogMatchesTheIndependentDecode) {
         case 18:
             EXPECT_EQ(result, kTargetStored);
             CheckDynamic(e, false);
-            EXPECT_EQ(TargetTable[static_cast<size_t>(SlotOf(Int(e, "mmsi")))].Dynamic.StationType, 2);
+            EXPECT_EQ(+TargetTable[static_cast<size_t>(SlotOf(Int(e, "mmsi")))].Dynamic.StationType, 2);
             ++compared;
             break;
         case 9: {
             EXPECT_EQ(result, kTargetStored);
             const AisReport& r = TargetTable[static_cast<size_t>(SlotOf(Int(e, "mmsi")))].Dynamic;
-            EXPECT_EQ(r.AisLon, Int(e, "lon"));
-            EXPECT_EQ(r.AisLat, Int(e, "lat"));
-            EXPECT_EQ(r.Heading, Int(e, "alt"));
-            EXPECT_EQ(r.SogTenths, Int(e, "speed"));
-            EXPECT_EQ(r.CogTenths, Int(e, "course"));
-            EXPECT_EQ(r.TimeStamp, Int(e, "second"));
-            EXPECT_EQ(r.StationType, 22);
+            EXPECT_EQ(+r.AisLon, Int(e, "lon"));
+            EXPECT_EQ(+r.AisLat, Int(e, "lat"));
+            EXPECT_EQ(+r.Heading, Int(e, "alt"));
+            EXPECT_EQ(+r.SogTenths, Int(e, "speed"));
+            EXPECT_EQ(+r.CogTenths, Int(e, "course"));
+            EXPECT_EQ(+r.TimeStamp, Int(e, "second"));
+            EXPECT_EQ(+r.StationType, 22);
             ++compared;
             break;
         }
         case 4: {
             EXPECT_EQ(result, kTargetStored);
             const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(Int(e, "mmsi")))];
-            EXPECT_EQ(t.Dynamic.AisLon, Int(e, "lon"));
-            EXPECT_EQ(t.Dynamic.AisLat, Int(e, "lat"));
+            EXPECT_EQ(+t.Dynamic.AisLon, Int(e, "lon"));
+            EXPECT_EQ(+t.Dynamic.AisLat, Int(e, "lat"));
             // "YYYY-MM-DDTHH:MM:SSZ"
             const std::string ts = Text(e, "timestamp");
-            EXPECT_EQ(t.Dynamic.SogTenths, std::stoi(ts.substr(0, 4)));
-            EXPECT_EQ(t.Static.EtaMonth, std::stoi(ts.substr(5, 2)));
-            EXPECT_EQ(t.Static.EtaDay, std::stoi(ts.substr(8, 2)));
-            EXPECT_EQ(t.Static.EtaHour, std::stoi(ts.substr(11, 2)));
-            EXPECT_EQ(t.Static.EtaMinute, std::stoi(ts.substr(14, 2)));
-            EXPECT_EQ(t.Dynamic.TimeStamp, std::stoi(ts.substr(17, 2)));
-            EXPECT_EQ(t.Dynamic.StationType, 23);
+            EXPECT_EQ(+t.Dynamic.SogTenths, std::stoi(ts.substr(0, 4)));
+            EXPECT_EQ(+t.Static.EtaMonth, std::stoi(ts.substr(5, 2)));
+            EXPECT_EQ(+t.Static.EtaDay, std::stoi(ts.substr(8, 2)));
+            EXPECT_EQ(+t.Static.EtaHour, std::stoi(ts.substr(11, 2)));
+            EXPECT_EQ(+t.Static.EtaMinute, std::stoi(ts.substr(14, 2)));
+            EXPECT_EQ(+t.Dynamic.TimeStamp, std::stoi(ts.substr(17, 2)));
+            EXPECT_EQ(+t.Dynamic.StationType, 23);
             ++compared;
             break;
         }
         case 21: {
             EXPECT_EQ(result, kTargetStored);
             const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(Int(e, "mmsi")))];
-            EXPECT_EQ(t.Dynamic.AisLon, Int(e, "lon"));
-            EXPECT_EQ(t.Dynamic.AisLat, Int(e, "lat"));
-            EXPECT_EQ(t.Static.ShipType, Int(e, "aid_type"));
+            EXPECT_EQ(+t.Dynamic.AisLon, Int(e, "lon"));
+            EXPECT_EQ(+t.Dynamic.AisLat, Int(e, "lat"));
+            EXPECT_EQ(+t.Static.ShipType, Int(e, "aid_type"));
             EXPECT_EQ(std::string(t.Name), Text(e, "name"));
-            EXPECT_EQ(t.Static.DimA, Int(e, "to_bow"));
-            EXPECT_EQ(t.Static.EtaMonth, Int(e, "epfd"));
-            EXPECT_EQ(t.Static.Draught, Int(e, "regional"));
+            EXPECT_EQ(+t.Static.DimA, Int(e, "to_bow"));
+            EXPECT_EQ(+t.Static.EtaMonth, Int(e, "epfd"));
+            EXPECT_EQ(+t.Static.Draught, Int(e, "regional"));
             EXPECT_EQ((t.Dynamic.SourceFlags >> 1) & 1, e.value("off_position").toBool() ? 1 : 0);
-            EXPECT_EQ(t.Dynamic.SourceFlags & 1, e.value("virtual_aid").toBool() ? 1 : 0);
+            EXPECT_EQ(+t.Dynamic.SourceFlags & 1, e.value("virtual_aid").toBool() ? 1 : 0);
             ++compared;
             break;
         }
@@ -285,9 +285,9 @@ TEST_F(AisConformanceTest, TypeExamplesDecode) {
             ASSERT_GE(s, 0);
             const AisReport& r = TargetTable[static_cast<size_t>(s)].Dynamic;
             // Scaled decode: degrees and knots.
-            EXPECT_NEAR(r.AisLon / 600000.0, e.value("lon").toDouble(), 1e-4);
-            EXPECT_NEAR(r.AisLat / 600000.0, e.value("lat").toDouble(), 1e-4);
-            EXPECT_NEAR(r.SogTenths / 10.0, e.value("speed").toDouble(), 0.05);
+            EXPECT_NEAR(+r.AisLon / 600000.0, e.value("lon").toDouble(), 1e-4);
+            EXPECT_NEAR(+r.AisLat / 600000.0, e.value("lat").toDouble(), 1e-4);
+            EXPECT_NEAR(+r.SogTenths / 10.0, e.value("speed").toDouble(), 0.05);
             ++compared;
             break;
         }

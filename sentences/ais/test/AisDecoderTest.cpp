@@ -38,17 +38,17 @@ TEST(AisPayloadTest, BitsSignsAndText) {
 TEST_F(AisDecoderTest, PositionReportCreatesATarget) {
     EXPECT_EQ(Vdm(PositionReport(211000100, 10.0, 54.1, 0, 0, 511, 123, 2240), 'B'), kTargetStored);
     const Arpa_typ& t = TargetTable[0];
-    EXPECT_EQ(t.Number, 211000100);
-    EXPECT_EQ(t.Dynamic.Heading, 4094);  // 511: not available
-    EXPECT_EQ(t.Dynamic.SogTenths, 123);
-    EXPECT_EQ(t.Dynamic.CogTenths, 2240);
-    EXPECT_EQ(t.Dynamic.AisLon, 6000000);
-    EXPECT_EQ(t.Dynamic.AisLat, 32460000);
-    EXPECT_EQ(t.Dynamic.SourceFlags, 'B');
-    EXPECT_EQ(t.Dynamic.StationType, 1);
-    EXPECT_EQ(t.Dynamic.PosFlags, 1);
+    EXPECT_EQ(+t.Number, 211000100);
+    EXPECT_EQ(+t.Dynamic.Heading, 4094);  // 511: not available
+    EXPECT_EQ(+t.Dynamic.SogTenths, 123);
+    EXPECT_EQ(+t.Dynamic.CogTenths, 2240);
+    EXPECT_EQ(+t.Dynamic.AisLon, 6000000);
+    EXPECT_EQ(+t.Dynamic.AisLat, 32460000);
+    EXPECT_EQ(+t.Dynamic.SourceFlags, 'B');
+    EXPECT_EQ(+t.Dynamic.StationType, 1);
+    EXPECT_EQ(+t.Dynamic.PosFlags, 1);
     Vdm(PositionReport(211000100, 10.0, 54.1, 0, 0, 90));
-    EXPECT_EQ(t.Dynamic.Heading, 900);
+    EXPECT_EQ(+t.Dynamic.Heading, 900);
 }
 
 TEST_F(AisDecoderTest, UnavailablePositionsAndOwnReports) {
@@ -68,7 +68,7 @@ TEST_F(AisDecoderTest, UnavailablePositionsAndOwnReports) {
     EXPECT_EQ(PositionSensors[0].courseReference, 'P');
     EXPECT_FLOAT_EQ(OwnShipSensors.heading, 45.0f);
     EXPECT_EQ(core::SensorTimeouts[4], 10);
-    EXPECT_EQ(TargetTable[kOwnShipSlot].Dynamic.Mmsi, static_cast<uint32_t>(kOwnMmsi));
+    EXPECT_EQ(+TargetTable[kOwnShipSlot].Dynamic.Mmsi, static_cast<uint32_t>(kOwnMmsi));
     EXPECT_EQ(Vdo(PositionReport(211000101, 10.0, 54.1)), 0);  // VDO of another station
     EXPECT_EQ(Vdo(PositionReport(kOwnMmsi, 10.0, 54.1)), 1);
 }
@@ -92,7 +92,7 @@ TEST_F(AisDecoderTest, LocatingDeviceClassesByMmsiAndStatus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mmsi);
         Vdm(PositionReport(c.mmsi, 10.0, 54.1, c.navStatus));
-        EXPECT_EQ(TargetTable[static_cast<size_t>(SlotOf(static_cast<int32_t>(c.mmsi)))].Dynamic.StationType, c.cls);
+        EXPECT_EQ(+TargetTable[static_cast<size_t>(SlotOf(static_cast<int32_t>(c.mmsi)))].Dynamic.StationType, c.cls);
     }
 }
 
@@ -134,16 +134,16 @@ TEST_F(AisDecoderTest, StaticDataUpdatesAKnownTargetOnly) {
     EXPECT_STREQ(t.Name, "EVER DIADEM");
     EXPECT_STREQ(t.Static.CallSign, "3FOF8");
     EXPECT_STREQ(t.Static.Destination, "NEW YORK");
-    EXPECT_EQ(t.Static.Imo, 9134270);
-    EXPECT_EQ(t.Static.DimA, 225);
-    EXPECT_EQ(t.Static.DimD, 31);
-    EXPECT_EQ(t.Static.EtaMonth, 5);
-    EXPECT_EQ(t.Static.Draught, 122);
-    EXPECT_EQ(t.Static.Dte, 0);
+    EXPECT_EQ(+t.Static.Imo, 9134270);
+    EXPECT_EQ(+t.Static.DimA, 225);
+    EXPECT_EQ(+t.Static.DimD, 31);
+    EXPECT_EQ(+t.Static.EtaMonth, 5);
+    EXPECT_EQ(+t.Static.Draught, 122);
+    EXPECT_EQ(+t.Static.Dte, 0);
     // 420 bits (common in the field) are accepted; the DTE flag then reads as not ready.
-    EXPECT_EQ(CurrentAisStatic.Dte, 0);
+    EXPECT_EQ(+CurrentAisStatic.Dte, 0);
     Vdm(StaticVoyage(211000130, "EVER DIADEM", 420));
-    EXPECT_EQ(CurrentAisStatic.Dte, 1);
+    EXPECT_EQ(+CurrentAisStatic.Dte, 1);
     // 414 bits are too short: nothing changes.
     CopyFixedText(TargetTable[0].Name, 34, "KEPT");
     Vdm(StaticVoyage(211000130, "OTHER", 414));
@@ -153,7 +153,7 @@ TEST_F(AisDecoderTest, StaticDataUpdatesAKnownTargetOnly) {
 TEST_F(AisDecoderTest, OwnStaticDataGoesToTheOwnShipSlot) {
     EXPECT_EQ(Vdo(StaticVoyage(kOwnMmsi, "OWN SHIP")), 0);
     EXPECT_STREQ(TargetTable[kOwnShipSlot].Name, "OWN SHIP");
-    EXPECT_EQ(TargetTable[kOwnShipSlot].Static.StaticMmsi, static_cast<uint32_t>(kOwnMmsi));
+    EXPECT_EQ(+TargetTable[kOwnShipSlot].Static.StaticMmsi, static_cast<uint32_t>(kOwnMmsi));
 }
 
 std::string AidToNavigation(uint32_t mmsi, int status, bool offPosition, bool isVirtual, int repeat,
@@ -190,10 +190,10 @@ TEST_F(AisDecoderTest, AidToNavigationClassesAndFlags) {
         SCOPED_TRACE(c.legend);
         EXPECT_EQ(Vdm(AidToNavigation(mmsi, c.status, c.off, c.isVirtual, c.repeat)), kTargetStored);
         const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(static_cast<int32_t>(mmsi)))];
-        EXPECT_EQ(t.Dynamic.StationType, c.cls);
-        EXPECT_EQ(t.Dynamic.SourceFlags, c.flags);
-        EXPECT_EQ(t.Kind, kKindAisStation);
-        EXPECT_EQ(t.Static.Draught, c.status);
+        EXPECT_EQ(+t.Dynamic.StationType, c.cls);
+        EXPECT_EQ(+t.Dynamic.SourceFlags, c.flags);
+        EXPECT_EQ(+t.Kind, kKindAisStation);
+        EXPECT_EQ(+t.Static.Draught, c.status);
         ++mmsi;
     }
 }
@@ -231,7 +231,7 @@ TEST_F(AisDecoderTest, MetHydroStationKeyedAndStored) {
     const int s = SlotOf(static_cast<int32_t>(key));
     ASSERT_GE(s, 0);
     EXPECT_STREQ(TargetTable[static_cast<size_t>(s)].Name, "METO/HYDRO");
-    EXPECT_EQ(TargetTable[static_cast<size_t>(s)].Dynamic.StationType, 111);
+    EXPECT_EQ(+TargetTable[static_cast<size_t>(s)].Dynamic.StationType, 111);
     ASSERT_EQ(links.infoFile.count(key), 1u);
     const std::vector<uint8_t>& block = links.infoFile[key];
     EXPECT_EQ(block[0], 18);
@@ -242,7 +242,7 @@ TEST_F(AisDecoderTest, MetHydroStationKeyedAndStored) {
     // The second message only updates the stored block and marks the station.
     EXPECT_EQ(Vdm(MetHydro11(2190047, rawLat, rawLon, 19, 700)), 0);
     EXPECT_EQ(links.infoFile[key][0], 19);
-    EXPECT_EQ(TargetTable[static_cast<size_t>(s)].Static.Epfd, 98);
+    EXPECT_EQ(+TargetTable[static_cast<size_t>(s)].Static.Epfd, 98);
 }
 
 std::string SafetyText(int type, uint32_t from, uint32_t to, const std::string& text) {
@@ -282,8 +282,8 @@ TEST_F(AisDecoderTest, ClassBStaticParts) {
     b18.Put(900, 12).Put(511, 9).Put(10, 6).PadTo(168);
     EXPECT_EQ(Vdm(b18.Armoured()), kTargetStored);
     const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(211000150))];
-    EXPECT_EQ(t.Dynamic.StationType, 2);
-    EXPECT_EQ(t.Dynamic.NavStatus, 9);
+    EXPECT_EQ(+t.Dynamic.StationType, 2);
+    EXPECT_EQ(+t.Dynamic.NavStatus, 9);
     Vdm(a.Armoured());
     EXPECT_STREQ(t.Name, "PROGUY");
     PayloadWriter b;
@@ -292,8 +292,8 @@ TEST_F(AisDecoderTest, ClassBStaticParts) {
     Vdm(b.Armoured());
     EXPECT_STREQ(t.Static.CallSign, "TC6163");
     EXPECT_STREQ(t.Static.Destination, "1D00014");
-    EXPECT_EQ(t.Static.DimB, 15);
-    EXPECT_EQ(t.Static.Draught, 255);
+    EXPECT_EQ(+t.Static.DimB, 15);
+    EXPECT_EQ(+t.Static.Draught, 255);
 }
 
 TEST(AisAssemblerTest, PartsJoinPerInputChannelAndSequence) {

@@ -10,14 +10,14 @@ using RadarParsersTest = TargetFixture;
 TEST_F(RadarParsersTest, OsdFields) {
     ASSERT_TRUE(ParseOsd(0, "$RAOSD,35.5,A,36.0,P,12.3,P,,,N"));
     const RadarOwnShip& r = RadarOwnShips[0];
-    EXPECT_FLOAT_EQ(r.heading, 35.5f);
+    EXPECT_FLOAT_EQ(+r.heading, 35.5f);
     EXPECT_TRUE(r.headingValid);
-    EXPECT_FLOAT_EQ(r.course, 36.0f);
-    EXPECT_EQ(r.courseReference, 'P');
-    EXPECT_FLOAT_EQ(r.speed, 12.3f);
-    EXPECT_EQ(r.speedReference, 'P');
+    EXPECT_FLOAT_EQ(+r.course, 36.0f);
+    EXPECT_EQ(+r.courseReference, 'P');
+    EXPECT_FLOAT_EQ(+r.speed, 12.3f);
+    EXPECT_EQ(+r.speedReference, 'P');
     EXPECT_FALSE(r.setDriftValid);
-    EXPECT_EQ(r.osdCountdown, 5);
+    EXPECT_EQ(+r.osdCountdown, 5);
 
     struct Case {
         const char* legend;
@@ -65,9 +65,9 @@ TEST_F(RadarParsersTest, TtmFieldsAndAcceptance) {
     }
     EXPECT_EQ(RadarOwnShips[0].ttmCountdown, 10);
     const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(1001))];
-    EXPECT_NEAR(t.Distance, 2.5, 0.01);
-    EXPECT_FLOAT_EQ(t.Cpa, 0.5f);
-    EXPECT_EQ(t.Acquisition, 'A');
+    EXPECT_NEAR(+t.Distance, 2.5, 0.01);
+    EXPECT_FLOAT_EQ(+t.Cpa, 0.5f);
+    EXPECT_EQ(+t.Acquisition, 'A');
     EXPECT_STREQ(t.Name, "SHIP");
 }
 
@@ -83,7 +83,7 @@ TEST_F(RadarParsersTest, TtmValuesAndLostTargets) {
     EXPECT_EQ(ParseTtm(0, 1000, "$RATTM,98,,,,,,,,,,,L,,,"), 0);  // unknown target
     EXPECT_EQ(ParseTtm(0, 1000, "$RATTM,99,,,,,,,,,,,L,,,"), kTargetStored);
     EXPECT_EQ(CurrentTargetSentence.distance, kNotAvailable);
-    EXPECT_EQ(TargetTable[static_cast<size_t>(SlotOf(1099))].Age, 61);
+    EXPECT_EQ(+TargetTable[static_cast<size_t>(SlotOf(1099))].Age, 61);
 }
 
 TEST_F(RadarParsersTest, LabelsLinkTtmNumbersInTtdMode) {
@@ -97,9 +97,9 @@ TEST_F(RadarParsersTest, LabelsLinkTtmNumbersInTtdMode) {
     Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
 
     ParseTlb(0, 1000, "$RATLB,17,MMSI=211000001");
-    EXPECT_EQ(t.Static.StaticMmsi, 211000001u);
+    EXPECT_EQ(+t.Static.StaticMmsi, 211000001u);
     ParseTlb(0, 1000, "$RATLB,17,211000002");
-    EXPECT_EQ(t.Static.StaticMmsi, 211000002u);
+    EXPECT_EQ(+t.Static.StaticMmsi, 211000002u);
     ParseTlb(0, 1000, "$RATLB,17,-21100000");
     EXPECT_EQ(static_cast<int32_t>(t.Static.StaticMmsi), -21100000);
     ParseTlb(0, 1000, "$RATLB,17,HARBOUR PILOT BOAT WITH A VERY LONG LABEL");
@@ -110,8 +110,8 @@ TEST_F(RadarParsersTest, LabelsLinkTtmNumbersInTtdMode) {
     // An empty label unlinks and clears the AIS data.
     t.Acquisition = 'A';
     ParseTlb(0, 1000, "$RATLB,17,");
-    EXPECT_EQ(t.Static.StaticMmsi, 0u);
-    EXPECT_EQ(t.Acquisition, 'N');
+    EXPECT_EQ(+t.Static.StaticMmsi, 0u);
+    EXPECT_EQ(+t.Acquisition, 'N');
     EXPECT_EQ(TargetConnector().MapTtmNumber(0, 12), -1);
     ParseTlb(0, 1000, "$RATLB,17,12");
     ParseTlb(0, 1000, "$RATLB,17,-2");  // two characters "-2": unlink as well
@@ -151,10 +151,10 @@ TEST_F(TtdTest, SingleSentenceStoresItsTargets) {
     EXPECT_EQ(ParseTtd(0, 1000, Sentence("01", "01", "", rec)), kTargetStored);
     EXPECT_TRUE(TtdCollectors[0].parts.empty());
     const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(1007))];
-    EXPECT_NEAR(t.Distance, 2.5, 0.01);
-    EXPECT_NEAR(t.Bearing, 90.0, 0.1);
-    EXPECT_EQ(t.Dynamic.Heading, 455);
-    EXPECT_EQ(t.Dynamic.SourceFlags, 3);
+    EXPECT_NEAR(+t.Distance, 2.5, 0.01);
+    EXPECT_NEAR(+t.Bearing, 90.0, 0.1);
+    EXPECT_EQ(+t.Dynamic.Heading, 455);
+    EXPECT_EQ(+t.Dynamic.SourceFlags, 3);
     EXPECT_TRUE(t.Flags & kFlagFromTtd);
     EXPECT_EQ(RadarOwnShips[0].ttdCountdown, 10);
 }
@@ -191,7 +191,7 @@ TEST_F(TtdTest, PartsAreCollectedPerMessage) {
     // A repeated part 2 decodes the whole message again.
     TargetTable[0].Age = 5;
     EXPECT_EQ(ParseTtd(0, 1000, Sentence("02", "02", "3", b)), kTargetStored);
-    EXPECT_EQ(TargetTable[0].Age, 0);
+    EXPECT_EQ(+TargetTable[0].Age, 0);
     // Part 1 of message 4 drops what was collected of message 3.
     ParseTtd(0, 1000, Sentence("02", "01", "4", a));
     EXPECT_EQ(TtdCollectors[0].parts.size(), 1u);
@@ -208,12 +208,12 @@ TEST_F(TtdTest, RecordRules) {
     EXPECT_EQ(DecodeTtdPayload(0, 1000, TrackRecord(4, 4095, 10, 10, 4095, 4, 100), 0), 0);
     EXPECT_EQ(DecodeTtdPayload(0, 1000, TrackRecord(4, 4095, 10, 10, 4095, 2, 100), 0), kTargetStored);
     const Arpa_typ& lost = TargetTable[static_cast<size_t>(SlotOf(1004))];
-    EXPECT_EQ(lost.Status, 'L');
+    EXPECT_EQ(+lost.Status, 'L');
     // A record followed by a CPA record: CPA and TCPA go to that target.
     EXPECT_EQ(DecodeTtdPayload(0, 1000, good + CpaRecord(150, 100), 0), kTargetStored);
     const Arpa_typ& t = TargetTable[static_cast<size_t>(SlotOf(1009))];
-    EXPECT_FLOAT_EQ(t.Cpa, 1.5f);
-    EXPECT_FLOAT_EQ(t.Tcpa, 1.0f);
+    EXPECT_FLOAT_EQ(+t.Cpa, 1.5f);
+    EXPECT_FLOAT_EQ(+t.Tcpa, 1.0f);
     // A type-0 record with only 14 characters left stops the loop without error.
     EXPECT_EQ(DecodeTtdPayload(0, 1000, good.substr(0, 14), 0), 0);
 }

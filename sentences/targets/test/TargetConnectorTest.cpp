@@ -28,8 +28,8 @@ TEST_F(TargetConnectorTest, AisAloneStaysUnassociated) {
     Put(1, 1001, kKindRadar);
     connector.AssociateTargets(0, false);
     connector.AssociateTargets(1, false);
-    EXPECT_EQ(Slot(0).Association, 0);
-    EXPECT_EQ(Slot(1).Association, 0);
+    EXPECT_EQ(+Slot(0).Association, 0);
+    EXPECT_EQ(+Slot(1).Association, 0);
 }
 
 TEST_F(TargetConnectorTest, LabelledRadarTargetsJoinTheirAisTarget) {
@@ -45,10 +45,10 @@ TEST_F(TargetConnectorTest, LabelledRadarTargetsJoinTheirAisTarget) {
         Put(0, 211000001, kKindAisVessel);
         Put(1, 1001, kKindRadar, c.heading, 211000001);
         connector.AssociateTargets(1, false);
-        EXPECT_EQ(Slot(0).Association, c.flags);
-        EXPECT_EQ(Slot(1).Association, c.flags);
-        EXPECT_EQ(Slot(0).Activated, 1);
-        EXPECT_EQ(Slot(1).Activated, 1);
+        EXPECT_EQ(+Slot(0).Association, c.flags);
+        EXPECT_EQ(+Slot(1).Association, c.flags);
+        EXPECT_EQ(+Slot(0).Activated, 1);
+        EXPECT_EQ(+Slot(1).Activated, 1);
         EXPECT_EQ(connector.AisPartnerOf(1), 0);
         EXPECT_EQ(connector.AisPartnerOf(0), 0);
         if (c.heading < 4095) {
@@ -61,11 +61,11 @@ TEST_F(TargetConnectorTest, LostRadarMemberEndsTheGroup) {
     Put(0, 211000001, kKindAisVessel);
     Put(1, 1001, kKindRadar, 900, 211000001);
     connector.AssociateTargets(1, false);
-    ASSERT_EQ(Slot(0).Association, 17);
+    ASSERT_EQ(+Slot(0).Association, 17);
     Slot(1).Status = 'L';
     connector.AssociateTargets(1, false);
-    EXPECT_EQ(Slot(0).Association, 0);
-    EXPECT_EQ(Slot(1).Association, 0);
+    EXPECT_EQ(+Slot(0).Association, 0);
+    EXPECT_EQ(+Slot(1).Association, 0);
     connector.Refresh();
     EXPECT_TRUE(connector.Groups.empty());
 }
@@ -90,7 +90,7 @@ TEST_F(TargetConnectorTest, DisplayRulesAndNextAssociated) {
     Put(0, 211000002, kKindAisVessel);
     Put(1, 3005, kKindRadar, 4095, 211000002);
     connector.AssociateTargets(1, false);
-    ASSERT_EQ(Slot(0).Association, 16 + 8);
+    ASSERT_EQ(+Slot(0).Association, 16 + 8);
     TargetInputs.arpa2Shown = false;
     EXPECT_EQ(connector.NextAssociated(0), 0);
     TargetInputs.aisShown = false;
@@ -119,8 +119,8 @@ TEST_F(TargetConnectorTest, CorrelatedTrackJoinsThroughItsHeadingPartner) {
     Put(2, 1020, kKindRadar, 4095, 0, 10);
     connector.AssociateTargets(1, false);
     connector.AssociateTargets(2, false);
-    EXPECT_EQ(Slot(2).Association, 16 + 1 + 2);
-    EXPECT_EQ(Slot(0).Association, 16 + 1 + 2);
+    EXPECT_EQ(+Slot(2).Association, 16 + 1 + 2);
+    EXPECT_EQ(+Slot(0).Association, 16 + 1 + 2);
 }
 
 }  // namespace

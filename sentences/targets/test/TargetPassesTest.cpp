@@ -35,10 +35,10 @@ TEST_F(TargetPassesTest, HistoryShiftsWhenFull) {
         t.Sog = static_cast<float>(minute);
         TakeTargetHistoryPoints(minute % 60, 1000 + minute * 60, 0);
     }
-    EXPECT_EQ(t.TrackCount, 119);
-    EXPECT_EQ(t.TrackSog[0], 10);        // what was entry 1
-    EXPECT_EQ(t.TrackSog[118], 1190);    // the newest point
-    EXPECT_EQ(t.TrackTime[118], 1000 + 119 * 60);
+    EXPECT_EQ(+t.TrackCount, 119);
+    EXPECT_EQ(+t.TrackSog[0], 10);        // what was entry 1
+    EXPECT_EQ(+t.TrackSog[118], 1190);    // the newest point
+    EXPECT_EQ(+t.TrackTime[118], 1000 + 119 * 60);
     EXPECT_EQ(HistoryIntervalMinutes(120), 0);
     EXPECT_EQ(HistoryIntervalMinutes(240), 1);
     EXPECT_EQ(HistoryIntervalMinutes(1440), 11);
@@ -50,12 +50,12 @@ TEST_F(TargetPassesTest, ExpiryByKind) {
     Put(2, 1001, kKindRadar, 0);
     Slot(2).Age = 61;  // a radar reported it lost
     Pass(1);
-    EXPECT_EQ(Slot(2).Number, -1);
+    EXPECT_EQ(+Slot(2).Number, -1);
     Pass(60);
-    EXPECT_EQ(Slot(0).Number, -1);  // base station silent for 61 seconds
-    EXPECT_EQ(Slot(1).Number, 211000001);
+    EXPECT_EQ(+Slot(0).Number, -1);  // base station silent for 61 seconds
+    EXPECT_EQ(+Slot(1).Number, 211000001);
     Pass(60);
-    EXPECT_EQ(Slot(1).Number, -1);
+    EXPECT_EQ(+Slot(1).Number, -1);
     EXPECT_EQ(links.rectified.size(), 6u);
 }
 
@@ -65,13 +65,13 @@ TEST_F(TargetPassesTest, LostAidToNavigation) {
     Put(0, 992110001, kKindAisStation, 41, "WEST BUOY");
     Put(1, 992110002, kKindAisStation, 41, "FAR BUOY").Distance = 9.0f;
     Pass(19 * 60);
-    EXPECT_EQ(Slot(0).Status, 'L');
-    EXPECT_EQ(Slot(1).Number, -1);
+    EXPECT_EQ(+Slot(0).Status, 'L');
+    EXPECT_EQ(+Slot(1).Number, -1);
     ASSERT_FALSE(links.raised.empty());
     EXPECT_EQ(links.raised.back(), "3000/570 Lost AIS AtoN: WEST BUOY");
     core::SettingsBlock.ais_lost_alarm = 0;
     Pass(1);
-    EXPECT_EQ(Slot(0).Number, -1);
+    EXPECT_EQ(+Slot(0).Number, -1);
 }
 
 TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
@@ -84,9 +84,9 @@ TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lat), 54.0 + 1.0 / 60.0, 1e-3);
     t.Age = 172799;
     AgeTargets(400);
-    EXPECT_EQ(t.Number, 7);
+    EXPECT_EQ(+t.Number, 7);
     AgeTargets(401);
-    EXPECT_EQ(t.Number, -1);
+    EXPECT_EQ(+t.Number, -1);
 }
 
 TEST_F(TargetPassesTest, DeadReckoning) {
@@ -96,13 +96,13 @@ TEST_F(TargetPassesTest, DeadReckoning) {
     t.Cog = 90.0f;
     t.Age = 6;
     DeadReckonTargets();
-    EXPECT_GT(t.Pos.lon, t.ReportedPos.lon);
+    EXPECT_GT(+t.Pos.lon, +t.ReportedPos.lon);
     EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lon - t.ReportedPos.lon) * 60.0 * std::cos(54.0 * 3.14159265 / 180.0), 0.1, 2e-3);
     // A target older than 12 seconds stays where it was last reckoned.
     const ce::GeoPoint reckoned = t.Pos;
     t.Age = 13;
     DeadReckonTargets();
-    EXPECT_EQ(t.Pos, reckoned);
+    EXPECT_EQ(ce::GeoPoint(t.Pos), reckoned);
 }
 
 }  // namespace

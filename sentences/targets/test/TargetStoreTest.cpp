@@ -39,20 +39,20 @@ protected:
 TEST_F(TargetStoreTest, NewAisTargetIsInitialisedAndPlaced) {
     EXPECT_EQ(StoreAis(211000001, 10.0, 54.1), kTargetStored);
     const Arpa_typ& t = Slot(0);
-    EXPECT_EQ(t.Number, 211000001);
-    EXPECT_EQ(t.Kind, kKindAisVessel);
+    EXPECT_EQ(+t.Number, 211000001);
+    EXPECT_EQ(+t.Kind, kKindAisVessel);
     EXPECT_STREQ(t.Name, "211000001");  // no stored static data: the MMSI as nine digits
-    EXPECT_EQ(t.Static.Epfd, 99);
-    EXPECT_EQ(t.StaticPending, 1);
-    EXPECT_EQ(t.Colour, 3);
-    EXPECT_EQ(t.Status, 'T');
-    EXPECT_FLOAT_EQ(t.Sog, 10.5f);
-    EXPECT_EQ(t.Cog, kNotAvailable);
-    EXPECT_EQ(t.Tcpa, kNotAvailable);
-    EXPECT_EQ(t.Acquisition, 'N');
-    EXPECT_NEAR(t.Distance, 6.0, 0.05);
-    EXPECT_NEAR(t.Bearing, 0.0, 0.01);
-    EXPECT_EQ(t.Activated, 1);  // activation range 9999 NM
+    EXPECT_EQ(+t.Static.Epfd, 99);
+    EXPECT_EQ(+t.StaticPending, 1);
+    EXPECT_EQ(+t.Colour, 3);
+    EXPECT_EQ(+t.Status, 'T');
+    EXPECT_FLOAT_EQ(+t.Sog, 10.5f);
+    EXPECT_EQ(+t.Cog, kNotAvailable);
+    EXPECT_EQ(+t.Tcpa, kNotAvailable);
+    EXPECT_EQ(+t.Acquisition, 'N');
+    EXPECT_NEAR(+t.Distance, 6.0, 0.05);
+    EXPECT_NEAR(+t.Bearing, 0.0, 0.01);
+    EXPECT_EQ(+t.Activated, 1);  // activation range 9999 NM
 }
 
 TEST_F(TargetStoreTest, StoredStaticDataNamesTheNewTarget) {
@@ -63,8 +63,8 @@ TEST_F(TargetStoreTest, StoredStaticDataNamesTheNewTarget) {
     links.aisStore[211000002] = stored;
     StoreAis(211000002, 10.0, 54.1);
     EXPECT_STREQ(Slot(0).Name, "NORDLICHT");
-    EXPECT_EQ(Slot(0).Static.Imo, 9000001);
-    EXPECT_EQ(Slot(0).Dynamic.Rot, -128);
+    EXPECT_EQ(+Slot(0).Static.Imo, 9000001);
+    EXPECT_EQ(+Slot(0).Dynamic.Rot, -128);
 }
 
 TEST_F(TargetStoreTest, LocatingDevicesTakeTheirSlotsAndNames) {
@@ -123,7 +123,7 @@ TEST_F(TargetStoreTest, RepeatedReportsCountOnlyUntilHeardDirectly) {
     EXPECT_EQ(StoreAis(211000020, 10.0, 54.2, 1, 0, 3), 0);
     EXPECT_EQ(StoreAis(211000020, 10.0, 54.2, 1, 0, 0), kTargetStored);
     EXPECT_EQ(StoreAis(211000020, 10.0, 54.3, 1, 0, 1), 0);
-    EXPECT_EQ(Slot(0).Dynamic.Repeat, 0);
+    EXPECT_EQ(+Slot(0).Dynamic.Repeat, 0);
 }
 
 TEST_F(TargetStoreTest, FreedAisSlotIsRevivedByItsMmsi) {
@@ -132,10 +132,10 @@ TEST_F(TargetStoreTest, FreedAisSlotIsRevivedByItsMmsi) {
     Slot(0).Colour = 7;
     FreeTargetSlot(0);
     StoreAis(211000031, 10.0, 54.1);
-    EXPECT_EQ(Slot(0).Number, -1);
+    EXPECT_EQ(+Slot(0).Number, -1);
     StoreAis(211000030, 10.0, 54.1);
-    EXPECT_EQ(Slot(0).Number, 211000030);
-    EXPECT_EQ(Slot(0).Colour, 7);  // the old fields stay
+    EXPECT_EQ(+Slot(0).Number, 211000030);
+    EXPECT_EQ(+Slot(0).Colour, 7);  // the old fields stay
 }
 
 TEST_F(TargetStoreTest, OwnMmsiAndUnknownStaticDataAreIgnored) {
@@ -158,23 +158,23 @@ TEST_F(TargetStoreTest, StaticDataIsSavedOnceToTheAisStore) {
     ASSERT_EQ(links.aisStore.count(211000050), 1u);
     EXPECT_EQ(links.aisStore[211000050].staticBlock.Epfd, 99);
     EXPECT_EQ(links.aisStore[211000050].imo, 9111111);
-    EXPECT_EQ(Slot(0).StaticPending, 0);
+    EXPECT_EQ(+Slot(0).StaticPending, 0);
 }
 
 TEST_F(TargetStoreTest, RadarTargetPlacedFromAntennaWithBlankNames) {
     CurrentTargetSentence = {};
     EXPECT_EQ(StoreRadar(1007, 2.0, 90.0), kTargetStored);
     const Arpa_typ& t = Slot(0);
-    EXPECT_EQ(t.Kind, kKindRadar);
-    EXPECT_NEAR(t.Distance, 2.0, 0.01);
-    EXPECT_NEAR(t.Bearing, 90.0, 0.1);
-    EXPECT_FLOAT_EQ(t.Sog, 12.0f);
-    EXPECT_EQ(t.Dynamic.SogTenths, 120);
-    EXPECT_EQ(t.Dynamic.Heading, 4095);
-    EXPECT_EQ(t.Name[0], 0);
+    EXPECT_EQ(+t.Kind, kKindRadar);
+    EXPECT_NEAR(+t.Distance, 2.0, 0.01);
+    EXPECT_NEAR(+t.Bearing, 90.0, 0.1);
+    EXPECT_FLOAT_EQ(+t.Sog, 12.0f);
+    EXPECT_EQ(+t.Dynamic.SogTenths, 120);
+    EXPECT_EQ(+t.Dynamic.Heading, 4095);
+    EXPECT_EQ(+t.Name[0], 0);
     CurrentTargetSentence.name = "0";
     StoreRadar(1008, 1.0, 10.0);
-    EXPECT_EQ(Slot(1).Name[0], 0);  // "0" is no name
+    EXPECT_EQ(+Slot(1).Name[0], 0);  // "0" is no name
 }
 
 TEST_F(TargetStoreTest, LostRadarReportAgesAKnownTargetOnly) {
@@ -182,7 +182,7 @@ TEST_F(TargetStoreTest, LostRadarReportAgesAKnownTargetOnly) {
     EXPECT_EQ(SlotOf(1009), -1);
     StoreRadar(1009, 1.0, 10.0);
     EXPECT_EQ(StoreRadar(1009, 1.0, 10.0, 'L'), kTargetStored);
-    EXPECT_EQ(Slot(0).Age, 61);
+    EXPECT_EQ(+Slot(0).Age, 61);
 }
 
 TEST_F(TargetStoreTest, RelativeMotion) {
@@ -194,10 +194,10 @@ TEST_F(TargetStoreTest, RelativeMotion) {
     CurrentTargetSentence.speed = 5.0f;
     CurrentTargetSentence.course = 1023.0f;
     StoreTargetSentence(kStoreRadar);
-    EXPECT_EQ(Slot(0).Sog, kNotAvailable);
-    EXPECT_EQ(Slot(0).Cog, kNotAvailable);
-    EXPECT_EQ(Slot(0).Dynamic.CogTenths, 4095);
-    EXPECT_EQ(Slot(0).Dynamic.SogTenths, 1023);
+    EXPECT_EQ(+Slot(0).Sog, kNotAvailable);
+    EXPECT_EQ(+Slot(0).Cog, kNotAvailable);
+    EXPECT_EQ(+Slot(0).Dynamic.CogTenths, 4095);
+    EXPECT_EQ(+Slot(0).Dynamic.SogTenths, 1023);
 
     // Own ship 10 kn north, target relative 10 kn east: true about 14.1 kn to the north-east.
     PositionSensors[0].courseOverGround = 0.0f;
@@ -225,14 +225,14 @@ TEST_F(TargetStoreTest, TtmOnlyRefreshesCpaOfATargetTtdFeeds) {
     CurrentTargetSentence.acquisitionType = 'M';
     CurrentTargetSentence.distance = 9.0f;
     EXPECT_EQ(StoreTargetSentence(kStoreRadar), kTargetStored);
-    EXPECT_NEAR(Slot(0).Distance, 2.0, 0.01);
-    EXPECT_FLOAT_EQ(Slot(0).Cpa, 0.4f);
-    EXPECT_FLOAT_EQ(Slot(0).Tcpa, 7.5f);
-    EXPECT_EQ(Slot(0).Acquisition, 'M');
+    EXPECT_NEAR(+Slot(0).Distance, 2.0, 0.01);
+    EXPECT_FLOAT_EQ(+Slot(0).Cpa, 0.4f);
+    EXPECT_FLOAT_EQ(+Slot(0).Tcpa, 7.5f);
+    EXPECT_EQ(+Slot(0).Acquisition, 'M');
     EXPECT_TRUE(Slot(0).Flags & kFlagReferenceTarget);
     RadarOwnShips[0].ttdCountdown = 0;
     StoreTargetSentence(kStoreRadar);
-    EXPECT_NEAR(Slot(0).Distance, 9.0, 0.01);
+    EXPECT_NEAR(+Slot(0).Distance, 9.0, 0.01);
     EXPECT_FALSE(Slot(0).Flags & kFlagFromTtd);
 }
 
@@ -272,9 +272,9 @@ TEST_F(TargetStoreTest, ProprietaryTargetIsFoundAgainByNumber) {
     EXPECT_EQ(StoreTargetSentence(kStoreProprietary), kTargetStored);
     EXPECT_EQ(StoreTargetSentence(kStoreProprietary), kTargetStored);
     EXPECT_EQ(SlotOf(9003), 0);
-    EXPECT_EQ(Slot(1).Number, -1);  // the second report updated the same slot
+    EXPECT_EQ(+Slot(1).Number, -1);  // the second report updated the same slot
     EXPECT_STREQ(Slot(0).Name, "STREAMER 3");
-    EXPECT_NEAR(Slot(0).Distance, 3.0, 0.02);
+    EXPECT_NEAR(+Slot(0).Distance, 3.0, 0.02);
 }
 
 }  // namespace
