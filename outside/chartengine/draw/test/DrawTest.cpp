@@ -20,6 +20,30 @@ using korvan::win::Variant;
 
 GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
 
+// A cell of the given usage whose one depth area (DRVAL1, DRVAL2) fills its rectangle from
+// (west, south) to (east, north); east below west crosses 180 degrees.
+DataSetRecord addDepthCell(Database& db, const std::string& name, int32_t usage, double west, double south,
+                           double east, double north, double drval1, double drval2)
+{
+    DataSetRecord set;
+    set.cellName = name;
+    set.id = makeDataSetId(0, name);
+    set.intendedUsage = usage;
+    set.info.bounds = {pt(west, south).lon, pt(west, south).lat, pt(east, north).lon, pt(east, north).lat};
+    EXPECT_EQ(db.addDataSet(set), S_OK);
+    const GeoFace face{GeoChain{pt(west, south), pt(east, south), pt(east, north), pt(west, north), pt(west, south)}};
+    ObjectRecord o;
+    o.id = makeObjectId(550, 99, 1, name);
+    o.dataSet = set.id;
+    o.classCode = classCodeOf("DEPARE");
+    o.primitive = kGeomArea;
+    o.bounds = set.info.bounds;
+    o.metrics = packAreaMetrics(std::span(&face, 1));
+    o.attributes = {{kAttrDrval1, Variant(drval1)}, {kAttrDrval2, Variant(drval2)}};
+    EXPECT_EQ(db.addObject(o), S_OK);
+    return set;
+}
+
 // A usage-3 cell over 0..0.1 E, 50..50.1 N: shallow water (0-5 m) in the west half, deeper
 // water (10-20 m) in the east half, the 10 m contour between them, two soundings, a wreck of
 // 3.5 m in the deeper water and a red light.
@@ -237,22 +261,7 @@ TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
 {
     korvan::test::TempProgramFolder home;
     auto db = Database::open(home.path() / "charts" / "Pacific", true, "Pacific");
-    DataSetRecord set;
-    set.cellName = "FJ300001";
-    set.id = makeDataSetId(0, set.cellName);
-    set.intendedUsage = 3;
-    set.info.bounds = {pt(179.9, -17.1).lon, pt(179.9, -17.1).lat, pt(-179.9, -16.9).lon, pt(-179.9, -16.9).lat};
-    ASSERT_EQ(db->addDataSet(set), S_OK);
-    const GeoFace face{GeoChain{pt(179.9, -17.1), pt(-179.9, -17.1), pt(-179.9, -16.9), pt(179.9, -16.9), pt(179.9, -17.1)}};
-    ObjectRecord o;
-    o.id = makeObjectId(550, 1, 1, set.cellName);
-    o.dataSet = set.id;
-    o.classCode = classCodeOf("DEPARE");
-    o.primitive = kGeomArea;
-    o.bounds = set.info.bounds;
-    o.metrics = packAreaMetrics(std::span(&face, 1));
-    o.attributes = {{kAttrDrval1, Variant(0.0)}, {kAttrDrval2, Variant(1.0)}};
-    ASSERT_EQ(db->addObject(o), S_OK);
+    addDepthCell(*db, "FJ300001", 3, 179.9, -17.1, -179.9, -16.9, 0.0, 1.0);
     SnapshotRequest request;
     request.geometry.center = pt(180.0, -17.0);
     request.geometry.scale = 100000;
@@ -266,22 +275,7 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
 {
     // A usage-2 cell over the whole screen whose only depth area says 0-1 m: under the usage-3
     // cell it must not show; beside it, it does.
-    DataSetRecord coarse;
-    coarse.cellName = "TE200001";
-    coarse.id = makeDataSetId(0, coarse.cellName);
-    coarse.intendedUsage = 2;
-    coarse.info.bounds = {pt(-0.5, 49.5).lon, pt(-0.5, 49.5).lat, pt(0.5, 50.5).lon, pt(0.5, 50.5).lat};
-    ASSERT_EQ(db->addDataSet(coarse), S_OK);
-    const GeoFace all{GeoChain{pt(-0.5, 49.5), pt(0.5, 49.5), pt(0.5, 50.5), pt(-0.5, 50.5), pt(-0.5, 49.5)}};
-    ObjectRecord o;
-    o.id = makeObjectId(550, 99, 1, coarse.cellName);
-    o.dataSet = coarse.id;
-    o.classCode = classCodeOf("DEPARE");
-    o.primitive = kGeomArea;
-    o.bounds = coarse.info.bounds;
-    o.metrics = packAreaMetrics(std::span(&all, 1));
-    o.attributes = {{kAttrDrval1, Variant(-1.0)}, {kAttrDrval2, Variant(0.0)}};
-    ASSERT_EQ(db->addObject(o), S_OK);
+    const DataSetRecord coarse = addDepthCell(*db, "TE200001", 2, -0.5, 49.5, 0.5, 50.5, -1.0, 0.0);
 
     request.geometry.scale = 150000;  // the test cell's 0.1 degrees take the middle of the screen
     const QImage image = drawChart(db, request);
