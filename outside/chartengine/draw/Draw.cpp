@@ -2,9 +2,12 @@
 
 #include <QPolygonF>
 #include <array>
+#include <cmath>
 
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
+#include "outside/chartengine/draw/SafetyContourLine.h"
+#include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
@@ -16,6 +19,9 @@ using korvan::win::S_OK;
 namespace {
 
 constexpr int kPriorities = 10;
+constexpr int kSafetyContourPriority = 8;
+constexpr int kSafetyContourWidth = 2;
+constexpr int32_t kSafetyContourGroup = 13010;
 
 // A data set's coverage on the device: its coverage polygons (property 13 layout), or its
 // bounding rectangle when it has none.
@@ -150,6 +156,18 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     dc.save();
     ObjectPainter painter(ctx, colours_, depths);
     for (int p = 0; p < kPriorities; ++p) {
+        if (p == kSafetyContourPriority) {
+            // The safety contour of each data set along the edges of its safe depth areas.
+            std::vector<std::vector<const SceneItem*>> perSet(scene.dataSets.size());
+            for (const SceneItem& item : scene.items) perSet[item.dataSet].push_back(&item);
+            for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+                if (std::isnan(scene.dataSets[i].safetyContour) || clip[i].isEmpty() || perSet[i].empty()) continue;
+                const ViewingGroupFilter* groups = perSet[i].front()->groups;
+                if (groups && !groups->visible(kSafetyContourGroup)) continue;
+                const QRegion line = safetyContourRegion(perSet[i], ctx, scene.dataSets[i].safetyContour, kSafetyContourWidth) & clip[i];
+                for (const QRect& r : line) dc.fillRect(r, colours_[DEPSC]);
+            }
+        }
         size_t current = SIZE_MAX;
         for (const SceneItem* item : byPriority[p]) {
             if (item->dataSet != current) {

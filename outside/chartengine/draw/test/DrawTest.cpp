@@ -212,6 +212,23 @@ TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
     EXPECT_EQ(filter.calls, 1);
 }
 
+TEST_F(DrawScene, SafetyContourFollowsTheDepthAreasWithoutAContourLine)
+{
+    struct NoContours : QueryFilter {
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            result = o.classCode() == classCodeOf("DEPCNT") ? kFilterHide : kFilterShow;
+            return S_OK;
+        }
+    } noContours;
+    request.filter = &noContours;
+    const QPoint edge = pixelOf(0.05, 50.06);
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(edge + QPoint(1, 0)), tokenColour(DEPSC, kDayBright));   // safe side
+    EXPECT_EQ(image.pixelColor(edge + QPoint(-2, 0)), tokenColour(DEPVS, kDayBright));  // unsafe side
+    EXPECT_EQ(image.pixelColor(edge + QPoint(6, 0)), tokenColour(DEPMD, kDayBright));
+}
+
 TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
 {
     struct Sink : DrawEvents {
