@@ -115,9 +115,9 @@ void Draw::disconnect(int cookie)
     sinks_.erase(cookie);
 }
 
-void Draw::phase(QPainter& dc, int32_t value)
+void Draw::phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value)
 {
-    for (const auto& [cookie, sink] : sinks_) {
+    for (const auto& [cookie, sink] : sinks) {
         dc.save();
         sink->onPhase(dc, value);
         dc.restore();
@@ -127,10 +127,19 @@ void Draw::phase(QPainter& dc, int32_t value)
 HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
 {
     if (!ctx.dc || !ctx.projection) return E_POINTER;
-    std::lock_guard g(lock_);
+    // The pending scene, colours and sinks are taken under the lock; painting and the sinks run
+    // without it, so a sink may call back into the draw object.
+    Scene scene;
+    std::vector<QColor> colours;
+    std::map<int, DrawEvents*> sinks;
+    {
+        std::lock_guard g(lock_);
+        scene = std::move(pending_);
+        pending_ = Scene{};
+        colours = colours_;
+        sinks = sinks_;
+    }
     const DepthSettings depths = depthSettingsOf(properties);
-    Scene scene = std::move(pending_);
-    pending_ = Scene{};
     resolveScene(scene, depths);
 
     // Clip regions: each data set where no larger-scale data set covers the screen.
@@ -154,7 +163,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
 
     QPainter& dc = *ctx.dc;
     dc.save();
-    ObjectPainter painter(ctx, colours_, depths);
+    ObjectPainter painter(ctx, colours, depths);
     for (int p = 0; p < kPriorities; ++p) {
         if (p == kSafetyContourPriority) {
             // The safety contour of each data set along the edges of its safe depth areas.
@@ -165,7 +174,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
                 const ViewingGroupFilter* groups = perSet[i].front()->groups;
                 if (groups && !groups->visible(kSafetyContourGroup)) continue;
                 const QRegion line = safetyContourRegion(perSet[i], ctx, scene.dataSets[i].safetyContour, kSafetyContourWidth) & clip[i];
-                for (const QRect& r : line) dc.fillRect(r, colours_[DEPSC]);
+                for (const QRect& r : line) dc.fillRect(r, colours[DEPSC]);
             }
         }
         size_t current = SIZE_MAX;
@@ -180,7 +189,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
                                                       std::to_string(item->object->classCode()));
         }
         dc.setClipping(false);
-        phase(dc, p * 1000 + 100);
+        phase(dc, sinks, p * 1000 + 100);
     }
     dc.restore();
 

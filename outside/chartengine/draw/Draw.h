@@ -51,7 +51,7 @@ public:
     void disconnect(int cookie);
 
 private:
-    void phase(QPainter& dc, int32_t value);
+    static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;
     Scene pending_;

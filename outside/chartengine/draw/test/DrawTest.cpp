@@ -229,6 +229,15 @@ TEST_F(DrawScene, SafetyContourFollowsTheDepthAreasWithoutAContourLine)
     EXPECT_EQ(image.pixelColor(edge + QPoint(6, 0)), tokenColour(DEPMD, kDayBright));
 }
 
+TEST_F(DrawScene, ARotatedViewTurnsTheChart)
+{
+    request.rotationDeg = 90;  // course east: east is up
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(200, 30), tokenColour(DEPMD, kDayBright));   // the deeper east half
+    EXPECT_EQ(image.pixelColor(200, 270), tokenColour(DEPVS, kDayBright));  // the shallow west half
+    EXPECT_EQ(image.pixelColor(200, 150 - 2), tokenColour(DEPSC, kDayBright));
+}
+
 TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
 {
     struct Sink : DrawEvents {
