@@ -193,6 +193,38 @@ TEST_F(SafetyCheck, TwoWorkersCheckAtTheSameTime)
         }
 }
 
+// Two cells either side of the 180th meridian, a wreck in each, and a zone across it.
+TEST(SafetyCheckAcross180, FindsTheWrecksOnBothSides)
+{
+    using korvan::s57gen::S57Cell;
+    korvan::test::TempProgramFolder home;
+    S57Cell east({"KV5EAST1", 5, 1, 550, 22000, "20260101", ""});
+    east.addArea(302, {{18, "1"}}, {{{179.9, 10.0}, {179.9, 10.1}, {180.0, 10.1}, {180.0, 10.0}}});
+    east.addPoint(159, {{179, "2"}}, {179.99, 10.05});
+    east.write(home / "cells");
+    S57Cell west({"KV5WEST1", 5, 1, 550, 22000, "20260101", ""});
+    west.addArea(302, {{18, "1"}}, {{{-180.0, 10.0}, {-180.0, 10.1}, {-179.9, 10.1}, {-179.9, 10.0}}});
+    west.addPoint(159, {{179, "2"}}, {-179.99, 10.05});
+    west.addPoint(159, {{179, "2"}}, {-179.95, 10.05});  // outside the zone
+    west.write(home / "cells");
+    import::CatalogueManager manager;
+    ASSERT_EQ(manager.selectDatabase("(S57-180)"), S_OK);
+    ASSERT_EQ(manager.importFolder((home / "cells").string()), S_OK);
+
+    SafetyNavigation nav;
+    auto contour = std::make_shared<SafetyContour>();
+    contour->setSafetyContour(10);
+    ASSERT_EQ(nav.setQueryFilter(contour), S_OK);
+    ASSERT_EQ(nav.setArea(box(179.98, 10.04, -179.98, 10.06)), S_OK);
+    ASSERT_EQ(nav.setDatabase(manager.database()), S_OK);
+    std::shared_ptr<SafetyResults> results;
+    ASSERT_EQ(nav.run(results), S_OK);
+    std::vector<std::string> cells;
+    for (std::shared_ptr<SafetyResultItem> item; results->next(item) == S_OK;) cells.push_back(cellNameOf(item->object()->id()));
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, (std::vector<std::string>{"KV5EAST1", "KV5WEST1"}));
+}
+
 TEST(SafetyDates, S57DatesBecomeOleDates)
 {
     EXPECT_EQ(s57DateToOle("18991230"), 0.0);
