@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/targets/TargetSentences.h"
 
 namespace korvan::sentences {
 
@@ -10,11 +11,13 @@ namespace {
 
 std::array<SentenceHandler, kSentenceCodeCount>& Table() {
     static std::array<SentenceHandler, kSentenceCodeCount> table{};
-    // The own-ship families are always there; registering them goes through this table too.
+    // The own-ship, radar and AIS families are always there; registering them goes through
+    // this table too.
     static bool registered = false;
     if (!registered) {
         registered = true;
         RegisterOwnShipSentenceHandlers();
+        RegisterTargetSentenceHandlers();
     }
     return table;
 }

@@ -84,7 +84,7 @@ TEST_F(FrameTest, ChannelsAssembleApart) {
 
 TEST_F(FrameTest, AChunkStartingASentenceAbandonsTheUnfinishedOne) {
     DecodeSentences(0, -1, kGga.substr(0, 40));
-    DecodeSentences(0, -1, Checksummed("$HEHDT,123.4,T"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$HEHDT,123.4,T"));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].code, kHDT);
     EXPECT_EQ(DecoderCountersOf(0).abandoned, 1u);
@@ -143,7 +143,7 @@ TEST_F(FrameTest, LineLengthLimit) {
     auto sentenceOfLength = [](size_t length) {  // characters before the CR, "*hh" included
         std::string body = "$GPTXT,";
         body += std::string(length - body.size() - 3, 'x');
-        return Checksummed(body.replace(1, 5, "GPZDA"));
+        return WithNmeaChecksum(body.replace(1, 5, "GPZDA"));
     };
     DecodeSentences(0, -1, sentenceOfLength(159));
     EXPECT_EQ(seen.size(), 1u);
@@ -155,8 +155,8 @@ TEST_F(FrameTest, LineLengthLimit) {
 }
 
 TEST_F(FrameTest, UnknownAddressesAndJunkAreDropped) {
-    DecodeSentences(0, -1, Checksummed("$GPXYZ,1,2,3"));
-    DecodeSentences(0, -1, Checksummed("$PABCD,1,2,3"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$GPXYZ,1,2,3"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$PABCD,1,2,3"));
     DecodeSentences(0, -1, "garbage\x01\xff bytes\r\n");
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(DecoderCountersOf(0).unidentified, 2u);
@@ -172,15 +172,15 @@ TEST_F(FrameTest, ADollarInsideASentenceDoesNotRestartIt) {
 }
 
 TEST_F(FrameTest, EmptyFieldsReadAsZeroInTheLineAndAsAbsentInTheFields) {
-    DecodeSentences(0, -1, Checksummed("$GPZDA,,,2026"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$GPZDA,,,2026"));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].line, "$GPZDA 0 0 2026");
     EXPECT_EQ(seen[0].fields, (std::vector<std::string>{"$GPZDA", "", "", "2026"}));
 }
 
 TEST_F(FrameTest, BlanksBecomeUnderscoresExceptInRot) {
-    DecodeSentences(0, -1, Checksummed("$GPZDA,a b"));
-    DecodeSentences(0, -1, Checksummed("$HEROT, 1.5,A"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$GPZDA,a b"));
+    DecodeSentences(0, -1, WithNmeaChecksum("$HEROT, 1.5,A"));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].line, "$GPZDA a_b");
     EXPECT_EQ(seen[1].line, "$HEROT  1.5 A");
@@ -195,7 +195,7 @@ TEST_F(FrameTest, ChannelsOutsideTheRangeTouchNothing) {
 }
 
 TEST_F(FrameTest, EncapsulatedSentencesAndTheQueueTravelWithTheSentence) {
-    DecodeSentences(18, 4, Checksummed("!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0,0"));
+    DecodeSentences(18, 4, WithNmeaChecksum("!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0,0"));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].code, kVDM);
     EXPECT_EQ(seen[0].talker, 10);
@@ -229,7 +229,7 @@ TEST_F(FrameTest, ProprietaryAddressesFollowTheirSources) {
         ResetAll();
         TrackControl(c.autopilotType);
         if (c.slot) Configure(c.slot, 0, c.kind);
-        DecodeSentences(0, -1, Checksummed(c.sentence));
+        DecodeSentences(0, -1, WithNmeaChecksum(c.sentence));
         if (c.code == kNoSentence) {
             EXPECT_TRUE(seen.empty()) << c.name;
         } else {

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "sentences/NmeaChecksum.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/EnvironmentSentences.h"
@@ -20,15 +19,6 @@
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::sentences::test {
-
-// A sentence given without "*hh" as a sender puts it on the line: "*hh" CR LF appended.
-inline std::string Checksummed(std::string_view sentence) {
-    unsigned sum = 0;
-    for (size_t i = 1; i < sentence.size(); ++i) sum ^= static_cast<unsigned char>(sentence[i]);
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return std::string(sentence) + tail;
-}
 
 class DecoderFixture : public ::testing::Test {
 protected:
@@ -66,7 +56,7 @@ protected:
 
     // Decodes a sentence given without "*hh" on a channel, with its checksum and CR LF.
     static int Feed(const std::string& sentence, int channel = 0, int queue = -1) {
-        return DecodeSentences(channel, queue, Checksummed(sentence));
+        return DecodeSentences(channel, queue, WithNmeaChecksum(sentence));
     }
 };
 

@@ -62,7 +62,7 @@ TEST_F(DecoderFuzz, MutatedSentencesAreEitherDroppedOrDecoded) {
     std::mt19937 rng(4711);
     uint64_t sent = 0;
     for (int round = 0; round < 20000; ++round) {
-        std::string s = Checksummed(kSentences[rng() % kSentences.size()]);
+        std::string s = WithNmeaChecksum(kSentences[rng() % kSentences.size()]);
         const int mutation = static_cast<int>(rng() % 6);
         const size_t at = rng() % s.size();
         switch (mutation) {
@@ -77,7 +77,7 @@ TEST_F(DecoderFuzz, MutatedSentencesAreEitherDroppedOrDecoded) {
     }
     // Feeding one clean sentence recovers the channel whatever came before.
     const uint64_t before = DecoderCountersOf(0).sentences;
-    DecodeSentences(0, -1, Checksummed(kSentences[0]));
+    DecodeSentences(0, -1, WithNmeaChecksum(kSentences[0]));
     EXPECT_EQ(DecoderCountersOf(0).sentences, before + 1);
     EXPECT_GE(DecoderCountersOf(0).sentences, sent);  // the untouched ones all came through
     EXPECT_GT(DecoderCountersOf(0).badChecksum, 0u);

@@ -30,7 +30,7 @@ void RunCases(const std::vector<Case>& cases, std::function<void()> reset) {
         SCOPED_TRACE(c.name);
         reset();
         if (c.setup) c.setup();
-        for (const std::string& s : c.sentences) DecodeSentences(0, -1, Checksummed(s));
+        for (const std::string& s : c.sentences) DecodeSentences(0, -1, WithNmeaChecksum(s));
         c.check();
     }
 }
@@ -334,9 +334,9 @@ TEST_F(OwnShipSentences, DptWithANegativeOffsetRaisesTheSounderMismatch) {
 
 TEST_F(OwnShipSentences, ASentenceFromThe450InputNeedsItsQueue) {
     Configure(5, kIec450Channel, kKindHDT, 2);
-    DecodeSentences(kIec450Channel, 1, Checksummed("$HEHDT,10.0,T"));
+    DecodeSentences(kIec450Channel, 1, WithNmeaChecksum("$HEHDT,10.0,T"));
     EXPECT_EQ(OwnShipSensors.headingAge, 0);
-    DecodeSentences(kIec450Channel, 2, Checksummed("$HEHDT,10.0,T"));
+    DecodeSentences(kIec450Channel, 2, WithNmeaChecksum("$HEHDT,10.0,T"));
     EXPECT_EQ(OwnShipSensors.headingAge, 10);
 }
 

@@ -61,8 +61,8 @@ TEST_F(InputReading, BytesOnAPseudoTerminalMappedAsCom1ReachOwnShip) {
     ASSERT_TRUE(PortTable[0].polled);
     EXPECT_EQ(PortTable[0].baudRate, 9600);
 
-    const std::string bytes = Checksummed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") +
-                              Checksummed("$HEHDT,274.1,T");
+    const std::string bytes = WithNmeaChecksum("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") +
+                              WithNmeaChecksum("$HEHDT,274.1,T");
     ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     int headingFlags = 0;
     GlobalSentenceHooks().headingUpdated = [&] { ++headingFlags; };
@@ -98,7 +98,7 @@ TEST_F(InputReading, AnyInputOnTheContactAlarmPortAcknowledgesOrSilences) {
     core::SettingsBlock.alarm_com_type = 0;
     Configure(5, 4, kKindHDT);
     serial::FakeSerialLine* line = FakePort(4);
-    line->Feed(Checksummed("$HEHDT,10.0,T"));
+    line->Feed(WithNmeaChecksum("$HEHDT,10.0,T"));
     ReadAllInputs();
     EXPECT_EQ(acknowledged, 1);
     EXPECT_EQ(line->BytesWaiting(), 0);
@@ -115,7 +115,7 @@ TEST_F(InputReading, LineErrorsOnASentencePortAreCountedAndTheDataStillDecoded) 
     Configure(5, 1, kKindHDT);
     serial::FakeSerialLine* line = FakePort(1);
     line->InjectLineErrors({2, 1, 0, 0});
-    line->Feed(Checksummed("$HEHDT,10.0,T"));
+    line->Feed(WithNmeaChecksum("$HEHDT,10.0,T"));
     ReadAllInputs();
     EXPECT_EQ(PortTable[1].lineErrors, 3u);
     EXPECT_EQ(OwnShipSensors.headingAge, 10);
@@ -134,7 +134,7 @@ TEST_F(InputReading, DisplayMonitorPortsGoToTheMonitorProtocol) {
 
 TEST_F(InputReading, ANetworkChannelGets129ChunksAPassAndLosesTheRest) {
     Configure(5, kFirstNetworkChannel, kKindHDT);
-    const std::string one = Checksummed("$HEHDT,10.0,T");
+    const std::string one = WithNmeaChecksum("$HEHDT,10.0,T");
     std::string text;
     while (text.size() < 200000) text += one;
     core::NetworkChannelTexts[0].text = text;
@@ -147,7 +147,7 @@ TEST_F(InputReading, ANetworkChannelGets129ChunksAPassAndLosesTheRest) {
 
 TEST_F(InputReading, NetworkTextIsTakenFromItsReadPosition) {
     Configure(5, kFirstNetworkChannel + 2, kKindHDT);
-    core::NetworkChannelTexts[2].text = Checksummed("$HEHDT,10.0,T");
+    core::NetworkChannelTexts[2].text = WithNmeaChecksum("$HEHDT,10.0,T");
     EXPECT_FALSE(ReadNetworkInput(2));
     EXPECT_EQ(OwnShipSensors.headingAge, 10);
     EXPECT_FALSE(ReadNetworkInput(2)) << "nothing new";
@@ -177,7 +177,7 @@ public:
 TEST_F(InputReading, The450QueuesAreDecodedWithTheirQueueIndex) {
     Queues receiver;
     receiver.queues.resize(2);
-    const std::string one = Checksummed("$HEHDT,10.0,T");
+    const std::string one = WithNmeaChecksum("$HEHDT,10.0,T");
     for (int i = 0; i < 100; ++i) receiver.queues[1].push_back(one);
     const size_t perPass = 1022 / one.size();  // whole sentences below the 1023-character capacity
     GlobalSentenceHooks().iec450 = &receiver;

@@ -161,7 +161,7 @@ TEST_F(Ports, AWriteThatTheLineDoesNotTakeReturnsShortAndNeverHoldsTheReader) {
     const std::string block(1 << 20, 'x');
     auto writer = std::async(std::launch::async, [&] { return WritePort(1, block, std::chrono::milliseconds(1500)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer now waits inside its lock
-    const std::string hdt = Checksummed("$HEHDT,77.0,T");
+    const std::string hdt = WithNmeaChecksum("$HEHDT,77.0,T");
     ASSERT_EQ(::write(master, hdt.data(), hdt.size()), static_cast<ssize_t>(hdt.size()));
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 50 && OwnShipSensors.headingAge == 0; ++i) {
