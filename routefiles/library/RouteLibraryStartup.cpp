@@ -1,0 +1,70 @@
+#include "routefiles/library/RouteLibraryStartup.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/settings/SettingsHooks.h"
+#include "platform/win/IniFile.h"
+#include "routefiles/library/MultiRouteLibrary.h"
+#include "routefiles/tags/TextTagManager.h"
+
+namespace korvan::routefiles {
+namespace {
+
+// The step that was registered after the main ini before the library's.
+std::function<void()>& PreviousAfterMainIni()
+{
+    static std::function<void()> previous;
+    return previous;
+}
+
+}  // namespace
+
+void SeedRecentTags(MultiRouteLibrary& library, TextTagManager& tags)
+{
+    if (!library.Enabled || !tags.RecentTags.empty()) return;
+    std::vector<std::string> frequent;
+    library.GetMostFrequentTags(frequent);
+    if (frequent.empty()) return;
+    for (auto it = frequent.rbegin(); it != frequent.rend(); ++it) tags.AddRecentTag(*it);
+    tags.SaveRecentTags();
+}
+
+void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
+{
+    if (!library.Enabled) return;
+    library.ScanRouteFolder();
+    library.LoadRoutes();
+    library.ConnectRoutes();
+    SeedRecentTags(library, tags);
+}
+
+void ConnectRouteLibrarySettings(MultiRouteLibrary& library, TextTagManager& tags)
+{
+    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
+    hooks.sections[kRouteLibSection] = core::SectionHandler{
+        [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
+        [&library, &tags](win::IniFile& ini) {
+            SeedRecentTags(library, tags);
+            library.SaveSettings(&ini, kRouteLibSection);
+        }};
+    PreviousAfterMainIni() = std::move(hooks.afterMainIni);
+    // The folder tree is read once per run, at the first settings load.
+    hooks.afterMainIni = [&library, &tags, started = false]() mutable {
+        if (const auto& previous = PreviousAfterMainIni()) previous();
+        if (started) return;
+        started = true;
+        StartRouteLibrary(library, tags);
+    };
+}
+
+void DisconnectRouteLibrarySettings()
+{
+    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
+    hooks.sections.erase(kRouteLibSection);
+    hooks.afterMainIni = std::move(PreviousAfterMainIni());
+    PreviousAfterMainIni() = nullptr;
+}
+
+}  // namespace korvan::routefiles
