@@ -192,6 +192,77 @@ TEST_F(RouteLibraryAlternativesTest, StepThroughWaypointAlternatives)
     EXPECT_EQ(library.Current.Route.count, 10);
 }
 
+TEST_F(RouteLibraryAlternativesTest, AlternativeOfAnAlternative)
+{
+    // C leaves A at its waypoint 1 and rejoins it at its waypoint 3, far from the main route.
+    const std::string c = WriteRoute(root, "North/alt/c.lst", {{0.05, 0.35}, {0.1, 0.45}, {0.05, 0.55}}, "C");
+    Start();
+    ASSERT_TRUE(library.SelectRoute(main));
+    ASSERT_EQ(library.Files.at(main).Alternatives.size(), 2u);  // C matches no main waypoint
+
+    ASSERT_TRUE(library.SelectAlternative(a, true));
+    const core::R_typ* original = nullptr;
+    int from = 0, to = 0;
+    ASSERT_TRUE(library.GetSelectedAlternative(3, &original, from, to));
+    EXPECT_EQ(original, &library.Files.at(main).Route);
+    EXPECT_EQ(from, 3);
+    EXPECT_EQ(to, 7);  // against the current route, where main waypoint 6 is now 7
+    EXPECT_FALSE(library.GetSelectedAlternative(4, &original, from, to));
+
+    ASSERT_EQ(library.Current.Alternatives.size(), 3u);
+    const AltRouteFile& entry = library.Current.Alternatives[2];
+    EXPECT_EQ(entry.Path, c);
+    EXPECT_EQ(entry.ParentPath, a);
+    EXPECT_FALSE(entry.Direct);
+    EXPECT_EQ(entry.FromIndex, 4);
+    EXPECT_EQ(entry.ToIndex, 6);
+
+    ASSERT_TRUE(library.SelectWPAlternative(4, c));
+    EXPECT_EQ(SourceAt(4), c);
+    EXPECT_EQ(library.Current.WPAlts[4].ParentPath, a);
+    std::vector<std::pair<std::string, std::string>> options;
+    ASSERT_TRUE(library.GetWPAlternatives(4, options));
+    EXPECT_EQ(options, (std::vector<std::pair<std::string, std::string>>{{"C", c}, {"A", a}}));
+
+    // Back to the parent alternative, then to the main route: C stays listed, unavailable.
+    ASSERT_TRUE(library.SelectWPAlternative(4, a));
+    EXPECT_EQ(SourceAt(4), a);
+    EXPECT_EQ(library.Current.Route.count, 11);
+    ASSERT_TRUE(library.SelectWPAlternative(3, ""));
+    EXPECT_EQ(library.Current.Route.count, 10);
+    ASSERT_EQ(library.Current.Alternatives.size(), 3u);
+    EXPECT_FALSE(library.Current.Alternatives[2].Available);
+    EXPECT_FALSE(library.Current.Alternatives[2].Selected);
+}
+
+TEST_F(RouteLibraryAlternativesTest, DeselectingOneRebuildsTheOthersInTheirOrder)
+{
+    // X leaves at 1 and rejoins at 2, Y at 4..5, Z at 7..8.
+    auto hop = [](double lon) { return std::vector<Pt>{{0, lon}, {0.05, lon + 0.05}, {0, lon + 0.1}}; };
+    const std::string x = WriteRoute(root, "North/alt/x.lst", hop(0.1), "X");
+    const std::string y = WriteRoute(root, "North/alt/y.lst", hop(0.4), "Y");
+    const std::string z = WriteRoute(root, "North/alt/z.lst", hop(0.7), "Z");
+    Start();
+    ASSERT_TRUE(library.SelectRoute(main));
+    for (const std::string& path : {x, y, z}) ASSERT_TRUE(library.SelectAlternative(path, true)) << LogText();
+    EXPECT_EQ(library.Current.Route.count, 13);
+    ASSERT_TRUE(library.SelectAlternative(y, false));
+    EXPECT_EQ(library.Current.Route.count, 12);
+    EXPECT_EQ(SourceAt(2), x);
+    EXPECT_EQ(SourceAt(5), "");
+    EXPECT_EQ(SourceAt(9), z);
+    EXPECT_EQ(library.Current.SelectCounter, 2);
+    for (const AltRouteFile& alt : library.Current.Alternatives) {
+        if (alt.Path == x) {
+            EXPECT_EQ(alt.SelectOrder, 0);
+        } else if (alt.Path == z) {
+            EXPECT_EQ(alt.SelectOrder, 1);
+        } else if (alt.Path == y) {
+            EXPECT_FALSE(alt.Selected);
+        }
+    }
+}
+
 TEST_F(RouteLibraryAlternativesTest, SelectionFailuresAndClear)
 {
     WriteRoute(root, "South/plain.lst", Line(3));

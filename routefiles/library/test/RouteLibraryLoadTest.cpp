@@ -177,6 +177,32 @@ TEST_F(RouteLibraryLoadTest, TruncLogKeepsTheLast500LinesFrom1000On)
     }
 }
 
+TEST_F(RouteLibraryLoadTest, SampleRtzFilesAndPackagesLoad)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(samples, "rtz/SampleFiles");
+    const fs::path folder = fs::path(root) / "Samples";
+    fs::create_directories(folder);
+    for (const char* file : {"MandatoryElementsRtzSchema10/RTZ1.0MandatoryElementsAndAttributes.rtz",
+                             "Rtzp/Basic/defaultwaypoint.rtzp", "Errors/MainlineErrors/ScheduleError.rtz"})
+        fs::copy_file(samples / file, folder / fs::path(file).filename());
+    library.LogFile = (home.path() / "lib.log").string();
+    ScanAndLoad();
+    ASSERT_EQ(library.Files.size(), 3u);
+    for (const auto& [path, file] : library.Files) {
+        const bool refused = file.FileName == "ScheduleError.rtz";
+        EXPECT_EQ(file.Loaded, !refused) << path << ": " << file.LoadError;
+        if (refused) {
+            EXPECT_NE(file.LoadError.find("RTZManager::"), std::string::npos);
+            continue;
+        }
+        EXPECT_GE(file.Route.count, 2) << path;
+        EXPECT_GT(file.LengthNm, 0.0f) << path;
+        EXPECT_NE(file.Route.routeTags.find("Samples"), std::string::npos) << path;
+    }
+    EXPECT_NE(korvan::test::readFile(library.LogFile).find("Loading 'ScheduleError.rtz' failed. LoadRTZ error:"),
+              std::string::npos);
+}
+
 TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
 {
     WriteRoute(root, "Fjords/a.lst", Line(2), "A", "Winter");
