@@ -164,7 +164,10 @@ void ApplyLabel(int32_t radar, const tlb_target_info& e) {
         std::memset(&t.Static, 0, sizeof t.Static);
         t.Acquisition = 'N';
         t.Flags &= static_cast<uint8_t>(~kFlagReferenceTarget);
-        if (t.Dynamic.Heading == 4095) t.Cpa = t.Tcpa = kNotAvailable;
+        if (t.Dynamic.Heading == 4095) {
+            t.Cpa = kNotAvailable;
+            t.Tcpa = kNotAvailable;
+        }
         connector.AssociateTargets(s, false);
     } else if (e.link == -1 && e.label[0] != 0) {
         const int s = FirstRadarSlot(e.targetId);

@@ -149,7 +149,7 @@ void target_connector::AssociateTargets(int32_t slot, bool recursive) {
                 Index.erase(before.Mmsi);
                 for (int r = 0; r < 2; ++r) {
                     for (int32_t member : {before.HeadingSlot[static_cast<size_t>(r)], before.TrackSlot[static_cast<size_t>(r)]})
-                        if (member != -1) Index.erase(Slot(member).Number);
+                        if (member != -1) Index.erase(+Slot(member).Number);
                     if (!CorrIsTargetNumber && before.Corr[static_cast<size_t>(r)] != 0)
                         CorrIndex[static_cast<size_t>(r)].erase(before.Corr[static_cast<size_t>(r)]);
                 }
@@ -201,7 +201,7 @@ void target_connector::AssociateTargets(int32_t slot, bool recursive) {
                 group.TrackSlot[r] = slot;
             }
             if (displaced != -1 && displaced != slot) ClearAssociation(displaced);
-            Index[t.Number] = static_cast<size_t>(g);
+            Index[+t.Number] = static_cast<size_t>(g);
         }
     } else if (t.Kind == kKindAisVessel) {
         g = GroupOf(t.Number);
@@ -246,7 +246,7 @@ void target_connector::Refresh() {
         for (size_t r = 0; r < 2; ++r) {
             if (!CorrIsTargetNumber && group.Corr[r] != 0) CorrIndex[r][group.Corr[r]] = g;
             for (int32_t member : {group.HeadingSlot[r], group.TrackSlot[r]})
-                if (member != -1) Index[Slot(member).Number] = g;
+                if (member != -1) Index[+Slot(member).Number] = g;
         }
     }
 }

@@ -57,7 +57,8 @@ void MoveSimulated(Arpa_typ& t, int32_t nowSeconds) {
     const ce::GeoPoint start = t.TrackGeo[kTrackHistoryPoints];
     ce::GeoPoint position = start;
     ce::geo::RL_DirPosComputation(start, position, ce::geo::deg2rad(t.Cog), t.Sog * hours);
-    t.Pos = t.ReportedPos = position;
+    t.Pos = position;
+    t.ReportedPos = position;
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
         t.TrackMinute = static_cast<int8_t>(minuteOfHour);
         const int i = t.TrackCount;
         t.TrackScreen[i] = t.ScreenPos;
-        t.TrackGeo[i] = t.Pos;
+        t.TrackGeo[i] = position;
         t.TrackCog[i] = static_cast<int16_t>(t.Cog >= kNotAvailable ? 0 : std::lround(t.Cog * 10.0f));
         t.TrackSog[i] = static_cast<int16_t>(t.Sog >= kNotAvailable ? 0 : std::lround(t.Sog * 10.0f));
         t.TrackTime[i] = nowSeconds;
@@ -94,7 +95,8 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
         // Full: the oldest point goes, the newest stays at TrackCount - 1.
         for (int k = 0; k < kTrackHistoryPoints - 1; ++k) {
             t.TrackScreen[k] = t.TrackScreen[k + 1];
-            t.TrackGeo[k] = t.TrackGeo[k + 1];
+            const ce::GeoPoint next = t.TrackGeo[k + 1];
+            t.TrackGeo[k] = next;
             t.TrackCog[k] = t.TrackCog[k + 1];
             t.TrackSog[k] = t.TrackSog[k + 1];
             t.TrackTime[k] = t.TrackTime[k + 1];

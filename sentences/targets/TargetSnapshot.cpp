@@ -32,7 +32,8 @@ void PublishTargetSnapshot() {
         e.cogDeg = t.Cog;
         e.cpaNm = t.Cpa;
         e.tcpaMinutes = t.Tcpa;
-        e.position = t.Pos;
+        const ce::GeoPoint position = t.Pos;
+        e.position = position;
         e.mmsi = t.Dynamic.Mmsi;
         std::memcpy(e.name, t.Name, sizeof e.name);
         std::memcpy(e.callSign, t.Static.CallSign, sizeof e.callSign);

@@ -99,7 +99,12 @@ void InitialiseSlot(int s, int32_t kind) {
     slot.LostState = 0;
     slot.Colour = 3;
     slot.Shown = 1;
-    slot.Cog = slot.Sog = slot.Tcpa = slot.Cpa = slot.Bcr = slot.Bct = kNotAvailable;
+    slot.Cog = kNotAvailable;
+    slot.Sog = kNotAvailable;
+    slot.Tcpa = kNotAvailable;
+    slot.Cpa = kNotAvailable;
+    slot.Bcr = kNotAvailable;
+    slot.Bct = kNotAvailable;
     slot.Flags = 0;
     slot.Acquisition = 'N';
     slot.Association = 0;
@@ -175,7 +180,8 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
     report.MessageState = isNew ? links.GetTargetMessageState(report.Mmsi) : slot.Dynamic.MessageState;
     slot.Dynamic = report;
     const ce::GeoPoint position = report.AisPos;
-    slot.Pos = slot.ReportedPos = position;
+    slot.Pos = position;
+    slot.ReportedPos = position;
     slot.ScreenPos = links.GeoToScreen(position);
     const uint8_t cls = report.StationType;
     slot.Sog = report.SogTenths >= 1023 ? kNotAvailable
@@ -260,7 +266,8 @@ int32_t StoreProprietary(int s) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     const TargetSentence& in = CurrentTargetSentence;
     const ce::GeoPoint position = ce::geo::toGeoPoint(in.longitudeDeg, in.latitudeDeg);
-    slot.Pos = slot.ReportedPos = position;
+    slot.Pos = position;
+    slot.ReportedPos = position;
     slot.ScreenPos = GetTargetLinks().GeoToScreen(position);
     slot.Sog = in.speed;
     slot.Cog = in.course;
@@ -303,7 +310,10 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
         (Countdown(radar, &RadarOwnShip::ttmCountdown) <= 0 || slot.Acquisition == 'N')) {
         slot.Acquisition = 'N';
         slot.Flags &= static_cast<uint8_t>(~kFlagReferenceTarget);
-        if (in.ttdHeading >= 4095) slot.Cpa = slot.Tcpa = kNotAvailable;
+        if (in.ttdHeading >= 4095) {
+            slot.Cpa = kNotAvailable;
+            slot.Tcpa = kNotAvailable;
+        }
     }
     if (in.bearingReference == 'R' && in.bearing < kNotAvailable) {
         const RadarOwnShip* osd = radar >= 0 ? &RadarOwnShips[static_cast<size_t>(radar)] : nullptr;
@@ -335,13 +345,14 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
         slot.Distance = static_cast<float>(distanceNm);
         slot.Bearing = static_cast<float>(bearingDeg);
     }
-    slot.ReportedPos = slot.Pos;
+    slot.ReportedPos = position;
 
     if (kind != kStoreRadar || in.motionReference != 'R') {
         slot.Sog = in.speed;
         slot.Cog = in.course;
     } else if (in.speed >= kNotAvailable || in.course >= kNotAvailable) {
-        slot.Sog = slot.Cog = kNotAvailable;
+        slot.Sog = kNotAvailable;
+        slot.Cog = kNotAvailable;
     } else {
         TrueMotionFromRelative(radar, (slot.Flags & kFlagSpeedWater) != 0, (slot.Flags & kFlagCourseWater) != 0);
         slot.Sog = in.speed;
