@@ -4,7 +4,7 @@ namespace korvan::core {
 
 win::HWND ApplicationWindow = 0;
 bool WindowsCreated = false;
-bool InitialisationDone = false;
+std::atomic<bool> InitialisationDone = false;
 bool ProgramEnding = false;
 int32_t ScreenWidth = 0;
 int32_t ScreenHeight = 0;

@@ -3,6 +3,7 @@
 // set, and the driver flags of the bridge hardware. Main thread only.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -17,8 +18,9 @@ extern win::HWND ApplicationWindow;
 
 // Set by the entry point once every window exists.
 extern bool WindowsCreated;
-// Set as the last step of InitApplication.
-extern bool InitialisationDone;
+// Set as the last step of InitApplication; also set by the main chart view's first ready
+// event, which comes from the view's drawing thread.
+extern std::atomic<bool> InitialisationDone;
 // Set by the fatal error box: the program is ending, start-up steps return at once.
 extern bool ProgramEnding;
 
