@@ -71,7 +71,8 @@ public:
     virtual uint8_t GetTargetMessageState(uint32_t /*mmsi*/) { return 0; }
     virtual void AddAisMessage(uint32_t /*mmsi*/, uint8_t /*stationType*/, bool /*addressed*/,
                                const std::string& /*text*/) {}
-    virtual void DeleteAisMessages(uint32_t /*mmsi*/) {}
+    // alsoKept: also the messages the operator chose to keep.
+    virtual void DeleteAisMessages(uint32_t /*mmsi*/, bool /*alsoKept*/) {}
 
     // Target window.
     virtual int32_t SelectedTarget() const { return -1; }
@@ -81,6 +82,7 @@ public:
     virtual void ShowTarget(int32_t /*slot*/) {}
     // A slot was freed by the target pass: the target window hides when it shows it.
     virtual void TargetRemoved(int32_t /*slot*/) {}
+    virtual void HideTargetWindow() {}
 
     // The operator's report of a failed AIS transmission (ABK): a task-modal warning box.
     virtual void ShowAisSendFailure(const std::string& /*text*/, const std::string& /*caption*/) {}

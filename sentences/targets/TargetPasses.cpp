@@ -159,7 +159,7 @@ void AgeTargets(int32_t nowSeconds) {
         if (t.Status == 'X') {
             links.RectifyAlert(3000 + s, kLostAton);
             links.RectifyAlert(3000 + s, kLostLocatingDevice);
-            if (watched) links.DeleteAisMessages(t.Dynamic.Mmsi);
+            if (watched) links.DeleteAisMessages(t.Dynamic.Mmsi, false);
             FreeTargetSlot(s);
             links.TargetRemoved(s);
             continue;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "sentences/targets/TargetTableLinkImpl.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
 namespace korvan::sentences::test {
@@ -275,6 +276,30 @@ TEST_F(TargetStoreTest, ProprietaryTargetIsFoundAgainByNumber) {
     EXPECT_EQ(+Slot(1).Number, -1);  // the second report updated the same slot
     EXPECT_STREQ(Slot(0).Name, "STREAMER 3");
     EXPECT_NEAR(+Slot(0).Distance, 3.0, 0.02);
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test
+
+namespace korvan::sentences::test {
+namespace {
+
+TEST_F(TargetStoreTest, CoreSeesTheTableThroughItsLink) {
+    StoreAis(211000070, 10.0, 54.1);
+    core::TargetTableLink& link = TargetTableLinkOfTable();
+    core::TargetFilterView view;
+    ASSERT_TRUE(link.ReadTarget(0, view));
+    EXPECT_EQ(view.targetId, 211000070);
+    EXPECT_EQ(view.kind, kKindAisVessel);
+    EXPECT_EQ(view.targetClass, 1);
+    EXPECT_FALSE(link.ReadTarget(2001, view));
+    link.SetAlertState(0, 1);
+    EXPECT_EQ(+Slot(0).LostState, 1);
+    link.FreeLostSlot(0);
+    EXPECT_EQ(+Slot(0).Number, -1);
+    EXPECT_EQ(+Slot(0).Dynamic.Repeat, 3);
+    StoreAis(211000070, 10.0, 54.1, 1, 0, 2);  // found again by its MMSI, whatever its repeat
+    EXPECT_EQ(+Slot(0).Number, 211000070);
 }
 
 }  // namespace
