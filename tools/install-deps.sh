@@ -20,6 +20,8 @@ packages=(
   libgeos-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
+  # IEC 61162-450 input: packet capture
+  libpcap-dev
 )
 
 missing=()

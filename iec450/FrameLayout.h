@@ -1,0 +1,23 @@
+#pragma once
+// Where the UDP payload of a captured frame lies. The link header's size follows the capture's
+// data link type (Ethernet with any VLAN tags, Linux cooked capture v1 and v2, raw IP); the
+// IPv4 header length, the UDP length field and every offset are checked against the frame, so
+// a malformed frame is refused instead of giving a negative or overlong payload.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace korvan::iec450 {
+
+struct UdpPayloadRef {
+    uint32_t offset = 0;  // of the payload in the frame
+    uint32_t length = 0;  // payload bytes (the UDP length less its header, within the frame)
+    int32_t port = 0;     // UDP destination port, host order
+};
+
+// nullopt for an unsupported link type, a frame that is not IPv4 UDP, or one whose lengths do
+// not fit.
+std::optional<UdpPayloadRef> LocateUdpPayload(const uint8_t* frame, size_t length, int linkType);
+
+}  // namespace korvan::iec450
