@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "iec450/FrameLayout.h"
+#include "iec450/PCapReceiveThread.h"
+#include "iec450/PcapBinding.h"
+#include "platform/win/Bus.h"
+#include "iec450/test/Iec450TestSupport.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::iec450 {
+namespace {
+
+using test::Frame;
+
+// A bus window that records the capture thread's messages, and the thread's reports.
+struct CaptureFixture : ::testing::Test {
+    std::vector<uint32_t> messages;
+    std::vector<CaptureReport> reports;
+    std::unique_ptr<win::BusWindow> owner;
+    std::unique_ptr<TPCapReceiveThread> thread;
+
+    void SetUp() override {
+        ASSERT_TRUE(LoadPcapLibrary());
+        owner = std::make_unique<win::BusWindow>("CaptureOwner", "capture owner",
+                                                 [this](const win::WindowMessage& m) -> win::LRESULT {
+                                                     messages.push_back(m.msg);
+                                                     return 0;
+                                                 }, false);
+        thread = std::make_unique<TPCapReceiveThread>(owner->Handle(), 0,
+                                                      [this](const CaptureReport& r) { reports.push_back(r); });
+    }
+    void TearDown() override { thread.reset(); }
+
+    template <typename Done>
+    bool WaitFor(Done done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    int Count(uint32_t msg) const { return static_cast<int>(std::count(messages.begin(), messages.end(), msg)); }
+};
+
+TEST_F(CaptureFixture, CaptureFileIsReplayedIntoTheRing) {
+    KORVAN_SHARED_DATA_OR_SKIP(file, "iec450/iec-61162-450-nmea-multisentence.pcap");
+    thread->StartCapture("file://" + file.string(), "ip and udp", CaptureLive, "");
+    ASSERT_TRUE(WaitFor([&] { return Count(win::WM_450_INPUT_DISCONNECTED) == 1; }));
+    EXPECT_EQ(Count(win::WM_450_INPUT_CONNECTED), 1);
+    EXPECT_EQ(Count(win::WM_450_FRAMES_RECEIVED), 1);
+    CapturedFrame frame;
+    uint32_t dropped = 99;
+    ASSERT_TRUE(thread->TakeFrame(&frame, dropped));
+    EXPECT_EQ(dropped, 0u);
+    EXPECT_EQ(frame.Port, 60104);
+    EXPECT_EQ(std::memcmp(frame.Data + frame.PayloadOffset, "UdPbC", 6), 0);
+    EXPECT_EQ(frame.PayloadOffset + frame.PayloadLength, frame.Length);
+    EXPECT_FALSE(thread->TakeFrame(&frame, dropped));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(CaptureFixture, RunErrorsAreReported) {
+    KORVAN_SHARED_DATA_OR_SKIP(file, "iec450/iec-61162-450-nmea.pcap");
+    struct Case {
+        std::string address, filter, text;
+        int32_t mode = CaptureLive;
+        std::string fileName;
+        bool toLog = true;
+    };
+    const std::string source = "file://" + file.string();
+    const Case cases[] = {
+        {"", "udp", "Error QVE-RECV-103: No connection IP address specified"},
+        {"203.0.113.77", "udp", "Error QVE-RECV-104: No netword device found for IP 203.0.113.77"},
+        {"file:///nonexistent/x.pcap", "udp", "Error QVE-RECV-105: Unable to open adapter 'file:///nonexistent/x.pcap'"},
+        {source, "", "Error QVE-RECV-107: No packet filter specified."},
+        {source, "udp and and", "Error QVE-RECV-108: Packet filter syntax error."},
+        {source, "udp", "Error QVE-RECV-111: Error opening pcap file (", CaptureLiveToFile, "/nonexistent/dir/x.pcap", false},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        thread->StartCapture(c.address, c.filter, c.mode, c.fileName);
+        ASSERT_TRUE(WaitFor([&] { return !reports.empty(); })) << c.text;
+        EXPECT_EQ(reports[0].text.rfind(c.text, 0), 0u) << reports[0].text;
+        EXPECT_EQ(reports[0].toLog, c.toLog) << c.text;
+        EXPECT_TRUE(reports[0].isFailure);
+    }
+    EXPECT_EQ(Count(win::WM_450_INPUT_CONNECTED), 0);
+    // Without the binding.
+    auto saved = Pcap().pcap_next_ex;
+    Pcap().pcap_next_ex = nullptr;
+    reports.clear();
+    thread->StartCapture(source, "udp", CaptureLive, "");
+    const bool reported = WaitFor([&] { return !reports.empty(); });
+    Pcap().pcap_next_ex = saved;
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(reports[0].text, "Error QVE-RECV-112: WinPCap is not installed");
+}
+
+TEST_F(CaptureFixture, RingDropsWhenFullAndAnnouncesOncePerBatch) {
+    const std::vector<uint8_t> f = Frame(60001, "UdPbC");
+    for (int i = 0; i < kFrameSlots + 2; ++i) thread->StoreFrame(f.data(), static_cast<uint32_t>(f.size()), DLT_EN10MB);
+    ASSERT_TRUE(WaitFor([&] { return Count(win::WM_450_FRAMES_RECEIVED) == 1; }));
+    CapturedFrame frame;
+    uint32_t dropped = 0;
+    ASSERT_TRUE(thread->TakeFrame(&frame, dropped));
+    EXPECT_EQ(dropped, 3u);  // 8191 kept of 8194
+    int taken = 1;
+    while (thread->TakeFrame(&frame, dropped)) {
+        EXPECT_EQ(dropped, 0u);
+        ++taken;
+    }
+    EXPECT_EQ(taken, kFrameSlots - 1);
+    thread->StoreFrame(f.data(), static_cast<uint32_t>(f.size()), DLT_EN10MB);
+    EXPECT_TRUE(WaitFor([&] { return Count(win::WM_450_FRAMES_RECEIVED) == 2; }));
+}
+
+// Malformed frames never give a payload outside the frame.
+TEST(FrameLayout, LengthsAreCheckedAgainstTheFrame) {
+    const std::vector<uint8_t> good = Frame(60002, std::string("UdPbC\0x", 7));
+    const auto ref = LocateUdpPayload(good.data(), good.size(), DLT_EN10MB);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->offset, 42u);
+    EXPECT_EQ(ref->length, 7u);
+    EXPECT_EQ(ref->port, 60002);
+    std::vector<uint8_t> longHeader = Frame(60002, "abc");
+    longHeader[14] = 0x4F;  // IHL 15 puts the UDP header past the frame's end
+    EXPECT_FALSE(LocateUdpPayload(longHeader.data(), longHeader.size(), DLT_EN10MB));
+    std::vector<uint8_t> shortIhl = Frame(60002, "abc");
+    shortIhl[14] = 0x44;
+    EXPECT_FALSE(LocateUdpPayload(shortIhl.data(), shortIhl.size(), DLT_EN10MB));
+    std::vector<uint8_t> udpTooLong = Frame(60002, "abc");
+    udpTooLong[14 + 20 + 5] = 200;
+    EXPECT_FALSE(LocateUdpPayload(udpTooLong.data(), udpTooLong.size(), DLT_EN10MB));
+    EXPECT_FALSE(LocateUdpPayload(good.data(), 20, DLT_EN10MB));
+    EXPECT_FALSE(LocateUdpPayload(good.data(), good.size(), 12345));
+    // A VLAN tag and a Linux cooked header move the IPv4 header.
+    std::vector<uint8_t> vlan = good;
+    vlan.insert(vlan.begin() + 12, {0x81, 0x00, 0x00, 0x05});
+    EXPECT_EQ(LocateUdpPayload(vlan.data(), vlan.size(), DLT_EN10MB)->offset, 46u);
+    std::vector<uint8_t> cooked(good.begin() + 14, good.end());
+    cooked.insert(cooked.begin(), 16, 0);
+    cooked[14] = 0x08;
+    EXPECT_EQ(LocateUdpPayload(cooked.data(), cooked.size(), DLT_LINUX_SLL)->offset, 44u);
+}
+
+}  // namespace
+}  // namespace korvan::iec450

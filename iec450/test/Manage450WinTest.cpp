@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <fstream>
+#include <string>
+
+#include "core/helpers/NetworkSettings.h"
+#include "core/settings/IniGlobals.h"
+#include "core/state/GlobalState.h"
+#include "iec450/Manage450Win.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/BusMessages.h"
+#include "sentences/input/InputReading.h"
+#include "iec450/test/Iec450TestSupport.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::iec450 {
+namespace {
+
+std::string Status(const TManage450Win& w) { return w.PanelStatus->Caption().toStdString(); }
+
+struct WindowFixture : ::testing::Test {
+    ::korvan::test::TempProgramFolder home;
+    std::unique_ptr<TManage450Win> w;
+
+    void SetUp() override {
+        core::StartupComplete = true;
+        core::NetCfg = {};
+        core::IniGlobals.sensor_iec_port.fill(0);
+        for (auto& s : core::IniGlobals.sensor_iec_sfi) s.clear();
+        w = std::make_unique<TManage450Win>();
+        w->Timer1Sec->stop();  // ticks are driven by the tests
+    }
+    void TearDown() override {
+        w.reset();
+        core::StartupComplete = false;
+        core::NetCfg = {};
+    }
+    void Slot(int slot, int32_t port, const char* sfi) {
+        core::IniGlobals.sensor_iec_port[static_cast<size_t>(slot)] = port;
+        core::IniGlobals.sensor_iec_sfi[static_cast<size_t>(slot)] = sfi;
+    }
+    std::string LogText() const { return ::korvan::test::readFile(w->LogFileName); }
+    template <typename Done>
+    bool WaitFor(Done done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+TEST_F(WindowFixture, ConfigurationGivesOneQueuePerPortAndSource) {
+    Slot(0, 60002, "GP0001");
+    Slot(1, 60002, "GP0001");
+    Slot(2, 60001, "GP0002");
+    Slot(3, 60001, "GP001");  // five characters: ignored
+    w->LoadReceiverConfig();
+    EXPECT_EQ(w->ConfiguredQueueCount, 2);
+    EXPECT_EQ(core::SensorIecQueueIndex[0], 1);
+    EXPECT_EQ(core::SensorIecQueueIndex[1], 1);
+    EXPECT_EQ(core::SensorIecQueueIndex[2], 0);
+    EXPECT_EQ(core::SensorIecQueueIndex[3], -1);
+    EXPECT_EQ(w->Receiver.Queue(0).Port(), 60001);
+
+    Slot(4, 1000, "GP0003");
+    w->ConfiguredQueueCount = 7;
+    w->LoadReceiverConfig();
+    EXPECT_EQ(Status(*w), " Failed to add receiver queues from config.");
+    EXPECT_EQ(w->ConfiguredQueueCount, 7);
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(core::SensorIecQueueIndex[static_cast<size_t>(s)], -1);
+    EXPECT_NE(LogText().find("Failed to add receiver queues from config.\r\n"), std::string::npos);
+}
+
+TEST_F(WindowFixture, StartUpWithoutAddressNeverOpens) {
+    Slot(0, 60001, "GP0001");
+    core::NetCfg.backupIecIp = "127.0.0.1";
+    for (int i = 0; i < 5; ++i) w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Please configure network settings");
+    EXPECT_EQ(w->ConfiguredQueueCount, 1);
+    EXPECT_FALSE(w->InputConnected);
+}
+
+TEST_F(WindowFixture, CapturedFramesReachTheQueuesAndTheSentenceInput) {
+    Slot(0, 60001, "GP0001");
+    const std::string line = test::Tag("s:GP0001,n:1") + test::kGga + "\r\n";
+    const auto file = home / "feed.pcap";
+    test::WritePcap(file, {test::Frame(60001, test::Datagram(line)), test::Frame(60002, test::Datagram(line))});
+    core::NetCfg.iecIp = "file://" + file.string();
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Config loaded");
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Opening input");
+    // The filter takes the configured group only; the file ends, so the input disconnects.
+    ASSERT_TRUE(WaitFor([&] { return Status(*w) == " Input disconnected"; }));
+    EXPECT_EQ(w->Receiver.Stats().forwarded, 1u);
+    EXPECT_EQ(w->Receiver.Stats().ignored, 0u);
+    EXPECT_FALSE(w->Active());
+    w->InputReady = true;
+    ASSERT_TRUE(w->Active());
+    char buffer[1024];
+    EXPECT_EQ(w->QueueDrainAll(0, buffer, 1023), static_cast<int>(test::kGga.size() + 2));
+}
+
+TEST_F(WindowFixture, SensorOutsideTheGroupsCannotStartReception) {
+    Slot(0, 60104, "IN0001");
+    core::NetCfg.iecIp = "127.0.0.1";
+    w->Timer1SecTimer();
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Configure a sensor for SF input fully to start reception");
+    EXPECT_EQ(w->InputFailures, 1);
+}
+
+TEST_F(WindowFixture, FailsOverToTheBackupAfterSixtyQuietTicks) {
+    Slot(0, 60001, "GP0001");
+    core::NetCfg.iecIp = "203.0.113.1";
+    core::NetCfg.backupIecIp = "203.0.113.2";
+    w->Timer1SecTimer();
+    w->Dispatch(win::WM_450_INPUT_CONNECTED);
+    EXPECT_EQ(w->FailoverCountdown, 60);
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Ready");
+    w->Dispatch(win::WM_450_FRAMES_RECEIVED);
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Active");
+    w->Dispatch(win::WM_450_INPUT_IDLE);
+    w->Timer1SecTimer();
+    EXPECT_EQ(Status(*w), " Idle");
+    for (int i = 0; i < 59; ++i) w->Timer1SecTimer();
+    EXPECT_EQ(LogText().find("QVE-RECV-110"), std::string::npos);
+    w->Timer1SecTimer();
+    EXPECT_NE(LogText().find("QVE-RECV-110: No data, switching input to 203.0.113.2\r\n"), std::string::npos);
+    EXPECT_TRUE(w->UseBackupInput);
+}
+
+TEST_F(WindowFixture, RetryDelayGrowsWithFailures) {
+    Slot(0, 60001, "GP0001");
+    core::NetCfg.iecIp = "203.0.113.1";
+    w->Timer1SecTimer();  // config; OpenDelay 2 -> 1
+    for (const auto& [failures, delay] : {std::pair{9, 10}, {10, 60}, {20, 3600}, {30, 86400}}) {
+        w->InputFailures = failures;
+        w->OpenDelay = -1;
+        w->Timer1SecTimer();
+        EXPECT_EQ(w->OpenDelay, delay - 1) << failures;
+    }
+}
+
+TEST_F(WindowFixture, LogFileIsTrimmedToItsLast512Lines) {
+    {
+        std::ofstream out(w->LogFileName, std::ios::binary);
+        for (int i = 0; i < 1023; ++i) out << "line " << i << "\r\n";
+    }
+    EXPECT_TRUE(w->TrimLogFile());
+    EXPECT_EQ(LogText().rfind("line 0\r\n", 0), 0u);
+    { std::ofstream(w->LogFileName, std::ios::app | std::ios::binary) << "line 1023\r\n"; }
+    EXPECT_TRUE(w->TrimLogFile());
+    const std::string text = LogText();
+    EXPECT_EQ(text.rfind("line 512\r\n", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 513);
+    EXPECT_NE(text.find(" Log file shortened to 512 lines\r\n"), std::string::npos);
+}
+
+TEST_F(WindowFixture, RejectedLinesAreCleanedAndCapped) {
+    w->TabSheetRejectedShow();
+    EXPECT_TRUE(w->Receiver.RecordingRejected());
+    w->QueueRejectedText("a\tb\xB0" "c\x7F\r\n");
+    w->FlushRejectedLines();
+    EXPECT_EQ(w->MemoOutput->toPlainText().toLatin1().toStdString(), "a.b.c\x7F");
+    for (int i = 0; i < 2047; ++i) w->QueueRejectedText("x");
+    w->FlushRejectedLines();
+    EXPECT_EQ(w->MemoOutput->blockCount(), 2048);
+    w->QueueRejectedText("y");
+    w->QueueRejectedText("z");
+    w->FlushRejectedLines();
+    EXPECT_EQ(w->MemoOutput->blockCount(), 2049);
+    EXPECT_TRUE(w->RejectedPaused);
+    EXPECT_FALSE(w->Receiver.RecordingRejected());
+    w->RejectedPauseClick();
+    EXPECT_EQ(w->MemoOutput->blockCount(), 1);  // cleared
+}
+
+TEST_F(WindowFixture, RatesAreTheMeanOfTheLastIncreases) {
+    w->TabSheetStatusShow();
+    EXPECT_TRUE(w->lbProcessed->text().isEmpty());
+    std::string datagram = "xx";
+    auto feed = [&](int n) {
+        for (int i = 0; i < n; ++i) w->Receiver.ProcessDatagram(60001, datagram.data(), 2, 0, false, nullptr);
+    };
+    w->UpdateStatistics(true);
+    EXPECT_TRUE(w->lbIgnored->text().isEmpty());
+    w->Receiver.StartScan();  // lines for no queue still count as ignored datagrams
+    std::string line = std::string("UdPbC\0", 6) + "x";
+    auto ignore = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            std::string copy = line;
+            w->Receiver.ProcessDatagram(60001, copy.data(), static_cast<int>(copy.size()), 0, false, nullptr);
+        }
+    };
+    ignore(10);
+    w->UpdateStatistics(true);
+    EXPECT_EQ(w->lbIgnored->text(), "10");
+    ignore(20);
+    w->UpdateStatistics(true);
+    EXPECT_EQ(w->lbIgnored->text(), "15");
+    feed(3);
+    w->ButtonResetClick();
+    EXPECT_EQ(w->lbUdpHeaderErrors->text(), "0");
+    EXPECT_TRUE(w->lbIgnored->text().isEmpty());
+}
+
+TEST_F(WindowFixture, LogsPageShowsTheFileOrItsAbsence) {
+    w->TabSheetLogShow();
+    EXPECT_EQ(w->MemoLog->toPlainText(), "No logged events");
+    w->LogLine("Something happened", true);
+    w->TabSheetLogShow();
+    EXPECT_TRUE(w->MemoLog->toPlainText().endsWith(" Something happened"));
+}
+
+}  // namespace
+}  // namespace korvan::iec450
