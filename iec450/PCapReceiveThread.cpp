@@ -39,7 +39,7 @@ TPCapReceiveThread::TPCapReceiveThread(win::HWND ownerWindow, int32_t ownerKind,
 
 TPCapReceiveThread::~TPCapReceiveThread() {
     Thread.request_stop();
-    StopRequested = true;
+    RequestStop();
     if (Thread.joinable()) Thread.join();
 }
 
@@ -54,6 +54,12 @@ void TPCapReceiveThread::StartCapture(const std::string& address, const std::str
     }
     if (Capturing_) RequestStop();
     StartEvent.Set();
+}
+
+void TPCapReceiveThread::RequestStop() {
+    StopRequested = true;
+    std::lock_guard lock(HandleMutex);
+    if (ActiveHandle != nullptr) ::pcap_breakloop(ActiveHandle);
 }
 
 void TPCapReceiveThread::Post(uint32_t msg) const {
@@ -137,6 +143,10 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
     pcap_t* handle = nullptr;
     pcap_dumper_t* dump = nullptr;
     auto cleanUp = [&] {
+        {
+            std::lock_guard lock(HandleMutex);
+            ActiveHandle = nullptr;
+        }
         if (!PcapLibraryLoaded()) return;
         if (dump != nullptr) b.pcap_dump_close(dump);
         if (handle != nullptr) b.pcap_close(handle);
@@ -158,6 +168,11 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
         char error[PCAP_ERRBUF_SIZE] = {};
         handle = b.pcap_open(device.c_str(), 0x10000, 1, 100, nullptr, error);
         if (handle == nullptr) throw RunError{RecvError(105, "Unable to open adapter '" + device + "'")};
+        {
+            std::lock_guard lock(HandleMutex);
+            ActiveHandle = handle;
+        }
+        if (StopRequested || stop.stop_requested()) return cleanUp();
         const int linkType = b.pcap_datalink(handle);
         if (!SupportedLink(linkType)) throw RunError{RecvError(106, "Non-ethernet network detected (unsupported).")};
         if (filter.empty()) throw RunError{RecvError(107, "No packet filter specified.")};

@@ -9,10 +9,13 @@
 
 #include <QObject>
 
+#include <pcap/pcap.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,7 +57,8 @@ public:
     TPCapReceiveThread& operator=(const TPCapReceiveThread&) = delete;
 
     void StartCapture(const std::string& address, const std::string& filter, int32_t mode, const std::string& fileName);
-    void RequestStop() { StopRequested = true; }
+    // Ends the running capture loop (a blocked read is woken).
+    void RequestStop();
     bool Capturing() const { return Capturing_; }
     int32_t OwnerKind() const { return OwnerKind_; }
 
@@ -80,6 +84,8 @@ private:
     win::ManualResetEvent StartEvent{"PCapStartEvent"};
     std::atomic<bool> StopRequested{false};
     std::atomic<bool> Capturing_{false};
+    std::mutex HandleMutex;
+    ::pcap* ActiveHandle = nullptr;  // the open capture, for waking a blocked read
     std::string Address;
     std::string Filter;
     int32_t Mode = CaptureLive;

@@ -27,6 +27,7 @@ pcap_t* OpenSource(const char* source, int snaplen, int flags, int readTimeoutMs
     ::pcap_set_snaplen(p, snaplen);
     ::pcap_set_promisc(p, flags & 1);
     ::pcap_set_timeout(p, readTimeoutMs);
+    ::pcap_set_immediate_mode(p, 1);  // frames are handed over as they come, not per kernel block
     const int status = ::pcap_activate(p);
     if (status < 0) {
         std::snprintf(errbuf, PCAP_ERRBUF_SIZE, "%s", ::pcap_geterr(p));
