@@ -1,0 +1,71 @@
+#pragma once
+// The integrated navigation system's sentences: the field parsers of NSR (navigation status
+// report), HBT (heartbeat) and RRT (route transfer report), the integrity letters that NSR
+// keeps current, and the decoder's NSR and INS heartbeat handlers. Every parser takes the
+// sentence from its start character up to, not including, the '*' of the checksum, checks
+// every field before it writes anything and answers false for an invalid sentence.
+// Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvan::sentences {
+
+// The indications last received from the INS. Letter order: position integrity and
+// plausibility, SOG/COG integrity and plausibility, heading integrity and plausibility, depth
+// integrity and plausibility, speed-through-the-water integrity, plausibility and mode, time
+// integrity and plausibility; 'N' = no information.
+struct InsIntegrityStatus {
+    std::array<char, 13> letters{'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N'};
+    int32_t integrityCountdown = -1;     // seconds; 70 after each valid NSR
+    int32_t insHeartbeatCountdown = -1;  // seconds; the heartbeat interval + 10 after each INS heartbeat
+};
+extern InsIntegrityStatus InsIntegrity;
+
+// Letter indices.
+enum InsLetter : int {
+    kInsPositionIntegrity = 0, kInsPositionPlausibility = 1,
+    kInsSogCogIntegrity = 2, kInsSogCogPlausibility = 3,
+    kInsHeadingIntegrity = 4, kInsHeadingPlausibility = 5,
+    kInsDepthIntegrity = 6, kInsDepthPlausibility = 7,
+    kInsWaterSpeedIntegrity = 8, kInsWaterSpeedPlausibility = 9, kInsWaterSpeedMode = 10,
+    kInsTimeIntegrity = 11, kInsTimePlausibility = 12,
+};
+
+// The caution that the INS integrity information was lost.
+constexpr int kInsIntegrityLostAlert = 1038;
+constexpr int kInsIntegrityLostKey = 2038;
+
+// NSR: fills the letters and sets integrityCountdown to 70; `status` is unchanged on failure.
+bool ParseNsr(std::string_view text, InsIntegrityStatus& status);
+
+// HBT: status takes field 2 and intervalSeconds field 1 rounded up, each only when present.
+bool ParseHbt(std::string_view text, char& status, int32_t& intervalSeconds);
+
+// RRT: both status outputs are set to ' ' first; each output is written as soon as its field
+// has passed, so a false result may leave some written.
+struct RrtReport {
+    char reportType = 0;
+    std::string routeName;
+    std::string routeVersion;
+    std::string waypointId;
+    char transferStatus = ' ';
+    char routeStatus = ' ';
+};
+bool ParseRrt(std::string_view text, RrtReport& report);
+
+// The one-second count of both countdowns; the letters go back to 'N' when the integrity
+// information runs out while no INS heartbeat is being received.
+void InsIntegritySecondTick();
+
+// Start-up values: every letter 'N', both countdowns -1.
+void ResetInsIntegrity();
+
+// Registers the NSR handler and the INS side of HBT (ahead of whatever HBT handler is already
+// registered, which still runs: register the alert manager's handlers first) and fills the
+// decoder's integrity-letter hook for the INS integrity veto.
+void RegisterInsSentenceHandlers();
+
+}  // namespace korvan::sentences
