@@ -360,11 +360,14 @@ void TManage450Win::sbFileLogClick() {
         sbFileLog->setChecked(false);
         return;
     }
-    std::string file = *name;
+    OpenInput(CaptureLiveToFile, CaptureFileName(*name));
+}
+
+std::string CaptureFileName(std::string file) {
     std::string tail = file.size() >= 5 ? file.substr(file.size() - 5) : std::string();
     std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (file.size() <= 4 || tail != ".pcap") file += ".pcap";
-    OpenInput(CaptureLiveToFile, file);
+    return file;
 }
 
 }  // namespace korvan::iec450

@@ -187,6 +187,10 @@ private:
     int activePage_ = 0;
 };
 
+// The name of a capture file chosen by the operator: ".pcap" appended unless it ends so, in any
+// letter case.
+std::string CaptureFileName(std::string chosen);
+
 // The window instance the program created, or null.
 TManage450Win* Manage450Win();
 

@@ -15,6 +15,7 @@
 #include "core/state/GlobalState.h"
 #include "iec450/Manage450Win.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/StringGrid.h"
 #include "platform/win/BusMessages.h"
 #include "sentences/input/InputReading.h"
 #include "iec450/test/Iec450TestSupport.h"
@@ -220,6 +221,41 @@ TEST_F(WindowFixture, LogsPageShowsTheFileOrItsAbsence) {
     w->LogLine("Something happened", true);
     w->TabSheetLogShow();
     EXPECT_TRUE(w->MemoLog->toPlainText().endsWith(" Something happened"));
+}
+
+TEST_F(WindowFixture, ScanGridSortsByTheClickedHeading) {
+    w->FillScanGrid();
+    EXPECT_EQ(w->sgScan->RowCount(), 2);
+    EXPECT_EQ(w->sgScan->Cells(4, 1).toStdString(), "Reconfiguring receiver, please wait...");
+    w->Receiver.StartScan();
+    auto feed = [&](int32_t port, const char* sfi, const std::string& sentence) {
+        std::string d = test::Datagram(test::Tag(std::string("s:") + sfi + ",n:1") + sentence + "\r\n");
+        w->Receiver.ProcessDatagram(port, d.data(), static_cast<int>(d.size()), 0, false, nullptr);
+    };
+    feed(60004, "GP0002", test::kGga);
+    feed(60001, "GP0009", test::Sentence("GPHDT,123.4,T"));
+    feed(60002, "AI0001", test::Sentence("AIVDM,1,1,,A,13u?etPv2;0n:dDPwUM1U1Cb069D,0", '!'));
+    w->FillScanGrid();
+    ASSERT_EQ(w->sgScan->RowCount(), 4);
+    EXPECT_EQ(w->sgScan->Cells(0, 1).toStdString(), "MISC");  // the table's own order: port first
+    EXPECT_EQ(w->sgScan->Cells(3, 1).toStdString(), "HDT");
+    const QRect source = w->sgScan->CellRect(1, 0);
+    w->sgScanMouseDown(Qt::LeftButton, source.center().x(), source.center().y());
+    EXPECT_EQ(w->sgScan->Cells(1, 1).toStdString(), "AI0001");
+    w->sgScanMouseDown(Qt::LeftButton, source.center().x(), source.center().y());
+    EXPECT_EQ(w->sgScan->Cells(1, 1).toStdString(), "GP0009");
+    EXPECT_TRUE(w->ScanSortDescending);
+    const QRect data = w->sgScan->CellRect(4, 0);
+    w->sgScanMouseDown(Qt::LeftButton, data.center().x(), data.center().y());
+    EXPECT_EQ(w->ScanSortColumn, 1);
+}
+
+TEST(CaptureFileName, PcapEndingInAnyCase) {
+    EXPECT_EQ(CaptureFileName("/tmp/a.PCAP"), "/tmp/a.PCAP");
+    EXPECT_EQ(CaptureFileName("/tmp/a"), "/tmp/a.pcap");
+    EXPECT_EQ(CaptureFileName("a.tx"), "a.tx.pcap");
+    EXPECT_EQ(CaptureFileName(".pca"), ".pca.pcap");
+    EXPECT_EQ(CaptureFileName(".pcap"), ".pcap");
 }
 
 }  // namespace
