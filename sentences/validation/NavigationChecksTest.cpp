@@ -90,6 +90,8 @@ TEST(NavigationChecks, Positions)
         {"GGA second 60", "$GPGGA,123560,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", false},
         {"GGA quality 9", "$GPGGA,123519,4807.038,N,01131.000,E,9,08,0.9,545.4,M,46.9,M,,", false},
         {"GGA no satellites", "$GPGGA,123519,4807.038,N,01131.000,E,1,0,0.9,545.4,M,46.9,M,,", true},
+        {"GGA station 0", "$GPGGA,123519,4807.038,N,01131.000,E,2,08,0.9,545.4,M,46.9,M,1,0", true},
+        {"GGA quality missing", "$GPGGA,123519,4807.038,N,01131.000,E,,08,0.9,545.4,M,46.9,M,,", false},
         {"GGA station of five characters", "$GPGGA,123519,4807.038,N,01131.000,E,2,08,0.9,545.4,M,46.9,M,1,00001", false},
         {"GGA 13 fields", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,", false},
         {"GLL", "$GPGLL,4916.45,N,12311.12,W,225444,A,A", true},
