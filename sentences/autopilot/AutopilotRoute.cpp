@@ -1,6 +1,7 @@
 #include "sentences/autopilot/AutopilotRoute.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace korvan::sentences {
@@ -27,6 +28,15 @@ std::string CrossTrackNmText(const OutputRoute& route) {
     char text[40];
     std::snprintf(text, sizeof text, "%5.3f,%s", std::fabs(route.crossTrackErrorNm),
                   route.crossTrackErrorNm < 0 ? "L" : "R");
+    return text;
+}
+
+std::string FormatText(const char* format, ...) {
+    char text[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
     return text;
 }
 

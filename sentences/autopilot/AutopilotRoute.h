@@ -16,4 +16,7 @@ double RouteLegCourseDeg(const OutputRoute& route, int slot);
 // Cross-track error of the route sentences: "%5.3f,L|R" in NM, or "0.000,R" before the first leg.
 std::string CrossTrackNmText(const OutputRoute& route);
 
+// printf into a string (sentence texts of up to 199 characters).
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace korvan::sentences

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <numbers>
 
@@ -26,14 +25,10 @@ constexpr const char* kPessdHold = "$PESSD,,,%.2f,N,,,,,A,R,R,I,H,,,";
 constexpr const char* kPessdEchoSog = "$PESSD,,,,,,,%.2f,N,%c,%c,%c,%c,%c,,,";
 constexpr const char* kPessdEcho = "$PESSD,,,,,,,,,%c,%c,%c,%c,%c,,,";
 
-std::string Sentence(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Sentence(const char* format, ...) {
-    char text[200];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return WithNmeaChecksum(text);
+// The formatted sentence with its checksum.
+template <typename... Args>
+std::string Sentence(const char* format, Args... args) {
+    return WithNmeaChecksum(FormatText(format, args...));
 }
 
 // Builds one cycle's list.

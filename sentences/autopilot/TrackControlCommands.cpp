@@ -1,7 +1,6 @@
 #include "sentences/autopilot/TrackControlCommands.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
@@ -12,16 +11,6 @@
 
 namespace korvan::sentences {
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // "ddmm.mmm,H,dddmm.mmm,H" of a position, hemisphere by the sign of the degrees.
 std::string PositionFields(ce::GeoPoint p) {
@@ -46,14 +35,14 @@ std::string TrackControlSentence(const TrackControlContext& context, int command
     const OutputRoute* route = context.route;
     std::string text;
     switch (command) {
-    case 1: text = Format("$PANZCRQ,%c,,,", letter); break;
-    case 2: text = Format("$IIHSC,%05.1f,T", double(value)); break;
-    case 3: text = Format("$IIHTR,%.1f", double(value)); break;
-    case 4: text = Format("$PANZPSR,0.0,V,%.1f,A", double(value)); break;
+    case 1: text = FormatText("$PANZCRQ,%c,,,", letter); break;
+    case 2: text = FormatText("$IIHSC,%05.1f,T", double(value)); break;
+    case 3: text = FormatText("$IIHTR,%.1f", double(value)); break;
+    case 4: text = FormatText("$PANZPSR,0.0,V,%.1f,A", double(value)); break;
     case 5: {
         if (!route) return {};
         const float xtd = static_cast<float>(RouteXtdNm(*route, route->current - 1));
-        text = Format("$EIHTD,,,,,,,,,,,%.2f,,,,,,", double(xtd));
+        text = FormatText("$EIHTD,,,,,,,,,,,%.2f,,,,,,", double(xtd));
         break;
     }
     case 6:
@@ -65,10 +54,10 @@ std::string TrackControlSentence(const TrackControlContext& context, int command
         }
         break;
     case 7:
-        text = Format("$PANZXTD,%c,%.3f,%c,N", letter, std::fabs(double(value)), value > 0 ? 'R' : 'L');
+        text = FormatText("$PANZXTD,%c,%.3f,%c,N", letter, std::fabs(double(value)), value > 0 ? 'R' : 'L');
         break;
-    case 8: text = Format("$PANZSAR,%.1f,N", double(value)); break;
-    case 9: text = Format("$PANZSAE,%09.2f,,N", double(value)); break;
+    case 8: text = FormatText("$PANZSAR,%.1f,N", double(value)); break;
+    case 9: text = FormatText("$PANZSAE,%09.2f,,N", double(value)); break;
     case 10: text = "$INGGA,," + PositionFields(context.ownPosition) + ",2,,,,,,,,"; break;
     case 11: {
         if (!route || !std::isfinite(value)) return {};
@@ -77,7 +66,7 @@ std::string TrackControlSentence(const TrackControlContext& context, int command
         const bool last = slot == route->count - 1 || letter == 'D';
         const float radius = static_cast<float>(RouteTurnRadiusNm(*route, slot));
         text = "$PANZWPT," + PositionFields(route->waypoints[std::size_t(slot)].position) +
-               Format(",%c,%c,L,%.2f,N,S", last ? 'L' : 'S', letter, double(radius));
+               FormatText(",%c,%c,L,%.2f,N,S", last ? 'L' : 'S', letter, double(radius));
         break;
     }
     default: return {};
