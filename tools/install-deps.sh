@@ -14,6 +14,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   # platform layers
   zlib1g-dev libminizip-dev libsqlite3-dev libgeographiclib-dev
+  # alarm and warning sounds
+  libasound2-dev
   # chart store and import: GDAL's S-57 tables and driver
   gdal-data libgdal-dev
   # danger checks of the chart engine

@@ -1,0 +1,81 @@
+#include "sentences/output/OutputState.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+#include "sentences/ports/PortTable.h"
+
+namespace korvan::sentences {
+namespace {
+
+std::mutex& StateLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<const OutputState>& StateHolder() {
+    static std::shared_ptr<const OutputState> state = std::make_shared<OutputState>();
+    return state;
+}
+
+}  // namespace
+
+void CaptureOutputSettings(OutputSettings& s) {
+    const core::SettingsBlock_typ& block = core::SettingsBlock;
+    const core::MainIniGlobals& ini = core::IniGlobals;
+    for (int n = 0; n < kComPorts; ++n) {
+        s.transmitMask[n] = block.port_xmit[n];
+        s.portPolled[n] = PortTable[n].polled;
+        s.portOpen[n] = PortTable[n].handle != nullptr;
+    }
+    s.slotPort[0] = kNoPort;
+    for (int slot = 1; slot < kOutputSensorSlots; ++slot) s.slotPort[slot] = SensorSlotPortIndex(slot);
+    s.sensorId27 = block.sensor_id[26];
+    s.alarmPort = AlarmPortIndex();
+    s.alarmComType = block.alarm_com_type;
+    s.vdrPort = VdrPortIndex();
+    s.insPort = InsPortIndex();
+    s.bnwasPort = BnwasPortIndex();
+    s.fitnessAlarmMode = ini.fitness_alarm_mode;
+    s.bnwasTagInEve = ini.bnwas_tag_in_eve;
+    s.tcApType = block.tc_ap_type;
+    s.trackControlEnabled = ini.TrackControlEnabled;
+    s.timeZoneSteps = block.time_zone;
+    s.ntSendZdaRmc = ini.nt_send_zda_rmc;
+    s.routeToRadarPort = ini.route_to_radar_port;
+    s.radarRouteSingleUdp = ini.radar_route_single_udp;
+    s.radarXteFix = ini.radar_xte_fix;
+}
+
+void CaptureOutputRoute(OutputRoute& r) {
+    const core::R_typ& route = core::PrimaryRoute;
+    r.routeId = route.routeId;
+    r.state = route.state;
+    r.alternativesEmpty = route.alternatives.empty();
+    r.defaultSpeed = route.defaultSpeed;
+    r.defaultXtd = route.defaultXtd;
+    r.defaultRadius = route.defaultRadius;
+    r.count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
+    r.current = core::CurrentWaypointIndex;
+    r.waypoints.resize(std::size_t(r.count) + 1);
+    for (int i = 0; i <= r.count; ++i) {
+        const core::WP_typ& wp = route.waypoints[i];
+        r.waypoints[i] = {{wp.lon, wp.lat}, wp.legSpeed, wp.xtd, wp.turnRadius, wp.legCourse, wp.legDistance};
+    }
+}
+
+void PublishOutputState(OutputState state) {
+    std::lock_guard lock(StateLock());
+    state.tick = StateHolder()->tick + 1;
+    StateHolder() = std::make_shared<const OutputState>(std::move(state));
+}
+
+std::shared_ptr<const OutputState> CurrentOutputState() {
+    std::lock_guard lock(StateLock());
+    return StateHolder();
+}
+
+}  // namespace korvan::sentences

@@ -1,0 +1,119 @@
+#pragma once
+// What the output threads read: one consistent copy of the settings, the port roles, the
+// main window's navigation values and the monitored route, published by the main thread once
+// per 100 ms tick. A thread takes the whole copy, so one output cycle never mixes two ticks and
+// no thread reads what the main thread is writing.
+//
+// The few values that the cycle itself consumes or counts down (pending requests and route
+// countdowns) are in OutputRequests.h, shared by both sides.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::sentences {
+
+constexpr int kOutputSensorSlots = 31;  // sensor slots 1..30; [0] unused
+
+// Settings and port roles (port indexes 0..11, kNoPort = -1 for none).
+struct OutputSettings {
+    std::array<int32_t, 12> transmitMask{};  // [NmeaPort] port_xmit_1..12
+    std::array<bool, 12> portPolled{};       // the port is in use
+    std::array<bool, 12> portOpen{};         // the port has a line
+    std::array<int, kOutputSensorSlots> slotPort{};  // port index of each sensor slot, or -1
+    int sensorId27 = 0;                      // sentence kind of the camera slot
+    int alarmPort = -1;
+    int alarmComType = 0;
+    int vdrPort = -1;
+    int insPort = -1;
+    int bnwasPort = -1;
+    int fitnessAlarmMode = 0;   // 1 sentences, 0 contact
+    bool bnwasTagInEve = false;
+    int tcApType = 0;
+    bool trackControlEnabled = true;
+    int timeZoneSteps = 0;      // time_zone, steps of 10 minutes
+    bool ntSendZdaRmc = false;
+    int routeToRadarPort = 15003;
+    bool radarRouteSingleUdp = false;
+    bool radarXteFix = false;
+};
+
+// One route waypoint as the sentences use it.
+struct OutputWaypoint {
+    ce::GeoPoint position{};  // normalised units
+    uint16_t legSpeed = 0;    // 0.1 kn; 0 = route default
+    uint16_t xtd = 0;         // 0.01 NM; 0 = route default
+    uint16_t turnRadius = 0;  // 0.01 NM; 0 = route default
+    double legCourse = 0.0;   // degrees, of the leg leaving this waypoint
+    double legDistance = 0.0; // NM
+};
+
+// The primary route and its monitoring.
+struct OutputRoute {
+    int32_t routeId = 0;
+    int32_t state = 0;
+    bool alternativesEmpty = true;
+    int16_t defaultSpeed = 0;   // 0.1 kn
+    int16_t defaultXtd = 0;     // 0.01 NM
+    int16_t defaultRadius = 0;  // 0.01 NM
+    std::vector<OutputWaypoint> waypoints;  // slots 0..count (slot count is past the last waypoint)
+    int32_t count = 0;
+    int32_t current = 0;        // to-waypoint index
+    bool monitoringActive = false;
+    bool changedFlag = false;
+    int32_t startCountdown = 0;
+    bool turnInProgress = false;
+    double crossTrackErrorNm = 0.0;  // negative = left of the track
+    double distanceToWaypointNm = 0.0;
+    double bearingToWaypointDeg = 0.0;
+    bool arrivalCircleEntered = false;
+    bool perpendicularPassed = false;
+    double autopilotSetCourseDeg = 0.0;
+    bool autopilotPanelVisible = false;
+    char autopilotModeLetter = '-';
+    int32_t trackRequestCountdown = 0;
+};
+
+// The main window's values of one tick.
+struct OutputNavigation {
+    bool replayActive = false;
+    bool simulatorActive = false;
+    int gpsQuality = 0;
+    int satellitesInUse = 0;
+    int positionSource = 0;           // 11 = dead reckoning
+    std::string primaryPositionText = ",,,";
+    ce::GeoPoint ownPosition{};
+    double cogDeg = 0.0;              // in use
+    double sogKnots = 0.0;            // in use
+    double headingForCalculationsDeg = 0.0;
+    std::array<int32_t, 24> sensorTimeouts{};
+    int pcDay = 1, pcMonth0 = 0, pcYear2000 = 0;  // PC clock date
+    int operatorActivityAge = -1;     // seconds 0..29, -1 none for 30 s
+    int navtexChannel = -1;           // input channel of the last accepted NRM
+    bool cameraTrackingOn = false;
+    ce::GeoPoint cameraTarget{};
+};
+
+struct OutputState {
+    uint64_t tick = 0;  // counts publications; 0 before the first one
+    OutputSettings settings;
+    OutputNavigation navigation;
+    OutputRoute route;
+};
+
+// Fills the settings, the port roles and the primary route from the program's globals (main
+// thread). The navigation values and the route monitor's values are the main window's.
+void CaptureOutputSettings(OutputSettings& settings);
+void CaptureOutputRoute(OutputRoute& route);
+
+// Main thread: makes `state` the current one (its tick is set here).
+void PublishOutputState(OutputState state);
+
+// Any thread: the current state (never null; an empty one before the first publication).
+std::shared_ptr<const OutputState> CurrentOutputState();
+
+}  // namespace korvan::sentences
