@@ -105,7 +105,10 @@ void SetTrackControlDelivery(std::function<void(const TrackControlAction&)> deli
 }
 
 void TrackControlOutput(const TrackControlContext& context, int command, char letter, float value) {
-    const TrackControlAction action = PlanTrackControl(context, command, letter, value);
+    DeliverTrackControlAction(PlanTrackControl(context, command, letter, value));
+}
+
+void DeliverTrackControlAction(const TrackControlAction& action) {
     if (action.sentence.empty() && action.prompt.empty() && !action.clearTrackModeCountdown) return;
     std::function<void(const TrackControlAction&)> deliver;
     {

@@ -66,6 +66,9 @@ TrackControlAction PlanTrackControl(const TrackControlContext& context, int comm
 // the pointer move and the message box here. Empty: actions are dropped.
 void SetTrackControlDelivery(std::function<void(const TrackControlAction&)> deliver);
 
+// Hands a non-empty action to the delivery.
+void DeliverTrackControlAction(const TrackControlAction& action);
+
 // The entry that buttons, timers, route monitoring, the autopilot panel and the output cycle
 // call: plans the command and hands a non-empty action to the delivery.
 void TrackControlOutput(const TrackControlContext& context, int command, char letter, float value);

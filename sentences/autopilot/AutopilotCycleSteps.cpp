@@ -1,0 +1,104 @@
+#include "sentences/autopilot/AutopilotCycleSteps.h"
+
+#include "sentences/autopilot/RouteControllerOutput.h"
+#include "sentences/output/OutputRequests.h"
+
+namespace korvan::sentences {
+namespace {
+
+constexpr int kRouteControllerSlot = 25;
+
+bool PortUsable(const OutputSettings& s, int port, bool needPolled) {
+    return port >= 0 && port < int(s.portOpen.size()) && s.portOpen[std::size_t(port)] &&
+           (!needPolled || s.portPolled[std::size_t(port)]);
+}
+
+void Send(int port, const std::vector<AutopilotSentence>& list) {
+    for (const auto& s : list) {
+        if (s.trackControlCommand)
+            DeliverTrackControlAction({s.text, s.viaAutopilotQueue, {}, false});
+        else
+            SendToPort(port, s.text);
+    }
+}
+
+}  // namespace
+
+EmriSteeringMemory& AutopilotSteeringMemory() {
+    static EmriSteeringMemory memory;  // output thread only
+    return memory;
+}
+
+SteeringInputs SteeringInputsOf(const CycleContext& cycle, const AutopilotState& a) {
+    const OutputSettings& s = cycle.state.settings;
+    const OutputNavigation& n = cycle.state.navigation;
+    SteeringInputs in;
+    in.tcApType = s.tcApType;
+    in.trackControlEnabled = s.trackControlEnabled;
+    in.autopilotPortUsable = PortUsable(s, cycle.autopilotPort, true);
+    in.emriSendPessdSog = a.emriSendPessdSog;
+    in.wolDist = a.wolDist;
+    in.route = &cycle.state.route;
+    in.dataStatus = cycle.dataStatus;
+    in.turnLegReached = a.turnLegReached;
+    in.courseToSteerDeg = a.courseToSteerDeg;
+    in.distanceToTurnNm = a.distanceToTurnNm;
+    in.trackModeCountdown = a.trackModeCountdown;
+    in.trackRequestCountdown = cycle.state.route.trackRequestCountdown;
+    in.headingRequestCountdown = a.headingRequestCountdown;
+    in.trackSensorLossSeconds = a.trackSensorLossSeconds;
+    in.trackControlStop = a.trackControlStop;
+    in.gpsQuality = n.gpsQuality;
+    in.satellitesInUse = n.satellitesInUse;
+    in.primaryPositionText = n.primaryPositionText;
+    in.utcHour = a.utcHour, in.utcMinute = a.utcMinute, in.utcSecond = a.utcSecond;
+    in.sogKnots = n.sogKnots;
+    in.headingForCalculationsDeg = n.headingForCalculationsDeg;
+    in.emri = a.emri;
+    return in;
+}
+
+TrackControlContext TrackControlContextOf(const CycleContext& cycle, const AutopilotState& a) {
+    TrackControlContext c;
+    c.tcApType = cycle.state.settings.tcApType;
+    c.autopilotPortUsable = PortUsable(cycle.state.settings, cycle.autopilotPort, true);
+    c.certificationCode = a.certificationCode;
+    c.ownPosition = a.ownPosition;
+    c.route = &cycle.state.route;
+    return c;
+}
+
+void AutopilotSteeringStep(CycleContext& cycle) {
+    const auto autopilot = CurrentAutopilotState();
+    const SteeringInputs in = SteeringInputsOf(cycle, *autopilot);
+    Send(cycle.autopilotPort, AutopilotSteeringSentences(in, cycle.text, TrackControlContextOf(cycle, *autopilot),
+                                                         AutopilotSteeringMemory()));
+}
+
+void AutopilotHeadingEchoStep(CycleContext& cycle) {
+    const auto autopilot = CurrentAutopilotState();
+    Send(cycle.autopilotPort,
+         Fap3000IdleSentences(SteeringInputsOf(cycle, *autopilot), AutopilotSteeringMemory(), RouteChangeCountdown));
+}
+
+void RouteControllerStep(CycleContext& cycle) {
+    const auto a = CurrentAutopilotState();
+    const OutputSettings& s = cycle.state.settings;
+    const int port = s.slotPort[kRouteControllerSlot];
+    if (!a->routeControllerInUse || !PortUsable(s, port, false)) return;
+    const RouteControllerInputs in{true, a->routeControllerType, a->routePresent, a->routeMonitored,
+                                   &cycle.state.route};
+    for (const std::string& text : RouteControllerSentences(in, RouteControllerSendCountdown,
+                                                            NextRouteControllerSentence())) {
+        cycle.text = text;
+        SendToPort(port, text);
+    }
+}
+
+void RegisterAutopilotCycleSteps() {
+    SetOutputCycleHook(CycleHook::AutopilotSteering, AutopilotSteeringStep);
+    SetOutputCycleHook(CycleHook::HeadingEcho, AutopilotHeadingEchoStep);
+    SetOutputCycleHook(CycleHook::RouteController, RouteControllerStep);
+}
+
+}  // namespace korvan::sentences
