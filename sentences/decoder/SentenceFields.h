@@ -10,7 +10,7 @@ namespace korvan::sentences {
 
 class SentenceFields {
 public:
-    static constexpr int kMaxFields = 82;  // a sentence of 160 characters holds at most this many
+    static constexpr int kMaxFields = 160;  // a line of at most 159 characters has no more
 
     // Splits `sentence` (start character to the last data character, without "*hh" and CR).
     // The fields point into `sentence`, which must outlive this object.
