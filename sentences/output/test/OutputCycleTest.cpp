@@ -1,0 +1,84 @@
+#include "sentences/output/OutputCycle.h"
+
+#include "sentences/output/test/CycleFixture.h"
+
+namespace korvan::sentences::test {
+namespace {
+
+using Sentences = std::vector<std::string>;
+
+class OutputCycle : public CycleFixture {};
+
+TEST_F(OutputCycle, BridgeWatchSendsEveWithActivityAndTheEmergencyCallOncePerChange) {
+    state.settings.bnwasPort = 1;
+    state.settings.fitnessAlarmMode = 1;
+    state.navigation.operatorActivityAge = -1;
+    BnwasOutputPending = true;
+    EXPECT_EQ(Cycle(1), Sentences{});
+    EXPECT_FALSE(BnwasOutputPending.load());
+
+    state.navigation.operatorActivityAge = 3;
+    state.settings.bnwasTagInEve = true;
+    links.emergencyActive = true;
+    BnwasOutputPending = true;
+    EXPECT_EQ(Cycle(1), (Sentences{"$EIEVE,,BNWAS,Operator activity", "$TCALR,,260,A,V,Emergency Call"}));
+    BnwasOutputPending = true;
+    EXPECT_EQ(Cycle(1), Sentences{"$EIEVE,,BNWAS,Operator activity"});
+    links.emergencyActive = false;
+    state.navigation.operatorActivityAge = 12;
+    BnwasOutputPending = true;
+    EXPECT_EQ(Cycle(1), Sentences{"$TCALR,,260,A,A,Emergency Call"});
+}
+
+TEST_F(OutputCycle, ReplayRunsOnlyTheBridgeWatch) {
+    state.settings.transmitMask[0] = kXmitRmc;
+    state.settings.bnwasPort = 1;
+    state.settings.fitnessAlarmMode = 1;
+    state.navigation.operatorActivityAge = 0;
+    state.navigation.replayActive = true;
+    BnwasOutputPending = true;
+    EXPECT_EQ(Cycle(0), Sentences{});
+    EXPECT_EQ(SplitSentences(ports.Read(1)), Sentences{"$EIEVE,,,Operator activity"});
+}
+
+TEST_F(OutputCycle, AutopilotPositionPortGetsGgaVtgZdaOnlyForARealFix) {
+    state.settings.slotPort[20] = 2;
+    state.settings.tcApType = 2;
+    state.navigation.sensorTimeouts[0] = 5;
+    state.navigation.sensorTimeouts[2] = 9;
+    EXPECT_EQ(Cycle(2), (Sentences{"$EIGGA,102030,5440.000,N,01020.000,E,1,,,,,,,,", "$IIVTG,33.0,T,,,10.5,N,,,A",
+                                   "$EIZDA,102030.456,16,12,2026,,"}));
+    for (int source : {11, 0}) {
+        state.navigation.positionSource = source;
+        state.navigation.simulatorActive = source == 0;
+        EXPECT_EQ(Cycle(2), Sentences{"$EIZDA,102030.456,16,12,2026,,"}) << source;
+    }
+}
+
+TEST_F(OutputCycle, RmcUsesTheReceivedTimeOnlyWhileZdaIsFresh) {
+    state.settings.transmitMask[0] = kXmitRmc;
+    OwnShipSensors.utcYear = 2026, OwnShipSensors.utcMonth = 3, OwnShipSensors.utcDay = 9;
+    OwnShipSensors.utcHour = 1, OwnShipSensors.utcMinute = 2, OwnShipSensors.utcSecond = 3;
+    PublishOwnShipSnapshot();
+    state.navigation.sensorTimeouts[15] = 4;
+    EXPECT_EQ(Cycle(), Sentences{"$EIRMC,010203,A,5440.000,N,01020.000,E,10.5,33.0,090326,,,A"});
+    state.navigation.sensorTimeouts[15] = 0;
+    state.navigation.gpsQuality = 0;
+    EXPECT_EQ(Cycle(), Sentences{"$EIRMC,102030,V,5440.000,N,01020.000,E,10.5,33.0,161226,,,A"});
+}
+
+TEST_F(OutputCycle, NavtexFeed) {
+    state.settings.slotPort[26] = 2;
+    EXPECT_EQ(Cycle(2), Sentences{});
+    NrmRequestPending = true;
+    state.settings.ntSendZdaRmc = true;
+    state.settings.timeZoneSteps = -13;
+    state.navigation.navtexChannel = 4;
+    state.navigation.pcDay = 16, state.navigation.pcMonth0 = 11, state.navigation.pcYear2000 = 26;
+    EXPECT_EQ(Cycle(2), (Sentences{"$EICRQ,NRM", "$EIZDA,000000.00,16,12,2026,-2",
+                                   "$EIRMC,000000,A,5440.000,N,01020.000,E,10.5,33.0,161226,,,A"}));
+    EXPECT_FALSE(NrmRequestPending.load());
+}
+
+}  // namespace
+}  // namespace korvan::sentences::test
