@@ -1,6 +1,10 @@
 #include "sentences/output/OutputCycle.h"
 
+#include <cstring>
+
 #include "sentences/output/test/CycleFixture.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetSnapshot.h"
 
 namespace korvan::sentences::test {
 namespace {
@@ -78,6 +82,33 @@ TEST_F(OutputCycle, NavtexFeed) {
     EXPECT_EQ(Cycle(2), (Sentences{"$EICRQ,NRM", "$EIZDA,000000.00,16,12,2026,-2",
                                    "$EIRMC,000000,A,5440.000,N,01020.000,E,10.5,33.0,161226,,,A"}));
     EXPECT_FALSE(NrmRequestPending.load());
+}
+
+TEST_F(OutputCycle, AisIdentificationAnswersTheNearestBearingBelowFiveDegrees) {
+    for (Arpa_typ& t : TargetTable) t.Number = -1;
+    auto put = [](int slot, float bearing, uint32_t mmsi) {
+        Arpa_typ& t = TargetTable[std::size_t(slot)];
+        t.Number = slot + 1;
+        t.Bearing = bearing;
+        t.Distance = 2.46f;
+        t.Dynamic.Mmsi = mmsi;
+        std::strcpy(t.Static.CallSign, "DABC");
+        std::strcpy(t.Static.ShipName, "SHIP ONE");
+        std::strcpy(t.Static.Destination, "HAMBURG VIA KIEL CNL");
+    };
+    put(0, 355.0f, 111111111);  // exactly 5.0 degrees off
+    put(4, 357.0f, 211234560);  // 3.0 off
+    put(9, 3.0f, 311111111);    // 3.0 off across north: the first slot keeps it
+    PublishTargetSnapshot();
+    SetAisIdentificationRequest({2, 0.0, 7});
+    EXPECT_EQ(Cycle(2), Sentences{"$POAIS, 7,M,211234560,DABC,SHIP ONE,HAMBURG VIA KIE,2.5"});
+    TargetTable[4].Number = TargetTable[9].Number = -1;
+    PublishTargetSnapshot();
+    SetAisIdentificationRequest({2, 0.0, 8});
+    EXPECT_EQ(Cycle(2), Sentences{});
+    EXPECT_EQ(TakeAisIdentificationRequest().portIndex, -1);
+    TargetTable[0].Number = -1;
+    PublishTargetSnapshot();
 }
 
 }  // namespace
