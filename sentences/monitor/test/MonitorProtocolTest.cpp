@@ -124,6 +124,7 @@ TEST_F(MonitorProtocol, ForwardedCommandGoesToTheMonitorAndItsReplyBack) {
     ReceiveMonitorData(3, false, other.data(), int(other.size()));
     ReceiveMonitorData(3, false, reply.data(), int(reply.size()));
     EXPECT_EQ(ports.Read(5, 1500ms), AsText(reply));
+    StopMonitorThreads();  // before the ports close
 }
 
 // Records what the monitor thread plays.

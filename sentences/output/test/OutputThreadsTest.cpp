@@ -83,6 +83,7 @@ TEST_F(OutputThreads, AlarmQueueOverTheBudgetGoesOutInTwoPasses) {
     // The sentence given back leaves before the one queued after it.
     EXPECT_EQ(ports.Read(2, 1000ms), c + d);
     EXPECT_EQ(links.Queued(AlertQueue::Alarm), 0u);
+    StopOutputThreads();  // before the ports close
 }
 
 TEST_F(OutputThreads, VdrAndInsQueuesAreEmptiedWithoutWritingBelowComTypeTwo) {
@@ -103,6 +104,7 @@ TEST_F(OutputThreads, VdrAndInsQueuesAreEmptiedWithoutWritingBelowComTypeTwo) {
     links.Queue(AlertQueue::Vdr, Sentence('v', 40));
     SignalVdrComOut();
     EXPECT_EQ(ports.Read(3, 1000ms), Sentence('v', 40));
+    StopOutputThreads();
 }
 
 TEST_F(OutputThreads, AutopilotQueueKeepsEverythingWithoutAPort) {
