@@ -33,28 +33,18 @@ SteeringInputs SteeringInputsOf(const CycleContext& cycle, const AutopilotState&
     const OutputSettings& s = cycle.state.settings;
     const OutputNavigation& n = cycle.state.navigation;
     SteeringInputs in;
+    static_cast<AutopilotTickValues&>(in) = a;
     in.tcApType = s.tcApType;
     in.trackControlEnabled = s.trackControlEnabled;
     in.autopilotPortUsable = PortUsable(s, cycle.autopilotPort, true);
-    in.emriSendPessdSog = a.emriSendPessdSog;
-    in.wolDist = a.wolDist;
     in.route = &cycle.state.route;
     in.dataStatus = cycle.dataStatus;
-    in.turnLegReached = a.turnLegReached;
-    in.courseToSteerDeg = a.courseToSteerDeg;
-    in.distanceToTurnNm = a.distanceToTurnNm;
-    in.trackModeCountdown = a.trackModeCountdown;
     in.trackRequestCountdown = cycle.state.route.trackRequestCountdown;
-    in.headingRequestCountdown = a.headingRequestCountdown;
-    in.trackSensorLossSeconds = a.trackSensorLossSeconds;
-    in.trackControlStop = a.trackControlStop;
     in.gpsQuality = n.gpsQuality;
     in.satellitesInUse = n.satellitesInUse;
     in.primaryPositionText = n.primaryPositionText;
-    in.utcHour = a.utcHour, in.utcMinute = a.utcMinute, in.utcSecond = a.utcSecond;
     in.sogKnots = n.sogKnots;
     in.headingForCalculationsDeg = n.headingForCalculationsDeg;
-    in.emri = a.emri;
     return in;
 }
 

@@ -14,25 +14,13 @@
 
 namespace korvan::sentences {
 
-struct AutopilotState {
-    bool emriSendPessdSog = false;      // [Setup] emri_send_pessd_sog
-    int wolDist = 0;                    // [MenuSetup] wol_dist, 0.01 NM
-    std::string certificationCode;      // the NP5500 certification code
-    ce::GeoPoint ownPosition{};         // normalised units
-
-    bool turnLegReached = false;
-    double courseToSteerDeg = 0.0;
-    double distanceToTurnNm = 0.0;
-    int trackModeCountdown = 0;
-    int headingRequestCountdown = 0;
-    int trackSensorLossSeconds = 0;
-    std::array<bool, 2> trackControlStop{};
-    int utcHour = 0, utcMinute = 0, utcSecond = 0;
-    EmriReport emri;
+struct AutopilotState : AutopilotTickValues {
+    std::string certificationCode;  // the NP5500 certification code
+    ce::GeoPoint ownPosition{};     // normalised units
 
     // Route controller on the port of sensor slot 25.
     bool routeControllerInUse = false;
-    int routeControllerType = 0;        // RouteControllerType(sensor_id_25)
+    int routeControllerType = 0;  // RouteControllerType(sensor_id_25)
     bool routePresent = false;
     bool routeMonitored = false;
 };

@@ -34,33 +34,34 @@ struct EmriSteeringMemory {
     bool trackSent = false;   // the last $PESSD asked for the turn ('4')
 };
 
-struct SteeringInputs {
-    int tcApType = kAutopilotNP2025;
-    bool trackControlEnabled = false;
-    bool autopilotPortUsable = false;  // port of sensor slot 29 is 0..11, polled and open
+// The values of one tick that the main thread publishes for the steering (route monitoring,
+// the main window's countdowns, the alert manager's stop flags, the autopilot's reports).
+struct AutopilotTickValues {
     bool emriSendPessdSog = false;     // [Setup] emri_send_pessd_sog
     int wolDist = 0;                   // [MenuSetup] wol_dist, 0.01 NM
-
-    const OutputRoute* route = nullptr;  // the primary route and its monitoring
-    char dataStatus = 'V';               // of the cycle: 'A' with a GPS fix
     bool turnLegReached = false;
     double courseToSteerDeg = 0.0;
     double distanceToTurnNm = 0.0;
-
     int trackModeCountdown = 0;
-    int trackRequestCountdown = 0;
     int headingRequestCountdown = 0;
     int trackSensorLossSeconds = 0;
     std::array<bool, 2> trackControlStop{};  // position lost, both headings lost
+    int utcHour = 0, utcMinute = 0, utcSecond = 0;
+    EmriReport emri;
+};
 
+struct SteeringInputs : AutopilotTickValues {
+    int tcApType = kAutopilotNP2025;
+    bool trackControlEnabled = false;
+    bool autopilotPortUsable = false;    // port of sensor slot 29 is 0..11, polled and open
+    const OutputRoute* route = nullptr;  // the primary route and its monitoring
+    char dataStatus = 'V';               // of the cycle: 'A' with a GPS fix
+    int trackRequestCountdown = 0;
     int gpsQuality = 0;
     int satellitesInUse = 0;
     std::string primaryPositionText = ",,,";
-    int utcHour = 0, utcMinute = 0, utcSecond = 0;
     double sogKnots = 0.0;
     double headingForCalculationsDeg = 0.0;
-
-    EmriReport emri;
 };
 
 // One sentence for the autopilot, in sending order. A track-control command goes out the way
