@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
-#include "outside/chartengine/draw/Geometry.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 
 namespace ce {

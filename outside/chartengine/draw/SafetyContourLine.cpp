@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "outside/chartengine/draw/Geometry.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 
 namespace ce {
 

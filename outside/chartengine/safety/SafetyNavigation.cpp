@@ -5,7 +5,7 @@
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/safety/GeosContext.h"
-#include "outside/chartengine/safety/PackedShape.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 #include "platform/win/Trace.h"
 
 namespace ce::safety {
@@ -149,13 +149,13 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
     const GEOSPreparedGeometry& zone = *area_->prepared;
-    PackedShape shape;
+    ObjectGeometry shape;
     for (const std::shared_ptr<ChartObject>& object : candidates) {
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
         std::vector<uint8_t> metrics;
-        if (object->metrics(metrics) != S_OK || !readPackedShape(metrics, shape)) continue;
+        if (object->metrics(metrics) != S_OK || !readGeometry(metrics, shape)) continue;
 
         std::vector<uint32_t> indexes;
         bool hit = false;

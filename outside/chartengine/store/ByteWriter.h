@@ -63,6 +63,7 @@ public:
     }
     void skip(size_t n) { bytes(n); }
     bool atEnd() const { return pos_ == data_.size(); }
+    size_t left() const { return data_.size() - pos_; }
     size_t position() const { return pos_; }
 
 private:

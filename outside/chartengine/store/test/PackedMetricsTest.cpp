@@ -4,6 +4,7 @@
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/ByteWriter.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 
 namespace ce {
@@ -13,85 +14,20 @@ using store::ByteReader;
 
 GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
 
-// A reader written from the chart programs' description of the layout, to check the writer
-// against: edges come back as their full point lists.
-struct Decoded {
-    uint32_t format = 99, kind = 0;
-    GeoPoint node{};
-    std::vector<std::vector<GeoChain>> faces;  // kind 2: one face holding the edges
-    std::vector<GeoPoint3D> points3D;
-};
-
-void skipAttributes(ByteReader& r)
+ObjectGeometry decode(const std::vector<uint8_t>& bytes)
 {
-    const uint32_t n = r.u32();
-    for (uint32_t i = 0; i < n; ++i) {
-        r.i32();
-        const uint16_t type = r.u16();
-        r.skip(type == 2 || type == 18 || type == 11 ? 2 : type == 3 || type == 19 || type == 4 ? 4 : type == 5 || type == 7 ? 8 : type == 16 || type == 17 ? 1 : 0);
-    }
-}
-
-GeoChain readEdge(ByteReader& r)
-{
-    r.skip(16);
-    EXPECT_EQ(r.u32(), 0u);  // flags
-    r.skip(16);
-    const uint32_t n = r.u32();
-    GeoChain points;
-    if (n >= 2) {
-        for (uint32_t i = 0; i < n; ++i) points.push_back({r.i32(), r.i32()});
-    } else {
-        const GeoPoint first{r.i32(), r.i32()};
-        r.skip(8);
-        if (n == 1) points.push_back(first);
-    }
-    skipAttributes(r);
-    return points;
-}
-
-Decoded decode(const std::vector<uint8_t>& bytes)
-{
-    Decoded d;
-    ByteReader r(bytes);
-    d.format = r.u32();
-    d.kind = r.u32();
-    if (d.kind == kGeomPoint) {
-        r.skip(16);
-        d.node = {r.i32(), r.i32()};
-        skipAttributes(r);
-    } else if (d.kind == kGeomLine) {
-        std::vector<GeoChain> edges(r.u32());
-        for (GeoChain& e : edges) e = readEdge(r);
-        d.faces.push_back(edges);
-    } else if (d.kind == kGeomArea) {
-        d.faces.resize(r.u32());
-        for (auto& face : d.faces) {
-            r.skip(16);
-            face.resize(r.u32());
-            for (GeoChain& ring : face) {
-                r.skip(16 + 4 + 16);
-                const uint32_t edges = r.u32();
-                EXPECT_EQ(edges, 1u);
-                ring = readEdge(r);
-            }
-        }
-    } else if (d.kind == kGeomPoints3D) {
-        r.skip(32);
-        d.points3D.resize(r.u32());
-        for (GeoPoint3D& p : d.points3D) p = {r.i32(), r.i32(), r.f64()};
-        skipAttributes(r);
-    }
-    EXPECT_TRUE(r.atEnd()) << "bytes left after the body";
-    return d;
+    ObjectGeometry g;
+    EXPECT_TRUE(readGeometry(bytes, g));
+    return g;
 }
 
 TEST(PackedMetrics, PointAndSoundings)
 {
-    const Decoded p = decode(packPointMetrics(pt(10.5, 54.25)));
-    EXPECT_EQ(p.format, 0u);
+    const auto pointBytes = packPointMetrics(pt(10.5, 54.25));
+    EXPECT_EQ(ByteReader(pointBytes).u32(), 0u);  // format 0
+    const ObjectGeometry p = decode(pointBytes);
     EXPECT_EQ(p.kind, kGeomPoint);
-    EXPECT_EQ(p.node, pt(10.5, 54.25));
+    EXPECT_EQ(p.point, pt(10.5, 54.25));
 
     const std::vector<GeoPoint3D> soundings{{1, 2, 3.5}, {-4, 5, 12.25}};
     const auto bytes = packPoints3DMetrics(soundings);
@@ -99,7 +35,7 @@ TEST(PackedMetrics, PointAndSoundings)
     ByteReader at40(std::span<const uint8_t>(bytes).subspan(40));
     EXPECT_EQ(at40.u32(), 2u);
     EXPECT_EQ(at40.i32(), 1);
-    const Decoded s = decode(bytes);
+    const ObjectGeometry s = decode(bytes);
     ASSERT_EQ(s.points3D.size(), 2u);
     EXPECT_EQ(s.points3D[1].lon, -4);
     EXPECT_EQ(s.points3D[1].value, 12.25);
@@ -108,10 +44,9 @@ TEST(PackedMetrics, PointAndSoundings)
 TEST(PackedMetrics, LinesAndShortEdges)
 {
     const std::vector<GeoChain> edges{{pt(0, 0), pt(1, 1), pt(2, 0)}, {pt(5, 5), pt(6, 6)}, {pt(7, 7)}, {}};
-    const Decoded d = decode(packLineMetrics(edges));
+    const ObjectGeometry d = decode(packLineMetrics(edges));
     EXPECT_EQ(d.kind, kGeomLine);
-    ASSERT_EQ(d.faces.size(), 1u);
-    EXPECT_EQ(d.faces[0], edges);
+    EXPECT_EQ(d.edges, edges);
 }
 
 TEST(PackedMetrics, AreasWithHoles)
@@ -120,10 +55,80 @@ TEST(PackedMetrics, AreasWithHoles)
     const GeoChain hole{pt(2, 2), pt(3, 2), pt(3, 3), pt(2, 2)};
     const GeoChain other{pt(20, 20), pt(21, 20), pt(21, 21), pt(20, 20)};
     const std::vector<GeoFace> faces{{outer, hole}, {other}};
-    const Decoded d = decode(packAreaMetrics(faces));
+    const ObjectGeometry d = decode(packAreaMetrics(faces));
     EXPECT_EQ(d.kind, kGeomArea);
-    EXPECT_EQ(d.faces, (std::vector<std::vector<GeoChain>>{{outer, hole}, {other}}));
+    EXPECT_EQ(d.faces, faces);
     EXPECT_TRUE(decode(packAreaMetrics({})).faces.empty());
+}
+
+// Arrays from other writers: attribute lists with values, rings of several edges sharing their
+// joining points, and damaged arrays.
+std::vector<uint8_t> edgeBytes(const GeoChain& points, bool withAttributes)
+{
+    store::ByteWriter w;
+    w.zeros(16 + 4 + 16);
+    w.u32(uint32_t(points.size()));
+    for (const GeoPoint& p : points) {
+        w.i32(p.lon);
+        w.i32(p.lat);
+    }
+    w.u32(withAttributes ? 2 : 0);
+    if (withAttributes) {
+        w.i32(75);  // a code with a 4-byte value
+        w.u16(3);
+        w.i32(7);
+        w.i32(116);  // and one with an 8-byte value
+        w.u16(5);
+        w.f64(2.5);
+    }
+    return w.take();
+}
+
+TEST(PackedMetrics, ReadsAttributeListsAndRingsOfSeveralEdges)
+{
+    const GeoChain a{pt(0, 0), pt(1, 0), pt(1, 1)}, b{pt(1, 1), pt(0, 1), pt(0, 0)};
+    store::ByteWriter w;
+    w.u32(0);
+    w.u32(kGeomArea);
+    w.u32(1);  // one face
+    w.zeros(16);
+    w.u32(1);  // one ring
+    w.zeros(16 + 4 + 16);
+    w.u32(2);  // two edges
+    w.bytes(edgeBytes(a, true));
+    w.bytes(edgeBytes(b, false));
+    const ObjectGeometry g = decode(w.take());
+    ASSERT_EQ(g.faces.size(), 1u);
+    EXPECT_EQ(g.faces[0], (GeoFace{{pt(0, 0), pt(1, 0), pt(1, 1), pt(0, 1), pt(0, 0)}}));
+}
+
+TEST(PackedMetrics, DamagedArraysAreRefused)
+{
+    const auto line = packLineMetrics(std::vector<GeoChain>{{pt(0, 0), pt(1, 1)}});
+    auto otherFormat = line;
+    otherFormat[0] = 1;
+    auto unknownKind = line;
+    unknownKind[4] = 4;
+    auto hugeCount = line;
+    hugeCount[8] = 0xff, hugeCount[11] = 0x7f;
+    auto badAttribute = packPointMetrics(pt(1, 1));
+    badAttribute.resize(badAttribute.size() - 4);
+    store::ByteWriter attrs;
+    attrs.u32(1);
+    attrs.i32(75);
+    attrs.u16(8);  // a text value: its size is not known here
+    attrs.u32(0);
+    const auto tail = attrs.take();
+    badAttribute.insert(badAttribute.end(), tail.begin(), tail.end());
+    const std::vector<std::vector<uint8_t>> cases{
+        {}, {0, 0, 0, 0}, std::vector<uint8_t>(line.begin(), line.end() - 1), otherFormat, unknownKind, hugeCount,
+        badAttribute};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ObjectGeometry g;
+        g.kind = 9;
+        EXPECT_FALSE(readGeometry(cases[i], g)) << "case " << i;
+        EXPECT_EQ(g.kind, 0u) << "case " << i;
+    }
 }
 
 TEST(PackedMetrics, BoundsOfChainsAcross180)

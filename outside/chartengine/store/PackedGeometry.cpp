@@ -1,0 +1,146 @@
+#include "outside/chartengine/store/PackedGeometry.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "outside/chartengine/store/ByteWriter.h"
+
+namespace ce {
+
+namespace {
+
+using store::ByteReader;
+
+constexpr size_t kBlock = 16;
+
+struct Damaged {};
+
+// A count that the rest of the array can hold at `unit` bytes per element at least.
+uint32_t count(ByteReader& r, size_t unit)
+{
+    const uint32_t n = r.u32();
+    if (size_t(n) * unit > r.left()) throw Damaged{};
+    return n;
+}
+
+// Bytes of an attribute value by its value type (VARIANT type codes).
+std::optional<size_t> valueSize(uint16_t type)
+{
+    switch (type) {
+    case 0: case 1: return 0;                   // empty, null
+    case 16: case 17: return 1;                 // i1, ui1
+    case 2: case 11: case 18: return 2;         // i2, bool, ui2
+    case 3: case 4: case 19: return 4;          // i4, r4, ui4
+    case 5: case 7: return 8;                   // r8, date
+    default: return std::nullopt;
+    }
+}
+
+void skipAttributes(ByteReader& r)
+{
+    const uint32_t n = count(r, 6);
+    for (uint32_t i = 0; i < n; ++i) {
+        r.i32();
+        const std::optional<size_t> size = valueSize(r.u16());
+        if (!size) throw Damaged{};
+        r.skip(*size);
+    }
+}
+
+GeoPoint point(ByteReader& r)
+{
+    const int32_t lon = r.i32();
+    return {lon, r.i32()};
+}
+
+GeoChain edge(ByteReader& r)
+{
+    r.skip(kBlock + 4 + 16);
+    GeoChain chain;
+    const uint32_t n = count(r, 8);
+    if (n >= 2) {
+        chain.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) chain.push_back(point(r));
+    } else {
+        const GeoPoint first = point(r);
+        r.skip(8);
+        if (n == 1) chain.push_back(first);
+    }
+    skipAttributes(r);
+    return chain;
+}
+
+GeoChain ring(ByteReader& r)
+{
+    r.skip(kBlock + 4 + kBlock);
+    GeoChain out;
+    const uint32_t edges = count(r, kBlock);
+    for (uint32_t e = 0; e < edges; ++e) {
+        const GeoChain part = edge(r);
+        const bool joins = !out.empty() && !part.empty() && out.back() == part.front();
+        out.insert(out.end(), part.begin() + (joins ? 1 : 0), part.end());
+    }
+    return out;
+}
+
+void body(ByteReader& r, ObjectGeometry& out)
+{
+    switch (out.kind) {
+    case kGeomPoint:
+        r.skip(kBlock);
+        out.point = point(r);
+        skipAttributes(r);
+        break;
+    case kGeomLine: {
+        const uint32_t n = count(r, kBlock);
+        out.edges.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) out.edges.push_back(edge(r));
+        break;
+    }
+    case kGeomArea: {
+        const uint32_t faces = count(r, kBlock);
+        out.faces.reserve(faces);
+        for (uint32_t f = 0; f < faces; ++f) {
+            r.skip(kBlock);
+            GeoFace face;
+            const uint32_t rings = count(r, kBlock);
+            for (uint32_t k = 0; k < rings; ++k) face.push_back(ring(r));
+            out.faces.push_back(std::move(face));
+        }
+        break;
+    }
+    case kGeomPoints3D: {
+        r.skip(2 * kBlock);
+        const uint32_t n = count(r, 16);
+        out.points3D.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const GeoPoint p = point(r);
+            out.points3D.push_back({p.lon, p.lat, r.f64()});
+        }
+        skipAttributes(r);
+        break;
+    }
+    default:
+        throw Damaged{};
+    }
+}
+
+}  // namespace
+
+bool readGeometry(std::span<const uint8_t> metrics, ObjectGeometry& out)
+{
+    out = ObjectGeometry{};
+    try {
+        ByteReader r(metrics);
+        if (r.u32() != 0) return false;
+        out.kind = r.u32();
+        body(r, out);
+        return true;
+    } catch (const Damaged&) {
+    } catch (const std::out_of_range&) {
+    }
+    out = ObjectGeometry{};
+    return false;
+}
+
+}  // namespace ce
