@@ -24,8 +24,9 @@ void SetPragmas(Connection& db, const char* schema) {
     db.Exec("PRAGMA " + s + ".locking_mode=EXCLUSIVE");
     db.Exec("PRAGMA " + s + ".journal_mode=DELETE");
     db.Exec("PRAGMA " + s + ".synchronous=FULL");
-    // Up to 8 MB of pages per file, so that bulk writes are not spilled before their commit.
-    db.Exec("PRAGMA " + s + ".cache_size=-8192");
+    // 2 MB of pages per file. A bulk write spills its new pages to the file before the commit
+    // (the journal still covers them); a larger cache only adds heap growth and page faults.
+    db.Exec("PRAGMA " + s + ".cache_size=-2048");
 }
 
 // Reads the single meta row; false when the table or row is missing.
@@ -168,6 +169,7 @@ std::unique_ptr<FileSet> FileSet::Create(const FileDef& def, OpenFailure& why) {
         {
             Connection db(def.DataPath(), true);
             SetPragmas(db, "main");
+            SetNewFilePageSize(db, "main");
             db.Exec("BEGIN");
             db.Exec("CREATE TABLE rec(pos INTEGER PRIMARY KEY, data BLOB NOT NULL)");
             db.Exec("CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, "
@@ -177,6 +179,7 @@ std::unique_ptr<FileSet> FileSet::Create(const FileDef& def, OpenFailure& why) {
             if (!def.indexes.empty()) {
                 Statement attach(db, "ATTACH DATABASE ?1 AS ix");
                 attach.BindText(1, def.IndexPath()).Run();
+                SetNewFilePageSize(db, "ix");
                 db.Exec("CREATE TABLE ix.meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, "
                         "gen INTEGER NOT NULL)");
                 Statement imeta(db, "INSERT INTO ix.meta VALUES (1, ?1, 1)");

@@ -108,6 +108,7 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             }
         }
 
+        SetNewFilePageSize(db, "ix");
         db.Exec("CREATE TABLE ix.meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, gen INTEGER NOT NULL)");
         bool purged = false;
         long keys = 0;

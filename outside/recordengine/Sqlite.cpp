@@ -134,4 +134,8 @@ std::string_view Statement::Text(int col) const {
     return p ? std::string_view(p, size_t(sqlite3_column_bytes(stmt_, col))) : std::string_view();
 }
 
+void SetNewFilePageSize(Connection& db, const std::string& schema) {
+    db.Exec("PRAGMA " + schema + ".page_size=16384");
+}
+
 }  // namespace korvan::rec

@@ -72,4 +72,9 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Sets the page size of a new, still empty database file (schema "main" or an attached name):
+// 16 KB holds some 300 track points a page, so bulk inserts and batch reads touch a quarter of
+// the pages they would at SQLite's 4 KB. Files that already have tables keep theirs.
+void SetNewFilePageSize(Connection& db, const std::string& schema);
+
 }  // namespace korvan::rec
