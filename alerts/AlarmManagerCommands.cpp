@@ -9,20 +9,15 @@
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
 #include "platform/win/Trace.h"
+#include "sentences/validation/FieldValidators.h"
 
 namespace korvan::alerts {
 namespace {
 
-bool AllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
+// One to maxDigits decimal digits whose value lies in [low, high].
 bool DigitsInRange(std::string_view s, std::size_t maxDigits, long low, long high, long& value) {
-    if (!AllDigits(s) || s.size() > maxDigits) return false;
-    value = std::stol(std::string(s));
+    if (s.empty() || s.size() > maxDigits || sentences::IsBadDigitField(s.data(), 0, int(s.size()), false)) return false;
+    value = sentences::FieldIntValue(s.data(), 0, int(s.size()));
     return value >= low && value <= high;
 }
 
@@ -41,10 +36,7 @@ bool ValidTimeField(std::string_view t) {
 
 bool ValidMnemonic(std::string_view m) {
     if (m.empty()) return true;
-    if (m.size() != 3) return false;
-    for (char c : m)
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
+    return m.size() == 3 && !sentences::IsBadAlnumField(m.data(), 0, 3);
 }
 
 struct Remembered {
