@@ -103,11 +103,12 @@ bool StoreForSlot(int slot, int sensor, int channel, int kind, int queue, int8_t
     return true;
 }
 
-std::string FormatPositionText(const ParsedPosition& p) {
+// Writes into `out`, reusing its room: an ordinary fix allocates nothing.
+void FormatPositionText(const ParsedPosition& p, std::string& out) {
     char text[48];
     std::snprintf(text, sizeof text, "%02d%06.3f,%c,%03d%06.3f,%c", p.lat.degrees, p.lat.minutes,
                   p.lat.hemisphere, p.lon.degrees, p.lon.minutes, p.lon.hemisphere);
-    return text;
+    out.assign(text);
 }
 
 // What the four position sentences share once their own fields are read.
@@ -230,7 +231,7 @@ int AcceptPositionFix(int channel, int kind, double timeOfDay, int8_t quality, i
     }
     if (!taken) return 0;
     OwnShipSensors.lastFixTime = timeOfDay;
-    primaryPositionText = FormatPositionText(parsed);
+    FormatPositionText(parsed, primaryPositionText);
     if (monitor) return 1;
     if (core::SensorTimeouts[kTimeoutTime] < 0) {
         OwnShipSensors.utcHour = parsed.hour;
