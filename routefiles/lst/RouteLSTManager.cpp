@@ -1,7 +1,6 @@
 #include "routefiles/lst/RouteLSTManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -13,6 +12,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/TextCodec.h"
+#include "sentences/validation/FieldValidators.h"
+#include "sentences/validation/StrTok.h"
 
 namespace korvan::routefiles {
 namespace {
@@ -22,76 +23,45 @@ constexpr std::size_t kNameLength = 30;        // of a header name as read
 constexpr std::size_t kExportNameLength = 29;  // as written
 constexpr std::size_t kRemarkPiece = 73;
 
-// Fields between commas, empty fields kept (also after a final comma).
-std::vector<std::string_view> SplitFields(std::string_view line)
+// Fields between commas, empty fields kept (also after a final comma): views into `text`,
+// which the tokenizer cuts and leaves whole again.
+std::vector<std::string_view> SplitFields(std::string& text)
 {
+    sentences::CStrTok tok;
+    tok.keepEmpty = true;
     std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
+    for (const char* field = tok.FirstToken(text.data(), ","); field; field = tok.NextToken(","))
+        fields.emplace_back(field);
+    return fields;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The validators take a text and a range; an empty view may have no text at all.
+const char* TextOf(std::string_view s) { return s.empty() ? "" : s.data(); }
+int LengthOf(std::string_view s) { return static_cast<int>(s.size()); }
 
 // A character that is not a digit; "-" only first and when allowed; with `point` one ".".
 // An empty field is not bad.
 bool IsBadNumber(std::string_view s, bool minusAllowed, bool point)
 {
-    bool seenPoint = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) continue;
-        if (c == '-' && i == 0 && minusAllowed) continue;
-        if (c == '.' && point && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        return true;
-    }
-    return false;
+    return point ? sentences::IsBadDecimalField(TextOf(s), 0, LengthOf(s), minusAllowed)
+                 : sentences::IsBadDigitField(TextOf(s), 0, LengthOf(s), minusAllowed);
 }
 
-double NumberValue(std::string_view s)
-{
-    if (!s.empty() && s.front() == '-') return -NumberValue(s.substr(1));
-    double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return value;
-}
+double NumberValue(std::string_view s) { return sentences::FieldRealValue(TextOf(s), 0, LengthOf(s)); }
 
-bool IsBadIntField(std::string_view s, double min, double max)
-{
-    if (IsBadNumber(s, true, false)) return true;
-    const double v = NumberValue(s);
-    return v < min || v > max;
-}
-
-bool IsBadRealField(std::string_view s, double min, double max)
-{
-    if (IsBadNumber(s, true, true)) return true;
-    const double v = NumberValue(s);
-    return !(min <= v && v < max);
-}
+int IntValue(std::string_view s) { return sentences::FieldIntValue(TextOf(s), 0, LengthOf(s)); }
 
 // "ddmm.mmm" (degreeDigits 2) or "dddmm.mmm" (3) into degrees; false when malformed.
-bool ParseAngle(std::string_view s, std::size_t degreeDigits, double maxDegrees, double& degrees)
+bool ParseAngle(std::string_view s, std::size_t degreeDigits, int32_t maxDegrees, double& degrees)
 {
     if (s.size() < degreeDigits + 2) return false;
-    if (IsBadIntField(s.substr(0, degreeDigits), 0, maxDegrees)) return false;
-    if (IsBadIntField(s.substr(degreeDigits, 2), 0, 59)) return false;
-    if (IsBadRealField(s.substr(degreeDigits), 0, 60)) return false;
-    degrees = NumberValue(s.substr(0, degreeDigits)) + NumberValue(s.substr(degreeDigits)) / 60.0;
+    const std::string_view whole = s.substr(0, degreeDigits), minutes = s.substr(degreeDigits);
+    if (sentences::IsBadIntField(TextOf(whole), 0, LengthOf(whole), 0, maxDegrees)) return false;
+    if (sentences::IsBadIntField(TextOf(minutes), 0, 2, 0, 59)) return false;
+    if (sentences::IsBadRealField(TextOf(minutes), 0, LengthOf(minutes), 0, 60)) return false;
+    degrees = NumberValue(whole) + NumberValue(minutes) / 60.0;
     return true;
 }
-
-int IntValue(std::string_view s) { return static_cast<int>(NumberValue(s)); }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -146,7 +116,8 @@ bool RouteLSTManager::ParsePZRVR(std::string_view line, double& length, int& cou
             name = std::string(line.substr(kExportHeader.size()));
             return true;
         }
-        const auto fields = SplitFields(line);
+        std::string text(line);
+        const auto fields = SplitFields(text);
         if (fields[0] != "$PZRVR") return Fail(op, "Line not PZRVR");
         if (fields.size() > 1) {
             if (IsBadNumber(fields[1], true, true)) return Fail(op, "Field 1 invalid");
@@ -174,7 +145,8 @@ bool RouteLSTManager::ParsePZRVP(std::string_view line, int& type, ce::GeoPoint&
         if (line.size() < 8) return Fail(op, "Line too short");
         if (line.size() > kMaxSentenceLength) return Fail(op, "Line too long");
         if (line.front() != '$') return Fail(op, "Invalid line start");
-        const auto fields = SplitFields(line);
+        std::string text(line);
+        const auto fields = SplitFields(text);
         if (fields[0] != "$PZRVP") return Fail(op, "Line not PZRVP");
         const std::size_t given = fields.size() - 1;
         auto field = [&](std::size_t n) { return n <= given ? fields[n] : std::string_view(); };
