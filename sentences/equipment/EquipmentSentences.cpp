@@ -6,6 +6,7 @@
 #include "core/settings/IniGlobals.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/SentenceHooks.h"
+#include "sentences/decoder/CourseSpeedSentences.h"
 #include "sentences/decoder/PositionSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
@@ -238,6 +239,26 @@ void OnPbrv(DecodeContext& c, const SentenceFields&) {
         hooks.routeControllerParse(std::string(c.raw));
 }
 
+// $PZRVC of another station: speed through the water (field 3), depth (4, metres), true wind
+// direction and speed (6, 7) as that station sends them. Queues play no part.
+void OnPzrvc(DecodeContext& c, const SentenceFields& f) {
+    float speed = 0.0f, depth = 0.0f, windDirection = 0.0f, windSpeed = 0.0f;
+    if (SlotKind(kSlotSpeedLog) == kKindLogPZRVC && SlotChannelIs(kSlotSpeedLog, c.channel) && f.Number(3, speed) &&
+        std::isfinite(speed))
+        StoreSpeedThroughWater(speed, OwnShipSensors.speedThroughWaterAge == 0);
+    if (SlotKind(kSlotDepth) != kKindDepthPZRVC || !SlotChannelIs(kSlotDepth, c.channel)) return;
+    if (!f.Number(4, depth) || !std::isfinite(depth)) return;
+    SetSensorTimeout(kTimeoutDepth, 30);
+    OwnShipSensors.depth = depth;
+    OwnShipSensors.depthAge = 30;
+    if (!SlotChannelIs(kSlotWind, c.channel)) return;
+    if (!f.Number(6, windDirection) || !f.Number(7, windSpeed) || !std::isfinite(windDirection) || !std::isfinite(windSpeed))
+        return;
+    SetSensorTimeout(kTimeoutWind, 30);
+    OwnShipSensors.trueWindDirection = windDirection;
+    OwnShipSensors.trueWindSpeed = windSpeed;
+}
+
 }  // namespace
 
 EquipmentHooks& GlobalEquipmentHooks() {
@@ -252,6 +273,7 @@ void RegisterEquipmentSentenceHandlers() {
     RegisterSentenceHandler(kDNxx, OnPositionList);
     RegisterSentenceHandler(kPGIST, OnPgist);
     RegisterSentenceHandler(kPBRV, OnPbrv);
+    RegisterSentenceHandler(kPZRVC, OnPzrvc);
 }
 
 }  // namespace korvan::sentences

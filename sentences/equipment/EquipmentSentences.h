@@ -2,7 +2,8 @@
 // The proprietary sentences of outside equipment: received bearings ($PRHO, $POBLN), the
 // TriNav sentences ($PRTNS: reference, targets, chains of bearing and range points, lines and
 // points), the position lists ($DNCN, $DNPS, $DNPE), the GNSS interference monitor's status
-// ($PGIST) and the route controller's sentences ($PBRV). What they hand to the equipment
+// ($PGIST), the route controller's sentences ($PBRV) and another station's conning sentence
+// ($PZRVC) as a speed-log, depth and wind source. What they hand to the equipment
 // managers and the main window goes through EquipmentHooks; an unset hook drops its part.
 // Whether the interference monitor and the route controller are enabled are the decoder's
 // hooks (secureSyncEnabled, routeControllerIsType4 in sentences/SentenceHooks.h). Main thread only.
@@ -51,7 +52,7 @@ struct EquipmentHooks {
 };
 EquipmentHooks& GlobalEquipmentHooks();
 
-// Registers the handlers of $PRHO, $POBLN, $PRTNS, $DNCN/$DNPS/$DNPE, $PGIST and $PBRV.
+// Registers the handlers of $PRHO, $POBLN, $PRTNS, $DNCN/$DNPS/$DNPE, $PGIST, $PBRV and $PZRVC.
 void RegisterEquipmentSentenceHandlers();
 
 }  // namespace korvan::sentences

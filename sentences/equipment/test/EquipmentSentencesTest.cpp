@@ -30,7 +30,7 @@ protected:
         RegisterEquipmentSentenceHandlers();
     }
     void TearDown() override {
-        for (int code : {kPRHO, kPOBLN, kPRTNS, kDNxx, kPGIST, kPBRV}) RegisterSentenceHandler(code, nullptr);
+        for (int code : {kPRHO, kPOBLN, kPRTNS, kDNxx, kPGIST, kPBRV, kPZRVC}) RegisterSentenceHandler(code, nullptr);
         GlobalEquipmentHooks() = EquipmentHooks{};
         InitTargetTable();
         DecoderFixture::TearDown();
@@ -175,11 +175,29 @@ TEST_F(EquipmentSentences, InterferenceMonitorAndRouteController) {
     EXPECT_EQ(raw, "$PBRV,1,2,3");
 }
 
+TEST_F(EquipmentSentences, AnotherStationsConningAsLogDepthAndWind) {
+    Configure(kSlotSpeedLog, 4, kKindLogPZRVC);
+    Configure(kSlotDepth, 4, kKindDepthPZRVC);
+    Feed("$PZRVC,1,2,12.5,34.0,0,270,8.5", 4);
+    EXPECT_FLOAT_EQ(OwnShipSensors.speedThroughWater, 12.5f);
+    EXPECT_EQ(OwnShipSensors.speedThroughWaterAge, 10);
+    EXPECT_FLOAT_EQ(OwnShipSensors.depth, 34.0f);
+    EXPECT_EQ(OwnShipSensors.depthAge, 30);
+    EXPECT_NE(OwnShipSensors.trueWindDirection, 270.0f);  // wind is not read from this port
+    Configure(kSlotWind, 4);
+    Feed("$PZRVC,1,2,12.5,0,0,270,8.5", 4);
+    EXPECT_FLOAT_EQ(OwnShipSensors.depth, 0.0f);  // a depth of 0 is a depth
+    EXPECT_FLOAT_EQ(OwnShipSensors.trueWindDirection, 270.0f);
+    EXPECT_FLOAT_EQ(OwnShipSensors.trueWindSpeed, 8.5f);
+    Feed("$PZRVC,1,2,3.0,11,0,90,1", 5);
+    EXPECT_FLOAT_EQ(OwnShipSensors.speedThroughWater, 12.5f);
+}
+
 TEST_F(EquipmentSentences, MalformedInputNeverCrashes) {
     TargetInputs.sensorPositionValid = true;
     for (const char* s : {"$PRTNS", "$PRTNS,", "$PRTNS,T,T", "$PRTNS,C", "$PRTNS,C,1,x,y,z", "$PRTNS,L,,,",
                           "$PRTNS,P,nan,inf,1", "$DNCN", "$DNCN,99", "$DNPE", "$POBLN", "$PRHO,,,,",
-                          "$PRTNS,T,T,-5,1e400,1,1,1,X"}) {
+                          "$PRTNS,T,T,-5,1e400,1,1,1,X", "$PZRVC", "$PZRVC,,,,,,,"}) {
         Feed(s);
     }
     core::IniGlobals.new_trinav_format = true;
