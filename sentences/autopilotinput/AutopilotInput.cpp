@@ -8,6 +8,7 @@
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/autopilot/AutopilotState.h"
+#include "sentences/autopilotinput/ObservedBearing.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -379,6 +380,7 @@ void RegisterAutopilotInputHandlers() {
     RegisterSentenceHandler(kPANZS, &OnPanzS);
     RegisterSentenceHandler(kPESSA, &OnPessa);
     RegisterSentenceHandler(kPESSD, &OnPessd);
+    RegisterObservedBearingHandler();
 }
 
 }  // namespace korvan::sentences

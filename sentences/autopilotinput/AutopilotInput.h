@@ -96,7 +96,8 @@ AutopilotInputHooks& GlobalAutopilotInputHooks();
 // Resets the values above to their start values.
 void ResetAutopilotInput();
 
-// Registers the handlers of $IICTS, $PADRT, $PANZRSA, $PANZSRR, $PANZSTA, $PESSA and $PESSD.
+// Registers the handlers of $IICTS, $PADRT, $PANZRSA, $PANZSRR, $PANZSTA, $PESSA and $PESSD,
+// and the observed-bearing handler ($POLOP, sentences/autopilotinput/ObservedBearing.h).
 void RegisterAutopilotInputHandlers();
 
 }  // namespace korvan::sentences

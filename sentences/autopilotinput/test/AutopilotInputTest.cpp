@@ -59,7 +59,7 @@ protected:
         RegisterAutopilotInputHandlers();
     }
     void TearDown() override {
-        for (int code : {kIICTS, kPADRT, kPANZR, kPANZS, kPESSA, kPESSD}) RegisterSentenceHandler(code, nullptr);
+        for (int code : {kIICTS, kPADRT, kPANZR, kPANZS, kPESSA, kPESSD, kPOLOP}) RegisterSentenceHandler(code, nullptr);
         GlobalAutopilotInputHooks() = AutopilotInputHooks{};
         PublishAutopilotState(AutopilotState{});
         ResetAutopilotInput();
