@@ -3,6 +3,10 @@
 #include <array>
 
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/equipment/EquipmentSentences.h"
+#include "sentences/navtex/NavtexSentences.h"
+#include "sentences/routes/RouteInputSentences.h"
 #include "sentences/targets/TargetSentences.h"
 
 namespace korvan::sentences {
@@ -11,13 +15,18 @@ namespace {
 
 std::array<SentenceHandler, kSentenceCodeCount>& Table() {
     static std::array<SentenceHandler, kSentenceCodeCount> table{};
-    // The own-ship, radar and AIS families are always there; registering them goes through
-    // this table too.
+    // The sentence families of this layer are always there; registering them goes through
+    // this table too. The alert sentences (registered by the alert manager) and the INS family,
+    // which wraps the alert manager's HBT handler, are registered by their owner at start-up.
     static bool registered = false;
     if (!registered) {
         registered = true;
         RegisterOwnShipSentenceHandlers();
         RegisterTargetSentenceHandlers();
+        RegisterNavtexSentenceHandlers();
+        RegisterRouteSentenceHandlers();
+        RegisterEquipmentSentenceHandlers();
+        RegisterAutopilotInputHandlers();
     }
     return table;
 }
