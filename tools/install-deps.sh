@@ -9,6 +9,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the live multicast test sets up its own network namespace
+  iproute2
   # Qt and fonts
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
