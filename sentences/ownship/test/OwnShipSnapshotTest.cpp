@@ -40,6 +40,10 @@ TEST(OwnShip, ASnapshotIsOneTicksValuesAndStaysWhileHeld) {
 
 TEST(OwnShip, ReadersOnOtherThreadsNeverSeeTwoTicksMixed) {
     InitOwnShipSensors();
+    // Start from a snapshot of this test (not one an earlier test left behind).
+    OwnShipSensors.heading = 0.0f;
+    PositionSensors[0].courseOverGround = 0.0f;
+    PublishOwnShipSnapshot();
     std::atomic<bool> stop{false};
     std::atomic<int> mixed{0};
     std::jthread reader([&] {
