@@ -149,6 +149,8 @@ TEST_F(TargetSentencesTest, FailedTransmissions) {
 
 TEST_F(TargetSentencesTest, OutputThreadsReadWholeSnapshots) {
     Configure(kSlotRadarTargets1, kRadarPort, 9);
+    // Start from a publication of this test's (empty) table, not one an earlier test left.
+    PublishTargetSnapshot();
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
     std::jthread reader([&] {
