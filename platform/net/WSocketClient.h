@@ -1,0 +1,76 @@
+#pragma once
+// One accepted connection of a WSocketServer. It lives on the server's thread; every call
+// below belongs to that thread. The server creates, counts and frees its clients.
+//
+// A client is wsConnected from its acceptance until it closes: by Close, when the peer ends
+// the connection, when a write fails, or when more than SendLimitBytes wait unsent (a peer
+// that stopped reading would otherwise make its output grow for ever). Its server then takes
+// it off the list and fires its client-disconnect event, once, on a later turn of the event
+// loop.
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/net/SocketState.h"
+
+class QTcpSocket;
+
+namespace korvan::net {
+
+class WSocketClient : public QObject {
+public:
+    // Takes the accepted socket over. `closed` is the server's hook, called once (queued)
+    // after the client closed, with the Winsock error number (0 for an orderly end).
+    WSocketClient(QTcpSocket* socket, std::size_t sendLimitBytes,
+                  std::function<void(WSocketClient&, int error)> closed, QObject* parent);
+    ~WSocketClient() override;
+    WSocketClient(const WSocketClient&) = delete;
+    WSocketClient& operator=(const WSocketClient&) = delete;
+
+    SocketState State() const { return state_; }
+    const std::string& PeerAddr() const { return peerAddr_; }
+    std::uint16_t PeerPort() const { return peerPort_; }
+
+    // Queues the whole text for sending; the number of bytes queued, or -1 when the client is
+    // not connected or the text would pass SendLimitBytes (the client is then closed with
+    // WSAENOBUFS).
+    int SendStr(std::string_view text);
+
+    // Reads at most `length` received bytes into `buffer`; the number read (0 when none
+    // waits), or -1 when the client is closed.
+    int Receive(char* buffer, int length);
+
+    // Ends the connection; what was queued is still sent when the peer takes it.
+    void Close();
+
+    // Received data waits (error 0). Without a handler, received data is read and dropped.
+    std::function<void(WSocketClient& client, int error)> OnDataAvailable;
+    // A handler of this client threw. `canClose` starts true; left true, the client closes.
+    std::function<void(WSocketClient& client, const std::string& message, bool& canClose)>
+        OnBgException;
+
+    // Frees the client once its socket has ended (at once when it already has).
+    void ReleaseWhenEnded();
+
+private:
+    void DataArrived();
+    void SocketError();
+    void PeerEnded();
+    void CloseWithError(int error);
+    void MarkClosed(int error);
+    void BackgroundException(const std::string& message);
+
+    QTcpSocket* socket_;
+    std::size_t sendLimitBytes_;
+    std::function<void(WSocketClient&, int)> closed_;
+    SocketState state_ = SocketState::wsConnected;
+    std::string peerAddr_;
+    std::uint16_t peerPort_ = 0;
+};
+
+}  // namespace korvan::net
