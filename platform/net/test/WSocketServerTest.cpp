@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <latch>
 #include <map>
 #include <memory>
@@ -353,6 +357,45 @@ TEST_F(WSocketServerTest, ClientHandlersReadInPiecesAndAThrowingOneClosesOnlyIts
     char end = 0;
     EXPECT_EQ(::read(talker, &end, 1), 0);  // the peer sees the orderly end
     ::close(talker);
+}
+
+// The lowest descriptor number not in use.
+int LowestFreeDescriptor() {
+    int fd = 0;
+    while (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) ++fd;
+    return fd;
+}
+
+// Out of descriptors, the listener cannot accept: the socket-error event reports it and the
+// server stops listening, so that the periodic set-up starts it again.
+TEST_F(WSocketServerTest, AFailingListenerReportsASocketErrorAndStopsListening) {
+    std::vector<std::pair<int, std::string>> errors;
+    server.OnSocksError = [&](WSocketServer&, int error, const std::string& message) {
+        errors.emplace_back(error, message);
+    };
+    Listen();
+    const int fd = test::RawConnect(port);  // waits in the listener's backlog
+    ASSERT_GE(fd, 0);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor());
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const bool reported = WaitUntil([&] { return !errors.empty(); });
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(errors[0].first, WSAENOBUFS);
+    EXPECT_FALSE(errors[0].second.empty());
+    EXPECT_EQ(server.State(), SocketState::wsClosed);
+    EXPECT_EQ(server.ClientCount(), 0);
+    ::close(fd);
+
+    server.Port = port;
+    ASSERT_EQ(server.Listen(), 0);
+    auto peer = Connect();
+    ASSERT_TRUE(peer->WaitForText("Welcome to TcpSrv\r\n"));
 }
 
 }  // namespace
