@@ -40,6 +40,7 @@ protected:
         PortTable[index].handle = std::move(line);
         PortTable[index].lock = std::make_unique<PortLock>();
         PortTable[index].polled = true;
+        PortTable[index].lineErrors = 0;
         return raw;
     }
 };
