@@ -27,9 +27,13 @@ public:
     virtual bool ReportedEmergencyCallState() { return false; }
     virtual bool TakeEmergencyCallState() { return false; }
 
-    // Main window: the TCP output server's connected clients (port 2000), the radar route
-    // socket, and the track-control button (posted to the main thread).
+    // Main window: the TCP output server's connected clients (port 2000), the AIS forwarding
+    // server's connected clients (port 7000), the radar route socket, and the track-control
+    // button (posted to the main thread). A client sent to gets the whole text; a client whose
+    // send fails is closed by the implementation. Callers hold NetworkOutputLock around client
+    // sends, so the texts of two threads never interleave.
     virtual void SendToOutputClients(std::string_view /*text*/) {}
+    virtual void SendToAisClients(std::string_view /*text*/) {}
     virtual void SendToRadarRouteSocket(std::string_view /*text*/) {}
     virtual void SetTrackButtonEnabled(bool /*enabled*/) {}
 };

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetLinks.h"
 
 namespace korvan::sentences {
 namespace {
@@ -48,6 +52,12 @@ void CaptureOutputSettings(OutputSettings& s) {
     s.routeToRadarPort = ini.route_to_radar_port;
     s.radarRouteSingleUdp = ini.radar_route_single_udp;
     s.radarXteFix = ini.radar_xte_fix;
+    s.serialPzrvPort = PortIndexOfNumber(ini.serial_PZRV_port + 1);
+    s.serialPzrvAll = ini.serial_PZRV_all;
+    s.draughtDm = block.draught;
+    s.stationIdLetter = ini.ecdis_id.substr(0, 1);
+    s.installationNumber = core::InstallationNumber;
+    s.sensorId24 = block.sensor_id[23];
 }
 
 void CaptureOutputRoute(OutputRoute& r) {
@@ -65,6 +75,17 @@ void CaptureOutputRoute(OutputRoute& r) {
         const core::WP_typ& wp = route.waypoints[i];
         r.waypoints[i] = {{wp.lon, wp.lat}, wp.legSpeed, wp.xtd, wp.turnRadius, wp.legCourse, wp.legDistance};
     }
+}
+
+void CaptureOutputConning(OutputConning& c) {
+    const core::ManagerLinks& links = core::GlobalManagerLinks();
+    c.outputClientConnected = TargetInputs.OutputClientConnected;
+    c.displayColourMode = links.displayColourMode ? links.displayColourMode() : 0;
+    c.autopilotStatusA = AutopilotStatusA;
+    c.autopilotStatusB = AutopilotStatusB;
+    c.alertIndicatorState = core::AlertIndicatorState;
+    c.topAlertText = core::TopAlertText;
+    c.topAlertTextSize = core::TopAlertTextSize;
 }
 
 void PublishOutputState(OutputState state) {

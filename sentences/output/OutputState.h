@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::sentences {
 
@@ -40,6 +41,12 @@ struct OutputSettings {
     int routeToRadarPort = 15003;
     bool radarRouteSingleUdp = false;
     bool radarXteFix = false;
+    int serialPzrvPort = -1;         // [Options] serial_PZRV_port as a port index; -1 none
+    bool serialPzrvAll = false;      // [Options] serial_PZRV_all: RMC and HDT also go to that port
+    int32_t draughtDm = 0;           // [Setup] draught, decimetres
+    std::string stationIdLetter;     // [Options] ecdis_id: one character, empty for none
+    int32_t installationNumber = 0;  // the number of this installation
+    int sensorId24 = 0;              // sentence kind of sensor slot 24 (46: a second track-control unit)
 };
 
 // One route waypoint as the sentences use it.
@@ -98,17 +105,48 @@ struct OutputNavigation {
     ce::GeoPoint cameraTarget{};
 };
 
+// Route-monitoring values prepared for the conning sentence, kept by the main window while a
+// route is monitored (ComputeConningRouteValues in sentences/conning/ConningValues.h).
+struct ConningRouteValues {
+    float routeCourseDeg = 0.0f;        // course of the active leg, or the bearing to the to-waypoint
+    float nextCourseDeg = -1.0f;        // course of the next leg; -1 when the to-waypoint is the last
+    float waypointDistanceNm = 0.0f;    // to the to-waypoint
+    double timeToGoHours = -1.0;        // waypoint distance / SOG; -1 when SOG is not above 0
+    float crossTrackErrorNm = 0.0f;     // negative = left of the track
+    float xtdLimitNm = 0.0f;            // cross-track limit of the active leg
+    float courseDeviationDeg = 0.0f;    // COG minus route course, -180 <= d < 180
+    float distanceToRouteEndNm = 0.0f;
+};
+
+// The main window's values for the conning and station sentences. CaptureOutputConning fills
+// what other layers keep; the status word and the route values are the main window's own
+// (sentences/conning/ConningValues.h). The autopilot's mode letter is the route's.
+struct OutputConning {
+    bool outputClientConnected = false;  // a client of the TCP output server waits for sentences
+    int32_t displayColourMode = 0;       // 0 day, 1 dusk, 2 night
+    int32_t conningStatusWord = 0;       // ConningStatusBit set
+    ConningRouteValues routeValues;
+    AutopilotStatusA_typ autopilotStatusA;
+    AutopilotStatusB_typ autopilotStatusB;  // its freshness counted down by the 1-s timer
+    int32_t alertIndicatorState = 0;     // 0 none, 1 alert shown, 2 alarm first, 3 and unacknowledged
+    std::string topAlertText;            // UTF-8; empty when none
+    int32_t topAlertTextSize = 28;
+};
+
 struct OutputState {
     uint64_t tick = 0;  // counts publications; 0 before the first one
     OutputSettings settings;
     OutputNavigation navigation;
     OutputRoute route;
+    OutputConning conning;
 };
 
 // Fills the settings, the port roles and the primary route from the program's globals (main
 // thread). The navigation values and the route monitor's values are the main window's.
 void CaptureOutputSettings(OutputSettings& settings);
 void CaptureOutputRoute(OutputRoute& route);
+// The client flag, the colour mode, the autopilot statuses and the alert panel's first alert.
+void CaptureOutputConning(OutputConning& conning);
 
 // Main thread: makes `state` the current one (its tick is set here).
 void PublishOutputState(OutputState state);

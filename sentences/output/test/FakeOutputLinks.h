@@ -4,7 +4,9 @@
 #include <array>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sentences/output/OutputLinks.h"
@@ -30,6 +32,29 @@ public:
     }
     bool ReportedEmergencyCallState() override { return reportedEmergency; }
     bool TakeEmergencyCallState() override { return reportedEmergency = emergencyActive; }
+    // The texts each server's clients got. With `bytewise`, the output clients' stream takes the
+    // bytes one at a time with a yield between them, as a socket may, so that two unguarded
+    // senders would interleave; with `failClientSends`, every output-client send throws.
+    void SendToOutputClients(std::string_view text) override {
+        if (failClientSends) throw std::runtime_error("client send failed");
+        if (bytewise) {
+            for (char c : text) {
+                {
+                    std::lock_guard lock(mutex);
+                    clientStream += c;
+                }
+                std::this_thread::yield();
+            }
+            return;
+        }
+        std::lock_guard lock(mutex);
+        clients.emplace_back(text);
+        clientStream += text;
+    }
+    void SendToAisClients(std::string_view text) override {
+        std::lock_guard lock(mutex);
+        aisClients.emplace_back(text);
+    }
     void SendToRadarRouteSocket(std::string_view text) override {
         std::lock_guard lock(mutex);
         radar.emplace_back(text);
@@ -54,6 +79,11 @@ public:
     bool reportedEmergency = false;
     std::array<std::deque<std::string>, 4> queues;
     std::vector<std::string> radar;
+    std::vector<std::string> clients;
+    std::string clientStream;
+    std::vector<std::string> aisClients;
+    bool bytewise = false;
+    bool failClientSends = false;
     std::vector<bool> trackButton;
 };
 

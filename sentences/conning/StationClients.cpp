@@ -1,0 +1,57 @@
+#include "sentences/conning/StationClients.h"
+
+#include <exception>
+#include <mutex>
+#include <string>
+
+#include "core/settings/IniGlobals.h"
+#include "platform/win/Trace.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/SentenceHooks.h"
+#include "sentences/conning/ConningOutput.h"
+#include "sentences/output/OutputLinks.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
+
+namespace korvan::sentences {
+
+void SendHeadingToClients() {
+    const std::string sentence = HeadingSentence(OwnShipSensors.heading);
+    try {
+        std::lock_guard lock(NetworkOutputLock);
+        GlobalOutputLinks().SendToOutputClients(sentence);
+    } catch (const std::exception& e) {
+        win::LogError("SendHeadingToClients", e.what());
+    }
+}
+
+void ForwardSentencesToClients() {
+    std::vector<std::string> texts;
+    texts.swap(forwardingList);
+    try {
+        std::lock_guard lock(NetworkOutputLock);
+        OutputLinks& links = GlobalOutputLinks();
+        for (std::string& text : texts) {
+            AppendNmeaChecksum(text);
+            links.SendToAisClients(text);
+        }
+    } catch (const std::exception& e) {
+        win::LogError("ForwardSentencesToClients", e.what());
+    }
+}
+
+void RegisterConningOutput() {
+    SetOutputCycleHook(CycleHook::ConningOutput, ConningOutputStep);
+    SentenceHooks& hooks = GlobalSentenceHooks();
+    hooks.headingUpdated = [] {
+        if (core::StartupComplete && TargetInputs.OutputClientConnected) SendHeadingToClients();
+    };
+    hooks.forwardCollectedSentences = [] {
+        if (core::StartupComplete && TargetInputs.AisClientConnected) ForwardSentencesToClients();
+        else forwardingList.clear();  // nobody to forward to: nothing waits for a later client
+    };
+}
+
+}  // namespace korvan::sentences
