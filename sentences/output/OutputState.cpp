@@ -70,6 +70,7 @@ void CaptureOutputRoute(OutputRoute& r) {
     r.defaultRadius = route.defaultRadius;
     r.count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     r.current = core::CurrentWaypointIndex;
+    r.autopilotModeLetter = AutopilotModeLetter;
     r.waypoints.resize(std::size_t(r.count) + 1);
     for (int i = 0; i <= r.count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];

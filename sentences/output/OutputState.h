@@ -141,8 +141,9 @@ struct OutputState {
     OutputConning conning;
 };
 
-// Fills the settings, the port roles and the primary route from the program's globals (main
-// thread). The navigation values and the route monitor's values are the main window's.
+// Fills the settings, the port roles and the primary route (with the autopilot's last mode
+// letter) from the program's globals (main thread). The navigation values and the route
+// monitor's values are the main window's.
 void CaptureOutputSettings(OutputSettings& settings);
 void CaptureOutputRoute(OutputRoute& route);
 // The client flag, the colour mode, the autopilot statuses and the alert panel's first alert.
