@@ -4,15 +4,22 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "alerts/AlarmManager.h"
+#include "alerts/AlertLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsHooks.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "platform/net/WSocketServer.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
+#include "platform/win/Sound.h"
+#include "sentences/output/OutputLinks.h"
 
 namespace korvan::mainwindow {
 
@@ -43,6 +50,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     core::StartupHooks& hooks = core::GlobalStartupHooks();
     hooks.mainWindowCentre = [this] { return std::optional<QPoint>(CentrePoint()); };
     hooks.setOwnAddress = [this](const std::string& address) { OwnAddressText = address; };
+    CreateServers();
+    core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
+        [this] { return core::IniValue{FurunoNetOwnIp}; },
+        [this](const core::IniValue& value) {
+            if (const auto* text = std::get_if<std::string>(&value)) FurunoNetOwnIp = *text;
+        }};
     Form1 = this;
     BindEvents();
 }
@@ -52,11 +65,14 @@ TForm1::~TForm1()
     core::StartupHooks& hooks = core::GlobalStartupHooks();
     hooks.mainWindowCentre = nullptr;
     hooks.setOwnAddress = nullptr;
+    core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
+    ReleaseSentenceOutput();
     if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::BindEvents()
 {
+    iTimers1->SetOnTimer(1, [this] { iTimers1Timer1(iTimers1); });
     iTimers1->SetOnTimer(3, [this] { iTimers1Timer3(iTimers1); });
 }
 
@@ -74,6 +90,7 @@ void TForm1::iTimers1Timer3(QObject*)
     if (!ManagersCreated) {
         core::InitApplication();
         if (core::ProgramEnding) return;
+        CreateManagers();
         ManagersCreated = true;
     }
     if (core::InitialisationDone && !core::StartupComplete) {
@@ -82,9 +99,9 @@ void TForm1::iTimers1Timer3(QObject*)
         core::StartupComplete = true;
         core::SetSplashStatus("All Created");
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
-        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display, sensor input "
-                           "and alerts are not built yet.");
+        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
     }
+    if (core::StartupComplete) OneSecondSentencePass();
 }
 
 void TForm1::LoadInitialSettings()
@@ -100,6 +117,11 @@ void TForm1::LoadInitialSettings()
     if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
         core::Keyboard2Present = status() == 4;
     core::SettingsStatus = -1;
+    core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
+    ConningStatusWord = core::SettingsBlock.conning & 0x3;
+    StartSentenceOutput();
+    // The main loop's 100 ms timer; the one-second timer already runs.
+    iTimers1->SetEnabled(1, true);
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }

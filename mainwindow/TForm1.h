@@ -1,11 +1,12 @@
 #pragma once
 // The main window "Brisline KORVAN", registered on the window-message bus as class "TForm1".
 //
-// This is the seed of the main window: what the program entry and the start-up need of it.
-// Its show handler switches on only the one-second timer (the third of iTimers1), whose first
-// tick runs InitApplication and then the settings stage; the tool bars, panels, chart area,
-// managers, the other timers' work and the window messages come with the main window's own
-// build-out.
+// This is the seed of the main window: what the program entry, the start-up and the sentence
+// input and output need of it. Its show handler switches on the one-second timer (the third of
+// iTimers1), whose first tick runs InitApplication, makes the alert manager and then runs the
+// settings stage, which starts the output threads, opens the serial ports and switches on the
+// 100 ms timer of the main loop. The tool bars, panels, chart area, the other managers and
+// window messages come with the main window's own build-out.
 
 #include <QWidget>
 
@@ -15,6 +16,17 @@
 
 namespace korvan::win {
 class BusWindow;
+class SoundPlayer;
+}
+namespace korvan::net {
+class WSocketServer;
+}
+namespace korvan::alerts {
+class AlarmManager;
+class AlertLinks;
+}
+namespace korvan::sentences {
+class OutputLinks;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -43,6 +55,19 @@ public:
     // keypad and the control-unit keyboards are narrowed with their drivers' status entries.
     void LoadInitialSettings();
 
+    // The managers' start-up step; so far the alert manager, its links and its sentence handlers.
+    void CreateManagers();
+    // The 100 ms pass of the main loop: reads every input, publishes the tick's values and
+    // wakes the periodic output thread once start-up is complete.
+    void iTimers1Timer1(QObject* sender);
+    // Starts the TCP output server (port 2000, with [NmeaPort] conning_ip) and the AIS
+    // forwarding server (port 7000, with [Options] enable_ais_port_7000) when they are closed.
+    void SetupNetworkSockets();
+    // The exit path's part for the sentence layer: a last output round, the display monitor
+    // silenced, the threads stopped and joined, the servers and the serial ports closed.
+    // Runs once; the destructor runs it when the exit path did not.
+    void ReleaseSentenceOutput();
+
     // The centre point the start-up places the mouse pointer by: half the width and half the
     // height, each rounded up.
     QPoint CentrePoint() const;
@@ -51,14 +76,28 @@ public:
     QLabel* lblStatus = nullptr;  // start-up state while the chart area is not built
     std::string OwnAddressText;   // the local address shown after " (own IP:"
     bool ManagersCreated = false;
+    int32_t ConningStatusWord = 0;            // bits 0x1 and 0x2 from the settings block's conning value
+    std::string FurunoNetOwnIp = "0.0.0.0";  // [Setup] furuno_net_own_ip: the servers' local address
+    std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000
+    std::unique_ptr<net::WSocketServer> WSocketServer2;  // AIS forwarding clients, port 7000
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BindEvents();
+    void CreateServers();
+    void StartSentenceOutput();
+    void OneSecondSentencePass();
+    void PublishOutputTick();
+    int PositionSensorInUse() const;
 
     std::unique_ptr<win::BusWindow> busWindow_;
+    std::unique_ptr<alerts::AlertLinks> alertLinks_;
+    std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    std::unique_ptr<sentences::OutputLinks> outputLinks_;
+    std::unique_ptr<win::SoundPlayer> soundPlayer_;
+    bool sentenceOutputStarted_ = false;
 };
 
 // The main window, while it exists.

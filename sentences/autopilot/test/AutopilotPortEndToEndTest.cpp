@@ -30,6 +30,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/output/OutputCycle.h"
+#include "sentences/output/OutputNavigationCapture.h"
 #include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
 #include "sentences/output/OutputThreads.h"
@@ -97,15 +98,7 @@ void PublishTick(bool turnInProgress) {
     r.distanceToWaypointNm = toWaypointNm;
     r.bearingToWaypointDeg = toWaypointDeg;
     r.crossTrackErrorNm = fromStartNm * std::sin((fromStartDeg - legDeg) * M_PI / 180.0);
-    OutputNavigation& n = state.navigation;
-    n.gpsQuality = fix.quality;
-    n.satellitesInUse = fix.satellites;
-    n.primaryPositionText = primaryPositionText;
-    n.ownPosition = fix.position;
-    n.cogDeg = fix.courseOverGround;
-    n.sogKnots = fix.speedOverGround;
-    n.headingForCalculationsDeg = OwnShipSensors.headingForCalculations;
-    for (int s = 0; s < 24; ++s) n.sensorTimeouts[std::size_t(s)] = core::SensorTimeouts[std::size_t(s)];
+    CaptureOutputNavigation(state.navigation, 0);
     PublishOutputState(std::move(state));
 
     AutopilotState autopilot;

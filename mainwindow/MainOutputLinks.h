@@ -1,0 +1,32 @@
+#pragma once
+// What the output threads reach of the main window: the alert manager's four port queues and
+// the two TCP servers (conning and station clients on port 2000, AIS forwarding on port 7000).
+// The servers hand the bytes over to the main thread themselves; the alert manager's queues
+// have their own locks. The main window stops the threads before either goes away.
+
+#include <atomic>
+
+#include "sentences/output/OutputLinks.h"
+
+namespace korvan::net {
+class WSocketServer;
+}
+
+namespace korvan::mainwindow {
+
+class MainOutputLinks final : public sentences::OutputLinks {
+public:
+    MainOutputLinks(net::WSocketServer* outputServer, net::WSocketServer* aisServer);
+
+    bool AlertManagerPresent() const override;
+    void TakeAlertSentences(sentences::AlertQueue queue, std::vector<std::string>& out) override;
+    void ReturnAlertSentences(sentences::AlertQueue queue, std::vector<std::string> unsent) override;
+    void SendToOutputClients(std::string_view text) override;
+    void SendToAisClients(std::string_view text) override;
+
+private:
+    net::WSocketServer* outputServer_;
+    net::WSocketServer* aisServer_;
+};
+
+}  // namespace korvan::mainwindow

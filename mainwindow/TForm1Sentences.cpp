@@ -1,0 +1,220 @@
+// The main window's part of sentence input and output: the alert manager it owns, the start of
+// the output threads and serial ports in the settings stage, the 100 ms and one-second passes
+// of the main loop, and their release on the way out.
+
+#include <QCursor>
+#include <QMetaObject>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/AlertSentenceInput.h"
+#include "alerts/AlertSettings.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/Splash.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/MainAlertLinks.h"
+#include "mainwindow/MainOutputLinks.h"
+#include "mainwindow/TForm1.h"
+#include "platform/net/WSocketServer.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Sound.h"
+#include "platform/win/Trace.h"
+#include "sentences/SentenceHooks.h"
+#include "sentences/autopilot/AutopilotCycleSteps.h"
+#include "sentences/autopilot/AutopilotState.h"
+#include "sentences/autopilot/TrackControlDelivery.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/conning/ConningValues.h"
+#include "sentences/conning/StationClients.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/InputReading.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/monitor/MonitorThreads.h"
+#include "sentences/output/OutputNavigationCapture.h"
+#include "sentences/output/OutputState.h"
+#include "sentences/output/OutputThreads.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/ownship/OwnShipSnapshot.h"
+#include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetSnapshot.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::CreateManagers()
+{
+    // The alert manager, with [Setup] alarm_legacy_mode and alarm_legacy_mode_2 as resolved by
+    // InitApplication and its sentence mode from alarm_com_type.
+    alertLinks_ = std::make_unique<MainAlertLinks>();
+    alarmManager_ = std::make_unique<alerts::AlarmManager>(core::IniGlobals.alarm_legacy_mode,
+                                                           core::IniGlobals.alarm_legacy_mode_2,
+                                                           alerts::AlertSettingsFromGlobals(), nullptr,
+                                                           alertLinks_.get());
+    alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
+    alerts::TheAlarmManager = alarmManager_.get();
+    // The alert sentences first: the INS family wraps the alert manager's heartbeat handler.
+    alerts::RegisterAlertSentenceHandlers([] {
+        const int port = sentences::SensorSlotPortIndex(sentences::kSlotAutopilot);
+        return port;
+    });
+    sentences::RegisterInsSentenceHandlers();
+    alerts::SetAlarmManagerHooks(sentences::GlobalSentenceHooks());
+}
+
+void TForm1::StartSentenceOutput()
+{
+    // Sensor time-outs: none running, then the two that start counted.
+    for (int slot = 0; slot <= 20; ++slot) sentences::SetSensorTimeout(slot, -1);
+    sentences::SetSensorTimeout(17, 1);
+    sentences::SetSensorTimeout(19, 1);
+    sentences::SetSensorTimeout(20, -1);
+
+    // The position sensor in use is the main window's choice.
+    sentences::GlobalSentenceHooks().positionSensorInUse = [this] { return PositionSensorInUse(); };
+
+    // What the output cycle calls, then the threads in their order.
+    outputLinks_ = std::make_unique<MainOutputLinks>(WSocketServer1.get(), WSocketServer2.get());
+    sentences::SetOutputLinks(outputLinks_.get());
+    sentences::RegisterAutopilotCycleSteps();
+    sentences::RegisterConningOutput();
+    sentences::InstallTrackControlDelivery({
+        [](const std::string& sentence) {
+            alerts::AlarmManager* manager = alerts::TheAlarmManager;
+            if (manager == nullptr) return false;
+            manager->QueueAutopilotPortSentence(sentence, true);
+            return true;
+        },
+        [this](std::string_view prompt) {
+            // The operator's prompt is shown on the main thread; the output thread never waits
+            // for the operator.
+            QMetaObject::invokeMethod(this, [this, text = std::string(prompt)] {
+                const QPoint centre = mapToGlobal(CentrePoint());
+                QCursor::setPos(centre.x() - 25, centre.y() + 60);
+                vcl::ShowMessageBox(text, "Track Control",
+                                    vcl::MB_ICONEXCLAMATION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
+            }, Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(this, [] { sentences::TrackModeCountdown = 0; }, Qt::QueuedConnection);
+        }});
+
+    sentences::StartComOutThread();
+    sentences::StartAlarmComOutThread();
+    sentences::StartVdrComOutThread();
+    sentences::StartInsComOutThread();
+    sentences::MonitorThreadConfig monitor;
+    const int monitorPort = sentences::SensorSlotPortIndex(sentences::kSlotDisplayMonitor);
+    monitor.monitorPort = monitorPort;
+    monitor.warningRepeat60s = core::IniGlobals.warning_repeat_60s;
+    monitor.alarmSoundPc = core::SettingsBlock.alarm_sound_pc != 0;
+    monitor.alarmSoundMonitor = core::SettingsBlock.alarm_sound_monitor != 0;
+    monitor.alarmSoundKeyboard = core::SettingsBlock.alarm_sound_keyboard != 0;
+    monitor.keypadPresent = core::KeypadPresent;
+    monitor.keypadVolumeStep = core::IniGlobals.KeypadVolumeStep;
+    monitor.soundFolder = win::ProgramFolder();
+    soundPlayer_ = std::make_unique<win::AlsaSoundPlayer>();
+    sentences::StartMonitorComOutThread(monitor, {}, soundPlayer_.get());
+    sentences::StartMonFwdComOutThread(sentences::MonitorForwardPortIndex());
+    if (core::SettingsBlock.tc_ap_type == sentences::kAutopilotNP5500) sentences::StartNP5000ComOutThread();
+    sentenceOutputStarted_ = true;
+
+    // The serial ports; a port that cannot be opened is reported and the start-up goes on.
+    sentences::OpenSerialPortsAtStartup([](const std::string& text) { core::SetSplashStatus(text); });
+}
+
+int TForm1::PositionSensorInUse() const
+{
+    // The preferred position sensor while it reports, else the other one; with neither, and
+    // in dead-reckoning mode, no sensor is in use (the chart display's dead reckoning then
+    // carries the position).
+    const int mode = core::PrimaryPositionSource;  // 0 position 1, 1 position 2, 2 dead reckoning
+    if (mode != 0 && mode != 1) return -1;
+    const auto valid = [](int sensor) { return core::SensorTimeouts[std::size_t(sensor)] >= 1; };
+    if (valid(mode)) return mode;
+    return valid(1 - mode) ? 1 - mode : -1;
+}
+
+void TForm1::PublishOutputTick()
+{
+    sentences::PublishOwnShipSnapshot();
+    sentences::PublishTargetSnapshot();
+
+    sentences::OutputState state;
+    sentences::CaptureOutputSettings(state.settings);
+    sentences::CaptureOutputRoute(state.route);
+    sentences::CaptureOutputConning(state.conning);
+    const int positionSensor = PositionSensorInUse();
+    sentences::CaptureOutputNavigation(state.navigation, positionSensor);
+    const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+    sentences::ConningStatusInputs status;
+    status.longitudinalGroundSpeedKnots = sensors.longitudinalGroundSpeed;
+    status.bowTransverseGroundSpeedKnots = sensors.transverseGroundSpeed;
+    status.sternTransverseGroundSpeedKnots = sensors.sternTransverseGroundSpeed;
+    status.turnInProgress = state.route.turnInProgress;
+    status.heading1Timeout = core::SensorTimeouts[4];
+    status.heading2Timeout = core::SensorTimeouts[5];
+    status.positionSensorInUse = positionSensor;
+    status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
+    ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
+    state.conning.conningStatusWord = ConningStatusWord;
+    sentences::PublishOutputState(std::move(state));
+
+    sentences::AutopilotState autopilot;
+    const sentences::OwnShipSensorState& own = sentences::OwnShipSensors;
+    autopilot.utcHour = own.utcHour;
+    autopilot.utcMinute = own.utcMinute;
+    autopilot.utcSecond = own.utcSecond;
+    autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
+    autopilot.trackModeCountdown = sentences::TrackModeCountdown;
+    sentences::PublishAutopilotState(std::move(autopilot));
+}
+
+void TForm1::iTimers1Timer1(QObject*)
+{
+    if (!core::StartupComplete) return;
+    sentences::ReadAllInputs();
+    sentences::TickAlarmRelay();
+    PublishOutputTick();
+    sentences::SignalComOut();
+}
+
+void TForm1::OneSecondSentencePass()
+{
+    sentences::CountDownSensorTimeouts();
+    sentences::TickOperatorActivity();
+    if (alarmManager_) alarmManager_->AlertTick();
+    SetupNetworkSockets();
+}
+
+void TForm1::ReleaseSentenceOutput()
+{
+    if (sentenceOutputStarted_) {
+        sentenceOutputStarted_ = false;
+        // A last round of the periodic output, the monitor's sounds off, then every thread
+        // stopped and joined before the ports and the alert manager they use go away.
+        PublishOutputTick();
+        sentences::SignalComOut();
+        sentences::SetMonitorAlertState(false, false);
+        sentences::StopMonitorThreads();
+        sentences::StopOutputThreads();
+        sentences::SetTrackControlDelivery({});
+        sentences::SetOutputLinks(nullptr);
+        outputLinks_.reset();
+        soundPlayer_.reset();
+    }
+    if (WSocketServer1) WSocketServer1->Close();
+    if (WSocketServer2) WSocketServer2->Close();
+    sentences::CloseSerialPorts();
+    if (alarmManager_) {
+        sentences::GlobalSentenceHooks() = sentences::SentenceHooks{};
+        alerts::UnregisterAlertSentenceHandlers();
+        alerts::TheAlarmManager = nullptr;
+        alarmManager_.reset();
+        alertLinks_.reset();
+    }
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,34 @@
+#include "sentences/output/OutputNavigationCapture.h"
+
+#include <QDate>
+
+#include "core/state/GlobalState.h"
+#include "sentences/decoder/PositionSentences.h"
+#include "sentences/input/InputReading.h"
+#include "sentences/navtex/NavtexSentences.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::sentences {
+
+void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
+    if (positionSensorInUse == 0 || positionSensorInUse == 1) {
+        const PositionSensor& fix = PositionSensors[std::size_t(positionSensorInUse)];
+        n.gpsQuality = fix.quality;
+        n.satellitesInUse = fix.satellites;
+        n.ownPosition = fix.position;
+        n.cogDeg = fix.courseOverGround;
+        n.sogKnots = fix.speedOverGround;
+        n.primaryPositionText = primaryPositionText.empty() ? std::string(",,,") : primaryPositionText;
+    }
+    n.headingForCalculationsDeg = OwnShipSensors.headingForCalculations;
+    for (std::size_t s = 0; s < n.sensorTimeouts.size(); ++s) n.sensorTimeouts[s] = core::SensorTimeouts[s];
+    n.operatorActivityAge = OperatorActivityCounter;
+    n.navtexChannel = NavtexInput.navtexChannel;
+    const QDate today = QDate::currentDate();
+    n.pcDay = today.day();
+    n.pcMonth0 = today.month() - 1;
+    const int yearsSince1900 = today.year() - 1900;
+    n.pcYear2000 = yearsSince1900 > 99 ? yearsSince1900 - 100 : yearsSince1900;
+}
+
+}  // namespace korvan::sentences
