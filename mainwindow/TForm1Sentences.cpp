@@ -5,6 +5,9 @@
 #include <QCursor>
 #include <QMetaObject>
 
+#include <ctime>
+#include <QMetaObject>
+
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
@@ -40,6 +43,8 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ownship/OwnShipSnapshot.h"
 #include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetPasses.h"
+#include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetSnapshot.h"
 
 namespace korvan::mainwindow {
@@ -183,7 +188,13 @@ void TForm1::iTimers1Timer1(QObject*)
 
 void TForm1::OneSecondSentencePass()
 {
-    sentences::CountDownSensorTimeouts();
+    const unsigned expired = sentences::CountDownSensorTimeouts();
+    if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
+    sentences::CountDownOwnShipAges();
+    sentences::CountDownRadarOwnShips();
+    if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
+    if (sentences::AutopilotStatusB.freshness >= 0) --sentences::AutopilotStatusB.freshness;
+    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     sentences::TickOperatorActivity();
     if (alarmManager_) alarmManager_->AlertTick();
     SetupNetworkSockets();
