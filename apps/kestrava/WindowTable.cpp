@@ -1,6 +1,8 @@
 #include "apps/kestrava/WindowTable.h"
 
+#include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
+#include "sensorinputs/TSetupPort.h"
 
 namespace korvan::kestrava {
 
@@ -32,7 +34,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TAisDbDlg", {}},
         {"TReplayDlg", {}},
         {"TDlgFileEdit", {}},
-        {"TSetupPort", {}},
+        {"TSetupPort", Make<sensorinputs::TSetupPort>()},
         {"TAlarmDlg", {}},
         {"TDockingForm", {}},
         {"TLegend", {}},
@@ -68,7 +70,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TFormReadme", {}},
         {"TCIMainWin", {}},
         {"TViewGroupsDlg", {}},
-        {"TManage450Win", {}},
+        {"TManage450Win", Make<iec450::TManage450Win>()},
         {"TDngHighlightDlg", {}},
         {"TFormReport", {}},
         {"TDefaultsWin", {}},

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <QtCore/qnamespace.h>
+
 #include "outside/chartengine/geo/GeoTypes.h"
 
 namespace korvan::core {
@@ -50,6 +52,16 @@ public:
     virtual void SetOwnAddressText(const std::string& /*address*/) {}
     virtual bool ExternalVideoShown() const { return false; }
     virtual void RestoreMonitorInput() {}
+
+    // Sensor inputs window.
+    virtual int32_t MainWindowHeightPx() const { return 0; }  // 0: not known (nothing is placed by it)
+    // True while position source 1's time-out count is not negative (kept by the 100-ms timer);
+    // the default reads the time-out table itself.
+    virtual bool Position1Available() const;
+    // Hands a key (a Qt::Key code) to the main window's key handler (TForm1::FormKeyDown, no
+    // sender); the handler may set key to 0 to swallow it.
+    virtual void MainFormKeyDown(int& /*key*/, Qt::KeyboardModifiers /*shift*/) {}
+    virtual void ReleaseNmeaDataButton() {}  // btnNmeaData up
 };
 
 // The registered main window, or nullptr.
