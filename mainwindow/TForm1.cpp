@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             if (const auto* text = std::get_if<std::string>(&value)) FurunoNetOwnIp = *text;
         }};
     Form1 = this;
+    core::SetMainWindowLink(this);
     BindEvents();
 }
 
@@ -67,6 +68,7 @@ TForm1::~TForm1()
     hooks.setOwnAddress = nullptr;
     core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
     ReleaseSentenceOutput();
+    if (core::MainWindow() == this) core::SetMainWindowLink(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 

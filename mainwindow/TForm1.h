@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include "core/helpers/MainWindowLink.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +37,7 @@ class QLabel;
 
 namespace korvan::mainwindow {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public core::MainWindowLink {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 1336;
@@ -67,6 +69,9 @@ public:
     // silenced, the threads stopped and joined, the servers and the serial ports closed.
     // Runs once; the destructor runs it when the exit path did not.
     void ReleaseSentenceOutput();
+
+    // What the helpers and the other windows read of the main window.
+    int32_t MainWindowHeightPx() const override { return height(); }
 
     // The centre point the start-up places the mouse pointer by: half the width and half the
     // height, each rounded up.

@@ -6,7 +6,6 @@
 #include <QMetaObject>
 
 #include <ctime>
-#include <QMetaObject>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
@@ -25,6 +24,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Sound.h"
 #include "platform/win/Trace.h"
+#include "sensorinputs/TSetupPort.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
@@ -197,6 +197,7 @@ void TForm1::OneSecondSentencePass()
     sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     sentences::TickOperatorActivity();
     if (alarmManager_) alarmManager_->AlertTick();
+    if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
     SetupNetworkSockets();
 }
 
