@@ -103,6 +103,7 @@ private:
     std::unique_ptr<sentences::OutputLinks> outputLinks_;
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     bool sentenceOutputStarted_ = false;
+    int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up
 };
 
 // The main window, while it exists.

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QMetaObject>
+#include <QTime>
 
 #include <ctime>
 
@@ -198,7 +199,13 @@ void TForm1::OneSecondSentencePass()
     sentences::TickOperatorActivity();
     if (alarmManager_) alarmManager_->AlertTick();
     if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
-    SetupNetworkSockets();
+    // The sockets are set up at the first pass and again at each new minute, so a server that
+    // an error closed comes back.
+    const int minute = QTime::currentTime().minute();
+    if (minute != socketSetupMinute_) {
+        socketSetupMinute_ = minute;
+        SetupNetworkSockets();
+    }
 }
 
 void TForm1::ReleaseSentenceOutput()

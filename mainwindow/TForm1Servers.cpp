@@ -69,11 +69,11 @@ void TForm1::CreateServers()
 
 void TForm1::SetupNetworkSockets()
 {
+    // A server that cannot listen has said why in the log; the next set-up tries again.
     const auto start = [this](net::WSocketServer& server, bool wanted) {
         if (!wanted || server.State() != net::SocketState::wsClosed) return;
         server.Addr = FurunoNetOwnIp;
-        if (const int error = server.Listen(); error != 0)
-            win::LogError("TCP server port " + std::to_string(server.Port), "not listening: error " + std::to_string(error));
+        server.Listen();
     };
     start(*WSocketServer1, core::SettingsBlock.conning_ip != 0);
     start(*WSocketServer2, core::IniGlobals.enable_ais_port_7000);
