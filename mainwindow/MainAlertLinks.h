@@ -14,6 +14,9 @@ public:
     void SignalNP5000ComOut() override;
     void TriggerWarningSound() override;
     void SetMonitorAlertState(bool alarmsSounding, bool warningsSounding) override;
+    bool MonitorAlarmIndicationOn() const override;
+    void SendMonitorCommand(int32_t command) override;
+    void SetBnwasOutputDue() override;
 };
 
 }  // namespace korvan::mainwindow

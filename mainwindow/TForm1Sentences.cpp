@@ -6,7 +6,9 @@
 #include <QMetaObject>
 #include <QTime>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
@@ -37,6 +39,7 @@
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
+#include "sentences/monitor/MonitorCommands.h"
 #include "sentences/monitor/MonitorThreads.h"
 #include "sentences/output/OutputNavigationCapture.h"
 #include "sentences/output/OutputState.h"
@@ -124,11 +127,15 @@ void TForm1::StartSentenceOutput()
     soundPlayer_ = std::make_unique<win::AlsaSoundPlayer>();
     sentences::StartMonitorComOutThread(monitor, {}, soundPlayer_.get());
     sentences::StartMonFwdComOutThread(sentences::MonitorForwardPortIndex());
+    sentences::InstallMonitorReceiver();
     if (core::SettingsBlock.tc_ap_type == sentences::kAutopilotNP5500) sentences::StartNP5000ComOutThread();
     sentenceOutputStarted_ = true;
 
     // The serial ports; a port that cannot be opened is reported and the start-up goes on.
     sentences::OpenSerialPortsAtStartup([](const std::string& text) { core::SetSplashStatus(text); });
+    // The threads see the open ports from the start: an alert queued before the first pass of
+    // the main loop goes out instead of being taken for a queue without a port.
+    PublishOutputTick();
 }
 
 int TForm1::PositionSensorInUse() const
@@ -215,8 +222,16 @@ void TForm1::ReleaseSentenceOutput()
         // A last round of the periodic output, the monitor's sounds off, then every thread
         // stopped and joined before the ports and the alert manager they use go away.
         PublishOutputTick();
+        const uint64_t passes = sentences::ComOutThread() ? sentences::ComOutThread()->Passes() : 0;
         sentences::SignalComOut();
         sentences::SetMonitorAlertState(false, false);
+        sentences::SendMonitorCommand(2);
+        // The threads go on sending while the main thread waits, at most half a second.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (sentences::ComOutThread() && sentences::ComOutThread()->Passes() == passes &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         sentences::StopMonitorThreads();
         sentences::StopOutputThreads();
         sentences::SetTrackControlDelivery({});

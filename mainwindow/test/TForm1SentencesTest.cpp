@@ -9,13 +9,16 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 
+#include "alerts/AlarmManager.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
 #include "mainwindow/TForm1.h"
@@ -32,36 +35,56 @@ namespace {
 
 using core::test::StartupTest;
 
-// COM1 is a pseudo-terminal; the test writes what the sensors would send to its other end.
-class PtyCom1 {
+// COM1 and COM2 are pseudo-terminals: the test writes what the sensors would send to their
+// other ends and reads what the program wrote.
+class PtyComPorts {
 public:
-    PtyCom1()
+    PtyComPorts()
     {
-        termios raw{};
-        ::cfmakeraw(&raw);
-        char name[256] = {};
-        if (::openpty(&master_, &slave_, name, &raw, nullptr) != 0) ADD_FAILURE() << "openpty failed";
-        device_ = name;
+        for (Pty& pty : ptys_) {
+            termios raw{};
+            ::cfmakeraw(&raw);
+            char name[256] = {};
+            if (::openpty(&pty.master, &pty.slave, name, &raw, nullptr) != 0) ADD_FAILURE() << "openpty failed";
+            pty.device = name;
+        }
         sentences::SetSerialLineOpener([this](int index, int baud) -> std::unique_ptr<serial::SerialLine> {
-            if (index != 0) return nullptr;
-            return serial::SerialPort::Open(device_, baud);
+            if (index < 0 || index >= int(ptys_.size())) return nullptr;
+            return serial::SerialPort::Open(ptys_[std::size_t(index)].device, baud);
         });
     }
-    ~PtyCom1()
+    ~PtyComPorts()
     {
         sentences::SetSerialLineOpener({});
-        ::close(master_);
-        ::close(slave_);
+        for (Pty& pty : ptys_) {
+            ::close(pty.master);
+            ::close(pty.slave);
+        }
     }
-    void Send(const std::string& sentence)
+    void Send(int index, const std::string& sentence)
     {
         const std::string bytes = sentences::WithNmeaChecksum(sentence);
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ASSERT_EQ(::write(ptys_[std::size_t(index)].master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    std::string Read(int index)
+    {
+        std::string text;
+        char buffer[4096];
+        pollfd pfd{ptys_[std::size_t(index)].master, POLLIN, 0};
+        while (::poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN)) {
+            const ssize_t n = ::read(pfd.fd, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, std::size_t(n));
+        }
+        return text;
     }
 
 private:
-    int master_ = -1, slave_ = -1;
-    std::string device_;
+    struct Pty {
+        int master = -1, slave = -1;
+        std::string device;
+    };
+    std::array<Pty, 2> ptys_;
 };
 
 class TForm1Sentences : public StartupTest {
@@ -70,9 +93,10 @@ protected:
     {
         core::GlobalStartupHooks() = startup;
         home().write("Brisline.ini",
-                     "[NmeaPort]\nconning_ip=1\nport_alarm=255\nport_active_1=1\n"
+                     "[NmeaPort]\nconning_ip=1\nport_alarm=1\nport_active_1=1\nport_active_2=1\n"
                      "sensor_port_1=1\nsensor_id_1=1\nsensor_port_3=1\nsensor_id_3=10\n"
                      "sensor_port_5=1\nsensor_id_5=20\n"
+                     "[ShipData]\nalarm_com_type=2\n"
                      "[Setup]\ntc_ap_type=3\nfuruno_net_own_ip=127.0.0.1\n[Options]\necdis_id=B\n");
     }
     ~TForm1Sentences() override { core::GlobalStartupHooks() = core::StartupHooks{}; }
@@ -88,7 +112,7 @@ protected:
         return done();
     }
 
-    PtyCom1 com1;
+    PtyComPorts com;
 };
 
 TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread)
@@ -101,6 +125,7 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     EXPECT_TRUE(form->iTimers1->Enabled(1)) << "the 100 ms timer runs after the settings stage";
     ASSERT_NE(sentences::ComOutThread(), nullptr);
     EXPECT_TRUE(sentences::PortTable[0].polled) << "COM1 carries the sensors";
+    EXPECT_TRUE(sentences::PortTable[1].polled) << "COM2 is the alarm port";
     EXPECT_TRUE(recorder.Calls().empty()) << "no port failed to open";
 
     const uint16_t port = form->WSocketServer1->ListeningPort();
@@ -123,9 +148,9 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
                text.find(",A,5430.000,N,01015.000,E,11.5,45.0,") != std::string::npos;  // RMC
     };
     for (int second = 0; second < 3 && !conningSeen(); ++second) {
-        com1.Send("$GPGGA,10153" + std::to_string(second) + ".00,5430.000,N,01015.000,E,1,09,0.9,12.0,M,40.0,M,,");
-        com1.Send("$GPVTG,045.0,T,042.0,M,11.5,N,21.3,K,A");
-        com1.Send("$HEHDT,044.5,T");
+        com.Send(0, "$GPGGA,10153" + std::to_string(second) + ".00,5430.000,N,01015.000,E,1,09,0.9,12.0,M,40.0,M,,");
+        com.Send(0, "$GPVTG,045.0,T,042.0,M,11.5,N,21.3,K,A");
+        com.Send(0, "$HEHDT,044.5,T");
         for (int pass = 0; pass < 10 && !conningSeen(); ++pass) {
             form->iTimers1Timer1(nullptr);
             QTest::qWait(20);
@@ -148,6 +173,38 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     EXPECT_EQ(sentences::ComOutThread(), nullptr);
     EXPECT_FALSE(sentences::PortTable[0].polled);
     EXPECT_TRUE(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected(2000));
+}
+
+TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
+{
+    auto form = std::make_unique<TForm1>();
+    form->WSocketServer1->Port = 0;
+    core::WindowsCreated = true;
+    form->iTimers1Timer3(nullptr);
+    ASSERT_TRUE(core::StartupComplete);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr) << "the managers' step made the alert manager";
+    ASSERT_NE(sentences::AlertPortThread(sentences::AlertQueue::Alarm), nullptr);
+
+    // Raised before the main loop's first 100 ms pass: the alarm port thread already knows the
+    // open port.
+    alerts::TheAlarmManager->RaiseAlert(1267, 267, "Mariners danger object");
+    std::string received;
+    for (int n = 0; n < 100 && received.find("Mariners danger object") == std::string::npos; ++n) {
+        QTest::qWait(20);
+        received += com.Read(1);
+    }
+    // The alert goes out in the manager's sentences, each whole and with its checksum.
+    ASSERT_NE(received.find("Mariners danger object"), std::string::npos) << received;
+    std::size_t at = received.find('$');
+    while (at != std::string::npos) {
+        const std::size_t end = received.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << received.substr(at);
+        const std::string sentence = received.substr(at, end - at);
+        EXPECT_EQ(sentences::WithNmeaChecksum(sentence.substr(0, sentence.find('*'))), sentence + "\r\n");
+        at = received.find('$', end);
+    }
+    form.reset();
+    EXPECT_EQ(alerts::TheAlarmManager, nullptr);
 }
 
 }  // namespace
