@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "alerts/AlarmManager.h"
 #include "core/startup/StartupState.h"
@@ -86,6 +87,24 @@ private:
     };
     std::array<Pty, 2> ptys_;
 };
+
+// The sentences of a text; each must end in CR LF and carry its valid checksum.
+std::vector<std::string> WholeSentences(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (std::size_t at = text.find('$'); at != std::string::npos;) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "unterminated: " << text.substr(at);
+            break;
+        }
+        const std::string sentence = text.substr(at, end - at);
+        EXPECT_EQ(sentences::WithNmeaChecksum(sentence.substr(0, sentence.find('*'))), sentence + "\r\n");
+        found.push_back(sentence);
+        at = text.find('$', end);
+    }
+    return found;
+}
 
 class TForm1Sentences : public StartupTest {
 protected:
@@ -159,15 +178,8 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     ASSERT_TRUE(conningSeen()) << received;
     // Every sentence the client got is whole and carries its checksum; the station letter ends
     // the conning sentence.
-    std::size_t at = received.find('$');
-    while (at != std::string::npos) {
-        const std::size_t end = received.find("\r\n", at);
-        ASSERT_NE(end, std::string::npos) << received.substr(at);
-        const std::string sentence = received.substr(at, end - at);
-        EXPECT_EQ(sentences::WithNmeaChecksum(sentence.substr(0, sentence.find('*'))), sentence + "\r\n");
+    for (const std::string& sentence : WholeSentences(received))
         if (sentence.rfind("$PZRVC,", 0) == 0) EXPECT_NE(sentence.find(",B*"), std::string::npos) << sentence;
-        at = received.find('$', end);
-    }
 
     form.reset();  // the exit: threads stopped, servers and ports closed
     EXPECT_EQ(sentences::ComOutThread(), nullptr);
@@ -195,14 +207,7 @@ TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
     }
     // The alert goes out in the manager's sentences, each whole and with its checksum.
     ASSERT_NE(received.find("Mariners danger object"), std::string::npos) << received;
-    std::size_t at = received.find('$');
-    while (at != std::string::npos) {
-        const std::size_t end = received.find("\r\n", at);
-        ASSERT_NE(end, std::string::npos) << received.substr(at);
-        const std::string sentence = received.substr(at, end - at);
-        EXPECT_EQ(sentences::WithNmeaChecksum(sentence.substr(0, sentence.find('*'))), sentence + "\r\n");
-        at = received.find('$', end);
-    }
+    WholeSentences(received);
     form.reset();
     EXPECT_EQ(alerts::TheAlarmManager, nullptr);
 }
