@@ -1,0 +1,55 @@
+#include "outside/sqlite/Connection.h"
+
+#include <string>
+
+namespace korvan::sql {
+
+Connection::Connection(const std::filesystem::path& file, const OpenOptions& options)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0) |
+                      (options.threading == Threading::Serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
+    const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string what = "cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw Error(rc, what);
+    }
+    sqlite3_extended_result_codes(db_, options.extendedCodes ? 1 : 0);
+    sqlite3_busy_timeout(db_, int(options.busyTimeout.count()));
+}
+
+Connection::~Connection()
+{
+    // The _v2 close never leaks the handle: statements still open finish it when they go.
+    if (db_) sqlite3_close_v2(db_);
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept
+{
+    if (this != &other) {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = other.db_;
+        other.db_ = nullptr;
+    }
+    return *this;
+}
+
+void Connection::Exec(std::string_view sql)
+{
+    const std::string text(sql);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const std::string what = text + ": " + (message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw Error(rc, what);
+    }
+}
+
+void Connection::Fail(int code, std::string_view context) const
+{
+    throw Error(code, std::string(context) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+}
+
+}  // namespace korvan::sql
