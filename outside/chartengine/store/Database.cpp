@@ -1,21 +1,23 @@
 #include "outside/chartengine/store/Database.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
 #include "outside/chartengine/store/DataSet.h"
-#include "outside/chartengine/store/SqliteDb.h"
 #include "outside/chartengine/store/Guarded.h"
+#include "outside/sqlite/Statement.h"
+#include "outside/sqlite/Transaction.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
 
 using namespace korvan::win;
 using store::guarded;
-using store::SqlStatement;
+using korvan::sql::Statement;
 
 namespace {
 
@@ -54,6 +56,16 @@ CREATE INDEX history_by_set ON history(kind, cell, version, row);
 CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, maxlat);
 )";
 
+// One connection serves every thread (SQLite serialises the calls); a writer waits up to five
+// seconds for a reader's lock.
+korvan::sql::OpenOptions openOptions(bool create)
+{
+    return {.create = create,
+            .threading = korvan::sql::Threading::Serialized,
+            .busyTimeout = std::chrono::milliseconds(5000),
+            .extendedCodes = true};
+}
+
 std::span<const uint8_t> bytesOf(const GeoId& id) { return id.bytes; }
 
 GeoId idFrom(const std::vector<uint8_t>& blob)
@@ -79,25 +91,25 @@ std::vector<int32_t> unpackWords(const std::vector<uint8_t>& blob)
 }
 
 
-DataSetRecord dataSetFromRow(const SqlStatement& s)
+DataSetRecord dataSetFromRow(const Statement& s)
 {
     DataSetRecord r;
-    r.id = idFrom(s.blob(0));
-    r.cellName = s.text(1);
-    const std::vector<uint8_t> info = s.blob(2);
-    if (info.size() != sizeof(DatasetInfoRecord)) throw store::StoreError("damaged information record");
+    r.id = idFrom(s.Blob(0));
+    r.cellName = s.Text(1);
+    const std::vector<uint8_t> info = s.Blob(2);
+    if (info.size() != sizeof(DatasetInfoRecord)) throw std::runtime_error("damaged information record");
     std::memcpy(&r.info, info.data(), sizeof r.info);
-    r.intendedUsage = int32_t(s.integer(3));
-    r.flags = uint32_t(s.integer(4));
-    r.kind258 = int32_t(s.integer(5));
-    r.outdated = int32_t(s.integer(6));
-    r.coverage = unpackWords(s.blob(7));
-    const std::vector<int32_t> p = unpackWords(s.blob(9));
+    r.intendedUsage = int32_t(s.Int(3));
+    r.flags = uint32_t(s.Int(4));
+    r.kind258 = int32_t(s.Int(5));
+    r.outdated = int32_t(s.Int(6));
+    r.coverage = unpackWords(s.Blob(7));
+    const std::vector<int32_t> p = unpackWords(s.Blob(9));
     if (p.size() == 8) {
         r.parameters = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], {}};
     }
-    r.parameters.comment = s.text(10);
-    const std::vector<uint8_t> updated = s.blob(8);
+    r.parameters.comment = s.Text(10);
+    const std::vector<uint8_t> updated = s.Blob(8);
     for (size_t at = 0; at + 16 <= updated.size(); at += 16) {
         GeoId id;
         std::copy_n(updated.begin() + ptrdiff_t(at), 16, id.bytes.begin());
@@ -120,7 +132,7 @@ constexpr const char* kDataSetColumns =
 
 }  // namespace
 
-Database::Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db)
+Database::Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db)
     : folder_(std::move(folder)), db_(std::move(db))
 {
 }
@@ -131,13 +143,13 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
 {
     const auto file = folder / kFileName;
     const bool exists = std::filesystem::exists(file);
-    if (!exists && !create) throw store::StoreError("no chart database in " + folder.string());
+    if (!exists && !create) throw std::runtime_error("no chart database in " + folder.string());
     if (!exists) std::filesystem::create_directories(folder);
-    std::shared_ptr<Database> db(new Database(folder, std::make_unique<store::SqliteDb>(file, !exists)));
+    std::shared_ptr<Database> db(new Database(folder, std::make_unique<korvan::sql::Connection>(file, openOptions(!exists))));
     // Readers go on while an import writes; with the write-ahead log a commit is durable at the
     // next checkpoint and the file is never left corrupt. (The journal mode cannot change inside
     // a transaction, so it is set here, before the schema.)
-    db->db_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
     db->readMeta();
     return db;
@@ -145,44 +157,42 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
 
 void Database::createSchema(const std::string& name)
 {
-    store::SqlTransaction t(*db_);
-    db_->exec(kSchema);
-    SqlStatement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
-    put.bindAll(std::string_view("name"), std::string_view(name)).run();
-    put.bindAll(std::string_view("topic"), std::string_view(kDefaultTopic)).run();
-    put.bindAll(std::string_view("identity"), std::string_view(GuidToString(NewGuid()))).run();
-    put.bindAll(std::string_view("schema"), std::string_view(std::to_string(kSchemaVersion))).run();
-    t.commit();
+    korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
+    db_->Exec(kSchema);
+    Statement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
+    put.BindAll(std::string_view("name"), std::string_view(name)).Run();
+    put.BindAll(std::string_view("topic"), std::string_view(kDefaultTopic)).Run();
+    put.BindAll(std::string_view("identity"), std::string_view(GuidToString(NewGuid()))).Run();
+    put.BindAll(std::string_view("schema"), std::string_view(std::to_string(kSchemaVersion))).Run();
+    t.Commit();
 }
 
 void Database::readMeta()
 {
-    SqlStatement get(*db_, "SELECT key, value FROM meta");
-    while (get.step()) {
-        const std::string key = get.text(0), value = get.text(1);
+    Statement get(*db_, "SELECT key, value FROM meta");
+    while (get.Step()) {
+        const std::string key = get.Text(0), value = get.Text(1);
         if (key == "name") name_ = value;
         if (key == "identity") identity_ = value;
         if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
         if (key == "schema" && value != std::to_string(kSchemaVersion))
-            throw store::StoreError("chart database " + folder_.string() + " has schema " + value);
+            throw std::runtime_error("chart database " + folder_.string() + " has schema " + value);
     }
 }
 
-Database::Batch::Batch(Database& db) : db_(db) { db_.db_->exec("SAVEPOINT batch"); }
-
-Database::Batch::~Batch()
+// Batches are savepoints of one name: an inner one that is not committed undoes its own writes.
+Database::Batch::Batch(Database& db) : txn_(std::make_unique<korvan::sql::Transaction>(*db.db_, std::string("batch")))
 {
-    if (done_) return;
-    // Undo this batch's writes only; an enclosing batch goes on.
-    sqlite3_exec(db_.db_->handle(), "ROLLBACK TO batch; RELEASE batch", nullptr, nullptr, nullptr);
 }
+
+Database::Batch::~Batch() = default;
 
 HRESULT Database::Batch::commit()
 {
     if (done_) return S_FALSE;
     done_ = true;
     return guarded("Database::Batch::commit", [&] {
-        db_.db_->exec("RELEASE batch");
+        txn_->Commit();
         return S_OK;
     });
 }
@@ -190,7 +200,7 @@ HRESULT Database::Batch::commit()
 HRESULT Database::addDataSet(const DataSetRecord& r)
 {
     return guarded("Database::addDataSet", [&] {
-        SqlStatement put(*db_,
+        Statement put(*db_,
                          "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage, "
                          "updated, parameters, comment) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const DataSetParameters& q = r.parameters;
@@ -198,11 +208,11 @@ HRESULT Database::addDataSet(const DataSetRecord& r)
                                               q.heightUnits,     q.positionUnits, q.coordinateFactor, q.soundingFactor};
         std::vector<uint8_t> updated;
         for (const GeoId& u : r.updatedObjects) updated.insert(updated.end(), u.bytes.begin(), u.bytes.end());
-        put.bindAll(bytesOf(r.id), std::string_view(r.cellName), std::span<const uint8_t>(toBytes(r.info)),
+        put.BindAll(bytesOf(r.id), std::string_view(r.cellName), std::span<const uint8_t>(toBytes(r.info)),
                     r.intendedUsage, r.flags, r.kind258, r.outdated, std::span<const uint8_t>(packWords(r.coverage)),
                     std::span<const uint8_t>(updated), std::span<const uint8_t>(packWords(parameters)),
                     std::string_view(q.comment));
-        put.run();
+        put.Run();
         return S_OK;
     });
 }
@@ -211,17 +221,17 @@ HRESULT Database::removeDataSet(const GeoId& id)
 {
     return guarded("Database::removeDataSet", [&] {
         Batch batch(*this);
-        SqlStatement rtree(*db_,
+        Statement rtree(*db_,
                            "DELETE FROM object_rtree WHERE id IN (SELECT row * 2 FROM object WHERE dataset = ?1 "
                            "UNION ALL SELECT row * 2 + 1 FROM object WHERE dataset = ?1)");
-        rtree.bind(1, bytesOf(id)).run();
-        SqlStatement relations(*db_, "DELETE FROM relation WHERE source IN (SELECT id FROM object WHERE dataset = ?)");
-        relations.bind(1, bytesOf(id)).run();
-        SqlStatement objects(*db_, "DELETE FROM object WHERE dataset = ?");
-        objects.bind(1, bytesOf(id)).run();
-        SqlStatement set(*db_, "DELETE FROM dataset WHERE id = ?");
-        set.bind(1, bytesOf(id)).run();
-        const bool existed = sqlite3_changes(db_->handle()) > 0;
+        rtree.Bind(1, bytesOf(id)).Run();
+        Statement relations(*db_, "DELETE FROM relation WHERE source IN (SELECT id FROM object WHERE dataset = ?)");
+        relations.Bind(1, bytesOf(id)).Run();
+        Statement objects(*db_, "DELETE FROM object WHERE dataset = ?");
+        objects.Bind(1, bytesOf(id)).Run();
+        Statement set(*db_, "DELETE FROM dataset WHERE id = ?");
+        set.Bind(1, bytesOf(id)).Run();
+        const bool existed = db_->Changes() > 0;
         if (existed) clearHistory(cellNameOf(id));
         batch.commit();
         return existed ? S_OK : S_FALSE;
@@ -232,33 +242,33 @@ HRESULT Database::addObject(const ObjectRecord& r)
 {
     return guarded("Database::addObject", [&] {
         Batch batch(*this);
-        SqlStatement old(*db_, "SELECT row FROM object WHERE id = ?");
-        old.bind(1, bytesOf(r.id));
-        if (old.step()) {
-            const int64_t row = old.integer(0);
-            SqlStatement dropBox(*db_, "DELETE FROM object_rtree WHERE id IN (?, ?)");
-            dropBox.bindAll(row * 2, row * 2 + 1).run();
-            SqlStatement drop(*db_, "DELETE FROM object WHERE row = ?");
-            drop.bind(1, row).run();
-            SqlStatement dropRelations(*db_, "DELETE FROM relation WHERE source = ?");
-            dropRelations.bind(1, bytesOf(r.id)).run();
+        Statement old(*db_, "SELECT row FROM object WHERE id = ?");
+        old.Bind(1, bytesOf(r.id));
+        if (old.Step()) {
+            const int64_t row = old.Int(0);
+            Statement dropBox(*db_, "DELETE FROM object_rtree WHERE id IN (?, ?)");
+            dropBox.BindAll(row * 2, row * 2 + 1).Run();
+            Statement drop(*db_, "DELETE FROM object WHERE row = ?");
+            drop.Bind(1, row).Run();
+            Statement dropRelations(*db_, "DELETE FROM relation WHERE source = ?");
+            dropRelations.Bind(1, bytesOf(r.id)).Run();
         }
-        SqlStatement relate(*db_, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)");
-        for (const ObjectRelation& rel : r.related) relate.bindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).run();
-        SqlStatement put(*db_,
+        Statement relate(*db_, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)");
+        for (const ObjectRelation& rel : r.related) relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
+        Statement put(*db_,
                          "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, "
                          "flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        put.bindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
+        put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
                     r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
                     std::span<const uint8_t>(packAttributes(r.attributes)), r.flags, std::string_view(r.key),
                     r.laterUpdate);
-        put.run();
-        const int64_t row = sqlite3_last_insert_rowid(db_->handle());
+        put.Run();
+        const int64_t row = db_->LastInsertRowId();
         if (r.primitive == 0) return batch.commit();  // no geometry: nothing to find by place
-        SqlStatement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
+        Statement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
         const geo::GeoCover pieces(r.bounds);
         int64_t piece = 0;
-        for (const GeoRect& p : pieces.rects()) box.bindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).run();
+        for (const GeoRect& p : pieces.rects()) box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
         batch.commit();
         return S_OK;
     });
@@ -267,7 +277,7 @@ HRESULT Database::addObject(const ObjectRecord& r)
 HRESULT Database::finalize()
 {
     return guarded("Database::finalize", [&] {
-        db_->exec("ANALYZE; PRAGMA optimize; PRAGMA wal_checkpoint(TRUNCATE)");
+        db_->Exec("ANALYZE; PRAGMA optimize; PRAGMA wal_checkpoint(TRUNCATE)");
         return S_OK;
     });
 }
@@ -276,12 +286,12 @@ bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
 {
     // A cell as it stood after an update that a later update followed (or its base edition).
     const std::string cell = cellNameOf(id);
-    SqlStatement later(*db_, "SELECT 1 FROM update_set WHERE cell = ? AND version > ? LIMIT 1");
-    later.bindAll(std::string_view(cell), historyVersion(leadingWord(id)));
-    if (!later.step()) return false;
-    SqlStatement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
-    find.bind(1, std::string_view(cell));
-    if (!find.step()) return false;
+    Statement later(*db_, "SELECT 1 FROM update_set WHERE cell = ? AND version > ? LIMIT 1");
+    later.BindAll(std::string_view(cell), historyVersion(leadingWord(id)));
+    if (!later.Step()) return false;
+    Statement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+    find.Bind(1, std::string_view(cell));
+    if (!find.Step()) return false;
     out = dataSetFromRow(find);
     out.layer = DataSetLayer::OldVersion;
     out.id = id;
@@ -293,33 +303,33 @@ bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
 std::vector<DataSetRecord> Database::loadDataSets()
 {
     std::vector<DataSetRecord> out;
-    SqlStatement get(*db_, std::string(kDataSetColumns) + " ORDER BY rowid");
-    while (get.step()) out.push_back(dataSetFromRow(get));
+    Statement get(*db_, std::string(kDataSetColumns) + " ORDER BY rowid");
+    while (get.Step()) out.push_back(dataSetFromRow(get));
     return out;
 }
 
 bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
 {
-    SqlStatement get(*db_, std::string(kDataSetColumns) + " WHERE id = ?");
-    get.bind(1, bytesOf(id));
-    if (!get.step()) return false;
+    Statement get(*db_, std::string(kDataSetColumns) + " WHERE id = ?");
+    get.Bind(1, bytesOf(id));
+    if (!get.Step()) return false;
     out = dataSetFromRow(get);
     return true;
 }
 
-std::shared_ptr<ChartObject> Database::objectFromRow(const store::SqlStatement& get)
+std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get)
 {
     ObjectRecord r;
-    r.id = idFrom(get.blob(1));
-    r.dataSet = idFrom(get.blob(2));
-    r.classCode = int32_t(get.integer(3));
-    r.primitive = int32_t(get.integer(4));
-    r.bounds = {int32_t(get.integer(5)), int32_t(get.integer(6)), int32_t(get.integer(7)), int32_t(get.integer(8))};
-    r.metrics = get.blob(9);
-    r.attributes = unpackAttributes(get.blob(10));
-    r.flags = uint32_t(get.integer(11));
-    r.key = get.text(12);
-    r.laterUpdate = uint32_t(get.integer(13));
+    r.id = idFrom(get.Blob(1));
+    r.dataSet = idFrom(get.Blob(2));
+    r.classCode = int32_t(get.Int(3));
+    r.primitive = int32_t(get.Int(4));
+    r.bounds = {int32_t(get.Int(5)), int32_t(get.Int(6)), int32_t(get.Int(7)), int32_t(get.Int(8))};
+    r.metrics = get.Blob(9);
+    r.attributes = unpackAttributes(get.Blob(10));
+    r.flags = uint32_t(get.Int(11));
+    r.key = get.Text(12);
+    r.laterUpdate = uint32_t(get.Int(13));
     return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
 }
 
@@ -327,22 +337,22 @@ std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRe
                                                                  int64_t afterRow, int limit, int64_t& lastRow)
 {
     constexpr const char* kPage = " AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?";
-    std::unique_ptr<SqlStatement> get;
+    std::unique_ptr<Statement> get;
     if (set.layer == DataSetLayer::Current) {
-        get = std::make_unique<SqlStatement>(*db_, kObjectColumns + " WHERE dataset = ?" + kPage);
-        get->bind(1, bytesOf(set.id));
+        get = std::make_unique<Statement>(*db_, kObjectColumns + " WHERE dataset = ?" + kPage);
+        get->Bind(1, bytesOf(set.id));
     } else {
-        get = std::make_unique<SqlStatement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage);
+        get = std::make_unique<Statement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage);
         const bool update = set.layer == DataSetLayer::Update;
-        get->bindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
+        get->BindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
                      update ? int64_t(leadingWord(set.id)) : historyVersion(leadingWord(set.id)));
     }
     const int first = set.layer == DataSetLayer::Current ? 2 : 4;
-    get->bind(first, afterRow).bind(first + 1, coverageOnly ? 1 : 0).bind(first + 2, kClassCoverage);
-    get->bind(first + 3, kClassEngineCoverage).bind(first + 4, limit);
+    get->Bind(first, afterRow).Bind(first + 1, coverageOnly ? 1 : 0).Bind(first + 2, kClassCoverage);
+    get->Bind(first + 3, kClassEngineCoverage).Bind(first + 4, limit);
     std::vector<std::shared_ptr<ChartObject>> out;
-    while (get->step()) {
-        lastRow = get->integer(0);
+    while (get->Step()) {
+        lastRow = get->Int(0);
         out.push_back(objectFromRow(*get));
     }
     return out;
@@ -352,17 +362,17 @@ HRESULT Database::objectOf(const DataSetRecord& set, const GeoId& id, std::share
 {
     out.reset();
     return guarded("Database::objectOf", [&] {
-        std::unique_ptr<SqlStatement> get;
+        std::unique_ptr<Statement> get;
         if (set.layer == DataSetLayer::Current) {
-            get = std::make_unique<SqlStatement>(*db_, kObjectColumns + " WHERE dataset = ? AND id = ?");
-            get->bindAll(bytesOf(set.id), bytesOf(id));
+            get = std::make_unique<Statement>(*db_, kObjectColumns + " WHERE dataset = ? AND id = ?");
+            get->BindAll(bytesOf(set.id), bytesOf(id));
         } else {
             const bool update = set.layer == DataSetLayer::Update;
-            get = std::make_unique<SqlStatement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ? AND id = ?");
-            get->bindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
+            get = std::make_unique<Statement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ? AND id = ?");
+            get->BindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
                          update ? int64_t(leadingWord(set.id)) : historyVersion(leadingWord(set.id)), bytesOf(id));
         }
-        if (!get->step()) return E_INVALIDARG;
+        if (!get->Step()) return E_INVALIDARG;
         out = objectFromRow(*get);
         return S_OK;
     });
@@ -370,10 +380,10 @@ HRESULT Database::objectOf(const DataSetRecord& set, const GeoId& id, std::share
 
 void Database::clearHistory(const std::string& cell)
 {
-    SqlStatement sets(*db_, "DELETE FROM update_set WHERE cell = ?");
-    sets.bind(1, std::string_view(cell)).run();
-    SqlStatement rows(*db_, "DELETE FROM history WHERE cell = ?");
-    rows.bind(1, std::string_view(cell)).run();
+    Statement sets(*db_, "DELETE FROM update_set WHERE cell = ?");
+    sets.Bind(1, std::string_view(cell)).Run();
+    Statement rows(*db_, "DELETE FROM history WHERE cell = ?");
+    rows.Bind(1, std::string_view(cell)).Run();
 }
 
 HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateStep>& steps)
@@ -381,19 +391,19 @@ HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateSt
     return guarded("Database::setHistory", [&] {
         Batch batch(*this);
         clearHistory(cell);
-        SqlStatement set(*db_, "INSERT INTO update_set(cell, version, update_date) VALUES(?, ?, ?)");
-        SqlStatement row(*db_,
+        Statement set(*db_, "INSERT INTO update_set(cell, version, update_date) VALUES(?, ?, ?)");
+        Statement row(*db_,
                          "INSERT INTO history(kind, cell, version, id, dataset, class, prim, west, south, east, north, "
                          "metrics, attrs, flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         auto put = [&](int kind, int64_t version, const ObjectRecord& o) {
-            row.bindAll(kind, std::string_view(cell), version, bytesOf(o.id), bytesOf(o.dataSet), o.classCode,
+            row.BindAll(kind, std::string_view(cell), version, bytesOf(o.id), bytesOf(o.dataSet), o.classCode,
                         o.primitive, o.bounds.west, o.bounds.south, o.bounds.east, o.bounds.north,
                         std::span<const uint8_t>(o.metrics), std::span<const uint8_t>(packAttributes(o.attributes)),
                         o.flags, std::string_view(o.key), o.laterUpdate);
-            row.run();
+            row.Run();
         };
         for (const UpdateStep& step : steps) {
-            set.bindAll(std::string_view(cell), step.updateNumber, step.updateDate).run();
+            set.BindAll(std::string_view(cell), step.updateNumber, step.updateDate).Run();
             for (const ObjectRecord& o : step.changes) put(kHistoryChange, step.updateNumber, o);
             for (const ObjectRecord& o : step.replaced) put(kHistoryReplaced, int64_t(step.updateNumber) - 1, o);
         }
@@ -404,21 +414,21 @@ HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateSt
 std::vector<DataSetRecord> Database::loadUpdateDataSets()
 {
     std::vector<DataSetRecord> out;
-    SqlStatement get(*db_, "SELECT cell, version, update_date FROM update_set ORDER BY cell, version");
+    Statement get(*db_, "SELECT cell, version, update_date FROM update_set ORDER BY cell, version");
     DataSetRecord current;
-    while (get.step()) {
-        const std::string cell = get.text(0);
+    while (get.Step()) {
+        const std::string cell = get.Text(0);
         if (current.cellName != cell) {
-            SqlStatement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
-            find.bind(1, std::string_view(cell));
-            if (!find.step()) continue;
+            Statement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+            find.Bind(1, std::string_view(cell));
+            if (!find.Step()) continue;
             current = dataSetFromRow(find);
         }
         DataSetRecord r = current;
         r.layer = DataSetLayer::Update;
-        r.info.updateNumber = uint16_t(get.integer(1));
-        r.info.updateDate = fileTimeFromOleDate(get.real(2));
-        r.id = makeDataSetId(uint32_t(get.integer(1)), cell);
+        r.info.updateNumber = uint16_t(get.Int(1));
+        r.info.updateDate = fileTimeFromOleDate(get.Real(2));
+        r.id = makeDataSetId(uint32_t(get.Int(1)), cell);
         r.updatedObjects.clear();
         out.push_back(std::move(r));
     }
@@ -429,9 +439,9 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
 {
     out.clear();
     return guarded("Database::relationsOf", [&] {
-        SqlStatement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
-        rel.bind(1, bytesOf(id));
-        while (rel.step()) out.push_back({idFrom(rel.blob(0)), int32_t(rel.integer(1))});
+        Statement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
+        rel.Bind(1, bytesOf(id));
+        while (rel.Step()) out.push_back({idFrom(rel.Blob(0)), int32_t(rel.Int(1))});
         return out.empty() ? S_FALSE : S_OK;
     });
 }
@@ -482,9 +492,9 @@ HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
 {
     out.reset();
     return guarded("Database::findObject", [&] {
-        SqlStatement get(*db_, std::string(kObjectColumns) + " WHERE id = ?");
-        get.bind(1, bytesOf(id));
-        if (!get.step()) return E_INVALIDARG;
+        Statement get(*db_, std::string(kObjectColumns) + " WHERE id = ?");
+        get.Bind(1, bytesOf(id));
+        if (!get.Step()) return E_INVALIDARG;
         out = objectFromRow(get);
         return S_OK;
     });
@@ -496,14 +506,14 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
     return guarded("Database::objectsIn", [&] {
         // One query per piece of the cover; an object that two pieces find is taken once.
         std::set<int64_t> rows;
-        SqlStatement get(*db_, std::string(kObjectColumns) +
+        Statement get(*db_, std::string(kObjectColumns) +
                                    " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
                                    "AND maxlat >= ? AND minlat <= ?) ORDER BY row");
         for (const GeoRect& r : cover.rects()) {
-            get.bindAll(r.west, r.east, r.south, r.north);
-            while (get.step())
-                if (rows.insert(get.integer(0)).second) out.push_back(objectFromRow(get));
-            get.reset();
+            get.BindAll(r.west, r.east, r.south, r.north);
+            while (get.Step())
+                if (rows.insert(get.Int(0)).second) out.push_back(objectFromRow(get));
+            get.Reset();
         }
         return out.empty() ? S_FALSE : S_OK;
     });
@@ -527,10 +537,10 @@ HRESULT Database::parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out)
 {
     out.reset();
     return guarded("Database::parentOf", [&] {
-        SqlStatement get(*db_, "SELECT source FROM relation WHERE target = ? AND indicator = ? ORDER BY rowid");
-        get.bindAll(bytesOf(id), kRelationSlave);
-        if (!get.step()) return S_FALSE;
-        const GeoId parent = idFrom(get.blob(0));
+        Statement get(*db_, "SELECT source FROM relation WHERE target = ? AND indicator = ? ORDER BY rowid");
+        get.BindAll(bytesOf(id), kRelationSlave);
+        if (!get.Step()) return S_FALSE;
+        const GeoId parent = idFrom(get.Blob(0));
         return findObject(parent, out) == S_OK ? S_OK : S_FALSE;
     });
 }

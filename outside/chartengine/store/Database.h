@@ -15,6 +15,12 @@
 #include "outside/chartengine/store/Records.h"
 #include "platform/win/Com.h"
 
+namespace korvan::sql {
+class Connection;
+class Statement;
+class Transaction;
+}  // namespace korvan::sql
+
 namespace ce {
 
 using korvan::win::HRESULT;
@@ -24,11 +30,6 @@ class DataSet;
 class ChartObject;
 class DataSetIterator;
 class ObjectIterator;
-
-namespace store {
-class SqliteDb;
-class SqlStatement;
-}
 
 // The default presentation topic of chart databases.
 inline constexpr const char* kDefaultTopic = "{4C0D7C80-BE95-11D2-8D71-008048C219D3}";
@@ -74,7 +75,7 @@ public:
         HRESULT commit();
 
     private:
-        Database& db_;
+        std::unique_ptr<korvan::sql::Transaction> txn_;
         bool done_ = false;
     };
 
@@ -117,15 +118,15 @@ public:
     HRESULT objectOf(const DataSetRecord& set, const GeoId& id, std::shared_ptr<ChartObject>& out);
 
 private:
-    Database(std::filesystem::path folder, std::unique_ptr<store::SqliteDb> db);
+    Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
     void createSchema(const std::string& name);
     void readMeta();
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
     void clearHistory(const std::string& cell);
-    std::shared_ptr<ChartObject> objectFromRow(const store::SqlStatement& row);
+    std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
 
     std::filesystem::path folder_;
-    std::unique_ptr<store::SqliteDb> db_;
+    std::unique_ptr<korvan::sql::Connection> db_;
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;
