@@ -1,6 +1,7 @@
 #include "outside/recordengine/FileSet.h"
 
 #include "outside/recordengine/RecordEngine.h"
+#include "outside/sqlite/Transaction.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,13 +14,13 @@ namespace fs = std::filesystem;
 
 struct FileSet::IndexStatements {
     // Reads give key, position and record in one step.
-    Statement eq, ge, gt, le, lt, first, last;
-    Statement exists, insert, erase, batchGe, batchGt;
+    sql::Statement eq, ge, gt, le, lt, first, last;
+    sql::Statement exists, insert, erase, batchGe, batchGt;
 };
 
 namespace {
 
-void SetPragmas(Connection& db, const char* schema) {
+void SetPragmas(sql::Connection& db, const char* schema) {
     const std::string s = schema;
     db.Exec("PRAGMA " + s + ".locking_mode=EXCLUSIVE");
     db.Exec("PRAGMA " + s + ".journal_mode=DELETE");
@@ -30,14 +31,14 @@ void SetPragmas(Connection& db, const char* schema) {
 }
 
 // Reads the single meta row; false when the table or row is missing.
-bool ReadMeta(Connection& db, const std::string& schema, std::string& layout, int64_t& gen) {
+bool ReadMeta(sql::Connection& db, const std::string& schema, std::string& layout, int64_t& gen) {
     try {
-        Statement st(db, "SELECT layout, gen FROM " + schema + ".meta WHERE id = 1");
+        sql::Statement st(db, "SELECT layout, gen FROM " + schema + ".meta WHERE id = 1");
         if (!st.Step()) return false;
-        layout = std::string(st.Text(0));
+        layout = st.Text(0);
         gen = st.Int(1);
         return true;
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         if (e.code == SQLITE_ERROR) return false;  // no such table
         throw;
     }
@@ -59,17 +60,17 @@ Key UpperBoundOf(Key prefix, size_t keyLength) {
 
 }  // namespace
 
-FileSet::FileSet(FileDef def, Connection db, bool hasIndexes)
+FileSet::FileSet(FileDef def, sql::Connection db, bool hasIndexes)
     : def_(std::move(def)), db_(std::move(db)), hasIndexes_(hasIndexes) {}
 
 FileSet::~FileSet() {
     batch_ = {};
     live_ = nullptr;
     index_.clear();
-    if (!sqlite3_get_autocommit(db_.get())) {
+    if (db_.InTransaction()) {
         try {
             db_.Exec("ROLLBACK");  // only reads, or a Begin() left open
-        } catch (const SqlError&) {
+        } catch (const sql::Error&) {
         }
     }
 }
@@ -81,7 +82,7 @@ std::unique_ptr<FileSet> FileSet::OpenDataOnly(const std::string& dataPath, int1
         return nullptr;
     }
     try {
-        Connection db(dataPath, false);
+        sql::Connection db = OpenStoreFile(dataPath, false);
         SetPragmas(db, "main");
         std::string layout;
         int64_t gen = 0;
@@ -98,7 +99,7 @@ std::unique_ptr<FileSet> FileSet::OpenDataOnly(const std::string& dataPath, int1
         set->Prepare();
         why = {};
         return set;
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         why.status = e.code == SQLITE_CANTOPEN ? kFileOpenError : StatusOfSqlite(e.code);
         why.text = e.what();
         return nullptr;
@@ -113,7 +114,7 @@ std::unique_ptr<FileSet> FileSet::Open(const FileDef& def, OpenFailure& why) {
         return nullptr;
     }
     try {
-        Connection db(def.DataPath(), false);
+        sql::Connection db = OpenStoreFile(def.DataPath(), false);
         SetPragmas(db, "main");
         std::string layout;
         int64_t datGen = 0;
@@ -131,7 +132,7 @@ std::unique_ptr<FileSet> FileSet::Open(const FileDef& def, OpenFailure& why) {
                 why.text = def.IndexPath() + ": no such file";
                 return nullptr;
             }
-            Statement attach(db, "ATTACH DATABASE ?1 AS ix");
+            sql::Statement attach(db, "ATTACH DATABASE ?1 AS ix");
             attach.BindText(1, def.IndexPath()).Run();
             SetPragmas(db, "ix");
             std::string idxLayout;
@@ -146,7 +147,7 @@ std::unique_ptr<FileSet> FileSet::Open(const FileDef& def, OpenFailure& why) {
         set->Prepare();
         why = {};
         return set;
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         why.status = e.code == SQLITE_CANTOPEN || e.code == SQLITE_NOTADB || e.code == SQLITE_CORRUPT
                          ? kFileOpenError
                          : StatusOfSqlite(e.code);
@@ -167,47 +168,47 @@ std::unique_ptr<FileSet> FileSet::Create(const FileDef& def, OpenFailure& why) {
         fs::remove(def.IndexPath() + "-journal", ec);
         const std::string layout = LayoutText(def);
         {
-            Connection db(def.DataPath(), true);
+            sql::Connection db = OpenStoreFile(def.DataPath(), true);
             SetPragmas(db, "main");
             SetNewFilePageSize(db, "main");
-            db.Exec("BEGIN");
+            sql::Transaction create(db);
             db.Exec("CREATE TABLE rec(pos INTEGER PRIMARY KEY, data BLOB NOT NULL)");
             db.Exec("CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, "
                     "file_mode INTEGER NOT NULL, rec_len INTEGER NOT NULL, gen INTEGER NOT NULL)");
-            Statement meta(db, "INSERT INTO meta VALUES (1, ?1, ?2, ?3, 1)");
+            sql::Statement meta(db, "INSERT INTO meta VALUES (1, ?1, ?2, ?3, 1)");
             meta.BindText(1, layout).Bind(2, def.fileMode).Bind(3, def.recordLength).Run();
             if (!def.indexes.empty()) {
-                Statement attach(db, "ATTACH DATABASE ?1 AS ix");
+                sql::Statement attach(db, "ATTACH DATABASE ?1 AS ix");
                 attach.BindText(1, def.IndexPath()).Run();
                 SetNewFilePageSize(db, "ix");
                 db.Exec("CREATE TABLE ix.meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, "
                         "gen INTEGER NOT NULL)");
-                Statement imeta(db, "INSERT INTO ix.meta VALUES (1, ?1, 1)");
+                sql::Statement imeta(db, "INSERT INTO ix.meta VALUES (1, ?1, 1)");
                 imeta.BindText(1, layout).Run();
                 for (size_t i = 1; i <= def.indexes.size(); ++i)
                     db.Exec("CREATE TABLE ix.k" + std::to_string(i) +
                             "(key BLOB PRIMARY KEY, pos INTEGER NOT NULL) WITHOUT ROWID");
             }
-            db.Exec("COMMIT");
+            create.Commit();
         }
         return Open(def, why);
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         why = {StatusOfSqlite(e.code), def.dataFileNumber, e.what()};
         return nullptr;
     }
 }
 
 void FileSet::Prepare() {
-    countRec_ = Statement(db_, "SELECT count(*) FROM main.rec");
-    insertRec_ = Statement(db_, "INSERT INTO main.rec(data) VALUES (?1)");
-    updateRec_ = Statement(db_, "UPDATE main.rec SET data = ?2 WHERE pos = ?1");
-    deleteRec_ = Statement(db_, "DELETE FROM main.rec WHERE pos = ?1");
-    begin_ = Statement(db_, "BEGIN");
-    commit_ = Statement(db_, "COMMIT");
-    rollback_ = Statement(db_, "ROLLBACK");
+    countRec_ = sql::Statement(db_, "SELECT count(*) FROM main.rec", sql::Reuse::Many);
+    insertRec_ = sql::Statement(db_, "INSERT INTO main.rec(data) VALUES (?1)", sql::Reuse::Many);
+    updateRec_ = sql::Statement(db_, "UPDATE main.rec SET data = ?2 WHERE pos = ?1", sql::Reuse::Many);
+    deleteRec_ = sql::Statement(db_, "DELETE FROM main.rec WHERE pos = ?1", sql::Reuse::Many);
+    begin_ = sql::Statement(db_, "BEGIN", sql::Reuse::Many);
+    commit_ = sql::Statement(db_, "COMMIT", sql::Reuse::Many);
+    rollback_ = sql::Statement(db_, "ROLLBACK", sql::Reuse::Many);
     if (!storedLayout_.empty()) {  // else a foreign file opened for inspection
-        bumpDat_ = Statement(db_, "UPDATE main.meta SET gen = gen + 1");
-        if (hasIndexes_) bumpIdx_ = Statement(db_, "UPDATE ix.meta SET gen = gen + 1");
+        bumpDat_ = sql::Statement(db_, "UPDATE main.meta SET gen = gen + 1", sql::Reuse::Many);
+        if (hasIndexes_) bumpIdx_ = sql::Statement(db_, "UPDATE ix.meta SET gen = gen + 1", sql::Reuse::Many);
         index_.resize(def_.indexes.size());
     }
     begin_.Run();
@@ -219,18 +220,18 @@ FileSet::IndexStatements& FileSet::Index(int ordinal) {
         const std::string k = "ix.k" + std::to_string(ordinal + 1);
         slot = std::make_unique<IndexStatements>();
         const std::string join = "SELECT k.key, k.pos, r.data FROM " + k + " AS k JOIN main.rec AS r ON r.pos = k.pos ";
-        slot->eq = Statement(db_, join + "WHERE k.key = ?1");
-        slot->ge = Statement(db_, join + "WHERE k.key >= ?1 ORDER BY k.key");
-        slot->gt = Statement(db_, join + "WHERE k.key > ?1 ORDER BY k.key");
-        slot->le = Statement(db_, join + "WHERE k.key <= ?1 ORDER BY k.key DESC");
-        slot->lt = Statement(db_, join + "WHERE k.key < ?1 ORDER BY k.key DESC");
-        slot->first = Statement(db_, join + "ORDER BY k.key");
-        slot->last = Statement(db_, join + "ORDER BY k.key DESC");
-        slot->exists = Statement(db_, "SELECT pos FROM " + k + " WHERE key = ?1");
-        slot->insert = Statement(db_, "INSERT INTO " + k + "(key, pos) VALUES (?1, ?2)");
-        slot->erase = Statement(db_, "DELETE FROM " + k + " WHERE key = ?1");
-        slot->batchGe = Statement(db_, join + "WHERE k.key >= ?1 AND k.key < ?2 ORDER BY k.key");
-        slot->batchGt = Statement(db_, join + "WHERE k.key > ?1 AND k.key < ?2 ORDER BY k.key");
+        slot->eq = sql::Statement(db_, join + "WHERE k.key = ?1", sql::Reuse::Many);
+        slot->ge = sql::Statement(db_, join + "WHERE k.key >= ?1 ORDER BY k.key", sql::Reuse::Many);
+        slot->gt = sql::Statement(db_, join + "WHERE k.key > ?1 ORDER BY k.key", sql::Reuse::Many);
+        slot->le = sql::Statement(db_, join + "WHERE k.key <= ?1 ORDER BY k.key DESC", sql::Reuse::Many);
+        slot->lt = sql::Statement(db_, join + "WHERE k.key < ?1 ORDER BY k.key DESC", sql::Reuse::Many);
+        slot->first = sql::Statement(db_, join + "ORDER BY k.key", sql::Reuse::Many);
+        slot->last = sql::Statement(db_, join + "ORDER BY k.key DESC", sql::Reuse::Many);
+        slot->exists = sql::Statement(db_, "SELECT pos FROM " + k + " WHERE key = ?1", sql::Reuse::Many);
+        slot->insert = sql::Statement(db_, "INSERT INTO " + k + "(key, pos) VALUES (?1, ?2)", sql::Reuse::Many);
+        slot->erase = sql::Statement(db_, "DELETE FROM " + k + " WHERE key = ?1", sql::Reuse::Many);
+        slot->batchGe = sql::Statement(db_, join + "WHERE k.key >= ?1 AND k.key < ?2 ORDER BY k.key", sql::Reuse::Many);
+        slot->batchGt = sql::Statement(db_, join + "WHERE k.key > ?1 AND k.key < ?2 ORDER BY k.key", sql::Reuse::Many);
     }
     return *slot;
 }
@@ -269,8 +270,8 @@ void FileSet::CopyOut(std::span<uint8_t> buffer) const {
     std::fill(buffer.begin() + ptrdiff_t(n), buffer.begin() + def_.recordLength, uint8_t(0));
 }
 
-Status FileSet::TakeRow(const Statement& row, std::span<uint8_t> buffer) {
-    const auto data = row.Blob(2);
+Status FileSet::TakeRow(const sql::Statement& row, std::span<uint8_t> buffer) {
+    const auto data = row.BlobView(2);
     curData_.assign(data.begin(), data.end());
     curPos_ = row.Int(1);
     curRemoved_ = false;
@@ -282,7 +283,7 @@ Status FileSet::TakeRow(const Statement& row, std::span<uint8_t> buffer) {
 Status FileSet::Read(int ordinal, Seek seek, std::span<const uint8_t> key, std::span<uint8_t> buffer) {
     DropLive();
     IndexStatements& ix = Index(ordinal);
-    Statement* st = nullptr;
+    sql::Statement* st = nullptr;
     bool forward = true;
     switch (seek) {
     case Seek::Equal: st = &ix.eq; break;
@@ -313,7 +314,7 @@ Status FileSet::Read(int ordinal, Seek seek, std::span<const uint8_t> key, std::
 
 Status FileSet::Step(int ordinal, bool forward, std::span<uint8_t> buffer) {
     if (curPos_ == 0) return kNoCurrentRecord;
-    Statement* st = nullptr;
+    sql::Statement* st = nullptr;
     if (live_ && liveOrdinal_ == ordinal && liveForward_ == forward && !curRemoved_) {
         st = live_;
     } else {
@@ -321,7 +322,7 @@ Status FileSet::Step(int ordinal, bool forward, std::span<uint8_t> buffer) {
         IndexStatements& ix = Index(ordinal);
         const Key key = RecordKey(def_.indexes[size_t(ordinal)], curData_, uint32_t(curPos_));
         st = forward ? &ix.gt : &ix.lt;
-        st->Reset().Bind(1, key);
+        st->Reset().BindBlob(1, key);
     }
     if (!st->Step()) {
         st->Reset();
@@ -342,7 +343,7 @@ Status FileSet::Step(int ordinal, bool forward, std::span<uint8_t> buffer) {
 }
 
 long FileSet::KeyExists(int ordinal, std::span<const uint8_t> key) {
-    Statement& st = Index(ordinal).exists;
+    sql::Statement& st = Index(ordinal).exists;
     st.Reset().Bind(1, key.first(def_.indexes[size_t(ordinal)].keyLength));
     const long pos = st.Step() ? long(st.Int(0)) : 0;
     st.Reset();
@@ -350,7 +351,7 @@ long FileSet::KeyExists(int ordinal, std::span<const uint8_t> key) {
 }
 
 void FileSet::Restart(bool commit) {
-    if (!sqlite3_get_autocommit(db_.get())) (commit ? commit_ : rollback_).Run();
+    if (db_.InTransaction()) (commit ? commit_ : rollback_).Run();
     begin_.Run();
 }
 
@@ -373,11 +374,11 @@ Status FileSet::Write(F&& body) {
         }
         if (own) Restart(true);
         return kNoError;
-    } catch (const SqlError&) {
+    } catch (const sql::Error&) {
         // A write that failed half way gives up the whole transaction it was in.
         try {
             Restart(false);
-        } catch (const SqlError&) {
+        } catch (const sql::Error&) {
         }
         if (!own) txnFailed_ = true;
         ClearCurrent();
@@ -387,8 +388,8 @@ Status FileSet::Write(F&& body) {
 
 bool FileSet::UniqueKeyTaken(size_t i, const Key& key, int64_t except) {
     if (def_.indexes[i].duplicates) return false;
-    Statement& exists = Index(int(i)).exists;
-    exists.Reset().Bind(1, key);
+    sql::Statement& exists = Index(int(i)).exists;
+    exists.Reset().BindBlob(1, key);
     const bool taken = exists.Step() && exists.Int(0) != except;
     exists.Reset();
     return taken;
@@ -397,18 +398,18 @@ bool FileSet::UniqueKeyTaken(size_t i, const Key& key, int64_t except) {
 Status FileSet::Insert(std::span<const uint8_t> record) {
     int64_t pos = 0;
     const Status s = Write([&] {
-        insertRec_.Reset().BindStatic(1, record).Run();
-        pos = sqlite3_last_insert_rowid(db_.get());
-        if (pos > int64_t(std::numeric_limits<uint32_t>::max())) throw SqlError(SQLITE_FULL, "record positions exhausted");
+        insertRec_.Reset().BindStaticBlob(1, record).Run();
+        pos = db_.LastInsertRowId();
+        if (pos > int64_t(std::numeric_limits<uint32_t>::max())) throw sql::Error(SQLITE_FULL, "record positions exhausted");
         for (size_t i = 0; i < def_.indexes.size(); ++i) {
             const Key key = RecordKey(def_.indexes[i], record, uint32_t(pos));
             try {
-                Index(int(i)).insert.Reset().BindStatic(1, key).Bind(2, pos).Run();
-            } catch (const SqlError& e) {
+                Index(int(i)).insert.Reset().BindStaticBlob(1, key).Bind(2, pos).Run();
+            } catch (const sql::Error& e) {
                 if (e.code != SQLITE_CONSTRAINT) throw;
                 // The failed statement undid itself; take back what this insert did before it.
                 for (size_t j = 0; j < i; ++j)
-                    Index(int(j)).erase.Reset().Bind(1, RecordKey(def_.indexes[j], record, uint32_t(pos))).Run();
+                    Index(int(j)).erase.Reset().BindBlob(1, RecordKey(def_.indexes[j], record, uint32_t(pos))).Run();
                 deleteRec_.Reset().Bind(1, pos).Run();
                 return kDuplicateKey;
             }
@@ -436,8 +437,8 @@ Status FileSet::Update(std::span<const uint8_t> record) {
         for (size_t i = 0; i < changed.size(); ++i) {
             if (changed[i].first == changed[i].second) continue;
             IndexStatements& ix = Index(int(i));
-            ix.erase.Reset().Bind(1, changed[i].first).Run();
-            ix.insert.Reset().Bind(1, changed[i].second).Bind(2, curPos_).Run();
+            ix.erase.Reset().BindBlob(1, changed[i].first).Run();
+            ix.insert.Reset().BindBlob(1, changed[i].second).Bind(2, curPos_).Run();
         }
         updateRec_.Reset().Bind(1, curPos_).Bind(2, record).Run();
         return kNoError;
@@ -450,7 +451,7 @@ Status FileSet::Remove() {
     if (!HasCurrent()) return kNoCurrentRecord;
     const Status s = Write([&] {
         for (size_t i = 0; i < def_.indexes.size(); ++i)
-            Index(int(i)).erase.Reset().Bind(1, RecordKey(def_.indexes[i], curData_, uint32_t(curPos_))).Run();
+            Index(int(i)).erase.Reset().BindBlob(1, RecordKey(def_.indexes[i], curData_, uint32_t(curPos_))).Run();
         deleteRec_.Reset().Bind(1, curPos_).Run();
         return kNoError;
     });
@@ -465,7 +466,7 @@ void FileSet::EndTransaction(bool commit) {
     bumped_ = false;
     const bool failed = txnFailed_;
     txnFailed_ = false;
-    if (failed && commit) throw SqlError(SQLITE_IOERR, "a write of the transaction failed; nothing was committed");
+    if (failed && commit) throw sql::Error(SQLITE_IOERR, "a write of the transaction failed; nothing was committed");
     Restart(commit);
     if (!commit) ClearCurrent();  // the current record may be one that no longer exists
 }
@@ -486,7 +487,7 @@ Status FileSet::Batch(int ordinal, BatchRequest& request, std::span<uint8_t> buf
         batch_.prefix.assign(reinterpret_cast<const char*>(request.key), request.significantLength);
         batch_.upper = UpperBoundOf(batch_.prefix, index.keyLength);
         batch_.stmt = &Index(ordinal).batchGe;
-        batch_.stmt->Reset().Bind(1, batch_.prefix).Bind(2, batch_.upper);
+        batch_.stmt->Reset().BindBlob(1, batch_.prefix).BindBlob(2, batch_.upper);
     } else if (mode != kBatchContinue) {
         return kBadDefinition;
     } else if (!batch_.active || batch_.ordinal != ordinal) {
@@ -505,7 +506,7 @@ Status FileSet::BatchFill(BatchRequest& request, std::span<uint8_t> buffer) {
         // Nothing delivered yet: start at the prefix itself; else after the last key.
         IndexStatements& ix = Index(batch_.ordinal);
         batch_.stmt = batch_.lastKey.empty() ? &ix.batchGe : &ix.batchGt;
-        batch_.stmt->Reset().Bind(1, batch_.lastKey.empty() ? batch_.prefix : batch_.lastKey).Bind(2, batch_.upper);
+        batch_.stmt->Reset().BindBlob(1, batch_.lastKey.empty() ? batch_.prefix : batch_.lastKey).BindBlob(2, batch_.upper);
     }
     auto place = [&](const Key& key, int64_t pos, std::span<const uint8_t> data) {
         uint8_t* out = buffer.data() + size_t(request.placed) * entry;
@@ -528,18 +529,18 @@ Status FileSet::BatchFill(BatchRequest& request, std::span<uint8_t> buffer) {
             batch_.stmt = nullptr;
             break;
         }
-        const auto keyBlob = batch_.stmt->Blob(0);
+        const auto keyBlob = batch_.stmt->BlobView(0);
         Key key(reinterpret_cast<const char*>(keyBlob.data()), keyBlob.size());
         if (size_t(request.placed) == capacity) {
             batch_.havePending = true;
             batch_.pendingKey = std::move(key);
             batch_.pendingPos = batch_.stmt->Int(1);
-            const auto data = batch_.stmt->Blob(2);
+            const auto data = batch_.stmt->BlobView(2);
             batch_.pendingData.assign(data.begin(), data.end());
             more = true;
             break;
         }
-        place(key, batch_.stmt->Int(1), batch_.stmt->Blob(2));
+        place(key, batch_.stmt->Int(1), batch_.stmt->BlobView(2));
     }
     batch_.delivered += request.placed;
     request.delivered = batch_.delivered;

@@ -1,11 +1,12 @@
 #pragma once
 // One open file set: the .dat/.idx pair of RecordEngine.h on one SQLite connection, with its
 // current record, its live read cursor and its batch. Internal to the engine: failures throw
-// SqlError, which the engine's public calls turn into statuses.
+// sql::Error, which the engine's public calls turn into statuses.
 
 #include "outside/recordengine/FileDef.h"
 #include "outside/recordengine/KeySortForm.h"
-#include "outside/recordengine/Sqlite.h"
+#include "outside/recordengine/StoreFile.h"
+#include "outside/sqlite/Statement.h"
 
 #include <memory>
 #include <span>
@@ -58,13 +59,13 @@ public:
 
 private:
     struct IndexStatements;
-    FileSet(FileDef def, Connection db, bool hasIndexes);
+    FileSet(FileDef def, sql::Connection db, bool hasIndexes);
     void Prepare();
     IndexStatements& Index(int ordinal);
     void DropLive();
     void InterruptBatch();
     // Makes the row (key, pos, data) of a read statement the current record.
-    Status TakeRow(const Statement& row, std::span<uint8_t> buffer);
+    Status TakeRow(const sql::Statement& row, std::span<uint8_t> buffer);
     void ClearCurrent();
     void CopyOut(std::span<uint8_t> buffer) const;
     // Runs a write body (which checks unique keys before it changes anything) in its own
@@ -76,18 +77,18 @@ private:
     Status BatchFill(BatchRequest& request, std::span<uint8_t> buffer);
 
     FileDef def_;
-    Connection db_;
+    sql::Connection db_;
     bool hasIndexes_ = false;
     std::string storedLayout_;
     std::vector<std::unique_ptr<IndexStatements>> index_;
-    Statement insertRec_, updateRec_, deleteRec_, countRec_;
-    Statement begin_, commit_, rollback_, bumpDat_, bumpIdx_;
+    sql::Statement insertRec_, updateRec_, deleteRec_, countRec_;
+    sql::Statement begin_, commit_, rollback_, bumpDat_, bumpIdx_;
 
     int64_t curPos_ = 0;  // 0 = no current record
     std::vector<uint8_t> curData_;
     bool curRemoved_ = false;
 
-    Statement* live_ = nullptr;  // positioned on the current record, for the next step
+    sql::Statement* live_ = nullptr;  // positioned on the current record, for the next step
     int liveOrdinal_ = -1;
     bool liveForward_ = true;
 
@@ -97,7 +98,7 @@ private:
         Key upper;          // keys from the prefix up to below this one share the prefix
         Key prefix;
         Key lastKey;        // last key delivered
-        Statement* stmt = nullptr;
+        sql::Statement* stmt = nullptr;
         bool interrupted = false;
         bool havePending = false;
         Key pendingKey;

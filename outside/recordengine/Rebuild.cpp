@@ -1,7 +1,9 @@
 #include "outside/recordengine/Rebuild.h"
 
 #include "outside/recordengine/KeySortForm.h"
-#include "outside/recordengine/Sqlite.h"
+#include "outside/recordengine/StoreFile.h"
+#include "outside/sqlite/Statement.h"
+#include "outside/sqlite/Transaction.h"
 
 #include <filesystem>
 #include <set>
@@ -28,18 +30,18 @@ private:
 };
 
 // The stored layout text, or empty when the data file holds none.
-std::string StoredLayout(Connection& db) {
+std::string StoredLayout(sql::Connection& db) {
     try {
-        Statement st(db, "SELECT layout FROM main.meta WHERE id = 1");
-        return st.Step() ? std::string(st.Text(0)) : std::string();
-    } catch (const SqlError& e) {
+        sql::Statement st(db, "SELECT layout FROM main.meta WHERE id = 1");
+        return st.Step() ? st.Text(0) : std::string();
+    } catch (const sql::Error& e) {
         if (e.code == SQLITE_ERROR) return {};
         throw;
     }
 }
 
-bool HasRecordTable(Connection& db) {
-    Statement st(db, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = 'rec'");
+bool HasRecordTable(sql::Connection& db) {
+    sql::Statement st(db, "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = 'rec'");
     return st.Step();
 }
 
@@ -54,8 +56,9 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
         return out;
     }
     try {
-        Connection db(def.DataPath(), true);  // exists (tested above); create lets ATTACH make the .idx
-        sqlite3_busy_timeout(db.get(), 200);
+        // Exists (tested above); create lets ATTACH make the .idx. A set that another connection
+        // holds is reported soon rather than waited for.
+        sql::Connection db = OpenStoreFile(def.DataPath(), true, std::chrono::milliseconds(200));
         db.Exec("PRAGMA main.journal_mode=DELETE");
         db.Exec("PRAGMA main.synchronous=FULL");
         if (!HasRecordTable(db)) {
@@ -85,16 +88,18 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             out.failure = {kFileOpenError, int16_t(def.dataFileNumber + 1), def.IndexPath() + ": cannot be removed"};
             return out;
         }
-        Statement attach(db, "ATTACH DATABASE ?1 AS ix");
+        sql::Statement attach(db, "ATTACH DATABASE ?1 AS ix");
         attach.BindText(1, def.IndexPath()).Run();
         db.Exec("PRAGMA ix.journal_mode=DELETE");
         db.Exec("PRAGMA ix.synchronous=FULL");
-        db.Exec("BEGIN IMMEDIATE");
+        // Before the transaction: once it holds the new file, its page size is fixed at 4 KB.
+        SetNewFilePageSize(db, "ix");
+        sql::Transaction rebuild(db, sql::Transaction::Begin::Immediate);
 
         progress.Message("Rebuilding data file.");
         std::set<int64_t> removed;
         {
-            Statement all(db, "SELECT pos, length(data) FROM main.rec ORDER BY pos");
+            sql::Statement all(db, "SELECT pos, length(data) FROM main.rec ORDER BY pos");
             long n = 0;
             while (all.Step()) {
                 const int64_t len = all.Int(1);
@@ -108,7 +113,6 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             }
         }
 
-        SetNewFilePageSize(db, "ix");
         db.Exec("CREATE TABLE ix.meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, gen INTEGER NOT NULL)");
         bool purged = false;
         long keys = 0;
@@ -117,14 +121,14 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             db.Exec("CREATE TABLE " + k + "(key BLOB PRIMARY KEY, pos INTEGER NOT NULL) WITHOUT ROWID");
             progress.Message(i == 0 ? std::string("Rebuilding index file.")
                                     : "Rebuilding additional index #" + std::to_string(i) + ".");
-            Statement all(db, "SELECT pos, data FROM main.rec ORDER BY pos");
-            Statement insert(db, "INSERT INTO " + k + "(key, pos) VALUES (?1, ?2)");
+            sql::Statement all(db, "SELECT pos, data FROM main.rec ORDER BY pos");
+            sql::Statement insert(db, "INSERT INTO " + k + "(key, pos) VALUES (?1, ?2)");
             while (all.Step()) {
                 const int64_t pos = all.Int(0);
                 if (removed.count(pos)) continue;
                 try {
-                    insert.Reset().Bind(1, RecordKey(def.indexes[i], all.Blob(1), uint32_t(pos))).Bind(2, pos).Run();
-                } catch (const SqlError& e) {
+                    insert.Reset().BindBlob(1, RecordKey(def.indexes[i], all.BlobView(1), uint32_t(pos))).Bind(2, pos).Run();
+                } catch (const sql::Error& e) {
                     if (e.code != SQLITE_CONSTRAINT) throw;
                     removed.insert(pos);
                     purged = true;
@@ -135,27 +139,27 @@ RebuildOutcome RebuildFileSet(const FileDef& def, bool compact, const RebuildCal
             }
         }
         if (!removed.empty()) {
-            Statement delRec(db, "DELETE FROM main.rec WHERE pos = ?1");
-            std::vector<Statement> delKey;
+            sql::Statement delRec(db, "DELETE FROM main.rec WHERE pos = ?1");
+            std::vector<sql::Statement> delKey;
             for (size_t i = 0; i < def.indexes.size(); ++i)
                 delKey.emplace_back(db, "DELETE FROM ix.k" + std::to_string(i + 1) + " WHERE pos = ?1");
             for (const int64_t pos : removed) {
                 delRec.Reset().Bind(1, pos).Run();
-                for (Statement& st : delKey) st.Reset().Bind(1, pos).Run();
+                for (sql::Statement& st : delKey) st.Reset().Bind(1, pos).Run();
             }
         }
 
         // The stored definition and one generation for both files.
         db.Exec("CREATE TABLE IF NOT EXISTS main.meta(id INTEGER PRIMARY KEY CHECK (id = 1), layout TEXT NOT NULL, "
                 "file_mode INTEGER NOT NULL, rec_len INTEGER NOT NULL, gen INTEGER NOT NULL)");
-        Statement meta(db, "INSERT INTO main.meta VALUES (1, ?1, ?2, ?3, 1) ON CONFLICT(id) DO UPDATE SET "
+        sql::Statement meta(db, "INSERT INTO main.meta VALUES (1, ?1, ?2, ?3, 1) ON CONFLICT(id) DO UPDATE SET "
                            "layout = excluded.layout, file_mode = excluded.file_mode, rec_len = excluded.rec_len, "
                            "gen = gen + 1");
         meta.BindText(1, layout).Bind(2, def.fileMode).Bind(3, def.recordLength).Run();
         db.Exec("INSERT INTO ix.meta SELECT 1, layout, gen FROM main.meta");
-        db.Exec("COMMIT");
+        rebuild.Commit();
         out.failure.status = purged ? kDuplicatesPurged : kNoError;
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         out.failure = {e.code == SQLITE_NOTADB || e.code == SQLITE_CORRUPT ? kFileOpenError : StatusOfSqlite(e.code),
                        def.dataFileNumber, e.what()};
     }

@@ -38,7 +38,7 @@ template <class F>
 Status RecordEngine::Guard(int16_t file, F&& body) {
     try {
         return Done(body(), file);
-    } catch (const SqlError& e) {
+    } catch (const sql::Error& e) {
         const Status s = Done(StatusOfSqlite(e.code), file);
         lastText_ = e.what();
         return s;

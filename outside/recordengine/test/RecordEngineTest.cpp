@@ -339,6 +339,54 @@ TEST_F(EngineTest, RebuildRemovesLaterDuplicatesAndRecordsOfWrongLength) {
     EXPECT_NE(log.find("has length 5 and was removed"), std::string::npos) << log;
 }
 
+// The first column of the first row, as text, read from outside the engine.
+std::string Query(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string out = "(no row)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            out = sqlite3_errmsg(db);
+        } else if (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(st, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "NULL";
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(EngineTest, StoredFilesKeepKeysAsBlobsOnLargePagesWithARollbackJournal) {
+    CreateAll();
+    ASSERT_EQ(AddObj(2, 1, 50, 60), kNoError);
+    ASSERT_EQ(AddObj(2, 2, 50, 61), kNoError);
+    Obj o;
+    ASSERT_EQ(engine.ReadEqual(kIdOnly, KeyBytes(engine, kIdOnly, 2), Bytes(o)), kNoError);
+    o.lon = 70;
+    ASSERT_EQ(engine.UpdateRecord(kObjFile, Bytes(o)), kNoError);
+    ASSERT_EQ(engine.CloseISAM(), kNoError);
+    const FileDef def = ObjDef(home.path());
+    // Keys written by inserts and updates, then by a rebuild of the index file.
+    for (const char* stage : {"written", "rebuilt"}) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(Query(def.DataPath(), "PRAGMA page_size"), "16384");
+        EXPECT_EQ(Query(def.IndexPath(), "PRAGMA page_size"), "16384");
+        EXPECT_EQ(Query(def.DataPath(), "PRAGMA journal_mode"), "delete");
+        EXPECT_FALSE(fs::exists(def.DataPath() + "-wal"));
+        EXPECT_EQ(Query(def.DataPath(), "SELECT count(*) FROM rec WHERE typeof(data) = 'blob'"), "2");
+        EXPECT_EQ(Query(def.DataPath(), "SELECT typeof(layout) FROM meta"), "text");
+        for (int k = 1; k <= 3; ++k) {
+            const std::string table = "k" + std::to_string(k);
+            EXPECT_EQ(Query(def.IndexPath(), "SELECT count(*) FROM " + table + " WHERE typeof(key) = 'blob'"), "2")
+                << table;
+        }
+        ASSERT_EQ(engine.InitISAM(18, 20, 8), kNoError);
+        ASSERT_EQ(engine.RebuildIFile(def), kNoError) << engine.LastErrorText();
+        ASSERT_EQ(engine.CloseISAM(), kNoError);
+    }
+}
+
 TEST_F(EngineTest, RebuildLeavesASetThatIsOpenElsewhereAlone) {
     CreateAll();
     ASSERT_EQ(AddObj(1, 1), kNoError);
