@@ -187,15 +187,18 @@ TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
     // A commit that fails leaves the transaction open, and it rolls back when it goes.
     db.Exec("PRAGMA foreign_keys = ON; CREATE TABLE parent(id INTEGER PRIMARY KEY);"
             "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)");
-    {
-        Transaction t(db);
-        db.Exec("INSERT INTO child VALUES (42); INSERT INTO t VALUES (4)");
-        EXPECT_THROW(t.Commit(), Error);
-        EXPECT_TRUE(t.Open());
+    for (const bool savepoint : {false, true}) {
+        SCOPED_TRACE(savepoint ? "savepoint" : "transaction");
+        {
+            Transaction t = savepoint ? Transaction(db, std::string("batch")) : Transaction(db);
+            db.Exec("INSERT INTO child VALUES (42); INSERT INTO t VALUES (4)");
+            EXPECT_THROW(t.Commit(), Error);
+            EXPECT_TRUE(t.Open());
+        }
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(Count(db, "t"), 2);
+        EXPECT_EQ(Count(db, "child"), 0);
     }
-    EXPECT_FALSE(db.InTransaction());
-    EXPECT_EQ(Count(db, "t"), 2);
-    EXPECT_EQ(Count(db, "child"), 0);
 }
 
 TEST_F(SqliteTest, MovesKeepHandlesWorking) {
