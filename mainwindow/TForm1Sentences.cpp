@@ -236,6 +236,7 @@ void TForm1::ReleaseSentenceOutput()
         sentences::StopOutputThreads();
         sentences::SetTrackControlDelivery({});
         sentences::SetOutputLinks(nullptr);
+        sentences::GlobalSentenceHooks().positionSensorInUse = nullptr;
         outputLinks_.reset();
         soundPlayer_.reset();
     }
@@ -243,7 +244,7 @@ void TForm1::ReleaseSentenceOutput()
     if (WSocketServer2) WSocketServer2->Close();
     sentences::CloseSerialPorts();
     if (alarmManager_) {
-        sentences::GlobalSentenceHooks() = sentences::SentenceHooks{};
+        // The decoder's alert-manager hooks do nothing once the manager is gone.
         alerts::UnregisterAlertSentenceHandlers();
         alerts::TheAlarmManager = nullptr;
         alarmManager_.reset();
