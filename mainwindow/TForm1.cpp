@@ -76,6 +76,7 @@ void TForm1::BindEvents()
 {
     iTimers1->SetOnTimer(1, [this] { iTimers1Timer1(iTimers1); });
     iTimers1->SetOnTimer(3, [this] { iTimers1Timer3(iTimers1); });
+    iTimers1->SetOnTimer(4, [this] { iTimers1Timer4(iTimers1); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -122,8 +123,9 @@ void TForm1::LoadInitialSettings()
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
     StartSentenceOutput();
-    // The main loop's 100 ms timer; the one-second timer already runs.
+    // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
     iTimers1->SetEnabled(1, true);
+    iTimers1->SetEnabled(4, true);
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }

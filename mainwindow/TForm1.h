@@ -62,6 +62,9 @@ public:
     // The 100 ms pass of the main loop: reads every input, publishes the tick's values and
     // wakes the periodic output thread once start-up is complete.
     void iTimers1Timer1(QObject* sender);
+    // The ten-second timer; so far its bridge watch step: once start-up is complete it asks the
+    // output cycle for the bridge watch sentences.
+    void iTimers1Timer4(QObject* sender);
     // Starts the TCP output server (port 2000, with [NmeaPort] conning_ip) and the AIS
     // forwarding server (port 7000, with [Options] enable_ais_port_7000) when they are closed.
     void SetupNetworkSockets();

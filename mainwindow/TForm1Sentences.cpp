@@ -42,6 +42,7 @@
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/monitor/MonitorThreads.h"
 #include "sentences/output/OutputNavigationCapture.h"
+#include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
 #include "sentences/output/OutputThreads.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -192,6 +193,11 @@ void TForm1::iTimers1Timer1(QObject*)
     sentences::TickAlarmRelay();
     PublishOutputTick();
     sentences::SignalComOut();
+}
+
+void TForm1::iTimers1Timer4(QObject*)
+{
+    if (core::StartupComplete) sentences::BnwasOutputPending = true;
 }
 
 void TForm1::OneSecondSentencePass()

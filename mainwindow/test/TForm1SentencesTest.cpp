@@ -142,6 +142,7 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     form->iTimers1Timer3(nullptr);  // start-up, the settings stage and the first second
     ASSERT_TRUE(core::StartupComplete);
     EXPECT_TRUE(form->iTimers1->Enabled(1)) << "the 100 ms timer runs after the settings stage";
+    EXPECT_TRUE(form->iTimers1->Enabled(4)) << "and the ten-second timer";
     ASSERT_NE(sentences::ComOutThread(), nullptr);
     EXPECT_TRUE(sentences::PortTable[0].polled) << "COM1 carries the sensors";
     EXPECT_TRUE(sentences::PortTable[1].polled) << "COM2 is the alarm port";
