@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QUdpSocket>
 
 #include <fcntl.h>
 #include <net/if.h>
@@ -16,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "apps/portavo/LineAssembly.h"
@@ -85,10 +87,15 @@ std::unique_ptr<QProcess> StartPortavo(const fs::path& home) {
 
 void RunScenario() {
     ASSERT_TRUE(BringLoopbackUp());
+    // Broadcasts to 255.255.255.255 go out over the loopback of this namespace.
+    QProcess route;
+    route.start("ip", {"route", "add", "default", "dev", "lo"});
+    const bool broadcastRoute = route.waitForFinished(10000) && route.exitCode() == 0;
     test::TempProgramFolder home;
-    PseudoTerminal gps, sounder, vdr;
+    PseudoTerminal gps, sounder, vdr, heading;
     ASSERT_FALSE(gps.device.empty());
-    home.write("Platform.ini", "[Serial]\nCOM1=" + gps.device + "\nCOM2=" + sounder.device + "\nCOM3=" + vdr.device + "\n");
+    home.write("Platform.ini", "[Serial]\nCOM1=" + gps.device + "\nCOM2=" + sounder.device + "\nCOM3=" + vdr.device +
+                                   "\nCOM4=" + heading.device + "\n");
     SettingsRecord r;
     std::memset(&r, 0, sizeof r);
     r.speedIndex[0] = 2;  // COM1 at 38400 to 2001, GGA only
@@ -100,6 +107,9 @@ void RunScenario() {
     r.filter[2][0] = 1;
     r.kvConversion = 1;
     r.kvPort = 2;
+    r.ipPort[3] = 4;      // COM4 broadcast on UDP 2004
+    r.filter[3][0] = 1;
+    r.udpMode[3] = 1;
     SaveSettingsRecord(home / kSettingsFileName, r);
 
     auto portavo = StartPortavo(home.path());
@@ -116,6 +126,25 @@ void RunScenario() {
     EXPECT_TRUE(gga.WaitForText("$GPGGA,1*00\r\n"));
     EXPECT_TRUE(all.WaitForText("$SDDBT,3\r\n"));
     EXPECT_TRUE(kv.WaitForText("$PZRVA,3,A,a,b,,,,,,\r\n"));
+
+    if (broadcastRoute) {
+        QUdpSocket listener;
+        ASSERT_TRUE(listener.bind(QHostAddress::AnyIPv4, 2004, QUdpSocket::ShareAddress));
+        std::string datagrams;
+        ASSERT_TRUE(WaitUntil([&] {
+            heading.Send("$HEHDT,4\r\n");
+            while (listener.hasPendingDatagrams()) {
+                QByteArray d(static_cast<int>(listener.pendingDatagramSize()), '\0');
+                listener.readDatagram(d.data(), d.size());
+                datagrams += d.toStdString() + "|";
+            }
+            net::test::TurnEventLoop(100);
+            return !datagrams.empty();
+        }));
+        EXPECT_EQ(datagrams.substr(0, datagrams.find('|') + 1), "$HEHDT,4\r\n|");  // one datagram a line
+    } else {
+        std::cout << "no route for broadcasts in this namespace; UDP not checked\n";
+    }
 
     // A second copy ends at once and leaves the first alone.
     auto second = StartPortavo(home.path());

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -313,6 +314,14 @@ TEST_F(ServerCycle, WindowShowsTheRecordAndChangesReopenThePorts) {
 
     form->resize(775, 720);
     form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Switching 2001 to UDP opens its sender at once and warns about the one client.
+    QCheckBox* ckUdp1 = form->findChild<QCheckBox*>("ckUdp1");
+    QTest::mouseClick(ckUdp1, Qt::LeftButton, {}, QPoint(8, ckUdp1->height() / 2));
+    EXPECT_TRUE(form->Server().Sockets().UdpSenderOpen(1));
+    EXPECT_FALSE(form->findChild<QWidget*>("txClinum1")->isEnabled());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Note !");
     form->findChild<QPushButton*>("btnVBW")->click();
     QApplication::processEvents();
     const fs::path png = fs::path(::testing::TempDir()) / "portavo-window.png";
@@ -322,6 +331,7 @@ TEST_F(ServerCycle, WindowShowsTheRecordAndChangesReopenThePorts) {
     EXPECT_EQ(saved.speedIndex[0], 1);
     EXPECT_STREQ(saved.description[0], "GPS 1");
     EXPECT_EQ(saved.udpMode[3], 1);
+    EXPECT_EQ(saved.udpMode[0], 1);
 }
 
 }  // namespace
