@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "apps/tintwerk/ProfileConversion.h"
 #include "platform/vcl/MessageBoxes.h"
 
@@ -11,9 +13,16 @@ int main(int argc, char** argv) {
     using namespace korvan;
     const int result = tintwerk::ConvertDisplayProfile(tintwerk::DefaultProfilePath(), /*waiveCardMatch=*/true);
     if (const char* message = tintwerk::ConversionMessage(result)) {
-        // A window system is needed only for the message box of a failure.
-        QApplication app(argc, argv);
-        vcl::ShowMessageBox(message, tintwerk::kConversionCaption, vcl::MB_OK);
+        // A window system is needed only for the message box of a failure; run where there
+        // is none (a service, a remote shell), the message goes to standard error.
+        const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                             !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+        if (display) {
+            QApplication app(argc, argv);
+            vcl::ShowMessageBox(message, tintwerk::kConversionCaption, vcl::MB_OK);
+        } else {
+            std::fprintf(stderr, "%s: %s\n", tintwerk::kConversionCaption, message);
+        }
     }
     return result;
 }

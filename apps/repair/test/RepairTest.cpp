@@ -429,7 +429,8 @@ TEST(Wizard, RepairsADamagedStoreThroughItsPages) {
     for (const char* expected : {"Rebuild of 'id.dat' succeeded.", "Successfully compressed 'info.dat'.",
                                  "Consistency check uncovered problems, running Lavendo helper...",
                                  " <HELPER>: Data successfully washed.", "Lavendo helper succeeded.",
-                                 "id#1-1  actual points:1 actual lengt:0.0 ", "Repair process complete."}) {
+                                 "id#1-1  actual points:1 actual lengt:0.0 ", "Contents of CTSTATUS.FCS:",
+                                 ": Rebuilding data file.", "Repair process complete."}) {
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
     }
     EXPECT_EQ(window.Memo->toPlainText().count("\n") + 1, static_cast<int>(std::count(log.begin(), log.end(), '\n')));
@@ -460,6 +461,37 @@ TEST(HelperWindow, RefusesToWorkAloneAndTurnsItsSpinner) {
     EXPECT_EQ(boxes.Calls()[0].caption, "LavendoHelper");
     EXPECT_EQ(window.ExitCode(), kRebuildFailed);
     EXPECT_FALSE(fs::exists(home / kRepairLogName));
+}
+
+TEST(Wizard, FailedBackupIsReportedAndStartsNoRepair) {
+    korvan::test::TempProgramFolder home;
+    WriteDamagedFolder(home / "Data_A");
+    const std::string before = korvan::test::readFile(home / "Data_A/id.idx");
+    home.write("backup/Data_A", "a file where the folder should go");
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    FixedFolder folders;
+    folders.answers = {home / "backup"};
+    TMainWin window(home.path(), folders);
+    window.ButtonStart->click();
+    window.ButtonDoBackup->click();
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheetBackup);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Backup of user data to the specified directory failed.\nPlease select a different directory.");
+    EXPECT_NE(korvan::test::readFile(home / kRepairLogName).find("' failed (Failed to create '\\Data_A' subdirectory.)."),
+              std::string::npos);
+    EXPECT_EQ(korvan::test::readFile(home / "Data_A/id.idx"), before);  // nothing repaired
+
+    // Skipping needs both confirmations; a No leaves everything as it was.
+    boxes.Clear();
+    boxes.Answer(vcl::IDNO);
+    window.ButtonSkipBackup->click();
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheetBackup);
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDCANCEL);
+    window.ButtonSkipBackup->click();
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheetBackup);
+    EXPECT_EQ(boxes.Calls().size(), 3u);
 }
 
 TEST(Wizard, WithoutUserDataEndsOnTheFinalPage) {

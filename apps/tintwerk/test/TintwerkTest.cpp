@@ -137,14 +137,17 @@ protected:
         home.write(kProfileRel, text);
         return ConvertDisplayProfile(profile, waive);
     }
-    // Starts the program as the operator does, in this program folder; its exit code.
-    int RunProgram() {
+    // Starts the program as the operator does, in this program folder; its exit code. Without
+    // a display a failure's message goes to standard error (`errors`).
+    int RunProgram(std::string* errors = nullptr) {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
         program.setProcessEnvironment(env);
         program.start(TINTWERK_PROGRAM, {});
         if (!program.waitForFinished(20000)) return -1000;
+        if (errors != nullptr) *errors = program.readAllStandardError().toStdString();
         return program.exitCode() > 127 ? program.exitCode() - 256 : program.exitCode();
     }
     int OutputsPresent() const {
@@ -194,6 +197,13 @@ TEST_F(Converter, ProgramWithoutProfileEndsWithZeroAndLeavesNoOldOutput) {
     for (const auto& name : kOutputs) home.write(fs::path("Color") / name, "old");
     EXPECT_EQ(RunProgram(), kNoProfile);
     EXPECT_EQ(OutputsPresent(), 0);
+}
+
+TEST_F(Converter, ProgramReportsAFailureWithItsCodeAndMessage) {
+    home.write(kProfileRel, "one line only\r\n");
+    std::string errors;
+    EXPECT_EQ(RunProgram(&errors), kEmptyProfile);
+    EXPECT_NE(errors.find("Calibration Error: Monitor contains an empty calibration profile!"), std::string::npos) << errors;
 }
 
 TEST_F(Converter, BrokenProfilesGiveTheirResultAndNoOutput) {
