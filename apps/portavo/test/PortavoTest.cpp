@@ -315,6 +315,7 @@ TEST_F(ServerCycle, WindowShowsTheRecordAndChangesReopenThePorts) {
     form->resize(775, 720);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(form->windowTitle().startsWith("Brisline Nmea port IP server v.2.5 on "));
     // Switching 2001 to UDP opens its sender at once and warns about the one client.
     QCheckBox* ckUdp1 = form->findChild<QCheckBox*>("ckUdp1");
     QTest::mouseClick(ckUdp1, Qt::LeftButton, {}, QPoint(8, ckUdp1->height() / 2));

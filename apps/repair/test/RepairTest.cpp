@@ -494,10 +494,23 @@ TEST(Wizard, FailedBackupIsReportedAndStartsNoRepair) {
     EXPECT_EQ(boxes.Calls().size(), 3u);
 }
 
+TEST(Wizard, ProgramStartsOnItsWelcomePage) {
+    korvan::test::TempProgramFolder home;
+    std::string error;
+    auto lavendo = win::Process::Start(LAVENDO_PROGRAM, {}, {}, &error);
+    ASSERT_TRUE(lavendo) << error;
+    EXPECT_FALSE(lavendo->Wait(std::chrono::milliseconds(1500)));  // it waits for the user
+    lavendo->Kill(true);
+    lavendo->WaitForever();
+    EXPECT_FALSE(fs::exists(home / kRepairLogName));  // nothing is logged before "Start"
+}
+
 TEST(Wizard, WithoutUserDataEndsOnTheFinalPage) {
     korvan::test::TempProgramFolder home;
     FixedFolder folders;
     TMainWin window(home.path(), folders);
+    EXPECT_EQ(window.maximumWidth(), 608);
+    EXPECT_EQ(window.minimumHeight(), 220);
     window.ButtonStart->click();
     EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheetError);
     EXPECT_TRUE(window.LabelError->text().startsWith("Cound not find any user data."));
