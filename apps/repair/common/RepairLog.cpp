@@ -26,7 +26,15 @@ fs::path RepairLog::File() const { return folder_ / kRepairLogName; }
 
 void RepairLog::AddLine(const std::string& text, bool timed) {
     lines_.push_back(timed ? TimeStamp() + mark_ + text : text);
-    Write();
+    if (!rewritten_) {
+        Write();
+        rewritten_ = true;
+        return;
+    }
+    std::ofstream out(File(), std::ios::binary | std::ios::app);
+    out << lines_.back() << "\r\n";
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + File().string());
 }
 
 void RepairLog::Write() const {
@@ -39,6 +47,7 @@ void RepairLog::Write() const {
 
 void RepairLog::Reload() {
     lines_.clear();
+    rewritten_ = false;
     std::ifstream in(File(), std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {

@@ -1,6 +1,7 @@
 #pragma once
 // data_repair.log in the program folder: the log of both repair programs, one line a line
-// ended by CR LF, rewritten whole after every added line. A timed line starts with the local
+// ended by CR LF, on disk after every added line: the first line a log object adds (and the
+// first after Reload) rewrites the file whole, the others are appended. A timed line starts with the local
 // date and time in the system's short formats, then the writer's mark (": " for the wizard,
 // " <HELPER>: " for the rebuild program), then the text.
 
@@ -32,6 +33,7 @@ private:
     std::filesystem::path folder_;
     std::string mark_;
     std::vector<std::string> lines_;
+    bool rewritten_ = false;  // the file holds exactly lines_
 };
 
 // "<short date> <short time>" of now, in the system's formats.
