@@ -85,14 +85,16 @@ bool WaitUntilEnded(pid_t pid) {
 
 TEST(Process, EndedChildrenDoNotCountAsRunning) {
     test::TempProgramFolder home;
-    const fs::path probe = home.write("KorvanProbe", "#!/bin/sh\nsleep 1\n");
+    // Named for this test process, so that another run of this test on the machine is not seen.
+    const std::string name = "Probe" + std::to_string(::getpid());
+    const fs::path probe = home.write(name, "#!/bin/sh\nsleep 1\n");
     fs::permissions(probe, fs::perms::owner_all);
 
     auto kept = Process::Start(probe, {});
     ASSERT_TRUE(kept.has_value());
-    EXPECT_TRUE(IsProcessRunning("korvanprobe.exe"));
+    EXPECT_TRUE(IsProcessRunning("probe" + std::to_string(::getpid()) + ".exe"));
     ASSERT_TRUE(WaitUntilEnded(kept->Id()));  // ended, not yet waited for: a zombie
-    EXPECT_FALSE(IsProcessRunning("KorvanProbe"));
+    EXPECT_FALSE(IsProcessRunning(name));
     EXPECT_TRUE(kept->HasEnded());
 
     pid_t droppedPid = 0;
@@ -102,7 +104,7 @@ TEST(Process, EndedChildrenDoNotCountAsRunning) {
         droppedPid = dropped->Id();
     }  // dropped while running: handed to the reaper
     ASSERT_TRUE(WaitUntilEnded(droppedPid));
-    EXPECT_FALSE(IsProcessRunning("KorvanProbe"));  // also reaps it
+    EXPECT_FALSE(IsProcessRunning(name));  // also reaps it
     EXPECT_FALSE(fs::exists("/proc/" + std::to_string(droppedPid)));
     EXPECT_FALSE(IsProcessRunning("no-such-program-korvan.exe"));
 }
