@@ -16,6 +16,7 @@
 
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/XvfbServer.h"
 
 namespace korvan::vidorra {
 namespace {
@@ -38,37 +39,15 @@ QImage ReadFrameBuffer(const std::filesystem::path& file) {
         .copy();
 }
 
-struct XServer {
-    QProcess process;
-    std::string display;
-    std::filesystem::path frameBuffer;
-    bool Start(const std::filesystem::path& folder) {
-        const int number = 100 + ::getpid() % 800;
-        display = ":" + std::to_string(number);
-        frameBuffer = folder / "Xvfb_screen0";
-        process.start("Xvfb", {QString::fromStdString(display), "-screen", "0", "1280x1024x24", "-fbdir",
-                               QString::fromStdString(folder.string()), "-nolisten", "tcp"});
-        if (!process.waitForStarted(5000)) return false;
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        QElapsedTimer t;
-        t.start();
-        while (!std::filesystem::exists(socket) && t.elapsed() < 5000 && process.state() == QProcess::Running)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return std::filesystem::exists(socket);
-    }
-    ~XServer() {
-        process.terminate();
-        process.waitForFinished(3000);
-    }
-};
 
 QRgb At(const QImage& screen, int x, int y) { return screen.pixel(x, y) & 0xFFFFFF; }
 
 TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     korvan::test::TempProgramFolder folder;
     std::filesystem::create_directory(folder / "x");
-    XServer x;
-    if (!x.Start(folder / "x")) GTEST_SKIP() << "Xvfb cannot start here";
+    korvan::test::XvfbServer x;
+    if (!x.Start(0, folder / "x")) GTEST_SKIP() << "Xvfb cannot start here";
+    const std::filesystem::path frameBuffer = folder / "x" / "Xvfb_screen0";
     folder.write("Platform.ini", "[Outside]\r\nqcap=test\r\n");
     folder.write("Vidorra.ini", "[Vidorra]\r\nhdmi_connected=1\r\nvga_connected=1\r\ntop_left_x=200\r\n"
                                 "top_left_y=150\r\nwidth=320\r\nheight=180\r\nfull_logging=1\r\n");
@@ -80,7 +59,7 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KORVAN_HOME", QString::fromStdString(folder.path().string()));
-    env.insert("DISPLAY", QString::fromStdString(x.display));
+    env.insert("DISPLAY", QString::fromStdString(x.Display()));
     env.insert("QT_QPA_PLATFORM", "xcb");
     QProcess vidorra;
     vidorra.setProcessEnvironment(env);
@@ -112,13 +91,13 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
 
-    const QImage before = ReadFrameBuffer(x.frameBuffer);
+    const QImage before = ReadFrameBuffer(frameBuffer);
     ASSERT_FALSE(before.isNull());
     win::PostMessage(video, win::WM_PIP_KEEP_ALIVE, 0, 0);
     win::PostMessage(video, win::WM_PIP_VISIBLE, 1, 0);
     ASSERT_TRUE(waitFor([&] { return last(win::WM_PIP_VISIBLE_STATE)->wParam == 1; }, 5000));
     waitFor([] { return false; }, 1500);
-    const QImage shown = ReadFrameBuffer(x.frameBuffer);
+    const QImage shown = ReadFrameBuffer(frameBuffer);
     // Colour bars fill the upper two thirds of the window at its rectangle from the settings.
     int coloured = 0;
     for (int px = 205; px < 515; px += 10) {
@@ -136,7 +115,7 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     win::PostMessage(video, win::WM_PIP_VISIBLE, 0, 0);
     ASSERT_TRUE(waitFor([&] { return last(win::WM_PIP_VISIBLE_STATE)->wParam == 0; }, 5000));
     waitFor([] { return false; }, 800);
-    const QImage hidden = ReadFrameBuffer(x.frameBuffer);
+    const QImage hidden = ReadFrameBuffer(frameBuffer);
     EXPECT_EQ(At(hidden, 360, 200), At(before, 360, 200));
 
     vidorra.terminate();
