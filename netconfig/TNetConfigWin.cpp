@@ -7,18 +7,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <cxxabi.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <exception>
-#include <memory>
-#include <typeinfo>
 
 #include "netconfig/IsValidIPv4.h"
 #include "netconfig/NetConfigHost.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 
@@ -44,12 +41,6 @@ bool IsDialogSfiValid(const std::string& s) {
            IsDigit(s[3]) && IsDigit(s[4]) && IsDigit(s[5]);
 }
 
-std::string ClassName(const std::exception& e) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(e).name();
-}
 
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
@@ -142,7 +133,7 @@ bool TNetConfigWin::ReadNetworkConfig() {
         host_.CopyToSenderSettings(*this);
         return valid;
     } catch (const std::exception& e) {
-        ErrorText = "Error NCF-611: " + ClassName(e);
+        ErrorText = "Error NCF-611: " + win::ExceptionClassName(e);
         return false;
     }
 }
@@ -163,7 +154,7 @@ bool TNetConfigWin::WriteNetworkConfig() {
         }
         return true;
     } catch (const std::exception& e) {
-        ErrorText = "Error QVE-610: " + ClassName(e);
+        ErrorText = "Error QVE-610: " + win::ExceptionClassName(e);
         return false;
     }
 }

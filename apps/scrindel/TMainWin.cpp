@@ -140,6 +140,8 @@ void TMainWin::BindEvents() {
     WSocketIn->OnSessionConnected = [this](int) { InputOpen = true; };
     WSocketIn->OnSessionClosed = [this](int) { InputOpen = false; };
     WSocketIn->OnDataAvailable = [this](int) { WSocketInDataAvailable(); };
+    WSocket1->OnBgException = [this](const std::string& e) { SetStatus("Error MCE-700: " + e, true); };
+    WSocketIn->OnBgException = [this](const std::string& e) { SetStatus("Error MCE-703: " + e, true); };
 }
 
 void TMainWin::SetStatus(const std::string& text, bool log) {

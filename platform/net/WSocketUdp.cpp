@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/net/WinsockErrors.h"
+#include "platform/win/ExceptionClass.h"
 
 namespace korvan::net {
 namespace {
@@ -150,7 +151,7 @@ int WSocketUdp::SendTo(const void* data, int length, const UdpSource& to) {
         throw std::runtime_error(std::string("sendto: ") + std::strerror(err) + " (#" +
                                  std::to_string(WinsockErrorFromErrno(err)) + ")");
     }
-    QMetaObject::invokeMethod(this, [this] { if (fd_ >= 0 && OnDataSent) OnDataSent(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { if (fd_ >= 0) RunHandler(OnDataSent); }, Qt::QueuedConnection);
     return static_cast<int>(sent);
 }
 
@@ -190,9 +191,19 @@ std::uint16_t WSocketUdp::LocalPort() const {
     return ntohs(a.sin_port);
 }
 
+void WSocketUdp::RunHandler(const std::function<void(int)>& handler) {
+    if (!handler) return;
+    try {
+        handler(0);
+    } catch (const std::exception& e) {
+        if (OnBgException) OnBgException(win::ExceptionClassName(e));
+        Close();
+    }
+}
+
 void WSocketUdp::ReadReady() {
     if (OnDataAvailable) {
-        OnDataAvailable(0);
+        RunHandler(OnDataAvailable);
     } else {
         char drop[2048];
         UdpSource from;

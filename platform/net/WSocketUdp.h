@@ -79,11 +79,15 @@ public:
     std::function<void(int error)> OnSessionClosed;
     std::function<void(int error)> OnDataAvailable;
     std::function<void(int error)> OnDataSent;
+    // A handler above threw: the class name of what it threw. The socket is then closed.
+    std::function<void(const std::string& exceptionClass)> OnBgException;
 
 private:
     void OpenSocket(bool reuseAddr);
     [[noreturn]] void Fail(const std::string& what, int err);
     void ReadReady();
+    // Runs an event handler; what it throws goes to OnBgException and closes the socket.
+    void RunHandler(const std::function<void(int)>& handler);
 
     int fd_ = -1;
     SocketState state_ = SocketState::wsClosed;

@@ -2,7 +2,8 @@
 // test's own (the test binary runs again under "unshare -n"): the charts-in-use text and a
 // screenshot arrive, one datagram lost on the way is asked for again and retransmitted, the
 // recorder's acknowledgement confirms the transfer, and the main program is told that the
-// link stands.
+// link stands; a recorder that falls silent gets three acknowledgement requests and the main
+// program is then told that the link is lost.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -48,6 +49,8 @@ struct Recorder {
     int lostSeen = 0;
     std::vector<std::string> pictures;
     std::vector<std::string> texts;
+    bool silent = false;                            // a recorder that stopped answering
+    std::map<std::uint32_t, int> unansweredRequests;  // acknowledgement requests per transfer
 
     void Start() {
         net::UdpListenerOptions o;
@@ -59,6 +62,18 @@ struct Recorder {
     }
 
     void Reply(const TransferHeader& about, std::uint32_t sequence, const net::UdpSource& to) {
+        // Noise first: a malformed datagram and an acknowledgement of a transfer never sent.
+        const char junk[] = "RrUdP junk";
+        socket.SendTo(junk, sizeof junk, to);
+        TransferHeader unknown;
+        unknown.sourceId = "VR0001";
+        unknown.destinationId = "EI0001";
+        unknown.messageType = kMessageAck;
+        unknown.blockId = about.blockId + 1000;
+        unknown.sequence = 1;
+        udp_packet stray;
+        WriteHeader(stray, unknown);
+        socket.SendTo(stray.data.data(), static_cast<int>(kShortHeaderSize), to);
         TransferHeader h;
         h.sourceId = "VR0001";
         h.destinationId = "EI0001";
@@ -78,6 +93,10 @@ struct Recorder {
         const TransferHeader h = ReadHeader(buffer, false);
         if (h.sourceId != "EI0001") return;  // our own replies
         Transfer& t = transfers[h.blockId];
+        if (silent) {
+            if (h.messageType == kMessageAckRequest) ++unansweredRequests[h.blockId];
+            return;
+        }
         if (h.messageType == kMessageData) {
             std::string payload(reinterpret_cast<char*>(buffer) + kShortHeaderSize, n - kShortHeaderSize);
             if (h.sequence == 1) {
@@ -105,6 +124,7 @@ struct Recorder {
         }
         t.confirmed = true;
         Reply(h, t.last, from);
+        Reply(h, t.last, from);  // a duplicated confirmation changes nothing
         std::string content;
         for (const auto& [sequence, payload] : t.payloads) content += payload;
         (t.contentType == "text/plain" ? texts : pictures).push_back(content);
@@ -185,7 +205,14 @@ TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
 
     ASSERT_TRUE(waitFor([&] { return !recorder.pictures.empty() && recorder.lostSeen == 2; }, 40000))
         << korvan::test::readFile(folder / "Scrindel.log");
-    waitFor([&] { return !linkMessages.empty() && linkMessages.back() == win::WM_VDR_SCREENSHOT_LINK_OK; }, 3000);
+    ASSERT_TRUE(waitFor([&] { return !linkMessages.empty() && linkMessages.back() == win::WM_VDR_SCREENSHOT_LINK_OK; },
+                        3000))
+        << linkMessages.size() << " link messages; " << korvan::test::readFile(folder / "Scrindel.log");
+    // The recorder falls silent: three acknowledgement requests, then the link is reported lost.
+    recorder.silent = true;
+    ASSERT_TRUE(waitFor([&] { return linkMessages.back() == win::WM_VDR_SCREENSHOT_LINK_LOST; }, 30000));
+    ASSERT_EQ(recorder.unansweredRequests.size(), 1u);
+    EXPECT_EQ(recorder.unansweredRequests.begin()->second, 3);
     scrindel.kill();
     scrindel.waitForFinished(5000);
 
@@ -196,8 +223,6 @@ TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
     EXPECT_FALSE(picture.isNull());
     if (const char* keep = std::getenv("KORVAN_GRAB_FOLDER"))
         picture.save(QString::fromStdString(std::string(keep) + "/scrindel-screenshot.png"));
-    ASSERT_FALSE(linkMessages.empty());
-    EXPECT_EQ(linkMessages.back(), win::WM_VDR_SCREENSHOT_LINK_OK);
 }
 
 }  // namespace
