@@ -195,6 +195,29 @@ TEST_F(Windows, ConfigurationDialogChecksAndSaves) {
     EXPECT_EQ(m.location, "Bridge");
 }
 
+TEST_F(Windows, ALockedConfigurationShowsEveryInputDisabled) {
+    folder.write("Scrindel.ini", "[Scrindel]\r\nlocal_ip=127.0.0.1\r\nmulticast_port=60026\r\nsystem_function_id=EI0001\r\n"
+                                 "destination_sfi=VR0001\r\nimage_device=1\r\nimage_channel=1\r\nblock_interval_ms=10\r\n"
+                                 "screenshot_interval_sec=60\r\nmax_log_lines=1000\r\nlog_trunc_time=16:30\r\n"
+                                 "furuno_vdr_mode=0\r\nlocation=Bridge\r\n");
+    MainWin.Timer1SecTimer();
+    ConfigWin.show();
+    EXPECT_TRUE(ConfigWin.ButtonLock->isEnabled());
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDYES);
+    ConfigWin.ButtonLockClick();
+    EXPECT_FALSE(ConfigWin.isVisible());
+    EXPECT_TRUE(MainWin.ConfigPending);
+    MainWin.Timer1SecTimer();  // reads the file again
+    EXPECT_TRUE(MainWin.Multicast()->locked);
+    MainWin.ConfigPending = false;
+    ConfigWin.show();
+    EXPECT_EQ(ConfigWin.ButtonLock->text(), "Locked");
+    EXPECT_FALSE(ConfigWin.ButtonLock->isEnabled());
+    EXPECT_FALSE(ConfigWin.EditLocation->isEnabled());
+    EXPECT_FALSE(ConfigWin.cbProtocol->isEnabled());
+}
+
 TEST_F(Windows, MainWindowRendersToPng) {
     MainWin.Timer1SecTimer();
     MainWin.Multicast()->confirmed_count = 12;

@@ -193,6 +193,9 @@ TEST_F(Dialog, TheTestCardShowsItsPictureAndSwitchesInputs) {
     dialog->OnShowLog();
     ASSERT_NE(dialog->m_logDlg, nullptr);
     EXPECT_TRUE(dialog->m_logDlg->m_edit->toPlainText().contains("Framegrabber connected"));
+    dialog->OnBrightnessCommand(1);  // new records reach the open window
+    Pump(100);
+    EXPECT_TRUE(dialog->m_logDlg->m_edit->toPlainText().endsWith("OnBrightnessCommand succeeded (2)"));
     Save(*dialog->m_logDlg, "vidorra-log.png");
 }
 
@@ -225,6 +228,40 @@ TEST_F(Dialog, FullScreenAlarmAlertAndClicks) {
     dialog->OnLButtonDown({99, 54});
     dialog->OnLButtonUp({99, 54});
     EXPECT_TRUE(dialog->m_fullscreen);
+}
+
+TEST_F(Dialog, TheAllowedAreaMovesTheWindowAndTheBordersSizeIt) {
+    folder.write("Vidorra.ini", "[Vidorra]\r\ntop_left_x=1722\r\ntop_left_y=100\r\nwidth=198\r\nheight=108\r\n");
+    Start("", false);
+    dialog->OnAllowedAreaCommand(0, 0, 1920, 1080);
+    dialog->OnVisibleCommand(true);
+    EXPECT_EQ(dialog->WindowRect(), (Rect{1722, 100, 1920, 208}));
+    // The area shrinks: nothing moves at the command, the next tick moves, saves and reports.
+    dialog->OnAllowedAreaCommand(0, 0, 1500, 1080);
+    EXPECT_EQ(dialog->WindowRect().left, 1722);
+    dialog->OnTimer();
+    EXPECT_EQ(dialog->WindowRect(), (Rect{1302, 100, 1500, 208}));
+    EXPECT_EQ(dialog->m_config->top_left_x, 1302);
+    EXPECT_EQ(dialog->m_communicator->m_rect, (Rect{1302, 100, 1500, 208}));
+    // It grows back: the right edge lay on the old right edge, so the window follows at once.
+    dialog->m_normalRect = Rect{0, 0, 10, 10};
+    dialog->OnAllowedAreaCommand(0, 0, 1920, 1080);
+    EXPECT_EQ(dialog->WindowRect(), (Rect{1722, 100, 1920, 208}));
+    // Dragging the left border keeps 16:9; the tick after the size loop saves.
+    dialog->OnLButtonDown({2, 50});
+    EXPECT_TRUE(dialog->m_communicator->m_sizeMoveActive);
+    dialog->OnMouseMove({-120, 50});
+    dialog->OnLButtonUp({-120, 50});
+    EXPECT_EQ(dialog->WindowRect(), (Rect{1600, 100, 1920, 280}));
+    dialog->OnTimer();
+    EXPECT_EQ(dialog->m_config->width, 320);
+    EXPECT_EQ(dialog->m_config->height, 180);
+    // A drag moves the window; its end saves where it was left.
+    dialog->OnLButtonDown({100, 90});
+    dialog->OnMouseMove({60, 110});
+    dialog->OnLButtonUp({60, 110});
+    EXPECT_EQ(dialog->m_config->top_left_x, 1560);
+    EXPECT_EQ(dialog->m_config->top_left_y, 120);
 }
 
 }  // namespace
