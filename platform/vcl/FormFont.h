@@ -10,7 +10,7 @@ namespace korvan::vcl {
 inline QFont FormFont(const char* family, int pixelSize) {
     QFont font(family);
     font.setPixelSize(pixelSize);
-    font.setStretch(70);
+    font.setStretch(62);
     return font;
 }
 
