@@ -1,6 +1,7 @@
 #include "apps/vidorra/CVidorraDlg.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -137,6 +138,14 @@ void CVidorraDlg::resizeEvent(QResizeEvent*) {
     if (isMinimized()) return;
     m_videoRect = Rect{0, 0, m_video->width(), m_video->height()};
     if (m_video->size() != size()) m_video->setGeometry(0, 0, width(), height());
+}
+
+void CVidorraDlg::keyPressEvent(QKeyEvent* e) {
+    // The dialog's OK and Cancel keys end the program.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void CVidorraDlg::closeEvent(QCloseEvent* e) {

@@ -213,8 +213,11 @@ TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
     ASSERT_TRUE(waitFor([&] { return linkMessages.back() == win::WM_VDR_SCREENSHOT_LINK_LOST; }, 30000));
     ASSERT_EQ(recorder.unansweredRequests.size(), 1u);
     EXPECT_EQ(recorder.unansweredRequests.begin()->second, 3);
-    scrindel.kill();
-    scrindel.waitForFinished(5000);
+    // The end of the session closes the program without a question.
+    scrindel.terminate();
+    EXPECT_TRUE(scrindel.waitForFinished(5000));
+    const std::string log = korvan::test::readFile(folder / "Scrindel.log");
+    EXPECT_EQ(log.substr(log.size() - std::string("Scrindel shutting down\r\n").size()), "Scrindel shutting down\r\n");
 
     EXPECT_NE(recorder.texts.back().find("chart.chart120=US5MA130M"), std::string::npos);
     EXPECT_EQ(recorder.lostSeen, 2) << "the lost datagram was sent again";
