@@ -34,6 +34,15 @@ public:
         return std::filesystem::exists(socket);
     }
     const std::string& Display() const { return display_; }
+    // The environment of a program under test on this display: its program folder, and the Qt
+    // platform its own windows use ("xcb" to show them on the display, "offscreen" not to).
+    QProcessEnvironment ProgramEnvironment(const std::filesystem::path& home, const char* qtPlatform) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVAN_HOME", QString::fromStdString(home.string()));
+        env.insert("DISPLAY", QString::fromStdString(display_));
+        env.insert("QT_QPA_PLATFORM", qtPlatform);
+        return env;
+    }
     ~XvfbServer() {
         process_.terminate();
         process_.waitForFinished(3000);

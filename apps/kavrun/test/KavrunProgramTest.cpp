@@ -72,10 +72,7 @@ TEST(KavrunProgram, RelaysKeysWhileTheNavigationProgramIsInFront) {
         if (m.msg == win::WM_KEYPAD_COMMAND) commands.push_back(m.wParam);
         return 0;
     });
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KORVAN_HOME", QString::fromStdString(folder.path().string()));
-    env.insert("DISPLAY", QString::fromStdString(x.Display()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = x.ProgramEnvironment(folder.path(), "offscreen");
     QProcess kavrun;
     kavrun.setProcessEnvironment(env);
     kavrun.setProcessChannelMode(QProcess::ForwardedChannels);

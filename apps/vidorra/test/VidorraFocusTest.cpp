@@ -43,10 +43,7 @@ TEST(VidorraFocus, TheKeyboardGoesBackToTheChartProgram) {
     SetLongs(d, root, "_NET_CLIENT_LIST", XA_WINDOW, clients);
     XFlush(d);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KORVAN_HOME", QString::fromStdString(folder.path().string()));
-    env.insert("DISPLAY", QString::fromStdString(x.Display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    const QProcessEnvironment env = x.ProgramEnvironment(folder.path(), "xcb");
     QProcess vidorra;
     vidorra.setProcessEnvironment(env);
     vidorra.start(VIDORRA_PROGRAM, {});

@@ -57,10 +57,7 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
         received.push_back(m);
         return 0;
     });
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KORVAN_HOME", QString::fromStdString(folder.path().string()));
-    env.insert("DISPLAY", QString::fromStdString(x.Display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    const QProcessEnvironment env = x.ProgramEnvironment(folder.path(), "xcb");
     QProcess vidorra;
     vidorra.setProcessEnvironment(env);
     vidorra.start(VIDORRA_PROGRAM, {});
