@@ -26,6 +26,10 @@ packages=(
   libtidy-dev libxml2-utils
   # IEC 61162-450 input: packet capture
   libpcap-dev
+  # video window: its rolling log
+  libspdlog-dev
+  # keypad relay: keys seen through XInput2, the active window, key grabs; XTest and Xvfb for its test
+  libx11-dev libxi-dev libxtst-dev xvfb
 )
 
 missing=()
