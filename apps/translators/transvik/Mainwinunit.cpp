@@ -1,0 +1,460 @@
+#include "apps/translators/transvik/Mainwinunit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstring>
+
+#include "apps/translators/common/ExceptionName.h"
+#include "apps/translators/common/LogFile.h"
+#include "apps/translators/common/RetryDelay.h"
+#include "iec450/PcapBinding.h"
+#include "iec450/TransmissionGroups.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Bus.h"
+#include "platform/win/BusMessages.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::transvik {
+
+namespace {
+constexpr int kSwitchSeconds = 60;
+constexpr int kTrimSeconds = 86400;
+constexpr int kLoggingSeconds = 60;
+constexpr char kExitQuestion[] =
+    "WARNING: Closing the Transvik will cause the ECDIS to stop receiving data from network sources!\n\n"
+    "Are you sure you want to close Transvik?";
+
+std::string Format(const char* format, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+}  // namespace
+
+TMainWin::TMainWin(config_manager& config, nmea_manager& manager, QWidget* parent)
+    : QWidget(parent), Config(config), Manager(manager), Servers(kOutputs, "Transvik", *this) {
+    setObjectName("MainWin");
+    setWindowTitle("Transvik");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    QFont f("Haettenschweiler");
+    f.setPixelSize(20);
+    setFont(f);
+    BuildForm();
+    BindEvents();
+    LogFileName = Config.FileName().parent_path() / "Transvik.log";
+    Config.observer = this;
+    CaptureLibraryLoaded = iec450::LoadPcapLibrary();
+    BusWindow = std::make_unique<win::BusWindow>(
+        "TMainWin", "Transvik",
+        [this](const win::WindowMessage& m) -> win::LRESULT {
+            Dispatch(m.msg);
+            return 0;
+        },
+        false);
+    CaptureThread = std::make_unique<iec450::TPCapReceiveThread>(
+        BusWindow->Handle(), 0, [this](const iec450::CaptureReport& r) { OnCaptureReport(r); });
+}
+
+TMainWin::~TMainWin() {
+    Timer1Sec->stop();
+    Timer100ms->stop();
+    CaptureThread.reset();
+    Servers.CloseOutputs();
+    if (Config.observer == this) Config.observer = nullptr;
+    if (CaptureLibraryLoaded) iec450::UnloadPcapLibrary();
+}
+
+void TMainWin::BuildForm() {
+    setFixedSize(479, 77);
+    LabelStatus = new QLabel("Status:", this);
+    PanelStatus = new QLabel(" Starting up...", this);
+    PanelStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelVersion = new QLabel(kTransvikVersion, this);
+    ButtonHide = new QPushButton("&Hide", this);
+    ButtonHide->setDefault(true);
+    LabelStatus->setObjectName("LabelStatus");
+    PanelStatus->setObjectName("PanelStatus");
+    LabelVersion->setObjectName("LabelVersion");
+    ButtonHide->setObjectName("ButtonHide");
+    auto* top = new QHBoxLayout;
+    top->addWidget(LabelStatus);
+    top->addWidget(PanelStatus, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(LabelVersion);
+    bottom->addStretch(1);
+    bottom->addWidget(ButtonHide);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    Timer1Sec = new QTimer(this);
+    Timer1Sec->setInterval(1000);
+    Timer100ms = new QTimer(this);
+    Timer100ms->setInterval(100);
+    Timer100ms->setTimerType(Qt::PreciseTimer);
+}
+
+void TMainWin::BindEvents() {
+    auto add = [this](const char* name, const char* text, auto handler) {
+        QAction* a = PopupMenu1->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    add("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    // "Configure networks..." opens the network settings dialog, which this program does not
+    // carry yet; the entry is there, disabled.
+    PopupMenu1->addAction("Configure networks...")->setEnabled(false);
+    PopupMenu1->actions().back()->setObjectName("MenuNetConfig");
+    add("MenuExit", "&Exit", [this] { MenuExitClick(); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    connect(ButtonHide, &QPushButton::clicked, this, [this] { ButtonHideClick(); });
+    connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
+    connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });
+}
+
+void TMainWin::SetStatus(const std::string& text, bool log) {
+    try {
+        const std::string panel = " " + text;
+        PanelStatus->setText(QString::fromStdString(panel));
+        if (Windows != nullptr) Windows->MirrorStatus(panel);
+        PanelStatus->repaint();
+        if (!log) return;
+        translators::AppendLogLine(LogFileName, text);
+        if (Windows != nullptr) Windows->LogAppended();
+    } catch (const std::exception& e) {
+        PanelStatus->setText(QString::fromStdString(" Error QVE-500: " + translators::ExceptionClassName(e)));
+    }
+}
+
+bool TMainWin::TrimLogFile() {
+    try {
+        return translators::TrimLogFile(LogFileName, Config.max_log_lines, *this);
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-501: " + translators::ExceptionClassName(e), true);
+        return false;
+    }
+}
+
+std::string TMainWin::InputAddress() const {
+    return usingBackup && !Config.backup_input_ip.empty() ? Config.backup_input_ip : Config.input_ip;
+}
+
+int TMainWin::SwitchDelay(int base) const { return Config.backup_input_ip.empty() ? -1 : base; }
+
+bool TMainWin::SettingsStage() {
+    try {
+        ready = false;
+        SetStatus("Loading config...", false);
+        if (!std::filesystem::exists(Config.FileName()) && !Config.save_config(false)) {
+            const std::string e = Config.get_error();
+            SetStatus(e.empty() ? "Error QVE-604" : e, true);
+        }
+        if (Config.load_config(false)) {
+            SetStatus("Config loaded", false);
+        } else {
+            const std::string e = Config.get_error();
+            SetStatus(e.empty() ? "Error QVE-603" : e, true);
+        }
+        std::memcpy(Manager.own_sfi, Config.system_function_id.c_str(), 6);
+        Manager.own_sfi[6] = 0;
+        Manager.allow_missing_g_tags = Config.allow_missing_g_tags;
+        Manager.allow_other_d_tags = Config.allow_other_d_tags;
+        for (int k = 0; k < kInputSlots; ++k)
+            Manager.slot_ports[static_cast<size_t>(k)] =
+                Config.input_selected[static_cast<size_t>(k)] ? Config.input_port[static_cast<size_t>(k)] : 0;
+        Manager.output_ports = Config.output_port;
+        settingsLoaded = true;
+        return true;
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-802: " + translators::ExceptionClassName(e), true);
+        return false;
+    }
+}
+
+void TMainWin::Timer1SecTimer() {
+    if (!startStageDone) {
+        ready = false;
+        SetStatus("Sorna Translator starting...", true);
+        startStageDone = true;
+        TrimLogFile();
+    }
+    if (!settingsLoaded && !SettingsStage()) return;
+    if (!CaptureLibraryLoaded) {
+        SetStatus("WinPCap is required, please install.", false);
+        return;
+    }
+    if (Config.input_ip.empty() || Config.output_ip.empty()) {
+        SetStatus("Please configure network settings", false);
+        return;
+    }
+    if (trimCountdown >= 0 && --trimCountdown == 0) {
+        TrimLogFile();
+        trimCountdown = kTrimSeconds;
+    }
+    bool allUp = true;
+    for (int i = 0; i < kOutputs; ++i) {
+        if (!Config.output_used[static_cast<size_t>(i)] || Servers.IsOpen(i)) continue;
+        allUp = false;
+        translators::OutputServers::Output& o = Servers.State(i);
+        if (!translators::CountdownTick(o.countdown, o.attempts)) continue;
+        SetStatus("Opening outputs", false);
+        ready = false;
+        if (!Servers.OpenOutput(i, Config.output_ip, Config.output_port[static_cast<size_t>(i)])) ++o.attempts;
+    }
+    if (!allUp) return;
+    if (!inputOpen) {
+        allUp = false;
+        if (inputCountdown < 0) {
+            inputCountdown = translators::RetryDelaySeconds(inputAttempts);
+            switchCountdown = SwitchDelay(inputCountdown + kSwitchSeconds);
+        }
+        if (inputCountdown >= 0) --inputCountdown;
+        if (inputCountdown == 0) {
+            SetStatus("Opening input", false);
+            ready = false;
+            OpenInput(iec450::CaptureLive, "", -1);
+        }
+    }
+    if ((!active || !ready) && switchCountdown >= 0 && --switchCountdown == 0) {
+        allUp = false;
+        ready = false;
+        CaptureThread->RequestStop();
+        usingBackup = !usingBackup;
+        SetStatus("QVE-RECV-110: No data, switching input to " + InputAddress(), true);
+        OpenInput(iec450::CaptureLive, "", -1);
+    }
+    if (!allUp) return;
+    if (!ready) {
+        SetStatus("Ready", false);
+        ready = true;
+    } else if (dataSeen) {
+        if (!active) SetStatus("Active", false);
+        active = true;
+        dataSeen = false;
+    } else if (idle && active) {
+        SetStatus("Idle", false);
+        active = false;
+    }
+    for (int i = 0; i < kOutputs; ++i) {
+        if (Config.output_used[static_cast<size_t>(i)] && !Config.output_hi_speed[static_cast<size_t>(i)] &&
+            Manager.HasQueuedData(i))
+            Servers.SendOutput(i, Manager, nullptr);
+    }
+    Windows->RefreshEverySecond();
+    if (loggingCountdown >= 0) {
+        --loggingCountdown;
+        if (loggingCountdown > 0) {
+            SetStatus(Format("Logging input to file (%d seconds left)", loggingCountdown), false);
+        } else if (loggingCountdown == 0) {
+            OpenInput(iec450::CaptureLive, "", -1);
+        }
+    }
+}
+
+void TMainWin::Timer100msTimer() {
+    if (!ready) return;
+    for (int i = 0; i < kOutputs; ++i) {
+        if (Config.output_used[static_cast<size_t>(i)] && Config.output_hi_speed[static_cast<size_t>(i)] &&
+            Manager.HasQueuedData(i))
+            Servers.SendOutput(i, Manager, nullptr);
+    }
+}
+
+bool TMainWin::OpenInput(int32_t mode, const std::string& fileName, int slot) {
+    bool result = false;
+    try {
+        if (!CaptureThread) {
+            SetStatus("Error QVE-102: Receive thread not running", true);
+        } else {
+            std::string filter = "ip and udp and ( ";
+            int n = 0;
+            bool abandoned = false;
+            for (int k = 0; k < kInputSlots && !abandoned; ++k) {
+                if (!Config.input_selected[static_cast<size_t>(k)] || (slot != -1 && slot != k)) continue;
+                if (n++ > 0) filter += "or ";
+                const int32_t port = Config.input_port[static_cast<size_t>(k)];
+                if (port < iec450::kFirstGroupPort || port > iec450::kLastGroupPort) {
+                    SetStatus(Format("Error QVE-103: Illegal input port number %d", port), true);
+                    abandoned = true;
+                    break;
+                }
+                const std::string address = GroupAddress(port);
+                if (address.empty()) {
+                    SetStatus(Format("Error QVE-104: Could not find multicast IP for port %d", port), true);
+                    abandoned = true;
+                    break;
+                }
+                filter += "( dst port " + std::to_string(port) + " and dst host " + address + " ) ";
+            }
+            filter += ")";
+            if (abandoned) {
+                inputAttempts = 30;
+                inputCountdown = 86400;
+            } else if (n == 0) {
+                SetStatus("Error QVE-105: No input ports are selected", true);
+            } else {
+                idle = true;
+                CaptureThread->StartCapture(InputAddress(), filter, mode, fileName);
+                result = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-100: " + translators::ExceptionClassName(e), true);
+    }
+    if (!result) {
+        ++inputAttempts;
+        if (!Config.backup_input_ip.empty()) usingBackup = !usingBackup;
+    }
+    return result;
+}
+
+void TMainWin::StopInput() {
+    try {
+        if (!CaptureThread) {
+            SetStatus("Error QVE-107: Receive thread not running", true);
+            return;
+        }
+        CaptureThread->RequestStop();
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-106: " + translators::ExceptionClassName(e), true);
+    }
+}
+
+void TMainWin::Restart() {
+    try {
+        StopInput();
+        Servers.CloseOutputs();
+        Servers.ResetCounts();
+        inputCountdown = 2;
+        inputAttempts = 0;
+        settingsLoaded = false;
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-605: " + translators::ExceptionClassName(e), true);
+    }
+}
+
+void TMainWin::UpdateUsedOutputs(bool all) {
+    try {
+        std::array<bool, kOutputs> named{};
+        for (const nmea_rule& r : Manager.rules)
+            if (r.output >= 0 && r.output < kOutputs) named[static_cast<size_t>(r.output)] = true;
+        for (int i = 0; i < kOutputs; ++i) {
+            const bool used = all || named[static_cast<size_t>(i)];
+            Config.output_used[static_cast<size_t>(i)] = used;
+            if (!used && Servers.IsOpen(i)) Servers.CloseOutput(i);
+        }
+    } catch (const std::exception& e) {
+        SetStatus("Error QVE-608: " + translators::ExceptionClassName(e), true);
+    }
+}
+
+void TMainWin::Dispatch(uint32_t msg) {
+    const bool backup = !Config.backup_input_ip.empty();
+    switch (msg) {
+    case win::WM_450_FRAMES_RECEIVED:
+        if (idle) {
+            idle = false;
+            dataSeen = true;
+        }
+        ProcessCapturedFrames();
+        break;
+    case win::WM_450_INPUT_IDLE:
+        ProcessCapturedFrames();
+        if (!idle) {
+            idle = true;
+            switchCountdown = backup ? kSwitchSeconds : -1;
+        }
+        break;
+    case win::WM_450_INPUT_CONNECTED:
+        inputOpen = true;
+        idle = true;
+        switchCountdown = backup ? kSwitchSeconds : -1;
+        inputAttempts = 0;
+        SetStatus("Input connected", false);
+        break;
+    case win::WM_450_INPUT_DISCONNECTED:
+        inputOpen = ready = active = false;
+        idle = true;
+        inputCountdown = -1;
+        loggingCountdown = -1;
+        switchCountdown = backup ? kSwitchSeconds : -1;
+        SetStatus("Input disconnected", false);
+        break;
+    case win::WM_450_LOGGING_STARTED:
+        SetStatus("Logging input to file", false);
+        loggingCountdown = kLoggingSeconds;
+        break;
+    default: break;
+    }
+}
+
+void TMainWin::ProcessCapturedFrames() {
+    if (!CaptureThread) return;
+    iec450::CapturedFrame frame;
+    uint32_t lost = 0;
+    try {
+        while (CaptureThread->TakeFrame(&frame, lost)) {
+            const int slot = Manager.SlotOfPort(frame.Port);
+            if (slot < 0) continue;
+            char* payload = reinterpret_cast<char*>(frame.Data) + frame.PayloadOffset;
+            payload[frame.PayloadLength] = 0;
+            const int length = static_cast<int>(frame.PayloadLength);
+            // The capture layer keeps no UDP checksum verdict: loopback and offloading
+            // adapters hand over frames whose checksum the system has not filled in yet.
+            Manager.ProcessDatagram(slot, frame.Port, payload, length, lost, false);
+        }
+    } catch (const std::exception& e) {
+        win::LogError("TMainWin::ProcessCapturedFrames", translators::ExceptionClassName(e) + ": " + e.what());
+    }
+}
+
+void TMainWin::OnCaptureReport(const iec450::CaptureReport& report) {
+    if (!report.text.empty()) SetStatus(report.text, report.toLog);
+    if (report.isFailure) {
+        ++inputAttempts;
+        loggingCountdown = -1;
+        if (!Config.backup_input_ip.empty()) usingBackup = !usingBackup;
+    }
+}
+
+void TMainWin::ButtonHideClick() { showMinimized(); }
+
+void TMainWin::MenuExitClick() {
+    if (vcl::ShowMessageBox(kExitQuestion, "Transvik WARNING", vcl::MB_YESNO) != vcl::IDYES) {
+        closingByOperator = false;
+        return;
+    }
+    closingByOperator = true;
+    SetStatus("Transvik closed by operator", true);
+    close();
+}
+
+bool TMainWin::FormCloseQuery() {
+    if (sessionEnding || closingByOperator) return true;
+    return vcl::ShowMessageBox(kExitQuestion, "Transvik WARNING", vcl::MB_YESNO) == vcl::IDYES;
+}
+
+void TMainWin::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    SetStatus("Transvik shutting down", true);
+    event->accept();
+}
+
+}  // namespace korvan::transvik

@@ -1,0 +1,111 @@
+#pragma once
+// Transvik's main window: the status line and log file, the staged start-up in the 1-s timer
+// (settings, outputs, then input, each retried by the retry rule), the capture input with its
+// fail-over between the main and the backup adapter address, input logging to a capture file,
+// the fast outputs in the 100-ms timer, the menu and the close behaviour.
+
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "apps/translators/common/OutputServers.h"
+#include "apps/translators/common/TranslatorStatus.h"
+#include "apps/translators/transvik/Configmanager.h"
+#include "apps/translators/transvik/Nmeamanager.h"
+#include "apps/translators/transvik/TransvikWindows.h"
+#include "iec450/PCapReceiveThread.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace korvan::win {
+class BusWindow;
+}
+
+namespace korvan::transvik {
+
+inline constexpr char kTransvikVersion[] = "v1.2.6";
+
+class TMainWin : public QWidget, public translators::TranslatorStatus, public RuleLoadObserver {
+public:
+    TMainWin(config_manager& config, nmea_manager& manager, QWidget* parent = nullptr);
+    ~TMainWin() override;
+
+    // Connected by the program before the first tick.
+    TransvikWindows* Windows = nullptr;
+
+    QLabel* LabelStatus;
+    QLabel* PanelStatus;
+    QLabel* LabelVersion;
+    QPushButton* ButtonHide;
+    QMenu* PopupMenu1;
+    QTimer* Timer1Sec;
+    QTimer* Timer100ms;
+
+    void SetStatus(const std::string& text, bool log) override;
+    std::filesystem::path GetLogFileName() const { return LogFileName; }
+    void Restart();
+    bool OpenInput(int32_t mode, const std::string& fileName, int slot);
+    void StopInput();
+    void UpdateUsedOutputs(bool all) override;
+    bool TrimLogFile();
+
+    // Timers and capture messages (public: tests call them).
+    void Timer1SecTimer();
+    void Timer100msTimer();
+    void Dispatch(uint32_t msg);
+    void ProcessCapturedFrames();
+
+    // Menu.
+    void ButtonHideClick();
+    void MenuExitClick();
+    bool FormCloseQuery();
+
+    translators::OutputServers& Outputs() { return Servers; }
+    bool Ready() const { return ready; }
+    bool InputOpen() const { return inputOpen; }
+    bool UsingBackup() const { return usingBackup; }
+    bool MonitorOpen = false;
+    // Whether libpcap was there at construction; tests may clear it.
+    bool CaptureLibraryLoaded = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildForm();
+    void BindEvents();
+    bool SettingsStage();
+    void OnCaptureReport(const iec450::CaptureReport& report);
+    std::string InputAddress() const;
+    int SwitchDelay(int base) const;
+
+    config_manager& Config;
+    nmea_manager& Manager;
+    translators::OutputServers Servers;
+    std::unique_ptr<win::BusWindow> BusWindow;
+    std::unique_ptr<iec450::TPCapReceiveThread> CaptureThread;
+
+    int inputAttempts = 0;
+    bool usingBackup = false;
+    int loggingCountdown = -1;
+    bool ready = false;
+    std::filesystem::path LogFileName;
+    bool sessionEnding = false;
+    bool closingByOperator = false;
+    bool startStageDone = false;
+    bool settingsLoaded = false;
+    bool active = false;
+    int trimCountdown = 86400;
+    bool inputOpen = false;
+    int inputCountdown = 2;
+    int switchCountdown = -1;
+    bool dataSeen = false;
+    bool idle = true;
+};
+
+}  // namespace korvan::transvik

@@ -1,0 +1,44 @@
+#pragma once
+// Transvik's composition root: builds the sentence manager, the settings and the windows in
+// the program's order, connects every interface between them, checks the connections and
+// starts the timers. main() and the end-to-end tests start the program through it.
+
+#include <filesystem>
+#include <memory>
+
+#include "apps/translators/common/Logviewunit.h"
+#include "apps/translators/transvik/Configmanager.h"
+#include "apps/translators/transvik/Mainwinunit.h"
+#include "apps/translators/transvik/Nmeamanager.h"
+#include "apps/translators/transvik/TransvikWindows.h"
+
+namespace korvan::transvik {
+
+class TransvikProgram : public TransvikWindows, public translators::LogViewCounts {
+public:
+    explicit TransvikProgram(const std::filesystem::path& programFolder);
+    ~TransvikProgram() override;
+
+    // Connects and checks every interface; throws std::logic_error naming a missing one.
+    void Start();
+
+    nmea_manager Manager;
+    config_manager Config;
+    std::unique_ptr<TMainWin> MainWin;
+    std::unique_ptr<translators::TLogViewWin> LogViewWin;
+
+    // TransvikWindows
+    void MirrorStatus(const std::string& panelText) override;
+    void LogAppended() override;
+    void RefreshEverySecond() override;
+    void ShowLogView() override;
+
+    // LogViewCounts
+    iec450::ErrorCounters GetStatistics(int slot) const override { return Manager.GetStatistics(slot); }
+    void ResetStatistics(int slot) override { Manager.ResetStatistics(slot); }
+    std::vector<std::pair<int, std::string>> EnabledGroups() const override;
+    bool SelfTestsOffered() const override { return Config.enable_self_tests && !Config.locked; }
+    void ShowSelfTests() override;
+};
+
+}  // namespace korvan::transvik
