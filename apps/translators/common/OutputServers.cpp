@@ -100,7 +100,9 @@ void OutputServers::SendOutput(int output, OutputQueueSource& source, OutputMoni
         const std::string_view block(state.buffer.data(), static_cast<size_t>(size));
         for (int c = 0; c < server->ClientCount(); ++c) {
             net::WSocketClient* client = server->Client(c);
-            if (client->State() == net::SocketState::wsConnected) client->SendStr(block);
+            if (client->State() != net::SocketState::wsConnected) continue;
+            client->SendStr(block);
+            client->Flush();
         }
     } catch (const std::exception& e) {
         Status.SetStatus("Error QVE-110: " + ExceptionClassName(e), true);
