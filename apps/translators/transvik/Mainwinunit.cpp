@@ -1,24 +1,15 @@
 #include "apps/translators/transvik/Mainwinunit.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstring>
 
 #include "apps/translators/common/ExceptionName.h"
-#include "apps/translators/common/LogFile.h"
 #include "apps/translators/common/RetryDelay.h"
-#include "iec450/PcapBinding.h"
 #include "iec450/TransmissionGroups.h"
-#include "platform/vcl/MessageBoxes.h"
-#include "platform/win/Bus.h"
 #include "platform/win/BusMessages.h"
 #include "platform/win/Trace.h"
 
@@ -40,114 +31,37 @@ std::string Format(const char* format, int value) {
 }  // namespace
 
 TMainWin::TMainWin(config_manager& config, nmea_manager& manager, QWidget* parent)
-    : QWidget(parent), Config(config), Manager(manager), Servers(kOutputs, "Transvik", *this) {
-    setObjectName("MainWin");
-    setWindowTitle("Transvik");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    QFont f("Haettenschweiler");
-    f.setPixelSize(20);
-    setFont(f);
-    BuildForm();
+    : TTranslatorMainWin("Transvik", kTransvikVersion, config.FileName().parent_path() / "Transvik.log", kExitQuestion,
+                         parent),
+      Config(config),
+      Manager(manager),
+      Servers(kOutputs, "Transvik", *this) {
     BindEvents();
-    LogFileName = Config.FileName().parent_path() / "Transvik.log";
     Config.observer = this;
-    CaptureLibraryLoaded = iec450::LoadPcapLibrary();
-    BusWindow = std::make_unique<win::BusWindow>(
-        "TMainWin", "Transvik",
-        [this](const win::WindowMessage& m) -> win::LRESULT {
-            Dispatch(m.msg);
-            return 0;
-        },
-        false);
-    CaptureThread = std::make_unique<iec450::TPCapReceiveThread>(
-        BusWindow->Handle(), 0, [this](const iec450::CaptureReport& r) { OnCaptureReport(r); });
+    StartCaptureThread([this](uint32_t msg) { Dispatch(msg); },
+                       [this](const iec450::CaptureReport& r) { OnCaptureReport(r); });
 }
 
 TMainWin::~TMainWin() {
     Timer1Sec->stop();
     Timer100ms->stop();
-    CaptureThread.reset();
+    EndCaptureThread();
     Servers.CloseOutputs();
     if (Config.observer == this) Config.observer = nullptr;
-    if (CaptureLibraryLoaded) iec450::UnloadPcapLibrary();
-}
-
-void TMainWin::BuildForm() {
-    setFixedSize(479, 77);
-    LabelStatus = new QLabel("Status:", this);
-    PanelStatus = new QLabel(" Starting up...", this);
-    PanelStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabelVersion = new QLabel(kTransvikVersion, this);
-    ButtonHide = new QPushButton("&Hide", this);
-    ButtonHide->setDefault(true);
-    LabelStatus->setObjectName("LabelStatus");
-    PanelStatus->setObjectName("PanelStatus");
-    LabelVersion->setObjectName("LabelVersion");
-    ButtonHide->setObjectName("ButtonHide");
-    auto* top = new QHBoxLayout;
-    top->addWidget(LabelStatus);
-    top->addWidget(PanelStatus, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(LabelVersion);
-    bottom->addStretch(1);
-    bottom->addWidget(ButtonHide);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    Timer1Sec = new QTimer(this);
-    Timer1Sec->setInterval(1000);
-    Timer100ms = new QTimer(this);
-    Timer100ms->setInterval(100);
-    Timer100ms->setTimerType(Qt::PreciseTimer);
 }
 
 void TMainWin::BindEvents() {
-    auto add = [this](const char* name, const char* text, auto handler) {
-        QAction* a = PopupMenu1->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    add("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
     // "Configure networks..." opens the network settings dialog, which this program does not
     // carry yet; the entry is there, disabled.
     PopupMenu1->addAction("Configure networks...")->setEnabled(false);
     PopupMenu1->actions().back()->setObjectName("MenuNetConfig");
-    add("MenuExit", "&Exit", [this] { MenuExitClick(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
-    connect(ButtonHide, &QPushButton::clicked, this, [this] { ButtonHideClick(); });
+    AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });
 }
 
-void TMainWin::SetStatus(const std::string& text, bool log) {
-    try {
-        const std::string panel = " " + text;
-        PanelStatus->setText(QString::fromStdString(panel));
-        if (Windows != nullptr) Windows->MirrorStatus(panel);
-        PanelStatus->repaint();
-        if (!log) return;
-        translators::AppendLogLine(LogFileName, text);
-        if (Windows != nullptr) Windows->LogAppended();
-    } catch (const std::exception& e) {
-        PanelStatus->setText(QString::fromStdString(" Error QVE-500: " + translators::ExceptionClassName(e)));
-    }
-}
-
-bool TMainWin::TrimLogFile() {
-    try {
-        return translators::TrimLogFile(LogFileName, Config.max_log_lines, *this);
-    } catch (const std::exception& e) {
-        SetStatus("Error QVE-501: " + translators::ExceptionClassName(e), true);
-        return false;
-    }
-}
+bool TMainWin::TrimLogFile() { return TTranslatorMainWin::TrimLogFile(Config.max_log_lines); }
 
 std::string TMainWin::InputAddress() const {
     return usingBackup && !Config.backup_input_ip.empty() ? Config.backup_input_ip : Config.input_ip;
@@ -322,18 +236,6 @@ bool TMainWin::OpenInput(int32_t mode, const std::string& fileName, int slot) {
     return result;
 }
 
-void TMainWin::StopInput() {
-    try {
-        if (!CaptureThread) {
-            SetStatus("Error QVE-107: Receive thread not running", true);
-            return;
-        }
-        CaptureThread->RequestStop();
-    } catch (const std::exception& e) {
-        SetStatus("Error QVE-106: " + translators::ExceptionClassName(e), true);
-    }
-}
-
 void TMainWin::Restart() {
     try {
         StopInput();
@@ -429,32 +331,6 @@ void TMainWin::OnCaptureReport(const iec450::CaptureReport& report) {
         loggingCountdown = -1;
         if (!Config.backup_input_ip.empty()) usingBackup = !usingBackup;
     }
-}
-
-void TMainWin::ButtonHideClick() { showMinimized(); }
-
-void TMainWin::MenuExitClick() {
-    if (vcl::ShowMessageBox(kExitQuestion, "Transvik WARNING", vcl::MB_YESNO) != vcl::IDYES) {
-        closingByOperator = false;
-        return;
-    }
-    closingByOperator = true;
-    SetStatus("Transvik closed by operator", true);
-    close();
-}
-
-bool TMainWin::FormCloseQuery() {
-    if (sessionEnding || closingByOperator) return true;
-    return vcl::ShowMessageBox(kExitQuestion, "Transvik WARNING", vcl::MB_YESNO) == vcl::IDYES;
-}
-
-void TMainWin::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    SetStatus("Transvik shutting down", true);
-    event->accept();
 }
 
 }  // namespace korvan::transvik

@@ -4,33 +4,22 @@
 // fail-over between the main and the backup adapter address, input logging to a capture file,
 // the fast outputs in the 100-ms timer, the menu and the close behaviour.
 
-#include <QWidget>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "apps/translators/common/OutputServers.h"
-#include "apps/translators/common/TranslatorStatus.h"
+#include "apps/translators/common/TranslatorMainunit.h"
 #include "apps/translators/transvik/Configmanager.h"
 #include "apps/translators/transvik/Nmeamanager.h"
 #include "apps/translators/transvik/TransvikWindows.h"
 #include "iec450/PCapReceiveThread.h"
 
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTimer;
-
-namespace korvan::win {
-class BusWindow;
-}
-
 namespace korvan::transvik {
 
 inline constexpr char kTransvikVersion[] = "v1.2.6";
 
-class TMainWin : public QWidget, public translators::TranslatorStatus, public RuleLoadObserver {
+class TMainWin : public translators::TTranslatorMainWin, public RuleLoadObserver {
 public:
     TMainWin(config_manager& config, nmea_manager& manager, QWidget* parent = nullptr);
     ~TMainWin() override;
@@ -38,19 +27,9 @@ public:
     // Connected by the program before the first tick.
     TransvikWindows* Windows = nullptr;
 
-    QLabel* LabelStatus;
-    QLabel* PanelStatus;
-    QLabel* LabelVersion;
-    QPushButton* ButtonHide;
-    QMenu* PopupMenu1;
-    QTimer* Timer1Sec;
-    QTimer* Timer100ms;
-
-    void SetStatus(const std::string& text, bool log) override;
-    std::filesystem::path GetLogFileName() const { return LogFileName; }
+    void SetStatus(const std::string& text, bool log) override { TTranslatorMainWin::SetStatus(text, log); }
     void Restart();
     bool OpenInput(int32_t mode, const std::string& fileName, int slot);
-    void StopInput();
     void UpdateUsedOutputs(bool all) override;
     bool TrimLogFile();
 
@@ -60,24 +39,13 @@ public:
     void Dispatch(uint32_t msg);
     void ProcessCapturedFrames();
 
-    // Menu.
-    void ButtonHideClick();
-    void MenuExitClick();
-    bool FormCloseQuery();
-
     translators::OutputServers& Outputs() { return Servers; }
     bool Ready() const { return ready; }
     bool InputOpen() const { return inputOpen; }
     bool UsingBackup() const { return usingBackup; }
     bool MonitorOpen = false;
-    // Whether libpcap was there at construction; tests may clear it.
-    bool CaptureLibraryLoaded = false;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildForm();
     void BindEvents();
     bool SettingsStage();
     void OnCaptureReport(const iec450::CaptureReport& report);
@@ -87,16 +55,11 @@ private:
     config_manager& Config;
     nmea_manager& Manager;
     translators::OutputServers Servers;
-    std::unique_ptr<win::BusWindow> BusWindow;
-    std::unique_ptr<iec450::TPCapReceiveThread> CaptureThread;
 
     int inputAttempts = 0;
     bool usingBackup = false;
     int loggingCountdown = -1;
     bool ready = false;
-    std::filesystem::path LogFileName;
-    bool sessionEnding = false;
-    bool closingByOperator = false;
     bool startStageDone = false;
     bool settingsLoaded = false;
     bool active = false;

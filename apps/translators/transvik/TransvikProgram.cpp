@@ -19,7 +19,8 @@ TransvikProgram::~TransvikProgram() {
 
 void TransvikProgram::Start() {
     MainWin->Windows = this;
-    if (MainWin->Windows == nullptr || Config.observer != MainWin.get())
+    MainWin->Mirror = this;
+    if (MainWin->Windows == nullptr || MainWin->Mirror == nullptr || Config.observer != MainWin.get())
         throw std::logic_error("Transvik: the main window is not connected to its windows and settings");
     MainWin->Timer1Sec->start();
     MainWin->Timer100ms->start();

@@ -4,16 +4,13 @@
 
 #include <string>
 
+#include "apps/translators/common/TranslatorMainunit.h"
+
 
 namespace korvan::transvik {
 
-class TransvikWindows {
+class TransvikWindows : public translators::StatusMirror {
 public:
-    virtual ~TransvikWindows() = default;
-    // A new status text (with its leading blank), for the status bars of the open windows.
-    virtual void MirrorStatus(const std::string& panelText) = 0;
-    // A line was appended to the log file.
-    virtual void LogAppended() = 0;
     // The 1-s tick, in the ticks in which every used output and the input are open.
     virtual void RefreshEverySecond() = 0;
     // Menu commands.

@@ -1,0 +1,34 @@
+#pragma once
+// Verdalix's composition root: builds the sentence manager, the settings and the windows in
+// the program's order, connects every interface between them, checks the connections and
+// starts the timers.
+
+#include <filesystem>
+#include <memory>
+
+#include "apps/translators/common/Logviewunit.h"
+#include "apps/translators/verdalix/Configmanager.h"
+#include "apps/translators/verdalix/Mainwinunit.h"
+#include "apps/translators/verdalix/Nmeamanager.h"
+
+namespace korvan::verdalix {
+
+class VerdalixProgram : public VerdalixWindows {
+public:
+    explicit VerdalixProgram(const std::filesystem::path& programFolder);
+    ~VerdalixProgram() override;
+
+    // Connects and checks every interface; throws std::logic_error naming a missing one.
+    void Start();
+
+    nmea_manager Manager;
+    config_manager Config;
+    std::unique_ptr<TMainWin> MainWin;
+    std::unique_ptr<translators::TLogViewWin> LogViewWin;
+
+    void MirrorStatus(const std::string& panelText) override;
+    void LogAppended() override;
+    void ShowLogView() override;
+};
+
+}  // namespace korvan::verdalix
