@@ -26,6 +26,8 @@ packages=(
   libtidy-dev libxml2-utils
   # IEC 61162-450 input: packet capture
   libpcap-dev
+  # the sentence translators' self-test scripts
+  libjsoncpp-dev
 )
 
 missing=()

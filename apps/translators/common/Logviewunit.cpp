@@ -107,22 +107,23 @@ void TLogViewWin::BuildCountsPage() {
     TabSheetCounts = new QWidget;
     TabSheetCounts->setObjectName("TabSheetCounts");
     auto* grid = new QGridLayout(TabSheetCounts);
-    grid->addWidget(new QLabel("Group"), 0, 0);
+    auto* groupRow = new QHBoxLayout;
+    groupRow->addWidget(new QLabel("Group"));
     cbPort = new QComboBox;
     cbPort->setObjectName("cbPort");
     cbPort->setMaxVisibleItems(9);
     ButtonReset = new QPushButton("Reset");
     ButtonReset->setObjectName("ButtonReset");
-    auto* top = new QHBoxLayout;
-    top->addWidget(cbPort, 1);
-    top->addWidget(ButtonReset);
-    grid->addLayout(top, 0, 1);
+    groupRow->addWidget(cbPort, 1);
+    groupRow->addWidget(ButtonReset);
+    grid->addLayout(groupRow, 0, 0, 1, 2);
     int row = 1;
     auto addRow = [&](const char* caption, const char* name, const char* hint) {
         auto* c = new QLabel(caption);
         auto* v = new QLabel("0");
         v->setObjectName(name);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->setMinimumWidth(40);
         c->setToolTip(hint);
         v->setToolTip(hint);
         grid->addWidget(c, row, 0);
@@ -135,6 +136,8 @@ void TLogViewWin::BuildCountsPage() {
     grid->setRowMinimumHeight(row++, 16);
     for (const CounterRow& r : kCounterRows) counterLabels.push_back(addRow(r.caption, r.name, r.hint));
     grid->setRowStretch(row, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(4);
     PageControl1->addTab(TabSheetCounts, "Counts");
     connect(cbPort, &QComboBox::activated, this, [this] { cbPortChange(); });
     connect(ButtonReset, &QPushButton::clicked, this, [this] { ButtonResetClick(); });

@@ -10,9 +10,11 @@ TransvikProgram::TransvikProgram(const std::filesystem::path& programFolder)
     : Config(programFolder / "Transvik.ini", Manager),
       MainWin(std::make_unique<TMainWin>(Config, Manager)),
       LogViewWin(std::make_unique<translators::TLogViewWin>(
-          "Transvik Log", [this] { return MainWin->GetLogFileName(); }, this)) {}
+          "Transvik Log", [this] { return MainWin->GetLogFileName(); }, this)),
+      TestWin(std::make_unique<TTestWin>(Manager)) {}
 
 TransvikProgram::~TransvikProgram() {
+    TestWin.reset();
     LogViewWin.reset();
     MainWin.reset();
 }
@@ -46,6 +48,9 @@ std::vector<std::pair<int, std::string>> TransvikProgram::EnabledGroups() const 
     return groups;
 }
 
-void TransvikProgram::ShowSelfTests() {}
+void TransvikProgram::ShowSelfTests() {
+    TestWin->show();
+    TestWin->raise();
+}
 
 }  // namespace korvan::transvik

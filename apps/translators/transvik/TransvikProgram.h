@@ -10,6 +10,7 @@
 #include "apps/translators/transvik/Configmanager.h"
 #include "apps/translators/transvik/Mainwinunit.h"
 #include "apps/translators/transvik/Nmeamanager.h"
+#include "apps/translators/transvik/Testunit.h"
 #include "apps/translators/transvik/TransvikWindows.h"
 
 namespace korvan::transvik {
@@ -26,6 +27,7 @@ public:
     config_manager Config;
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<TTestWin> TestWin;
 
     // TransvikWindows
     void MirrorStatus(const std::string& panelText) override;

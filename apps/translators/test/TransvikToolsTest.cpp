@@ -1,0 +1,162 @@
+// Transvik's rule files and self-tests, and its windows rendered offscreen.
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/translators/transvik/RuleFiles.h"
+#include "apps/translators/transvik/SelfTest.h"
+#include "apps/translators/transvik/TransvikProgram.h"
+#include "apps/translators/verdalix/VerdalixProgram.h"
+#include "iec450/test/Iec450TestSupport.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::transvik {
+namespace {
+
+std::string Record(const std::string& body) { return body + ChecksumSuffix(body); }
+
+TEST(RuleFiles, ExportAndImport) {
+    korvan::test::TempProgramFolder home;
+    nmea_manager m;
+    for (const char* body : {"$PZRVNRL,NAVD,,,GP,GGA,1", "$PZRVNRL,,,,P,,2", "$PZRVNRL,MISC,EI0001,,,,3"}) {
+        nmea_rule r;
+        ASSERT_TRUE(ParseRule(Record(body), r));
+        m.rules.push_back(r);
+    }
+    const RuleFileResult out = ExportRules(home / "two.nrl", m, 1, 2);
+    EXPECT_EQ(out.statusText, "2 rules exported to two.nrl");
+    EXPECT_EQ(korvan::test::readFile(home / "two.nrl"),
+              Record("$PZRVNRL,,,,P,,2") + "\r\n" + Record("$PZRVNRL,MISC,EI0001,,,,3") + "\r\n");
+
+    const RuleFileResult again = ImportRules(home / "two.nrl", m);
+    EXPECT_EQ(again.statusText, "2 rules imported successfully");
+    ASSERT_EQ(m.rules.size(), 5u);
+    EXPECT_EQ(FormatRule(m.rules[3]), FormatRule(m.rules[1]));
+
+    home.write("mixed.nrl", Record("$PZRVNRL,NAVD,,,GP,GGA,1") + "\n" + Record("$PZRVNRL,,,,,,4") + "\r" +
+                                Record("$PZRVNRL,,,,,,5") + " \r\n" + Record("$PZRVNRL,TGTD,,,,,6") + "\r\n");
+    const RuleFileResult mixed = ImportRules(home / "mixed.nrl", m);
+    EXPECT_EQ(mixed.statusText, "1 invalid rules found in mixed.nrl (3 rules imported successfully)");
+    home.write("empty-line.nrl", "\r\n");
+    EXPECT_EQ(ImportRules(home / "empty-line.nrl", m).statusText,
+              "1 invalid rules found in empty-line.nrl (0 rules imported successfully)");
+    home.write("none.nrl", "");
+    EXPECT_EQ(ImportRules(home / "none.nrl", m).statusText, "No valid rules found in none.nrl");
+    EXPECT_TRUE(ImportRules(home / "missing.nrl", m).failed);
+    EXPECT_TRUE(ExportRules(home / "no-folder" / "x.nrl", m, 0, 0).failed);
+}
+
+TEST(SelfTest, ChecksumPlaceholders) {
+    const std::string line = "\\s:GP0001,n:1*hh\\$GPHDT,123.4,T*hh";
+    const std::string filled = FillLineChecksums(line);
+    EXPECT_EQ(filled, iec450::test::Tag("s:GP0001,n:1") + iec450::test::Sentence("GPHDT,123.4,T"));
+    EXPECT_EQ(filled.size(), line.size());
+    // An empty tag block or an odd number of backslashes: only the sentence is filled.
+    EXPECT_EQ(FillLineChecksums("\\\\s:GP0001*hh\\$GPHDT,1.0,T*hh"),
+              "\\\\s:GP0001*hh\\" + iec450::test::Sentence("GPHDT,1.0,T"));
+    EXPECT_EQ(FillLineChecksums("\\s:GP0001*hh!AIVDM,1,1,,A,1,0*hh"),
+              "\\s:GP0001*hh" + iec450::test::Sentence("AIVDM,1,1,,A,1,0", '!'));
+    std::string out;
+    EXPECT_FALSE(FillTagBlockChecksum("s:GP0001," + std::string(70, 'x') + "*hh", out));
+}
+
+TEST(SelfTest, ManualInputRunsThroughTheReception) {
+    nmea_manager m;
+    nmea_rule all;
+    all.output = 0;
+    m.rules.push_back(all);
+    m.StartRejectedLog();
+    std::vector<std::string> out;
+    ProcessManualInput("\\s:GP0001*hh\\$GPHDT,123.4,T*hh\n\\s:GP0001*00\\$GPHDT,1.0,T*hh\r\n", m, out);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[1], "Accepted:");
+    EXPECT_EQ(out[2], iec450::test::Sentence("GPHDT,123.4,T"));
+    EXPECT_EQ(out[3], "Rejected, Tag checksum error:");
+    EXPECT_EQ(m.GetStatistics(0).forwarded, 1u);
+}
+
+TEST(SelfTest, TheScriptRunsGreen) {
+    const std::filesystem::path script = std::filesystem::path(TRANSLATOR_TEST_SOURCE_DIR) / "scripts/transvik_selftest.json";
+    nmea_manager m;
+    std::vector<std::string> out;
+    const std::string json = korvan::test::readFile(script);
+    const ScriptRunResult run = RunTestScript(script.string(), json, m, out);
+    std::string report;
+    for (const std::string& l : out) report += l + "\n";
+    EXPECT_EQ(run.failed, 0) << report;
+    EXPECT_EQ(run.passed, 16) << report;
+    EXPECT_NE(report.find("(Rejected, other destination)"), std::string::npos) << report;
+    EXPECT_NE(report.find(" 2.03 [pass] (Rejected, NMEA checksum error)"), std::string::npos) << report;
+    EXPECT_NE(report.find("Failed tests:     0"), std::string::npos);
+
+    // Type 3: headings only; a wrong value type is the JSON reader's error.
+    out.clear();
+    std::string other = json;
+    other.replace(other.find("\"test_type\": 2"), 14, "\"test_type\": 3");
+    EXPECT_EQ(RunTestScript("x", other, m, out).passed, 0);
+    out.clear();
+    EXPECT_THROW(RunTestScript("x", R"({"caption": 5, "sections": []})", m, out), Json::Exception);
+    out.clear();
+    RunTestScript("x", "{ not json", m, out);
+    EXPECT_EQ(out.back(), "Test script is not valid JSON");
+}
+
+// The windows, through the programs' own start-up, rendered and saved for looking at.
+TEST(TranslatorWindows, RenderOffscreen) {
+    korvan::test::TempProgramFolder home;
+    const char* binaryDir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path shots =
+        (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
+    std::filesystem::create_directories(shots);
+    home.write("Transvik.ini", "[Transvik]\r\nenable_self_tests=1\r\n");
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();
+    transvik.MainWin->showNormal();
+    transvik.MainWin->SetStatus("Config loaded", true);
+    EXPECT_EQ(transvik.MainWin->PanelStatus->text().toStdString(), " Config loaded");
+    EXPECT_TRUE(transvik.MainWin->grab().save(QString::fromStdString((shots / "transvik_main.png").string())));
+
+    transvik.ShowLogView();
+    QApplication::processEvents();
+    EXPECT_TRUE(transvik.LogViewWin->ButtonSelfTests->isVisible());
+    EXPECT_TRUE(transvik.LogViewWin->grab().save(QString::fromStdString((shots / "transvik_log_counts.png").string())));
+    transvik.LogViewWin->PageControl1->setCurrentWidget(transvik.LogViewWin->TabSheetLog);
+    EXPECT_TRUE(transvik.LogViewWin->MemoLog->toPlainText().contains("Config loaded"));
+    EXPECT_TRUE(transvik.LogViewWin->grab().save(QString::fromStdString((shots / "transvik_log_file.png").string())));
+
+    transvik.ShowSelfTests();
+    transvik.TestWin->MemoInput->setPlainText("\\s:GP0001*hh\\$GPHDT,123.4,T*hh\n\\s:GP0001*00\\$GPHDT,1.0,T*hh");
+    transvik.TestWin->ButtonParseClick();
+    EXPECT_TRUE(transvik.TestWin->MemoOutput->toPlainText().contains("Rejected, Tag checksum error:"));
+    transvik.TestWin->RunScript((std::filesystem::path(TRANSLATOR_TEST_SOURCE_DIR) / "scripts/transvik_selftest.json").string());
+    EXPECT_TRUE(transvik.TestWin->MemoOutput->toPlainText().contains("Failed tests:     0"));
+    EXPECT_TRUE(transvik.TestWin->grab().save(QString::fromStdString((shots / "transvik_selftest.png").string())));
+    transvik.TestWin->hide();
+
+    korvan::test::TempProgramFolder vhome;
+    verdalix::VerdalixProgram verdalix(vhome.path());
+    verdalix.Start();
+    verdalix.MainWin->Timer1SecTimer();
+    verdalix.MainWin->showNormal();
+    EXPECT_TRUE(std::filesystem::exists(vhome / "Verdalix.ini"));
+    EXPECT_TRUE(verdalix.MainWin->grab().save(QString::fromStdString((shots / "verdalix_main.png").string())));
+    verdalix.ShowLogView();
+    QApplication::processEvents();
+    EXPECT_TRUE(verdalix.LogViewWin->MemoLog->toPlainText().contains("Sorna Translator starting..."));
+    EXPECT_TRUE(verdalix.LogViewWin->grab().save(QString::fromStdString((shots / "verdalix_log.png").string())));
+}
+
+}  // namespace
+}  // namespace korvan::transvik
