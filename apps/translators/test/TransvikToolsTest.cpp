@@ -5,7 +5,10 @@
 #include <json/json.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -18,6 +21,8 @@
 #include "apps/translators/transvik/SelfTest.h"
 #include "apps/translators/transvik/TransvikProgram.h"
 #include "apps/translators/verdalix/VerdalixProgram.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "iec450/test/Iec450TestSupport.h"
 #include "tests/TestSupport.h"
 
@@ -110,6 +115,58 @@ TEST(SelfTest, TheScriptRunsGreen) {
     out.clear();
     RunTestScript("x", "{ not json", m, out);
     EXPECT_EQ(out.back(), "Test script is not valid JSON");
+}
+
+TEST(TransvikConfiguration, ChecksSavesRestartsAndLocks) {
+    for (int p : {0, 1992, 3501, 59992, 60065, 65535}) EXPECT_TRUE(IsValidFirstOutputPort(p)) << p;
+    for (int p : {-1, 1993, 3500, 59993, 60064, 65536}) EXPECT_FALSE(IsValidFirstOutputPort(p)) << p;
+
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();  // writes and reads Transvik.ini
+    TConfigWin& w = *transvik.ConfigWin;
+    w.show();
+    EXPECT_TRUE(w.Valid);
+    EXPECT_FALSE(w.ButtonSave->isEnabled());
+    w.cbGroups[8]->click();  // a ninth group
+    EXPECT_FALSE(w.Valid);
+    EXPECT_FALSE(w.ButtonSave->isEnabled());
+    EXPECT_FALSE(w.ButtonLock->isEnabled());
+    for (int g = 0; g < 8; ++g) w.cbGroups[static_cast<size_t>(g)]->click();  // leaves USR1 alone
+    w.cbGroups[10]->click();  // and USR3
+    w.EditOutputPort->setText("13000");
+    w.sbOutHi[1]->click();
+    w.UpdatePortLabels();
+    EXPECT_EQ(w.lblOut[7]->text().toStdString(), "Port 13007");
+    EXPECT_TRUE(w.ButtonSave->isEnabled());
+    w.ButtonSaveClick();
+    const std::string ini = korvan::test::readFile(home / "Transvik.ini");
+    EXPECT_NE(ini.find("first_output_port=13000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("60009=1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("60001=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("output_2_hi_speed=1"), std::string::npos) << ini;
+    EXPECT_EQ(transvik.Config.input_port[0], 60009);
+    EXPECT_EQ(transvik.Config.input_port[1], 60011);
+    EXPECT_FALSE(w.Changed);
+
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDYES);
+    w.ButtonLockClick();
+    EXPECT_TRUE(transvik.Config.locked);
+    EXPECT_EQ(w.ButtonLock->text().toStdString(), "Locked");
+    EXPECT_FALSE(w.EditOutputPort->isEnabled());
+    EXPECT_FALSE(w.ButtonSave->isEnabled());
+    EXPECT_NE(korvan::test::readFile(home / "Transvik.ini").find("locked=1"), std::string::npos);
+    EXPECT_NE(korvan::test::readFile(home / "Transvik.log").find("Configuration locked"), std::string::npos);
+    const char* binaryDir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path shots =
+        (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "transvik_config_locked.png").string())));
+    w.hide();
 }
 
 // The windows, through the programs' own start-up, rendered and saved for looking at.

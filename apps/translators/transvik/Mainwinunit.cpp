@@ -52,6 +52,9 @@ TMainWin::~TMainWin() {
 
 void TMainWin::BindEvents() {
     AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    AddMenuCommand("MenuConfigure", "&Configure...", [this] {
+        if (!Windows->ConfigurationVisible()) Windows->ShowConfiguration();
+    });
     // "Configure networks..." opens the network settings dialog, which this program does not
     // carry yet; the entry is there, disabled.
     PopupMenu1->addAction("Configure networks...")->setEnabled(false);

@@ -11,10 +11,12 @@ TransvikProgram::TransvikProgram(const std::filesystem::path& programFolder)
       MainWin(std::make_unique<TMainWin>(Config, Manager)),
       LogViewWin(std::make_unique<translators::TLogViewWin>(
           "Transvik Log", [this] { return MainWin->GetLogFileName(); }, this)),
+      ConfigWin(std::make_unique<TConfigWin>(Config, Manager, *MainWin)),
       TestWin(std::make_unique<TTestWin>(Manager)) {}
 
 TransvikProgram::~TransvikProgram() {
     TestWin.reset();
+    ConfigWin.reset();
     LogViewWin.reset();
     MainWin.reset();
 }
@@ -38,6 +40,11 @@ void TransvikProgram::RefreshEverySecond() { LogViewWin->RefreshEverySecond(); }
 void TransvikProgram::ShowLogView() {
     LogViewWin->show();
     LogViewWin->raise();
+}
+
+void TransvikProgram::ShowConfiguration() {
+    ConfigWin->show();
+    ConfigWin->raise();
 }
 
 std::vector<std::pair<int, std::string>> TransvikProgram::EnabledGroups() const {

@@ -8,6 +8,7 @@
 
 #include "apps/translators/common/Logviewunit.h"
 #include "apps/translators/transvik/Configmanager.h"
+#include "apps/translators/transvik/Configunit.h"
 #include "apps/translators/transvik/Mainwinunit.h"
 #include "apps/translators/transvik/Nmeamanager.h"
 #include "apps/translators/transvik/Testunit.h"
@@ -27,6 +28,7 @@ public:
     config_manager Config;
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<TConfigWin> ConfigWin;
     std::unique_ptr<TTestWin> TestWin;
 
     // TransvikWindows
@@ -34,6 +36,8 @@ public:
     void LogAppended() override;
     void RefreshEverySecond() override;
     void ShowLogView() override;
+    void ShowConfiguration() override;
+    bool ConfigurationVisible() const override { return ConfigWin->isVisible(); }
 
     // LogViewCounts
     iec450::ErrorCounters GetStatistics(int slot) const override { return Manager.GetStatistics(slot); }

@@ -15,6 +15,8 @@ public:
     virtual void RefreshEverySecond() = 0;
     // Menu commands.
     virtual void ShowLogView() = 0;
+    virtual void ShowConfiguration() = 0;
+    virtual bool ConfigurationVisible() const = 0;
 };
 
 }  // namespace korvan::transvik
