@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/translators/common/ConfigFormunit.h"
 #include "apps/translators/transvik/RuleFiles.h"
 #include "apps/translators/transvik/SelfTest.h"
 #include "apps/translators/transvik/TransvikProgram.h"
@@ -118,8 +120,8 @@ TEST(SelfTest, TheScriptRunsGreen) {
 }
 
 TEST(TransvikConfiguration, ChecksSavesRestartsAndLocks) {
-    for (int p : {0, 1992, 3501, 59992, 60065, 65535}) EXPECT_TRUE(IsValidFirstOutputPort(p)) << p;
-    for (int p : {-1, 1993, 3500, 59993, 60064, 65536}) EXPECT_FALSE(IsValidFirstOutputPort(p)) << p;
+    for (int p : {0, 1992, 3501, 59992, 60065, 65535}) EXPECT_TRUE(translators::IsValidFirstOutputPort(p)) << p;
+    for (int p : {-1, 1993, 3500, 59993, 60064, 65536}) EXPECT_FALSE(translators::IsValidFirstOutputPort(p)) << p;
 
     korvan::test::TempProgramFolder home;
     TransvikProgram transvik(home.path());
@@ -166,6 +168,60 @@ TEST(TransvikConfiguration, ChecksSavesRestartsAndLocks) {
         (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "transvik_config_locked.png").string())));
+    w.hide();
+}
+
+TEST(VerdalixConfiguration, ChecksSavesAndLocks) {
+    using verdalix::TConfigWin;
+    const char* good[] = {"192.168.1.1", " 10.0.0.255 ", "0.0.0.0"};
+    const char* bad[] = {"192.168.1", "192.168.1.1.5", "192.168..1", "256.1.1.1", "1234.123.123.12", ""};
+    for (const char* a : good) EXPECT_TRUE(TConfigWin::IsValidIPAddress(a)) << a;
+    for (const char* a : bad) EXPECT_FALSE(TConfigWin::IsValidIPAddress(a)) << a;
+
+    korvan::test::TempProgramFolder home;
+    verdalix::VerdalixProgram verdalix(home.path());
+    verdalix.Start();
+    verdalix.MainWin->Timer1SecTimer();
+    TConfigWin& w = *verdalix.ConfigWin;
+    verdalix.ShowConfiguration();
+    EXPECT_TRUE(w.Valid);
+    EXPECT_TRUE(w.gbVdr[0]->isVisible());
+    w.edVdrPort[1]->setText("999");
+    w.ValidateSettings();
+    EXPECT_FALSE(w.Valid);
+    w.edVdrPort[1]->setText("59999");
+    w.cbUseVdrDistro->click();
+    EXPECT_TRUE(w.gbDistro->isVisible());
+    EXPECT_FALSE(w.gbVdr[0]->isVisible());
+    w.EditOutputPort->setText("15000");
+    w.UpdatePortLabels();
+    EXPECT_EQ(w.lblOut2->text().toStdString(), " - 15001");
+    w.cbConvertPfecToOld->click();
+    EXPECT_TRUE(w.ButtonSave->isEnabled());
+    w.ButtonSaveClick();
+    EXPECT_TRUE(verdalix.Manager.convert_pfec_to_old);
+    const std::string ini = korvan::test::readFile(home / "Verdalix.ini");
+    EXPECT_NE(ini.find("first_output_port=15000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("use_vdr_distro=1"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("input_1_port=59999"), std::string::npos) << ini;
+
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDNO);  // the second question answered No: nothing happens
+    w.ButtonLockClick();
+    EXPECT_FALSE(verdalix.Config.locked);
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDYES);
+    w.ButtonLockClick();
+    EXPECT_TRUE(verdalix.Config.locked);
+    EXPECT_FALSE(w.cbUseVdrDistro->isEnabled());
+    EXPECT_NE(korvan::test::readFile(home / "Verdalix.ini").find("locked=1"), std::string::npos);
+    const char* binaryDir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path shots =
+        (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "verdalix_config_locked.png").string())));
     w.hide();
 }
 

@@ -12,30 +12,16 @@
 #include <QVBoxLayout>
 
 #include "iec450/TransmissionGroups.h"
-#include "platform/vcl/MessageBoxes.h"
+#include "apps/translators/common/ConfigFormunit.h"
 
 namespace korvan::transvik {
 
 namespace {
 constexpr int kGroups = 16;
-const QColor kMaroon(128, 0, 0);
-
-int NumberOr(const QString& text, int fallback) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : fallback;
-}
-
-void Colour(QWidget* w, bool fault) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, fault ? kMaroon : w->parentWidget()->palette().color(QPalette::WindowText));
-    w->setPalette(p);
-}
 }  // namespace
 
-bool IsValidFirstOutputPort(int p) {
-    return p >= 0 && p <= 65535 && !(p >= 1993 && p <= 3500) && !(p >= 59993 && p <= 60064);
-}
+using translators::MarkFault;
+using translators::NumberOr;
 
 TConfigWin::TConfigWin(config_manager& config, nmea_manager& manager, TMainWin& mainWin, QWidget* parent)
     : QWidget(parent, Qt::Window), Config(config), Manager(manager), MainWin(mainWin) {
@@ -158,13 +144,13 @@ void TConfigWin::UpdatePortLabels() {
 
 void TConfigWin::ValidateSettings() {
     Valid = true;
-    const bool portOk = IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1));
-    Colour(lblOut[0], !portOk);
+    const bool portOk = translators::IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1));
+    MarkFault(lblOut[0], !portOk);
     Valid = Valid && portOk;
     const auto ticked = std::count_if(cbGroups.begin(), cbGroups.end(), [](QCheckBox* b) { return b->isChecked(); });
     const bool groupsOk = ticked >= 1 && ticked <= kInputSlots;
-    Colour(gbInputGroups, !groupsOk);
-    for (QCheckBox* b : cbGroups) Colour(b, !groupsOk);
+    MarkFault(gbInputGroups, !groupsOk);
+    for (QCheckBox* b : cbGroups) MarkFault(b, !groupsOk);
     Valid = Valid && groupsOk;
     ButtonSave->setEnabled(Changed && Valid && !Config.locked);
     ButtonLock->setEnabled(Valid && !Config.locked);
@@ -194,21 +180,14 @@ void TConfigWin::ButtonSaveClick() {
 }
 
 void TConfigWin::ButtonLockClick() {
-    if (vcl::ShowMessageBox("WARNING: Locking in the config will prevent further changes to these settings and rules! Proceed?",
-                            "Transvik", vcl::MB_YESNO | vcl::MB_ICONWARNING) != vcl::IDYES)
-        return;
-    if (vcl::ShowMessageBox("Locking config from changes. Are you sure?", "Transvik",
-                            vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
-        return;
+    if (!translators::ConfirmLock("Transvik")) return;
     Config.locked = true;
     ButtonSaveClick();
     MainWin.SetStatus("Configuration locked", true);
 }
 
 void TConfigWin::ButtonCloseClick() {
-    if (!Config.locked && Valid && Changed &&
-        vcl::ShowMessageBox("You have unsaved config changes. Close without saving?", "Transvik", vcl::MB_YESNO) != vcl::IDYES)
-        return;
+    if (!Config.locked && Valid && Changed && !translators::ConfirmDiscardChanges("Transvik")) return;
     hide();
 }
 

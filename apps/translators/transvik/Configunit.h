@@ -57,7 +57,4 @@ private:
     TMainWin& MainWin;
 };
 
-// A first output port that the window accepts: 0-65535 outside 1993-3500 and 59993-60064.
-bool IsValidFirstOutputPort(int port);
-
 }  // namespace korvan::transvik

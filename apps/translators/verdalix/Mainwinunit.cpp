@@ -90,6 +90,7 @@ TMainWin::~TMainWin() {
 
 void TMainWin::BindEvents() {
     AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    AddMenuCommand("MenuConfig", "Configure...", [this] { Windows->ShowConfiguration(); });
     AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });

@@ -10,9 +10,11 @@ VerdalixProgram::VerdalixProgram(const std::filesystem::path& programFolder)
     : Config(programFolder / "Verdalix.ini", Manager),
       MainWin(std::make_unique<TMainWin>(Config, Manager)),
       LogViewWin(std::make_unique<translators::TLogViewWin>(
-          "Verdalix Log", [this] { return MainWin->GetLogFileName(); }, nullptr)) {}
+          "Verdalix Log", [this] { return MainWin->GetLogFileName(); }, nullptr)),
+      ConfigWin(std::make_unique<TConfigWin>(Config, *MainWin)) {}
 
 VerdalixProgram::~VerdalixProgram() {
+    ConfigWin.reset();
     LogViewWin.reset();
     MainWin.reset();
 }
@@ -35,6 +37,16 @@ void VerdalixProgram::LogAppended() { LogViewWin->LogAppended(); }
 void VerdalixProgram::ShowLogView() {
     LogViewWin->show();
     LogViewWin->raise();
+}
+
+}  // namespace korvan::verdalix
+
+namespace korvan::verdalix {
+
+void VerdalixProgram::ShowConfiguration() {
+    if (ConfigWin->isVisible()) return;
+    ConfigWin->show();
+    ConfigWin->raise();
 }
 
 }  // namespace korvan::verdalix

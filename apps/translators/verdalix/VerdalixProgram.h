@@ -8,6 +8,7 @@
 
 #include "apps/translators/common/Logviewunit.h"
 #include "apps/translators/verdalix/Configmanager.h"
+#include "apps/translators/verdalix/Configunit.h"
 #include "apps/translators/verdalix/Mainwinunit.h"
 #include "apps/translators/verdalix/Nmeamanager.h"
 
@@ -25,10 +26,12 @@ public:
     config_manager Config;
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<TConfigWin> ConfigWin;
 
     void MirrorStatus(const std::string& panelText) override;
     void LogAppended() override;
     void ShowLogView() override;
+    void ShowConfiguration() override;
 };
 
 }  // namespace korvan::verdalix

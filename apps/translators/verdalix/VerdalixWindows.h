@@ -9,6 +9,7 @@ namespace korvan::verdalix {
 class VerdalixWindows : public translators::StatusMirror {
 public:
     virtual void ShowLogView() = 0;
+    virtual void ShowConfiguration() = 0;
 };
 
 }  // namespace korvan::verdalix
