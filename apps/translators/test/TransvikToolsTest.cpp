@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +225,47 @@ TEST(VerdalixConfiguration, ChecksSavesAndLocks) {
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "verdalix_config_locked.png").string())));
     w.hide();
+}
+
+TEST(DataMonitor, RejectedInputOutputBlocksAndTheFullView) {
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();
+    translators::TDataMonitorWin& w = *transvik.DataMonitorWin;
+    transvik.ShowDataMonitor();
+    EXPECT_TRUE(transvik.MainWin->MonitorOpen);
+    EXPECT_TRUE(w.showOutput);
+    EXPECT_EQ(w.cbOutputPort->count(), 1);  // " ALL PORTS": no rule names an output
+
+    w.rbRejected->click();
+    EXPECT_TRUE(w.showRejected);
+    EXPECT_TRUE(transvik.Manager.RecordingRejected());
+    std::string bad = iec450::test::Datagram("\\s:GP0001*00\\$GPHDT,1.0,T*00\r\n");
+    transvik.Manager.ProcessDatagram(3, 60004, bad.data(), static_cast<int>(bad.size()), 0, false);
+    transvik.MonitorEvery100ms();
+    EXPECT_TRUE(w.MemoOutput->toPlainText().contains("NAVD (60004), Tag checksum error:")) << w.MemoOutput->toPlainText().toStdString();
+
+    w.rbOutput->click();
+    EXPECT_FALSE(transvik.Manager.RecordingRejected());
+    w.OutputBlock(2, "$GPHDT,1.0,T*00\r\n$GPHDT,2.0,T*00\r\n");
+    transvik.MonitorEvery100ms();
+    EXPECT_EQ(w.MemoOutput->toPlainText().toStdString(), "$GPHDT,1.0,T*00\n$GPHDT,2.0,T*00");
+
+    const char* binaryDir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path shots =
+        (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "transvik_datamonitor.png").string())));
+
+    for (int i = 0; i < 2100; ++i) w.AddText("line " + std::to_string(i) + "\x01\r\n");
+    w.ShowPending();
+    EXPECT_TRUE(w.paused);  // paused itself when full
+    EXPECT_FALSE(w.showOutput);
+    EXPECT_LE(w.ViewLines(), translators::kMonitorLines + 1);
+    EXPECT_TRUE(w.MemoOutput->toPlainText().contains("line 5."));
+    w.hide();
+    EXPECT_FALSE(transvik.MainWin->MonitorOpen);
 }
 
 // The windows, through the programs' own start-up, rendered and saved for looking at.

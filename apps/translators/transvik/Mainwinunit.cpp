@@ -52,6 +52,7 @@ TMainWin::~TMainWin() {
 
 void TMainWin::BindEvents() {
     AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { Windows->ShowDataMonitor(); });
     AddMenuCommand("MenuConfigure", "&Configure...", [this] {
         if (!Windows->ConfigurationVisible()) Windows->ShowConfiguration();
     });
@@ -169,7 +170,7 @@ void TMainWin::Timer1SecTimer() {
     for (int i = 0; i < kOutputs; ++i) {
         if (Config.output_used[static_cast<size_t>(i)] && !Config.output_hi_speed[static_cast<size_t>(i)] &&
             Manager.HasQueuedData(i))
-            Servers.SendOutput(i, Manager, nullptr);
+            Servers.SendOutput(i, Manager, MonitorOpen ? Windows->OutputView() : nullptr);
     }
     Windows->RefreshEverySecond();
     if (loggingCountdown >= 0) {
@@ -177,6 +178,7 @@ void TMainWin::Timer1SecTimer() {
         if (loggingCountdown > 0) {
             SetStatus(Format("Logging input to file (%d seconds left)", loggingCountdown), false);
         } else if (loggingCountdown == 0) {
+            Windows->MonitorLoggingEnded();
             OpenInput(iec450::CaptureLive, "", -1);
         }
     }
@@ -187,8 +189,9 @@ void TMainWin::Timer100msTimer() {
     for (int i = 0; i < kOutputs; ++i) {
         if (Config.output_used[static_cast<size_t>(i)] && Config.output_hi_speed[static_cast<size_t>(i)] &&
             Manager.HasQueuedData(i))
-            Servers.SendOutput(i, Manager, nullptr);
+            Servers.SendOutput(i, Manager, MonitorOpen ? Windows->OutputView() : nullptr);
     }
+    if (MonitorOpen) Windows->MonitorEvery100ms();
 }
 
 bool TMainWin::OpenInput(int32_t mode, const std::string& fileName, int slot) {
@@ -318,6 +321,7 @@ void TMainWin::ProcessCapturedFrames() {
             char* payload = reinterpret_cast<char*>(frame.Data) + frame.PayloadOffset;
             payload[frame.PayloadLength] = 0;
             const int length = static_cast<int>(frame.PayloadLength);
+            if (MonitorOpen) Windows->MonitorInput(slot, payload, length);
             // The capture layer keeps no UDP checksum verdict: loopback and offloading
             // adapters hand over frames whose checksum the system has not filled in yet.
             Manager.ProcessDatagram(slot, frame.Port, payload, length, lost, false);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/translators/common/Datamonitorunit.h"
 #include "apps/translators/common/Logviewunit.h"
 #include "apps/translators/transvik/Configmanager.h"
 #include "apps/translators/transvik/Configunit.h"
@@ -16,7 +17,10 @@
 
 namespace korvan::transvik {
 
-class TransvikProgram : public TransvikWindows, public translators::LogViewCounts {
+class TransvikProgram : public TransvikWindows,
+                        public translators::LogViewCounts,
+                        public translators::DataMonitorHost,
+                        public translators::InputMonitorHost {
 public:
     explicit TransvikProgram(const std::filesystem::path& programFolder);
     ~TransvikProgram() override;
@@ -28,6 +32,7 @@ public:
     config_manager Config;
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<translators::TDataMonitorWin> DataMonitorWin;
     std::unique_ptr<TConfigWin> ConfigWin;
     std::unique_ptr<TTestWin> TestWin;
 
@@ -37,6 +42,21 @@ public:
     void RefreshEverySecond() override;
     void ShowLogView() override;
     void ShowConfiguration() override;
+    void ShowDataMonitor() override;
+    void MonitorInput(int slot, const char* payload, int length) override;
+    void MonitorEvery100ms() override;
+    void MonitorLoggingEnded() override { DataMonitorWin->ReleaseFileLog(); }
+    translators::OutputMonitor* OutputView() override { return DataMonitorWin.get(); }
+
+    // DataMonitorHost, InputMonitorHost
+    std::string StatusText() const override;
+    std::string OutputAddress() const override;
+    std::vector<std::pair<int, int>> UsedOutputs() const override;
+    void SetMonitorOpen(bool open) override { MainWin->MonitorOpen = open; }
+    std::vector<std::pair<int, std::string>> MonitoredGroups() const override { return EnabledGroups(); }
+    void StartRejectedLog() override { Manager.StartRejectedLog(); }
+    void StopRejectedLog() override { Manager.StopRejectedLog(); }
+    void OpenInput(int mode, const std::string& fileName, int slot) override { MainWin->OpenInput(mode, fileName, slot); }
     bool ConfigurationVisible() const override { return ConfigWin->isVisible(); }
 
     // LogViewCounts

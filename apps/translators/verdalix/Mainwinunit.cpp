@@ -90,6 +90,7 @@ TMainWin::~TMainWin() {
 
 void TMainWin::BindEvents() {
     AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
+    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { Windows->ShowDataMonitor(); });
     AddMenuCommand("MenuConfig", "Configure...", [this] { Windows->ShowConfiguration(); });
     AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
@@ -195,7 +196,8 @@ void TMainWin::Timer1SecTimer() {
 void TMainWin::Timer100msTimer() {
     if (!ready) return;
     for (int i = 0; i < kOutputs; ++i)
-        if (Manager.HasQueuedData(i)) Servers.SendOutput(i, Manager, nullptr);
+        if (Manager.HasQueuedData(i)) Servers.SendOutput(i, Manager, MonitorOpen ? Windows->OutputView() : nullptr);
+    if (MonitorOpen) Windows->MonitorEvery100ms();
 }
 
 void TMainWin::Timer1HrTimer() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "apps/translators/common/Datamonitorunit.h"
 #include "apps/translators/common/Logviewunit.h"
 #include "apps/translators/verdalix/Configmanager.h"
 #include "apps/translators/verdalix/Configunit.h"
@@ -14,7 +15,7 @@
 
 namespace korvan::verdalix {
 
-class VerdalixProgram : public VerdalixWindows {
+class VerdalixProgram : public VerdalixWindows, public translators::DataMonitorHost {
 public:
     explicit VerdalixProgram(const std::filesystem::path& programFolder);
     ~VerdalixProgram() override;
@@ -26,12 +27,22 @@ public:
     config_manager Config;
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<translators::TDataMonitorWin> DataMonitorWin;
     std::unique_ptr<TConfigWin> ConfigWin;
 
     void MirrorStatus(const std::string& panelText) override;
     void LogAppended() override;
     void ShowLogView() override;
     void ShowConfiguration() override;
+    void ShowDataMonitor() override;
+    translators::OutputMonitor* OutputView() override { return DataMonitorWin.get(); }
+    void MonitorEvery100ms() override { DataMonitorWin->ShowPending(); }
+
+    // DataMonitorHost
+    std::string StatusText() const override;
+    std::string OutputAddress() const override;
+    std::vector<std::pair<int, int>> UsedOutputs() const override;
+    void SetMonitorOpen(bool open) override { MainWin->MonitorOpen = open; }
 };
 
 }  // namespace korvan::verdalix
