@@ -26,6 +26,7 @@
 #include "apps/translators/transvik/TransvikProgram.h"
 #include "apps/translators/verdalix/VerdalixProgram.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/StringGrid.h"
 #include "platform/vcl/Service.h"
 #include "iec450/test/Iec450TestSupport.h"
 #include "tests/TestSupport.h"
@@ -266,6 +267,84 @@ TEST(DataMonitor, RejectedInputOutputBlocksAndTheFullView) {
     EXPECT_TRUE(w.MemoOutput->toPlainText().contains("line 5."));
     w.hide();
     EXPECT_FALSE(transvik.MainWin->MonitorOpen);
+}
+
+TEST(RuleEditor, BuildsRulesFromWhatArrives) {
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();
+    TRuleConfigWin& w = *transvik.RuleConfigWin;
+    transvik.ShowRules();
+    EXPECT_EQ(w.sgRules->RowCount(), 2);  // the header and one empty row
+    EXPECT_FALSE(w.ButtonDelRule->isEnabled());
+    EXPECT_FALSE(w.ButtonRuleExport->isEnabled());
+    EXPECT_TRUE(transvik.Config.output_used[7]);  // all outputs used while the editor shows
+
+    for (const std::string& line : {iec450::test::Tag("s:GP0001") + iec450::test::kGga,
+                                    iec450::test::Tag("s:HE0001") + iec450::test::Sentence("HEHDT,123.4,T")}) {
+        std::string d = iec450::test::Datagram(line + "\r\n");
+        transvik.Manager.ProcessDatagram(3, 60004, d.data(), static_cast<int>(d.size()), 0, false);
+    }
+    w.RefreshScanGrid();
+    ASSERT_EQ(w.ScanList.size(), 2u);
+    EXPECT_EQ(w.sgScan->Cells(3, 1).toStdString(), "GGA");
+    w.sgScan->setCurrentCell(2, 0);  // HE0001 HDT
+    w.ButtonAddRuleClick();
+    EXPECT_EQ(w.EditRuleSrc->text().toStdString(), " HE0001");
+    EXPECT_FALSE(w.ButtonRuleSave->isEnabled());  // nothing ticked, no output
+    w.chkRuleSrc->click();
+    w.chkRuleStc->click();
+    w.cbRulePort->setCurrentIndex(2);
+    EXPECT_TRUE(w.ButtonRuleSave->isEnabled());
+    w.ButtonRuleSaveClick();
+    ASSERT_EQ(transvik.Manager.rules.size(), 1u);
+    EXPECT_EQ(FormatRule(transvik.Manager.rules[0]).substr(0, 24), "$PZRVNRL,,HE0001,,,HDT,3");
+
+    w.sgScan->setCurrentCell(1, 0);  // GP0001 GGA, any sentence of that talker
+    w.ButtonAddRuleClick();
+    w.chkRuleTlk->click();
+    w.cbRulePort->setCurrentIndex(0);
+    w.ButtonRuleSaveClick();
+    ASSERT_EQ(transvik.Manager.rules.size(), 2u);
+    EXPECT_EQ(w.sgRules->Cells(3, 2).toStdString(), "GP");
+    w.SelectRows(2, 2);
+    w.ButtonRuleUpClick();
+    EXPECT_EQ(w.sgRules->Cells(3, 1).toStdString(), "GP");
+    w.SelectRows(1, 1);
+    w.ButtonRuleUpClick();  // at the top: nothing
+    EXPECT_EQ(w.sgRules->Cells(3, 1).toStdString(), "GP");
+
+    // The next datagram goes where the rules now say; the scan shows it.
+    std::string d = iec450::test::Datagram(iec450::test::Tag("s:HE0001") + iec450::test::Sentence("HEHDT,124.0,T") + "\r\n");
+    transvik.Manager.ProcessDatagram(3, 60004, d.data(), static_cast<int>(d.size()), 0, false);
+    EXPECT_TRUE(transvik.Manager.HasQueuedData(2));
+    w.RefreshScanGrid();
+    EXPECT_EQ(w.sgScan->Cells(4, 2).toStdString(), "3");
+
+    w.SortByColumn(2);  // by talker code: GP (23) before HE (27)
+    EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "GP");
+    w.SortByColumn(2);  // again: descending
+    EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "HE");
+    w.ButtonSaveRulesClick();
+    EXPECT_FALSE(w.RulesChanged);
+    EXPECT_NE(korvan::test::readFile(home / "Transvik.ini").find("rule_count=2"), std::string::npos);
+    const char* binaryDir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path shots =
+        (binaryDir != nullptr ? std::filesystem::path(binaryDir) : std::filesystem::temp_directory_path()) / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((shots / "transvik_rules.png").string())));
+
+    w.SelectRows(1, 2);
+    w.ButtonDelRuleClick();
+    EXPECT_TRUE(transvik.Manager.rules.empty());
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    boxes.Answer(vcl::IDNO);  // drop the changes: the saved rules come back
+    w.close();
+    EXPECT_EQ(transvik.Manager.rules.size(), 2u);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(transvik.Config.output_used[7]);  // only the outputs that rules name
 }
 
 // The windows, through the programs' own start-up, rendered and saved for looking at.

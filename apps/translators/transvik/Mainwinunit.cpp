@@ -56,6 +56,7 @@ void TMainWin::BindEvents() {
     AddMenuCommand("MenuConfigure", "&Configure...", [this] {
         if (!Windows->ConfigurationVisible()) Windows->ShowConfiguration();
     });
+    AddMenuCommand("MenuRules", "&Rules...", [this] { Windows->ShowRules(); });
     // "Configure networks..." opens the network settings dialog, which this program does not
     // carry yet; the entry is there, disabled.
     PopupMenu1->addAction("Configure networks...")->setEnabled(false);

@@ -41,6 +41,8 @@ public:
 
     translators::OutputServers& Outputs() { return Servers; }
     bool Ready() const { return ready; }
+    // The rule editor was hidden: "Ready" is shown again at the next tick.
+    void ClearReady() { ready = false; }
     bool InputOpen() const { return inputOpen; }
     bool UsingBackup() const { return usingBackup; }
     bool MonitorOpen = false;

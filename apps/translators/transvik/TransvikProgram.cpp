@@ -17,12 +17,14 @@ TransvikProgram::TransvikProgram(const std::filesystem::path& programFolder)
       LogViewWin(std::make_unique<translators::TLogViewWin>(
           "Transvik Log", [this] { return MainWin->GetLogFileName(); }, this)),
       DataMonitorWin(std::make_unique<translators::TDataMonitorWin>("Transvik Data Monitor", *this, this)),
+      RuleConfigWin(std::make_unique<TRuleConfigWin>(Manager, Config, *MainWin)),
       ConfigWin(std::make_unique<TConfigWin>(Config, Manager, *MainWin)),
       TestWin(std::make_unique<TTestWin>(Manager)) {}
 
 TransvikProgram::~TransvikProgram() {
     TestWin.reset();
     ConfigWin.reset();
+    RuleConfigWin.reset();
     DataMonitorWin.reset();
     LogViewWin.reset();
     MainWin.reset();
@@ -38,11 +40,22 @@ void TransvikProgram::Start() {
     MainWin->showMinimized();
 }
 
-void TransvikProgram::MirrorStatus(const std::string& panelText) { DataMonitorWin->MirrorStatus(panelText); }
+void TransvikProgram::MirrorStatus(const std::string& panelText) {
+    DataMonitorWin->MirrorStatus(panelText);
+    RuleConfigWin->MirrorStatus(panelText);
+}
 
 void TransvikProgram::LogAppended() { LogViewWin->LogAppended(); }
 
-void TransvikProgram::RefreshEverySecond() { LogViewWin->RefreshEverySecond(); }
+void TransvikProgram::RefreshEverySecond() {
+    LogViewWin->RefreshEverySecond();
+    if (RuleConfigWin->isVisible()) RuleConfigWin->RefreshScanGrid();
+}
+
+void TransvikProgram::ShowRules() {
+    RuleConfigWin->show();
+    RuleConfigWin->raise();
+}
 
 void TransvikProgram::ShowLogView() {
     LogViewWin->show();

@@ -12,6 +12,7 @@
 #include "apps/translators/transvik/Configunit.h"
 #include "apps/translators/transvik/Mainwinunit.h"
 #include "apps/translators/transvik/Nmeamanager.h"
+#include "apps/translators/transvik/Ruleconfigunit.h"
 #include "apps/translators/transvik/Testunit.h"
 #include "apps/translators/transvik/TransvikWindows.h"
 
@@ -33,6 +34,7 @@ public:
     std::unique_ptr<TMainWin> MainWin;
     std::unique_ptr<translators::TLogViewWin> LogViewWin;
     std::unique_ptr<translators::TDataMonitorWin> DataMonitorWin;
+    std::unique_ptr<TRuleConfigWin> RuleConfigWin;
     std::unique_ptr<TConfigWin> ConfigWin;
     std::unique_ptr<TTestWin> TestWin;
 
@@ -43,6 +45,7 @@ public:
     void ShowLogView() override;
     void ShowConfiguration() override;
     void ShowDataMonitor() override;
+    void ShowRules() override;
     void MonitorInput(int slot, const char* payload, int length) override;
     void MonitorEvery100ms() override;
     void MonitorLoggingEnded() override { DataMonitorWin->ReleaseFileLog(); }

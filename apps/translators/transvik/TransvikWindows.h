@@ -26,6 +26,7 @@ public:
     virtual void ShowLogView() = 0;
     virtual void ShowConfiguration() = 0;
     virtual void ShowDataMonitor() = 0;
+    virtual void ShowRules() = 0;
     virtual bool ConfigurationVisible() const = 0;
 };
 
