@@ -205,6 +205,47 @@ void BM_TransvikForwarding(benchmark::State& state) {
 }
 BENCHMARK(BM_TransvikForwarding)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same replay through the sentence path alone (checks, rules, queue, a drain per round),
+// without the TCP clients: what the translator's own processing costs.
+void BM_TransvikReceptionOnly(benchmark::State& state) {
+    const std::filesystem::path& file = ReplayFile();
+    if (file.empty()) {
+        state.SkipWithError("KORVAN_SHARED_DATA is not set or lacks iec450/");
+        return;
+    }
+    int64_t datagrams = 0;
+    long taken = 0;
+    for (auto _ : state) {
+        transvik::nmea_manager m;
+        transvik::nmea_rule all;
+        all.output = 0;
+        m.rules.push_back(all);
+        char error[PCAP_ERRBUF_SIZE];
+        pcap_t* p = pcap_open_offline(file.c_str(), error);
+        const int link = pcap_datalink(p);
+        pcap_pkthdr* h = nullptr;
+        const u_char* data = nullptr;
+        uint8_t frame[1461];
+        char block[translators::kOutputBlockCapacity + 1];
+        while (pcap_next_ex(p, &h, &data) == 1) {
+            const auto ref = iec450::LocateUdpPayload(data, h->caplen, link);
+            if (!ref || h->caplen > 1460) continue;
+            std::memcpy(frame, data, h->caplen);
+            frame[h->caplen] = 0;
+            m.ProcessDatagram(0, ref->port, reinterpret_cast<char*>(frame) + ref->offset, static_cast<int>(ref->length),
+                              0, false);
+            if (++datagrams % kFramesPerRound != 0) continue;
+            for (int size = translators::kOutputBlockCapacity; m.DrainQueue(0, block, size);
+                 size = translators::kOutputBlockCapacity)
+                taken += size;
+        }
+        pcap_close(p);
+    }
+    state.counters["datagrams_per_second"] = benchmark::Counter(static_cast<double>(datagrams), benchmark::Counter::kIsRate);
+    state.counters["bytes_forwarded"] = static_cast<double>(taken);
+}
+BENCHMARK(BM_TransvikReceptionOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // tshark dissecting the same file, for comparison; skipped with a message when it is missing.
 void BM_TsharkSameFile(benchmark::State& state) {
     const std::filesystem::path& file = ReplayFile();
