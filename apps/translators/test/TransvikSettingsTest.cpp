@@ -8,6 +8,8 @@
 
 #include "apps/translators/common/RetryDelay.h"
 #include "apps/translators/transvik/TransvikProgram.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::transvik {
@@ -85,6 +87,30 @@ TEST(TransvikMainWindow, LogTrimmingAtTheLimit) {
             EXPECT_EQ(after, log);
         }
     }
+}
+
+TEST(TransvikMainWindow, ExitAsksFirstAndTheSessionEndDoesNot) {
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    boxes.Answer(vcl::IDNO);
+    transvik.MainWin->MenuExitClick();
+    EXPECT_TRUE(transvik.MainWin->isVisible());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Transvik WARNING");
+    boxes.Answer(vcl::IDYES);
+    transvik.MainWin->MenuExitClick();
+    EXPECT_FALSE(transvik.MainWin->isVisible());
+    const std::string log = korvan::test::readFile(home / "Transvik.log");
+    EXPECT_NE(log.find("Transvik closed by operator\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Transvik shutting down\r\n"), std::string::npos);
+
+    transvik.MainWin->show();
+    transvik.MainWin->EndSession();  // no question
+    EXPECT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_FALSE(transvik.MainWin->isVisible());
 }
 
 TEST(RetryRule, DelaysAndTicks) {
