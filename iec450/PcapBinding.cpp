@@ -123,6 +123,20 @@ std::string FirstAdapterAddress() {
     return first.empty() ? "0.0.0.0" : first;
 }
 
+std::vector<std::string> ListAdapterAddresses() {
+    std::vector<std::string> list;
+    try {
+        WalkAdapters([&list](const pcap_if_t&, const std::string& address) {
+            list.push_back(address);
+            return true;
+        });
+    } catch (const std::exception& e) {
+        win::LogError("ListAdapterAddresses", e.what());
+        list.clear();
+    }
+    return list;
+}
+
 std::string FindAdapterByAddress(const std::string& address) {
     if (address.empty()) return {};
     std::string found;

@@ -7,6 +7,7 @@
 #include <pcap/pcap.h>
 
 #include <string>
+#include <vector>
 
 namespace korvan::iec450 {
 
@@ -41,6 +42,8 @@ bool UnloadPcapLibrary();
 
 // Dotted IPv4 address of the first adapter that has one, else "0.0.0.0".
 std::string FirstAdapterAddress();
+// The IPv4 address of every adapter, in the capture library's order; empty when it cannot list.
+std::vector<std::string> ListAdapterAddresses();
 // Capture device name of the adapter with this IPv4 address (the last one in list order when
 // several carry it), else empty.
 std::string FindAdapterByAddress(const std::string& address);

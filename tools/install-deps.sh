@@ -30,6 +30,8 @@ packages=(
   libspdlog-dev
   # keypad relay: keys seen through XInput2, the active window, key grabs; XTest and Xvfb for its test
   libx11-dev libxi-dev libxtst-dev xvfb
+  # the sentence translators' self-test scripts
+  libjsoncpp-dev
 )
 
 missing=()

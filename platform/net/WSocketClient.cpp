@@ -45,6 +45,15 @@ WSocketClient::~WSocketClient() {
     QObject::disconnect(socket_, nullptr, this, nullptr);
 }
 
+void WSocketClient::Flush() {
+    if (state_ == SocketState::wsConnected) socket_->flush();
+}
+
+std::size_t WSocketClient::BytesWaiting() const {
+    if (state_ != SocketState::wsConnected) return 0;
+    return static_cast<std::size_t>(socket_->bytesToWrite());
+}
+
 int WSocketClient::SendStr(std::string_view text) {
     if (state_ != SocketState::wsConnected) return -1;
     if (text.empty()) return 0;

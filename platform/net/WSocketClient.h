@@ -41,6 +41,12 @@ public:
     // WSAENOBUFS).
     int SendStr(std::string_view text);
 
+    // Hands what waits to the system now instead of on the next turn of the event loop.
+    void Flush();
+    // Bytes handed to SendStr that the system has not taken yet; 0 once everything sent has
+    // gone (a block is then "sent" for callers that wait for one block before the next).
+    std::size_t BytesWaiting() const;
+
     // Reads at most `length` received bytes into `buffer`; the number read (0 when none
     // waits), or -1 when the client is closed.
     int Receive(char* buffer, int length);

@@ -1,0 +1,26 @@
+#pragma once
+// What the configuration windows of both translators share: the check of the first output
+// port, the maroon mark of a faulty value, and the two questions of locking and of closing
+// with unsaved changes.
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace korvan::translators {
+
+// 0-65535 outside 1993-3500 and 59993-60064 (the block of output ports may not overlap
+// 2000-3500 or 60000-60064).
+bool IsValidFirstOutputPort(int port);
+// The text as a whole number, or `fallback`.
+int NumberOr(const QString& text, int fallback);
+// Maroon text for a faulty value, the normal window text colour otherwise.
+void MarkFault(QWidget* widget, bool fault);
+// The two confirmations of the irreversible lock; true when both were answered Yes.
+bool ConfirmLock(const std::string& program);
+// Closing with valid unsaved changes: true when the operator drops them.
+bool ConfirmDiscardChanges(const std::string& program);
+
+}  // namespace korvan::translators

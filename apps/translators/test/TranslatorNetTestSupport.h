@@ -1,0 +1,125 @@
+#pragma once
+// Network helpers of the translator tests: running a test again inside a network namespace of
+// its own, the UDP payloads of the shared captures, a multicast sender on loopback and a line
+// reader for the TCP outputs.
+
+#include <QProcess>
+#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pcap/pcap.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "iec450/FrameLayout.h"
+
+namespace korvan::translators::test {
+
+inline constexpr char kInNamespace[] = "KORVAN_TRANSLATOR_NETNS";
+
+// Outside a namespace: runs this test binary again, filtered to `testName`, inside a new user
+// and network namespace; "" when it passed, "skip: ..." when namespaces are refused here,
+// otherwise its output. Inside: brings loopback up with a route for the 450 groups and returns
+// "inside".
+inline std::string RunInNetworkNamespace(const std::string& testName) {
+    if (std::getenv(kInNamespace) != nullptr) {
+        QProcess::execute("ip", {"link", "set", "lo", "up"});
+        QProcess::execute("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"});
+        return "inside";
+    }
+    if (QProcess::execute("unshare", {"-rn", "true"}) != 0) return "skip: network namespaces are refused here";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kInNamespace, "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("unshare", {"-rn", QString::fromLocal8Bit(std::filesystem::read_symlink("/proc/self/exe").c_str()),
+                            QString::fromStdString("--gtest_filter=" + testName)});
+    child.waitForFinished(120000);
+    const std::string output = child.readAll().toStdString();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return {};
+    return output.empty() ? "the test in the namespace failed" : output;
+}
+
+// The UDP payloads of a capture file, in order.
+inline std::vector<std::string> CapturePayloads(const std::filesystem::path& file) {
+    std::vector<std::string> payloads;
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_t* p = pcap_open_offline(file.c_str(), error);
+    if (p == nullptr) return payloads;
+    const int link = pcap_datalink(p);
+    pcap_pkthdr* h = nullptr;
+    const u_char* data = nullptr;
+    while (pcap_next_ex(p, &h, &data) == 1) {
+        const auto ref = iec450::LocateUdpPayload(data, h->caplen, link);
+        if (ref) payloads.emplace_back(reinterpret_cast<const char*>(data) + ref->offset, ref->length);
+    }
+    pcap_close(p);
+    return payloads;
+}
+
+// Sends datagrams to 239.192.0.n on loopback.
+class MulticastSender {
+public:
+    MulticastSender() {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
+        in_addr lo{};
+        lo.s_addr = htonl(INADDR_LOOPBACK);
+        ::setsockopt(fd_, IPPROTO_IP, IP_MULTICAST_IF, &lo, sizeof lo);
+    }
+    ~MulticastSender() { ::close(fd_); }
+    MulticastSender(const MulticastSender&) = delete;
+    MulticastSender& operator=(const MulticastSender&) = delete;
+    bool Send(const std::string& group, int port, const std::string& payload) const {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        ::inet_pton(AF_INET, group.c_str(), &to.sin_addr);
+        return ::sendto(fd_, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
+               static_cast<ssize_t>(payload.size());
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A TCP client of one output: connects (retrying while the port is not yet open) and collects
+// the lines it receives.
+class OutputClient {
+public:
+    bool Connect(int port, int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            socket_.connectToHost("127.0.0.1", static_cast<quint16>(port));
+            if (socket_.waitForConnected(500)) return true;
+            socket_.abort();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+    // Reads what arrived within `ms`; the complete lines received so far (without CR LF).
+    const std::vector<std::string>& Poll(int ms) {
+        if (socket_.waitForReadyRead(ms)) pending_ += socket_.readAll().toStdString();
+        for (size_t end; (end = pending_.find("\r\n")) != std::string::npos;) {
+            lines_.push_back(pending_.substr(0, end));
+            pending_.erase(0, end + 2);
+        }
+        return lines_;
+    }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    QTcpSocket socket_;
+    std::string pending_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace korvan::translators::test

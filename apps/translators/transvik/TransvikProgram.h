@@ -1,0 +1,73 @@
+#pragma once
+// Transvik's composition root: builds the sentence manager, the settings and the windows in
+// the program's order, connects every interface between them, checks the connections and
+// starts the timers. main() and the end-to-end tests start the program through it.
+
+#include <filesystem>
+#include <memory>
+
+#include "apps/translators/common/Datamonitorunit.h"
+#include "apps/translators/common/Logviewunit.h"
+#include "apps/translators/transvik/Configmanager.h"
+#include "apps/translators/transvik/Configunit.h"
+#include "apps/translators/transvik/Mainwinunit.h"
+#include "apps/translators/transvik/Nmeamanager.h"
+#include "apps/translators/transvik/Ruleconfigunit.h"
+#include "apps/translators/transvik/Testunit.h"
+#include "apps/translators/transvik/TransvikWindows.h"
+
+namespace korvan::transvik {
+
+class TransvikProgram : public TransvikWindows,
+                        public translators::LogViewCounts,
+                        public translators::DataMonitorHost,
+                        public translators::InputMonitorHost {
+public:
+    explicit TransvikProgram(const std::filesystem::path& programFolder);
+    ~TransvikProgram() override;
+
+    // Connects and checks every interface; throws std::logic_error naming a missing one.
+    void Start();
+
+    nmea_manager Manager;
+    config_manager Config;
+    std::unique_ptr<TMainWin> MainWin;
+    std::unique_ptr<translators::TLogViewWin> LogViewWin;
+    std::unique_ptr<translators::TDataMonitorWin> DataMonitorWin;
+    std::unique_ptr<TRuleConfigWin> RuleConfigWin;
+    std::unique_ptr<TConfigWin> ConfigWin;
+    std::unique_ptr<TTestWin> TestWin;
+
+    // TransvikWindows
+    void MirrorStatus(const std::string& panelText) override;
+    void LogAppended() override;
+    void RefreshEverySecond() override;
+    void ShowLogView() override;
+    void ShowConfiguration() override;
+    void ShowDataMonitor() override;
+    void ShowRules() override;
+    void MonitorInput(int slot, const char* payload, int length) override;
+    void MonitorEvery100ms() override;
+    void MonitorLoggingEnded() override { DataMonitorWin->ReleaseFileLog(); }
+    translators::OutputMonitor* OutputView() override { return DataMonitorWin.get(); }
+
+    // DataMonitorHost, InputMonitorHost
+    std::string StatusText() const override;
+    std::string OutputAddress() const override;
+    std::vector<std::pair<int, int>> UsedOutputs() const override;
+    void SetMonitorOpen(bool open) override { MainWin->MonitorOpen = open; }
+    std::vector<std::pair<int, std::string>> MonitoredGroups() const override { return EnabledGroups(); }
+    void StartRejectedLog() override { Manager.StartRejectedLog(); }
+    void StopRejectedLog() override { Manager.StopRejectedLog(); }
+    void OpenInput(int mode, const std::string& fileName, int slot) override { MainWin->OpenInput(mode, fileName, slot); }
+    bool ConfigurationVisible() const override { return ConfigWin->isVisible(); }
+
+    // LogViewCounts
+    iec450::ErrorCounters GetStatistics(int slot) const override { return Manager.GetStatistics(slot); }
+    void ResetStatistics(int slot) override { Manager.ResetStatistics(slot); }
+    std::vector<std::pair<int, std::string>> EnabledGroups() const override;
+    bool SelfTestsOffered() const override { return Config.enable_self_tests && !Config.locked; }
+    void ShowSelfTests() override;
+};
+
+}  // namespace korvan::transvik
