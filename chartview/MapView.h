@@ -374,6 +374,11 @@ private:
     SceneFrame canvasFrame_;
 };
 
+// The scale levels of the databases at a position: one per covering chart cell, without the
+// cells that another cell of the same band supersedes, by band and scale.
+std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at,
+                                              bool skipWorldAndProfessional);
+
 // Reads a GUID text ("{...}") as a 16-byte chart identifier.
 bool guidTextToId(const char* text, ce::GeoId& out);
 

@@ -23,6 +23,7 @@ constexpr uint32_t kMixedScaleLimit = 5000000;
 constexpr uint32_t kExtendedLimitFloor = 7200001;
 constexpr uint32_t kProperty0Plain = 514;
 constexpr uint32_t kProperty0Mixed = 530;
+constexpr double kLevelReach = 2.5;
 
 }  // namespace
 
@@ -111,7 +112,19 @@ HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, cons
         limit = params.drawScaleLimit;
         band = ce::scaleBandOf(params.drawScaleLimit);
     }
-    const uint32_t q = uint32_t(s * kQueryScaleFactor);
+    uint32_t q = uint32_t(s * kQueryScaleFactor);
+    if (kind == kQueryDrawing) {
+        // Near a chart's own scale the query takes that chart's band: the largest level scale
+        // below the view's scale, when the view is closer to it than to the next level up.
+        const double viewScale = projection.scale();
+        double up = 0, down = 1;
+        for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, projection.get().center, false)) {
+            if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
+            if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
+        }
+        const double r1 = viewScale / down, r2 = up > 0 ? up / viewScale : 1e300;
+        if (r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
+    }
     size_t added = 0;
     for (const TMapViewDatabase& db : params.databases) {
         auto query = std::make_shared<ce::Query>(db.database);

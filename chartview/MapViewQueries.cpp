@@ -373,9 +373,15 @@ int32_t MapView::ZoomToLargestScaleAt(bool skip, const GeoPoint* p)
 int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skip, const GeoPoint* p) const
 {
     if (!out || !ready()) return 0;
-    const GeoPoint at = positionOr(p);
+    const std::vector<TMapViewScaleLevel> levels = scaleLevelsAt(databases_, positionOr(p), skip);
+    out->insert(out->end(), levels.begin(), levels.end());
+    return levels.empty() ? 0 : 1;
+}
+
+std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at, bool skip)
+{
     std::vector<TMapViewScaleLevel> levels;
-    for (const TMapViewDatabase& d : databases_) {
+    for (const TMapViewDatabase& d : databases) {
         if (d.name.empty() || (skip && isWorldOrProfessional(d.name))) continue;
         for (const auto& set : dataSetsAt(d.database, at, kCellScaleRange)) {
             if (!inCoverage(set->record(), at)) continue;
@@ -384,7 +390,6 @@ int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool s
             levels.push_back({r.level, uint32_t(r.compilationScale), ce::isOfficialData(r), isWorldOrProfessional(d.name), isPremium(d.name), false});
         }
     }
-    if (levels.empty()) return 0;
     for (TMapViewScaleLevel& a : levels)
         for (const TMapViewScaleLevel& b : levels) {
             if (b.band != a.band || b.superseded) continue;
@@ -399,9 +404,8 @@ int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool s
         if (x.official != y.official) return !x.official;
         return !x.premiumDatabase && y.premiumDatabase;
     });
-    for (const TMapViewScaleLevel& l : levels)
-        if (!l.superseded) out->push_back(l);
-    return 1;
+    std::erase_if(levels, [](const TMapViewScaleLevel& l) { return l.superseded; });
+    return levels;
 }
 
 // ---- Colours -----------------------------------------------------------------------------------
