@@ -301,10 +301,5 @@ void MapView::SetDrawOptions(const uint8_t* o)
     EndUpdate();
 }
 
-void MapView::SetOwnShipPosition(const GeoPoint& p, bool valid)
-{
-    ownShipPosition_ = p;
-    ownShipValid_ = valid;
-}
 
 }  // namespace korvan::chartview

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QWidget>
 #include <atomic>
+#include <cfloat>
 #include <functional>
 #include <map>
 #include <memory>
@@ -234,10 +235,31 @@ public:
     int32_t ZoomToLargestScaleAt(bool skipWorldAndProfessional, const GeoPoint* p);
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
 
-    // ---- Own ship ----
-    void SetOwnShipPosition(const GeoPoint& p, bool valid);
+    // ---- Own ship and the danger check ----
+    int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
+    int32_t ClearOwnShip();
+    bool ownShipValid() const { return ownShipValid_; }
+    double ownShipCourse() const { return ownShipCourse_; }
     double ownShipDistance() const { return ownShipDistance_; }
     double ownShipBearing() const { return ownShipBearing_; }
+    HRESULT StartDangerCheck(int32_t periodMs);
+    HRESULT PauseDangerCheck();
+    HRESULT SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadSeconds, double widthNm, int32_t time,
+                                     double minCourseSpeedKn, bool nonEnc);
+    double dangerCheckWidth() const { return dangerCheckWidth_; }
+    int32_t dangerCheckTime() const { return dangerCheckTime_; }
+    // The zone outline of the last check (empty on a view that is not ready).
+    std::vector<GeoPoint> GetDangerZonePoints() const;
+    void SetDangerHighlight(int32_t mode, int32_t routeFlags);
+    void SetDangerHighlightOptions(bool route, bool danger);
+    bool IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const;
+    // The object of that identifier in the first database of that name, as a reference.
+    bool GetObjectSelection(const std::string& databaseName, const ce::GeoId& id, goGUID& out) const;
+
+    // ---- Danger highlight drawing (window coordinates of the shown scene) ----
+    void DrawDangerArea(const struct ZoneDangerObjects& set, QPainter& dc) const;
+    int32_t MeasureDangerHighlight(const struct ZoneDangerObjects& set) const;
+    void DrawDangerOutline(const struct ZoneDangerObjects& set, bool firstPass, QPainter& dc, uint32_t flags) const;
 
     // ---- North arrow and scale bar ----
     void DrawNorthArrow(QPainter& dc, double rotationRad) const;
@@ -325,9 +347,25 @@ private:
     GeoPoint ownShipPosition_{};
     bool ownShipValid_ = false;
 
-    // Danger-check values of the start values (kept for the check worker).
-    double dangerDistance_ = 0.1;
-    int32_t dangerCount_ = 10, dangerTime_ = 10, dangerIndex1_ = -1, dangerIndex2_ = -1;
+    // Own ship as the danger check reads it.
+    double ownShipLongitude_ = DBL_MAX, ownShipLatitude_ = DBL_MAX;
+    double ownShipCourse_ = 0, ownShipSpeed_ = 0, ownShipTurnAngle_ = 0;
+    bool ownShipForScaleLevels_ = false;
+
+    // Danger-check values (kept for the check worker) and the highlight switches.
+    double dangerCheckWidth_ = 0.1;     // nautical miles
+    int32_t dangerCheckShipHeight_ = 10;
+    int32_t dangerCheckTime_ = 10;      // 0..60
+    double minCourseSpeed_ = 0.2;       // knots
+    bool nonEncFlag_ = false;
+    int32_t dangerIndex1_ = -1, dangerIndex2_ = -1;
+    int32_t dangerHighlightMode_ = -1;
+    int32_t routeHighlightFlags_ = -1;
+    bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
+    void drawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
+                           const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
+    bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
+    void paintOwnShipDangers(QPainter& dc) const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
     struct DrawRequest {

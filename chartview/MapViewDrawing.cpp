@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -195,6 +196,7 @@ void MapView::BK_Execute(std::stop_token stop)
             drawThreadCrashed_ = true;
             continue;
         }
+        drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
         if (!superseded(request.generation)) CommitScene();
     }
     drawInProgress_ = false;
@@ -303,6 +305,7 @@ HRESULT MapView::Paint(QPainter* dc)
         if (!shown.isNull() && shown.size() == size) {
             if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);
+            paintOwnShipDangers(*dc);
             DrawObjectHighlight(*dc);
         }
         return S_OK;
@@ -374,7 +377,7 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
                 path.closeSubpath();
             }
         // A see-through dot pattern: the chart shows between the dots.
-        dc.setBrush(QBrush(colour, Qt::Dense6Pattern));
+        FillRegionTransparent(dc, path, highlightDotBrush(colour));
         dc.drawPath(path);
         break;
     }

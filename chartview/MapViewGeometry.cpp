@@ -245,9 +245,9 @@ int32_t MapView::ApplyInitialValues(const TMapViewInitialValues* v)
     noDataPatternOff_ = v->noDataPatternOff != 0;
     dangerIndex1_ = v->dangerIndex1;
     dangerIndex2_ = v->dangerIndex2;
-    dangerDistance_ = v->dangerDistance;
-    dangerCount_ = v->dangerCount;
-    dangerTime_ = v->dangerTime;
+    dangerCheckWidth_ = v->dangerDistance;
+    dangerCheckShipHeight_ = v->dangerCount;
+    dangerCheckTime_ = v->dangerTime;
     EndUpdate();
     if (readyEvent_) readyEvent_->Set();
     return 0;

@@ -140,7 +140,9 @@ TEST_F(GeometryView, ScaleClampsAndDrawScaleLimits)
                          Row{10000000, false, 0, 0}, Row{3e7, false, 0, 20000000}}) {
         v.SetExtendedScaleLimit(r.extended);
         ASSERT_TRUE(v.SetScale(r.request, 0));
-        if (r.scale) EXPECT_EQ(v.scale(), r.scale) << r.request;
+        if (r.scale) {
+            EXPECT_EQ(v.scale(), r.scale) << r.request;
+        }
         EXPECT_EQ(v.drawScaleLimit(), r.limit) << r.request << (r.extended ? " extended" : "");
         v.SetScale(35000, 0);
     }
@@ -182,7 +184,7 @@ TEST_F(GeometryView, ConversionsWithoutOutputsOrWindow)
 {
     int32_t lat = 0, lon = 0;
     EXPECT_EQ(h->view.ScreenToGeoCoords(0, 0, nullptr, &lon), korvan::win::E_POINTER);
-    int x = 5, y = 5;
+    int x = 5;
     EXPECT_EQ(h->view.GeoToScreenCoords(0, 0, &x, nullptr), korvan::win::E_POINTER);
     EXPECT_EQ(x, 0);
     MapView bare;
