@@ -27,6 +27,7 @@
 
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
+#include "chartview/ObjectFilter.h"
 #include "chartview/PropertyTable.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
@@ -185,6 +186,10 @@ public:
     bool northArrowOn() const { return northArrowOn_; }
 
     // ---- Properties and the object filter ----
+    void SetObjectClassFilter(const TMapObjectClassFilter* filter);
+    bool classFilterActive() const { return filterSettings_.classFilterActive; }
+    // The filter face the queries carry (the engine's callback).
+    HRESULT FilterCallback(const ce::ChartObject* object, int32_t& result);
     void SetProperty(int32_t id, const Variant& value);
     HRESULT GetProperty(int32_t id, Variant* out) const;
     void SetDrawProperty(int32_t id, const Variant& value);
@@ -383,18 +388,26 @@ private:
         uint64_t generation = 0;
         std::shared_ptr<ce::Draw> draw;
         std::shared_ptr<ce::PresentationLibrary> library;
+        ObjectFilterSettings filter;
     };
-    // The filter face the drawing queries carry: ends a query whose drawing a newer request or
-    // the stop has superseded.
-    class DrawQueryFilter : public ce::QueryFilter {
+    // The filter face of the queries: ends a drawing's queries once a newer request or the
+    // stop has superseded it, and applies the filter settings the query was built with.
+    class ViewQueryFilter : public ce::QueryFilter {
     public:
-        DrawQueryFilter(const MapView& view, uint64_t generation) : view_(view), generation_(generation) {}
+        ViewQueryFilter(MapView& view, uint64_t generation, const ObjectFilterSettings& settings)
+            : view_(view), generation_(generation), settings_(settings)
+        {
+        }
         HRESULT filter(ce::Query& query, const ce::ChartObject& object, int32_t& result) override;
 
     private:
-        const MapView& view_;
-        uint64_t generation_;
+        MapView& view_;
+        uint64_t generation_;  // 0: not a drawing
+        const ObjectFilterSettings& settings_;
     };
+    ObjectFilterSettings filterSettings_;
+    std::atomic<int32_t> filteredCount_{0};
+    std::unique_ptr<ViewQueryFilter> mainFilter_;
     bool superseded(uint64_t generation) const { return bgDrawStopped_ || generation != generation_.load(); }
     std::atomic<uint64_t> generation_{0};
     void publish();

@@ -144,6 +144,12 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
     const ce::ViewingGroupFilter* groups =
         kind == kQueryLights ? lightsFilter_.get() : kind == kQueryDanger ? dangerFilter_.get() : presentationObject_.get();
     query.setViewingGroups(groups);
+    // Drawing queries get the drawing's own filter face; the others the view's while the class
+    // filter is on.
+    if (kind != kQueryDrawing && filterSettings_.classFilterActive) {
+        if (!mainFilter_) mainFilter_ = std::make_unique<ViewQueryFilter>(*this, 0, filterSettings_);
+        query.setFilter(mainFilter_.get());
+    }
     const ce::geo::GeoCover cover(area);
     HRESULT hr = S_OK;
     if (params.drawScaleLimit == 0)

@@ -45,10 +45,24 @@ constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
 
 }  // namespace
 
-HRESULT MapView::DrawQueryFilter::filter(ce::Query&, const ce::ChartObject&, int32_t& result)
+HRESULT MapView::ViewQueryFilter::filter(ce::Query&, const ce::ChartObject& object, int32_t& result)
 {
-    if (view_.superseded(generation_)) result = ce::kFilterStop;
-    return S_OK;
+    const bool stopped = generation_ != 0 ? view_.superseded(generation_) : view_.bgDrawStopped_.load() && view_.backgroundDrawing();
+    return FilterObject(settings_, stopped, &object, result, view_.filteredCount_);
+}
+
+HRESULT MapView::FilterCallback(const ce::ChartObject* object, int32_t& result)
+{
+    return FilterObject(filterSettings_, bgDrawStopped_ && backgroundDrawing(), object, result, filteredCount_);
+}
+
+void MapView::SetObjectClassFilter(const TMapObjectClassFilter* filter)
+{
+    if (!ready() || !filter) return;
+    BeginUpdate();
+    filterSettings_.classFilter = *filter;
+    filterSettings_.classFilterActive = filter->IsAnySet();
+    EndUpdate();
 }
 
 // ---- Update lock -------------------------------------------------------------------------------
@@ -77,6 +91,7 @@ HRESULT MapView::EndUpdate(bool noRedraw)
         scene1_.dirty = true;
     }
     if (updateLockCount_ == 0) {
+        filteredCount_ = 0;
         publish();
         if (redrawEvent_) redrawEvent_->Set();
     }
@@ -123,6 +138,7 @@ void MapView::publish()
     r.scheme = colourScheme_;
     r.draw = drawObject_;
     r.library = presentationLibrary_;
+    r.filter = filterSettings_;
     r.generation = ++generation_;
 }
 
@@ -226,7 +242,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
 
     std::vector<std::shared_ptr<ce::Query>> queries;
     QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed};
-    DrawQueryFilter filter(*this, r.generation);
+    ViewQueryFilter filter(*this, r.generation, r.filter);
     if (!r.databases.empty() && buildQueries(queries, queryRect, projection, kQueryDrawing, params) == S_OK) {
         for (const auto& q : queries) q->setFilter(&filter);
         if (ctx.info) ctx.info->clear();
