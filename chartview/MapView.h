@@ -238,6 +238,9 @@ public:
     uint32_t GetLargestScaleAt(const GeoPoint* p, bool skipWorldAndProfessional) const;
     int32_t ZoomToCompilationScale(const GeoPoint* p);
     int32_t ZoomToLargestScaleAt(bool skipWorldAndProfessional, const GeoPoint* p);
+    // One record per chart cell of the shown scene, the one under the position (null: the
+    // centre) first; full: with the legend's texts, datums and safety values.
+    bool GetLegendData(std::vector<struct TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
 
     // ---- Own ship and the danger check ----
