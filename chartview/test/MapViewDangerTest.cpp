@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "chartview/DangerSet.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -123,6 +126,10 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     h.view.SetDangerHighlight(int32_t(all), 0);
     EXPECT_GT(marked(18), 20);  // first pass
     EXPECT_GT(marked(16), 20);  // second pass
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        h.window.grab().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "noaa-danger-highlight.png").string()));
+    }
     h.view.SetDangerHighlight(0x20000, 0);
     EXPECT_GT(marked(18), 20);
     EXPECT_EQ(marked(16), 0);
