@@ -53,11 +53,12 @@ TEST(MapViewLifecycle, InitTwiceAndUnInitOfAFreshView)
     EXPECT_FALSE(fresh.initialized());
     ASSERT_TRUE(h.view.Init(&h.window, kOverviewView, nullptr));
     ASSERT_TRUE(h.view.Init(&h.window, kOverviewView, nullptr));
-    EXPECT_NE(std::find(h.traces.begin(), h.traces.end(), "<MapView::Init> Already Initialized, completed"), h.traces.end());
+    const auto traces = h.tracesSoFar();
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "<MapView::Init> Already Initialized, completed"), traces.end());
     EXPECT_EQ(h.view.viewKind(), kOverviewView);
     h.view.UnInit();
     EXPECT_FALSE(h.view.initialized());
-    EXPECT_EQ(h.traces.back(), "<MapView::UnInit> Completed");
+    EXPECT_EQ(h.tracesSoFar().back(), "<MapView::UnInit> Completed");
 }
 
 TEST(MapViewLifecycle, UpdateLockCountsAndOnlyTheOutermostUnlockDraws)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
     QWidget window;
     MapView view;
     RecordingManager manager;
+    // The view's traces (the draw thread traces too).
+    std::vector<std::string> tracesSoFar() const
+    {
+        std::lock_guard g(traceLock);
+        return traces;
+    }
+    mutable std::mutex traceLock;
     std::vector<std::string> traces;
 };
 
