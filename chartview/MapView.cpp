@@ -4,6 +4,7 @@
 #include "chartview/SceneWindowHook.h"
 
 #include <QScreen>
+#include <cmath>
 #include "outside/chartengine/draw/ColourTable.h"
 #include "platform/win/Trace.h"
 
@@ -86,7 +87,12 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         SetDisplayParameters(d.displayParameters);
         const int32_t screenWidth = window && window->screen() ? window->screen()->geometry().width() : 1280;
         int32_t ppm = ce::defaultPixelsPerMetre(screenWidth);
-        if (start) ppm = ce::screenPixelDensity(start->screenDiagonal, start->aspectWidth, start->aspectHeight, start->screenWidth);
+        if (start) {
+            const double g = std::sqrt(start->screenDiagonal * start->screenDiagonal /
+                                       (start->aspectWidth * start->aspectWidth + start->aspectHeight * start->aspectHeight));
+            const double density = start->screenWidth / (start->aspectWidth * g * ce::kMetresPerInch);
+            if (std::isfinite(density) && density >= 1 && density < 1e6) ppm = int32_t(density);
+        }
         init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(ppm, 1);
         canvasProjection_->put(init_);
         if (window) hook_ = std::make_unique<SceneWindowHook>(*this, window);

@@ -22,6 +22,7 @@ constexpr uint32_t kExtendedDrawScaleCap = 7200002;
 // Scale steps tried to measure a segment on the screen.
 constexpr int32_t kZoomSteps[] = {10000, 50000, 300000, 500000, 3000000, 40000000};
 constexpr double kZoomMargin = 1.25;
+constexpr double kMaxPixelsPerMetre = 1e6;
 
 bool insideRect(const GeoRect& r, const GeoPoint& p)
 {
@@ -208,9 +209,12 @@ HRESULT MapView::SetPixelDensity(int32_t horizontal, int32_t vertical)
 bool MapView::SetScreenSize(double diagonal, double aspectWidth, double aspectHeight, int32_t width, int32_t)
 {
     if (!ready()) return false;
-    BeginUpdate();
     const double g = std::sqrt(diagonal * diagonal / (aspectWidth * aspectWidth + aspectHeight * aspectHeight));
-    pixelsPerMetreH_ = width / (aspectWidth * g * ce::kMetresPerInch);
+    const double density = width / (aspectWidth * g * ce::kMetresPerInch);
+    // A screen of no size or a density beyond any screen would give no usable geometry.
+    if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) return false;
+    BeginUpdate();
+    pixelsPerMetreH_ = density;
     const bool ok = geoProjection_ != nullptr;
     if (ok) init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(int32_t(std::floor(pixelsPerMetreH_)), 1);
     EndUpdate();

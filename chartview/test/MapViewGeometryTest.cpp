@@ -180,6 +180,20 @@ TEST_F(GeometryView, RotationCentreAndLatitudeLimit)
     EXPECT_GT(nrm2deg(v.center().lat), 84.9);
 }
 
+TEST_F(GeometryView, AScreenOfNoSizeIsRefused)
+{
+    apply(10, 59, 35000, 0);
+    EXPECT_FALSE(h->view.SetScreenSize(0, 0, 0, 1280, 1024));
+    EXPECT_FALSE(h->view.SetScreenSize(19, 4, 3, 0, 0));
+    EXPECT_EQ(h->view.pixelsPerMetreX(), 3315);
+    ViewHarness other;
+    TMapViewInitialValues broken = defaultInitialValues();
+    broken.screenDiagonal = 0;
+    broken.aspectWidth = 0;
+    ASSERT_TRUE(other.view.Init(&other.window, kMainView, &broken));
+    EXPECT_EQ(other.view.pixelsPerMetreX(), 3953);  // the screen's own density stays
+}
+
 TEST_F(GeometryView, ConversionsWithoutOutputsOrWindow)
 {
     int32_t lat = 0, lon = 0;
