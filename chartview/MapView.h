@@ -237,6 +237,9 @@ public:
     bool HasOfficialCoverageAt(const GeoPoint* p) const;
     uint32_t GetLargestScaleAt(const GeoPoint* p, bool skipWorldAndProfessional) const;
     int32_t ZoomToCompilationScale(const GeoPoint* p);
+    // Brings a cell into view at its compilation scale, centred on its first area object:
+    // 0 when done, 1 when the view is not ready or the database or an area is missing.
+    HRESULT ShowDataset(const std::string& databaseName, const ce::GeoId* id);
     int32_t ZoomToLargestScaleAt(bool skipWorldAndProfessional, const GeoPoint* p);
     // One record per chart cell of the shown scene, the one under the position (null: the
     // centre) first; full: with the legend's texts, datums and safety values.

@@ -354,6 +354,33 @@ uint32_t MapView::GetLargestScaleAt(const GeoPoint* p, bool skip) const
     return haveBest ? bestScale : 0;
 }
 
+HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
+{
+    if (!ready()) return korvan::win::S_FALSE;
+    if (!id || id->isZero()) return E_INVALIDARG;
+    const auto d = std::find_if(databases_.begin(), databases_.end(), [&](const TMapViewDatabase& e) { return e.name == name; });
+    if (d == databases_.end() || !d->database) return korvan::win::S_FALSE;
+    std::shared_ptr<ce::DataSet> set;
+    if (const HRESULT hr = d->database->dataSet(*id, set); hr != S_OK || !set) return hr < 0 ? hr : E_INVALIDARG;
+    std::shared_ptr<ce::ObjectIterator> it;
+    if (set->objects(it) != S_OK || !it) return E_INVALIDARG;
+    std::shared_ptr<ce::ChartObject> o;
+    while (it->next(o) == S_OK && o) {
+        GeoRect b{};
+        if (o->primitive() != ce::kGeomArea || o->bounds(b) != S_OK) continue;
+        BeginUpdate();
+        if (set->record().info.compilationScale > 0) {
+            init_.scale = set->record().info.compilationScale;
+            scaleValue_ = init_.scale;
+        }
+        init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+        ApplyViewParameters();
+        EndUpdate();
+        return S_OK;
+    }
+    return korvan::win::S_FALSE;
+}
+
 int32_t MapView::ZoomToCompilationScale(const GeoPoint* p)
 {
     if (!ready()) return 0;

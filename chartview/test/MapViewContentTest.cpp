@@ -168,6 +168,14 @@ TEST_F(ChartQueries, CellsScalesAndLevelsAtTheCentre)
     EXPECT_EQ(levels[0].compilationScale, 80000u);
     EXPECT_TRUE(levels[0].official);
     EXPECT_EQ(h.view.ZoomToCompilationScale(nullptr), 80000);
+
+    h.view.SetCenter(ce::geo::toGeoPoint(-40, 30));
+    const ce::GeoId cell = ce::makeDataSetId(3, "US4MD81M");
+    EXPECT_EQ(h.view.ShowDataset("(S57-test)", nullptr), korvan::win::E_INVALIDARG);
+    EXPECT_EQ(h.view.ShowDataset("elsewhere", &cell), korvan::win::S_FALSE);
+    ASSERT_EQ(h.view.ShowDataset("(S57-test)", &cell), 0);
+    EXPECT_EQ(h.view.scale(), 80000);
+    EXPECT_TRUE(h.view.ListCellsAt(nullptr, dbs = {}, cells = {}, false, false, false));
 }
 
 TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)
