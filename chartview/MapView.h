@@ -217,6 +217,9 @@ public:
     uint32_t ReadCompilationScaleAt(const GeoPoint* p);
     bool HighlightObjectByGuid(const char* text, bool redraw);
     bool HighlightObject(const ce::GeoId& id, bool redraw);
+    // Moves the view onto the object (and in to its cell's compilation scale): false after a
+    // move, true when the view stays.
+    bool ShowObject(const ce::ChartObject& object, bool move);
     const ce::GeoId& highlightGuid() const { return highlightGuid_; }
     HRESULT FindObjectByGuid(const ce::GeoId& id, std::shared_ptr<ce::ChartObject>* out) const;
     bool GetObjectPositionByGuid(const char* text, GeoPoint& out, int32_t& kind);

@@ -146,6 +146,32 @@ uint32_t MapView::ReadCompilationScaleAt(const GeoPoint* p)
     return uint32_t(scale);
 }
 
+bool MapView::ShowObject(const ce::ChartObject& object, bool move)
+{
+    std::shared_ptr<ce::DataSet> set;
+    if (object.dataSet(set) != S_OK || !set) return true;
+    const int32_t compilationScale = set->record().info.compilationScale;
+    const std::string& cell = set->record().cellName;
+    const bool extraScale = cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0;
+    if (!move) return false;
+    std::vector<uint8_t> metrics;
+    ce::ObjectGeometry g;
+    GeoRect b{};
+    if (object.metrics(metrics) == S_OK && ce::readGeometry(metrics, g) && g.kind == ce::kGeomPoint)
+        init_.center = g.point;
+    else if (object.bounds(b) == S_OK)
+        init_.center = CenterForVisibleArea(
+            GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)});
+    else
+        return true;
+    if (compilationScale > 0 && !extraScale && compilationScale < init_.scale) {
+        init_.scale = compilationScale;
+        scaleValue_ = compilationScale;
+    }
+    ApplyViewParameters();
+    return false;
+}
+
 bool MapView::HighlightObject(const ce::GeoId& id, bool redraw)
 {
     if (!window_) return false;
@@ -155,14 +181,7 @@ bool MapView::HighlightObject(const ce::GeoId& id, bool redraw)
     highlightGuid_ = id;
     std::shared_ptr<ce::ChartObject> object;
     bool moved = false;
-    if (FindObjectByGuid(id, &object) == S_OK && object && redraw) {
-        // Bring the object into view: centre on it when it lies outside.
-        GeoRect b{};
-        if (object->bounds(b) == S_OK) {
-            const GeoPoint c{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
-            if (!IsPointVisible(c)) moved = SetCenter(CenterForVisibleArea(c));
-        }
-    }
+    if (FindObjectByGuid(id, &object) == S_OK && object) moved = !ShowObject(*object, redraw);
     if ((moved || force != 0) && redraw) {
         BeginUpdate();
         EndUpdate();

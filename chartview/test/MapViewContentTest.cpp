@@ -208,7 +208,11 @@ TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)
 
     EXPECT_FALSE(h.view.HighlightObjectByGuid("not a guid", true));
     EXPECT_TRUE(h.view.highlightGuid().isZero());
+    h.view.SetScale(300000, 0);  // smaller than the cell's scale: the highlight zooms in
     ASSERT_TRUE(h.view.HighlightObjectByGuid(guid.c_str(), true));
+    EXPECT_EQ(h.view.center(), light.position);
+    EXPECT_EQ(h.view.scale(), 80000);
+    ASSERT_TRUE(h.waitForScene());
     const QImage painted = h.window.grab().toImage();
     QPoint at;
     ASSERT_TRUE(h.view.GeoToScreen(light.position, at));
