@@ -214,6 +214,13 @@ public:
 
     // ---- Object search and highlight ----
     bool GetObjectsAt(const GeoPoint& p, int32_t distancePixels, std::vector<goGUID>& out);
+    // The special objects (classes 53360..53363) and dated objects (class 58600) around a
+    // position: true when a special object was found.
+    struct SpecialObjectRecord {
+        ce::GeoId id{};
+        bool flag = false;  // the object is not of class 53362
+    };
+    bool SearchObjectsAt(const GeoPoint& p, int32_t distancePixels, SpecialObjectRecord* special, std::vector<ce::GeoId>* dated);
     uint32_t ReadCompilationScaleAt(const GeoPoint* p);
     bool HighlightObjectByGuid(const char* text, bool redraw);
     bool HighlightObject(const ce::GeoId& id, bool redraw);

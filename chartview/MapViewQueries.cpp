@@ -24,6 +24,7 @@ constexpr int32_t kAttrCscale = 80;
 constexpr uint32_t kCellScaleRange = 100000000;
 constexpr int32_t kPropForcedRedraw = 49;
 constexpr int32_t kKindChart = 0, kKindChartOther = 189;
+constexpr int32_t kClassSpecialFirst = 53360, kClassSpecialLast = 53363, kClassSpecialNoFlag = 53362;
 
 bool isWorldOrProfessional(const std::string& name) { return name == "World" || name == "Professional+"; }
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
@@ -125,6 +126,27 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
     }
     ReleaseQueries(queries, false);
     return hr >= 0;
+}
+
+bool MapView::SearchObjectsAt(const GeoPoint& p, int32_t distance, SpecialObjectRecord* special, std::vector<ce::GeoId>* dated)
+{
+    if (!special || distance <= 0 || !presentationLibrary_ || !canvasProjection_) return false;
+    std::vector<goGUID> found;
+    if (!searchObjects(p, distance, found, false)) return false;
+    bool hit = false;
+    for (const goGUID& g : found) {
+        std::shared_ptr<ce::ChartObject> o;
+        if (!g.database || g.database->findObject(g.id, o) != S_OK || !o) continue;
+        const int32_t c = o->classCode();
+        if (c >= kClassSpecialFirst && c <= kClassSpecialLast) {
+            special->id = g.id;
+            special->flag = c != kClassSpecialNoFlag;
+            hit = true;
+        } else if (c == kClassDatedObject && dated) {
+            dated->push_back(g.id);
+        }
+    }
+    return hit;
 }
 
 bool MapView::GetObjectsAt(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out)

@@ -8,6 +8,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/LightText.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartview::test {
@@ -261,6 +262,52 @@ TEST(S58Cells, CellsOfTheSharedTestSetAreListedWhereTheyLie)
     EXPECT_GT(h.view.GetLargestScaleAt(&c, false), 0u);
     const GeoPoint far = ce::geo::toGeoPoint(120, -60);
     EXPECT_FALSE(h.view.ListCellsAt(&far, dbs = {}, cells = {}, false, false, false));
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test
+
+namespace korvan::chartview::test {
+namespace {
+
+// A chart database of one cell holding a special object and a dated object side by side.
+TEST(SpecialObjects, AreFoundAroundAPosition)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home / "charts" / "special", true, "special");
+    ce::DataSetRecord set;
+    set.cellName = "SP500001";
+    set.id = ce::makeDataSetId(0, set.cellName);
+    set.intendedUsage = 5;
+    set.info.compilationScale = 10000;
+    const GeoPoint sw = ce::geo::toGeoPoint(5, 55), ne = ce::geo::toGeoPoint(5.1, 55.1);
+    set.info.bounds = {sw.lon, sw.lat, ne.lon, ne.lat};
+    ASSERT_EQ(db->addDataSet(set), 0);
+    const GeoPoint at = ce::geo::toGeoPoint(5.05, 55.05);
+    uint32_t fidn = 1;
+    for (int32_t classCode : {53361, kClassDatedObject}) {
+        ce::ObjectRecord o;
+        o.id = ce::makeObjectId(550, fidn++, 1, set.cellName);
+        o.dataSet = set.id;
+        o.classCode = classCode;
+        o.primitive = ce::kGeomPoint;
+        o.bounds = {at.lon, at.lat, at.lon, at.lat};
+        o.metrics = ce::packPointMetrics(at);
+        ASSERT_EQ(db->addObject(o), 0);
+    }
+    ViewHarness h;
+    h.start(db, at, 10000);
+    h.view.SetDisplayCategory(kCategoryAll);
+    ASSERT_TRUE(h.waitForScene());
+    MapView::SpecialObjectRecord special;
+    std::vector<ce::GeoId> dated;
+    EXPECT_FALSE(h.view.SearchObjectsAt(at, 5, nullptr, &dated));
+    ASSERT_TRUE(h.view.SearchObjectsAt(at, 5, &special, &dated));
+    EXPECT_EQ(special.id, ce::makeObjectId(550, 1, 1, set.cellName));
+    EXPECT_TRUE(special.flag);
+    EXPECT_EQ(dated, std::vector<ce::GeoId>{ce::makeObjectId(550, 2, 1, set.cellName)});
+    const GeoPoint away = ce::geo::toGeoPoint(5.09, 55.01);
+    EXPECT_FALSE(h.view.SearchObjectsAt(away, 5, &special, nullptr));
 }
 
 }  // namespace
