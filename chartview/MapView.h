@@ -77,6 +77,7 @@ struct Scene {
     QImage image;
     SceneFrame frame;
     bool valid = false;  // holds a committed picture
+    uint64_t generation = 0;  // the update it was drawn for
     bool dirty = true;   // an update since; the picture no longer matches
     std::shared_ptr<ce::DisplayList> info = std::make_shared<ce::DisplayList>();
     bool matches(const SceneFrame& f) const { return valid && !dirty && frame == f; }

@@ -203,6 +203,7 @@ void MapView::BK_Execute(std::stop_token stop)
             }
             if (stop.stop_requested()) break;
             scene.frame = request.frame;
+            scene.generation = request.generation;
             scene.valid = true;
             scene.dirty = false;
             std::lock_guard g(sceneLock_);
@@ -314,10 +315,13 @@ HRESULT MapView::Paint(QPainter* dc)
         bool stale = false;
         {
             std::lock_guard g(sceneLock_);
-            stale = !scene1_.matches(currentFrame());
+            stale = !scene1_.matches(currentFrame()) || scene1_.generation != generation_;
             if (scene1_.valid) shown = scene1_.image;
         }
-        if (stale && !drawInProgress_ && redrawEvent_) redrawEvent_->Set();
+        if (stale && !drawInProgress_ && redrawEvent_ && updateLockCount_ == 0) {
+            publish();
+            redrawEvent_->Set();
+        }
         if (!shown.isNull() && shown.size() == size) {
             if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);

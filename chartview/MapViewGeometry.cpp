@@ -352,17 +352,16 @@ HRESULT MapView::ZoomToSegment(double lat1, double lon1, double lat2, double lon
 bool MapView::IsSceneCurrent(int which) const
 {
     std::lock_guard g(sceneLock_);
-    return (which == 2 ? scene2_ : scene1_).matches(currentFrame());
+    const Scene& scene = which == 2 ? scene2_ : scene1_;
+    return scene.matches(currentFrame()) && scene.generation == generation_;
 }
 
 void MapView::ClientResized()
 {
     if (!initialized_) return;
-    if (ready()) {
-        BeginUpdate();
-        ApplyViewParameters();
-        EndUpdate();
-    }
+    BeginUpdate();
+    if (ready()) ApplyViewParameters();
+    EndUpdate();
 }
 
 }  // namespace korvan::chartview
