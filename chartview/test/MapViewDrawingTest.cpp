@@ -200,6 +200,25 @@ TEST_F(NoaaScenes, PanningNeverStallsTheWindowThread)
     EXPECT_GT(h.view.committedScenes(), before);
 }
 
+TEST_F(NoaaScenes, AResizedWindowGetsASceneOfItsNewSizeAndStoppingEndsADrawing)
+{
+    ViewHarness h;
+    h.start(db, centre, 30000);
+    ASSERT_TRUE(h.waitForScene());
+    h.window.resize(800, 600);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(h.shown().size(), QSize(800, 600));
+    // Stopped in the middle of a drawing: the queries end at their next object.
+    h.view.SetScale(12000, 0);
+    QThread::msleep(20);
+    QElapsedTimer t;
+    t.start();
+    h.view.UnInit();
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(h.view.backgroundDrawing());
+}
+
 TEST_F(NoaaScenes, ADatabaseRemovedWhileDrawingLeavesAnEmptyScene)
 {
     ViewHarness h;
