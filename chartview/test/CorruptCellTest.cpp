@@ -48,5 +48,35 @@ TEST(CorruptCell, IsSkippedAndTheGoodCellIsShown)
     EXPECT_GT(land, 100);
 }
 
+// The database file is cut off while the view shows it: the next scene is empty and the
+// failure is logged, nothing crashes.
+TEST(VanishingDatabase, GivesAnEmptySceneAndALogLine)
+{
+    const auto noaa = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
+    if (noaa.empty()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    korvan::test::TempProgramFolder home;
+    ce::import::CatalogueManager manager;
+    ASSERT_EQ(manager.selectDatabase("(S57-vanishing)"), 0);
+    ASSERT_GE(manager.importFolder(noaa.string()), 0);
+    auto db = manager.database();
+    ViewHarness h;
+    h.start(db, firstCellCentre(*db), 30000);
+    ASSERT_TRUE(h.waitForScene());
+    std::filesystem::resize_file(db->folder() / ce::Database::kFileName, 0);
+    ::testing::internal::CaptureStderr();
+    h.view.SetScale(20000, 0);
+    const bool drawn = h.waitForScene();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(drawn);
+    EXPECT_NE(log.find("malformed"), std::string::npos) << log;
+    int land = 0;
+    const QImage img = h.shown();
+    const QRgb want = ce::tokenColour(ce::LANDA, ce::kDayBright).rgb() & 0xFFFFFF;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4)
+            if ((img.pixel(x, y) & 0xFFFFFF) == want) ++land;
+    EXPECT_EQ(land, 0);
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test
