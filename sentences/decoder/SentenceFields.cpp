@@ -1,6 +1,8 @@
 #include "sentences/decoder/SentenceFields.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "sentences/validation/FieldValidators.h"
 
@@ -86,6 +88,11 @@ bool ParseTime(std::string_view field, ParsedTime& out) {
     out.minute = DigitsValue(mm);
     out.seconds = FieldRealValue(ss.data(), 0, static_cast<int>(ss.size()));
     return true;
+}
+
+int ClampedInt(double value, int lo, int hi) {
+    if (std::isnan(value)) return lo;
+    return static_cast<int>(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 }  // namespace korvan::sentences

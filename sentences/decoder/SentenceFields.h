@@ -53,4 +53,8 @@ struct ParsedTime {
 };
 bool ParseTime(std::string_view field, ParsedTime& out);
 
+// A number read from a field as a whole number: clamped to [lo, hi] first (NaN gives lo), then
+// cut toward zero, so that no field, however long, converts out of range.
+int ClampedInt(double value, int lo, int hi);
+
 }  // namespace korvan::sentences
