@@ -1,6 +1,7 @@
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/ais/AisMetHydro.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/helpers/Geometry.h"
@@ -249,10 +250,11 @@ int32_t DecodeAidToNavigation(const AisPayload& p) {
     r.CogTenths = 0;
     r.Heading = 4094;
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(253, 6));
-    if (p.CharCount() > 45) {
-        const int count = (p.CharCount() > 57 ? 57 : p.CharCount()) - 45;
-        p.ReadPayloadText(272, count, s.Destination, sizeof s.Destination);
-    }
+    // The name extension: whole six-bit characters after bit 272, up to the message's 360 bits;
+    // the spare and fill bits of the last character are no character.
+    constexpr int kExtensionStart = 272, kMessageMaxBits = 360;
+    const int extensionChars = (std::min(p.BitCount(), kMessageMaxBits) - kExtensionStart) / 6;
+    if (extensionChars > 0) p.ReadPayloadText(kExtensionStart, extensionChars, s.Destination, sizeof s.Destination);
     r.StationType = AtonClass(pageFive, isVirtual, offPosition, r.Repeat, status);
     return Store(kStoreAisStation, r.Mmsi);
 }

@@ -164,6 +164,7 @@ std::string AidToNavigation(uint32_t mmsi, int status, bool offPosition, bool is
     w.Put(5, 9).Put(5, 9).Put(5, 6).Put(5, 6).Put(1, 4).Put(50, 6).Put(offPosition, 1).Put(static_cast<uint64_t>(status), 8);
     w.Put(0, 1).Put(isVirtual, 1).Put(0, 1).Put(0, 1);
     if (!extension.empty()) w.PutText(extension, static_cast<int>(extension.size()));
+    w.Put(0x3F, (6 - w.BitCount() % 6) % 6);  // spare and fill bits set, as some stations send them
     return w.Armoured();
 }
 
@@ -198,15 +199,24 @@ TEST_F(AisDecoderTest, AidToNavigationClassesAndFlags) {
     }
 }
 
-TEST_F(AisDecoderTest, AidToNavigationNameExtension) {
+TEST_F(AisDecoderTest, AidToNavigationNameExtensionReadsWholeCharactersOnly) {
     struct Case {
         std::string extension;
+        size_t payloadChars;
         const char* name;
-    } cases[] = {{"", "BUOY"}, {"XYZ", "BUOYXYZ"}, {"ABCDEFGHIJKLMN", "BUOYABCDEFGHIJKL"}};
+    } cases[] = {
+        {"", 46, "BUOY"},                                     // 4 fill bits: no character
+        {"AB", 48, "BUOYAB"},                                 // 288 bits: 2 characters
+        {"XYZ", 49, "BUOYXYZ"},
+        {"ABCDEFGHIJK", 57, "BUOYABCDEFGHIJK"},               // 342 bits: 11
+        {"ABCDEFGHIJKLMN", 60, "BUOYABCDEFGHIJKLMN"},         // 360 bits, the most: 14
+        {"ABCDEFGHIJKLMNOP", 62, "BUOYABCDEFGHIJKLMN"},       // beyond the message's length
+    };
     uint32_t mmsi = 992110100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);
         const std::string payload = AidToNavigation(mmsi, 0, false, false, 0, c.extension);
+        ASSERT_EQ(payload.size(), c.payloadChars);
         Vdm(payload);
         EXPECT_STREQ(TargetTable[static_cast<size_t>(SlotOf(static_cast<int32_t>(mmsi)))].Name, c.name);
         ++mmsi;
