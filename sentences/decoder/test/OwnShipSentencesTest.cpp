@@ -343,7 +343,9 @@ TEST_F(OwnShipSentences, HostileNumberFieldsKeepWholeNumbersInRange) {
             sentence.replace(sentence.find("%s"), 2, field.text);
             Feed(sentence);
             EXPECT_EQ(S().utcSecond, field.second) << sentence;
-            if (field.second >= 0) EXPECT_EQ(S().utcMinute, 37) << sentence;
+            if (field.second >= 0) {
+                EXPECT_EQ(S().utcMinute, 37) << sentence;
+            }
         }
         ResetAll();
         OwnShipSensors.receivedBearing = -1;
