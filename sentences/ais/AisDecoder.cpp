@@ -8,6 +8,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -331,9 +332,14 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution) {
         double limit = core::IniGlobals.ais_sleep_filter ? TargetInputs.aisDisplayRangeNm : 9999.0;
         if (ActivationRangeNm() > limit) limit = ActivationRangeNm();
         if (limit < 50.0 && TargetInputs.UsedTargetCount < 500) limit = 50.0;
-        double distanceNm = 0.0, bearingDeg = 0.0;
-        core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
-        if (distanceNm > limit) return false;
+        // Bounds of the distance decide most reports; only near the limit is it worked out.
+        const ce::geo::RhumbDistanceBounds bounds = ce::geo::RL_DistanceBounds(TargetInputs.OwnPosition, position);
+        if (bounds.lowerNm > limit) return false;
+        if (bounds.upperNm > limit) {
+            double distanceNm = 0.0, bearingDeg = 0.0;
+            core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
+            if (distanceNm > limit) return false;
+        }
     }
     r.AisPos = position;
     if (source == kAisVdo) {

@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/ais/AisMetHydro.h"
@@ -106,6 +108,22 @@ TEST_F(AisDecoderTest, RangeGate) {
     EXPECT_EQ(Vdm(PositionReport(211000111, 10.0, 54.5)), 0);  // limit 6
     core::IniGlobals.ais_sleep_filter = false;
     EXPECT_EQ(Vdm(PositionReport(211000112, 10.0, -60.0)), kTargetStored);  // 6840 NM < 9999
+}
+
+TEST_F(AisDecoderTest, RangeGateIsExactAtItsLimit) {
+    core::IniGlobals.ais_sleep_filter = true;
+    core::IniGlobals.AisActivationRangeNm = 3.0;
+    TargetInputs.aisDisplayRangeNm = 6.0;
+    TargetInputs.UsedTargetCount = 499;  // limit 50
+    uint32_t mmsi = 211000115;
+    for (const double bearing : {0.0, 45.0, 100.0, 270.0}) {
+        for (const double nm : {49.995, 50.005}) {
+            ce::GeoPoint at{};
+            ASSERT_EQ(ce::geo::RL_DirPosComputation(TargetInputs.OwnPosition, at, ce::geo::deg2rad(bearing), nm), 0);
+            const int32_t stored = Vdm(PositionReport(mmsi++, ce::geo::nrm2deg(at.lon), ce::geo::nrm2deg(at.lat)));
+            EXPECT_EQ(stored, nm < 50.0 ? kTargetStored : 0) << bearing << " " << nm;
+        }
+    }
 }
 
 TEST_F(AisDecoderTest, ShortPayloadsAreDropped) {
