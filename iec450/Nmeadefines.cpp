@@ -17,14 +17,27 @@ uint32_t& ErrorCounters::Slot(int index) { return this->*kSlotMembers.at(static_
 
 uint32_t ErrorCounters::Slot(int index) const { return this->*kSlotMembers.at(static_cast<size_t>(index)); }
 
+// Both below run for every received line: they name the members rather than go through the
+// slot table.
 bool ErrorCounters::AnyLineError() const {
-    for (int i = 3; i <= 10; ++i)
-        if (Slot(i) != 0) return true;
-    return false;
+    return (tag_checksum | tag_syntax | tag_framing | tag_formatting | tag_content | nmea_syntax | nmea_checksum |
+            output_overflow) != 0;
 }
 
 void ErrorCounters::Add(const ErrorCounters& other) {
-    for (int i = 0; i < kSlots; ++i) Slot(i) += other.Slot(i);
+    udp_overflow += other.udp_overflow;
+    udp_header += other.udp_header;
+    udp_checksum += other.udp_checksum;
+    tag_checksum += other.tag_checksum;
+    tag_syntax += other.tag_syntax;
+    tag_framing += other.tag_framing;
+    tag_formatting += other.tag_formatting;
+    tag_content += other.tag_content;
+    nmea_syntax += other.nmea_syntax;
+    nmea_checksum += other.nmea_checksum;
+    output_overflow += other.output_overflow;
+    ignored += other.ignored;
+    forwarded += other.forwarded;
 }
 
 }  // namespace korvan::iec450
