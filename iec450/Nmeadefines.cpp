@@ -17,27 +17,14 @@ uint32_t& ErrorCounters::Slot(int index) { return this->*kSlotMembers.at(static_
 
 uint32_t ErrorCounters::Slot(int index) const { return this->*kSlotMembers.at(static_cast<size_t>(index)); }
 
-// Both below run for every received line: they name the members rather than go through the
-// slot table.
+// Both below run for every received line: no bounds-checked slot calls.
 bool ErrorCounters::AnyLineError() const {
     return (tag_checksum | tag_syntax | tag_framing | tag_formatting | tag_content | nmea_syntax | nmea_checksum |
             output_overflow) != 0;
 }
 
 void ErrorCounters::Add(const ErrorCounters& other) {
-    udp_overflow += other.udp_overflow;
-    udp_header += other.udp_header;
-    udp_checksum += other.udp_checksum;
-    tag_checksum += other.tag_checksum;
-    tag_syntax += other.tag_syntax;
-    tag_framing += other.tag_framing;
-    tag_formatting += other.tag_formatting;
-    tag_content += other.tag_content;
-    nmea_syntax += other.nmea_syntax;
-    nmea_checksum += other.nmea_checksum;
-    output_overflow += other.output_overflow;
-    ignored += other.ignored;
-    forwarded += other.forwarded;
+    for (const auto member : kSlotMembers) this->*member += other.*member;
 }
 
 }  // namespace korvan::iec450
