@@ -20,7 +20,7 @@ bool IsSfiField(std::string_view field) {
     for (size_t i = 2; i < 4; ++i) {
         const unsigned char c = static_cast<unsigned char>(field[i]);
         if (c < 0x20 || c > 0x7D) return false;
-        if (std::string_view("!$*\\^,").find(static_cast<char>(c)) != std::string_view::npos) return false;
+        if (c == '!' || c == '$' || c == '*' || c == '\\' || c == '^' || c == ',') return false;
     }
     for (size_t i = 4; i < 8; ++i)
         if (!IsDigit(field[i])) return false;
