@@ -3,11 +3,13 @@
 // tag blocks, line counts and two-line groups), read with libpcap and passed through the frame
 // layout, the tag block parser, the sentence check and the sensor queues (drained as the main
 // loop does). For comparison the same file is dissected by tshark (Wireshark's command-line
-// tool, `tshark -r <file>`), reported as tshark_datagrams_per_second.
+// tool, `tshark -r <file>`) in the same run where it is installed: tshark_datagrams_per_second,
+// and x_tshark, our datagrams per second over tshark's.
 
 #include <benchmark/benchmark.h>
 #include <pcap/pcap.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -113,9 +115,28 @@ void Configure(T450Receiver& r) {
     r.AddQueue(60004, "HE0001");
 }
 
+// tshark's datagrams per second dissecting the capture file (the best of three runs), or 0 when
+// it is not installed.
+double TsharkRate() {
+    if (std::system("command -v tshark > /dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "tshark is not installed (Debian tshark): the peer is skipped\n");
+        return 0.0;
+    }
+    const std::string command = "tshark -r '" + CaptureFile().string() + "' > /dev/null 2>&1";
+    double best = 0.0;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) return 0.0;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::max(best, kDatagrams / seconds);
+    }
+    return best;
+}
+
 // The whole path from the capture file into the queues.
 void BM_ReceiverFromCaptureFile(benchmark::State& state) {
     const std::filesystem::path& file = CaptureFile();
+    static const double peer = TsharkRate();
     T450Receiver r;
     Configure(r);
     char drain[1024];
@@ -147,26 +168,13 @@ void BM_ReceiverFromCaptureFile(benchmark::State& state) {
     state.counters["forwarded"] = static_cast<double>(r.Stats().forwarded);
     state.counters["tag_content"] = static_cast<double>(r.Stats().tag_content);
     state.counters["nmea_syntax"] = static_cast<double>(r.Stats().nmea_syntax);
+    if (peer > 0.0) {
+        state.counters["tshark_datagrams_per_second"] = peer;
+        // (datagrams per pass / tshark's rate) x passes / our time.
+        state.counters["x_tshark"] = benchmark::Counter(kDatagrams / peer, benchmark::Counter::kIsIterationInvariantRate);
+    }
 }
 BENCHMARK(BM_ReceiverFromCaptureFile)->Unit(benchmark::kMillisecond);
-
-// tshark dissecting the same file once, for comparison (skipped when tshark is missing).
-void BM_TsharkSameFile(benchmark::State& state) {
-    const std::string command = "tshark -r '" + CaptureFile().string() + "' > /dev/null 2>&1";
-    double seconds = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("tshark not available");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++runs;
-    }
-    state.counters["tshark_datagrams_per_second"] = runs * kDatagrams / seconds;
-}
-BENCHMARK(BM_TsharkSameFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

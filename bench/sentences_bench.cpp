@@ -6,13 +6,21 @@
 // Throughput is reported as sentences per second ("items_per_second"); allocations as
 // "allocs_per_sentence", counted by the replaced global operator new of this binary in the
 // measured loop (after one warm-up pass, so one-time growth of buffers is not counted).
-// For comparison, Debian's gpsdecode (gpsd-clients) on the same corpus:
-//   tar -xzf ais-sample.tar.gz && time gpsdecode < ais-sample.txt > /dev/null
+// AIS decoding is measured against Debian's gpsdecode (gpsd-clients) in the same run, where it
+// is installed: `gpsdecode -u -j` on the same lines (which also prints JSON), timed as a whole
+// program on a file; "x_gpsdecode" is our sentences per second over gpsdecode's. Besides the
+// real corpus, a seeded recording of more stations than the table has slots (10,000 stations,
+// class A and B position reports and two-part static reports) keeps the table full and
+// turning over. The dead-reckoning pass over 2000 moving targets is timed on its own.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +41,7 @@
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
 #include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetPasses.h"
 #include "sentences/targets/TargetSentences.h"
 
 namespace {
@@ -129,6 +138,45 @@ void RunLog(benchmark::State& state, const std::string& log, int channel) {
     state.counters["targets"] = used;
 }
 
+// gpsdecode's sentences per second on `log` (its lines counted as sentences), or 0 when it is
+// not installed. The log goes through a file, as gpsdecode reads a recording.
+double GpsdecodeRate(const std::string& log) {
+    if (std::system("command -v gpsdecode > /dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "gpsdecode is not installed (Debian gpsd-clients): the peer is skipped\n");
+        return 0.0;
+    }
+    char path[] = "/tmp/korvan-ais-XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) return 0.0;
+    const bool written = ::write(fd, log.data(), log.size()) == static_cast<ssize_t>(log.size());
+    ::close(fd);
+    double rate = 0.0;
+    if (written) {
+        const uint64_t lines = static_cast<uint64_t>(std::count(log.begin(), log.end(), '\n'));
+        const std::string command = std::string("gpsdecode -u -j < ") + path + " > /dev/null 2>&1";
+        double best = 0.0;
+        for (int run = 0; run < 3; ++run) {  // the best of three, as the benchmark's own figure is a mean of many
+            const auto start = std::chrono::steady_clock::now();
+            if (std::system(command.c_str()) != 0) break;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            best = std::max(best, static_cast<double>(lines) / seconds);
+        }
+        rate = best;
+    }
+    ::unlink(path);
+    return rate;
+}
+
+// RunLog on an AIS log, with gpsdecode's rate on the same lines beside it.
+void RunAisLog(benchmark::State& state, const std::string& log, double gpsdecodeRate) {
+    RunLog(state, log, kAisChannel);
+    if (gpsdecodeRate <= 0.0) return;
+    // Our lines per second over gpsdecode's: (lines / its rate) x passes / our time.
+    const double lines = static_cast<double>(std::count(log.begin(), log.end(), '\n'));
+    state.counters["gpsdecode_per_second"] = gpsdecodeRate;
+    state.counters["x_gpsdecode"] = benchmark::Counter(lines / gpsdecodeRate, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_AisCorpus(benchmark::State& state) {
     static const std::string corpus = [] {
         const char* root = std::getenv("KORVAN_SHARED_DATA");
@@ -139,10 +187,117 @@ void BM_AisCorpus(benchmark::State& state) {
         state.SkipWithError("AIS corpus not found (set KORVAN_SHARED_DATA)");
         return;
     }
+    static const double peer = GpsdecodeRate(corpus);
     // The corpus's talkers (!AI and !BS) both carry VDM.
-    RunLog(state, corpus, kAisChannel);
+    RunAisLog(state, corpus, peer);
 }
 BENCHMARK(BM_AisCorpus)->Unit(benchmark::kMillisecond);
+
+// Six-bit armouring of AIS payload bits, most significant bit first.
+class Armour {
+public:
+    Armour& Put(uint64_t value, int width) {
+        for (int i = width - 1; i >= 0; --i) bits_.push_back(((value >> i) & 1) != 0);
+        return *this;
+    }
+    Armour& Text(const char* text, int chars) {
+        for (int i = 0; i < chars; ++i) {
+            const char c = *text ? *text++ : '@';
+            Put(static_cast<uint64_t>(c >= 64 ? c - 64 : c), 6);
+        }
+        return *this;
+    }
+    // The armoured characters and the number of fill bits.
+    std::pair<std::string, int> Done() const {
+        std::string out;
+        for (size_t i = 0; i < bits_.size(); i += 6) {
+            int v = 0;
+            for (size_t k = 0; k < 6; ++k) v = v * 2 + ((i + k < bits_.size() && bits_[i + k]) ? 1 : 0);
+            out.push_back(static_cast<char>(v < 40 ? v + '0' : v + '0' + 8));
+        }
+        return {out, static_cast<int>(out.size() * 6 - bits_.size())};
+    }
+
+private:
+    std::vector<bool> bits_;
+};
+
+// A seeded recording of `stations` stations around 54 N 10 E: per station a class A (type 1) or
+// class B (type 18) position report, every tenth sentence a two-part static report (type 5).
+std::string ManyStationsLog(int stations, int sentences) {
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<double> lat(53.5, 54.5), lon(9.5, 10.5);
+    std::string log;
+    int sequence = 0;
+    auto line = [&](const std::string& body) { log += WithNmeaChecksum(body); };
+    for (int n = 0; n < sentences; ++n) {
+        const uint64_t mmsi = 211000000u + random() % static_cast<unsigned>(stations);
+        const bool classB = mmsi % 4 == 0;
+        const auto lonRaw = static_cast<uint64_t>(static_cast<int64_t>(lon(random) * 600000.0)) & 0xFFFFFFF;
+        const auto latRaw = static_cast<uint64_t>(static_cast<int64_t>(lat(random) * 600000.0)) & 0x7FFFFFF;
+        const uint64_t sog = random() % 200, cog = random() % 3600, heading = random() % 360;
+        Armour a;
+        if (n % 10 == 9 && !classB) {
+            a.Put(5, 6).Put(0, 2).Put(mmsi, 30).Put(0, 2).Put(9000000 + mmsi % 1000000, 30).Text("DA1234", 7)
+                .Text("GENERATED VESSEL", 20).Put(70, 8).Put(100, 9).Put(20, 9).Put(10, 6).Put(10, 6).Put(1, 4)
+                .Put(12, 4).Put(24, 5).Put(12, 5).Put(0, 6).Put(85, 8).Text("HAMBURG", 20).Put(0, 1).Put(0, 1);
+            const auto [payload, fill] = a.Done();
+            const char id = static_cast<char>('0' + sequence++ % 10);
+            line(std::string("!AIVDM,2,1,") + id + ",A," + payload.substr(0, 60) + ",0");
+            line(std::string("!AIVDM,2,2,") + id + ",A," + payload.substr(60) + "," + std::to_string(fill));
+            continue;
+        }
+        if (classB) {
+            a.Put(18, 6).Put(0, 2).Put(mmsi, 30).Put(0, 8).Put(sog, 10).Put(1, 1).Put(lonRaw, 28).Put(latRaw, 27)
+                .Put(cog, 12).Put(511, 9).Put(random() % 60, 6).Put(0, 2).Put(1, 1).Put(0, 5).Put(0, 1).Put(0, 20);
+        } else {
+            a.Put(1, 6).Put(0, 2).Put(mmsi, 30).Put(0, 4).Put(128, 8).Put(sog, 10).Put(1, 1).Put(lonRaw, 28)
+                .Put(latRaw, 27).Put(cog, 12).Put(heading, 9).Put(random() % 60, 6).Put(0, 2).Put(0, 3).Put(0, 1)
+                .Put(0, 19);
+        }
+        const auto [payload, fill] = a.Done();
+        line("!AIVDM,1,1,,B," + payload + "," + std::to_string(fill));
+    }
+    return log;
+}
+
+void BM_AisManyStations(benchmark::State& state) {
+    static const std::string log = ManyStationsLog(10000, 100000);
+    static const double peer = GpsdecodeRate(log);
+    RunAisLog(state, log, peer);
+}
+BENCHMARK(BM_AisManyStations)->Unit(benchmark::kMillisecond);
+
+// Dead reckoning of a full table of moving targets with reports of 0 to 12 seconds ago.
+void BM_DeadReckonTargets(benchmark::State& state) {
+    Configure();
+    std::mt19937 random(7);
+    for (int s = 0; s < kTargetSlots; ++s) {
+        Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
+        t.Number = 211000000 + s;
+        t.Dynamic.Mmsi = static_cast<uint32_t>(t.Number);
+        t.Kind = kKindAisVessel;
+        t.ReportedPos = ce::geo::toGeoPoint(10.0 + (random() % 1000) / 1000.0, 54.0 + (random() % 1000) / 1000.0);
+        t.Pos = t.ReportedPos;
+        t.Sog = static_cast<float>(random() % 300) / 10.0f;
+        t.Cog = static_cast<float>(random() % 3600) / 10.0f;
+        t.Age = static_cast<int32_t>(random() % 13);
+    }
+    double worst = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        DeadReckonTargets();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // The one-second pass ages every target, so each call has new positions to work out.
+        for (int s = 0; s < kTargetSlots; ++s) {
+            int32_t& age = TargetTable[static_cast<size_t>(s)].Age;
+            age = age >= 12 ? 0 : age + 1;
+        }
+    }
+    state.counters["worst_ms"] = worst;
+    state.SetItemsProcessed(state.iterations() * kTargetSlots);
+}
+BENCHMARK(BM_DeadReckonTargets)->Unit(benchmark::kMicrosecond);
 
 // A seeded log of own-ship and radar sentences: one own-ship fix (GGA, RMC, HDT, VTG) and one
 // radar scan (OSD, 20 TTM, one TTD of 4 targets) per second of a 10-minute voyage; the radar

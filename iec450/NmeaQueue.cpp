@@ -15,7 +15,9 @@ const uint32_t kVdo = sentences::FormatterCodeOf("VDO");
 
 bool SentenceRangesEqual(const char* text, const QueueSlot& slot, int from, int to) {
     if (text == nullptr || from >= to || from < 0) return false;
-    if (std::strlen(text) <= static_cast<size_t>(to) || std::strlen(slot.Text) <= static_cast<size_t>(to)) return false;
+    // Both must reach past `to`; only that far is looked at (every queued slot is compared).
+    const size_t reach = static_cast<size_t>(to) + 1;
+    if (strnlen(text, reach) < reach || strnlen(slot.Text, reach) < reach) return false;
     return std::memcmp(text + from, slot.Text + from, static_cast<size_t>(to - from)) == 0;
 }
 

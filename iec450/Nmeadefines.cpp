@@ -17,14 +17,14 @@ uint32_t& ErrorCounters::Slot(int index) { return this->*kSlotMembers.at(static_
 
 uint32_t ErrorCounters::Slot(int index) const { return this->*kSlotMembers.at(static_cast<size_t>(index)); }
 
+// Both below run for every received line: no bounds-checked slot calls.
 bool ErrorCounters::AnyLineError() const {
-    for (int i = 3; i <= 10; ++i)
-        if (Slot(i) != 0) return true;
-    return false;
+    return (tag_checksum | tag_syntax | tag_framing | tag_formatting | tag_content | nmea_syntax | nmea_checksum |
+            output_overflow) != 0;
 }
 
 void ErrorCounters::Add(const ErrorCounters& other) {
-    for (int i = 0; i < kSlots; ++i) Slot(i) += other.Slot(i);
+    for (const auto member : kSlotMembers) this->*member += other.*member;
 }
 
 }  // namespace korvan::iec450

@@ -20,7 +20,7 @@ bool IsSfiField(std::string_view field) {
     for (size_t i = 2; i < 4; ++i) {
         const unsigned char c = static_cast<unsigned char>(field[i]);
         if (c < 0x20 || c > 0x7D) return false;
-        if (std::string_view("!$*\\^,").find(static_cast<char>(c)) != std::string_view::npos) return false;
+        if (c == '!' || c == '$' || c == '*' || c == '\\' || c == '^' || c == ',') return false;
     }
     for (size_t i = 4; i < 8; ++i)
         if (!IsDigit(field[i])) return false;
@@ -120,12 +120,17 @@ bool CheckBlockForm(const char* block, size_t length, ErrorCounters& errors) {
         ++errors.tag_checksum;
         return false;
     }
-    if (block[0] == ',' || block[length - 4] == ',' || std::strstr(block, ",,") != nullptr) {
+    if (block[0] == ',' || block[length - 4] == ',') {
         ++errors.tag_syntax;
         return false;
     }
+    // One walk up to the '*' (",," cannot reach past it: the '*' is checked above).
     for (size_t i = 0; i + 4 <= length; ++i) {
         const char c = block[i];
+        if (c == ',' && block[i + 1] == ',') {
+            ++errors.tag_syntax;
+            return false;
+        }
         if (c == '*') {
             ++errors.tag_syntax;
             return false;
@@ -236,10 +241,10 @@ bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& e
             ++errors.tag_formatting;
             break;
         }
-        if (piece[0] == '$' || (piece[0] == '!' && std::strlen(piece) >= 6)) {
+        if (piece[0] == '$' || (piece[0] == '!' && tok.TokenLength() >= 6)) {
             // The sentence is the last piece (no backslash may follow it), so nothing is cut
             // behind it and the tokenizer is not called again.
-            std::memmove(out, piece, std::strlen(piece) + 1);
+            std::memmove(out, piece, tok.TokenLength() + 1);
             tok = sentences::CStrTok();
             break;
         }

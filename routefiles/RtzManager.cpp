@@ -70,6 +70,14 @@ bool RTZManager::LoadRTZ(const fs::path& file, RtzDocument* holder)
         ClearRTZ(holder);
         fs::path toRead = file;
         const bool package = IsPackage(file);
+        // What a package unpacked goes when the load fails; a load that succeeds clears it below.
+        struct DropUnpacked {
+            bool armed;
+            ~DropUnpacked() {
+                std::error_code ec;
+                if (armed) fs::remove_all(TempFolder(), ec);
+            }
+        } dropUnpacked{package};
         if (package) {
             const std::string extracted = UnzipRTZP(file);
             if (extracted.empty()) {
@@ -197,7 +205,7 @@ std::string RTZManager::UnzipRTZP(const fs::path& package)
             Fail(kOp, Format("Failed to create directory '%s'", TempFolder().string().c_str()));
             return {};
         }
-        const win::ZipResult unzipped = win::SafeUnzip(package, TempFolder(), {".rtz"});
+        const win::ZipResult unzipped = win::SafeUnzip(package, TempFolder(), kMaxPackageBytes, {".rtz"});
         if (!unzipped) {
             win::LogError("RTZManager::UnzipRTZP", unzipped.error);
             Fail(kOp, Format("Unzip failed on '%s'", package.string().c_str()) + " (" + unzipped.error + ")");

@@ -13,6 +13,7 @@
 // failed save leaves the old file whole; a package is built in Data/RTZTemp below the program
 // folder and then replaces the old package in one step.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,8 +62,9 @@ public:
     // A folder that does not exist counts as removed.
     bool CleanTempDir(const std::filesystem::path& folder);
     // Unpacks the .rtz entries of a package into the temporary folder; the path of the first
-    // one, or empty.
+    // one, or empty. A package that unpacks to more than kMaxPackageBytes is refused.
     std::string UnzipRTZP(const std::filesystem::path& package);
+    static constexpr std::uint64_t kMaxPackageBytes = 64ULL << 20;
     // Writes a package holding `file` under its bare name.
     bool ZipRTZP(const std::filesystem::path& package, const std::filesystem::path& file);
 

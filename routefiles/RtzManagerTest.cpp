@@ -80,6 +80,24 @@ TEST_F(RtzManagerTest, PackageHoldsRouteRtzAndLeavesNoTemporaryFolder)
     EXPECT_NE(manager.LastError.find("Reason: RTZManager::UnzipRTZP: No RTZ files found in '"), std::string::npos);
 }
 
+TEST_F(RtzManagerTest, PackageThatUnpacksTooLargeOrFailsLeavesNothingBehind)
+{
+    // A route document padded past the bound: it packs to a few hundred kilobytes.
+    std::string huge = Document();
+    huge.insert(huge.find("</route>"), std::string(RTZManager::kMaxPackageBytes, ' '));
+    const fs::path bomb = home / "bomb.rtzp";
+    ASSERT_TRUE(manager.ZipRTZP(bomb, home.write("route.rtz", huge)));
+    ASSERT_LT(fs::file_size(bomb), 1u << 20);
+    EXPECT_FALSE(manager.LoadRTZ(bomb));
+    EXPECT_NE(manager.LastError.find("more than 67108864 bytes"), std::string::npos) << manager.LastError;
+    EXPECT_FALSE(fs::exists(RTZManager::TempFolder()));
+
+    // A package that unpacks but does not hold a route.
+    ASSERT_TRUE(manager.ZipRTZP(home / "broken.rtzp", home.write("route.rtz", "<not a route")));
+    EXPECT_FALSE(manager.LoadRTZ(home / "broken.rtzp"));
+    EXPECT_FALSE(fs::exists(RTZManager::TempFolder()));
+}
+
 TEST_F(RtzManagerTest, TidyWarningsGoToASideFile)
 {
     // Extension content that Tidy has to repair.

@@ -20,6 +20,7 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
+#include "platform/win/TerminationSignals.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::kestrava {
@@ -69,7 +70,7 @@ void RunProgram(const QStringList& arguments, std::vector<std::unique_ptr<QWidge
 
     if (!windows.empty()) windows.front()->show();
     ArmExitAfterStartup();
-    QCoreApplication::exec();
+    if (!win::TerminationRequested()) QCoreApplication::exec();
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ constexpr int kNetworkInputs = 6;        // tcp_adr_/tcp_port_1..6
 constexpr int kDisplayFlags = 22;        // show_1..4, show_std
 constexpr int kNavtexStations = 200;
 constexpr int32_t kUnconfiguredMmsi = 27071947;  // a ship that was never configured
+constexpr uint8_t kNoAlarmPort = 255;            // port_alarm: no alarm port
 constexpr int32_t kSaveMarker = 1234;
 
 struct SettingsBlock_typ {
@@ -69,7 +70,7 @@ struct SettingsBlock_typ {
     char tcp_adr[6][16];                     // main ini [NmeaPort] (dotted address text)
     int32_t tcp_port[6];                     // main ini [NmeaPort]
     uint8_t conning_ip;                      // bool8; main ini [NmeaPort]
-    uint8_t port_alarm;                      // main ini [NmeaPort]; alarm output port (1-based, 0 none)
+    uint8_t port_alarm;                      // main ini [NmeaPort]; alarm port index (0-11), kNoAlarmPort none
     int16_t boat_length;                     // main ini [ShipData] (m)
     int16_t boat_width;                      // main ini [ShipData] (m)
     int16_t alarm_com_type;                  // main ini [ShipData]

@@ -30,6 +30,8 @@ void SetSettingsBlockDefaults(SettingsBlock_typ& block)
     block.nt_all = 1;
     block.nt_sel_type = 31;
     block.legacy_value = 7;
+    // A new installation has no alarm port: port index 0 would make COM1 the alarm contact.
+    block.port_alarm = kNoAlarmPort;
 }
 
 std::string EncodeSettingsBlockFile(const SettingsBlock_typ& block)

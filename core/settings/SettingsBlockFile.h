@@ -27,7 +27,8 @@ enum class BlockLoadResult {
 uint32_t SettingsBlockCheckValue(const SettingsBlock_typ& block);
 
 // The defaults of a missing file: all zero, mmsi 27071947 (never configured), boat length 100,
-// width 25, transducer 0, nt_all set, nt_sel_type 31, legacy_value 7.
+// width 25, transducer 0, nt_all set, nt_sel_type 31, legacy_value 7, and no alarm port
+// (port_alarm kNoAlarmPort).
 void SetSettingsBlockDefaults(SettingsBlock_typ& block);
 
 // The file's 20032 bytes for a block.

@@ -93,6 +93,7 @@ void ExpectDefaults(const SettingsBlock_typ& b)
     EXPECT_EQ(+b.nt_all, 1);
     EXPECT_EQ(+b.nt_sel_type, 31);
     EXPECT_EQ(+b.legacy_value, 7);
+    EXPECT_EQ(+b.port_alarm, kNoAlarmPort);  // not COM1
     EXPECT_EQ(+b.tcp_adr[5][0], '\0');  // nothing of the damaged block survives
     EXPECT_EQ(+b.track_ring_index, 0);
 }

@@ -34,6 +34,20 @@ bool Put(NmeaQueue& q, const nmea_message& m) {
     return q.QueueAcceptSentence(m, full);
 }
 
+TEST(NmeaQueue, SentenceRangesEqualNeedsBothTextsPastTheRange) {
+    QueueSlot slot;
+    std::strcpy(slot.Text, "$RATTM,05,2.5");
+    const struct {
+        const char* text;
+        int from, to;
+        bool equal;
+    } cases[] = {
+        {"$RATTM,05,9.9", 7, 10, true},  {"$RATTM,06,2.5", 7, 10, false}, {"$RATTM,05", 7, 9, false},
+        {"$RATTM,05,", 7, 9, true},      {"$RATTM,05,2.5", 7, 13, false}, {"$RATTM,05,2.5", 10, 7, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SentenceRangesEqual(c.text, slot, c.from, c.to), c.equal) << c.text << " " << c.to;
+}
+
 TEST(NmeaQueue, ReplacementRules) {
     NmeaQueue q(60001, "GP0001");
     Put(q, Msg("$GPGGA,1"));

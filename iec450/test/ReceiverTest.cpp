@@ -32,6 +32,17 @@ struct ReceiverFixture : ::testing::Test {
     static std::string Line(const std::string& tag, const std::string& sentence) { return Tag(tag) + sentence + "\r\n"; }
 };
 
+TEST(ErrorCounters, AddTakesEverySlotAndLineErrorsAreSlots3To10) {
+    for (int slot = 0; slot < ErrorCounters::kSlots; ++slot) {
+        ErrorCounters one, sum;
+        one.Slot(slot) = 7;
+        sum.Slot(slot) = 1;
+        sum.Add(one);
+        for (int i = 0; i < ErrorCounters::kSlots; ++i) EXPECT_EQ(sum.Slot(i), i == slot ? 8u : 0u) << slot;
+        EXPECT_EQ(one.AnyLineError(), slot >= 3 && slot <= 10) << slot;
+    }
+}
+
 TEST_F(ReceiverFixture, ValidLineReachesItsQueue) {
     Feed(r, 60004, Datagram(Line("s:GP0001,n:1", kGga)));
     EXPECT_EQ(Drain(r, 0), kGga + "\r\n");

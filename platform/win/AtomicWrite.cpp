@@ -69,7 +69,15 @@ WriteResult AtomicWriteFile(const fs::path& file, std::string_view bytes, bool k
         return result;
     }
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A temporary left by a save that was killed goes first; a link in its place is removed,
+    // never followed. The new file is created with the old file's permissions from the start, so
+    // an owner-only file is never readable by others, not even while it is written.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT && errno != EISDIR && errno != EPERM) {
+        result.error = Failure("cannot remove the stale", temp, errno);
+        return result;
+    }
+    const mode_t mode = hadFile ? (old.st_mode & 07777) : 0666;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
     if (fd < 0) {
         result.error = Failure("cannot create", temp, errno);
         return result;
@@ -79,8 +87,8 @@ WriteResult AtomicWriteFile(const fs::path& file, std::string_view bytes, bool k
         ::unlink(temp.c_str());
         return result;
     };
-    // The new file keeps the old file's permissions (an owner-only file stays owner-only).
-    if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    // The umask may have taken bits that the old file had; the new file gets them back.
+    if (hadFile && ::fchmod(fd, mode) != 0) {
         const int err = errno;
         ::close(fd);
         return fail("cannot set the permissions of", temp, err);

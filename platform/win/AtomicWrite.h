@@ -2,7 +2,9 @@
 // One way to rewrite a file: write "<name>.tmp" in the same folder, flush and fsync it, then
 // rename it over the old file. Readers see either the old or the new contents, never a short
 // file; a failure at any step removes the temporary file, leaves the old file as it was and
-// says why.
+// says why. The temporary file is created anew (never opened through a link) with the old
+// file's permissions, so an owner-only file is owner-only at every moment; one left behind by
+// a save that was killed is replaced.
 
 #include <filesystem>
 #include <string>

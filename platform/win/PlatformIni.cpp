@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -20,13 +22,30 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-fs::path DefaultBusFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
-        return fs::path(runtime) / "korvan-bus";
-    return fs::path("/tmp") / ("korvan-bus-" + std::to_string(::getuid()));
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+fs::path HomeFolder() {
+    if (std::string home = Environment("HOME"); !home.empty()) return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
 }
 
 }  // namespace
+
+fs::path DefaultBusFolder(const fs::path& runUserRoot) {
+    constexpr const char* kName = "korvan-bus";
+    if (const std::string runtime = Environment("XDG_RUNTIME_DIR"); !runtime.empty()) return fs::path(runtime) / kName;
+    const fs::path userRuntime = runUserRoot / std::to_string(::getuid());
+    struct stat st {};
+    if (::stat(userRuntime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+        return userRuntime / kName;
+    if (const std::string cache = Environment("XDG_CACHE_HOME"); !cache.empty() && fs::path(cache).is_absolute())
+        return fs::path(cache) / kName;
+    return HomeFolder() / ".cache" / kName;
+}
 
 std::string PlatformSettings::SerialDevice(int comNumber) const {
     if (comNumber < 1 || comNumber > kSerialPorts) return {};

@@ -47,6 +47,12 @@ struct PlatformSettings {
     std::string Outside(std::string_view name, std::string_view def) const;
 };
 
+// The bus folder when Platform.ini names none: $XDG_RUNTIME_DIR/korvan-bus; else
+// <runUserRoot>/<uid>/korvan-bus when the user's runtime folder exists there; else korvan-bus in
+// the user's cache folder ($XDG_CACHE_HOME, or .cache in the home folder). Never a shared folder
+// such as /tmp, where another user could make the folder first and keep the bus from starting.
+std::filesystem::path DefaultBusFolder(const std::filesystem::path& runUserRoot = "/run/user");
+
 // Reads "Platform.ini" of the program folder (found without regard to case).
 PlatformSettings LoadPlatformSettings();
 // Reads the given file; relative paths in it are below `programFolder`.

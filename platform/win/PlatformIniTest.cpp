@@ -3,6 +3,11 @@
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace korvan::win;
@@ -53,4 +58,49 @@ TEST(PlatformIni, ReadsEverySection) {
     EXPECT_EQ(s.registryCurrentUser, home / "registry-hkcu.reg");
     EXPECT_EQ(s.Outside("tideserver", "on"), "off");
     EXPECT_EQ(s.Outside("RADAR", ""), "fixtures/radar.bin");
+}
+
+namespace {
+
+// Sets an environment variable for the scope, or removes it with nullptr; restores it after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(PlatformIni, BusFolderIsNeverInASharedFolder) {
+    TempProgramFolder home;
+    const fs::path runUser = home / "run-user";
+    fs::create_directories(runUser);
+    const fs::path userHome = home / "home";
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr), cache("XDG_CACHE_HOME", nullptr),
+        homeVariable("HOME", userHome.c_str());
+
+    // No runtime folder at all: the user's own cache folder, not /tmp.
+    EXPECT_EQ(DefaultBusFolder(runUser), userHome / ".cache" / "korvan-bus");
+    {
+        ScopedEnvironment cacheHome("XDG_CACHE_HOME", (home / "cache").c_str());
+        EXPECT_EQ(DefaultBusFolder(runUser), home / "cache" / "korvan-bus");
+    }
+    // The user's runtime folder under /run/user.
+    fs::create_directories(runUser / std::to_string(::getuid()));
+    EXPECT_EQ(DefaultBusFolder(runUser), runUser / std::to_string(::getuid()) / "korvan-bus");
+    {
+        ScopedEnvironment set("XDG_RUNTIME_DIR", (home / "xdg").c_str());
+        EXPECT_EQ(DefaultBusFolder(runUser), home / "xdg" / "korvan-bus");
+    }
+    // The settings take that choice when Platform.ini names no folder.
+    EXPECT_EQ(LoadPlatformSettings().busFolder, DefaultBusFolder());
 }

@@ -23,6 +23,8 @@ namespace {
 
 fs::path RuntimeFolder() {
     const fs::path folder = LoadPlatformSettings().busFolder;
+    std::error_code ec;
+    fs::create_directories(folder.parent_path(), ec);  // a cache folder may not exist yet
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         Refuse(folder, std::strerror(errno));
     }

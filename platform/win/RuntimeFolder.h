@@ -6,8 +6,8 @@
 
 namespace korvan::win {
 
-// The bus folder of Platform.ini ([Bus] Folder; by default $XDG_RUNTIME_DIR/korvan-bus, else
-// /tmp/korvan-bus-<uid>). Created with mode 0700 when missing. Throws std::runtime_error
+// The bus folder of Platform.ini ([Bus] Folder; by default DefaultBusFolder()). Created with
+// mode 0700 when missing. Throws std::runtime_error
 // when it cannot be made, or when it exists but belongs to another user or is open to others
 // (a private folder is what keeps other users off the bus).
 std::filesystem::path RuntimeFolder();

@@ -99,6 +99,7 @@ std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions,
                         std::uint64_t maxTotalBytes, std::vector<EntryPlan>& plan) {
     int rc = unzGoToFirstFile(uf);
     std::uint64_t total = 0;
+    std::set<std::string> names;  // in lower case: one name may not come twice in any case
     while (rc == UNZ_OK) {
         unz_file_info64 info{};
         rc = unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0);
@@ -122,6 +123,7 @@ std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions,
             const auto mode = static_cast<mode_t>((info.external_fa >> 16) & 0xFFFF);
             if (unixHost && S_ISLNK(mode)) return "entry " + Quoted(name) + " is a symbolic link";
             if ((info.flag & kEncrypted) != 0) return "entry " + Quoted(name) + " is encrypted";
+            if (!names.insert(Lower(name)).second) return "entry " + Quoted(name) + " comes twice";
             total += entry.size;
             if (total > maxTotalBytes) {
                 return "unpacks to more than " + std::to_string(maxTotalBytes) + " bytes";
@@ -275,8 +277,8 @@ std::string AddFile(zipFile zf, const fs::path& file, const std::string& name, i
 
 }  // namespace
 
-ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder,
-                    const std::vector<std::string>& allowedExtensions, std::uint64_t maxTotalBytes) {
+ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder, std::uint64_t maxTotalBytes,
+                    const std::vector<std::string>& allowedExtensions) {
     constexpr std::string_view kWhere = "SafeUnzip";
     std::vector<std::string> extensions;
     for (const std::string& ext : allowedExtensions) {
@@ -312,7 +314,9 @@ ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder,
     for (std::size_t i = 0; i < extracted.size(); ++i) {
         const fs::path target = targetFolder / extracted[i]->name;
         if (::rename(temps.Paths()[i].c_str(), target.c_str()) != 0) {
-            return Fail(kWhere, archive, "cannot write " + target.string() + ": " + std::strerror(errno));
+            const int err = errno;
+            for (const std::string& placed : result.files) fs::remove(targetFolder / placed, ec);
+            return Fail(kWhere, archive, "cannot write " + target.string() + ": " + std::strerror(err));
         }
         temps.Forget(i);
         result.files.push_back(extracted[i]->name);

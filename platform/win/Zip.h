@@ -6,8 +6,9 @@
 // not be a symbolic link and must not be encrypted; one bad entry refuses the whole archive
 // before anything is written. Entries are unpacked to temporary files in the target folder,
 // their CRCs checked, and only when all of them are good are they renamed to their names, so a
-// refused or broken archive leaves the target folder as it was. The total unpacked size is
-// bounded.
+// refused or broken archive leaves the target folder as it was. Each caller bounds the total
+// unpacked size to what its archives can hold; two entries of one name (in any case) refuse the
+// archive.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,17 +24,16 @@ struct ZipResult {
     explicit operator bool() const { return ok; }
 };
 
-inline constexpr std::uint64_t kDefaultMaxUnzipBytes = 2ULL << 30;  // 2 GiB
-
 // Unpacks `archive` flat into `targetFolder` (created when missing), overwriting files of the
 // same names. With `allowedExtensions` (".rtz" or "rtz", any case) only entries with one of
 // them are unpacked and the others are skipped unwritten. Every entry that is unpacked must be
-// a bare file name (no folder, drive, "..", absolute path, link or encryption), else the whole
-// archive is refused and nothing is written.
+// a bare file name (no folder, drive, "..", absolute path, link or encryption) of its own, and
+// all of them together at most `maxTotalBytes` long, else the whole archive is refused and
+// nothing is left written.
 ZipResult SafeUnzip(const std::filesystem::path& archive,
                     const std::filesystem::path& targetFolder,
-                    const std::vector<std::string>& allowedExtensions = {},
-                    std::uint64_t maxTotalBytes = kDefaultMaxUnzipBytes);
+                    std::uint64_t maxTotalBytes,
+                    const std::vector<std::string>& allowedExtensions = {});
 
 // Writes a new archive holding each file under its bare file name (deflate, level 0..9),
 // built in memory (the programs' archives are small) and replacing `archive` through

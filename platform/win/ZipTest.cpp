@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint64_t kBound = 1 << 20;
+
 struct Entry {
     std::string name;
     std::string data;
@@ -62,7 +64,7 @@ TEST_F(Zip, RefusesEveryEntryThatIsNotABareFileName) {
     for (const Entry& entry : bad) {
         const fs::path archive = home / "bad.zip";
         MakeArchive(archive, {{"good.rtz", "fine"}, entry, {"after.rtz", "fine"}});
-        const ZipResult r = SafeUnzip(archive, target);
+        const ZipResult r = SafeUnzip(archive, target, kBound);
         EXPECT_FALSE(r.ok) << entry.name;
         EXPECT_NE(r.error.find("refused"), std::string::npos) << r.error;
         EXPECT_TRUE(FolderNames(target).empty()) << entry.name;  // nothing written at all
@@ -79,7 +81,7 @@ TEST_F(Zip, RoundTripReplacesTheArchiveAndUnpacksFlat) {
     ASSERT_TRUE(ZipFiles(archive, {a, b}));
     home.write("Data/RTZTemp/route.rtz", "stale");
 
-    const ZipResult r = SafeUnzip(archive, target);
+    const ZipResult r = SafeUnzip(archive, target, kBound);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.files, (std::vector<std::string>{"route.rtz", "with blank.dat"}));
     EXPECT_EQ(test::readFile(target / "route.rtz"), "<route/>");
@@ -99,7 +101,7 @@ TEST_F(Zip, ZipFailureKeepsTheOldArchive) {
 TEST_F(Zip, OnlyTheAllowedExtensionsAreUnpacked) {
     const fs::path archive = home / "pkg.rtzp";
     MakeArchive(archive, {{"route.RTZ", "r"}, {"readme.txt", "t"}, {"second.rtz", "s"}});
-    const ZipResult r = SafeUnzip(archive, target, {".rtz"});
+    const ZipResult r = SafeUnzip(archive, target, kBound, {".rtz"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(FolderNames(target), (std::vector<std::string>{"route.RTZ", "second.rtz"}));
 }
@@ -108,15 +110,26 @@ TEST_F(Zip, EntriesNotUnpackedMayLieInFoldersButUnpackedOnesMayNot) {
     // A route package may carry attachments in sub-folders; they are skipped, not written.
     const fs::path archive = home / "attach.rtzp";
     MakeArchive(archive, {{"route.rtz", "r"}, {"subfolder/note.txt", "t"}, {"../up.txt", "u"}});
-    const ZipResult r = SafeUnzip(archive, target, {".rtz"});
+    const ZipResult r = SafeUnzip(archive, target, kBound, {".rtz"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(FolderNames(target), (std::vector<std::string>{"route.rtz"}));
     EXPECT_FALSE(fs::exists(home / "Data" / "up.txt"));
 
     MakeArchive(archive, {{"route.rtz", "r"}, {"sub/evil.rtz", "e"}});
     fs::remove_all(target);
-    EXPECT_FALSE(SafeUnzip(archive, target, {".rtz"}).ok);
+    EXPECT_FALSE(SafeUnzip(archive, target, kBound, {".rtz"}).ok);
     EXPECT_TRUE(FolderNames(target).empty());
+}
+
+TEST_F(Zip, RefusesTwoEntriesOfOneName) {
+    for (const char* second : {"route.rtz", "ROUTE.rtz"}) {
+        const fs::path archive = home / "twice.zip";
+        MakeArchive(archive, {{"route.rtz", "<first/>"}, {second, "<second/>"}});
+        const ZipResult r = SafeUnzip(archive, target, kBound, {".rtz"});
+        EXPECT_FALSE(r.ok) << second;
+        EXPECT_NE(r.error.find("twice"), std::string::npos) << r.error;
+        EXPECT_TRUE(FolderNames(target).empty()) << second;
+    }
 }
 
 TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
@@ -124,7 +137,7 @@ TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
     MakeArchive(archive, {{"first.dat", "first"}, {"ostrelv.dat", std::string(5000, 'q') + "tail"}});
     std::string bytes = test::readFile(archive);
 
-    const ZipResult big = SafeUnzip(archive, target, {}, 1000);
+    const ZipResult big = SafeUnzip(archive, target, 1000);
     EXPECT_FALSE(big.ok);
     EXPECT_NE(big.error.find("more than 1000 bytes"), std::string::npos) << big.error;
 
@@ -133,7 +146,7 @@ TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
     ASSERT_NE(second, std::string::npos);
     bytes[second + 11 + 6] ^= 0x55;
     const fs::path damaged = home.write("damaged.zip", bytes);
-    const ZipResult r = SafeUnzip(damaged, target);
+    const ZipResult r = SafeUnzip(damaged, target, kBound);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_TRUE(FolderNames(target).empty()) << r.error;  // the first entry was not kept either
@@ -142,14 +155,14 @@ TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
     MakeArchive(archive, {{"stored.dat", "0123456789abcdef", false, 0}});
     bytes = test::readFile(archive);
     bytes[bytes.find("0123456789")] = 'X';
-    const ZipResult crc = SafeUnzip(home.write("crc.zip", bytes), target);
+    const ZipResult crc = SafeUnzip(home.write("crc.zip", bytes), target, kBound);
     EXPECT_FALSE(crc.ok);
     EXPECT_NE(crc.error.find("CRC"), std::string::npos) << crc.error;
 
-    const ZipResult truncated = SafeUnzip(home.write("short.zip", bytes.substr(0, bytes.size() / 2)), target);
+    const ZipResult truncated = SafeUnzip(home.write("short.zip", bytes.substr(0, bytes.size() / 2)), target, kBound);
     EXPECT_FALSE(truncated.ok);
-    EXPECT_FALSE(SafeUnzip(home.write("text.zip", "not an archive"), target).ok);
-    EXPECT_FALSE(SafeUnzip(home / "missing.zip", target).ok);
+    EXPECT_FALSE(SafeUnzip(home.write("text.zip", "not an archive"), target, kBound).ok);
+    EXPECT_FALSE(SafeUnzip(home / "missing.zip", target, kBound).ok);
     EXPECT_TRUE(FolderNames(target).empty());
 }
 

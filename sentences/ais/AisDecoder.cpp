@@ -1,12 +1,14 @@
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/ais/AisMetHydro.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -249,10 +251,11 @@ int32_t DecodeAidToNavigation(const AisPayload& p) {
     r.CogTenths = 0;
     r.Heading = 4094;
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(253, 6));
-    if (p.CharCount() > 45) {
-        const int count = (p.CharCount() > 57 ? 57 : p.CharCount()) - 45;
-        p.ReadPayloadText(272, count, s.Destination, sizeof s.Destination);
-    }
+    // The name extension: whole six-bit characters after bit 272, up to the message's 360 bits;
+    // the spare and fill bits of the last character are no character.
+    constexpr int kExtensionStart = 272, kMessageMaxBits = 360;
+    const int extensionChars = (std::min(p.BitCount(), kMessageMaxBits) - kExtensionStart) / 6;
+    if (extensionChars > 0) p.ReadPayloadText(kExtensionStart, extensionChars, s.Destination, sizeof s.Destination);
     r.StationType = AtonClass(pageFive, isVirtual, offPosition, r.Repeat, status);
     return Store(kStoreAisStation, r.Mmsi);
 }
@@ -329,9 +332,14 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution) {
         double limit = core::IniGlobals.ais_sleep_filter ? TargetInputs.aisDisplayRangeNm : 9999.0;
         if (ActivationRangeNm() > limit) limit = ActivationRangeNm();
         if (limit < 50.0 && TargetInputs.UsedTargetCount < 500) limit = 50.0;
-        double distanceNm = 0.0, bearingDeg = 0.0;
-        core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
-        if (distanceNm > limit) return false;
+        // Bounds of the distance decide most reports; only near the limit is it worked out.
+        const ce::geo::RhumbDistanceBounds bounds = ce::geo::RL_DistanceBounds(TargetInputs.OwnPosition, position);
+        if (bounds.lowerNm > limit) return false;
+        if (bounds.upperNm > limit) {
+            double distanceNm = 0.0, bearingDeg = 0.0;
+            core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
+            if (distanceNm > limit) return false;
+        }
     }
     r.AisPos = position;
     if (source == kAisVdo) {

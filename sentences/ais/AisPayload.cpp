@@ -1,16 +1,28 @@
 #include "sentences/ais/AisPayload.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace korvan::sentences {
 
-uint8_t SixBitValue(char c) {
-    const auto u = static_cast<unsigned char>(c);
+namespace {
+
+constexpr uint8_t SixBitOf(unsigned char u) {
     if (u >= '0' && u <= 'W') return static_cast<uint8_t>(u - '0');
     if (u >= '`' && u <= 'w') return static_cast<uint8_t>(u - '0' - 8);
     return 0;
 }
+
+constexpr std::array<uint8_t, 256> kSixBit = [] {
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = SixBitOf(static_cast<unsigned char>(c));
+    return table;
+}();
+
+}  // namespace
+
+uint8_t SixBitValue(char c) { return kSixBit[static_cast<unsigned char>(c)]; }
 
 bool AisPayload::Assign(std::string_view chars) {
     count_ = 0;
@@ -19,11 +31,8 @@ bool AisPayload::Assign(std::string_view chars) {
 
 bool AisPayload::Append(std::string_view chars) {
     if (chars.size() > static_cast<size_t>(kMaxChars - count_)) return false;
-    for (char c : chars) {
-        chars_[count_] = c;
-        values_[count_] = SixBitValue(c);
-        ++count_;
-    }
+    std::memcpy(chars_ + count_, chars.data(), chars.size());
+    for (const char c : chars) values_[count_++] = kSixBit[static_cast<unsigned char>(c)];
     return true;
 }
 

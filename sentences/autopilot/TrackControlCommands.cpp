@@ -7,6 +7,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/autopilot/AutopilotRoute.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/output/RouteSentences.h"
 
 namespace korvan::sentences {
@@ -60,8 +61,8 @@ std::string TrackControlSentence(const TrackControlContext& context, int command
     case 9: text = FormatText("$PANZSAE,%09.2f,,N", double(value)); break;
     case 10: text = "$INGGA,," + PositionFields(context.ownPosition) + ",2,,,,,,,,"; break;
     case 11: {
-        if (!route || !std::isfinite(value)) return {};
-        const int slot = static_cast<int>(value);
+        if (!route) return {};
+        const int slot = ClampedInt(value, -1, route->count);
         if (slot < 0 || slot >= route->count || slot >= int(route->waypoints.size())) return {};
         const bool last = slot == route->count - 1 || letter == 'D';
         const float radius = static_cast<float>(RouteTurnRadiusNm(*route, slot));

@@ -1,6 +1,7 @@
 #include "sentences/autopilotinput/AutopilotInput.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "sentences/autopilotinput/ObservedBearing.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputRequests.h"
@@ -77,8 +79,8 @@ void Panel(const std::string& text, ApPanelColours colours) {
 }
 void Colours(ApPanelColours colours) { Panel({}, colours); }
 
-void CeblCourse(float course) { Tell(Hooks().setCeblCourseTenths, static_cast<int>(std::lround(course * 10.0f))); }
-void CeblTurn(float turn) { Tell(Hooks().setCeblTurnHundredths, std::min(1000, static_cast<int>(std::lround(turn * 100.0f)))); }
+void CeblCourse(float course) { Tell(Hooks().setCeblCourseTenths, ClampedInt(std::round(course * 10.0), INT_MIN, INT_MAX)); }
+void CeblTurn(float turn) { Tell(Hooks().setCeblTurnHundredths, ClampedInt(std::round(turn * 100.0), INT_MIN, 1000)); }
 
 // $IICTS: the autopilot's course to steer.
 void OnCts(DecodeContext& c, const SentenceFields& f) {
@@ -100,7 +102,7 @@ void OnAdrt(DecodeContext& c, const SentenceFields& f) {
     if (!Ask(Hooks().apWindowShowing, false)) {
         AutopilotSetRate = rate;
     } else if (Ask(Hooks().apSliderIdle, false)) {
-        Tell(Hooks().moveApRateSlider, static_cast<int>(rate));
+        Tell(Hooks().moveApRateSlider, ClampedInt(rate, INT_MIN, INT_MAX));
     }
 }
 

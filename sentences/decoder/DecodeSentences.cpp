@@ -46,6 +46,7 @@ bool HookTrue(const std::function<bool()>& f) { return f && f(); }
 // Addresses of five characters, recognised on any channel (and $PBRV on the route
 // controller's).
 int IdentifyFive(const ChannelAssembly& a, int channel, int queue) {
+    if (a.line[0] != '$') return kNoSentence;  // every address below starts with '$'
     const std::string_view line(a.line, 5);
     if (line == "$PRHO") return kPRHO;
     if (line == "$DNCN" || line == "$DNPS" || line == "$DNPE") return kDNxx;
@@ -209,6 +210,30 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
         }
         first = false;
         for (int i = 0; i < count; ++i) {
+            // The body of a sentence, in bulk: a run of plain data characters (no '*', CR,
+            // comma or blank, which the steps below treat apart) only adds to the checksum, the
+            // raw text and the line. Monitor ports take every byte through the steps below.
+            if (a.inSentence && a.checksumPos == -1 && a.lineLength >= 7 && !monitorPort) {
+                int length = a.lineLength, raw = a.rawLength;
+                uint8_t sum = a.runningChecksum;
+                const int from = i;
+                for (; i < count && length < kMaxLineLength; ++i) {
+                    const char c = chunk[i];
+                    if (c == '*' || c == '\r' || c == ',' || c == ' ') break;
+                    sum ^= static_cast<uint8_t>(c);
+                    a.rawText[raw] = c;
+                    if (raw < kRawLimit) ++raw;
+                    a.line[length++] = c;
+                }
+                if (i > from) {
+                    a.line[length] = 0;
+                    a.lineLength = length;
+                    a.rawLength = raw;
+                    a.runningChecksum = sum;
+                    a.previousByte = chunk[i - 1];
+                }
+                if (i == count) break;
+            }
             const char b = chunk[i];
             const int L = a.lineLength;
             if (a.inSentence && b == '*') {

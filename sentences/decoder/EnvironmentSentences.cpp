@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/settings/SettingsBlock.h"
 #include "sentences/SentenceHooks.h"
 #include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -154,7 +156,7 @@ void HandleBRG(DecodeContext&, const SentenceFields& f) {
     int bearing = 0;
     double value = 0.0;
     if (!f.Number(4, value)) return;
-    bearing = static_cast<int>(value);
+    bearing = ClampedInt(value, INT16_MIN, INT16_MAX);
     OwnShipSensorState& s = OwnShipSensors;
     if (f.Letter(5) == 'T') {
         s.receivedBearing = static_cast<int16_t>(bearing);

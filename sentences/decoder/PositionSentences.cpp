@@ -136,7 +136,7 @@ double ClampTime(ParsedTime& t, ParsedPosition& p) {
     if (t.seconds < 0.0) t.seconds = 0.0;
     p.hour = t.hour;
     p.minute = t.minute;
-    p.wholeSeconds = static_cast<int>(t.seconds);
+    p.wholeSeconds = ClampedInt(t.seconds, 0, 59);
     return t.hour / 24.0 + t.minute / 1440.0 + t.seconds / 86400.0;
 }
 
@@ -340,7 +340,7 @@ void HandleZDA(DecodeContext& ctx, const SentenceFields& f) {
     if (ParseTime(f.Text(1), t)) {
         s.utcHour = std::clamp(t.hour, 0, 23);
         s.utcMinute = std::clamp(t.minute, 0, 59);
-        s.utcSecond = std::clamp(static_cast<int>(t.seconds), 0, 59);
+        s.utcSecond = ClampedInt(t.seconds, 0, 59);
     }
     int v = 0;
     if (f.Integer(2, v)) s.utcDay = v;

@@ -1,6 +1,7 @@
 #include "sentences/decoder/SentenceCodes.h"
 
 #include <array>
+#include <cstdint>
 
 namespace korvan::sentences {
 
@@ -17,20 +18,39 @@ constexpr std::array<std::string_view, kMainSentenceCount> kSentences = {
     "$??RSA", "$??BRG", "$??THS", "$??NRX", "$??ACK", "$??VDR", "$??ALF", "$??ACN",
     "$??HBT", "$??ALC", "$??ARC", "!??TTD", "$??TLB", "$??NSR", "$??NRM", "$??VLW"};
 
+// The characters that identify an entry, packed into one number, so that the lookups below
+// compare numbers: the talker's three, and a sentence's start character and three letters.
+constexpr uint32_t Pack(char a, char b, char c, char d = 0) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(a)) | static_cast<uint32_t>(static_cast<unsigned char>(b)) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(c)) << 16 | static_cast<uint32_t>(static_cast<unsigned char>(d)) << 24;
+}
+constexpr uint32_t TalkerKey(std::string_view s) { return Pack(s[0], s[1], s[2]); }
+constexpr uint32_t SentenceKey(std::string_view s) { return Pack(s[0], s[3], s[4], s[5]); }
+
+template <typename Keyed, std::size_t N>
+constexpr std::array<uint32_t, N> KeysOf(const std::array<std::string_view, N>& texts, Keyed key) {
+    std::array<uint32_t, N> keys{};
+    for (std::size_t i = 0; i < N; ++i) keys[i] = key(texts[i]);
+    return keys;
+}
+constexpr auto kTalkerKeys = KeysOf(kTalkers, TalkerKey);
+constexpr auto kSentenceKeys = KeysOf(kSentences, SentenceKey);
+
 }  // namespace
 
 int MainTalkerCodeOf(std::string_view firstThree) {
+    if (firstThree.size() != 3) return kUnknownTalker;
+    const uint32_t key = TalkerKey(firstThree);
     for (int i = 0; i < kTalkerCount; ++i)
-        if (kTalkers[i] == firstThree) return i + 1;
+        if (kTalkerKeys[static_cast<size_t>(i)] == key) return i + 1;
     return kUnknownTalker;
 }
 
 int MainSentenceCodeOf(std::string_view address) {
     if (address.size() != 6) return kNoSentence;
-    for (int i = 0; i < kMainSentenceCount; ++i) {
-        const std::string_view e = kSentences[i];
-        if (e[0] == address[0] && e.substr(3) == address.substr(3)) return i + 1;
-    }
+    const uint32_t key = SentenceKey(address);
+    for (int i = 0; i < kMainSentenceCount; ++i)
+        if (kSentenceKeys[static_cast<size_t>(i)] == key) return i + 1;
     return kNoSentence;
 }
 

@@ -1,6 +1,8 @@
 #include "sentences/decoder/SentenceFields.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "sentences/validation/FieldValidators.h"
 
@@ -33,16 +35,21 @@ bool IsDecimal(std::string_view s, bool allowMinus) {
 }  // namespace
 
 SentenceFields::SentenceFields(std::string_view sentence) {
-    size_t start = 0;
-    while (count_ < kMaxFields) {
-        const size_t comma = sentence.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields_[count_++] = sentence.substr(start);
-            break;
-        }
-        fields_[count_++] = sentence.substr(start, comma - start);
-        start = comma + 1;
+    // One pass over the characters: fields are short, a search call per field costs more.
+    text_ = sentence.data();
+    const auto size = static_cast<uint32_t>(std::min<size_t>(sentence.size(), UINT32_MAX));
+    uint32_t start = 0;
+    for (uint32_t i = 0; i < size && count_ < kMaxFields - 1; ++i) {
+        if (text_[i] != ',') continue;
+        begin_[static_cast<size_t>(count_)] = start;
+        end_[static_cast<size_t>(count_++)] = i;
+        start = i + 1;
     }
+    // The last field runs to the end, or to a 160th comma.
+    uint32_t end = start;
+    while (end < size && text_[end] != ',') ++end;
+    begin_[static_cast<size_t>(count_)] = start;
+    end_[static_cast<size_t>(count_++)] = end;
 }
 
 bool SentenceFields::Number(int i, double& value) const {
@@ -86,6 +93,11 @@ bool ParseTime(std::string_view field, ParsedTime& out) {
     out.minute = DigitsValue(mm);
     out.seconds = FieldRealValue(ss.data(), 0, static_cast<int>(ss.size()));
     return true;
+}
+
+int ClampedInt(double value, int lo, int hi) {
+    if (std::isnan(value)) return lo;
+    return static_cast<int>(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 }  // namespace korvan::sentences

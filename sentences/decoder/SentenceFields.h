@@ -4,6 +4,7 @@
 // n-th data field. Values are read only from fields that are present and well formed.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace korvan::sentences {
@@ -18,7 +19,9 @@ public:
 
     int Count() const { return count_; }
     // The field's text; empty when absent.
-    std::string_view Text(int i) const { return i >= 0 && i < count_ ? fields_[i] : std::string_view{}; }
+    std::string_view Text(int i) const {
+        return i >= 0 && i < count_ ? std::string_view(text_ + begin_[i], end_[i] - begin_[i]) : std::string_view{};
+    }
     bool Has(int i) const { return !Text(i).empty(); }
     // The first letter of the field, or `absent` when the field is empty.
     char Letter(int i, char absent = 0) const { return Has(i) ? Text(i)[0] : absent; }
@@ -29,7 +32,11 @@ public:
     bool Integer(int i, int& value) const;
 
 private:
-    std::array<std::string_view, kMaxFields> fields_{};
+    // Where each field begins and ends in the text; only the first count_ are set, so that a
+    // sentence does not pay for clearing them all.
+    const char* text_ = nullptr;
+    std::array<uint32_t, kMaxFields> begin_;
+    std::array<uint32_t, kMaxFields> end_;
     int count_ = 0;
 };
 
@@ -52,5 +59,9 @@ struct ParsedTime {
     double seconds = 0.0;
 };
 bool ParseTime(std::string_view field, ParsedTime& out);
+
+// A number read from a field as a whole number: clamped to [lo, hi] first (NaN gives lo), then
+// cut toward zero, so that no field, however long, converts out of range.
+int ClampedInt(double value, int lo, int hi);
 
 }  // namespace korvan::sentences

@@ -63,7 +63,7 @@ void OnHbt(DecodeContext& c, const SentenceFields& f) {
 }
 
 char IntegrityLetterOf(InsQuantity quantity) {
-    if (InsIntegrity.integrityCountdown <= 0) return 0;
+    if (InsIntegrity.integrityCountdown < 0) return 0;  // current while not negative
     switch (quantity) {
     case InsQuantity::Position: return InsIntegrity.letters[kInsPositionIntegrity];
     case InsQuantity::SogCog: return InsIntegrity.letters[kInsSogCogIntegrity];

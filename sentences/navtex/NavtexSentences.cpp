@@ -1,6 +1,7 @@
 #include "sentences/navtex/NavtexSentences.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/targets/SentenceFieldList.h"
 #include "sentences/validation/FieldValidators.h"
@@ -72,7 +74,7 @@ bool TakeHeader(const SentenceFieldList& f, int channel, double now) {
         }
     }
     r.received = received;
-    r.progress = f.Empty(11) ? 0 : static_cast<int32_t>(f.Value(11));
+    r.progress = f.Empty(11) ? 0 : ClampedInt(f.Value(11), INT32_MIN, INT32_MAX);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "sentences/targets/TargetIndex.h"
+
 namespace korvan::sentences {
 
 std::array<Arpa_typ, kTableSlots> TargetTable{};
@@ -14,6 +16,7 @@ void InitTargetTable() {
         slot.Dynamic.Heading = 4095;
         slot.Acquisition = 'N';
     }
+    IndexTargetTable();
 }
 
 void ClearTargetTable() {
@@ -24,6 +27,7 @@ void ClearTargetTable() {
         slot.Dynamic.Mmsi = 0;
         slot.Dynamic.Repeat = 3;
     }
+    IndexTargetTable();
 }
 
 void FreeTargetSlot(int slot) {
@@ -32,6 +36,7 @@ void FreeTargetSlot(int slot) {
     t.Number = -1;
     t.LostState = 0;
     t.Dynamic.Repeat = 3;
+    NoteTargetSlot(slot);
 }
 
 void CopyFixedText(char* field, size_t width, const char* text) {

@@ -8,6 +8,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/TargetIndex.h"
 #include "sentences/targets/TargetLinks.h"
 
 namespace korvan::sentences {
@@ -114,7 +115,7 @@ void DeadReckonTargets() {
         if (t.Sog < kNotAvailable && t.Cog < kNotAvailable && age <= 12 && t.Kind != kKindSimulated) {
             const ce::GeoPoint reported = t.ReportedPos;
             const double distanceNm = t.Sog * (age > 0 ? age : 0) / 3600.0;
-            ce::geo::RL_DirPosComputation(reported, position, ce::geo::deg2rad(t.Cog), distanceNm);
+            ce::geo::RL_DirPosShort(reported, position, ce::geo::deg2rad(t.Cog), distanceNm);
             t.Pos = position;
         }
         t.ScreenPos = links.GeoToScreen(position);
@@ -134,6 +135,7 @@ void AgeTargets(int32_t nowSeconds) {
             if (t.Age > kSimulatedLifetimeSeconds) {
                 FreeTargetSlot(s);
                 t.Dynamic.Mmsi = 0;
+                NoteTargetSlot(s);
                 links.TargetRemoved(s);
             } else {
                 MoveSimulated(t, nowSeconds);

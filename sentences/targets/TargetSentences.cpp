@@ -1,6 +1,7 @@
 #include "sentences/targets/TargetSentences.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "sentences/decoder/CourseSpeedSentences.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -44,18 +46,24 @@ struct RadarSource {
     int timeoutIndex;
 };
 
-// Which radar a target sentence belongs to; TTD and TLB also need the radar's slot to select
-// TTD (sentence kind 50).
+// Which radar a target sentence belongs to: the first rule that holds. For TTD and TLB a rule
+// holds only when its radar's slot selects TTD (sentence kind 50), so a port that radar 1's
+// slot shares with another kind still reaches radar 2.
 std::optional<RadarSource> SelectRadar(const DecodeContext& ctx, bool needTtdKind) {
     auto kindOk = [&](int slot) { return !needTtdKind || SlotKind(slot) == kKindTTDTLB; };
-    if (SlotPortIs(kSlotRadarTargets1, ctx.channel, ctx.queue))
-        return kindOk(kSlotRadarTargets1) ? std::optional<RadarSource>({0, 1000, kTimeoutRadarTargets1}) : std::nullopt;
-    if (SlotPortIs(kSlotRadarTargets2, ctx.channel, ctx.queue))
-        return kindOk(kSlotRadarTargets2) ? std::optional<RadarSource>({1, 3000, kTimeoutRadarTargets2}) : std::nullopt;
-    if (ctx.channel == kRadarDatagram1)
-        return kindOk(kSlotRadarTargets1) ? std::optional<RadarSource>({0, 2000, kTimeoutRadarTargets1}) : std::nullopt;
-    if (ctx.channel == kRadarDatagram2)
-        return kindOk(kSlotRadarTargets2) ? std::optional<RadarSource>({1, 4000, kTimeoutRadarTargets2}) : std::nullopt;
+    struct Rule {
+        bool holds;
+        int slot;
+        RadarSource source;
+    };
+    const Rule rules[] = {
+        {SlotPortIs(kSlotRadarTargets1, ctx.channel, ctx.queue), kSlotRadarTargets1, {0, 1000, kTimeoutRadarTargets1}},
+        {SlotPortIs(kSlotRadarTargets2, ctx.channel, ctx.queue), kSlotRadarTargets2, {1, 3000, kTimeoutRadarTargets2}},
+        {ctx.channel == kRadarDatagram1, kSlotRadarTargets1, {0, 2000, kTimeoutRadarTargets1}},
+        {ctx.channel == kRadarDatagram2, kSlotRadarTargets2, {1, 4000, kTimeoutRadarTargets2}},
+    };
+    for (const Rule& rule : rules)
+        if (rule.holds && kindOk(rule.slot)) return rule.source;
     return std::nullopt;
 }
 
@@ -120,12 +128,18 @@ void HandleRsd(DecodeContext& ctx, const SentenceFields& f) {
     else if (SlotPortIs(kSlotRadarCursor2, ctx.channel, ctx.queue) || ctx.channel == kRadarDatagram2) radar = 2;
     if (radar == 0) return;
     SetSensorTimeout(radar == 1 ? kTimeoutRadarCursor1 : kTimeoutRadarCursor2, 10);
-    // An empty field counts as 0, as the radar leaves unused values out.
+    // The numbers are read in order as a scan would read them: an empty field counts as 0, as
+    // the radar leaves unused values out, and a malformed one ends the scan, so that it and
+    // the values after it keep their reset values (0).
     float value[14] = {};
-    for (int i : {3, 4, 9, 10, 11}) {
-        if (f.Has(i) && !f.Number(i, value[i])) return;
+    bool complete = true;
+    for (int i = 1; i <= 11 && complete; ++i) {
+        float number = 0.0f;
+        if (!f.Has(i)) continue;
+        complete = f.Number(i, number);
+        if (complete) value[i] = number;
     }
-    const char rotation = f.Letter(13, 0);
+    const char rotation = complete ? f.Letter(13, 0) : 0;
 
     const bool cursorRadar = (core::SettingsBlock.radar_cursor2 != 0) == (radar == 2);
     if (cursorRadar) {
@@ -134,7 +148,7 @@ void HandleRsd(DecodeContext& ctx, const SentenceFields& f) {
             range = value[3];
             bearing = value[4];
         }
-        OwnShipSensors.cursorRange = static_cast<int32_t>(range * 100.0f);
+        OwnShipSensors.cursorRange = ClampedInt(range * 100.0, INT32_MIN, INT32_MAX);
         OwnShipSensors.cursorBearing = bearing;
         if ((radar == 1 && !TargetInputs.arpa1Shown) || (radar == 2 && !TargetInputs.arpa2Shown))
             OwnShipSensors.cursorRange = 0;

@@ -15,6 +15,7 @@
 #include "sentences/SentenceHooks.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/TargetIndex.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 
@@ -33,20 +34,24 @@ constexpr int kSartSlotsFirst = 1960;
 constexpr int kStationSlotsFirst = 1980;
 constexpr int kSleepFilterSlot = 500;  // slots above this one are subject to the sleeping-target filter
 
+// The first slot holding the identity: found through the index, except for the identities
+// that mark empty fields (MMSI 0, number -1), which are looked for slot by slot.
 int FindSlot(int32_t kind, int32_t identity) {
     const bool byMmsi = kind > 3 && kind != kStoreProprietary;
-    for (int s = 0; s < kTargetSlots; ++s) {
-        Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-        if (byMmsi) {
-            if (slot.Dynamic.Mmsi == static_cast<uint32_t>(identity)) {
-                if (slot.Number == -1) slot.Number = identity;  // a freed AIS slot is revived
-                return s;
-            }
-        } else if (slot.Number == identity) {
-            return s;
+    const uint32_t mmsi = static_cast<uint32_t>(identity);
+    int s = byMmsi ? SlotOfMmsi(mmsi) : SlotOfNumber(identity);
+    if ((byMmsi && mmsi == 0) || (!byMmsi && identity == -1)) {
+        for (s = 0; s < kTargetSlots; ++s) {
+            const Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
+            if (byMmsi ? slot.Dynamic.Mmsi == mmsi : slot.Number == identity) break;
         }
+        if (s == kTargetSlots) s = -1;
     }
-    return -1;
+    if (s >= 0 && byMmsi && TargetTable[static_cast<size_t>(s)].Number == -1) {
+        TargetTable[static_cast<size_t>(s)].Number = identity;  // a freed AIS slot is revived
+        NoteTargetSlot(s);
+    }
+    return s;
 }
 
 // Distance of the record's target from own ship, for the sleeping-target filter.
@@ -71,14 +76,12 @@ int AllocateSlot(int32_t kind) {
         const double d = RecordDistanceNm(kind);
         farAway = d > TargetInputs.aisDisplayRangeNm && d > ActivationRangeNm();
     }
-    for (int s = 0; s < kTargetSlots; ++s) {
-        if (s >= kSartSlotsFirst && s < kStationSlotsFirst && !locatingDevice) continue;
-        if (s >= kStationSlotsFirst && !stationSlotAllowed) return -1;
-        if (TargetTable[static_cast<size_t>(s)].Number != -1) continue;
-        if (s > kSleepFilterSlot && farAway) return -1;
-        return s;
-    }
-    return -1;
+    // The first free slot of the ranges the target may take, in slot order.
+    int s = FirstFreeSlot(0, kSartSlotsFirst);
+    if (s < 0 && locatingDevice) s = FirstFreeSlot(kSartSlotsFirst, kStationSlotsFirst);
+    if (s < 0 && stationSlotAllowed) s = FirstFreeSlot(kStationSlotsFirst, kTargetSlots);
+    if (s > kSleepFilterSlot && farAway) return -1;
+    return s;
 }
 
 bool NameIsBlank(const std::string& name) {
@@ -113,6 +116,7 @@ void InitialiseSlot(int s, int32_t kind) {
     slot.Dynamic.Heading = 4095;
     slot.Dynamic.Repeat = 3;
     std::memset(&slot.Static, 0, sizeof slot.Static);
+    NoteTargetSlot(s);
 
     if (identity >= 100000000 || kind == kStoreAisReport || kind == kStoreAisStation) {
         slot.StaticPending = 1;
@@ -179,6 +183,7 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
     const char oldStatus = slot.Status;
     report.MessageState = isNew ? links.GetTargetMessageState(report.Mmsi) : slot.Dynamic.MessageState;
     slot.Dynamic = report;
+    NoteTargetSlot(s);
     const ce::GeoPoint position = report.AisPos;
     slot.Pos = position;
     slot.ReportedPos = position;

@@ -130,7 +130,7 @@ bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& iden
     const int ruleCount = static_cast<int>(check.rules.size());
     bool lastPresent = false;
     for (char* f = tok.NextToken(","); f != nullptr; f = tok.NextToken(",")) {
-        const std::string_view text(f);
+        const std::string_view text(f, tok.TokenLength());
         const int field = ++state.count;
         state.previousPresent = lastPresent;
         lastPresent = !text.empty();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 namespace korvan::sentences {
 
@@ -65,6 +66,25 @@ constexpr bool EntriesWellFormed(const Table& table, std::size_t width, NameOf n
     }
     return true;
 }
+// A name of up to four characters as one number, so that the lookups below compare numbers
+// (every received sentence is looked up in both tables).
+constexpr std::uint32_t PackName(std::string_view name)
+{
+    std::uint32_t key = 0;
+    for (const char c : name) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+template <typename Table, typename NameOf>
+constexpr auto PackedNames(const Table& table, NameOf name)
+{
+    std::array<std::uint32_t, std::tuple_size_v<Table>> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = PackName(name(table[i]));
+    return keys;
+}
+
+inline constexpr auto kTalkerKeys = PackedNames(kTalkerTable, [](std::string_view t) { return t; });
+inline constexpr auto kFormatterKeys = PackedNames(kFormatterTable, [](const FormatterEntry& f) { return f.name; });
 }  // namespace detail
 
 static_assert(detail::EntriesWellFormed(kTalkerTable, 2, [](std::string_view t) { return t; }));
@@ -78,8 +98,9 @@ constexpr std::int32_t TalkerCodeOf(std::string_view talker)
 {
     if (talker == "P") return kProprietaryTalkerCode;
     if (talker.size() != 2) return 0;
-    for (std::size_t i = 0; i < kTalkerTable.size(); ++i) {
-        if (kTalkerTable[i] == talker) return static_cast<std::int32_t>(i + 1);
+    const std::uint32_t key = detail::PackName(talker);
+    for (std::size_t i = 0; i < detail::kTalkerKeys.size(); ++i) {
+        if (detail::kTalkerKeys[i] == key) return static_cast<std::int32_t>(i + 1);
     }
     return 0;
 }
@@ -89,8 +110,9 @@ constexpr std::int32_t TalkerCodeOf(std::string_view talker)
 constexpr std::uint32_t FormatterCodeOf(std::string_view formatter)
 {
     if (formatter.size() != 3) return 0;
-    for (std::size_t i = 0; i < kFormatterTable.size(); ++i) {
-        if (kFormatterTable[i].name == formatter) return static_cast<std::uint32_t>(i + 1);
+    const std::uint32_t key = detail::PackName(formatter);
+    for (std::size_t i = 0; i < detail::kFormatterKeys.size(); ++i) {
+        if (detail::kFormatterKeys[i] == key) return static_cast<std::uint32_t>(i + 1);
     }
     return 0;
 }

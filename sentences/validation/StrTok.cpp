@@ -1,5 +1,7 @@
 #include "sentences/validation/StrTok.h"
 
+#include <cstring>
+
 namespace korvan::sentences {
 
 namespace {
@@ -13,6 +15,26 @@ bool IsDelimiter(char c, const char* delimiters)
     return false;
 }
 
+// The run of delimiters, or of other characters, at the start of `text`. A single delimiter
+// (the comma of every field) is scanned for directly; fields are short, and the C library's
+// set scans cost more to set up than they save.
+std::size_t DelimiterRun(const char* text, const char* delimiters)
+{
+    if (delimiters == nullptr || delimiters[0] == '\0') return 0;
+    if (delimiters[1] != '\0') return std::strspn(text, delimiters);
+    const char* p = text;
+    while (*p == delimiters[0]) ++p;
+    return static_cast<std::size_t>(p - text);
+}
+std::size_t FieldRun(const char* text, const char* delimiters)
+{
+    if (delimiters == nullptr || delimiters[0] == '\0') return std::strlen(text);
+    if (delimiters[1] != '\0') return std::strcspn(text, delimiters);
+    const char* p = text;
+    while (*p != '\0' && *p != delimiters[0]) ++p;
+    return static_cast<std::size_t>(p - text);
+}
+
 }  // namespace
 
 char* CStrTok::FirstToken(char* text, const char* delimiters)
@@ -24,19 +46,19 @@ char* CStrTok::FirstToken(char* text, const char* delimiters)
 
 char* CStrTok::NextToken(const char* delimiters)
 {
+    tokenLength_ = 0;
     if (position_ == nullptr) return nullptr;
     const bool wasCut = savedChar_ != '\0';
     if (wasCut) *position_ = savedChar_;  // repair the previous cut
 
     char* start = position_;
     if (!keepEmpty) {
-        while (IsDelimiter(*start, delimiters)) ++start;
+        start += DelimiterRun(start, delimiters);
     } else if (wasCut && IsDelimiter(*start, delimiters)) {
         ++start;  // exactly the one delimiter that ended the previous field
     }
 
-    char* end = start;
-    while (*end != '\0' && !IsDelimiter(*end, delimiters)) ++end;
+    char* end = start + FieldRun(start, delimiters);
 
     if (*end == '\0') {
         savedChar_ = '\0';
@@ -47,7 +69,11 @@ char* CStrTok::NextToken(const char* delimiters)
         position_ = end;
     }
 
-    if (*start == '\0' && !keepEmpty) return nullptr;
+    tokenLength_ = static_cast<std::size_t>(end - start);
+    if (*start == '\0' && !keepEmpty) {
+        tokenLength_ = 0;
+        return nullptr;
+    }
     return start;
 }
 

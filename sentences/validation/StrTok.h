@@ -23,6 +23,8 @@
 // A token is valid until the next call. A caller that stops early leaves the end mark at the
 // last cut; FirstToken, Reset or SetPosition repair it, destruction does not.
 
+#include <cstddef>
+
 namespace korvan::sentences {
 
 class CStrTok {
@@ -50,10 +52,13 @@ public:
     char* Position() const { return position_; }
     // The character the last cut overwrote, 0 when nothing is cut.
     char SavedChar() const { return savedChar_; }
+    // The length of the token the last call returned (0 when it returned null).
+    std::size_t TokenLength() const { return tokenLength_; }
 
 private:
     char* position_ = nullptr;
     char savedChar_ = 0;
+    std::size_t tokenLength_ = 0;
 };
 
 }  // namespace korvan::sentences

@@ -154,6 +154,7 @@ TEST(ValidateFuzz, TokenizerRestoresAnyText)
              t = tok.NextToken(sets[m.Below(6)])) {
             ASSERT_GE(t, text.data());
             ASSERT_LE(t, text.data() + text.size());
+            ASSERT_EQ(tok.TokenLength(), std::strlen(t));  // the scans find the same end as a walk
             ASSERT_LE(++seen, original.size() + 1);
         }
         ASSERT_EQ(text, original);

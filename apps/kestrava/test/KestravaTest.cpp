@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -23,6 +24,8 @@
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
+#include "platform/win/BusDirectory.h"
+#include "platform/win/RuntimeFolder.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::kestrava {
@@ -156,12 +159,12 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 // The real program, twice.
 class KestravaProcess : public ::testing::Test {
 protected:
-    std::unique_ptr<QProcess> Start(const QStringList& arguments)
+    std::unique_ptr<QProcess> Start(const QStringList& arguments, const char* exitAfterStartupMs = "500")
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
-        env.insert("KORVAN_EXIT_AFTER_STARTUP_MS", "500");
+        env.insert("KORVAN_EXIT_AFTER_STARTUP_MS", exitAfterStartupMs);
         env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM"));  // offscreen, 1280 x 1024
         env.insert("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR"));  // the test's private bus
         p->setProcessEnvironment(env);
@@ -203,6 +206,23 @@ TEST_F(KestravaProcess, StartsInAnEmptyFolderOnceAndEndsByItself)
     // The ship was never configured: its default settings are not written back.
     EXPECT_FALSE(fs::exists(home / core::kSettingsBlockFileName));
     EXPECT_EQ(win::FindWindow("TApplication", "KORVAN"), 0u);
+}
+
+TEST_F(KestravaProcess, TerminationSignalsEndThroughTheOwnExitLeavingNoSocket)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        auto p = Start({"/NOSPLASH"}, "600000");
+        ASSERT_TRUE(WaitForWindow("TForm1", "Brisline KORVAN"));
+        const fs::path socket = win::BusDirectory(win::RuntimeFolder()).SocketPath(static_cast<pid_t>(p->processId()));
+        EXPECT_TRUE(fs::exists(socket));
+        ASSERT_EQ(::kill(static_cast<pid_t>(p->processId()), signal), 0);
+        ASSERT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        EXPECT_FALSE(fs::exists(socket));
+        EXPECT_EQ(win::FindWindow("TApplication", "KORVAN"), 0u);
+    }
 }
 
 TEST_F(KestravaProcess, StartsWithTheSplashWindowToo)

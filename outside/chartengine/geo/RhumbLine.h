@@ -11,8 +11,26 @@ namespace ce::geo {
 // The position reached from `start` along the rhumb line with that bearing and distance.
 int RL_DirPosComputation(const GeoPoint& start, GeoPoint& out, double bearingRad, double distanceNm);
 
+// The same for a short distance, as dead reckoning between reports needs it many times a
+// second: one step on the local tangent plane of the ellipsoid at the middle latitude, within a
+// couple of centimetres (two units of the 32-bit position) of RL_DirPosComputation up to
+// kShortRhumbNm, at a small part of its cost.
+// Longer distances and positions within a degree of a pole go to RL_DirPosComputation.
+inline constexpr double kShortRhumbNm = 1.0;
+int RL_DirPosShort(const GeoPoint& start, GeoPoint& out, double bearingRad, double distanceNm);
+
 // The rhumb-line distance and bearing (-pi..pi) from `from` to `to`, along the shorter way round
 // in longitude. Either output may be null.
 int RL_InvPosComputation(const GeoPoint& from, const GeoPoint& to, double* distanceNm, double* bearingRad);
+
+// Bounds of the rhumb-line distance from `from` to `to` (the shorter way round in longitude),
+// at a small part of the cost of RL_InvPosComputation: lowerNm <= its distance <= upperNm,
+// a band that narrows as the points come together (under a mile wide at 100 nautical miles).
+// For range tests, which then need the exact distance only near their limit.
+struct RhumbDistanceBounds {
+    double lowerNm;
+    double upperNm;
+};
+RhumbDistanceBounds RL_DistanceBounds(const GeoPoint& from, const GeoPoint& to);
 
 }  // namespace ce::geo

@@ -66,7 +66,7 @@ TEST_P(CrashSafety, EveryCommittedRecordSurvivesAKilledWriter) {
     for (int32_t id = 1; id <= committed; ++id) {
         Pt p;
         ASSERT_EQ(engine.ReadEqual(kPtIndex, KeyBytes(engine, kPtIndex, id, uint16_t(0)), Bytes(p)), kNoError) << id;
-        EXPECT_EQ(p.value, id * 3);
+        EXPECT_EQ(+p.value, id * 3);
     }
     // The index holds exactly the records of the data file.
     long walked = 0;

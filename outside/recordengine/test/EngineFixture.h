@@ -13,6 +13,7 @@
 
 namespace korvan::rec::test {
 
+// The records are packed: assertions take their fields by value (+o.id), never by reference.
 #pragma pack(push, 1)
 struct Obj {  // 16 bytes
     int16_t reserved = 0;

@@ -30,10 +30,10 @@ TEST_F(EngineTest, WrittenClosedAndReopenedReturnsEveryRecord) {
     Obj o;
     for (Status s = again.FirstRecord(kIdOnly, Bytes(o)); s == kNoError; s = again.ReadNext(kIdOnly, Bytes(o))) {
         if (o.id != 7777) {
-            EXPECT_EQ(o.lat * 7, o.id);
-            EXPECT_EQ(o.lon, -o.lat);
+            EXPECT_EQ(o.lat * 7, +o.id);
+            EXPECT_EQ(+o.lon, -o.lat);
         }
-        ids.insert(o.id);
+        ids.insert(+o.id);
     }
     EXPECT_EQ(ids.size(), 301u);
     EXPECT_EQ(again.ActiveRecordCount(kObjFile), 301);
@@ -74,7 +74,7 @@ TEST_F(EngineTest, KeyedReadsFollowEachIndexAndStepFromTheCurrentRecord) {
         Obj o;
         EXPECT_EQ((engine.*c.read)(c.index, c.key, Bytes(o)), c.status) << c.what;
         if (c.status == kNoError) {
-            EXPECT_EQ(o.id, c.id) << c.what;
+            EXPECT_EQ(+o.id, c.id) << c.what;
         }
     }
 
@@ -82,17 +82,17 @@ TEST_F(EngineTest, KeyedReadsFollowEachIndexAndStepFromTheCurrentRecord) {
     Obj o;
     ASSERT_EQ(engine.ReadEqual(kKindId, KeyBytes(engine, kKindId, int16_t(2), 20), Bytes(o)), kNoError);
     ASSERT_EQ(engine.ReadNext(kIdOnly, Bytes(o)), kNoError);
-    EXPECT_EQ(o.id, 30);
+    EXPECT_EQ(+o.id, 30);
     ASSERT_EQ(engine.ReadPrevious(kIdOnly, Bytes(o)), kNoError);
-    EXPECT_EQ(o.id, 20);
+    EXPECT_EQ(+o.id, 20);
     ASSERT_EQ(engine.ReadPrevious(kIdOnly, Bytes(o)), kNoError);
-    EXPECT_EQ(o.id, 10);
+    EXPECT_EQ(+o.id, 10);
     ASSERT_EQ(engine.ReadNext(kKindPlace, Bytes(o)), kNoError);  // (1,9,9) -> (2,-7,1)
-    EXPECT_EQ(o.id, 20);
+    EXPECT_EQ(+o.id, 20);
 
     std::vector<int32_t> backwards;
     for (Status s = engine.LastRecord(kKindId, Bytes(o)); s == kNoError; s = engine.ReadPrevious(kKindId, Bytes(o)))
-        backwards.push_back(o.id);
+        backwards.push_back(+o.id);
     EXPECT_EQ(backwards, (std::vector<int32_t>{5, 30, 20, -4, 10}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(EngineTest, DuplicateUniqueKeyIsRefusedWholly) {
     o.lon = 60;
     EXPECT_EQ(engine.UpdateRecord(kObjFile, Bytes(o)), kDuplicateKey);
     ASSERT_EQ(engine.ReadEqual(kIdOnly, KeyBytes(engine, kIdOnly, 2), Bytes(o)), kNoError);
-    EXPECT_EQ(o.lon, 61);
+    EXPECT_EQ(+o.lon, 61);
     o.lon = 70;
     ASSERT_EQ(engine.UpdateRecord(kObjFile, Bytes(o)), kNoError);
     EXPECT_NE(engine.KeyExists(kKindPlace, KeyBytes(engine, kKindPlace, int16_t(2), 50, 70)), 0);
@@ -147,7 +147,7 @@ TEST_F(EngineTest, RemovingWhileSteppingVisitsEveryRecordOfAnOwner) {
         s = engine.ReadNext(kPtIndex, Bytes(p));
     }
     EXPECT_EQ(removed, 20);
-    EXPECT_EQ(p.id, 8);
+    EXPECT_EQ(+p.id, 8);
     EXPECT_EQ(engine.ActiveRecordCount(kPtFile), 20);
 }
 
@@ -193,7 +193,7 @@ TEST_F(EngineTest, DuplicatesIndexKeepsEqualKeysInAddingOrder) {
     Named n;
     std::vector<int32_t> order;
     for (Status s = engine.FirstRecord(kNameIndex, Bytes(n)); s == kNoError; s = engine.ReadNext(kNameIndex, Bytes(n)))
-        order.push_back(n.mmsi);
+        order.push_back(+n.mmsi);
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 4, 5, 3}));
 
     // A name key with position 0 finds the first of the equal names.
@@ -201,13 +201,13 @@ TEST_F(EngineTest, DuplicatesIndexKeepsEqualKeysInAddingOrder) {
     std::memcpy(key.data(), "ALPHA", 5);
     ASSERT_EQ(engine.PrepareKey(kNameIndex, key), kNoError);
     ASSERT_EQ(engine.ReadAtLeast(kNameIndex, key, Bytes(n)), kNoError);
-    EXPECT_EQ(n.mmsi, 1);
+    EXPECT_EQ(+n.mmsi, 1);
     // ... and a one-per-MMSI rewrite through the unique index.
     ASSERT_EQ(engine.ReadEqual(kMmsiIndex, KeyBytes(engine, kMmsiIndex, 4), Bytes(n)), kNoError);
     std::memcpy(n.name, "ZULU\0", 5);
     ASSERT_EQ(engine.UpdateRecord(kNamedFile, Bytes(n)), kNoError);
     ASSERT_EQ(engine.LastRecord(kNameIndex, Bytes(n)), kNoError);
-    EXPECT_EQ(n.mmsi, 4);
+    EXPECT_EQ(+n.mmsi, 4);
 }
 
 TEST_F(EngineTest, BatchReadDeliversAnOwnersRecordsInBatches) {
@@ -239,9 +239,9 @@ TEST_F(EngineTest, BatchReadDeliversAnOwnersRecordsInBatches) {
         for (int i = 0; i < req.placed; ++i) {
             Pt p;
             std::memcpy(&p, buffer.data() + size_t(i) * entry + 4, sizeof p);
-            ASSERT_EQ(p.id, 7);
-            ASSERT_EQ(p.value, p.number == 5000 ? 0 : p.number * 10);
-            numbers.push_back(p.number);
+            ASSERT_EQ(+p.id, 7);
+            ASSERT_EQ(+p.value, p.number == 5000 ? 0 : p.number * 10);
+            numbers.push_back(+p.number);
         }
         if (placed.size() == 1) {
             // A write to the file between two batches does not lose the place.
@@ -294,7 +294,7 @@ TEST_F(EngineTest, LostOrStaleIndexFileIsRefusedAndRebuiltFromTheDataFile) {
     EXPECT_EQ(engine.ActiveRecordCount(kObjFile), 50);
     Obj o;
     ASSERT_EQ(engine.ReadEqual(kKindPlace, KeyBytes(engine, kKindPlace, int16_t(2), 33, 33), Bytes(o)), kNoError);
-    EXPECT_EQ(o.id, 33);
+    EXPECT_EQ(+o.id, 33);
 
     // Stale: an index file from before later writes is refused too.
     ASSERT_EQ(AddObj(2, 51, 51, 51), kNoError);
@@ -333,7 +333,7 @@ TEST_F(EngineTest, RebuildRemovesLaterDuplicatesAndRecordsOfWrongLength) {
     EXPECT_EQ(engine.ActiveRecordCount(kObjFile), 2);
     Obj o;
     ASSERT_EQ(engine.ReadEqual(kIdOnly, KeyBytes(engine, kIdOnly, 1), Bytes(o)), kNoError);
-    EXPECT_EQ(o.kind, 2);  // the earlier record stays
+    EXPECT_EQ(+o.kind, 2);  // the earlier record stays
     const std::string log = korvan::test::readFile(engine.StatusLogPath());
     EXPECT_NE(log.find("duplicate key in index 3"), std::string::npos) << log;
     EXPECT_NE(log.find("has length 5 and was removed"), std::string::npos) << log;

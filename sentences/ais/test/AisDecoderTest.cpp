@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/ais/AisMetHydro.h"
@@ -108,6 +110,22 @@ TEST_F(AisDecoderTest, RangeGate) {
     EXPECT_EQ(Vdm(PositionReport(211000112, 10.0, -60.0)), kTargetStored);  // 6840 NM < 9999
 }
 
+TEST_F(AisDecoderTest, RangeGateIsExactAtItsLimit) {
+    core::IniGlobals.ais_sleep_filter = true;
+    core::IniGlobals.AisActivationRangeNm = 3.0;
+    TargetInputs.aisDisplayRangeNm = 6.0;
+    TargetInputs.UsedTargetCount = 499;  // limit 50
+    uint32_t mmsi = 211000115;
+    for (const double bearing : {0.0, 45.0, 100.0, 270.0}) {
+        for (const double nm : {49.995, 50.005}) {
+            ce::GeoPoint at{};
+            ASSERT_EQ(ce::geo::RL_DirPosComputation(TargetInputs.OwnPosition, at, ce::geo::deg2rad(bearing), nm), 0);
+            const int32_t stored = Vdm(PositionReport(mmsi++, ce::geo::nrm2deg(at.lon), ce::geo::nrm2deg(at.lat)));
+            EXPECT_EQ(stored, nm < 50.0 ? kTargetStored : 0) << bearing << " " << nm;
+        }
+    }
+}
+
 TEST_F(AisDecoderTest, ShortPayloadsAreDropped) {
     const std::string full = PositionReport(211000120, 10.0, 54.1);
     EXPECT_EQ(Vdm(full.substr(0, 27)), 0);  // 162 bits of 168
@@ -164,6 +182,7 @@ std::string AidToNavigation(uint32_t mmsi, int status, bool offPosition, bool is
     w.Put(5, 9).Put(5, 9).Put(5, 6).Put(5, 6).Put(1, 4).Put(50, 6).Put(offPosition, 1).Put(static_cast<uint64_t>(status), 8);
     w.Put(0, 1).Put(isVirtual, 1).Put(0, 1).Put(0, 1);
     if (!extension.empty()) w.PutText(extension, static_cast<int>(extension.size()));
+    w.Put(0x3F, (6 - w.BitCount() % 6) % 6);  // spare and fill bits set, as some stations send them
     return w.Armoured();
 }
 
@@ -198,15 +217,24 @@ TEST_F(AisDecoderTest, AidToNavigationClassesAndFlags) {
     }
 }
 
-TEST_F(AisDecoderTest, AidToNavigationNameExtension) {
+TEST_F(AisDecoderTest, AidToNavigationNameExtensionReadsWholeCharactersOnly) {
     struct Case {
         std::string extension;
+        size_t payloadChars;
         const char* name;
-    } cases[] = {{"", "BUOY"}, {"XYZ", "BUOYXYZ"}, {"ABCDEFGHIJKLMN", "BUOYABCDEFGHIJKL"}};
+    } cases[] = {
+        {"", 46, "BUOY"},                                     // 4 fill bits: no character
+        {"AB", 48, "BUOYAB"},                                 // 288 bits: 2 characters
+        {"XYZ", 49, "BUOYXYZ"},
+        {"ABCDEFGHIJK", 57, "BUOYABCDEFGHIJK"},               // 342 bits: 11
+        {"ABCDEFGHIJKLMN", 60, "BUOYABCDEFGHIJKLMN"},         // 360 bits, the most: 14
+        {"ABCDEFGHIJKLMNOP", 62, "BUOYABCDEFGHIJKLMN"},       // beyond the message's length
+    };
     uint32_t mmsi = 992110100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);
         const std::string payload = AidToNavigation(mmsi, 0, false, false, 0, c.extension);
+        ASSERT_EQ(payload.size(), c.payloadChars);
         Vdm(payload);
         EXPECT_STREQ(TargetTable[static_cast<size_t>(SlotOf(static_cast<int32_t>(mmsi)))].Name, c.name);
         ++mmsi;

@@ -54,6 +54,12 @@ protected:
         core::SettingsBlock.tc_ap_type = static_cast<uint8_t>(autopilotType);
     }
 
+    // Sentences of a channel that came to an end, whichever way: decoded, refused or dropped.
+    static uint64_t SentencesEnded(int channel = 0) {
+        const DecoderCounters& c = DecoderCountersOf(channel);
+        return c.sentences + c.badChecksum + c.noChecksum + c.unidentified + c.overLong + c.abandoned + c.replay;
+    }
+
     // Decodes a sentence given without "*hh" on a channel, with its checksum and CR LF.
     static int Feed(const std::string& sentence, int channel = 0, int queue = -1) {
         return DecodeSentences(channel, queue, WithNmeaChecksum(sentence));

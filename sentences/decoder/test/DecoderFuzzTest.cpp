@@ -2,6 +2,8 @@
 // outside its buffers (run under the sanitizers), and every sentence that is not dropped is
 // one that was sent.
 
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -43,6 +45,7 @@ TEST_F(DecoderFuzz, RandomBytesAreDroppedWithoutHarm) {
     ConfigureEverything();
     std::mt19937 rng(20261216);
     std::uniform_int_distribution<int> byte(0, 255), length(0, 1500), channel(-2, 20);
+    std::array<uint64_t, kInputChannels> starts{}, bytes{};
     for (int round = 0; round < 3000; ++round) {
         std::string chunk(static_cast<size_t>(length(rng)), '\0');
         for (char& c : chunk) c = static_cast<char>(byte(rng));
@@ -51,9 +54,24 @@ TEST_F(DecoderFuzz, RandomBytesAreDroppedWithoutHarm) {
             const char marks[] = {'$', '!', '*', '\r', ','};
             chunk[rng() % chunk.size()] = marks[rng() % 5];
         }
-        DecodeSentences(channel(rng), static_cast<int>(rng() % 3) - 1, chunk);
+        const int on = channel(rng);
+        DecodeSentences(on, static_cast<int>(rng() % 3) - 1, chunk);
+        if (on < 0 || on >= kInputChannels) continue;
+        for (const char c : chunk) {
+            starts[on] += c == '$' || c == '!';
+            bytes[on] += c != '\r' && c != '\n';
+        }
     }
-    SUCCEED();
+    // Every sentence that ended was begun by a start character, and no byte was counted twice;
+    // each channel still decodes a clean sentence after the noise.
+    for (int on = 0; on < kInputChannels; ++on) {
+        SCOPED_TRACE(on);
+        EXPECT_LE(SentencesEnded(on), starts[on]);
+        EXPECT_LE(DecoderCountersOf(on).ignoredBytes, bytes[on]);
+        const uint64_t decoded = DecoderCountersOf(on).sentences;
+        DecodeSentences(on, -1, "\r\n" + WithNmeaChecksum(kSentences[0]));
+        EXPECT_EQ(DecoderCountersOf(on).sentences, decoded + 1);
+    }
 }
 
 TEST_F(DecoderFuzz, MutatedSentencesAreEitherDroppedOrDecoded) {
@@ -61,12 +79,17 @@ TEST_F(DecoderFuzz, MutatedSentencesAreEitherDroppedOrDecoded) {
     TrackControl(0);  // checksums required
     std::mt19937 rng(4711);
     uint64_t sent = 0;
-    for (int round = 0; round < 20000; ++round) {
+    constexpr int kRounds = 20000;
+    for (int round = 0; round < kRounds; ++round) {
         std::string s = WithNmeaChecksum(kSentences[rng() % kSentences.size()]);
         const int mutation = static_cast<int>(rng() % 6);
-        const size_t at = rng() % s.size();
+        // Mutations keep the start character and take no framing character into the body, so
+        // that every line fed begins exactly one sentence.
+        const size_t at = 1 + rng() % (s.find('*') - 1);
+        char changed = static_cast<char>(rng() % 256);
+        if (std::strchr("$!*\r\n", changed) != nullptr) changed = ',';
         switch (mutation) {
-            case 0: s[at] = static_cast<char>(rng() % 256); break;            // one byte changed
+            case 0: s[at] = changed; break;                                     // one byte changed
             case 1: s.erase(at, 1 + rng() % 8); break;                          // bytes lost
             case 2: s.insert(at, std::string(1 + rng() % 200, ',')); break;    // fields added
             case 3: s = s.substr(0, at); break;                                 // truncated line
@@ -81,6 +104,10 @@ TEST_F(DecoderFuzz, MutatedSentencesAreEitherDroppedOrDecoded) {
     EXPECT_EQ(DecoderCountersOf(0).sentences, before + 1);
     EXPECT_GE(DecoderCountersOf(0).sentences, sent);  // the untouched ones all came through
     EXPECT_GT(DecoderCountersOf(0).badChecksum, 0u);
+    // Each line fed ended once: decoded, refused, cut off by the next line, or too long.
+    EXPECT_EQ(SentencesEnded(0), kRounds + 1u);
+    EXPECT_GT(DecoderCountersOf(0).abandoned, 0u);
+    EXPECT_GT(DecoderCountersOf(0).overLong, 0u);
     // Whatever got through, the own-ship values stayed in their ranges.
     EXPECT_GE(OwnShipSensors.heading, 0.0f);
     EXPECT_LT(OwnShipSensors.heading, 360.0f);

@@ -2,6 +2,7 @@
 // environment families.
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "outside/chartengine/geo/Units.h"
@@ -316,6 +317,41 @@ TEST_F(OwnShipSentences, EnvironmentFamily) {
          {"$XXBRG,1,2,3,90,R"}, [] { EXPECT_EQ(S().receivedBearing, 30); EXPECT_EQ(S().receivedBearingAge, 10); }},
     };
     RunCases(cases, ResetAll);
+}
+
+// Numbers that no sensor sends: far too long, far too negative, not numbers at all, or empty.
+// Whole-number values taken from them stay in their ranges, and nothing converts out of range
+// (the sanitizer build traps that).
+TEST_F(OwnShipSentences, HostileNumberFieldsKeepWholeNumbersInRange) {
+    const std::string huge = "777777777777777777770717", negative = "-77777777777777777777777";
+    struct Field {
+        std::string text;
+        int second;   // UTC second after "1337<text>" as a time field, -1: not a time
+        int bearing;  // received true bearing after BRG with the field, -1: not a number
+    };
+    const Field fields[] = {
+        {huge, 59, INT16_MAX}, {negative, -1, INT16_MIN}, {"nan", -1, -1}, {"1e999", -1, -1},
+        {".", -1, -1},         {"-", -1, -1},             {"", -1, -1},    {"30.5", 30, 30},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE("field \"" + field.text + "\"");
+        for (const char* time : {"$GPZDA,1337%s,01,06,2026", "$GPGGA,1337%s,0100.000,N,00100.000,E,1,08,0.9,,,,,,"}) {
+            ResetAll();
+            Configure(1, 0, kKindGGA);
+            OwnShipSensors.utcSecond = -1;
+            std::string sentence = time;
+            sentence.replace(sentence.find("%s"), 2, field.text);
+            Feed(sentence);
+            EXPECT_EQ(S().utcSecond, field.second) << sentence;
+            if (field.second >= 0) {
+                EXPECT_EQ(S().utcMinute, 37) << sentence;
+            }
+        }
+        ResetAll();
+        OwnShipSensors.receivedBearing = -1;
+        Feed("$XXBRG,1,2,3," + field.text + ",T");
+        EXPECT_EQ(S().receivedBearing, field.bearing);
+    }
 }
 
 TEST_F(OwnShipSentences, DptWithANegativeOffsetRaisesTheSounderMismatch) {

@@ -193,16 +193,24 @@ TEST_F(EquipmentSentences, AnotherStationsConningAsLogDepthAndWind) {
     EXPECT_FLOAT_EQ(OwnShipSensors.speedThroughWater, 12.5f);
 }
 
-TEST_F(EquipmentSentences, MalformedInputNeverCrashes) {
+TEST_F(EquipmentSentences, MalformedInputIsHandledWithoutHarm) {
     TargetInputs.sensorPositionValid = true;
+    uint64_t fed = 0;
     for (const char* s : {"$PRTNS", "$PRTNS,", "$PRTNS,T,T", "$PRTNS,C", "$PRTNS,C,1,x,y,z", "$PRTNS,L,,,",
                           "$PRTNS,P,nan,inf,1", "$DNCN", "$DNCN,99", "$DNPE", "$POBLN", "$PRHO,,,,",
                           "$PRTNS,T,T,-5,1e400,1,1,1,X", "$PZRVC", "$PZRVC,,,,,,,"}) {
         Feed(s);
+        ++fed;
     }
     core::IniGlobals.new_trinav_format = true;
-    for (const char* s : {"$PRTNS,A", "$PRTNS,L", "$PRTNS,B,B", "$PRTNS,V"}) Feed(s);
-    SUCCEED();
+    for (const char* s : {"$PRTNS,A", "$PRTNS,L", "$PRTNS,B,B", "$PRTNS,V"}) {
+        Feed(s);
+        ++fed;
+    }
+    // Each one reached its handler (they all carry a known address and a good checksum) and
+    // came back.
+    EXPECT_EQ(DecoderCountersOf(0).sentences, fed);
+    EXPECT_EQ(SentencesEnded(0), fed);
 }
 
 }  // namespace

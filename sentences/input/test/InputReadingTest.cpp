@@ -12,6 +12,7 @@
 #include "platform/serial/FakeSerialLine.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/NmeaQueueSource.h"
 #include "sentences/ports/PortTable.h"
@@ -110,6 +111,19 @@ TEST_F(InputReading, AnyInputOnTheContactAlarmPortAcknowledgesOrSilences) {
     EXPECT_EQ(silenced, 1);
     ReadAllInputs();
     EXPECT_EQ(acknowledged + silenced, 2);
+}
+
+TEST_F(InputReading, ANewInstallationHasNoAlarmPortAndDecodesCom1) {
+    int acknowledged = 0;
+    GlobalSentenceHooks().remoteAcknowledge = [&] { ++acknowledged; };
+    core::SetSettingsBlockDefaults(core::SettingsBlock);
+    EXPECT_EQ(AlarmPortIndex(), kNoPort);
+    Configure(5, 0, kKindHDT);
+    serial::FakeSerialLine* line = FakePort(0);
+    line->Feed(WithNmeaChecksum("$HEHDT,10.0,T"));
+    ReadAllInputs();
+    EXPECT_EQ(acknowledged, 0);
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
 }
 
 TEST_F(InputReading, LineErrorsOnASentencePortAreCountedAndTheDataStillDecoded) {

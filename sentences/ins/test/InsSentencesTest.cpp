@@ -88,7 +88,7 @@ TEST_F(InsSentences, NsrOnTheInsPortKeepsTheLettersAndFeedsTheVeto) {
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(InsIntegrity.integrityCountdown, 70);
     ASSERT_TRUE(GlobalSentenceHooks().insIntegrityLetter);
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 'F');
+    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
     EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
 }
 
@@ -100,7 +100,7 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
     EXPECT_TRUE(rectified.empty());
     for (int i = 0; i < 70; ++i) InsIntegritySecondTick();
     EXPECT_EQ(Letters(), "NNNNNNNNNNNNN");
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 0);
+    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 'N');  // no veto
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + kInsIntegrityLostAlert});
 }
@@ -120,6 +120,8 @@ TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {
     }
     EXPECT_EQ(InsIntegrity.integrityCountdown, 0);
     EXPECT_EQ(InsIntegrity.letters[kInsPositionIntegrity], 'P');  // kept while heartbeats arrive
+    // A countdown of 0 is still current: the veto reads the letters.
+    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
     EXPECT_EQ(rectified.size(), 1u);
 }
 

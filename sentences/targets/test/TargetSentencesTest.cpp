@@ -1,5 +1,6 @@
 // The decoder's radar and AIS handlers, fed through the decoder as a port delivers them.
 
+#include <cstdint>
 #include <thread>
 
 #include "sentences/decoder/SensorAcceptance.h"
@@ -60,6 +61,18 @@ TEST_F(TargetSentencesTest, RadarSelection) {
     EXPECT_EQ(SlotOf(5), -1);
 }
 
+TEST_F(TargetSentencesTest, TtdAndTlbGoToRadar2WhenRadar1SharesThePortWithAnotherKind) {
+    Configure(kSlotRadarTargets1, kRadarPort, 9);  // TTM
+    Configure(kSlotRadarTargets2, kRadarPort, kKindTTDTLB);
+    TargetConnector().LabelMode = true;
+    TargetInputs.sensorPositionValid = true;
+    Feed("!RATTD,01,01,,01P0h0h0h0h0P0l0,0", kRadarPort);
+    EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets2], 10);
+    EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], -1);
+    EXPECT_GE(SlotOf(3001), 0);
+    EXPECT_EQ(SlotOf(1001), -1);
+}
+
 TEST_F(TargetSentencesTest, TtdNeedsAValidOwnPosition) {
     Configure(kSlotRadarTargets1, kRadarPort, kKindTTDTLB);
     TargetConnector().LabelMode = true;
@@ -94,6 +107,24 @@ TEST_F(TargetSentencesTest, RadarCursor) {
     OwnShipSensors.headingForCalculations = 100.0f;
     Feed("$RARSD,,,1.25,47.5,,,,,0.8,300.0,12.0,N,H", kRadarPort);
     EXPECT_NEAR(OwnShipSensors.cursorBearing, 40.0001, 1e-3);
+}
+
+TEST_F(TargetSentencesTest, RadarCursorKeepsWhatWasReadBeforeAMalformedNumber) {
+    Configure(kSlotRadarCursor1, kRadarPort);
+    OwnShipSensors.headingForCalculations = 100.0f;
+    // The cursor bearing is malformed: the range before it is taken; bearing, range scale and
+    // rotation keep their reset values.
+    Feed("$RARSD,,,1.25,47.5,,,,,0.8,x,12.0,N,H", kRadarPort);
+    EXPECT_EQ(OwnShipSensors.cursorRange, 80);
+    EXPECT_FLOAT_EQ(OwnShipSensors.cursorBearing, 0.0f);
+    EXPECT_EQ(OwnShipSensors.cursorAge, 20);
+    EXPECT_FLOAT_EQ(radarRangeScale, 0.0f);
+    // A malformed VRM: nothing after it is read, so the cursor is 0.
+    Feed("$RARSD,,,1.2.5,47.5,,,,,0.8,10.0,12.0,N,H", kRadarPort);
+    EXPECT_EQ(OwnShipSensors.cursorRange, 0);
+    // A range no radar sends stays in range.
+    Feed("$RARSD,,,,,,,,,99999999999999999999999,10.0,12.0,N,N", kRadarPort);
+    EXPECT_EQ(OwnShipSensors.cursorRange, INT32_MAX);
 }
 
 TEST_F(TargetSentencesTest, VdmAssemblyAndForwarding) {

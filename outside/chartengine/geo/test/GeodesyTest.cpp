@@ -3,9 +3,11 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Rhumb.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 
 #include "outside/chartengine/geo/GeoPolygon.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -155,6 +157,51 @@ TEST(RhumbLine, MatchesRhumbOnTheEllipsoid)
         EXPECT_NEAR(nrm2deg(out.lat), p.lat2, 1e-6);
         EXPECT_NEAR(std::remainder(nrm2deg(out.lon) - p.lon2, 360.0), 0.0, 1e-5);
     }
+}
+
+TEST(RhumbLine, ShortStepsMatchTheFullSolution)
+{
+    double worstMetres = 0.0;
+    for (const double lat : {0.0, -33.9, 54.2, 71.0, 80.5, 88.9, 89.5})
+        for (const double lon : {10.0, 179.99999, -179.99999})
+            for (int bearing = 0; bearing < 360; bearing += 15)
+                for (const double nm : {0.0, 0.004, 0.34, 1.0, 3.0}) {
+                    const double b = bearing * kPi / 180.0;
+                    GeoPoint full{}, step{};
+                    ASSERT_EQ(RL_DirPosComputation(at(lon, lat), full, b, nm), 0);
+                    ASSERT_EQ(RL_DirPosShort(at(lon, lat), step, b, nm), 0);
+                    const double north = (nrm2deg(step.lat) - nrm2deg(full.lat)) * 111320.0;
+                    const double east = std::remainder(nrm2deg(step.lon) - nrm2deg(full.lon), 360.0) * 111320.0 *
+                                        std::cos(lat * kPi / 180.0);
+                    worstMetres = std::max(worstMetres, std::hypot(north, east));
+                }
+    EXPECT_LT(worstMetres, 0.02);  // two units of the 32-bit position
+    GeoPoint out{1, 2};
+    EXPECT_NE(RL_DirPosShort(at(0, 0), out, kNaN, 0.1), 0);
+    EXPECT_EQ(out, (GeoPoint{1, 2}));
+}
+
+TEST(RhumbLine, DistanceBoundsHoldTheExactDistance)
+{
+    std::mt19937 random(61162);
+    std::uniform_real_distribution<double> lat(-89.9, 89.9), lon(-180.0, 180.0), near(-1.5, 1.5);
+    double widestAt100 = 0.0;
+    for (int n = 0; n < 20000; ++n) {
+        const GeoPoint from = at(lon(random), lat(random));
+        // Half the pairs far apart (across the equator and the date line too), half near.
+        const GeoPoint to = n % 2 ? at(lon(random), lat(random))
+                                  : at(nrm2deg(from.lon) + near(random), std::clamp(nrm2deg(from.lat) + near(random), -90.0, 90.0));
+        double exact = 0;
+        ASSERT_EQ(RL_InvPosComputation(from, to, &exact, nullptr), 0);
+        const RhumbDistanceBounds b = RL_DistanceBounds(from, to);
+        ASSERT_LE(b.lowerNm, exact) << n;
+        ASSERT_GE(b.upperNm, exact) << n;
+        if (exact <= 100.0 && std::fabs(nrm2deg(from.lat)) < 70.0) widestAt100 = std::max(widestAt100, b.upperNm - b.lowerNm);
+    }
+    EXPECT_LT(widestAt100, 1.0);
+    const RhumbDistanceBounds same = RL_DistanceBounds(at(10, 54), at(10, 54));
+    EXPECT_LE(same.lowerNm, 0.0);
+    EXPECT_NEAR(same.upperNm, 0.0, 1e-5);
 }
 
 TEST(RhumbLine, OverAPoleFailsAndKeepsTheOutput)

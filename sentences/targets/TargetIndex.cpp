@@ -1,0 +1,191 @@
+#include "sentences/targets/TargetIndex.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <utility>
+
+#include "sentences/targets/ArpaRecord.h"
+
+namespace korvan::sentences {
+
+namespace {
+
+constexpr uint32_t kNoMmsi = 0;
+constexpr int32_t kFreeNumber = -1;
+constexpr int kWords = (kTargetSlots + 63) / 64;
+
+// Key to slot, in one flat table with open addressing (linear probing, at most a quarter
+// full), so that a lookup reads one or two neighbouring entries instead of following list
+// nodes about the heap. The key `none` marks an empty entry and is never stored.
+class FlatSlotMap {
+public:
+    explicit FlatSlotMap(uint32_t none) : none_(none) { Clear(); }
+
+    void Clear() { entries_.fill({none_, -1}); }
+    // The entry of `key`, or the empty one where it would go.
+    std::pair<uint32_t, int>& At(uint32_t key) {
+        size_t i = Home(key);
+        while (entries_[i].first != key && entries_[i].first != none_) i = (i + 1) & kMask;
+        return entries_[i];
+    }
+    int Find(uint32_t key) const {
+        for (size_t i = Home(key);; i = (i + 1) & kMask) {
+            if (entries_[i].first == key) return entries_[i].second;
+            if (entries_[i].first == none_) return -1;
+        }
+    }
+    // Removes the entry of `key` (present), moving later entries of its run back into the gap.
+    void Erase(uint32_t key) {
+        size_t gap = &At(key) - entries_.data();
+        for (size_t i = (gap + 1) & kMask; entries_[i].first != none_; i = (i + 1) & kMask) {
+            const size_t home = Home(entries_[i].first);
+            // An entry may fill the gap when its home does not lie after the gap on its way.
+            if (((i - home) & kMask) >= ((i - gap) & kMask)) {
+                entries_[gap] = entries_[i];
+                gap = i;
+            }
+        }
+        entries_[gap] = {none_, -1};
+    }
+
+private:
+    static constexpr size_t kSize = 8192;  // four times the slots
+    static constexpr size_t kMask = kSize - 1;
+    static size_t Home(uint32_t key) { return (key * 2654435769u) >> (32 - 13); }
+
+    uint32_t none_;
+    std::array<std::pair<uint32_t, int>, kSize> entries_;
+};
+static_assert(kTargetSlots * 4 <= 8192);
+
+// The lowest slot of each key; slots that share a key are found again in `keys` when the
+// lowest one leaves it.
+template <typename Key>
+class KeyIndex {
+public:
+    explicit KeyIndex(Key none) : none_(none), lowest_(static_cast<uint32_t>(none)) {}
+
+    void Clear() {
+        lowest_.Clear();
+        keys_.fill(none_);
+    }
+    Key KeyOf(int slot) const { return keys_[static_cast<size_t>(slot)]; }
+    void Set(int slot, Key key) {
+        const Key old = keys_[static_cast<size_t>(slot)];
+        if (old == key) return;
+        keys_[static_cast<size_t>(slot)] = key;
+        if (old != none_) Leave(slot, old);
+        if (key != none_) {
+            std::pair<uint32_t, int>& entry = lowest_.At(static_cast<uint32_t>(key));
+            if (entry.second < 0 || slot < entry.second) entry = {static_cast<uint32_t>(key), slot};
+        }
+    }
+    int Find(Key key) const { return lowest_.Find(static_cast<uint32_t>(key)); }
+
+private:
+    void Leave(int slot, Key key) {
+        const uint32_t packed = static_cast<uint32_t>(key);
+        if (lowest_.Find(packed) != slot) return;
+        const auto next = std::find(keys_.begin() + slot + 1, keys_.end(), key);
+        if (next == keys_.end()) lowest_.Erase(packed);
+        else lowest_.At(packed).second = static_cast<int>(next - keys_.begin());
+    }
+
+    Key none_;
+    std::array<Key, kTargetSlots> keys_{};
+    FlatSlotMap lowest_;
+};
+
+struct Index {
+    bool built = false;
+    KeyIndex<uint32_t> mmsi{kNoMmsi};
+    KeyIndex<int32_t> number{kFreeNumber};
+    std::array<uint64_t, kWords> free{};  // bit set: the slot is free
+    int freeCount = 0;
+
+    void SetFree(int slot, bool isFree) {
+        const uint64_t bit = uint64_t{1} << (slot % 64);
+        uint64_t& word = free[static_cast<size_t>(slot / 64)];
+        if (((word & bit) != 0) == isFree) return;
+        word ^= bit;
+        freeCount += isFree ? 1 : -1;
+    }
+    void Take(int slot) {
+        const Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
+        mmsi.Set(slot, t.Dynamic.Mmsi);
+        number.Set(slot, t.Number);
+        SetFree(slot, t.Number == kFreeNumber);
+    }
+};
+
+Index& TheIndex() {
+    static Index index;
+    return index;
+}
+
+Index& BuiltIndex() {
+    Index& index = TheIndex();
+    if (!index.built) IndexTargetTable();
+    return index;
+}
+
+}  // namespace
+
+void IndexTargetTable() {
+    Index& index = TheIndex();
+    index.mmsi.Clear();
+    index.number.Clear();
+    index.free.fill(0);
+    index.freeCount = 0;
+    index.built = true;
+    for (int s = kTargetSlots - 1; s >= 0; --s) index.Take(s);  // from the top: no rescans
+}
+
+void NoteTargetSlot(int slot) {
+    if (slot < 0 || slot >= kTargetSlots) return;
+    Index& index = TheIndex();
+    if (index.built) index.Take(slot);
+}
+
+int SlotOfMmsi(uint32_t mmsi) {
+    if (mmsi == kNoMmsi) return -1;
+    int s = BuiltIndex().mmsi.Find(mmsi);
+    if (s >= 0 && TargetTable[static_cast<size_t>(s)].Dynamic.Mmsi != mmsi) {
+        IndexTargetTable();
+        s = TheIndex().mmsi.Find(mmsi);
+    }
+    return s;
+}
+
+int SlotOfNumber(int32_t number) {
+    if (number == kFreeNumber) return -1;
+    int s = BuiltIndex().number.Find(number);
+    if (s >= 0 && TargetTable[static_cast<size_t>(s)].Number != number) {
+        IndexTargetTable();
+        s = TheIndex().number.Find(number);
+    }
+    return s;
+}
+
+int FirstFreeSlot(int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, kTargetSlots);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Index& index = BuiltIndex();
+        if (index.freeCount == 0) return -1;  // the table is full: a taken slot is never free
+        int found = -1;
+        for (int s = from; s < to && found < 0;) {
+            const uint64_t word = index.free[static_cast<size_t>(s / 64)] >> (s % 64);
+            if (word != 0) found = s + std::countr_zero(word);
+            else s = (s / 64 + 1) * 64;
+        }
+        if (found >= to) found = -1;
+        if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;
+        IndexTargetTable();  // a writer took the slot without telling the index
+    }
+    return -1;
+}
+
+}  // namespace korvan::sentences
