@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -50,7 +51,7 @@ Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const Gda
     const char* const options[] = {
         applyUpdates ? "UPDATES=APPLY" : "UPDATES=IGNORE", "SPLIT_MULTIPOINT=OFF", "ADD_SOUNDG_DEPTH=OFF",
         "LNAM_REFS=ON", "RETURN_LINKAGES=OFF", "RETURN_PRIMITIVES=OFF", "PRESERVE_EMPTY_NUMBERS=ON",
-        "RECODE_BY_DSSI=ON", "LIST_AS_STRING=OFF", nullptr};
+        "RECODE_BY_DSSI=ON", "LIST_AS_STRING=ON", nullptr};
     const char* const drivers[] = {"S57", nullptr};
     Dataset ds(GDALOpenEx(file.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options, nullptr));
     if (!ds) {
@@ -140,8 +141,22 @@ bool packGeometry(OGRGeometryH g, ObjectRecord& o)
     return boundsOfChains(chains, o.bounds);
 }
 
+// A list attribute's text ("17,4", ",3") as its elements in the cell's positions; an empty
+// element stays in its place as 0 (no S-57 enumeration uses 0).
+std::vector<int32_t> listOf(const char* text)
+{
+    std::vector<int32_t> list;
+    if (!text || !*text) return list;
+    for (const char* p = text;; ++p) {
+        list.push_back(std::atoi(p));
+        p = std::strchr(p, ',');
+        if (!p) break;
+    }
+    return list;
+}
+
 // The field's value in the form of the attribute's S-57 type: lists (the driver gives them as
-// strings or integers) as int32 vectors, enumerations and integers as int32, floats as double,
+// the cell's text, or as strings or integers) as int32 vectors, enumerations and integers as int32, floats as double,
 // texts as text. A number that is present but empty becomes an empty value.
 Variant valueOf(OGRFeatureH f, int i, char type)
 {
@@ -152,6 +167,8 @@ Variant valueOf(OGRFeatureH f, int i, char type)
         if (field == OFTIntegerList) {
             const int* v = OGR_F_GetFieldAsIntegerList(f, i, &count);
             list.assign(v, v + count);
+        } else if (field == OFTString) {
+            list = listOf(OGR_F_GetFieldAsString(f, i));
         } else if (field == OFTStringList) {
             for (char** v = OGR_F_GetFieldAsStringList(f, i); v && *v; ++v) list.push_back(std::atoi(*v));
         } else {
@@ -227,13 +244,26 @@ std::vector<int32_t> coverageWords(const std::vector<GeoFace>& polygons)
     return w;
 }
 
-void readDsid(OGRLayerH layer, DataSetRecord& d)
+// The cell's name is its file's name. A header whose name disagrees (a header that declares a
+// field of the wrong width shifts its texts) is reported, and the file's name is kept.
+std::string nameOfCell(const std::string& headerName, const std::filesystem::path& file,
+                       std::vector<std::string>& warnings)
+{
+    const std::string fileName = file.stem().string();
+    if (headerName == fileName || fileName.empty()) return headerName.empty() ? fileName : headerName;
+    warnings.push_back("the data-set name \"" + headerName + "\" in the header of " + file.filename().string() +
+                       " differs from the file name; the cell is named " + fileName);
+    return fileName;
+}
+
+void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord& d, std::vector<std::string>& warnings)
 {
     OGR_L_ResetReading(layer);
     OGRFeatureH f = OGR_L_GetNextFeature(layer);
     if (!f) throw std::runtime_error("the cell has no data-set identification");
     std::string name = fieldText(f, "DSID_DSNM");
     if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    name = nameOfCell(name, file, warnings);
     d.cellName = name;
     d.intendedUsage = fieldInt(f, "DSID_INTU");
     DatasetInfoRecord& info = d.info;
@@ -280,7 +310,12 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     const Dataset ds = openCell(cellFile, true, errors);
     OGRLayerH dsid = GDALDatasetGetLayerByName(ds.get(), "DSID");
     if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
-    readDsid(dsid, cell.dataSet);
+    std::vector<std::string> warnings;
+    readDsid(dsid, cellFile, cell.dataSet, warnings);
+    const std::string& cellName = cell.dataSet.cellName;
+    // The record that first holds each identity; a later record with the same identity (or one
+    // without an identity) is an object of its own, named by its record id.
+    std::map<GeoId, int> holders;
 
     std::vector<GeoFace> coverage;
     geo::GeoCover covered, allObjects;
@@ -291,11 +326,22 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
         while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
             ObjectRecord o;
             o.classCode = fieldInt(f, "OBJL");
-            o.id = makeObjectId(uint16_t(fieldInt(f, "AGEN")), uint32_t(fieldInt(f, "FIDN")),
-                                uint16_t(fieldInt(f, "FIDS")), cell.dataSet.cellName);
+            const int record = fieldInt(f, "RCID");
+            const uint16_t agency = uint16_t(fieldInt(f, "AGEN")), subdivision = uint16_t(fieldInt(f, "FIDS"));
+            const uint32_t number = uint32_t(fieldInt(f, "FIDN"));
+            o.id = makeObjectId(agency, number, subdivision, cellName);
+            if (agency == 0 && number == 0 && subdivision == 0) {
+                o.id = makeRecordObjectId(uint32_t(record), cellName);
+            } else if (const auto [held, first] = holders.emplace(o.id, record); !first) {
+                warnings.push_back(cellName + ": feature records " + std::to_string(held->second) + " and " +
+                                   std::to_string(record) + " share the identity " + std::to_string(agency) + "/" +
+                                   std::to_string(number) + "/" + std::to_string(subdivision) +
+                                   "; both are kept as objects");
+                o.id = makeRecordObjectId(uint32_t(record), cellName);
+            }
             o.dataSet = cell.dataSet.id;
             o.key = fieldText(f, "LNAM");
-            o.related = relationsOf(f, cell.dataSet.cellName);
+            o.related = relationsOf(f, cellName);
             o.recordVersion = fieldInt(f, "RVER");
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
             for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
@@ -322,6 +368,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.coverage = coverageWords(coverage);
     cell.warnings = errors.warnings();
+    cell.warnings.insert(cell.warnings.end(), warnings.begin(), warnings.end());
     cell.errors = errors.errors();
     return cell;
 }

@@ -74,7 +74,7 @@ struct ObjectRelation {
 };
 
 struct ObjectRecord {
-    GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name)
+    GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name), or makeRecordObjectId
     GeoId dataSet;
     int32_t classCode = 0;      // S-57 object class code, or the engine's own codes
     int32_t primitive = 0;      // 1 point, 2 line, 3 area, 6 sounding group; 0 no geometry
