@@ -60,10 +60,13 @@ QString depthText(double depth)
     return QString::number(int(std::floor(d)));
 }
 
+// Geometry is kept this far beyond the screen, so that no line end or outline shows at its edge.
+constexpr double kClipMarginPixels = 16;
+
 }  // namespace
 
 ObjectPainter::ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths)
-    : ctx_(ctx), painter_(*ctx.dc), colours_(colours), depths_(depths)
+    : ctx_(ctx), clip_(ctx, kClipMarginPixels), painter_(*ctx.dc), colours_(colours), depths_(depths)
 {
     soundingFont_.setFamily(QStringLiteral("DejaVu Sans"));
     soundingFont_.setPixelSize(11);
@@ -83,9 +86,8 @@ QPainterPath ObjectPainter::areaPath(const ObjectGeometry& g) const
     for (const GeoFace& face : g.faces)
         for (const GeoChain& ring : face) {
             if (ring.size() < 3) continue;
-            QPolygonF poly;
-            poly.reserve(int(ring.size()));
-            for (const GeoPoint& p : ring) poly << ctx_.toDevice(p);
+            const QPolygonF poly = clip_.ring(ring);
+            if (poly.isEmpty()) continue;
             path.addPolygon(poly);
             path.closeSubpath();
         }
@@ -96,16 +98,20 @@ void ObjectPainter::lines(const ObjectGeometry& g, const QPen& pen)
 {
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
-    auto chain = [&](const GeoChain& c) {
-        if (c.size() < 2) return;
-        QPolygonF poly;
-        poly.reserve(int(c.size()));
-        for (const GeoPoint& p : c) poly << ctx_.toDevice(p);
-        painter_.drawPolyline(poly);
-    };
-    for (const GeoChain& e : g.edges) chain(e);
+    std::vector<QPolygonF> parts;
+    for (const GeoChain& e : g.edges) clip_.polylines(e, parts);
     for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face) chain(ring);
+        for (const GeoChain& ring : face) clip_.polylines(ring, parts);
+    for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+}
+
+void ObjectPainter::chains(const std::vector<GeoChain>& chains, const QPen& pen)
+{
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    std::vector<QPolygonF> parts;
+    for (const GeoChain& c : chains) clip_.polylines(c, parts);
+    for (const QPolygonF& part : parts) painter_.drawPolyline(part);
 }
 
 QPointF ObjectPainter::anchor(const ObjectGeometry& g) const
@@ -205,6 +211,7 @@ bool ObjectPainter::paint(const ChartObject& object, const Presentation& p)
 {
     std::vector<uint8_t> metrics;
     ObjectGeometry g;
+    if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return true;  // wholly off the screen
     if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g) || g.kind == 0) return false;
     const QColor c = colour(p.colour);
     switch (p.style) {

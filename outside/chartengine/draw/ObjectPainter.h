@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/ViewClip.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 
@@ -15,6 +16,8 @@ public:
     ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths);
     // False when the object's geometry cannot be read (nothing painted).
     bool paint(const ChartObject& object, const Presentation& presentation);
+    // Lines in geographic space (such as the safety contour), cut to the view.
+    void chains(const std::vector<GeoChain>& chains, const QPen& pen);
 
 private:
     QColor colour(int32_t token) const;
@@ -27,6 +30,7 @@ private:
     QPointF anchor(const ObjectGeometry& g) const;
 
     const DrawContext& ctx_;
+    ViewClip clip_;
     QPainter& painter_;
     const std::vector<QColor>& colours_;
     DepthSettings depths_;

@@ -500,6 +500,21 @@ HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
     });
 }
 
+HRESULT Database::objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
+                                   std::vector<std::shared_ptr<ChartObject>>& out)
+{
+    out.clear();
+    return guarded("Database::objectsOfClasses", [&] {
+        Statement get(*db_, std::string(kObjectColumns) + " WHERE dataset = ? AND class = ? ORDER BY row");
+        for (int32_t c : classes) {
+            get.BindAll(bytesOf(dataSet), c);
+            while (get.Step()) out.push_back(objectFromRow(get));
+            get.Reset();
+        }
+        return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
 HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out)
 {
     out.clear();

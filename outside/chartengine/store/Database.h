@@ -105,6 +105,10 @@ public:
     HRESULT relationsOf(const GeoId& id, std::vector<ObjectRelation>& out);
     // The object whose slave this one is (a light's structure); S_FALSE (out null) when none.
     HRESULT parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The objects of a data set of the current layer that belong to the classes, class by
+    // class in storage order; S_FALSE when none.
+    HRESULT objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
+                             std::vector<std::shared_ptr<ChartObject>>& out);
     // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
     HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out);
 
