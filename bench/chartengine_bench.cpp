@@ -8,9 +8,12 @@
 //   1:200 000, and a pan by 100 pixels, against MapServer's map2img drawing the same extent
 //   in Web Mercator from a small map file over the same cell (its time per drawing, the
 //   reading of the file taken out: the difference between 1 and 6 drawings, divided by 5);
-//   the peak memory while drawing against the size of the imported data (counters).
+//   the peak memory while drawing against the size of the imported data (counters: the store's
+//   file size, and how far the process's resident set rose above where it stood before the
+//   frames, at its peak).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -154,6 +157,7 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     Chart* c = chart(state);
     if (!c) return;
     const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    malloc_trim(0);  // what the import freed goes back, so that the drawing's own peak shows
     const int64_t before = residentBytes("VmRSS:");
     resetPeakResident();
     for (auto _ : state) {

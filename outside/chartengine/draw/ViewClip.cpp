@@ -8,7 +8,7 @@ namespace ce {
 namespace {
 
 // Points closer than this fraction of a pixel to the last one kept are dropped.
-constexpr double kThinningPixels = 0.5;
+constexpr double kThinningPixels = 1.0;
 
 }  // namespace
 

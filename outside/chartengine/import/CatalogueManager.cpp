@@ -1,6 +1,7 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "outside/chartengine/import/CellHistory.h"
@@ -104,17 +105,18 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     ask(kMsgCellStart, fileName, "", kAnswerContinue);
     if (events_.phase) events_.phase("S57 verification");
 
-    CellWithHistory read;
-    CellContent& cell = read.cell;
-    bool readable = true;
+    // The earlier states of the cell are read while it is stored; its history comes after.
+    std::unique_ptr<CellHistoryReading> reading;
+    CellContent failed;
+    const auto dictionary = db_->dictionary();
     try {
-        const auto dictionary = db_->dictionary();
         if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
-        read = readS57CellWithHistory(file, *dictionary);
+        reading = std::make_unique<CellHistoryReading>(file, *dictionary);
     } catch (const std::exception& e) {
-        readable = false;
-        cell.errors.push_back(e.what());
+        failed.errors.push_back(e.what());
     }
+    const bool readable = reading != nullptr;
+    CellContent& cell = readable ? reading->cell() : failed;
     int32_t flags = kCellLoaded;
     if (!cell.errors.empty() || !cell.warnings.empty()) {
         const bool critical = !cell.errors.empty();
@@ -135,12 +137,23 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
     Database::Batch batch(*db_);
     removeCell(*db_, cell.dataSet.cellName);
-    if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
-    for (const ObjectRecord& o : cell.objects) {
+    // Stored in chunks, so that an abort is seen while a large cell is written.
+    constexpr size_t kChunk = 1024;
+    for (size_t at = 0; at < cell.objects.size(); at += kChunk) {
         if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
-        if (FAILED(db_->addObject(o))) throw std::runtime_error("cannot store an object of " + cellName);
+        const std::span<const ObjectRecord> chunk(cell.objects.data() + at, std::min(kChunk, cell.objects.size() - at));
+        if (FAILED(db_->addObjects(chunk))) throw std::runtime_error("cannot store the objects of " + cellName);
     }
-    if (FAILED(db_->setHistory(cell.dataSet.cellName, read.updates)))
+    std::vector<UpdateStep> updates;
+    try {
+        updates = reading->history();  // also names the objects the updates changed, in the data set
+    } catch (const std::exception& e) {
+        ask(kMsgErrors, fileName, reportOf("Critical Errors:", {e.what()}), kAnswerSkip);
+        if (events_.cellResult) events_.cellResult(cellName, fileName, 0, kCellNotLoaded);
+        return CellOutcome::Skipped;  // the batch undoes this cell
+    }
+    if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
+    if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     if (events_.cellResult) events_.cellResult(cellName, fileName, 0, flags);

@@ -2,9 +2,12 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+
+#include "outside/chartengine/import/GdalErrors.h"
 
 namespace ce::import {
 
@@ -40,6 +43,9 @@ private:
 };
 
 using ObjectIndex = std::map<GeoId, const ObjectRecord*>;
+
+// How many threads read the earlier states of a cell (beside the one reading it as it stands).
+constexpr size_t kParallelReads = 3;
 
 ObjectIndex indexOf(const CellContent& c)
 {
@@ -106,26 +112,72 @@ std::vector<UpdateStep> diffUpdates(std::vector<CellContent>& states)
     return steps;
 }
 
+// Folders each holding links to the base and to the updates up to one earlier state.
+class CellHistoryReading::Links {
+public:
+    Links(const std::filesystem::path& baseFile, int updates)
+    {
+        const std::filesystem::path source = std::filesystem::absolute(baseFile);
+        for (int k = 0; k < updates; ++k) {
+            // Not named by a bare number: GDAL also looks for update n in a sibling folder named n.
+            const std::filesystem::path folder = work_.path() / ("state" + std::to_string(k));
+            std::filesystem::create_directory(folder);
+            files.push_back(folder / baseFile.filename());
+            std::filesystem::create_symlink(source, files.back());
+            for (int u = 1; u <= k; ++u) std::filesystem::create_symlink(updateFile(source, u), updateFile(files.back(), u));
+        }
+    }
+    std::vector<std::filesystem::path> files;  // the base file of each earlier state
+
+private:
+    TempFolder work_;
+};
+
+CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary)
+{
+    const int updates = countUpdateFiles(baseFile);
+    if (updates > 0) {
+        ensureGdalRegistered();
+        links_ = std::make_unique<Links>(baseFile, updates);
+        const size_t readers = std::min<size_t>(links_->files.size(), kParallelReads);
+        for (size_t r = 0; r < readers; ++r)
+            earlier_.push_back(std::async(std::launch::async, [this, r, readers, &dictionary] {
+                std::vector<CellContent> states;
+                for (size_t k = r; k < links_->files.size(); k += readers)
+                    states.push_back(readS57Cell(links_->files[k], dictionary));
+                return states;
+            }));
+    }
+    cell_ = readS57Cell(baseFile, dictionary);
+}
+
+CellHistoryReading::~CellHistoryReading()
+{
+    for (auto& reads : earlier_)
+        if (reads.valid()) reads.wait();
+}
+
+std::vector<UpdateStep> CellHistoryReading::history()
+{
+    if (earlier_.empty()) return {};
+    const size_t readers = earlier_.size(), count = links_->files.size();
+    std::vector<std::vector<CellContent>> byReader;
+    for (auto& reads : earlier_) byReader.push_back(reads.get());
+    earlier_.clear();
+    std::vector<CellContent> states;
+    for (size_t k = 0; k < count; ++k) states.push_back(std::move(byReader[k % readers][k / readers]));
+    states.push_back(std::move(cell_));
+    std::vector<UpdateStep> steps = diffUpdates(states);
+    cell_ = std::move(states.back());
+    return steps;
+}
+
 CellWithHistory readS57CellWithHistory(const std::filesystem::path& baseFile, const Dictionary& dictionary)
 {
+    CellHistoryReading reading(baseFile, dictionary);
     CellWithHistory out;
-    const int updates = countUpdateFiles(baseFile);
-    if (updates == 0) {
-        out.cell = readS57Cell(baseFile, dictionary);
-        return out;
-    }
-    // Each earlier state is read from a copy of the base with only the updates up to it beside it.
-    const TempFolder work;
-    const std::filesystem::path copy = work.path() / baseFile.filename();
-    std::filesystem::copy_file(baseFile, copy);
-    std::vector<CellContent> states;
-    for (int k = 0; k < updates; ++k) {
-        if (k > 0) std::filesystem::copy_file(updateFile(baseFile, k), updateFile(copy, k));
-        states.push_back(readS57Cell(copy, dictionary));
-    }
-    states.push_back(readS57Cell(baseFile, dictionary));
-    out.updates = diffUpdates(states);
-    out.cell = std::move(states.back());
+    out.updates = reading.history();
+    out.cell = std::move(reading.cell());
     return out;
 }
 

@@ -5,6 +5,8 @@
 // and the states it replaced.
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "outside/chartengine/import/S57CellReader.h"
@@ -18,6 +20,28 @@ struct CellWithHistory {
 
 // The number of update files beside the base file (.001, .002 ... without a gap).
 int countUpdateFiles(const std::filesystem::path& baseFile);
+
+// The reading of a cell with its history. The cell as it stands is read on the calling thread
+// and is at hand at once; its earlier states are read meanwhile on threads of their own (a few
+// at a time), and the history waits for them.
+class CellHistoryReading {
+public:
+    // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading.
+    CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary);
+    ~CellHistoryReading();  // waits for the earlier states
+
+    CellContent& cell() { return cell_; }
+    // The history of the updates (empty for a base edition alone); also sets the cell's updated
+    // objects. Throws std::runtime_error like readS57Cell when an earlier state cannot be read.
+    // Called once.
+    std::vector<UpdateStep> history();
+
+private:
+    class Links;
+    std::unique_ptr<Links> links_;  // the folders of the earlier states; outlives their reads
+    std::vector<std::future<std::vector<CellContent>>> earlier_;  // per reader thread, its states in order
+    CellContent cell_;
+};
 
 // Throws std::runtime_error like readS57Cell.
 CellWithHistory readS57CellWithHistory(const std::filesystem::path& baseFile, const Dictionary& dictionary);

@@ -3,6 +3,7 @@
 #include <gdal.h>
 #include <ogr_api.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -31,17 +32,19 @@ struct DatasetCloser {
     void operator()(void* ds) const { GDALClose(ds); }
 };
 
-int fieldInt(OGRFeatureH f, const char* name, int fallback = 0)
+// A field's value by its index (-1: the layer has no such field).
+int intAt(OGRFeatureH f, int i, int fallback = 0)
 {
-    const int i = OGR_F_GetFieldIndex(f, name);
     return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsInteger(f, i) : fallback;
 }
 
-std::string fieldText(OGRFeatureH f, const char* name)
+std::string textAt(OGRFeatureH f, int i)
 {
-    const int i = OGR_F_GetFieldIndex(f, name);
     return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsString(f, i) : std::string();
 }
+
+int fieldInt(OGRFeatureH f, const char* name) { return intAt(f, OGR_F_GetFieldIndex(f, name)); }
+std::string fieldText(OGRFeatureH f, const char* name) { return textAt(f, OGR_F_GetFieldIndex(f, name)); }
 
 using Dataset = std::unique_ptr<void, DatasetCloser>;
 
@@ -74,10 +77,11 @@ double oleDateOf(const std::string& text)
 
 GeoChain chainOf(OGRGeometryH g)
 {
-    GeoChain chain;
     const int n = OGR_G_GetPointCount(g);
-    chain.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) chain.push_back(geo::toGeoPoint(OGR_G_GetX(g, i), OGR_G_GetY(g, i)));
+    std::vector<double> x(size_t(std::max(n, 0))), y(x.size());
+    OGR_G_GetPoints(g, x.data(), sizeof(double), y.data(), sizeof(double), nullptr, 0);
+    GeoChain chain(x.size());
+    for (size_t i = 0; i < x.size(); ++i) chain[i] = geo::toGeoPoint(x[i], y[i]);
     return chain;
 }
 
@@ -199,10 +203,9 @@ bool idOfLongName(const char* lnam, const std::string& cell, GeoId& out)
 }
 
 // The objects a feature points to (LNAM_REFS) with their relationship indicators (FFPT_RIND).
-std::vector<ObjectRelation> relationsOf(OGRFeatureH f, const std::string& cell)
+std::vector<ObjectRelation> relationsOf(OGRFeatureH f, int refs, int rinds, const std::string& cell)
 {
     std::vector<ObjectRelation> out;
-    const int refs = OGR_F_GetFieldIndex(f, "LNAM_REFS"), rinds = OGR_F_GetFieldIndex(f, "FFPT_RIND");
     if (refs < 0 || rinds < 0 || !OGR_F_IsFieldSetAndNotNull(f, refs)) return out;
     char** names = OGR_F_GetFieldAsStringList(f, refs);
     int count = 0;
@@ -220,6 +223,23 @@ bool isRecordField(const char* name)
         if (std::strcmp(r, name) == 0) return true;
     return false;
 }
+
+// Where a feature layer keeps its record fields, and the S-57 attribute of each other field.
+struct LayerFields {
+    LayerFields(OGRLayerH layer, const Dictionary& dictionary)
+    {
+        OGRFeatureDefnH d = OGR_L_GetLayerDefn(layer);
+        auto at = [d](const char* name) { return OGR_FD_GetFieldIndex(d, name); };
+        rcid = at("RCID"), objl = at("OBJL"), agen = at("AGEN"), fidn = at("FIDN"), fids = at("FIDS");
+        lnam = at("LNAM"), rver = at("RVER"), catcov = at("CATCOV"), refs = at("LNAM_REFS"), rinds = at("FFPT_RIND");
+        for (int i = 0; i < OGR_FD_GetFieldCount(d); ++i) {
+            const char* name = OGR_Fld_GetNameRef(OGR_FD_GetFieldDefn(d, i));
+            attributes.push_back(isRecordField(name) ? nullptr : dictionary.attributeByAcronym(name));
+        }
+    }
+    int rcid, objl, agen, fidn, fids, lnam, rver, catcov, refs, rinds;
+    std::vector<const AttributeInfo*> attributes;  // per field; null for record fields and unknown ones
+};
 
 // Property 13 from the data coverage polygons: 0, polygon count, then per polygon its hole
 // count, point count, points, and per hole its point count and points.
@@ -318,17 +338,19 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     std::map<GeoId, int> holders;
 
     std::vector<GeoFace> coverage;
-    geo::GeoCover covered, allObjects;
+    geo::GeoCover covered;
+    std::vector<GeoRect> objectBounds;
     for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
         OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
         if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
         OGR_L_ResetReading(layer);
+        const LayerFields fields(layer, dictionary);
         while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
             ObjectRecord o;
-            o.classCode = fieldInt(f, "OBJL");
-            const int record = fieldInt(f, "RCID");
-            const uint16_t agency = uint16_t(fieldInt(f, "AGEN")), subdivision = uint16_t(fieldInt(f, "FIDS"));
-            const uint32_t number = uint32_t(fieldInt(f, "FIDN"));
+            o.classCode = intAt(f, fields.objl);
+            const int record = intAt(f, fields.rcid);
+            const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
+            const uint32_t number = uint32_t(intAt(f, fields.fidn));
             o.id = makeObjectId(agency, number, subdivision, cellName);
             if (agency == 0 && number == 0 && subdivision == 0) {
                 o.id = makeRecordObjectId(uint32_t(record), cellName);
@@ -340,18 +362,15 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
                 o.id = makeRecordObjectId(uint32_t(record), cellName);
             }
             o.dataSet = cell.dataSet.id;
-            o.key = fieldText(f, "LNAM");
-            o.related = relationsOf(f, cellName);
-            o.recordVersion = fieldInt(f, "RVER");
+            o.key = textAt(f, fields.lnam);
+            o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
+            o.recordVersion = intAt(f, fields.rver);
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
-            for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
-                const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));
-                if (isRecordField(name) || !OGR_F_IsFieldSetAndNotNull(f, i)) continue;
-                if (const AttributeInfo* a = dictionary.attributeByAcronym(name))
+            for (int i = 0; i < int(fields.attributes.size()); ++i)
+                if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
                     o.attributes.push_back({a->code, valueOf(f, i, a->type)});
-            }
-            if (hasGeometry) allObjects.add(o.bounds);
-            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && fieldInt(f, "CATCOV") == 1) {
+            if (hasGeometry) objectBounds.push_back(o.bounds);
+            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
                 OGRGeometryH g = OGR_F_GetGeometryRef(f);
                 if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon) coverage.push_back(faceOf(g));
                 else
@@ -364,7 +383,9 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     }
     // The data set's rectangle is that of its data coverage, else that of its objects.
     GeoRect bounds{};
-    (covered.empty() ? allObjects : covered).calc(bounds);
+    if (covered.empty())
+        for (const GeoRect& r : objectBounds) covered.add(r);
+    covered.calc(bounds);
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.coverage = coverageWords(coverage);
     cell.warnings = errors.warnings();

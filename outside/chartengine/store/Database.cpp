@@ -238,40 +238,63 @@ HRESULT Database::removeDataSet(const GeoId& id)
     });
 }
 
-HRESULT Database::addObject(const ObjectRecord& r)
+struct Database::ObjectWriter {
+    explicit ObjectWriter(const korvan::sql::Connection& db)
+        : find(db, "SELECT row FROM object WHERE id = ?", korvan::sql::Reuse::Many),
+          dropBox(db, "DELETE FROM object_rtree WHERE id IN (?, ?)", korvan::sql::Reuse::Many),
+          drop(db, "DELETE FROM object WHERE row = ?", korvan::sql::Reuse::Many),
+          dropRelations(db, "DELETE FROM relation WHERE source = ?", korvan::sql::Reuse::Many),
+          relate(db, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)", korvan::sql::Reuse::Many),
+          put(db,
+              "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, "
+              "later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              korvan::sql::Reuse::Many),
+          box(db, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)",
+              korvan::sql::Reuse::Many)
+    {
+    }
+    Statement find, dropBox, drop, dropRelations, relate, put, box;
+};
+
+HRESULT Database::addObject(const ObjectRecord& r) { return addObjects(std::span(&r, 1)); }
+
+HRESULT Database::addObjects(std::span<const ObjectRecord> records)
 {
-    return guarded("Database::addObject", [&] {
+    return guarded("Database::addObjects", [&] {
+        std::lock_guard g(writerLock_);
+        if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
         Batch batch(*this);
-        Statement old(*db_, "SELECT row FROM object WHERE id = ?");
-        old.Bind(1, bytesOf(r.id));
-        if (old.Step()) {
-            const int64_t row = old.Int(0);
-            Statement dropBox(*db_, "DELETE FROM object_rtree WHERE id IN (?, ?)");
-            dropBox.BindAll(row * 2, row * 2 + 1).Run();
-            Statement drop(*db_, "DELETE FROM object WHERE row = ?");
-            drop.Bind(1, row).Run();
-            Statement dropRelations(*db_, "DELETE FROM relation WHERE source = ?");
-            dropRelations.Bind(1, bytesOf(r.id)).Run();
-        }
-        Statement relate(*db_, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)");
-        for (const ObjectRelation& rel : r.related) relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
-        Statement put(*db_,
-                         "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, "
-                         "flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
-                    r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                    std::span<const uint8_t>(packAttributes(r.attributes)), r.flags, std::string_view(r.key),
-                    r.laterUpdate);
-        put.Run();
-        const int64_t row = db_->LastInsertRowId();
-        if (r.primitive == 0) return batch.commit();  // no geometry: nothing to find by place
-        Statement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
-        const geo::GeoCover pieces(r.bounds);
-        int64_t piece = 0;
-        for (const GeoRect& p : pieces.rects()) box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
-        batch.commit();
-        return S_OK;
+        for (const ObjectRecord& r : records) writeObject(*writer_, r);
+        return batch.commit();
     });
+}
+
+void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
+{
+    w.find.Bind(1, bytesOf(r.id));
+    if (w.find.Step()) {
+        const int64_t row = w.find.Int(0);
+        w.find.Reset();
+        w.dropBox.BindAll(row * 2, row * 2 + 1).Run();
+        w.drop.Bind(1, row).Run();
+        w.dropRelations.Bind(1, bytesOf(r.id)).Run();
+    }
+    w.find.Reset();
+    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
+    const std::vector<uint8_t> attributes = packAttributes(r.attributes);
+    w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
+                  r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
+                  std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate);
+    w.put.Run();
+    const int64_t row = db_->LastInsertRowId();
+    if (r.primitive == 0) return;  // no geometry: nothing to find by place
+    if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
+        w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();
+        return;
+    }
+    const geo::GeoCover pieces(r.bounds);
+    int64_t piece = 0;
+    for (const GeoRect& p : pieces.rects()) w.box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
 }
 
 HRESULT Database::finalize()

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,8 @@ public:
     HRESULT addDataSet(const DataSetRecord& record);
     HRESULT removeDataSet(const GeoId& id);
     HRESULT addObject(const ObjectRecord& record);
+    // Several objects in one go (one savepoint): all of them, or none on a failure.
+    HRESULT addObjects(std::span<const ObjectRecord> records);
     // Groups writes into one transaction (far faster for an import); batches nest, and a
     // batch that is not committed undoes its own writes only.
     class Batch {
@@ -134,6 +138,11 @@ private:
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;
+    // The object writer's statements, prepared once (after db_: they go before the connection).
+    struct ObjectWriter;
+    void writeObject(ObjectWriter& writer, const ObjectRecord& record);
+    std::mutex writerLock_;
+    std::unique_ptr<ObjectWriter> writer_;
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an
