@@ -96,22 +96,43 @@ QPainterPath ObjectPainter::areaPath(const ObjectGeometry& g) const
 
 void ObjectPainter::lines(const ObjectGeometry& g, const QPen& pen)
 {
-    painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     std::vector<QPolygonF> parts;
     for (const GeoChain& e : g.edges) clip_.polylines(e, parts);
     for (const GeoFace& face : g.faces)
         for (const GeoChain& ring : face) clip_.polylines(ring, parts);
-    for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+    stroke(parts, pen);
 }
 
 void ObjectPainter::chains(const std::vector<GeoChain>& chains, const QPen& pen)
 {
-    painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     std::vector<QPolygonF> parts;
     for (const GeoChain& c : chains) clip_.polylines(c, parts);
-    for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+    stroke(parts, pen);
+}
+
+void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
+{
+    const int width = int(std::lround(pen.widthF()));
+    if (width <= 1 || pen.style() != Qt::SolidLine) {
+        painter_.setPen(pen);
+        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+        return;
+    }
+    // A solid line of n pixels as the one-pixel line drawn n x n times, a pixel apart: the
+    // same pixels as a square pen of that size, through the painter's fast path for thin lines.
+    QPen thin(pen);
+    thin.setWidth(1);
+    painter_.setPen(thin);
+    const double first = -(width - 1) / 2.0;
+    for (int dy = 0; dy < width; ++dy)
+        for (int dx = 0; dx < width; ++dx) {
+            const QPointF shift(first + dx, first + dy);
+            painter_.translate(shift);
+            for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+            painter_.translate(-shift);
+        }
 }
 
 QPointF ObjectPainter::anchor(const ObjectGeometry& g) const

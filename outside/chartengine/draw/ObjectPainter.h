@@ -23,6 +23,8 @@ private:
     QColor colour(int32_t token) const;
     QPainterPath areaPath(const ObjectGeometry& g) const;
     void lines(const ObjectGeometry& g, const QPen& pen);
+    // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
+    void stroke(const std::vector<QPolygonF>& parts, const QPen& pen);
     void soundings(const ObjectGeometry& g);
     void danger(QPointF at, const Presentation& p);
     void light(const ChartObject& object, QPointF at);

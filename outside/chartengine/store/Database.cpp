@@ -21,7 +21,8 @@ using korvan::sql::Statement;
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 2: objects keep their minimum display scale (SCAMIN, 0 none) in a column of their own.
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -33,7 +34,8 @@ CREATE TABLE object(
   row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
   class INTEGER NOT NULL, prim INTEGER NOT NULL,
   west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
-  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL);
+  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL,
+  scamin INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX object_by_dataset ON object(dataset, class);
 -- Pointers between objects: from an object to the object it names, with the indicator of the
 -- named one (1 master, 2 slave, 3 peer).
@@ -73,6 +75,16 @@ GeoId idFrom(const std::vector<uint8_t>& blob)
     GeoId id;
     std::copy_n(blob.begin(), std::min<size_t>(blob.size(), 16), id.bytes.begin());
     return id;
+}
+
+// An object's SCAMIN for its column; 0 when it has none.
+int64_t minimumScaleOf(const ObjectRecord& r)
+{
+    for (const AttributeValue& a : r.attributes) {
+        int32_t v = 0;
+        if (a.code == kAttrScamin && a.value.ToInt32(v) == S_OK && v > 0) return v;
+    }
+    return 0;
 }
 
 std::vector<uint8_t> packWords(const std::vector<int32_t>& words)
@@ -175,9 +187,21 @@ void Database::readMeta()
         if (key == "name") name_ = value;
         if (key == "identity") identity_ = value;
         if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
-        if (key == "schema" && value != std::to_string(kSchemaVersion))
+        if (key == "schema" && value == "1") upgradeFromSchema1();
+        else if (key == "schema" && value != std::to_string(kSchemaVersion))
             throw std::runtime_error("chart database " + folder_.string() + " has schema " + value);
     }
+}
+
+void Database::upgradeFromSchema1()
+{
+    // Objects stored before keep 0 (no minimum scale known to the store); the queries still test
+    // each object's own SCAMIN.
+    korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
+    db_->Exec("ALTER TABLE object ADD COLUMN scamin INTEGER NOT NULL DEFAULT 0");
+    Statement put(*db_, "UPDATE meta SET value = ? WHERE key = 'schema'");
+    put.Bind(1, std::string_view(std::to_string(kSchemaVersion))).Run();
+    t.Commit();
 }
 
 // Batches are savepoints of one name: an inner one that is not committed undoes its own writes.
@@ -247,7 +271,7 @@ struct Database::ObjectWriter {
           relate(db, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)", korvan::sql::Reuse::Many),
           put(db,
               "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, "
-              "later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              "later, scamin) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               korvan::sql::Reuse::Many),
           box(db, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)",
               korvan::sql::Reuse::Many)
@@ -284,7 +308,8 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
     const std::vector<uint8_t> attributes = packAttributes(r.attributes);
     w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
                   r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                  std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate);
+                  std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
+                  minimumScaleOf(r));
     w.put.Run();
     const int64_t row = db_->LastInsertRowId();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
@@ -538,7 +563,8 @@ HRESULT Database::objectsOfClasses(const GeoId& dataSet, const std::vector<int32
     });
 }
 
-HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out)
+HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
+                            uint32_t displayScale)
 {
     out.clear();
     return guarded("Database::objectsIn", [&] {
@@ -546,9 +572,10 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
         std::set<int64_t> rows;
         Statement get(*db_, std::string(kObjectColumns) +
                                    " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
-                                   "AND maxlat >= ? AND minlat <= ?) ORDER BY row");
+                                   "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) "
+                                   "ORDER BY row");
         for (const GeoRect& r : cover.rects()) {
-            get.BindAll(r.west, r.east, r.south, r.north);
+            get.BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
             while (get.Step())
                 if (rows.insert(get.Int(0)).second) out.push_back(objectFromRow(get));
             get.Reset();

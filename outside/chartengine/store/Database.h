@@ -113,8 +113,10 @@ public:
     // class in storage order; S_FALSE when none.
     HRESULT objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
                              std::vector<std::shared_ptr<ChartObject>>& out);
-    // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
-    HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out);
+    // Objects whose rectangles meet the cover, in storage order; S_FALSE when none. With a
+    // display scale, objects whose SCAMIN is below it (not to be shown) are left out.
+    HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
+                      uint32_t displayScale = 0);
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
@@ -129,6 +131,7 @@ private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
     void createSchema(const std::string& name);
     void readMeta();
+    void upgradeFromSchema1();
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
     void clearHistory(const std::string& cell);
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);

@@ -207,7 +207,7 @@ HRESULT Query::forEachObject(const Visitor& visit)
     geo::GeoCover cover = cover_;
     if (cover.empty()) cover.asn(kWorldRect);
     std::vector<std::shared_ptr<ChartObject>> objects;
-    if (HRESULT hr = db_->objectsIn(cover, objects); hr < 0) return hr;
+    if (HRESULT hr = db_->objectsIn(cover, objects, displayScale_); hr < 0) return hr;
     std::map<GeoId, size_t> order;
     for (size_t i = 0; i < sets.size(); ++i) order.emplace(sets[i].id, i);
     std::vector<std::vector<std::shared_ptr<ChartObject>>> bySet(sets.size());

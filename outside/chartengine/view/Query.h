@@ -40,8 +40,6 @@ inline constexpr int32_t kFilterShow = 0;
 inline constexpr int32_t kFilterHide = 1;
 inline constexpr int32_t kFilterStop = 2;
 
-// Attribute codes the queries read.
-inline constexpr int32_t kAttrScamin = 133;
 
 class Query {
 public:
