@@ -120,19 +120,22 @@ void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
         for (const QPolygonF& part : parts) painter_.drawPolyline(part);
         return;
     }
-    // A solid line of n pixels as the one-pixel line drawn n x n times, a pixel apart: the
-    // same pixels as a square pen of that size, through the painter's fast path for thin lines.
+    // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
+    // the painter's fast path for thin lines: for two pixels, once more to the right and once more
+    // below (two pixels across in every direction); wider, as an n x n square pen.
     QPen thin(pen);
     thin.setWidth(1);
     painter_.setPen(thin);
+    std::vector<QPointF> shifts;
     const double first = -(width - 1) / 2.0;
     for (int dy = 0; dy < width; ++dy)
-        for (int dx = 0; dx < width; ++dx) {
-            const QPointF shift(first + dx, first + dy);
-            painter_.translate(shift);
-            for (const QPolygonF& part : parts) painter_.drawPolyline(part);
-            painter_.translate(-shift);
-        }
+        for (int dx = 0; dx < width; ++dx)
+            if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
+    for (const QPointF& shift : shifts) {
+        painter_.translate(shift);
+        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+        painter_.translate(-shift);
+    }
 }
 
 QPointF ObjectPainter::anchor(const ObjectGeometry& g) const

@@ -60,13 +60,13 @@ void ViewClip::keep(std::vector<Local>& out, const Local& p) const
 
 QPolygonF ViewClip::ring(const GeoChain& ring) const
 {
-    std::vector<Local> points;
-    points.reserve(ring.size());
+    std::vector<Local>& points = points_;
+    points.clear();
     for (const GeoPoint& p : ring) points.push_back(local(p));
     // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
     const double bounds[4] = {west_, east_, south_, north_};
     auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
-    std::vector<Local> next;
+    std::vector<Local>& next = next_;
     for (int side = 0; side < 4 && !points.empty(); ++side) {
         const int axis = side / 2;
         const bool lower = side % 2 == 0;
@@ -90,8 +90,8 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
     }
     QPolygonF out;
     if (points.size() < 3) return out;
-    std::vector<Local> thin;
-    thin.reserve(points.size());
+    std::vector<Local>& thin = next_;
+    thin.clear();
     for (const Local& p : points) keep(thin, p);
     if (thin.size() < 3) return out;
     out.reserve(int(thin.size()));
@@ -101,7 +101,8 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
 
 void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) const
 {
-    std::vector<Local> run;
+    std::vector<Local>& run = points_;
+    run.clear();
     auto finish = [&] {
         if (run.size() >= 2) {
             QPolygonF line;

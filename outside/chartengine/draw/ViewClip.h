@@ -40,6 +40,7 @@ private:
     int32_t centreLon_ = 0;
     double west_ = 0, east_ = 0, south_ = 0, north_ = 0;  // the view with its margin, local units
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
+    mutable std::vector<Local> points_, next_;            // scratch space, kept between calls
 };
 
 }  // namespace ce
