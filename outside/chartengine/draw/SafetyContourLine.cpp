@@ -38,6 +38,9 @@ void forEachRing(const ContourArea& area, Visit visit)
             if (ring.size() >= 2) visit(ring);
 }
 
+// How many data sets and contours the cache keeps lines of.
+constexpr size_t kMaxEntries = 512;
+
 }  // namespace
 
 ContourLines safetyContourLines(const std::vector<ContourArea>& areas)
@@ -120,6 +123,7 @@ std::shared_ptr<const ContourLines> SafetyContourCache::lines(Database& db, cons
     }
     auto lines = std::make_shared<const ContourLines>(safetyContourLines(areas));
     std::lock_guard g(lock_);
+    if (lines_.size() >= kMaxEntries) lines_.clear();  // many charts and contours seen: start afresh
     lines_[key] = lines;
     return lines;
 }

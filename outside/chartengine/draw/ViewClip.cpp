@@ -7,8 +7,10 @@ namespace ce {
 
 namespace {
 
-// Points closer than this fraction of a pixel to the last one kept are dropped.
+// Points closer than this fraction of a pixel to the last one kept are dropped; then points
+// whose line runs within the simplification tolerance of its chord are dropped too.
 constexpr double kThinningPixels = 1.0;
+constexpr double kSimplifyPixels = 0.5;
 
 }  // namespace
 
@@ -29,8 +31,44 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
         north_ = std::max(north_, l.y);
     }
     const Local a = local(projection.toGeoF(QPointF(0, 0))), b = local(projection.toGeoF(QPointF(1, 1)));
-    tolX_ = std::fabs(b.x - a.x) * kThinningPixels;
-    tolY_ = std::fabs(b.y - a.y) * kThinningPixels;
+    pixelX_ = std::max(std::fabs(b.x - a.x), 1.0);
+    pixelY_ = std::max(std::fabs(b.y - a.y), 1.0);
+    tolX_ = pixelX_ * kThinningPixels;
+    tolY_ = pixelY_ * kThinningPixels;
+}
+
+void ViewClip::simplify(std::vector<Local>& points) const
+{
+    // Douglas-Peucker in pixels, without recursion: a span keeps its farthest point when that
+    // lies beyond the tolerance, and is split there.
+    if (points.size() < 3) return;
+    std::vector<bool>& kept = kept_;
+    kept.assign(points.size(), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<size_t, size_t>>& spans = spans_;
+    spans.assign(1, {0, points.size() - 1});
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const double ax = points[first].x / pixelX_, ay = points[first].y / pixelY_;
+        const double dx = points[last].x / pixelX_ - ax, dy = points[last].y / pixelY_ - ay;
+        const double length = std::hypot(dx, dy);
+        double farthest = 0;
+        size_t at = first;
+        for (size_t i = first + 1; i < last; ++i) {
+            const double px = points[i].x / pixelX_ - ax, py = points[i].y / pixelY_ - ay;
+            const double d = length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
+            if (d > farthest) farthest = d, at = i;
+        }
+        if (farthest <= kSimplifyPixels) continue;
+        kept[at] = true;
+        if (at - first > 1) spans.push_back({first, at});
+        if (last - at > 1) spans.push_back({at, last});
+    }
+    size_t out = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (kept[i]) points[out++] = points[i];
+    points.resize(out);
 }
 
 ViewClip::Local ViewClip::local(const GeoPoint& p) const
@@ -93,6 +131,7 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
     std::vector<Local>& thin = next_;
     thin.clear();
     for (const Local& p : points) keep(thin, p);
+    simplify(thin);
     if (thin.size() < 3) return out;
     out.reserve(int(thin.size()));
     for (const Local& p : thin) out << device(p);
@@ -104,6 +143,7 @@ void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) con
     std::vector<Local>& run = points_;
     run.clear();
     auto finish = [&] {
+        simplify(run);
         if (run.size() >= 2) {
             QPolygonF line;
             line.reserve(int(run.size()));

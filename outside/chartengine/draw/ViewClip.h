@@ -35,12 +35,18 @@ private:
     QPointF device(const Local& p) const;
     // Appends p unless it lies within the thinning tolerance of the last point kept.
     void keep(std::vector<Local>& out, const Local& p) const;
+    // Drops the points that lie within the simplification tolerance of the line without them.
+    void simplify(std::vector<Local>& points) const;
 
     const DrawContext& ctx_;
     int32_t centreLon_ = 0;
     double west_ = 0, east_ = 0, south_ = 0, north_ = 0;  // the view with its margin, local units
+    double pixelX_ = 1, pixelY_ = 1;                      // a pixel's size, local units
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
-    mutable std::vector<Local> points_, next_;            // scratch space, kept between calls
+    // Scratch space, kept between calls.
+    mutable std::vector<Local> points_, next_;
+    mutable std::vector<bool> kept_;
+    mutable std::vector<std::pair<size_t, size_t>> spans_;
 };
 
 }  // namespace ce
