@@ -5,6 +5,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/ViewGeometry.h"
@@ -324,6 +325,26 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
     ASSERT_EQ(info.setRegion(*db, coarse.id, nullptr), S_OK);
     ASSERT_EQ(info.region(*db, coarse.id, region), S_OK);
     EXPECT_TRUE(region.contains(QPoint(10, 150)));
+}
+
+// The contour runs along the edges that safe water shares with unsafe water or land, joined
+// where they run on, and nowhere else.
+TEST(SafetyContourLines, SharedEdgesOfSafeAndUnsafeAreas)
+{
+    auto square = [](double w, double s, double e, double n) {
+        return std::vector<GeoFace>{{{pt(w, s), pt(e, s), pt(e, n), pt(w, n), pt(w, s)}}};
+    };
+    const auto deep = square(0, 0, 1, 1), shallow = square(1, 0, 2, 1), land = square(0, 1, 1, 2);
+    const auto far = square(5, 5, 6, 6);
+    EXPECT_TRUE(safetyContourLines({{deep, true}, {far, false}}).empty());        // no shared edge
+    EXPECT_TRUE(safetyContourLines({{deep, true}, {shallow, true}}).empty());    // both safe
+    const ContourLines east = safetyContourLines({{deep, true}, {shallow, false}});
+    ASSERT_EQ(east.size(), 1u);
+    EXPECT_EQ(east[0], (GeoChain{pt(1, 0), pt(1, 1)}));
+    // Land to the north as well: the east and north edges join into one line.
+    const ContourLines corner = safetyContourLines({{deep, true}, {shallow, false}, {land, false}});
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0], (GeoChain{pt(1, 0), pt(1, 1), pt(0, 1)}));
 }
 
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
