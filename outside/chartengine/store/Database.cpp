@@ -295,23 +295,30 @@ HRESULT Database::addObjects(std::span<const ObjectRecord> records)
 
 void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
 {
-    w.find.Bind(1, bytesOf(r.id));
-    if (w.find.Step()) {
-        const int64_t row = w.find.Int(0);
-        w.find.Reset();
-        w.dropBox.BindAll(row * 2, row * 2 + 1).Run();
-        w.drop.Bind(1, row).Run();
-        w.dropRelations.Bind(1, bytesOf(r.id)).Run();
-    }
-    w.find.Reset();
-    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
     const std::vector<uint8_t> attributes = packAttributes(r.attributes);
-    w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
-                  r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                  std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
-                  minimumScaleOf(r));
-    w.put.Run();
+    auto put = [&] {
+        w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
+                      r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
+                      std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
+                      minimumScaleOf(r));
+        w.put.Run();
+    };
+    try {
+        put();  // the common case: an object new to the store
+    } catch (const korvan::sql::Error& e) {
+        if ((e.code & 0xFF) != SQLITE_CONSTRAINT) throw;
+        // An object with this id is there: it is replaced, with its rectangle and its pointers.
+        w.find.Bind(1, bytesOf(r.id));
+        if (!w.find.Step()) throw;
+        const int64_t old = w.find.Int(0);
+        w.find.Reset();
+        w.dropBox.BindAll(old * 2, old * 2 + 1).Run();
+        w.drop.Bind(1, old).Run();
+        w.dropRelations.Bind(1, bytesOf(r.id)).Run();
+        put();
+    }
     const int64_t row = db_->LastInsertRowId();
+    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
     if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
         w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();

@@ -36,6 +36,7 @@ void edge(ByteWriter& w, const GeoChain& points)
     w.zeros(16);
     w.u32(uint32_t(points.size()));
     if (points.size() >= 2) {
+        w.reserve(points.size() * 8 + 4);
         for (const GeoPoint& p : points) point(w, p);
     } else {
         // Readers take the first point for both nodes and then skip 16 bytes.
