@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/import/CellWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
@@ -105,16 +106,32 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     ask(kMsgCellStart, fileName, "", kAnswerContinue);
     if (events_.phase) events_.phase("S57 verification");
 
-    // The earlier states of the cell are read while it is stored; its history comes after.
+    // The cell is written into the store while it is read, inside a batch that a refusal or a
+    // cancel undoes; its earlier states are read meanwhile, and its history comes last.
+    Database::Batch batch(*db_);
+    auto prepare = [this](const DataSetRecord& dataSet) {
+        // Readers that cache what they read of the database (the update list) let go of it.
+        Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
+        removeCell(*db_, dataSet.cellName);
+    };
     std::unique_ptr<CellHistoryReading> reading;
     CellContent failed;
+    std::string writeError;
     const auto dictionary = db_->dictionary();
-    try {
-        if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
-        reading = std::make_unique<CellHistoryReading>(file, *dictionary);
-    } catch (const std::exception& e) {
-        failed.errors.push_back(e.what());
+    {
+        CellWriter writer(*db_, prepare, [this] { return bool(abort_); });
+        try {
+            if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
+            reading = std::make_unique<CellHistoryReading>(
+                file, *dictionary,
+                [&writer](const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk) { writer.add(dataSet, chunk); });
+        } catch (const std::exception& e) {
+            failed.errors.push_back(e.what());
+        }
+        writer.finish(writeError);
     }
+    if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
+    if (reading && !writeError.empty()) throw std::runtime_error(writeError);
     const bool readable = reading != nullptr;
     CellContent& cell = readable ? reading->cell() : failed;
     int32_t flags = kCellLoaded;
@@ -133,17 +150,8 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     }
 
     if (events_.phase) events_.phase("compilation");
-    // Readers that cache what they read of the database (the update list) let go of it.
-    Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
-    Database::Batch batch(*db_);
-    removeCell(*db_, cell.dataSet.cellName);
-    // Stored in chunks, so that an abort is seen while a large cell is written.
-    constexpr size_t kChunk = 1024;
-    for (size_t at = 0; at < cell.objects.size(); at += kChunk) {
-        if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
-        const std::span<const ObjectRecord> chunk(cell.objects.data() + at, std::min(kChunk, cell.objects.size() - at));
-        if (FAILED(db_->addObjects(chunk))) throw std::runtime_error("cannot store the objects of " + cellName);
-    }
+    if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
+    if (cell.objects.empty()) prepare(cell.dataSet);  // the writer had nothing to write
     std::vector<UpdateStep> updates;
     try {
         updates = reading->history();  // also names the objects the updates changed, in the data set

@@ -133,7 +133,8 @@ private:
     TempFolder work_;
 };
 
-CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary)
+CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary,
+                                       const ObjectSink& sink)
 {
     const int updates = countUpdateFiles(baseFile);
     if (updates > 0) {
@@ -148,7 +149,7 @@ CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, co
                 return states;
             }));
     }
-    cell_ = readS57Cell(baseFile, dictionary);
+    cell_ = readS57Cell(baseFile, dictionary, sink);
 }
 
 CellHistoryReading::~CellHistoryReading()

@@ -26,8 +26,9 @@ int countUpdateFiles(const std::filesystem::path& baseFile);
 // at a time), and the history waits for them.
 class CellHistoryReading {
 public:
-    // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading.
-    CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary);
+    // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading. The sink
+    // receives the objects of the cell as it stands while they are read.
+    CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary, const ObjectSink& sink = {});
     ~CellHistoryReading();  // waits for the earlier states
 
     CellContent& cell() { return cell_; }

@@ -21,6 +21,9 @@ namespace {
 
 using korvan::win::Variant;
 
+// How many objects the reader hands on to its sink at a time.
+constexpr size_t kSinkChunk = 512;
+
 // GDAL's marker of a numeric attribute that is present but empty (unknown).
 constexpr int kEmptyNumberMarker = 2147483641;
 
@@ -322,7 +325,7 @@ int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
     return 7;
 }
 
-CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary)
+CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary, const ObjectSink& sink)
 {
     ensureGdalRegistered();
     CellContent cell;
@@ -337,6 +340,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     // without an identity) is an object of its own, named by its record id.
     std::map<GeoId, int> holders;
 
+    size_t handedOn = 0;  // objects given to the sink so far
     std::vector<GeoFace> coverage;
     geo::GeoCover covered;
     std::vector<GeoRect> objectBounds;
@@ -379,8 +383,13 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             }
             cell.objects.push_back(std::move(o));
             OGR_F_Destroy(f);
+            if (sink && cell.objects.size() - handedOn >= kSinkChunk) {
+                sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
+                handedOn = cell.objects.size();
+            }
         }
     }
+    if (sink && handedOn < cell.objects.size()) sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
     // The data set's rectangle is that of its data coverage, else that of its objects.
     GeoRect bounds{};
     if (covered.empty())
