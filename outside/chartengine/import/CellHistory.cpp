@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/import/UpdateFile.h"
 
 namespace ce::import {
 
@@ -133,23 +136,102 @@ private:
     TempFolder work_;
 };
 
+namespace {
+
+// The history from the base edition, the cell as it stands and what each update file says it
+// did to which feature record; nothing when they disagree (a record inserted that the cell lacks,
+// one changed or deleted that the base lacks). Each record is touched by one update at most.
+std::optional<std::vector<UpdateStep>> stepsOfUpdateFiles(const CellContent& base, CellContent& cell,
+                                                          const std::vector<UpdateFileContent>& files)
+{
+    std::map<uint32_t, const ObjectRecord*> before, after;
+    for (const ObjectRecord& o : base.objects) before[o.recordId] = &o;
+    for (const ObjectRecord& o : cell.objects) after[o.recordId] = &o;
+    std::vector<UpdateStep> steps;
+    std::set<GeoId> updated;
+    for (const UpdateFileContent& file : files) {
+        UpdateStep step;
+        step.updateNumber = file.updateNumber;
+        step.updateDate = file.updateDate;
+        std::map<GeoId, ObjectRecord> changed, deleted;  // in id order, as the state comparison gives them
+        std::map<GeoId, const ObjectRecord*> replaced;
+        std::set<uint32_t> seen;
+        for (const FeatureUpdate& f : file.features) {
+            if (!seen.insert(f.recordId).second) continue;
+            const auto was = before.find(f.recordId), is = after.find(f.recordId);
+            const bool inserted = f.instruction == kInstructionInsert;
+            const bool removed = f.instruction == kInstructionDelete;
+            if ((inserted || !removed) && is == after.end()) return std::nullopt;
+            if (!inserted && was == before.end()) return std::nullopt;
+            ObjectRecord o = removed ? *was->second : *is->second;
+            o.flags |= inserted ? kUpdateInserted : removed ? kUpdateDeleted : kUpdateModified;
+            o.dataSet = makeDataSetId(step.updateNumber, cell.dataSet.cellName);
+            if (!inserted) replaced[was->second->id] = was->second;
+            if (!removed) updated.insert(o.id);
+            (removed ? deleted : changed)[o.id] = std::move(o);
+        }
+        for (auto& [id, o] : changed) step.changes.push_back(std::move(o));
+        for (auto& [id, o] : deleted) step.changes.push_back(std::move(o));
+        for (const auto& [id, o] : replaced) step.replaced.push_back(*o);
+        steps.push_back(std::move(step));
+    }
+    cell.dataSet.updatedObjects.assign(updated.begin(), updated.end());
+    return steps;
+}
+
+// The update files of a cell; nothing when one cannot be read (the cell reader reads them with
+// their states and says what is wrong).
+std::optional<std::vector<UpdateFileContent>> readUpdateFiles(const std::filesystem::path& baseFile, int updates)
+{
+    std::vector<UpdateFileContent> files;
+    try {
+        for (int k = 1; k <= updates; ++k) files.push_back(readUpdateFile(updateFile(baseFile, k)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return files;
+}
+
+// Whether no feature record is touched by two of the updates, so that the base edition and the
+// cell as it stands tell every state.
+bool eachRecordOnce(const std::vector<UpdateFileContent>& files)
+{
+    std::map<uint32_t, size_t> touchedBy;
+    for (size_t k = 0; k < files.size(); ++k)
+        for (const FeatureUpdate& f : files[k].features)
+            if (touchedBy.emplace(f.recordId, k).first->second != k) return false;
+    return true;
+}
+
+}  // namespace
+
 CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary,
                                        const ObjectSink& sink)
+    : baseFile_(baseFile), dictionary_(dictionary)
 {
     const int updates = countUpdateFiles(baseFile);
     if (updates > 0) {
         ensureGdalRegistered();
-        links_ = std::make_unique<Links>(baseFile, updates);
-        const size_t readers = std::min<size_t>(links_->files.size(), kParallelReads);
-        for (size_t r = 0; r < readers; ++r)
-            earlier_.push_back(std::async(std::launch::async, [this, r, readers, &dictionary] {
-                std::vector<CellContent> states;
-                for (size_t k = r; k < links_->files.size(); k += readers)
-                    states.push_back(readS57Cell(links_->files[k], dictionary));
-                return states;
-            }));
+        // Where the update files touch each record once, the base edition is the only earlier
+        // state to read; otherwise every earlier state is read.
+        updateFiles_ = readUpdateFiles(baseFile, updates);
+        oneTouch_ = updateFiles_ && eachRecordOnce(*updateFiles_);
+        links_ = std::make_unique<Links>(baseFile, oneTouch_ ? 1 : updates);
+        readEarlierStates();
     }
     cell_ = readS57Cell(baseFile, dictionary, sink);
+}
+
+void CellHistoryReading::readEarlierStates()
+{
+    const size_t readers = std::min<size_t>(links_->files.size(), kParallelReads);
+    for (size_t r = 0; r < readers; ++r)
+        earlier_.push_back(std::async(std::launch::async, [this, r, readers] {
+            std::vector<CellContent> states;
+            for (size_t k = r; k < links_->files.size(); k += readers)
+                states.push_back(readS57Cell(links_->files[k], dictionary_));
+            return states;
+        }));
 }
 
 CellHistoryReading::~CellHistoryReading()
@@ -158,18 +240,37 @@ CellHistoryReading::~CellHistoryReading()
         if (reads.valid()) reads.wait();
 }
 
-std::vector<UpdateStep> CellHistoryReading::history()
+std::vector<CellContent> CellHistoryReading::earlierStates()
 {
-    if (earlier_.empty()) return {};
     const size_t readers = earlier_.size(), count = links_->files.size();
     std::vector<std::vector<CellContent>> byReader;
     for (auto& reads : earlier_) byReader.push_back(reads.get());
     earlier_.clear();
     std::vector<CellContent> states;
     for (size_t k = 0; k < count; ++k) states.push_back(std::move(byReader[k % readers][k / readers]));
+    return states;
+}
+
+std::vector<UpdateStep> CellHistoryReading::history()
+{
+    if (earlier_.empty()) return {};
+    std::vector<CellContent> states = earlierStates();
+    if (oneTouch_) {
+        if (auto steps = stepsOfUpdateFiles(states.front(), cell_, *updateFiles_)) return std::move(*steps);
+        // The update files and the states disagree: every state is read after all.
+        links_ = std::make_unique<Links>(baseFile_, int(updateFiles_->size()));
+        oneTouch_ = false;
+        readEarlierStates();
+        states = earlierStates();
+    }
     states.push_back(std::move(cell_));
     std::vector<UpdateStep> steps = diffUpdates(states);
     cell_ = std::move(states.back());
+    // The cell reader dates every state by the base's application date where the updates leave
+    // theirs blank; each update's own date is in its file.
+    if (updateFiles_ && updateFiles_->size() == steps.size())
+        for (size_t k = 0; k < steps.size(); ++k)
+            if ((*updateFiles_)[k].updateDate != 0) steps[k].updateDate = (*updateFiles_)[k].updateDate;
     return steps;
 }
 

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/import/S57CellReader.h"
+#include "outside/chartengine/import/UpdateFile.h"
 
 namespace ce::import {
 
@@ -23,7 +25,9 @@ int countUpdateFiles(const std::filesystem::path& baseFile);
 
 // The reading of a cell with its history. The cell as it stands is read on the calling thread
 // and is at hand at once; its earlier states are read meanwhile on threads of their own (a few
-// at a time), and the history waits for them.
+// at a time), and the history waits for them. Where the update files touch each feature record
+// once, the history follows from the base edition, the cell as it stands and the update files'
+// record instructions, and the base edition is the only earlier state read.
 class CellHistoryReading {
 public:
     // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading. The sink
@@ -39,6 +43,13 @@ public:
 
 private:
     class Links;
+    void readEarlierStates();
+    std::vector<CellContent> earlierStates();  // waits for them
+
+    std::filesystem::path baseFile_;
+    const Dictionary& dictionary_;
+    std::optional<std::vector<UpdateFileContent>> updateFiles_;  // when they can be read
+    bool oneTouch_ = false;  // each record touched by one update: they tell the history
     std::unique_ptr<Links> links_;  // the folders of the earlier states; outlives their reads
     std::vector<std::future<std::vector<CellContent>>> earlier_;  // per reader thread, its states in order
     CellContent cell_;

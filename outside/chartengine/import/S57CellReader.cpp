@@ -67,16 +67,6 @@ Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const Gda
     return ds;
 }
 
-// "YYYYMMDD" as an OLE date; 0 when it is not a date.
-double oleDateOf(const std::string& text)
-{
-    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    korvan::win::DateTimeParts parts;
-    parts.year = std::atoi(text.substr(0, 4).c_str());
-    parts.month = std::atoi(text.substr(4, 2).c_str());
-    parts.day = std::atoi(text.substr(6, 2).c_str());
-    return korvan::win::EncodeOleDate(parts).value_or(0);
-}
 
 GeoChain chainOf(OGRGeometryH g)
 {
@@ -315,6 +305,17 @@ void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord&
 
 }  // namespace
 
+// "YYYYMMDD" as an OLE date; 0 when it is not a date.
+double oleDateOf(const std::string& text)
+{
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    korvan::win::DateTimeParts parts;
+    parts.year = std::atoi(text.substr(0, 4).c_str());
+    parts.month = std::atoi(text.substr(4, 2).c_str());
+    parts.day = std::atoi(text.substr(6, 2).c_str());
+    return korvan::win::EncodeOleDate(parts).value_or(0);
+}
+
 int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
 {
     if (intendedUsage >= 1 && intendedUsage <= 6) return intendedUsage + 1;
@@ -369,6 +370,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             o.key = textAt(f, fields.lnam);
             o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
             o.recordVersion = intAt(f, fields.rver);
+            o.recordId = uint32_t(record);
             const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
             for (int i = 0; i < int(fields.attributes.size()); ++i)
                 if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))

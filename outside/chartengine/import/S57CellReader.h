@@ -35,4 +35,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
 // 2 .. 7); without one, the level whose scale range holds the compilation scale.
 int32_t levelOf(int32_t intendedUsage, int32_t compilationScale);
 
+// "YYYYMMDD" as an OLE date; 0 when it is not a date.
+double oleDateOf(const std::string& text);
+
 }  // namespace ce::import
