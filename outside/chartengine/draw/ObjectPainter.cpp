@@ -79,19 +79,32 @@ QColor ObjectPainter::colour(int32_t token) const
     return colours_[token];
 }
 
-QPainterPath ObjectPainter::areaPath(const ObjectGeometry& g) const
+std::vector<QPolygonF> ObjectPainter::areaRings(const ObjectGeometry& g) const
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    std::vector<QPolygonF> rings;
     for (const GeoFace& face : g.faces)
         for (const GeoChain& ring : face) {
             if (ring.size() < 3) continue;
-            const QPolygonF poly = clip_.ring(ring);
-            if (poly.isEmpty()) continue;
-            path.addPolygon(poly);
-            path.closeSubpath();
+            QPolygonF poly = clip_.ring(ring);
+            if (!poly.isEmpty()) rings.push_back(std::move(poly));
         }
-    return path;
+    return rings;
+}
+
+void ObjectPainter::fillArea(const ObjectGeometry& g)
+{
+    const std::vector<QPolygonF> rings = areaRings(g);
+    if (rings.size() == 1) {  // no holes: the painter's polygon fill, without a path
+        painter_.drawPolygon(rings.front(), Qt::OddEvenFill);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& ring : rings) {
+        path.addPolygon(ring);
+        path.closeSubpath();
+    }
+    painter_.drawPath(path);
 }
 
 void ObjectPainter::lines(const ObjectGeometry& g, const QPen& pen)
@@ -141,7 +154,11 @@ void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
 QPointF ObjectPainter::anchor(const ObjectGeometry& g) const
 {
     if (g.kind == kGeomPoint) return ctx_.toDevice(g.point);
-    if (g.kind == kGeomArea) return areaPath(g).boundingRect().center();
+    if (g.kind == kGeomArea) {
+        QRectF box;
+        for (const QPolygonF& ring : areaRings(g)) box |= ring.boundingRect();
+        return box.center();
+    }
     if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
         const GeoChain& e = g.edges.front();
         return ctx_.toDevice(e[e.size() / 2]);
@@ -247,7 +264,7 @@ bool ObjectPainter::paint(const ChartObject& object, const Presentation& p)
                                       : p.colour;
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(colour(token));
-        painter_.drawPath(areaPath(g));
+        fillArea(g);
         break;
     }
     case Style::Outline: lines(g, QPen(c, p.width, Qt::DashLine)); break;

@@ -21,7 +21,9 @@ public:
 
 private:
     QColor colour(int32_t token) const;
-    QPainterPath areaPath(const ObjectGeometry& g) const;
+    // The rings of an area cut to the view, on the device; filled even-odd.
+    std::vector<QPolygonF> areaRings(const ObjectGeometry& g) const;
+    void fillArea(const ObjectGeometry& g);
     void lines(const ObjectGeometry& g, const QPen& pen);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
     void stroke(const std::vector<QPolygonF>& parts, const QPen& pen);
