@@ -1,70 +1,258 @@
-// Chart drawing: a full 1280x1024 scene of a real S-57 cell (imported once into a scratch chart
-// database) drawn in the day colours at three scales, in milliseconds per frame. The cell comes
-// from the shared test data: KORVAN_SHARED_DATA (default ../shared/data) + s57/AA500003.
+// The chart engine on a real chart: the NOAA cell US4MD81M (3.6 MB base cell with three
+// updates) from the shared data (KORVAN_SHARED_DATA, default ../shared/data), skipped with a
+// message when it is absent. Each goal is measured with its peer in the same run, where the
+// peer is installed (a missing peer is skipped with a message):
+//   import of the cell with its updates into a chart store, against `ogr2ogr -f GPKG` on the
+//   same file (GDAL applies the updates too);
+//   one full 1280 x 1024 frame in the day colours at 1:12 000, 1:30 000, 1:60 000 and
+//   1:200 000, and a pan by 100 pixels, against MapServer's map2img drawing the same extent
+//   in Web Mercator from a small map file over the same cell (its time per drawing, the
+//   reading of the file taken out: the difference between 1 and 6 drawings, divided by 5);
+//   the peak memory while drawing against the size of the imported data (counters: the store's
+//   file size, and how far the process's resident set rose above where it stood before the
+//   frames, at its peak).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
+#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using korvan::bench::runProgram;
+using korvan::win::S_OK;
+
+constexpr const char* kCell = "US4MD81M";
+constexpr QSize kFrame(1280, 1024);
+constexpr int32_t kPixelsPerMetre = 3953;  // the projection's default screen density
+
+fs::path cellFolder()
+{
+    const char* data = std::getenv("KORVAN_SHARED_DATA");
+    return fs::path(data ? data : "../shared/data") / "enc-noaa" / kCell;
+}
+
+// A process's resident set in bytes: "VmRSS" now, or "VmHWM" (its peak since the last reset).
+int64_t residentBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field) + 1) * 1024;
+    return 0;
+}
+
+// Starts a new peak: the kernel's peak resident set is reset to the current one.
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 struct Chart {
-    QTemporaryDir home;
+    fs::path root;
     std::shared_ptr<ce::Database> db;
     ce::GeoPoint centre{};
-};
+    int64_t storeBytes = 0;
 
-Chart* chart()
-{
-    static std::unique_ptr<Chart> c = [] {
-        auto out = std::make_unique<Chart>();
-        const char* data = std::getenv("KORVAN_SHARED_DATA");
-        const std::filesystem::path folder =
-            std::filesystem::path(data ? data : "../shared/data") / "s57" / "AA500003" / "ENC_ROOT";
-        if (!out->home.isValid() || !std::filesystem::exists(folder)) return std::unique_ptr<Chart>();
-        setenv("KORVAN_HOME", out->home.path().toLocal8Bit().constData(), 1);
+    Chart()
+    {
+        root = fs::temp_directory_path() / ("korvan-bench-noaa-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "home");
+        ::setenv("KORVAN_HOME", (root / "home").c_str(), 1);
         ce::import::CatalogueManager manager;
-        if (manager.selectDatabase("(S57-bench)") != 0 || manager.importFolder(folder.string()) < 0)
-            return std::unique_ptr<Chart>();
-        out->db = manager.database();
+        if (manager.selectDatabase("(NOAA-bench)") != S_OK || manager.importFolder(cellFolder().string()) != S_OK ||
+            manager.finalize({}) != S_OK)
+            return;
+        db = manager.database();
+        storeBytes = int64_t(fs::file_size(db->folder() / ce::Database::kFileName));
         std::shared_ptr<ce::DataSetIterator> it;
         std::shared_ptr<ce::DataSet> set;
         uint32_t got = 0;
-        if (out->db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return std::unique_ptr<Chart>();
+        if (db->dataSets(it) != S_OK || it->next(1, &set, &got) != S_OK) {
+            db.reset();
+            return;
+        }
         const ce::GeoRect b = set->record().info.bounds;
-        out->centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2),
-                       int32_t((int64_t(b.south) + b.north) / 2)};
-        return out;
-    }();
-    return c.get();
+        centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2),
+                  int32_t((int64_t(b.south) + b.north) / 2)};
+    }
+    ~Chart() { fs::remove_all(root); }
+};
+
+Chart* chart(benchmark::State& state)
+{
+    static Chart c;
+    if (!fs::exists(cellFolder() / (std::string(kCell) + ".000"))) {
+        state.SkipWithError("the NOAA cell is not in the shared data (set KORVAN_SHARED_DATA)");
+        return nullptr;
+    }
+    if (!c.db) {
+        state.SkipWithError("the NOAA cell did not import");
+        return nullptr;
+    }
+    return &c;
 }
 
-void BM_DrawScene(benchmark::State& state)
+// ---- import ---------------------------------------------------------------------------------
+
+void BM_ImportNoaaCell(benchmark::State& state)
 {
-    Chart* c = chart();
-    if (!c) {
-        state.SkipWithError("shared S-57 test data not found (set KORVAN_SHARED_DATA)");
-        return;
+    Chart* c = chart(state);
+    if (!c) return;
+    int run = 0;
+    for (auto _ : state) {
+        ce::import::CatalogueManager manager;
+        if (manager.selectDatabase("(NOAA-import" + std::to_string(run++) + ")") != S_OK ||
+            manager.importFolder(cellFolder().string()) != S_OK)
+            state.SkipWithError("the import failed");
     }
+}
+BENCHMARK(BM_ImportNoaaCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_Ogr2OgrNoaaCell(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const fs::path target = c->root / "peer.gpkg";
+    const std::string source = (cellFolder() / (std::string(kCell) + ".000")).string();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(target);
+        state.ResumeTiming();
+        if (runProgram({"ogr2ogr", "-f", "GPKG", target.string(), source}) != 0) {
+            state.SkipWithError("ogr2ogr is not installed (apt-get install gdal-bin) or failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Ogr2OgrNoaaCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// ---- drawing --------------------------------------------------------------------------------
+
+ce::SnapshotRequest frameAt(const Chart& c, int32_t scale)
+{
     ce::SnapshotRequest request;
-    request.geometry.center = c->centre;
-    request.geometry.scale = int32_t(state.range(0));
-    request.size = QSize(1280, 1024);
+    request.geometry.center = c.centre;
+    request.geometry.scale = scale;
+    request.size = kFrame;
     request.properties = {{ce::kPropSafetyContour, korvan::win::Variant(10.0)},
                           {ce::kPropSafetyDepth, korvan::win::Variant(10.0)}};
+    return request;
+}
+
+void BM_DrawNoaaFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    malloc_trim(0);  // what the import freed goes back, so that the drawing's own peak shows
+    const int64_t before = residentBytes("VmRSS:");
+    resetPeakResident();
     for (auto _ : state) {
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
     }
+    state.counters["store_MB"] = double(c->storeBytes) / 1e6;
+    state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
+    state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
 }
-BENCHMARK(BM_DrawScene)->Arg(6000)->Arg(12000)->Arg(18000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A pan: each frame lies 100 pixels east or west of the one before, at 1:30 000.
+void BM_PanNoaa100Pixels(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    ce::SnapshotRequest request = frameAt(*c, 30000);
+    ce::Projection projection;
+    projection.setScreenSize(kFrame);
+    projection.put(request.geometry);
+    const ce::GeoPoint east = projection.toGeoF(QPointF(100, 0));
+    const int32_t step = int32_t(uint32_t(east.lon) - uint32_t(c->centre.lon));
+    int direction = 1;
+    for (auto _ : state) {
+        request.geometry.center.lon = int32_t(uint32_t(request.geometry.center.lon) + uint32_t(direction * step));
+        direction = -direction;
+        QImage image = ce::drawChart(c->db, request);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PanNoaa100Pixels)->Unit(benchmark::kMillisecond);
+
+// The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
+// buoys and beacons, drawn from the cell through OGR into Web Mercator.
+std::string mapFile(const std::string& cellFile)
+{
+    auto layer = [&](const std::string& name, const std::string& type, const std::string& classes) {
+        return "LAYER NAME \"" + name + "\" TYPE " + type + " STATUS DEFAULT CONNECTIONTYPE OGR CONNECTION \"" +
+               cellFile + "\" DATA \"" + name + "\" PROJECTION \"init=epsg:4326\" END\n" + classes + "END\n";
+    };
+    const std::string depth =
+        "CLASS EXPRESSION ([DRVAL1] < 5) STYLE COLOR 97 184 255 END END\n"
+        "CLASS EXPRESSION ([DRVAL1] < 10) STYLE COLOR 130 202 255 END END\n"
+        "CLASS STYLE COLOR 201 237 255 END END\n";
+    const std::string symbol = "CLASS STYLE SYMBOL \"circle\" SIZE 8 COLOR 200 0 0 OUTLINECOLOR 0 0 0 END END\n";
+    return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE png\n"
+           "PROJECTION \"init=epsg:3857\" END\n"
+           "SYMBOL NAME \"circle\" TYPE ELLIPSE FILLED TRUE POINTS 1 1 END END\n" +
+           layer("DEPARE", "POLYGON", depth) + layer("DRGARE", "POLYGON", depth) +
+           layer("LNDARE", "POLYGON", "CLASS STYLE COLOR 201 185 122 END END\n") +
+           layer("DEPCNT", "LINE", "CLASS STYLE COLOR 125 137 140 WIDTH 1 END END\n") +
+           layer("COALNE", "LINE", "CLASS STYLE COLOR 82 90 92 WIDTH 2 END END\n") +
+           layer("SOUNDG", "POINT", "CLASS STYLE SYMBOL \"circle\" SIZE 2 COLOR 125 137 140 END END\n") +
+           layer("BOYLAT", "POINT", symbol) + layer("BOYSPP", "POINT", symbol) + layer("BCNLAT", "POINT", symbol) +
+           "END\n";
+}
+
+// map2img's time per drawing of the extent of one of our frames.
+void BM_Map2ImgNoaaFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const fs::path map = c->root / "noaa.map", out = c->root / "peer.png";
+    std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string());
+    // The frame's extent in Web Mercator metres: the true scale holds at the view centre.
+    const double lat = ce::geo::nrm2rad(c->centre.lat), lon = ce::geo::nrm2rad(c->centre.lon);
+    const double metresPerPixel = double(state.range(0)) / kPixelsPerMetre / std::cos(lat);
+    const double x = ce::kEarthRadiusMetres * lon, y = ce::mercatorNorthing(lat);
+    const double w = metresPerPixel * kFrame.width() / 2, h = metresPerPixel * kFrame.height() / 2;
+    auto draw = [&](int times) {
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = runProgram({"map2img", "-m", map.string(), "-o", out.string(), "-c", std::to_string(times), "-e",
+                                   std::to_string(x - w), std::to_string(y - h), std::to_string(x + w),
+                                   std::to_string(y + h)});
+        return rc == 0 ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1.0;
+    };
+    constexpr int kDrawings = 6;
+    for (auto _ : state) {
+        const double once = draw(1), many = draw(kDrawings);
+        if (once < 0 || many < 0) {
+            state.SkipWithError("map2img is not installed (apt-get install mapserver-bin) or failed");
+            return;
+        }
+        state.SetIterationTime(std::max(0.0, (many - once) / (kDrawings - 1)));
+    }
+}
+BENCHMARK(BM_Map2ImgNoaaFrame)
+    ->Arg(12000)
+    ->Arg(30000)
+    ->Arg(60000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -8,9 +8,6 @@
 //   contour: one pass as a route check runs it (set up, run, read every item, data sets used).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -20,13 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/RunProgram.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
 #include "tools/s57gen/TestCells.h"
-
-extern char** environ;
 
 namespace {
 
@@ -75,23 +71,7 @@ void BM_ImportCells(benchmark::State& state)
 }
 BENCHMARK(BM_ImportCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int runProgram(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using korvan::bench::runProgram;
 
 void BM_Ogr2OgrGeoPackage(benchmark::State& state)
 {

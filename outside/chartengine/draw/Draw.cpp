@@ -146,6 +146,9 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     // Clip regions: each data set where no larger-scale data set covers the screen.
     const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
     std::vector<QRegion> coverage, clip(scene.dataSets.size());
+    // Whether larger-scale data took part of a data set's coverage: only then is it drawn
+    // through its clip region (its objects lie within its coverage anyway).
+    std::vector<bool> cut(scene.dataSets.size());
     for (const SceneDataSet& s : scene.dataSets) coverage.push_back(coverageRegion(s.record, ctx) & screen);
     bool overlapping = false;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
@@ -154,6 +157,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         for (size_t j = i + 1; j < scene.dataSets.size(); ++j) {
             if (usageOf(scene.dataSets[j].record) <= usage || !clip[i].intersects(coverage[j])) continue;
             overlapping = true;
+            cut[i] = true;
             clip[i] -= coverage[j];
         }
     }
@@ -168,21 +172,33 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     for (int p = 0; p < kPriorities; ++p) {
         if (p == kSafetyContourPriority) {
             // The safety contour of each data set along the edges of its safe depth areas.
-            std::vector<std::vector<const SceneItem*>> perSet(scene.dataSets.size());
-            for (const SceneItem& item : scene.items) perSet[item.dataSet].push_back(&item);
+            std::vector<const ViewingGroupFilter*> groupsOf(scene.dataSets.size());
+            std::vector<bool> shown(scene.dataSets.size());
+            for (const SceneItem& item : scene.items) {
+                if (shown[item.dataSet]) continue;
+                shown[item.dataSet] = true;
+                groupsOf[item.dataSet] = item.groups;
+            }
             for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-                if (std::isnan(scene.dataSets[i].safetyContour) || clip[i].isEmpty() || perSet[i].empty()) continue;
-                const ViewingGroupFilter* groups = perSet[i].front()->groups;
-                if (groups && !groups->visible(kSafetyContourGroup)) continue;
-                const QRegion line = safetyContourRegion(perSet[i], ctx, scene.dataSets[i].safetyContour, kSafetyContourWidth) & clip[i];
-                for (const QRect& r : line) dc.fillRect(r, colours[DEPSC]);
+                const SceneDataSet& s = scene.dataSets[i];
+                if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !shown[i]) continue;
+                if (groupsOf[i] && !groupsOf[i]->visible(kSafetyContourGroup)) continue;
+                const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
+                if (lines->empty()) continue;
+                if (cut[i]) dc.setClipRegion(clip[i]);
+                painter.chains(*lines, QPen(colours[DEPSC], kSafetyContourWidth));
+                dc.setClipping(false);
             }
         }
         size_t current = SIZE_MAX;
         for (const SceneItem* item : byPriority[p]) {
             if (item->dataSet != current) {
                 current = item->dataSet;
-                dc.setClipRegion(clip[current]);
+                if (cut[current]) {
+                    dc.setClipRegion(clip[current]);
+                } else {
+                    dc.setClipping(false);
+                }
             }
             if (clip[current].isEmpty()) continue;
             if (!painter.paint(*item->object, item->presentation))

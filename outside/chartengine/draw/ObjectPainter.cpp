@@ -60,10 +60,13 @@ QString depthText(double depth)
     return QString::number(int(std::floor(d)));
 }
 
+// Geometry is kept this far beyond the screen, so that no line end or outline shows at its edge.
+constexpr double kClipMarginPixels = 16;
+
 }  // namespace
 
 ObjectPainter::ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths)
-    : ctx_(ctx), painter_(*ctx.dc), colours_(colours), depths_(depths)
+    : ctx_(ctx), clip_(ctx, kClipMarginPixels), painter_(*ctx.dc), colours_(colours), depths_(depths)
 {
     soundingFont_.setFamily(QStringLiteral("DejaVu Sans"));
     soundingFont_.setPixelSize(11);
@@ -76,42 +79,86 @@ QColor ObjectPainter::colour(int32_t token) const
     return colours_[token];
 }
 
-QPainterPath ObjectPainter::areaPath(const ObjectGeometry& g) const
+std::vector<QPolygonF> ObjectPainter::areaRings(const ObjectGeometry& g) const
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    std::vector<QPolygonF> rings;
     for (const GeoFace& face : g.faces)
         for (const GeoChain& ring : face) {
             if (ring.size() < 3) continue;
-            QPolygonF poly;
-            poly.reserve(int(ring.size()));
-            for (const GeoPoint& p : ring) poly << ctx_.toDevice(p);
-            path.addPolygon(poly);
-            path.closeSubpath();
+            QPolygonF poly = clip_.ring(ring);
+            if (!poly.isEmpty()) rings.push_back(std::move(poly));
         }
-    return path;
+    return rings;
+}
+
+void ObjectPainter::fillArea(const ObjectGeometry& g)
+{
+    const std::vector<QPolygonF> rings = areaRings(g);
+    if (rings.size() == 1) {  // no holes: the painter's polygon fill, without a path
+        painter_.drawPolygon(rings.front(), Qt::OddEvenFill);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const QPolygonF& ring : rings) {
+        path.addPolygon(ring);
+        path.closeSubpath();
+    }
+    painter_.drawPath(path);
 }
 
 void ObjectPainter::lines(const ObjectGeometry& g, const QPen& pen)
 {
-    painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
-    auto chain = [&](const GeoChain& c) {
-        if (c.size() < 2) return;
-        QPolygonF poly;
-        poly.reserve(int(c.size()));
-        for (const GeoPoint& p : c) poly << ctx_.toDevice(p);
-        painter_.drawPolyline(poly);
-    };
-    for (const GeoChain& e : g.edges) chain(e);
+    std::vector<QPolygonF> parts;
+    for (const GeoChain& e : g.edges) clip_.polylines(e, parts);
     for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face) chain(ring);
+        for (const GeoChain& ring : face) clip_.polylines(ring, parts);
+    stroke(parts, pen);
+}
+
+void ObjectPainter::chains(const std::vector<GeoChain>& chains, const QPen& pen)
+{
+    painter_.setBrush(Qt::NoBrush);
+    std::vector<QPolygonF> parts;
+    for (const GeoChain& c : chains) clip_.polylines(c, parts);
+    stroke(parts, pen);
+}
+
+void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
+{
+    const int width = int(std::lround(pen.widthF()));
+    if (width <= 1 || pen.style() != Qt::SolidLine) {
+        painter_.setPen(pen);
+        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+        return;
+    }
+    // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
+    // the painter's fast path for thin lines: for two pixels, once more to the right and once more
+    // below (two pixels across in every direction); wider, as an n x n square pen.
+    QPen thin(pen);
+    thin.setWidth(1);
+    painter_.setPen(thin);
+    std::vector<QPointF> shifts;
+    const double first = -(width - 1) / 2.0;
+    for (int dy = 0; dy < width; ++dy)
+        for (int dx = 0; dx < width; ++dx)
+            if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
+    for (const QPointF& shift : shifts) {
+        painter_.translate(shift);
+        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+        painter_.translate(-shift);
+    }
 }
 
 QPointF ObjectPainter::anchor(const ObjectGeometry& g) const
 {
     if (g.kind == kGeomPoint) return ctx_.toDevice(g.point);
-    if (g.kind == kGeomArea) return areaPath(g).boundingRect().center();
+    if (g.kind == kGeomArea) {
+        QRectF box;
+        for (const QPolygonF& ring : areaRings(g)) box |= ring.boundingRect();
+        return box.center();
+    }
     if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
         const GeoChain& e = g.edges.front();
         return ctx_.toDevice(e[e.size() / 2]);
@@ -205,6 +252,7 @@ bool ObjectPainter::paint(const ChartObject& object, const Presentation& p)
 {
     std::vector<uint8_t> metrics;
     ObjectGeometry g;
+    if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return true;  // wholly off the screen
     if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g) || g.kind == 0) return false;
     const QColor c = colour(p.colour);
     switch (p.style) {
@@ -216,7 +264,7 @@ bool ObjectPainter::paint(const ChartObject& object, const Presentation& p)
                                       : p.colour;
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(colour(token));
-        painter_.drawPath(areaPath(g));
+        fillArea(g);
         break;
     }
     case Style::Outline: lines(g, QPen(c, p.width, Qt::DashLine)); break;

@@ -1,23 +1,54 @@
 #pragma once
-// The displayed safety contour drawn from the depth areas themselves: the pixels of safe water
-// (depth areas whose shallowest depth is at least the displayed contour) that lie within
-// `widthPixels` of unsafe water or land of the same data set. This shows the contour even where
-// a cell carries no depth contour line at that depth.
+// The displayed safety contour of a data set as lines in geographic space: the edges that a
+// safe depth area (its shallowest depth at least the displayed contour) shares with unsafe
+// water (a shallower depth area) or with land or unsurveyed area of the same data set. The
+// rings of an S-57 cell's areas are built from shared edges, so two areas meet where their rings
+// run through the same vertices; the contour shows even where a cell carries no depth contour
+// line at that depth.
+//
+// The lines are worked out once per data set and displayed contour from all the data set's areas
+// (not only those in view), and kept until the database announces an import.
 
-#include <QRegion>
+#include <memory>
+#include <mutex>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
-#include "outside/chartengine/draw/DrawContext.h"
-#include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 
 namespace ce {
 
-// `items`: the shown items of one data set.
-QRegion safetyContourRegion(const std::vector<const SceneItem*>& items, const DrawContext& ctx, double displayedContour,
-                            int widthPixels);
+using ContourLines = std::vector<GeoChain>;
 
-// The region of an area object on the device (rings combined even-odd); empty for other
-// geometry.
-QRegion areaRegion(const ChartObject& object, const DrawContext& ctx);
+// An area ring set of one object and whether it is safe water.
+struct ContourArea {
+    std::vector<GeoFace> faces;
+    bool safe = false;
+};
+
+// The shared edges of safe and unsafe areas, joined into chains where they run on.
+ContourLines safetyContourLines(const std::vector<ContourArea>& areas);
+
+class SafetyContourCache {
+public:
+    static SafetyContourCache& instance();
+    SafetyContourCache();
+    ~SafetyContourCache();
+
+    // The lines of a data set at a displayed contour (metres); empty when the data set has no
+    // safe area beside an unsafe one. A storage failure gives no lines (and is not kept).
+    std::shared_ptr<const ContourLines> lines(Database& db, const DataSetRecord& set, double displayedContour);
+
+private:
+    using Key = std::tuple<std::string, GeoId, double>;  // database identity, data set, contour
+    void forget(const std::string& database);
+
+    std::mutex lock_;
+    std::map<Key, std::shared_ptr<const ContourLines>> lines_;
+    std::map<std::string, int> subscriptions_;  // database identity -> notifier token
+};
 
 }  // namespace ce

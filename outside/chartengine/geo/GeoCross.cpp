@@ -100,6 +100,20 @@ bool chainBounds(const GeoPoint* points, size_t count, GeoRect& out)
 {
     if (count == 0) return false;
     GeoRect r{points[0].lon, points[0].lat, points[0].lon, points[0].lat};
+    for (size_t i = 1; i < count; ++i) {
+        r.west = std::min(r.west, points[i].lon);
+        r.east = std::max(r.east, points[i].lon);
+        r.south = std::min(r.south, points[i].lat);
+        r.north = std::max(r.north, points[i].lat);
+    }
+    // Within a quarter turn (and so not across 180 degrees) every step goes the shorter way
+    // directly: the plain extremes are the rectangle.
+    constexpr int64_t kQuarterTurn = int64_t(1) << 30;
+    if (int64_t(r.east) - r.west < kQuarterTurn) {
+        out = r;
+        return true;
+    }
+    r = {points[0].lon, points[0].lat, points[0].lon, points[0].lat};
     std::vector<LonRange> ranges;
     for (size_t i = 0; i < count; ++i) {
         r.south = std::min(r.south, points[i].lat);

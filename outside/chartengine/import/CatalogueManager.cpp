@@ -1,9 +1,11 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/import/CellWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
@@ -104,17 +106,34 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     ask(kMsgCellStart, fileName, "", kAnswerContinue);
     if (events_.phase) events_.phase("S57 verification");
 
-    CellWithHistory read;
-    CellContent& cell = read.cell;
-    bool readable = true;
-    try {
-        const auto dictionary = db_->dictionary();
-        if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
-        read = readS57CellWithHistory(file, *dictionary);
-    } catch (const std::exception& e) {
-        readable = false;
-        cell.errors.push_back(e.what());
+    // The cell is written into the store while it is read, inside a batch that a refusal or a
+    // cancel undoes; its earlier states are read meanwhile, and its history comes last.
+    Database::Batch batch(*db_);
+    auto prepare = [this](const DataSetRecord& dataSet) {
+        // Readers that cache what they read of the database (the update list) let go of it.
+        Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
+        removeCell(*db_, dataSet.cellName);
+    };
+    std::unique_ptr<CellHistoryReading> reading;
+    CellContent failed;
+    std::string writeError;
+    const auto dictionary = db_->dictionary();
+    {
+        CellWriter writer(*db_, prepare, [this] { return bool(abort_); });
+        try {
+            if (!dictionary) throw std::runtime_error("the S-57 object catalogue (GDAL's s57*.csv) is missing");
+            reading = std::make_unique<CellHistoryReading>(
+                file, *dictionary,
+                [&writer](const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk) { writer.add(dataSet, chunk); });
+        } catch (const std::exception& e) {
+            failed.errors.push_back(e.what());
+        }
+        writer.finish(writeError);
     }
+    if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
+    if (reading && !writeError.empty()) throw std::runtime_error(writeError);
+    const bool readable = reading != nullptr;
+    CellContent& cell = readable ? reading->cell() : failed;
     int32_t flags = kCellLoaded;
     if (!cell.errors.empty() || !cell.warnings.empty()) {
         const bool critical = !cell.errors.empty();
@@ -131,16 +150,18 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     }
 
     if (events_.phase) events_.phase("compilation");
-    // Readers that cache what they read of the database (the update list) let go of it.
-    Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
-    Database::Batch batch(*db_);
-    removeCell(*db_, cell.dataSet.cellName);
-    if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
-    for (const ObjectRecord& o : cell.objects) {
-        if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
-        if (FAILED(db_->addObject(o))) throw std::runtime_error("cannot store an object of " + cellName);
+    if (abort_) return CellOutcome::Cancelled;  // the batch undoes this cell
+    if (cell.objects.empty()) prepare(cell.dataSet);  // the writer had nothing to write
+    std::vector<UpdateStep> updates;
+    try {
+        updates = reading->history();  // also names the objects the updates changed, in the data set
+    } catch (const std::exception& e) {
+        ask(kMsgErrors, fileName, reportOf("Critical Errors:", {e.what()}), kAnswerSkip);
+        if (events_.cellResult) events_.cellResult(cellName, fileName, 0, kCellNotLoaded);
+        return CellOutcome::Skipped;  // the batch undoes this cell
     }
-    if (FAILED(db_->setHistory(cell.dataSet.cellName, read.updates)))
+    if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
+    if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     if (events_.cellResult) events_.cellResult(cellName, fileName, 0, flags);

@@ -2,9 +2,15 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
+
+#include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/import/UpdateFile.h"
 
 namespace ce::import {
 
@@ -40,6 +46,9 @@ private:
 };
 
 using ObjectIndex = std::map<GeoId, const ObjectRecord*>;
+
+// How many threads read the earlier states of a cell (beside the one reading it as it stands).
+constexpr size_t kParallelReads = 3;
 
 ObjectIndex indexOf(const CellContent& c)
 {
@@ -106,26 +115,171 @@ std::vector<UpdateStep> diffUpdates(std::vector<CellContent>& states)
     return steps;
 }
 
+// Folders each holding links to the base and to the updates up to one earlier state.
+class CellHistoryReading::Links {
+public:
+    Links(const std::filesystem::path& baseFile, int updates)
+    {
+        const std::filesystem::path source = std::filesystem::absolute(baseFile);
+        for (int k = 0; k < updates; ++k) {
+            // Not named by a bare number: GDAL also looks for update n in a sibling folder named n.
+            const std::filesystem::path folder = work_.path() / ("state" + std::to_string(k));
+            std::filesystem::create_directory(folder);
+            files.push_back(folder / baseFile.filename());
+            std::filesystem::create_symlink(source, files.back());
+            for (int u = 1; u <= k; ++u) std::filesystem::create_symlink(updateFile(source, u), updateFile(files.back(), u));
+        }
+    }
+    std::vector<std::filesystem::path> files;  // the base file of each earlier state
+
+private:
+    TempFolder work_;
+};
+
+namespace {
+
+// The history from the base edition, the cell as it stands and what each update file says it
+// did to which feature record; nothing when they disagree (a record inserted that the cell lacks,
+// one changed or deleted that the base lacks). Each record is touched by one update at most.
+std::optional<std::vector<UpdateStep>> stepsOfUpdateFiles(const CellContent& base, CellContent& cell,
+                                                          const std::vector<UpdateFileContent>& files)
+{
+    std::map<uint32_t, const ObjectRecord*> before, after;
+    for (const ObjectRecord& o : base.objects) before[o.recordId] = &o;
+    for (const ObjectRecord& o : cell.objects) after[o.recordId] = &o;
+    std::vector<UpdateStep> steps;
+    std::set<GeoId> updated;
+    for (const UpdateFileContent& file : files) {
+        UpdateStep step;
+        step.updateNumber = file.updateNumber;
+        step.updateDate = file.updateDate;
+        std::map<GeoId, ObjectRecord> changed, deleted;  // in id order, as the state comparison gives them
+        std::map<GeoId, const ObjectRecord*> replaced;
+        std::set<uint32_t> seen;
+        for (const FeatureUpdate& f : file.features) {
+            if (!seen.insert(f.recordId).second) continue;
+            const auto was = before.find(f.recordId), is = after.find(f.recordId);
+            const bool inserted = f.instruction == kInstructionInsert;
+            const bool removed = f.instruction == kInstructionDelete;
+            if ((inserted || !removed) && is == after.end()) return std::nullopt;
+            if (!inserted && was == before.end()) return std::nullopt;
+            ObjectRecord o = removed ? *was->second : *is->second;
+            o.flags |= inserted ? kUpdateInserted : removed ? kUpdateDeleted : kUpdateModified;
+            o.dataSet = makeDataSetId(step.updateNumber, cell.dataSet.cellName);
+            if (!inserted) replaced[was->second->id] = was->second;
+            if (!removed) updated.insert(o.id);
+            (removed ? deleted : changed)[o.id] = std::move(o);
+        }
+        for (auto& [id, o] : changed) step.changes.push_back(std::move(o));
+        for (auto& [id, o] : deleted) step.changes.push_back(std::move(o));
+        for (const auto& [id, o] : replaced) step.replaced.push_back(*o);
+        steps.push_back(std::move(step));
+    }
+    cell.dataSet.updatedObjects.assign(updated.begin(), updated.end());
+    return steps;
+}
+
+// The update files of a cell; nothing when one cannot be read (the cell reader reads them with
+// their states and says what is wrong).
+std::optional<std::vector<UpdateFileContent>> readUpdateFiles(const std::filesystem::path& baseFile, int updates)
+{
+    std::vector<UpdateFileContent> files;
+    try {
+        for (int k = 1; k <= updates; ++k) files.push_back(readUpdateFile(updateFile(baseFile, k)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return files;
+}
+
+// Whether no feature record is touched by two of the updates, so that the base edition and the
+// cell as it stands tell every state.
+bool eachRecordOnce(const std::vector<UpdateFileContent>& files)
+{
+    std::map<uint32_t, size_t> touchedBy;
+    for (size_t k = 0; k < files.size(); ++k)
+        for (const FeatureUpdate& f : files[k].features)
+            if (touchedBy.emplace(f.recordId, k).first->second != k) return false;
+    return true;
+}
+
+}  // namespace
+
+CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary,
+                                       const ObjectSink& sink)
+    : baseFile_(baseFile), dictionary_(dictionary)
+{
+    const int updates = countUpdateFiles(baseFile);
+    if (updates > 0) {
+        ensureGdalRegistered();
+        // Where the update files touch each record once, the base edition is the only earlier
+        // state to read; otherwise every earlier state is read.
+        updateFiles_ = readUpdateFiles(baseFile, updates);
+        oneTouch_ = updateFiles_ && eachRecordOnce(*updateFiles_);
+        links_ = std::make_unique<Links>(baseFile, oneTouch_ ? 1 : updates);
+        readEarlierStates();
+    }
+    cell_ = readS57Cell(baseFile, dictionary, sink);
+}
+
+void CellHistoryReading::readEarlierStates()
+{
+    const size_t readers = std::min<size_t>(links_->files.size(), kParallelReads);
+    for (size_t r = 0; r < readers; ++r)
+        earlier_.push_back(std::async(std::launch::async, [this, r, readers] {
+            std::vector<CellContent> states;
+            for (size_t k = r; k < links_->files.size(); k += readers)
+                states.push_back(readS57Cell(links_->files[k], dictionary_));
+            return states;
+        }));
+}
+
+CellHistoryReading::~CellHistoryReading()
+{
+    for (auto& reads : earlier_)
+        if (reads.valid()) reads.wait();
+}
+
+std::vector<CellContent> CellHistoryReading::earlierStates()
+{
+    const size_t readers = earlier_.size(), count = links_->files.size();
+    std::vector<std::vector<CellContent>> byReader;
+    for (auto& reads : earlier_) byReader.push_back(reads.get());
+    earlier_.clear();
+    std::vector<CellContent> states;
+    for (size_t k = 0; k < count; ++k) states.push_back(std::move(byReader[k % readers][k / readers]));
+    return states;
+}
+
+std::vector<UpdateStep> CellHistoryReading::history()
+{
+    if (earlier_.empty()) return {};
+    std::vector<CellContent> states = earlierStates();
+    if (oneTouch_) {
+        if (auto steps = stepsOfUpdateFiles(states.front(), cell_, *updateFiles_)) return std::move(*steps);
+        // The update files and the states disagree: every state is read after all.
+        links_ = std::make_unique<Links>(baseFile_, int(updateFiles_->size()));
+        oneTouch_ = false;
+        readEarlierStates();
+        states = earlierStates();
+    }
+    states.push_back(std::move(cell_));
+    std::vector<UpdateStep> steps = diffUpdates(states);
+    cell_ = std::move(states.back());
+    // The cell reader dates every state by the base's application date where the updates leave
+    // theirs blank; each update's own date is in its file.
+    if (updateFiles_ && updateFiles_->size() == steps.size())
+        for (size_t k = 0; k < steps.size(); ++k)
+            if ((*updateFiles_)[k].updateDate != 0) steps[k].updateDate = (*updateFiles_)[k].updateDate;
+    return steps;
+}
+
 CellWithHistory readS57CellWithHistory(const std::filesystem::path& baseFile, const Dictionary& dictionary)
 {
+    CellHistoryReading reading(baseFile, dictionary);
     CellWithHistory out;
-    const int updates = countUpdateFiles(baseFile);
-    if (updates == 0) {
-        out.cell = readS57Cell(baseFile, dictionary);
-        return out;
-    }
-    // Each earlier state is read from a copy of the base with only the updates up to it beside it.
-    const TempFolder work;
-    const std::filesystem::path copy = work.path() / baseFile.filename();
-    std::filesystem::copy_file(baseFile, copy);
-    std::vector<CellContent> states;
-    for (int k = 0; k < updates; ++k) {
-        if (k > 0) std::filesystem::copy_file(updateFile(baseFile, k), updateFile(copy, k));
-        states.push_back(readS57Cell(copy, dictionary));
-    }
-    states.push_back(readS57Cell(baseFile, dictionary));
-    out.updates = diffUpdates(states);
-    out.cell = std::move(states.back());
+    out.updates = reading.history();
+    out.cell = std::move(reading.cell());
     return out;
 }
 

@@ -3,8 +3,10 @@
 #include <gdal.h>
 #include <ogr_api.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -19,6 +21,9 @@ namespace {
 
 using korvan::win::Variant;
 
+// How many objects the reader hands on to its sink at a time.
+constexpr size_t kSinkChunk = 512;
+
 // GDAL's marker of a numeric attribute that is present but empty (unknown).
 constexpr int kEmptyNumberMarker = 2147483641;
 
@@ -30,17 +35,19 @@ struct DatasetCloser {
     void operator()(void* ds) const { GDALClose(ds); }
 };
 
-int fieldInt(OGRFeatureH f, const char* name, int fallback = 0)
+// A field's value by its index (-1: the layer has no such field).
+int intAt(OGRFeatureH f, int i, int fallback = 0)
 {
-    const int i = OGR_F_GetFieldIndex(f, name);
     return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsInteger(f, i) : fallback;
 }
 
-std::string fieldText(OGRFeatureH f, const char* name)
+std::string textAt(OGRFeatureH f, int i)
 {
-    const int i = OGR_F_GetFieldIndex(f, name);
     return i >= 0 && OGR_F_IsFieldSetAndNotNull(f, i) ? OGR_F_GetFieldAsString(f, i) : std::string();
 }
+
+int fieldInt(OGRFeatureH f, const char* name) { return intAt(f, OGR_F_GetFieldIndex(f, name)); }
+std::string fieldText(OGRFeatureH f, const char* name) { return textAt(f, OGR_F_GetFieldIndex(f, name)); }
 
 using Dataset = std::unique_ptr<void, DatasetCloser>;
 
@@ -50,7 +57,7 @@ Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const Gda
     const char* const options[] = {
         applyUpdates ? "UPDATES=APPLY" : "UPDATES=IGNORE", "SPLIT_MULTIPOINT=OFF", "ADD_SOUNDG_DEPTH=OFF",
         "LNAM_REFS=ON", "RETURN_LINKAGES=OFF", "RETURN_PRIMITIVES=OFF", "PRESERVE_EMPTY_NUMBERS=ON",
-        "RECODE_BY_DSSI=ON", "LIST_AS_STRING=OFF", nullptr};
+        "RECODE_BY_DSSI=ON", "LIST_AS_STRING=ON", nullptr};
     const char* const drivers[] = {"S57", nullptr};
     Dataset ds(GDALOpenEx(file.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options, nullptr));
     if (!ds) {
@@ -60,23 +67,14 @@ Dataset openCell(const std::filesystem::path& file, bool applyUpdates, const Gda
     return ds;
 }
 
-// "YYYYMMDD" as an OLE date; 0 when it is not a date.
-double oleDateOf(const std::string& text)
-{
-    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    korvan::win::DateTimeParts parts;
-    parts.year = std::atoi(text.substr(0, 4).c_str());
-    parts.month = std::atoi(text.substr(4, 2).c_str());
-    parts.day = std::atoi(text.substr(6, 2).c_str());
-    return korvan::win::EncodeOleDate(parts).value_or(0);
-}
 
 GeoChain chainOf(OGRGeometryH g)
 {
-    GeoChain chain;
     const int n = OGR_G_GetPointCount(g);
-    chain.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) chain.push_back(geo::toGeoPoint(OGR_G_GetX(g, i), OGR_G_GetY(g, i)));
+    std::vector<double> x(size_t(std::max(n, 0))), y(x.size());
+    OGR_G_GetPoints(g, x.data(), sizeof(double), y.data(), sizeof(double), nullptr, 0);
+    GeoChain chain(x.size());
+    for (size_t i = 0; i < x.size(); ++i) chain[i] = geo::toGeoPoint(x[i], y[i]);
     return chain;
 }
 
@@ -140,8 +138,22 @@ bool packGeometry(OGRGeometryH g, ObjectRecord& o)
     return boundsOfChains(chains, o.bounds);
 }
 
+// A list attribute's text ("17,4", ",3") as its elements in the cell's positions; an empty
+// element stays in its place as 0 (no S-57 enumeration uses 0).
+std::vector<int32_t> listOf(const char* text)
+{
+    std::vector<int32_t> list;
+    if (!text || !*text) return list;
+    for (const char* p = text;; ++p) {
+        list.push_back(std::atoi(p));
+        p = std::strchr(p, ',');
+        if (!p) break;
+    }
+    return list;
+}
+
 // The field's value in the form of the attribute's S-57 type: lists (the driver gives them as
-// strings or integers) as int32 vectors, enumerations and integers as int32, floats as double,
+// the cell's text, or as strings or integers) as int32 vectors, enumerations and integers as int32, floats as double,
 // texts as text. A number that is present but empty becomes an empty value.
 Variant valueOf(OGRFeatureH f, int i, char type)
 {
@@ -152,6 +164,8 @@ Variant valueOf(OGRFeatureH f, int i, char type)
         if (field == OFTIntegerList) {
             const int* v = OGR_F_GetFieldAsIntegerList(f, i, &count);
             list.assign(v, v + count);
+        } else if (field == OFTString) {
+            list = listOf(OGR_F_GetFieldAsString(f, i));
         } else if (field == OFTStringList) {
             for (char** v = OGR_F_GetFieldAsStringList(f, i); v && *v; ++v) list.push_back(std::atoi(*v));
         } else {
@@ -182,10 +196,9 @@ bool idOfLongName(const char* lnam, const std::string& cell, GeoId& out)
 }
 
 // The objects a feature points to (LNAM_REFS) with their relationship indicators (FFPT_RIND).
-std::vector<ObjectRelation> relationsOf(OGRFeatureH f, const std::string& cell)
+std::vector<ObjectRelation> relationsOf(OGRFeatureH f, int refs, int rinds, const std::string& cell)
 {
     std::vector<ObjectRelation> out;
-    const int refs = OGR_F_GetFieldIndex(f, "LNAM_REFS"), rinds = OGR_F_GetFieldIndex(f, "FFPT_RIND");
     if (refs < 0 || rinds < 0 || !OGR_F_IsFieldSetAndNotNull(f, refs)) return out;
     char** names = OGR_F_GetFieldAsStringList(f, refs);
     int count = 0;
@@ -203,6 +216,23 @@ bool isRecordField(const char* name)
         if (std::strcmp(r, name) == 0) return true;
     return false;
 }
+
+// Where a feature layer keeps its record fields, and the S-57 attribute of each other field.
+struct LayerFields {
+    LayerFields(OGRLayerH layer, const Dictionary& dictionary)
+    {
+        OGRFeatureDefnH d = OGR_L_GetLayerDefn(layer);
+        auto at = [d](const char* name) { return OGR_FD_GetFieldIndex(d, name); };
+        rcid = at("RCID"), objl = at("OBJL"), agen = at("AGEN"), fidn = at("FIDN"), fids = at("FIDS");
+        lnam = at("LNAM"), rver = at("RVER"), catcov = at("CATCOV"), refs = at("LNAM_REFS"), rinds = at("FFPT_RIND");
+        for (int i = 0; i < OGR_FD_GetFieldCount(d); ++i) {
+            const char* name = OGR_Fld_GetNameRef(OGR_FD_GetFieldDefn(d, i));
+            attributes.push_back(isRecordField(name) ? nullptr : dictionary.attributeByAcronym(name));
+        }
+    }
+    int rcid, objl, agen, fidn, fids, lnam, rver, catcov, refs, rinds;
+    std::vector<const AttributeInfo*> attributes;  // per field; null for record fields and unknown ones
+};
 
 // Property 13 from the data coverage polygons: 0, polygon count, then per polygon its hole
 // count, point count, points, and per hole its point count and points.
@@ -227,13 +257,26 @@ std::vector<int32_t> coverageWords(const std::vector<GeoFace>& polygons)
     return w;
 }
 
-void readDsid(OGRLayerH layer, DataSetRecord& d)
+// The cell's name is its file's name. A header whose name disagrees (a header that declares a
+// field of the wrong width shifts its texts) is reported, and the file's name is kept.
+std::string nameOfCell(const std::string& headerName, const std::filesystem::path& file,
+                       std::vector<std::string>& warnings)
+{
+    const std::string fileName = file.stem().string();
+    if (headerName == fileName || fileName.empty()) return headerName.empty() ? fileName : headerName;
+    warnings.push_back("the data-set name \"" + headerName + "\" in the header of " + file.filename().string() +
+                       " differs from the file name; the cell is named " + fileName);
+    return fileName;
+}
+
+void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord& d, std::vector<std::string>& warnings)
 {
     OGR_L_ResetReading(layer);
     OGRFeatureH f = OGR_L_GetNextFeature(layer);
     if (!f) throw std::runtime_error("the cell has no data-set identification");
     std::string name = fieldText(f, "DSID_DSNM");
     if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    name = nameOfCell(name, file, warnings);
     d.cellName = name;
     d.intendedUsage = fieldInt(f, "DSID_INTU");
     DatasetInfoRecord& info = d.info;
@@ -262,6 +305,17 @@ void readDsid(OGRLayerH layer, DataSetRecord& d)
 
 }  // namespace
 
+// "YYYYMMDD" as an OLE date; 0 when it is not a date.
+double oleDateOf(const std::string& text)
+{
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    korvan::win::DateTimeParts parts;
+    parts.year = std::atoi(text.substr(0, 4).c_str());
+    parts.month = std::atoi(text.substr(4, 2).c_str());
+    parts.day = std::atoi(text.substr(6, 2).c_str());
+    return korvan::win::EncodeOleDate(parts).value_or(0);
+}
+
 int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
 {
     if (intendedUsage >= 1 && intendedUsage <= 6) return intendedUsage + 1;
@@ -272,7 +326,7 @@ int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
     return 7;
 }
 
-CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary)
+CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary, const ObjectSink& sink)
 {
     ensureGdalRegistered();
     CellContent cell;
@@ -280,32 +334,49 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     const Dataset ds = openCell(cellFile, true, errors);
     OGRLayerH dsid = GDALDatasetGetLayerByName(ds.get(), "DSID");
     if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
-    readDsid(dsid, cell.dataSet);
+    std::vector<std::string> warnings;
+    readDsid(dsid, cellFile, cell.dataSet, warnings);
+    const std::string& cellName = cell.dataSet.cellName;
+    // The record that first holds each identity; a later record with the same identity (or one
+    // without an identity) is an object of its own, named by its record id.
+    std::map<GeoId, int> holders;
 
+    size_t handedOn = 0;  // objects given to the sink so far
     std::vector<GeoFace> coverage;
-    geo::GeoCover covered, allObjects;
+    geo::GeoCover covered;
+    std::vector<GeoRect> objectBounds;
     for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
         OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
         if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
         OGR_L_ResetReading(layer);
+        const LayerFields fields(layer, dictionary);
         while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
             ObjectRecord o;
-            o.classCode = fieldInt(f, "OBJL");
-            o.id = makeObjectId(uint16_t(fieldInt(f, "AGEN")), uint32_t(fieldInt(f, "FIDN")),
-                                uint16_t(fieldInt(f, "FIDS")), cell.dataSet.cellName);
-            o.dataSet = cell.dataSet.id;
-            o.key = fieldText(f, "LNAM");
-            o.related = relationsOf(f, cell.dataSet.cellName);
-            o.recordVersion = fieldInt(f, "RVER");
-            const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
-            for (int i = 0; i < OGR_F_GetFieldCount(f); ++i) {
-                const char* name = OGR_Fld_GetNameRef(OGR_F_GetFieldDefnRef(f, i));
-                if (isRecordField(name) || !OGR_F_IsFieldSetAndNotNull(f, i)) continue;
-                if (const AttributeInfo* a = dictionary.attributeByAcronym(name))
-                    o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+            o.classCode = intAt(f, fields.objl);
+            const int record = intAt(f, fields.rcid);
+            const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
+            const uint32_t number = uint32_t(intAt(f, fields.fidn));
+            o.id = makeObjectId(agency, number, subdivision, cellName);
+            if (agency == 0 && number == 0 && subdivision == 0) {
+                o.id = makeRecordObjectId(uint32_t(record), cellName);
+            } else if (const auto [held, first] = holders.emplace(o.id, record); !first) {
+                warnings.push_back(cellName + ": feature records " + std::to_string(held->second) + " and " +
+                                   std::to_string(record) + " share the identity " + std::to_string(agency) + "/" +
+                                   std::to_string(number) + "/" + std::to_string(subdivision) +
+                                   "; both are kept as objects");
+                o.id = makeRecordObjectId(uint32_t(record), cellName);
             }
-            if (hasGeometry) allObjects.add(o.bounds);
-            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && fieldInt(f, "CATCOV") == 1) {
+            o.dataSet = cell.dataSet.id;
+            o.key = textAt(f, fields.lnam);
+            o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
+            o.recordVersion = intAt(f, fields.rver);
+            o.recordId = uint32_t(record);
+            const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
+            for (int i = 0; i < int(fields.attributes.size()); ++i)
+                if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
+                    o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+            if (hasGeometry) objectBounds.push_back(o.bounds);
+            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
                 OGRGeometryH g = OGR_F_GetGeometryRef(f);
                 if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon) coverage.push_back(faceOf(g));
                 else
@@ -314,14 +385,22 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             }
             cell.objects.push_back(std::move(o));
             OGR_F_Destroy(f);
+            if (sink && cell.objects.size() - handedOn >= kSinkChunk) {
+                sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
+                handedOn = cell.objects.size();
+            }
         }
     }
+    if (sink && handedOn < cell.objects.size()) sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
     // The data set's rectangle is that of its data coverage, else that of its objects.
     GeoRect bounds{};
-    (covered.empty() ? allObjects : covered).calc(bounds);
+    if (covered.empty())
+        for (const GeoRect& r : objectBounds) covered.add(r);
+    covered.calc(bounds);
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.coverage = coverageWords(coverage);
     cell.warnings = errors.warnings();
+    cell.warnings.insert(cell.warnings.end(), warnings.begin(), warnings.end());
     cell.errors = errors.errors();
     return cell;
 }

@@ -5,6 +5,8 @@
 // packed metrics.
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,20 @@ struct CellContent {
     std::vector<std::string> errors;
 };
 
+// Hands the objects of a cell on while it is read, in the cell's order, a chunk at a time (the
+// chunk lives for the call only); the reader keeps them as well.
+using ObjectSink = std::function<void(const DataSetRecord& dataSet, std::span<const ObjectRecord> chunk)>;
+
 // Throws std::runtime_error when the file cannot be opened as an S-57 cell or has no data-set
 // identification.
-CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary);
+CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary,
+                        const ObjectSink& sink = {});
 
 // The information record's level for an S-57 intended usage (1 overview .. 6 berthing gives
 // 2 .. 7); without one, the level whose scale range holds the compilation scale.
 int32_t levelOf(int32_t intendedUsage, int32_t compilationScale);
+
+// "YYYYMMDD" as an OLE date; 0 when it is not a date.
+double oleDateOf(const std::string& text);
 
 }  // namespace ce::import

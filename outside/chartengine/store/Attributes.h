@@ -11,6 +11,9 @@
 
 namespace ce {
 
+// The S-57 attribute the store keeps beside each object: its minimum display scale (SCAMIN).
+inline constexpr int32_t kAttrScamin = 133;
+
 struct AttributeValue {
     int32_t code;
     korvan::win::Variant value;

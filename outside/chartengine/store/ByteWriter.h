@@ -24,6 +24,8 @@ public:
     void zeros(size_t n) { out_.insert(out_.end(), n, 0); }
     void bytes(std::span<const uint8_t> b) { out_.insert(out_.end(), b.begin(), b.end()); }
     size_t size() const { return out_.size(); }
+    // Room for n more bytes, so that a long run of values is written without growing.
+    void reserve(size_t n) { out_.reserve(out_.size() + n); }
     // Writes v at an earlier position.
     void patchU32(size_t at, uint32_t v)
     {
@@ -34,7 +36,9 @@ public:
 private:
     void le(uint64_t v, int n)
     {
-        for (int i = 0; i < n; ++i) out_.push_back(uint8_t(v >> (8 * i)));
+        uint8_t bytes[8];
+        for (int i = 0; i < n; ++i) bytes[i] = uint8_t(v >> (8 * i));
+        out_.insert(out_.end(), bytes, bytes + n);
     }
     std::vector<uint8_t> out_;
 };

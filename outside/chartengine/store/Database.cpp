@@ -21,7 +21,8 @@ using korvan::sql::Statement;
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 2: objects keep their minimum display scale (SCAMIN, 0 none) in a column of their own.
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -33,7 +34,8 @@ CREATE TABLE object(
   row INTEGER PRIMARY KEY, id BLOB UNIQUE NOT NULL, dataset BLOB NOT NULL,
   class INTEGER NOT NULL, prim INTEGER NOT NULL,
   west INTEGER NOT NULL, south INTEGER NOT NULL, east INTEGER NOT NULL, north INTEGER NOT NULL,
-  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL);
+  metrics BLOB, attrs BLOB, flags INTEGER NOT NULL, key TEXT NOT NULL, later INTEGER NOT NULL,
+  scamin INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX object_by_dataset ON object(dataset, class);
 -- Pointers between objects: from an object to the object it names, with the indicator of the
 -- named one (1 master, 2 slave, 3 peer).
@@ -73,6 +75,16 @@ GeoId idFrom(const std::vector<uint8_t>& blob)
     GeoId id;
     std::copy_n(blob.begin(), std::min<size_t>(blob.size(), 16), id.bytes.begin());
     return id;
+}
+
+// An object's SCAMIN for its column; 0 when it has none.
+int64_t minimumScaleOf(const ObjectRecord& r)
+{
+    for (const AttributeValue& a : r.attributes) {
+        int32_t v = 0;
+        if (a.code == kAttrScamin && a.value.ToInt32(v) == S_OK && v > 0) return v;
+    }
+    return 0;
 }
 
 std::vector<uint8_t> packWords(const std::vector<int32_t>& words)
@@ -175,9 +187,21 @@ void Database::readMeta()
         if (key == "name") name_ = value;
         if (key == "identity") identity_ = value;
         if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
-        if (key == "schema" && value != std::to_string(kSchemaVersion))
+        if (key == "schema" && value == "1") upgradeFromSchema1();
+        else if (key == "schema" && value != std::to_string(kSchemaVersion))
             throw std::runtime_error("chart database " + folder_.string() + " has schema " + value);
     }
+}
+
+void Database::upgradeFromSchema1()
+{
+    // Objects stored before keep 0 (no minimum scale known to the store); the queries still test
+    // each object's own SCAMIN.
+    korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
+    db_->Exec("ALTER TABLE object ADD COLUMN scamin INTEGER NOT NULL DEFAULT 0");
+    Statement put(*db_, "UPDATE meta SET value = ? WHERE key = 'schema'");
+    put.Bind(1, std::string_view(std::to_string(kSchemaVersion))).Run();
+    t.Commit();
 }
 
 // Batches are savepoints of one name: an inner one that is not committed undoes its own writes.
@@ -238,40 +262,71 @@ HRESULT Database::removeDataSet(const GeoId& id)
     });
 }
 
-HRESULT Database::addObject(const ObjectRecord& r)
+struct Database::ObjectWriter {
+    explicit ObjectWriter(const korvan::sql::Connection& db)
+        : find(db, "SELECT row FROM object WHERE id = ?", korvan::sql::Reuse::Many),
+          dropBox(db, "DELETE FROM object_rtree WHERE id IN (?, ?)", korvan::sql::Reuse::Many),
+          drop(db, "DELETE FROM object WHERE row = ?", korvan::sql::Reuse::Many),
+          dropRelations(db, "DELETE FROM relation WHERE source = ?", korvan::sql::Reuse::Many),
+          relate(db, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)", korvan::sql::Reuse::Many),
+          put(db,
+              "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, "
+              "later, scamin) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              korvan::sql::Reuse::Many),
+          box(db, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)",
+              korvan::sql::Reuse::Many)
+    {
+    }
+    Statement find, dropBox, drop, dropRelations, relate, put, box;
+};
+
+HRESULT Database::addObject(const ObjectRecord& r) { return addObjects(std::span(&r, 1)); }
+
+HRESULT Database::addObjects(std::span<const ObjectRecord> records)
 {
-    return guarded("Database::addObject", [&] {
+    return guarded("Database::addObjects", [&] {
+        std::lock_guard g(writerLock_);
+        if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
         Batch batch(*this);
-        Statement old(*db_, "SELECT row FROM object WHERE id = ?");
-        old.Bind(1, bytesOf(r.id));
-        if (old.Step()) {
-            const int64_t row = old.Int(0);
-            Statement dropBox(*db_, "DELETE FROM object_rtree WHERE id IN (?, ?)");
-            dropBox.BindAll(row * 2, row * 2 + 1).Run();
-            Statement drop(*db_, "DELETE FROM object WHERE row = ?");
-            drop.Bind(1, row).Run();
-            Statement dropRelations(*db_, "DELETE FROM relation WHERE source = ?");
-            dropRelations.Bind(1, bytesOf(r.id)).Run();
-        }
-        Statement relate(*db_, "INSERT INTO relation(source, target, indicator) VALUES(?, ?, ?)");
-        for (const ObjectRelation& rel : r.related) relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
-        Statement put(*db_,
-                         "INSERT INTO object(id, dataset, class, prim, west, south, east, north, metrics, attrs, "
-                         "flags, key, later) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
-                    r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                    std::span<const uint8_t>(packAttributes(r.attributes)), r.flags, std::string_view(r.key),
-                    r.laterUpdate);
-        put.Run();
-        const int64_t row = db_->LastInsertRowId();
-        if (r.primitive == 0) return batch.commit();  // no geometry: nothing to find by place
-        Statement box(*db_, "INSERT INTO object_rtree(id, minlon, maxlon, minlat, maxlat) VALUES(?, ?, ?, ?, ?)");
-        const geo::GeoCover pieces(r.bounds);
-        int64_t piece = 0;
-        for (const GeoRect& p : pieces.rects()) box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
-        batch.commit();
-        return S_OK;
+        for (const ObjectRecord& r : records) writeObject(*writer_, r);
+        return batch.commit();
     });
+}
+
+void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
+{
+    const std::vector<uint8_t> attributes = packAttributes(r.attributes);
+    auto put = [&] {
+        w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
+                      r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
+                      std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
+                      minimumScaleOf(r));
+        w.put.Run();
+    };
+    try {
+        put();  // the common case: an object new to the store
+    } catch (const korvan::sql::Error& e) {
+        if ((e.code & 0xFF) != SQLITE_CONSTRAINT) throw;
+        // An object with this id is there: it is replaced, with its rectangle and its pointers.
+        w.find.Bind(1, bytesOf(r.id));
+        if (!w.find.Step()) throw;
+        const int64_t old = w.find.Int(0);
+        w.find.Reset();
+        w.dropBox.BindAll(old * 2, old * 2 + 1).Run();
+        w.drop.Bind(1, old).Run();
+        w.dropRelations.Bind(1, bytesOf(r.id)).Run();
+        put();
+    }
+    const int64_t row = db_->LastInsertRowId();
+    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
+    if (r.primitive == 0) return;  // no geometry: nothing to find by place
+    if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
+        w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();
+        return;
+    }
+    const geo::GeoCover pieces(r.bounds);
+    int64_t piece = 0;
+    for (const GeoRect& p : pieces.rects()) w.box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
 }
 
 HRESULT Database::finalize()
@@ -500,7 +555,23 @@ HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
     });
 }
 
-HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out)
+HRESULT Database::objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
+                                   std::vector<std::shared_ptr<ChartObject>>& out)
+{
+    out.clear();
+    return guarded("Database::objectsOfClasses", [&] {
+        Statement get(*db_, std::string(kObjectColumns) + " WHERE dataset = ? AND class = ? ORDER BY row");
+        for (int32_t c : classes) {
+            get.BindAll(bytesOf(dataSet), c);
+            while (get.Step()) out.push_back(objectFromRow(get));
+            get.Reset();
+        }
+        return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
+HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
+                            uint32_t displayScale)
 {
     out.clear();
     return guarded("Database::objectsIn", [&] {
@@ -508,9 +579,10 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
         std::set<int64_t> rows;
         Statement get(*db_, std::string(kObjectColumns) +
                                    " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
-                                   "AND maxlat >= ? AND minlat <= ?) ORDER BY row");
+                                   "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) "
+                                   "ORDER BY row");
         for (const GeoRect& r : cover.rects()) {
-            get.BindAll(r.west, r.east, r.south, r.north);
+            get.BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
             while (get.Step())
                 if (rows.insert(get.Int(0)).second) out.push_back(objectFromRow(get));
             get.Reset();

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,8 @@ public:
     HRESULT addDataSet(const DataSetRecord& record);
     HRESULT removeDataSet(const GeoId& id);
     HRESULT addObject(const ObjectRecord& record);
+    // Several objects in one go (one savepoint): all of them, or none on a failure.
+    HRESULT addObjects(std::span<const ObjectRecord> records);
     // Groups writes into one transaction (far faster for an import); batches nest, and a
     // batch that is not committed undoes its own writes only.
     class Batch {
@@ -105,8 +109,14 @@ public:
     HRESULT relationsOf(const GeoId& id, std::vector<ObjectRelation>& out);
     // The object whose slave this one is (a light's structure); S_FALSE (out null) when none.
     HRESULT parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out);
-    // Objects whose rectangles meet the cover, in storage order; S_FALSE when none.
-    HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out);
+    // The objects of a data set of the current layer that belong to the classes, class by
+    // class in storage order; S_FALSE when none.
+    HRESULT objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
+                             std::vector<std::shared_ptr<ChartObject>>& out);
+    // Objects whose rectangles meet the cover, in storage order; S_FALSE when none. With a
+    // display scale, objects whose SCAMIN is below it (not to be shown) are left out.
+    HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
+                      uint32_t displayScale = 0);
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
@@ -121,6 +131,7 @@ private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
     void createSchema(const std::string& name);
     void readMeta();
+    void upgradeFromSchema1();
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
     void clearHistory(const std::string& cell);
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
@@ -130,6 +141,11 @@ private:
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;
+    // The object writer's statements, prepared once (after db_: they go before the connection).
+    struct ObjectWriter;
+    void writeObject(ObjectWriter& writer, const ObjectRecord& record);
+    std::mutex writerLock_;
+    std::unique_ptr<ObjectWriter> writer_;
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an

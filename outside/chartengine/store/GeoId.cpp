@@ -44,6 +44,11 @@ GeoId makeObjectId(uint16_t agency, uint32_t fidn, uint16_t fids, std::string_vi
     return id;
 }
 
+GeoId makeRecordObjectId(uint32_t recordId, std::string_view cellName)
+{
+    return makeObjectId(0, recordId, kRecordIdSubdivision, cellName);
+}
+
 std::string cellNameOf(const GeoId& id)
 {
     const auto* p = reinterpret_cast<const char*>(id.bytes.data() + 8);

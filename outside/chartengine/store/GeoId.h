@@ -2,7 +2,7 @@
 // 16-byte identifiers of data sets and chart objects.
 //   data set:  update number (4, little-endian) | 0 (4) | cell name (8, NUL-padded)
 //   object:    producing agency (2) | feature id number (4) | feature id subdivision (2) |
-//              cell name (8)
+//              cell name (8); see makeRecordObjectId for records without their own identity
 // The cell name sits in bytes 8..15 of both, so an object's id names its cell.
 
 #include <array>
@@ -23,6 +23,11 @@ struct GeoId {
 
 GeoId makeDataSetId(uint32_t updateNumber, std::string_view cellName);
 GeoId makeObjectId(uint16_t agency, uint32_t fidn, uint16_t fids, std::string_view cellName);
+// The id of a feature record that has no identity of its own, or whose identity an earlier
+// record of the cell holds: agency 0 (no producer has it), the record id as the feature id
+// number and subdivision kRecordIdSubdivision.
+inline constexpr uint16_t kRecordIdSubdivision = 0xFFFF;
+GeoId makeRecordObjectId(uint32_t recordId, std::string_view cellName);
 // The cell name held in bytes 8..15 (up to the first NUL).
 std::string cellNameOf(const GeoId& id);
 // Bytes 0..3 read as a little-endian number: a data set's update number.

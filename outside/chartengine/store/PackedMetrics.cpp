@@ -1,5 +1,7 @@
 #include "outside/chartengine/store/PackedMetrics.h"
 
+#include <algorithm>
+
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
@@ -34,6 +36,7 @@ void edge(ByteWriter& w, const GeoChain& points)
     w.zeros(16);
     w.u32(uint32_t(points.size()));
     if (points.size() >= 2) {
+        w.reserve(points.size() * 8 + 4);
         for (const GeoPoint& p : points) point(w, p);
     } else {
         // Readers take the first point for both nodes and then skip 16 bytes.
@@ -103,11 +106,31 @@ std::vector<uint8_t> packPoints3DMetrics(std::span<const GeoPoint3D> points)
 
 bool boundsOfChains(std::span<const GeoChain> chains, GeoRect& out)
 {
-    geo::GeoCover cover;
+    // Chains that keep off 180 degrees and together within a quarter turn: the plain extremes.
+    constexpr int64_t kQuarterTurn = int64_t(1) << 30;
+    std::vector<GeoRect> rects;
+    rects.reserve(chains.size());
+    bool plain = true;
     for (const GeoChain& c : chains) {
         GeoRect r{};
-        if (geo::chainBounds(c.data(), c.size(), r)) cover.add(r);
+        if (!geo::chainBounds(c.data(), c.size(), r)) continue;
+        plain = plain && r.west <= r.east;
+        rects.push_back(r);
     }
+    if (rects.empty()) return false;
+    GeoRect all = rects.front();
+    for (const GeoRect& r : rects) {
+        all.west = std::min(all.west, r.west);
+        all.east = std::max(all.east, r.east);
+        all.south = std::min(all.south, r.south);
+        all.north = std::max(all.north, r.north);
+    }
+    if (plain && int64_t(all.east) - all.west < kQuarterTurn) {
+        out = all;
+        return true;
+    }
+    geo::GeoCover cover;
+    for (const GeoRect& r : rects) cover.add(r);
     return cover.calc(out) != geo::kCoverEmpty;
 }
 

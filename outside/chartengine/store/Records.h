@@ -74,7 +74,7 @@ struct ObjectRelation {
 };
 
 struct ObjectRecord {
-    GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name)
+    GeoId id;                   // makeObjectId(agency, FIDN, FIDS, cell name), or makeRecordObjectId
     GeoId dataSet;
     int32_t classCode = 0;      // S-57 object class code, or the engine's own codes
     int32_t primitive = 0;      // 1 point, 2 line, 3 area, 6 sounding group; 0 no geometry
@@ -85,6 +85,7 @@ struct ObjectRecord {
     std::string key;            // property 2
     uint32_t laterUpdate = 0;   // property 5: the later update that changed it again (0: none)
     int32_t recordVersion = 0;  // the cell's record version of the object (import only)
+    uint32_t recordId = 0;      // the cell's feature record id of the object (import only)
     // Objects this one points to, with the S-57 relationship indicator of the pointed-to object:
     // 1 master, 2 slave (a light on its structure is the structure's slave), 3 peer.
     std::vector<ObjectRelation> related;

@@ -104,11 +104,39 @@ HRESULT Query::setBandRange(const geo::GeoCover& cover, int32_t /*band*/, int32_
 bool Query::chosen(const DataSetRecord& r) const
 {
     const int32_t usage = usageOf(r);
-    if (usage < usageLow_ || usage > usageHigh_) return false;
+    return usage >= usageLow_ && usage <= usageHigh_ && chosenApartFromUsage(r);
+}
+
+bool Query::chosenApartFromUsage(const DataSetRecord& r) const
+{
     if (!names_.empty() && std::find(names_.begin(), names_.end(), r.cellName) == names_.end()) return false;
     if (!ids_.empty() && std::find(ids_.begin(), ids_.end(), r.id) == ids_.end()) return false;
     return cover_.empty() || geo::cross(cover_, r.info.bounds);
 }
+
+namespace {
+
+// Whether the data sets' rectangles hold the whole cover, tried on a grid of points over each
+// of its rectangles.
+bool covered(const std::vector<DataSetRecord>& sets, const geo::GeoCover& cover)
+{
+    constexpr int kSteps = 8;
+    for (const GeoRect& r : cover.rects()) {
+        const uint32_t width = uint32_t(r.east) - uint32_t(r.west);
+        const int64_t height = int64_t(r.north) - r.south;
+        for (int i = 0; i <= kSteps; ++i)
+            for (int j = 0; j <= kSteps; ++j) {
+                const GeoPoint p{int32_t(uint32_t(r.west) + uint32_t(uint64_t(width) * i / kSteps)),
+                                 int32_t(r.south + height * j / kSteps)};
+                if (std::none_of(sets.begin(), sets.end(),
+                                 [&](const DataSetRecord& s) { return geo::cross(p, s.info.bounds); }))
+                    return false;
+            }
+    }
+    return true;
+}
+
+}  // namespace
 
 HRESULT Query::load()
 {
@@ -117,8 +145,23 @@ HRESULT Query::load()
     std::vector<DataSetRecord> found;
     std::shared_ptr<DataSet> set;
     uint32_t got = 0;
-    while (it->next(1, &set, &got) == S_OK && got == 1)
-        if (chosen(set->record())) found.push_back(set->record());
+    std::vector<DataSetRecord> larger;  // larger-scale data sets in the area, for where no other data is
+    while (it->next(1, &set, &got) == S_OK && got == 1) {
+        const DataSetRecord& r = set->record();
+        if (chosen(r)) {
+            found.push_back(r);
+        } else if (!banded_ && usageOf(r) > usageHigh_ && chosenApartFromUsage(r)) {
+            larger.push_back(r);
+        }
+    }
+    // Where the data sets of the scale leave part of the area empty, the next larger scales are
+    // drawn, usage by usage, until the area is covered (their objects' SCAMIN still apply).
+    std::stable_sort(larger.begin(), larger.end(),
+                     [](const DataSetRecord& a, const DataSetRecord& b) { return usageOf(a) < usageOf(b); });
+    for (auto next = larger.begin(); next != larger.end() && !cover_.empty() && !covered(found, cover_);) {
+        const int32_t usage = usageOf(*next);
+        for (; next != larger.end() && usageOf(*next) == usage; ++next) found.push_back(*next);
+    }
     std::stable_sort(found.begin(), found.end(),
                      [](const DataSetRecord& a, const DataSetRecord& b) { return usageOf(a) < usageOf(b); });
     chosen_ = std::move(found);
@@ -164,7 +207,7 @@ HRESULT Query::forEachObject(const Visitor& visit)
     geo::GeoCover cover = cover_;
     if (cover.empty()) cover.asn(kWorldRect);
     std::vector<std::shared_ptr<ChartObject>> objects;
-    if (HRESULT hr = db_->objectsIn(cover, objects); hr < 0) return hr;
+    if (HRESULT hr = db_->objectsIn(cover, objects, displayScale_); hr < 0) return hr;
     std::map<GeoId, size_t> order;
     for (size_t i = 0; i < sets.size(); ++i) order.emplace(sets[i].id, i);
     std::vector<std::vector<std::shared_ptr<ChartObject>>> bySet(sets.size());

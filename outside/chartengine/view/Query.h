@@ -5,7 +5,9 @@
 //
 // Data-set choice: with a scale range (Q, S, L), the data sets whose intended usage is at
 // most the usage of the band of the query scale Q (all smaller-scale data under the best
-// fitting band); objects whose SCAMIN is below the display scale S are left out. With a band
+// fitting band), and where these leave part of the area empty, the larger-scale data sets of
+// the area, usage by usage, until it is covered; objects whose SCAMIN is below the display
+// scale S are left out. With a band
 // form (B, B1, B2), the data sets whose usage lies between the usages of bands B1 and B2.
 // Either way the data sets come in order of rising usage, so that larger-scale data is drawn
 // over smaller-scale data.
@@ -38,8 +40,6 @@ inline constexpr int32_t kFilterShow = 0;
 inline constexpr int32_t kFilterHide = 1;
 inline constexpr int32_t kFilterStop = 2;
 
-// Attribute codes the queries read.
-inline constexpr int32_t kAttrScamin = 133;
 
 class Query {
 public:
@@ -87,6 +87,7 @@ public:
 private:
     HRESULT load();
     bool chosen(const DataSetRecord& r) const;
+    bool chosenApartFromUsage(const DataSetRecord& r) const;
 
     std::shared_ptr<Database> db_;
     std::mutex lock_;

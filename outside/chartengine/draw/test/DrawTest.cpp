@@ -5,6 +5,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/ViewGeometry.h"
@@ -19,6 +20,15 @@ using korvan::win::S_OK;
 using korvan::win::Variant;
 
 GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
+
+// Whether a colour occurs within `radius` pixels of a point.
+bool near(const QImage& image, QPoint at, QColor colour, int radius = 8)
+{
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour) return true;
+    return false;
+}
 
 // A cell of the given usage whose one depth area (DRVAL1, DRVAL2) fills its rectangle from
 // (west, south) to (east, north); east below west crosses 180 degrees.
@@ -123,15 +133,6 @@ protected:
 
     QPoint clientToCentredForTest(QPoint pixel) const { return clientToCentred(pixel, request.size); }
 
-    // Whether a colour occurs within `radius` pixels of a point.
-    static bool near(const QImage& image, QPoint at, QColor colour, int radius = 8)
-    {
-        for (int y = at.y() - radius; y <= at.y() + radius; ++y)
-            for (int x = at.x() - radius; x <= at.x() + radius; ++x)
-                if (image.valid(x, y) && image.pixelColor(x, y) == colour) return true;
-        return false;
-    }
-
     korvan::test::TempProgramFolder home;
     std::shared_ptr<Database> db;
     DisplayList info;
@@ -224,7 +225,7 @@ TEST_F(DrawScene, SafetyContourFollowsTheDepthAreasWithoutAContourLine)
     request.filter = &noContours;
     const QPoint edge = pixelOf(0.05, 50.06);
     const QImage image = drawChart(db, request);
-    EXPECT_EQ(image.pixelColor(edge + QPoint(1, 0)), tokenColour(DEPSC, kDayBright));   // safe side
+    EXPECT_EQ(image.pixelColor(edge), tokenColour(DEPSC, kDayBright));                  // on the edge
     EXPECT_EQ(image.pixelColor(edge + QPoint(-2, 0)), tokenColour(DEPVS, kDayBright));  // unsafe side
     EXPECT_EQ(image.pixelColor(edge + QPoint(6, 0)), tokenColour(DEPMD, kDayBright));
 }
@@ -326,6 +327,26 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
     EXPECT_TRUE(region.contains(QPoint(10, 150)));
 }
 
+// The contour runs along the edges that safe water shares with unsafe water or land, joined
+// where they run on, and nowhere else.
+TEST(SafetyContourLines, SharedEdgesOfSafeAndUnsafeAreas)
+{
+    auto square = [](double w, double s, double e, double n) {
+        return std::vector<GeoFace>{{{pt(w, s), pt(e, s), pt(e, n), pt(w, n), pt(w, s)}}};
+    };
+    const auto deep = square(0, 0, 1, 1), shallow = square(1, 0, 2, 1), land = square(0, 1, 1, 2);
+    const auto far = square(5, 5, 6, 6);
+    EXPECT_TRUE(safetyContourLines({{deep, true}, {far, false}}).empty());        // no shared edge
+    EXPECT_TRUE(safetyContourLines({{deep, true}, {shallow, true}}).empty());    // both safe
+    const ContourLines east = safetyContourLines({{deep, true}, {shallow, false}});
+    ASSERT_EQ(east.size(), 1u);
+    EXPECT_EQ(east[0], (GeoChain{pt(1, 0), pt(1, 1)}));
+    // Land to the north as well: the east and north edges join into one line.
+    const ContourLines corner = safetyContourLines({{deep, true}, {shallow, false}, {land, false}});
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0], (GeoChain{pt(1, 0), pt(1, 1), pt(0, 1)}));
+}
+
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
 {
     EXPECT_EQ(colourTokenName(0), "NODTA");
@@ -348,14 +369,20 @@ TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
     EXPECT_LT(tokenColour(DEPDW, kNight).lightness(), tokenColour(DEPDW, kDayBright).lightness());
 }
 
+// The cells of a folder imported into a new chart database; null when the import fails.
+std::shared_ptr<Database> imported(const std::filesystem::path& folder)
+{
+    import::CatalogueManager manager;
+    if (manager.selectDatabase("(S57-imported)") != S_OK || manager.importFolder(folder.string()) != S_OK) return {};
+    return manager.database();
+}
+
 TEST(ImportedCell, DrawsAnImportedCellWithDepthShading)
 {
     KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500003/ENC_ROOT");
     korvan::test::TempProgramFolder home;
-    import::CatalogueManager manager;
-    ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
-    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
-    const auto db = manager.database();
+    const auto db = imported(folder);
+    ASSERT_TRUE(db);
     std::shared_ptr<DataSetIterator> it;
     ASSERT_EQ(db->dataSets(it), S_OK);
     std::shared_ptr<DataSet> set;
@@ -378,6 +405,47 @@ TEST(ImportedCell, DrawsAnImportedCellWithDepthShading)
                 depthPixels += image.pixelColor(x, y) == tokenColour(token, kDayBright);
     EXPECT_GT(depthPixels, 100);
     EXPECT_EQ(info.dataSets(*db).size(), 1u);
+}
+
+// The NOAA chart (usage 4, compiled at 1:80 000) with a 10 m safety contour: the contour runs
+// at its known place between the 9.1 m and 10.9 m depth areas, a buoy shows at large scales and
+// gives way to its SCAMIN at small ones, and at 1:200 000, where no smaller-scale chart covers
+// the view, the chart is drawn rather than a "no data" picture.
+TEST(ImportedCell, RealChartAtEveryScale)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+    korvan::test::TempProgramFolder home;
+    const auto db = imported(folder);
+    ASSERT_TRUE(db);
+    auto c = [](int token) { return tokenColour(token, kDayBright); };
+
+    SnapshotRequest request;
+    request.size = QSize(400, 300);
+    const QPoint centre(200, 150);
+    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    for (int32_t scale : {12000, 60000}) {
+        SCOPED_TRACE(scale);
+        request.geometry.scale = scale;
+        request.geometry.center = pt(-76.3230036, 38.8416232);  // a vertex the 9.1 m and 10.9 m areas share
+        const QImage edge = drawChart(db, request);
+        EXPECT_TRUE(near(edge, centre, c(DEPSC), 1));
+        EXPECT_TRUE(near(edge, centre, c(DEPMS), 6));  // 9.1 m: shallower than the contour
+        EXPECT_TRUE(near(edge, centre, c(DEPMD), 6));  // 10.9 m: deeper
+        request.geometry.center = pt(-76.1708806, 38.8672694);  // Wye East River Buoy 3, green, SCAMIN 179999
+        EXPECT_TRUE(near(drawChart(db, request), centre, c(CHGRN), 6));
+    }
+
+    request.geometry.scale = 200000;
+    EXPECT_FALSE(near(drawChart(db, request), centre, c(CHGRN), 6));
+    request.geometry.center = pt(-76.31, 38.70);  // the middle of the cell
+    const QImage small = drawChart(db, request);
+    int chart = 0, samples = 0;
+    for (int y = 0; y < small.height(); y += 4)
+        for (int x = 0; x < small.width(); x += 4, ++samples)
+            for (int token : {DEPIT, DEPVS, DEPMS, DEPMD, DEPDW, LANDA})
+                chart += small.pixelColor(x, y) == c(token);
+    EXPECT_GT(chart, samples * 3 / 4);
+    EXPECT_TRUE(near(small, centre, c(DEPSC), 200));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <numeric>
 #include <vector>
 
 #include "outside/chartengine/import/CatalogueManager.h"
@@ -159,6 +162,69 @@ TEST_F(BrokenCellFolder, AbortCancelsUntilTheNextRun)
     recorder.answer = kAnswerSkip;
     EXPECT_EQ(manager.importFolder((home / "cells").string()), E_INVALIDARG);
     EXPECT_EQ(manager.importFolder((home / "missing").string()), E_FAIL);
+}
+
+// The number of feature records a cell holds once its updates are applied, counted from the
+// ISO 8211 text dumps beside the cells (an independent reading): the base's records, plus
+// each update's insertions, less its deletions.
+size_t featureRecordsInDumps(const std::filesystem::path& cellFolder, const std::string& cell)
+{
+    auto records = [](const std::filesystem::path& dump, int instruction) {
+        std::ifstream in(dump);
+        size_t n = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("FRID:\t<", 0) != 0) continue;  // the record, not its field description
+            const auto last = line.rfind('<');
+            if (instruction == 0 || std::atoi(line.c_str() + last + 1) == instruction) ++n;
+        }
+        return n;
+    };
+    size_t count = records(cellFolder / (cell + "_000.txt"), 0);
+    for (int k = 1;; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s_%03d.txt", cell.c_str(), k);
+        if (!std::filesystem::exists(cellFolder / name)) break;
+        count += records(cellFolder / name, 1);
+        count -= records(cellFolder / name, 2);
+    }
+    return count;
+}
+
+// Every feature record of the shared S-58 cells becomes an object of its own, also where two
+// records share an identity; the shared identities are named as warnings of the cell.
+TEST(CatalogueManager, KeepsEveryFeatureRecord)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(root, "s57");
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    Recorder recorder;
+    manager.setEvents(recorder.events());
+    ASSERT_EQ(manager.selectDatabase("(S57-all)"), S_OK);
+    for (const std::string cell : {"AA3MSPAN", "AA400001", "AA500003", "AA500006"}) {
+        SCOPED_TRACE(cell);
+        ASSERT_EQ(manager.importFolder((root / cell / "ENC_ROOT").string()), S_OK);
+        std::shared_ptr<DataSetIterator> it;
+        manager.database()->dataSets(it);
+        size_t objects = 0;
+        std::shared_ptr<DataSet> set;
+        uint32_t got = 0;
+        while (it->next(1, &set, &got) == S_OK) {
+            if (set->record().cellName != cell) continue;
+            std::shared_ptr<ObjectIterator> all;
+            ASSERT_EQ(set->objects(all), S_OK);
+            for (std::shared_ptr<ChartObject> o; all->next(o) == S_OK;) ++objects;
+        }
+        EXPECT_EQ(objects, featureRecordsInDumps(root / cell, cell));
+    }
+    // AA500003 has two building areas and two depth contours whose identities clash.
+    const std::string warnings = std::accumulate(recorder.lines.begin(), recorder.lines.end(), std::string(),
+                                                 [](std::string a, const std::string& b) { return a + b + "\n"; });
+    EXPECT_NE(warnings.find("result AA500003 " + std::to_string(kCellWarnings)), std::string::npos) << warnings;
+    std::shared_ptr<ChartObject> second;
+    EXPECT_EQ(manager.database()->findObject(makeObjectId(1810, 0x15C50809, 0x3039, "AA500003"), second), S_OK);
+    EXPECT_EQ(manager.database()->findObject(makeRecordObjectId(22, "AA500003"), second), S_OK);
+    ASSERT_EQ(manager.database()->findObject(makeRecordObjectId(75, "AA500003"), second), S_OK);
+    EXPECT_EQ(second->classCode(), 43);  // the depth contour that shared its identity
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/import/UpdateFile.h"
 #include "tests/TestSupport.h"
 
 namespace ce::import {
@@ -61,6 +62,74 @@ TEST(CellHistory, BaseEditionAlone)
     const CellWithHistory read = readS57CellWithHistory(file, *Dictionary::standard());
     EXPECT_TRUE(read.updates.empty());
     EXPECT_TRUE(read.cell.dataSet.updatedObjects.empty());
+}
+
+// Where the update files touch each record once, the history is worked out from the base
+// edition and the update files' instructions; it equals the comparison of every state read in
+// full (each in a folder of its own with the updates up to it). Each update is dated by its own
+// file (the state read in full carries the base's date where an update leaves its own blank).
+TEST(CellHistory, UpdateFilesTellTheSameHistoryAsEveryState)
+{
+    for (const char* rel : {"s57/AA500006/ENC_ROOT/AA500006.000", "s57/AA500003/ENC_ROOT/AA500003.000",
+                            "enc-noaa/US4MD81M/US4MD81M.000"}) {
+        SCOPED_TRACE(rel);
+        KORVAN_SHARED_DATA_OR_SKIP(file, rel);
+        const CellWithHistory read = readS57CellWithHistory(file, *Dictionary::standard());
+
+        korvan::test::TempProgramFolder home;
+        std::vector<CellContent> states;
+        const int updates = countUpdateFiles(file);
+        for (int k = 0; k <= updates; ++k) {
+            const auto folder = home / ("upto" + std::to_string(k));
+            std::filesystem::create_directories(folder);
+            for (int u = 0; u <= k; ++u) {
+                auto name = file.filename();
+                name.replace_extension(u == 0 ? ".000" : (u < 10 ? ".00" : ".0") + std::to_string(u));
+                std::filesystem::create_symlink(file.parent_path() / name, folder / name);
+            }
+            states.push_back(readS57Cell(folder / file.filename(), *Dictionary::standard()));
+        }
+        const auto expected = diffUpdates(states);
+        ASSERT_EQ(read.updates.size(), expected.size());
+        auto ids = [](const std::vector<ObjectRecord>& objects) {
+            std::vector<std::pair<GeoId, uint32_t>> out;
+            for (const ObjectRecord& o : objects) out.emplace_back(o.id, o.flags);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(read.updates[k].updateNumber, expected[k].updateNumber);
+            EXPECT_EQ(ids(read.updates[k].changes), ids(expected[k].changes)) << k;
+            EXPECT_EQ(ids(read.updates[k].replaced), ids(expected[k].replaced)) << k;
+        }
+        auto sorted = [](std::vector<GeoId> v) {
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        EXPECT_EQ(sorted(read.cell.dataSet.updatedObjects), sorted(states.back().dataSet.updatedObjects));
+        if (updates == 3) {  // the NOAA chart's updates, issued on three days
+            const double dates[] = {*korvan::win::EncodeOleDate({2025, 7, 30}), *korvan::win::EncodeOleDate({2025, 8, 25}),
+                                    *korvan::win::EncodeOleDate({2025, 9, 23})};
+            for (size_t k = 0; k < 3; ++k) EXPECT_EQ(read.updates[k].updateDate, dates[k]) << k;
+        }
+    }
+}
+
+TEST(UpdateFile, RecordsOfAnUpdateAndMalformedFiles)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "s57/AA500006/ENC_ROOT/AA500006.002");
+    const UpdateFileContent update = readUpdateFile(file);
+    EXPECT_EQ(update.updateNumber, 2u);
+    ASSERT_EQ(update.features.size(), 11u);  // ten records, record 9 changed twice
+    EXPECT_EQ(update.features[0].recordId, 59u);
+    EXPECT_EQ(update.features[0].instruction, kInstructionInsert);
+    EXPECT_EQ(update.features[2].instruction, kInstructionDelete);
+    EXPECT_EQ(update.features[5].instruction, kInstructionModify);
+
+    korvan::test::TempProgramFolder home;
+    for (const std::string junk : {"not ISO 8211", "00030 and then too short"})
+        EXPECT_THROW(readUpdateFile(home.write("JUNK.001", junk)), std::runtime_error) << junk;
+    EXPECT_THROW(readUpdateFile(home / "MISSING.001"), std::runtime_error);
 }
 
 TEST(CellHistory, AnObjectChangedAgainPointsToTheLaterUpdate)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
@@ -112,6 +113,34 @@ TEST(S57CellReader, RealChartWithListsAndTexts)
         }
     }
     EXPECT_GT(lightsOnStructures, 0u);
+}
+
+// AA500003's header declares a one-byte field as two bytes, shifting the data-set name; two
+// pairs of its records share identities; a seabed's qualifier list starts with an empty element.
+TEST(S57CellReader, FaultyHeaderSharedIdentitiesAndListPositions)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "s57/AA500003/ENC_ROOT/AA500003.000");
+    const CellContent cell = readS57Cell(file, dictionary());
+    EXPECT_EQ(cell.dataSet.cellName, "AA500003");
+    EXPECT_STREQ(cell.dataSet.info.name, "AA500003");
+    auto warned = [&](const std::string& text) {
+        return std::any_of(cell.warnings.begin(), cell.warnings.end(),
+                           [&](const std::string& w) { return w.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(warned("\"A500003\""));
+    EXPECT_TRUE(warned("feature records 14 and 22 share the identity 1810/365234185/12345"));
+    EXPECT_TRUE(warned("feature records 74 and 75 share the identity 1810/1214732/1"));
+    std::set<GeoId> ids;
+    for (const ObjectRecord& o : cell.objects) EXPECT_TRUE(ids.insert(o.id).second) << o.key;
+
+    // NATSUR 17,4 with NATQUA ,3: the qualifier belongs to the second bottom type.
+    const auto seabed = std::find_if(cell.objects.begin(), cell.objects.end(), [](const ObjectRecord& o) {
+        return o.id == makeObjectId(1810, 1214778, 1, "AA500003");
+    });
+    ASSERT_NE(seabed, cell.objects.end());
+    ASSERT_TRUE(attributeOf(*seabed, 113) && attributeOf(*seabed, 114));
+    EXPECT_EQ(*attributeOf(*seabed, 113)->Get<std::vector<int32_t>>(), (std::vector<int32_t>{17, 4}));
+    EXPECT_EQ(*attributeOf(*seabed, 114)->Get<std::vector<int32_t>>(), (std::vector<int32_t>{0, 3}));
 }
 
 TEST(S57CellReader, RejectsWhatIsNotACell)

@@ -230,6 +230,35 @@ TEST_F(DatabaseTest, SpatialSearchAcross180)
     EXPECT_EQ(db->objectsIn(geo::GeoCover(rect(10, 10, 11, 11)), found), S_FALSE);
 }
 
+// A display scale leaves out the objects whose SCAMIN it passes; objects stored before the store
+// kept SCAMIN (a database of the first schema, upgraded on opening) are all found.
+TEST_F(DatabaseTest, DisplayScaleLeavesOutObjectsBeyondTheirMinimumScale)
+{
+    ObjectRecord small = wreck(harbour, 7, pt(-0.51, 50.51));
+    small.attributes.push_back({kAttrScamin, Variant(int32_t(20000))});
+    ASSERT_EQ(db->addObject(small), S_OK);
+    const geo::GeoCover here(rect(-0.6, 50.4, -0.4, 50.6));
+    std::vector<std::shared_ptr<ChartObject>> found;
+    for (const auto& [scale, count] : {std::pair{0u, 2u}, {20000u, 2u}, {20001u, 1u}}) {
+        ASSERT_EQ(db->objectsIn(here, found, scale), S_OK);
+        EXPECT_EQ(found.size(), count) << scale;
+    }
+
+    db.reset();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((home / "charts" / "Demo" / Database::kFileName).c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE object DROP COLUMN scamin; UPDATE meta SET value = '1' WHERE key = 'schema'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    auto old = Database::open(home / "charts" / "Demo", false);
+    ASSERT_EQ(old->objectsIn(here, found, 20001), S_OK);
+    EXPECT_EQ(found.size(), 2u);
+    ASSERT_EQ(old->addObject(small), S_OK);  // written with its SCAMIN again
+    ASSERT_EQ(old->objectsIn(here, found, 20001), S_OK);
+    EXPECT_EQ(found.size(), 1u);
+}
+
 TEST_F(DatabaseTest, ReplacingAndRemoving)
 {
     // The same object id again replaces the object and its rectangle.

@@ -51,7 +51,7 @@ protected:
         set.id = makeDataSetId(0, name);
         set.intendedUsage = usage;
         set.info.level = usage + 1;
-        set.info.bounds = {at.lon - 1000000, at.lat - 1000000, at.lon + 1000000, at.lat + 1000000};
+        set.info.bounds = {at.lon - 2000000, at.lat - 2000000, at.lon + 2000000, at.lat + 2000000};  // 0.17 degrees
         ASSERT_EQ(db->addDataSet(set), S_OK);
         ASSERT_EQ(db->addObject(wreck(name, fidn, at)), S_OK);
     }
@@ -90,7 +90,7 @@ TEST_F(Queries, ScaleRangesAndBandsChooseDataSetsInDrawingOrder)
     const Case ranges[] = {{400000, {"GB200001"}},
                            {40000, {"GB200001", "GB300001"}},
                            {8000, {"GB200001", "GB300001", "GB500001"}},
-                           {9000000, {}}};
+                           {9000000, {"GB200001"}}};  // no smaller-scale data: the smallest there is
     for (const Case& c : ranges) {
         q.setScaleRange(here, c.queryScale, c.queryScale, -1);
         EXPECT_EQ(cells(q), c.cells) << c.queryScale;
@@ -112,6 +112,32 @@ TEST_F(Queries, ScaleRangesAndBandsChooseDataSetsInDrawingOrder)
     EXPECT_EQ(q.restrictTo({text}), S_OK);
     EXPECT_EQ(cells(q), std::vector<std::string>{"GB300001"});
     EXPECT_EQ(q.restrictTo({"not a guid"}), korvan::win::E_INVALIDARG);
+}
+
+// Where the data sets of the query's scale leave part of the area empty, the next larger scales
+// fill it, usage by usage, until the area is covered; their SCAMIN still applies.
+TEST_F(Queries, LargerScaleDataFillsWhereNoSmallerScaleDataIs)
+{
+    Query q(db);
+    const geo::GeoCover there(GeoRect{pt(-70.05, 39.95).lon, pt(-70.05, 39.95).lat, pt(-69.95, 40.05).lon, pt(-69.95, 40.05).lat});
+    const geo::GeoCover wide(GeoRect{pt(-1.3, 49.7).lon, pt(-1.3, 49.7).lat, pt(-0.7, 50.3).lon, pt(-0.7, 50.3).lat});
+    const geo::GeoCover nowhere(GeoRect{pt(100, 0).lon, pt(100, 0).lat, pt(101, 1).lon, pt(101, 1).lat});
+    struct Case {
+        const geo::GeoCover* area;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {{&there, {"US500001"}},
+                          {&here, {"GB200001"}},  // covered by the usage-2 cell
+                          {&wide, {"GB200001", "GB300001", "GB500001"}},  // none covers it all
+                          {&nowhere, {}}};
+    for (const Case& c : cases) {
+        q.setScaleRange(*c.area, 400000, 400000, -1);
+        EXPECT_EQ(cells(q), c.cells);
+    }
+    q.setScaleRange(wide, 400000, 400000, -1);
+    EXPECT_EQ(wrecks(q), (std::vector<uint32_t>{1, 3, 2}));  // the wreck with SCAMIN 20000 stays off
+    q.setBandRange(there, 2, 1, 2);  // a band query takes its bands only
+    EXPECT_EQ(cells(q), std::vector<std::string>{});
 }
 
 TEST_F(Queries, ScaminAndTheFilterCallback)
