@@ -125,10 +125,6 @@ void TransvikProgram::ShowSelfTests() {
     TestWin->raise();
 }
 
-}  // namespace korvan::transvik
-
-namespace korvan::transvik {
-
 void TransvikProgram::ShowNetworkConfiguration() {
     NetConfigWin->show();
     NetConfigWin->raise();
@@ -143,14 +139,6 @@ void TransvikProgram::CopyFromSenderSettings(netconfig::TNetConfigWin& d) {
 }
 
 void TransvikProgram::CopyToSenderSettings(const netconfig::TNetConfigWin& d) {
-    Config.system_function_id = d.SfiText;
-    Config.input_ip = d.IecIp;
-    Config.backup_input_ip = d.BackupIecIp;
-    Config.output_ip = d.KorvanIp;
-    Config.network_locked = d.Locked;
-}
-
-void TransvikProgram::ApplyToSenderSettings(netconfig::TNetConfigWin& d) {
     // The identifier in force is always one the settings accept (its first six characters
     // become the sentence manager's own identifier).
     if (IsValidSystemFunctionId(d.SfiText)) Config.system_function_id = d.SfiText;
@@ -158,6 +146,10 @@ void TransvikProgram::ApplyToSenderSettings(netconfig::TNetConfigWin& d) {
     Config.backup_input_ip = d.BackupIecIp;
     Config.output_ip = d.KorvanIp;
     Config.network_locked = d.Locked;
+}
+
+void TransvikProgram::ApplyToSenderSettings(netconfig::TNetConfigWin& d) {
+    CopyToSenderSettings(d);
     RestartAfterNetworkSave();
 }
 
