@@ -14,6 +14,9 @@ public:
     virtual ~HostForNetConfig() = default;
     // First step of every read: the host's own values become the defaults for missing keys.
     virtual void CopyFromSenderSettings(TNetConfigWin& dialog) = 0;
+    // The backup address a read takes when the file has no backup_iec_ip; asked right after
+    // iec_ip has been read into the dialog.
+    virtual std::string BackupIecIpDefault(const TNetConfigWin& dialog) = 0;
     // Last step of a read that got the file: the host takes the values read.
     virtual void CopyToSenderSettings(const TNetConfigWin& dialog) = 0;
     // After a successful write.

@@ -127,7 +127,7 @@ bool TNetConfigWin::ReadNetworkConfig() {
             Locked = false;
         }
         IecIp = ini.ReadString(kSection, "iec_ip", IecIp);
-        BackupIecIp = ini.ReadString(kSection, "backup_iec_ip", BackupIecIp);
+        BackupIecIp = ini.ReadString(kSection, "backup_iec_ip", host_.BackupIecIpDefault(*this));
         KorvanIp = ini.ReadString(kSection, "korvan_ip", KorvanIp);
         if (valid) Locked = ini.ReadBool(kSection, "locked", Locked);
         host_.CopyToSenderSettings(*this);
@@ -216,16 +216,20 @@ void TNetConfigWin::cmbIECIPChange() { Modified = true; ValidateInputs(); }
 void TNetConfigWin::cmbBackupIECIPChange() { Modified = true; ValidateInputs(); }
 void TNetConfigWin::cmbKORVANIPChange() { Modified = true; ValidateInputs(); }
 
-void TNetConfigWin::ButtonSaveClick() {
+void TNetConfigWin::ButtonSaveClick() { SaveInputs(); }
+
+bool TNetConfigWin::SaveInputs() {
     SfiText = EditSFI->text().toStdString();
     IecIp = Text(cmbIECIP);
     BackupIecIp = Text(cmbBackupIECIP);
     KorvanIp = Text(cmbKORVANIP);
-    if (WriteNetworkConfig())
+    const bool written = WriteNetworkConfig();
+    if (written)
         host_.ApplyToSenderSettings(*this);
     else
         host_.ReportSaveError(*this);
     FormShow();
+    return written;
 }
 
 void TNetConfigWin::ButtonLockClick() {
@@ -236,8 +240,8 @@ void TNetConfigWin::ButtonLockClick() {
     if (ShowMessageBox("Locking config from changes. Are you sure?", kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     Locked = true;
-    ButtonSaveClick();
-    host_.ReportLocked(*this);
+    // A lock that could not be written is reported as the failed save, not as a lock.
+    if (SaveInputs()) host_.ReportLocked(*this);
 }
 
 void TNetConfigWin::ButtonCloseClick() {

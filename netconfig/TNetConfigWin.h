@@ -76,6 +76,9 @@ protected:
 
 private:
     void BindEvents();
+    // Takes the inputs, writes the file, hands the outcome to the host and refreshes the
+    // dialog; true when the file was written.
+    bool SaveInputs();
     void SetLabelFault(QLabel* label, bool fault);
     HostForNetConfig& host_;
 };

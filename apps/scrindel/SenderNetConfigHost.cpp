@@ -15,6 +15,8 @@ void SenderNetConfigHost::CopyFromSenderSettings(netconfig::TNetConfigWin& d) {
     }
 }
 
+std::string SenderNetConfigHost::BackupIecIpDefault(const netconfig::TNetConfigWin& d) { return d.BackupIecIp; }
+
 void SenderNetConfigHost::CopyToSenderSettings(const netconfig::TNetConfigWin& d) {
     if (MulticastManager* m = mainWin_.Multicast()) {
         m->system_function_id = d.SfiText;

@@ -21,6 +21,8 @@ class SenderNetConfigHost : public netconfig::HostForNetConfig {
 public:
     explicit SenderNetConfigHost(TMainWin& mainWin) : mainWin_(mainWin) {}
     void CopyFromSenderSettings(netconfig::TNetConfigWin& dialog) override;
+    // A file without backup_iec_ip keeps the backup address of the settings in effect.
+    std::string BackupIecIpDefault(const netconfig::TNetConfigWin& dialog) override;
     void CopyToSenderSettings(const netconfig::TNetConfigWin& dialog) override;
     void ApplyToSenderSettings(netconfig::TNetConfigWin& dialog) override;
     void ReportSaveError(netconfig::TNetConfigWin& dialog) override;

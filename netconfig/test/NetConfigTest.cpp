@@ -35,6 +35,7 @@ struct RecordingHost : HostForNetConfig {
         calls.push_back("from");
         d.BackupIecIp = defaultBackup;
     }
+    std::string BackupIecIpDefault(const TNetConfigWin& d) override { return d.BackupIecIp; }
     void CopyToSenderSettings(const TNetConfigWin&) override { calls.push_back("to"); }
     void ApplyToSenderSettings(TNetConfigWin&) override { calls.push_back("apply"); }
     void ReportSaveError(TNetConfigWin&) override { calls.push_back("error"); }
@@ -50,6 +51,15 @@ struct Dialog : ::testing::Test {
     TNetConfigWin dialog{host};
 
     void WriteIni(const std::string& body) { folder.write("Network.ini", "[Network]\r\n" + body); }
+    // Lock, confirmed twice, with a lockable identifier and two good addresses typed in.
+    void LockWithGoodInputs() {
+        dialog.EditSFI->setText("EI0007");
+        dialog.cmbIECIP->setEditText("10.0.0.5");
+        dialog.cmbKORVANIP->setEditText("10.0.0.6");
+        boxes.Answer(vcl::IDYES);
+        boxes.Answer(vcl::IDYES);
+        dialog.ButtonLockClick();
+    }
     bool Maroon(QLabel* l) { return l->palette().color(QPalette::WindowText) == QColor(0x80, 0, 0); }
 };
 
@@ -108,12 +118,7 @@ TEST_F(Dialog, InputsMarkTheirFaults) {
 TEST_F(Dialog, SaveAndLockWriteTheFileAndDisableTheInputs) {
     folder.write("Network.ini", "[Other]\r\nkeep=1\r\n");
     dialog.FormShow();
-    dialog.EditSFI->setText("EI0007");
-    dialog.cmbIECIP->setEditText("10.0.0.5");
-    dialog.cmbKORVANIP->setEditText("10.0.0.6");
-    boxes.Answer(vcl::IDYES);
-    boxes.Answer(vcl::IDYES);
-    dialog.ButtonLockClick();
+    LockWithGoodInputs();
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Network Configuration");
     win::IniFile ini(folder / "Network.ini");
@@ -144,6 +149,11 @@ TEST_F(Dialog, AFailedWriteIsReported) {
     dialog.SfiText = "EI0007";
     EXPECT_FALSE(dialog.WriteNetworkConfig());
     EXPECT_EQ(dialog.ErrorText.rfind("Error QVE-610: ", 0), 0u);
+
+    // A lock that cannot be written is reported as a failed save, never as a lock.
+    LockWithGoodInputs();
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "error"), host.calls.end());
+    EXPECT_EQ(std::find(host.calls.begin(), host.calls.end(), "locked"), host.calls.end());
 }
 
 TEST_F(Dialog, ClosingWithAValidUnsavedChangeAsks) {

@@ -75,7 +75,7 @@ bool config_manager::load_config(bool rulesOnly) {
                 input_selected[next] = true;
                 ++next;
             }
-            if (network != nullptr && network->NetworkFileExists()) valid = network->ReadNetworkFile(*this);
+            if (network != nullptr && network->NetworkFileExists()) valid = network->ReadNetworkFile();
             if (!valid) LastError = "Error QVE-613: Invalid system_function_id in config, please reconfigure";
         }
         LoadRules(ini);

@@ -19,16 +19,14 @@ class IniFile;
 
 namespace korvan::transvik {
 
-class config_manager;
-
-// What the settings need of the network settings dialog: whether Network.ini exists and its
-// values read into the settings (false, with the dialog's own error text kept, when they
-// cannot be read or its identifier is invalid).
+// What the settings need of the network settings dialog: whether Network.ini exists, and its
+// read into this program's settings object (false, with the dialog's own error text kept, when
+// the file cannot be read or its identifier is invalid).
 class NetworkSettingsReader {
 public:
     virtual ~NetworkSettingsReader() = default;
     virtual bool NetworkFileExists() const = 0;
-    virtual bool ReadNetworkFile(config_manager& settings) = 0;
+    virtual bool ReadNetworkFile() = 0;
 };
 
 // What loading the rules needs of the main window.

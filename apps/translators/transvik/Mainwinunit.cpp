@@ -53,14 +53,15 @@ TMainWin::~TMainWin() {
 void TMainWin::BindEvents() {
     AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
     AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { Windows->ShowDataMonitor(); });
+    // The configuration window and the network settings dialog are never open together.
     AddMenuCommand("MenuConfigure", "&Configure...", [this] {
-        if (!Windows->ConfigurationVisible()) Windows->ShowConfiguration();
+        if (!Windows->ConfigurationVisible() && !Windows->NetworkConfigurationVisible()) Windows->ShowConfiguration();
+    });
+    AddMenuCommand("MenuNetConfig", "Configure networks...", [this] {
+        if (!Windows->NetworkConfigurationVisible() && !Windows->ConfigurationVisible())
+            Windows->ShowNetworkConfiguration();
     });
     AddMenuCommand("MenuRules", "&Rules...", [this] { Windows->ShowRules(); });
-    // "Configure networks..." opens the network settings dialog, which this program does not
-    // carry yet; the entry is there, disabled.
-    PopupMenu1->addAction("Configure networks...")->setEnabled(false);
-    PopupMenu1->actions().back()->setObjectName("MenuNetConfig");
     AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });

@@ -19,9 +19,12 @@ TransvikProgram::TransvikProgram(const std::filesystem::path& programFolder)
       DataMonitorWin(std::make_unique<translators::TDataMonitorWin>("Transvik Data Monitor", *this, this)),
       RuleConfigWin(std::make_unique<TRuleConfigWin>(Manager, Config, *MainWin)),
       ConfigWin(std::make_unique<TConfigWin>(Config, Manager, *MainWin)),
-      TestWin(std::make_unique<TTestWin>(Manager)) {}
+      TestWin(std::make_unique<TTestWin>(Manager)),
+      NetConfigWin(std::make_unique<netconfig::TNetConfigWin>(*this)) {}
 
 TransvikProgram::~TransvikProgram() {
+    Config.network = nullptr;
+    NetConfigWin.reset();
     TestWin.reset();
     ConfigWin.reset();
     RuleConfigWin.reset();
@@ -33,7 +36,9 @@ TransvikProgram::~TransvikProgram() {
 void TransvikProgram::Start() {
     MainWin->Windows = this;
     MainWin->Mirror = this;
-    if (MainWin->Windows == nullptr || MainWin->Mirror == nullptr || Config.observer != MainWin.get())
+    Config.network = this;
+    if (MainWin->Windows == nullptr || MainWin->Mirror == nullptr || Config.observer != MainWin.get() ||
+        Config.network != this)
         throw std::logic_error("Transvik: the main window is not connected to its windows and settings");
     MainWin->Timer1Sec->start();
     MainWin->Timer100ms->start();
@@ -119,5 +124,47 @@ void TransvikProgram::ShowSelfTests() {
     TestWin->show();
     TestWin->raise();
 }
+
+void TransvikProgram::ShowNetworkConfiguration() {
+    NetConfigWin->show();
+    NetConfigWin->raise();
+}
+
+void TransvikProgram::CopyFromSenderSettings(netconfig::TNetConfigWin& d) {
+    d.SfiText = Config.system_function_id;
+    d.IecIp = Config.input_ip;
+    d.BackupIecIp = Config.backup_input_ip;
+    d.KorvanIp = Config.output_ip;
+    d.Locked = Config.network_locked;
+}
+
+void TransvikProgram::CopyToSenderSettings(const netconfig::TNetConfigWin& d) {
+    // The identifier in force is always one the settings accept (its first six characters
+    // become the sentence manager's own identifier).
+    if (IsValidSystemFunctionId(d.SfiText)) Config.system_function_id = d.SfiText;
+    Config.input_ip = d.IecIp;
+    Config.backup_input_ip = d.BackupIecIp;
+    Config.output_ip = d.KorvanIp;
+    Config.network_locked = d.Locked;
+}
+
+void TransvikProgram::ApplyToSenderSettings(netconfig::TNetConfigWin& d) {
+    CopyToSenderSettings(d);
+    RestartAfterNetworkSave();
+}
+
+void TransvikProgram::ReportSaveError(netconfig::TNetConfigWin& d) {
+    MainWin->SetStatus(d.ErrorText.empty() ? "Error NCF-614" : d.ErrorText, true);
+    RestartAfterNetworkSave();
+}
+
+void TransvikProgram::RestartAfterNetworkSave() {
+    MainWin->Restart();
+    for (int slot = 0; slot < kInputSlots; ++slot) Manager.ResetStatistics(slot);
+}
+
+void TransvikProgram::ReportLocked(netconfig::TNetConfigWin&) { MainWin->SetStatus("Network configuration locked", true); }
+
+std::vector<std::string> TransvikProgram::LocalAddressList() { return iec450::ListAdapterAddresses(); }
 
 }  // namespace korvan::transvik

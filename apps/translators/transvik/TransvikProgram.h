@@ -15,13 +15,17 @@
 #include "apps/translators/transvik/Ruleconfigunit.h"
 #include "apps/translators/transvik/Testunit.h"
 #include "apps/translators/transvik/TransvikWindows.h"
+#include "netconfig/NetConfigHost.h"
+#include "netconfig/TNetConfigWin.h"
 
 namespace korvan::transvik {
 
 class TransvikProgram : public TransvikWindows,
                         public translators::LogViewCounts,
                         public translators::DataMonitorHost,
-                        public translators::InputMonitorHost {
+                        public translators::InputMonitorHost,
+                        public netconfig::HostForNetConfig,
+                        public NetworkSettingsReader {
 public:
     explicit TransvikProgram(const std::filesystem::path& programFolder);
     ~TransvikProgram() override;
@@ -37,6 +41,7 @@ public:
     std::unique_ptr<TRuleConfigWin> RuleConfigWin;
     std::unique_ptr<TConfigWin> ConfigWin;
     std::unique_ptr<TTestWin> TestWin;
+    std::unique_ptr<netconfig::TNetConfigWin> NetConfigWin;
 
     // TransvikWindows
     void MirrorStatus(const std::string& panelText) override;
@@ -61,6 +66,25 @@ public:
     void StopRejectedLog() override { Manager.StopRejectedLog(); }
     void OpenInput(int mode, const std::string& fileName, int slot) override { MainWin->OpenInput(mode, fileName, slot); }
     bool ConfigurationVisible() const override { return ConfigWin->isVisible(); }
+    void ShowNetworkConfiguration() override;
+    bool NetworkConfigurationVisible() const override { return NetConfigWin->isVisible(); }
+
+    // HostForNetConfig: the dialog's identifier, three addresses and lock flag are the
+    // settings' system_function_id, input_ip, backup_input_ip, output_ip and network_locked.
+    void CopyFromSenderSettings(netconfig::TNetConfigWin& dialog) override;
+    // A file without backup_iec_ip takes the iec_ip just read, as Transvik.ini does.
+    std::string BackupIecIpDefault(const netconfig::TNetConfigWin& dialog) override { return dialog.IecIp; }
+    void CopyToSenderSettings(const netconfig::TNetConfigWin& dialog) override;
+    // After a save, successful or not: the input and outputs restart and the statistics start
+    // again from zero.
+    void ApplyToSenderSettings(netconfig::TNetConfigWin& dialog) override;
+    void ReportSaveError(netconfig::TNetConfigWin& dialog) override;
+    void ReportLocked(netconfig::TNetConfigWin& dialog) override;
+    std::vector<std::string> LocalAddressList() override;
+
+    // NetworkSettingsReader
+    bool NetworkFileExists() const override { return netconfig::TNetConfigWin::NetworkIniExists(); }
+    bool ReadNetworkFile() override { return NetConfigWin->ReadNetworkConfig(); }
 
     // LogViewCounts
     iec450::ErrorCounters GetStatistics(int slot) const override { return Manager.GetStatistics(slot); }
@@ -68,6 +92,9 @@ public:
     std::vector<std::pair<int, std::string>> EnabledGroups() const override;
     bool SelfTestsOffered() const override { return Config.enable_self_tests && !Config.locked; }
     void ShowSelfTests() override;
+
+private:
+    void RestartAfterNetworkSave();
 };
 
 }  // namespace korvan::transvik

@@ -1,6 +1,6 @@
 #pragma once
 // What Transvik's main window needs of its secondary windows (log view, data monitor, rule
-// editor, configuration, self-test). The program connects one implementation in its main.
+// editor, configuration, self-test, network settings). The program connects one implementation in its main.
 
 #include <string>
 
@@ -27,7 +27,9 @@ public:
     virtual void ShowConfiguration() = 0;
     virtual void ShowDataMonitor() = 0;
     virtual void ShowRules() = 0;
+    virtual void ShowNetworkConfiguration() = 0;
     virtual bool ConfigurationVisible() const = 0;
+    virtual bool NetworkConfigurationVisible() const = 0;
 };
 
 }  // namespace korvan::transvik
