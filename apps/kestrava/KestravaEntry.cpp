@@ -17,6 +17,7 @@
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
@@ -106,6 +107,7 @@ bool KestravaApplication::notify(QObject* receiver, QEvent* event)
 int WinMain(const QStringList& arguments)
 {
     using win::FindWindow;
+    mainwindow::ConnectForProgramEntry();
     if (FindWindow(kApplicationClass, kApplicationTitle) != 0) return 0;  // another copy runs
     if (FindWindow(kApplicationClass, kSetupTitle) != 0) {
         vcl::ShowMessageBox("Stop Setup and try again!", "Error !",

@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/Formatting.h"
 #include "core/helpers/MainWindowLink.h"
 #include "core/helpers/ManagerLinks.h"
-#include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 
 namespace korvan::core {
@@ -58,7 +58,9 @@ int32_t OnAlertsChanged(int32_t event, int32_t value, void*, int32_t, const std:
 }
 
 int32_t OnMapManagerEvent(int32_t event, int32_t, void*, int32_t, const std::string& text) {
-    if (event == 1) SetSplashStatus(text);
+    if (event == 1) {
+        if (WindowsForCore* windows = WindowsFor("OnMapManagerEvent")) windows->SetStartupStatus(text);
+    }
     else if (event == kEventDatabasesChanged) ChartSetListPending = true;
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/vcl/MessageBoxes.h"
+#include "core/CoreNeeds.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::core {
@@ -28,13 +28,8 @@ void SettingsHooks::Show(const OperatorMessage& message) const
         messageBox(message);
         return;
     }
-    uint32_t flags = vcl::MB_OK;
-    switch (message.icon) {
-    case MessageIcon::Warning: flags |= vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
-    case MessageIcon::Error: flags |= vcl::MB_ICONERROR | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
-    case MessageIcon::Information: break;
-    }
-    vcl::ShowMessageBox(message.text, message.caption, flags);
+    if (WindowsForCore* windows = WindowsFor("SettingsHooks::Show")) windows->ShowOperatorMessage(message);
+    else win::LogError("SettingsHooks::Show", message.caption + ": " + message.text);
 }
 
 void SettingsHooks::RunStep(std::string_view where, const std::string& name, const std::function<void()>& step)

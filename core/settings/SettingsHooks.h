@@ -48,8 +48,8 @@ struct OperatorMessage {
 };
 
 struct SettingsHooks {
-    // Where operator messages go; when unset, the program's message box service
-    // (platform/vcl) shows them.
+    // Where operator messages go; when unset, the program's windows connected to the core
+    // (CoreNeeds.h) show them.
     std::function<void(const OperatorMessage&)> messageBox;
 
     // External keys by "Section/key" (e.g. "Options/timezero_url").

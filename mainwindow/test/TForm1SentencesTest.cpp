@@ -179,8 +179,11 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     ASSERT_TRUE(conningSeen()) << received;
     // Every sentence the client got is whole and carries its checksum; the station letter ends
     // the conning sentence.
-    for (const std::string& sentence : WholeSentences(received))
-        if (sentence.rfind("$PZRVC,", 0) == 0) EXPECT_NE(sentence.find(",B*"), std::string::npos) << sentence;
+    for (const std::string& sentence : WholeSentences(received)) {
+        if (sentence.rfind("$PZRVC,", 0) == 0) {
+            EXPECT_NE(sentence.find(",B*"), std::string::npos) << sentence;
+        }
+    }
 
     form.reset();  // the exit: threads stopped, servers and ports closed
     EXPECT_EQ(sentences::ComOutThread(), nullptr);

@@ -20,6 +20,7 @@
 #include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/Splash.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
@@ -110,6 +111,7 @@ TEST(Kestrava, ErrorWhileApplyingSettingsKeepsTheBlockAsideForDefaults)
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> use(boxes);
     home.write(core::kSettingsBlockFileName, std::string(core::kSettingsBlockFileSize, '\1'));
+    mainwindow::ConnectForProgramEntry();
 
     core::SettingsStatus = -1;
     EXPECT_FALSE(HandleEscapedError("index out of range"));
