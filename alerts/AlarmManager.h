@@ -17,7 +17,7 @@
 #include "alerts/AlarmTypes.h"
 #include "alerts/AlertClock.h"
 #include "alerts/AlertDefinitions.h"
-#include "alerts/AlertLinks.h"
+#include "alerts/AlertManagerNeeds.h"
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceQueue.h"
 #include "alerts/TAlarm.h"
@@ -69,10 +69,10 @@ constexpr std::size_t kAlertListLimit = 100;
 
 class AlarmManager {
 public:
-    // `clock` and `links` must outlive the manager; none means the program's clock and links
-    // that do nothing.
-    AlarmManager(bool legacyMode, bool legacyMode2, AlertSettings settings = {},
-                 const AlertClock* clock = nullptr, AlertLinks* links = nullptr);
+    // What `needs` names and `clock` must outlive the manager; no clock means the program's.
+    // Throws std::logic_error naming what `needs` lacks.
+    AlarmManager(bool legacyMode, bool legacyMode2, AlertSettings settings, const AlertManagerNeeds& needs,
+                 const AlertClock* clock = nullptr);
     ~AlarmManager();
     AlarmManager(const AlarmManager&) = delete;
     AlarmManager& operator=(const AlarmManager&) = delete;
@@ -236,7 +236,7 @@ private:
 
     AlertSettings settings_;
     const AlertClock* clock_;
-    AlertLinks* links_;
+    AlertManagerNeeds needs_;
 
     AlertChangeCallback changeCallback_;
     bool BamLinkAlive = false;

@@ -30,8 +30,8 @@ void AlarmManager::SensorLost(int32_t slot) {
     const bool tc = s.TrackControlInstalled;
     const int32_t ap = s.tc_ap_type;
     const bool tc2 = s.TrackControlWithAutopilot(2);
-    const bool track = links_->AutopilotMode() == 'T';
-    const auto timedOut = [this](int32_t other) { return links_->SensorTimeout(other) <= 0; };
+    const bool track = needs_.sentences->AutopilotMode() == 'T';
+    const auto timedOut = [this](int32_t other) { return needs_.sentences->SensorTimeout(other) <= 0; };
 
     switch (slot) {
         case 0:
@@ -52,7 +52,7 @@ void AlarmManager::SensorLost(int32_t slot) {
                 Raise(warning);
             }
             Rectify(272);
-            links_->ResetPositionFix(slot);
+            needs_.sentences->ResetPositionFix(slot);
             break;
         }
         case 4:
@@ -69,7 +69,7 @@ void AlarmManager::SensorLost(int32_t slot) {
                     if (ap >= 4) {
                         Raise(560);
                         Raise(572);
-                        links_->SetTrackHeadingLost(true);
+                        needs_.sentences->SetTrackHeadingLost(true);
                     }
                 }
                 if (LegacyMode || timedOut(otherSlot)) Raise(warning);
@@ -93,11 +93,11 @@ void AlarmManager::SensorLost(int32_t slot) {
                 Raise(529);
             }
             break;
-        case 7: links_->ExpireTargets(TargetSource::Radar1); break;
-        case 8: links_->ExpireTargets(TargetSource::Radar2); break;
+        case 7: needs_.sentences->ExpireTargets(TargetSource::Radar1); break;
+        case 8: needs_.sentences->ExpireTargets(TargetSource::Radar2); break;
         case 11:
-            if (links_->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
-            links_->ExpireTargets(TargetSource::Ais);
+            if (needs_.sentences->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
+            needs_.sentences->ExpireTargets(TargetSource::Ais);
             break;
         case 13: Raise(536); break;
         case 16:
@@ -124,7 +124,7 @@ void AlarmManager::SensorReturned(int32_t slot) {
     const bool tc = s.TrackControlInstalled;
     const int32_t ap = s.tc_ap_type;
     const bool tc2 = s.TrackControlWithAutopilot(2);
-    const bool track = links_->AutopilotMode() == 'T';
+    const bool track = needs_.sentences->AutopilotMode() == 'T';
 
     switch (slot) {
         case 0:
@@ -139,7 +139,7 @@ void AlarmManager::SensorReturned(int32_t slot) {
             }
             if (tc2) {
                 Rectify(562);
-                links_->SetTrackPositionLost(false);
+                needs_.sentences->SetTrackPositionLost(false);
                 if (ap >= 3 && track) Raise(568);
             }
             break;
@@ -154,7 +154,7 @@ void AlarmManager::SensorReturned(int32_t slot) {
             }
             if (tc2) {
                 Rectify(285);
-                links_->SetTrackHeadingLost(false);
+                needs_.sentences->SetTrackHeadingLost(false);
             }
             break;
         }
@@ -168,7 +168,7 @@ void AlarmManager::SensorReturned(int32_t slot) {
                 if (ap >= 3 && track) Raise(569);
             }
             break;
-        case 11: if (links_->AisDataSeen()) RectifyAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR); break;
+        case 11: if (needs_.sentences->AisDataSeen()) RectifyAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR); break;
         case 13: Rectify(536); break;
         case 16:
             if (ap >= 2) Rectify(565);

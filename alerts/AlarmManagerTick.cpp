@@ -74,7 +74,7 @@ void AlarmManager::AlertTickBody() {
     if (tickCountdown_ > 0) --tickCountdown_;
 
     if (OutputModeValue == 1) {
-        if (!PortQueue(AlertPort::Alarm).Empty()) links_->SignalAlarmComOut();
+        if (!PortQueue(AlertPort::Alarm).Empty()) needs_.sentences->SignalAlarmComOut();
         if (tickCountdown_ == 0) {
             tickCountdown_ = 55;
             bool any = false;
@@ -86,7 +86,7 @@ void AlarmManager::AlertTickBody() {
                 any = true;
             }
             if (!any) QueueAlarmPortSentence(FormatEmptyAlr(), false);
-            links_->SignalAlarmComOut();
+            needs_.sentences->SignalAlarmComOut();
         }
     } else if (OutputModeValue == 2) {
         for (AlertPort port : {AlertPort::Alarm, AlertPort::Vdr, AlertPort::Ins})
@@ -122,11 +122,11 @@ void AlarmManager::AlertTickBody() {
         if (!a.Announced && now - a.Raised >= AnnounceDelay) {
             a.Announced = true;
             if (a.Priority == 2 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred && !alarmPending)
-                links_->TriggerWarningSound();
+                needs_.sentences->TriggerWarningSound();
             else
                 a.WarningSounded = true;
-            if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) links_->SendAlertOccurred();
-            links_->RestoreMonitorInputOnAlert();
+            if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) needs_.window->SendAlertOccurred();
+            needs_.window->RestoreMonitorInputOnAlert();
             notify = true;
         }
 
@@ -190,7 +190,7 @@ void AlarmManager::AlertTickBody() {
                 a.StepEscalation();
                 changed = true;
             }
-            if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
+            if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
             backup = true;
         }
 
@@ -236,8 +236,8 @@ void AlarmManager::AlertTickBody() {
 
     if (RecentAckActivity && !recentAck) notify = true;
     RecentAckActivity = recentAck;
-    if (sound) links_->TriggerWarningSound();
-    if (repeatDue) links_->SendAlertOccurred();
+    if (sound) needs_.sentences->TriggerWarningSound();
+    if (repeatDue) needs_.window->SendAlertOccurred();
     WarningRepeatDue.store(false);
     if (backup) RaiseAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, "");
 
@@ -255,14 +255,14 @@ void AlarmManager::AlertTickBody() {
     }
     if (notify) NotifyChanged();
 
-    if (tc4 && links_->TrackControlDataTimeout() > 0) {
+    if (tc4 && needs_.sentences->TrackControlDataTimeout() > 0) {
         if (TrackControlStopTicks < 480) {
             ++TrackControlStopTicks;
         } else if (TrackControlStopCountdown >= 0) {
             --TrackControlStopCountdown;
-            if (TrackControlStopCountdown == 0 && links_->AutopilotMode() == 'T' && !SensorAvailable[0] &&
+            if (TrackControlStopCountdown == 0 && needs_.sentences->AutopilotMode() == 'T' && !SensorAvailable[0] &&
                 !SensorAvailable[1]) {
-                links_->SetTrackPositionLost(true);
+                needs_.sentences->SetTrackPositionLost(true);
                 RaiseAlert(SingleKey(AT_TRACK_CONTROL_STOPPED), AT_TRACK_CONTROL_STOPPED, "");
             }
         }
@@ -270,7 +270,7 @@ void AlarmManager::AlertTickBody() {
 
     SentenceQueue& autopilot = PortQueue(AlertPort::Autopilot);
     if (!autopilot.Empty()) {
-        if (BamLinkAlive) links_->SignalNP5000ComOut();
+        if (BamLinkAlive) needs_.sentences->SignalNP5000ComOut();
         else autopilot.Clear();
     }
 }
@@ -303,18 +303,18 @@ void AlarmManager::NotifyChanged() {
     }
     std::stable_sort(AlertList.begin(), AlertList.end(), AlertPrecedes);
 
-    const bool indication = links_->MonitorAlarmIndicationOn();
-    if (!indication && buzzer) links_->SendMonitorCommand(37);
-    else if (indication && !buzzer) links_->SendMonitorCommand(38);
-    links_->SetMonitorAlertState(alarmsSounding, warningsSounding);
+    const bool indication = needs_.sentences->MonitorAlarmIndicationOn();
+    if (!indication && buzzer) needs_.sentences->SendMonitorCommand(37);
+    else if (indication && !buzzer) needs_.sentences->SendMonitorCommand(38);
+    needs_.sentences->SetMonitorAlertState(alarmsSounding, warningsSounding);
 
     if (backupRequest && !BackupAlarmRaised) {
         BackupAlarmRaised = true;
-        if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
+        if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
         RaiseAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, "");
     } else if (!backupRequest && BackupAlarmRaised) {
         BackupAlarmRaised = false;
-        if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
+        if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
         RectifyAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, nullptr, false);
     } else if (changeCallback_) {
         changeCallback_(0, InDangerUpdate, 0, 0, std::string());

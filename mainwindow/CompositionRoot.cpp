@@ -2,9 +2,25 @@
 
 #include <algorithm>
 
+#include "alerts/AlarmManager.h"
+#include "alerts/AlertSentenceInput.h"
+#include "alerts/AlertSettings.h"
+#include "alerts/SentenceLayerCalls.h"
 #include "core/CoreNeeds.h"
+#include "core/helpers/ManagerLinks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/window/CoreWindows.h"
+#include "mainwindow/ForAlerts.h"
+#include "mainwindow/TForm1.h"
 #include "platform/win/Trace.h"
+#include "sentences/SentenceHooks.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetTableLinkImpl.h"
 
 namespace korvan::mainwindow {
 
@@ -18,12 +34,98 @@ core::CoreWindows& TheCoreWindows()
     return windows;
 }
 
+// What the sentence layer's hooks lack of what the managers stage connects.
+std::vector<std::string_view> SentenceHooksMissingForManagers()
+{
+    const sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
+    std::vector<std::string_view> missing;
+    if (!hooks.alarmManagerExists) missing.push_back("sentences: alarmManagerExists");
+    if (!hooks.setSensorState) missing.push_back("sentences: setSensorState");
+    if (!hooks.raiseAlert) missing.push_back("sentences: raiseAlert");
+    if (!hooks.rectifyAlert) missing.push_back("sentences: rectifyAlert");
+    if (!hooks.silenceAllAlarms) missing.push_back("sentences: silenceAllAlarms");
+    if (!hooks.positionUpdated) missing.push_back("sentences: positionUpdated");
+    if (!hooks.targetsChanged) missing.push_back("sentences: targetsChanged");
+    if (core::GlobalManagerLinks().targets == nullptr) missing.push_back("core: target table");
+    return missing;
+}
+
 }  // namespace
 
 void ConnectForProgramEntry()
 {
     core::Connect({.windows = &TheCoreWindows()});
     RequireConnected("program entry", core::ConnectedCoreNeeds().Missing());
+}
+
+CompositionRoot::CompositionRoot(TForm1& form) : form_(form) {}
+
+CompositionRoot::~CompositionRoot() { DisconnectManagers(); }
+
+void CompositionRoot::ConnectForManagers()
+{
+    // The alert manager, with [Setup] alarm_legacy_mode and alarm_legacy_mode_2 as resolved by
+    // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
+    sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
+    windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
+    noRouteMonitor_ = std::make_unique<NoRouteMonitor>();
+    const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
+                                          .window = windowForAlerts_.get(),
+                                          .routeMonitor = noRouteMonitor_.get()};
+    form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
+        core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
+        needs);
+    form_.alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
+    alerts::TheAlarmManager = form_.alarmManager_.get();
+
+    // The alert sentences first: the INS family wraps the alert manager's heartbeat handler.
+    alerts::RegisterAlertSentenceHandlers([] { return sentences::SensorSlotPortIndex(sentences::kSlotAutopilot); });
+    sentences::RegisterInsSentenceHandlers();
+    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
+    alerts::SetAlarmManagerHooks(hooks);
+
+    // The decoder's result flags: a fix of the position sensor in use makes the radar targets'
+    // positions computable; a changed target table is noted for the display.
+    hooks.positionUpdated = [] { sentences::TargetInputs.sensorPositionValid = true; };
+    hooks.targetsChanged = [this] { form_.TargetsChangedFlag = true; };
+
+    // The core's target display filter and acknowledge action read the target table.
+    core::GlobalManagerLinks().targets = &sentences::TargetTableLinkOfTable();
+
+    std::vector<std::string_view> missing = needs.Missing();
+    for (std::string_view name : SentenceHooksMissingForManagers()) missing.push_back(name);
+    RequireConnected("managers", missing);
+}
+
+void CompositionRoot::ConnectForSettings()
+{
+    // Sensor time-outs: their start values (none running, the received-objects and bearing
+    // links counted from the first second).
+    sentences::ResetSensorTimeouts();
+    // The position sensor in use is the main window's choice.
+    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
+    hooks.positionSensorInUse = [this] { return form_.PositionSensorInUse(); };
+    std::vector<std::string_view> missing;
+    if (!hooks.positionSensorInUse) missing.push_back("sentences: positionSensorInUse");
+    RequireConnected("settings", missing);
+}
+
+void CompositionRoot::DisconnectManagers()
+{
+    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
+    hooks.positionSensorInUse = nullptr;
+    if (!form_.alarmManager_) return;
+    // The decoder's alert-manager hooks do nothing once the manager is gone.
+    alerts::UnregisterAlertSentenceHandlers();
+    hooks.positionUpdated = nullptr;
+    hooks.targetsChanged = nullptr;
+    if (core::GlobalManagerLinks().targets == &sentences::TargetTableLinkOfTable())
+        core::GlobalManagerLinks().targets = nullptr;
+    alerts::TheAlarmManager = nullptr;
+    form_.alarmManager_.reset();
+    sentencesForAlerts_.reset();
+    windowForAlerts_.reset();
+    noRouteMonitor_.reset();
 }
 
 const std::vector<std::string>& MissingConnections() { return g_missing; }

@@ -1,22 +1,58 @@
 #pragma once
-// The program's composition root: every connection between the layers is made here, one
+// The program's composition root: the connections between the layers are made here, one
 // function per start-up stage, in the order the start-up runs them:
 //
 //   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
 //                               needs (operator messages, the splash window's status line).
+//   2. ConnectForManagers       the first tick's managers step, after InitApplication: the
+//                               alert manager with everything it needs, its sentence handlers,
+//                               the target table for the core's helpers and the decoder's
+//                               result reactions.
+//   3. ConnectForSettings       the settings stage, before the output threads start: the
+//                               start values of the sensor time-outs and the main window's
+//                               choice of position sensor.
 //
 // After each stage the root asks every layer that stage needs which of its needs are still
 // unconnected, logs each by name and keeps the list (MissingConnections), which the
 // composition-root test requires to be empty.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace korvan::alerts {
+class SentenceLayerCalls;
+}
+
 namespace korvan::mainwindow {
+
+class TForm1;
+class MainWindowForAlertManager;
+class NoRouteMonitor;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
+
+class CompositionRoot {
+public:
+    explicit CompositionRoot(TForm1& form);
+    ~CompositionRoot();  // undoes what the stages connected
+    CompositionRoot(const CompositionRoot&) = delete;
+    CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+    void ConnectForManagers();
+    void ConnectForSettings();
+
+    // Undoes the managers stage: the alert manager's handlers and links go with it.
+    void DisconnectManagers();
+
+private:
+    TForm1& form_;
+    std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
+    std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
+    std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
+};
 
 // The names of the needs found unconnected by the last check of each stage, each as
 // "<stage>: <need>"; empty when every stage so far connected all it needs.

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
-#include "alerts/AlertLinks.h"
+#include "mainwindow/CompositionRoot.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -19,11 +19,16 @@
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Sound.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputLinks.h"
 
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kMonitorAnswerSeconds = 300;
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -56,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         [this](const core::IniValue& value) {
             if (const auto* text = std::get_if<std::string>(&value)) FurunoNetOwnIp = *text;
         }};
+    root_ = std::make_unique<CompositionRoot>(*this);
     Form1 = this;
     core::SetMainWindowLink(this);
     BindEvents();
@@ -68,6 +74,7 @@ TForm1::~TForm1()
     hooks.setOwnAddress = nullptr;
     core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
     ReleaseSentenceOutput();
+    root_.reset();
     if (core::MainWindow() == this) core::SetMainWindowLink(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
@@ -101,6 +108,8 @@ void TForm1::iTimers1Timer3(QObject*)
         LoadInitialSettings();
         core::StartupComplete = true;
         core::SetSplashStatus("All Created");
+        // The display monitor has five minutes to answer before its link counts as lost.
+        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
         lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
     }
@@ -122,6 +131,7 @@ void TForm1::LoadInitialSettings()
     core::SettingsStatus = -1;
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
+    root_->ConnectForSettings();
     StartSentenceOutput();
     // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
     iTimers1->SetEnabled(1, true);

@@ -25,7 +25,6 @@ class WSocketServer;
 }
 namespace korvan::alerts {
 class AlarmManager;
-class AlertLinks;
 }
 namespace korvan::sentences {
 class OutputLinks;
@@ -37,8 +36,12 @@ class QLabel;
 
 namespace korvan::mainwindow {
 
+class CompositionRoot;
+
 class TForm1 : public QWidget, public core::MainWindowLink {
     Q_OBJECT
+    friend class CompositionRoot;
+
 public:
     static constexpr int kClientWidth = 1336;
     static constexpr int kClientHeight = 1026;
@@ -57,7 +60,8 @@ public:
     // keypad and the control-unit keyboards are narrowed with their drivers' status entries.
     void LoadInitialSettings();
 
-    // The managers' start-up step; so far the alert manager, its links and its sentence handlers.
+    // The managers' start-up step: the composition root's managers stage (so far the alert
+    // manager, its needs and its sentence handlers).
     void CreateManagers();
     // The 100 ms pass of the main loop: reads every input, publishes the tick's values and
     // wakes the periodic output thread once start-up is complete.
@@ -84,6 +88,7 @@ public:
     QLabel* lblStatus = nullptr;  // start-up state while the chart area is not built
     std::string OwnAddressText;   // the local address shown after " (own IP:"
     bool ManagersCreated = false;
+    bool TargetsChangedFlag = false;          // the decoder changed the target table; the display consumes it
     int32_t ConningStatusWord = 0;            // bits 0x1 and 0x2 from the settings block's conning value
     std::string FurunoNetOwnIp = "0.0.0.0";  // [Setup] furuno_net_own_ip: the servers' local address
     std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000
@@ -101,8 +106,8 @@ private:
     int PositionSensorInUse() const;
 
     std::unique_ptr<win::BusWindow> busWindow_;
-    std::unique_ptr<alerts::AlertLinks> alertLinks_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<sentences::OutputLinks> outputLinks_;
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     bool sentenceOutputStarted_ = false;

@@ -370,11 +370,14 @@ void ReceiveAisTextMessage(int32_t mmsi, bool addressed, const std::string& text
     }
 }
 
+bool AisDataSeen = false;
+
 int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload) {
     const int type = payload.MessageType();
     if (source == kAisVdo && type > 3 && type != 5) return 0;
     const int minimum = AisMinimumBits(type);
     if (minimum == 0 || payload.BitCount() < minimum) return 0;
+    AisDataSeen = true;
     Report().SourceFlags = static_cast<uint8_t>(channel);
     // Messages other than 1-3, 4 and 5 from an MMSI of 0 are not stored.
     if (source == kAisVdm && type >= 8 && payload.ReadPayloadBits(8, 30) == 0) return 0;

@@ -7,6 +7,8 @@ namespace korvan::sentences {
 
 using core::SensorTimeouts;
 
+int TrackControlDataTimeout = 0;
+
 void SetSensorTimeout(int slot, int seconds) {
     if (slot < 0 || slot >= core::kSensorTimeoutSlots) return;
     const SentenceHooks& hooks = GlobalSentenceHooks();

@@ -233,6 +233,7 @@ void ResetTargetSentenceState() {
     radarRangeScale = 0.0f;
     radarRotation = 0;
     OwnAisReportSeen = false;
+    AisDataSeen = false;
     Assembler().Clear();
     TtdCollectors[0].Clear();
     TtdCollectors[1].Clear();
