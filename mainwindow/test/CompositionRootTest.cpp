@@ -1,0 +1,142 @@
+// The program's start-up as it runs: the main window made offscreen, its first tick (start-up,
+// managers, settings stage), and what the composition root connected on the way.
+
+#include "mainwindow/CompositionRoot.h"
+
+#include <gtest/gtest.h>
+
+#include "alerts/AlarmManager.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/test/StartupFixture.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/TForm1.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/ais/AisDecoder.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/input/InputReading.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int32_t kLostAisSensor = 534;
+constexpr int32_t kLostAisSensorKey = 3534;
+constexpr int32_t kLostMonitor = 273;
+
+class CompositionRootTest : public core::test::StartupTest {
+protected:
+    CompositionRootTest()
+    {
+        core::GlobalStartupHooks().driverLoader = &loader;
+        core::GlobalStartupHooks().screenSize = [] { return core::ScreenSize{1280, 1024}; };
+        core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
+        sentences::ResetTargetSentenceState();
+        sentences::ResetDecoder();
+        sentences::InitTargetTable();
+    }
+    ~CompositionRootTest() override
+    {
+        form.reset();
+        core::GlobalStartupHooks() = core::StartupHooks{};
+        core::IniGlobals.ais_multiport_input = false;
+    }
+
+    // The program's start-up up to the end of its settings stage.
+    void StartUp()
+    {
+        ConnectForProgramEntry();
+        form = std::make_unique<TForm1>();
+        core::WindowsCreated = true;
+        form->iTimers1Timer3(nullptr);
+        ASSERT_TRUE(core::StartupComplete);
+        ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    }
+
+    void Seconds(int count)
+    {
+        for (int i = 0; i < count; ++i) form->iTimers1Timer3(nullptr);
+    }
+
+    bool AlertActive(int32_t key, int32_t type) const
+    {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Key == key && alert.Type == type) return true;
+        return false;
+    }
+    bool AlertOfTypeActive(int32_t type) const
+    {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Type == type) return true;
+        return false;
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CompositionRootTest, EveryStageConnectsAllItNeeds)
+{
+    StartUp();
+    EXPECT_TRUE(MissingConnections().empty()) << ::testing::PrintToString(MissingConnections());
+}
+
+TEST_F(CompositionRootTest, AMissingNeedIsRecordedByNameUntilItsStageConnectsIt)
+{
+    RequireConnected("managers", {"sentences: positionUpdated"});
+    ASSERT_EQ(MissingConnections(), std::vector<std::string>{"managers: sentences: positionUpdated"});
+    StartUp();
+    EXPECT_TRUE(MissingConnections().empty()) << ::testing::PrintToString(MissingConnections());
+}
+
+TEST_F(CompositionRootTest, LostAisSensorIsRaisedAndItsTargetsExpireOnceAisWasSeen)
+{
+    StartUp();
+    sentences::Arpa_typ& target = sentences::TargetTable[5];
+    target.Number = 5;
+    target.Kind = 4;
+    target.Status = 'T';
+    sentences::Arpa_typ& radar = sentences::TargetTable[6];
+    radar.Number = 1001;
+    radar.Kind = 0;
+    radar.Status = 'T';
+
+    core::IniGlobals.ais_multiport_input = true;
+    sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0"));
+    ASSERT_TRUE(sentences::AisDataSeen);
+    ASSERT_EQ(core::SensorTimeouts[sentences::kTimeoutAis], 180);
+
+    sentences::SetSensorTimeout(sentences::kTimeoutAis, 2);  // a shorter wait than 180 s
+    Seconds(3);
+    EXPECT_TRUE(AlertActive(kLostAisSensorKey, kLostAisSensor));
+    EXPECT_EQ(sentences::TargetTable[5].Status, 'X');
+    EXPECT_EQ(sentences::TargetTable[6].Status, 'T');  // a radar target stays
+}
+
+TEST_F(CompositionRootTest, TheDisplayMonitorIsReportedLostWhenItNeverAnswersInFiveMinutes)
+{
+    core::IniGlobals.monitor_alarm = true;
+    StartUp();
+    // 300 s, less the one-second pass of the tick that finished the start-up.
+    EXPECT_EQ(core::SensorTimeouts[sentences::kTimeoutDisplayMonitor], 299);
+    Seconds(297);
+    EXPECT_FALSE(AlertOfTypeActive(kLostMonitor));
+    Seconds(3);
+    EXPECT_TRUE(AlertOfTypeActive(kLostMonitor));
+}
+
+TEST_F(CompositionRootTest, TheReadersResultFlagsReachTheProgram)
+{
+    StartUp();
+    sentences::TargetInputs.sensorPositionValid = false;
+    sentences::HandleDecoderResult(sentences::kResultPrimaryPosition, false);
+    EXPECT_TRUE(sentences::TargetInputs.sensorPositionValid);  // radar target positions computable
+    EXPECT_FALSE(form->TargetsChangedFlag);
+    sentences::HandleDecoderResult(sentences::kResultTargetsChanged, false);
+    EXPECT_TRUE(form->TargetsChangedFlag);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
