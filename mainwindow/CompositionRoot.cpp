@@ -10,6 +10,8 @@
 #include "core/helpers/ManagerLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsHooks.h"
+#include "core/startup/StartupHooks.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/TForm1.h"
@@ -54,13 +56,39 @@ std::vector<std::string_view> SentenceHooksMissingForManagers()
 
 void ConnectForProgramEntry()
 {
-    core::Connect({.windows = &TheCoreWindows()});
-    RequireConnected("program entry", core::ConnectedCoreNeeds().Missing());
+    core::Connect(&TheCoreWindows());
+    std::vector<std::string_view> missing;
+    if (core::ConnectedCoreNeeds().windows == nullptr) missing.push_back("core: windows");
+    RequireConnected("program entry", missing);
 }
 
 CompositionRoot::CompositionRoot(TForm1& form) : form_(form) {}
 
-CompositionRoot::~CompositionRoot() { DisconnectManagers(); }
+CompositionRoot::~CompositionRoot()
+{
+    DisconnectManagers();
+    core::StartupHooks& startup = core::GlobalStartupHooks();
+    startup.mainWindowCentre = nullptr;
+    startup.setOwnAddress = nullptr;
+    core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
+    if (core::ConnectedCoreNeeds().mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+}
+
+void CompositionRoot::ConnectForMainWindow()
+{
+    core::StartupHooks& startup = core::GlobalStartupHooks();
+    startup.mainWindowCentre = [this] { return std::optional<QPoint>(form_.CentrePoint()); };
+    startup.setOwnAddress = [this](const std::string& address) { form_.OwnAddressText = address; };
+    core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
+        [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
+        [this](const core::IniValue& value) {
+            if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;
+        }};
+    core::Connect(static_cast<core::MainWindowForCore*>(&form_));
+    std::vector<std::string_view> missing;
+    if (core::ConnectedCoreNeeds().mainWindow == nullptr) missing.push_back("core: main window");
+    RequireConnected("main window", missing);
+}
 
 void CompositionRoot::ConnectForManagers()
 {

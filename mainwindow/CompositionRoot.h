@@ -4,11 +4,13 @@
 //
 //   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
 //                               needs (operator messages, the splash window's status line).
-//   2. ConnectForManagers       the first tick's managers step, after InitApplication: the
+//   2. ConnectForMainWindow     the main window's construction: the main window as the core's
+//                               start-up and settings code need it.
+//   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
 //                               the target table for the core's helpers and the decoder's
 //                               result reactions.
-//   3. ConnectForSettings       the settings stage, before the output threads start: the
+//   4. ConnectForSettings       the settings stage, before the output threads start: the
 //                               start values of the sensor time-outs and the main window's
 //                               choice of position sensor.
 //
@@ -41,6 +43,7 @@ public:
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
+    void ConnectForMainWindow();
     void ConnectForManagers();
     void ConnectForSettings();
 

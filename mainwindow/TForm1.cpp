@@ -52,16 +52,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [](const win::WindowMessage&) -> win::LRESULT { return 0; });
-    core::StartupHooks& hooks = core::GlobalStartupHooks();
-    hooks.mainWindowCentre = [this] { return std::optional<QPoint>(CentrePoint()); };
-    hooks.setOwnAddress = [this](const std::string& address) { OwnAddressText = address; };
     CreateServers();
-    core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
-        [this] { return core::IniValue{FurunoNetOwnIp}; },
-        [this](const core::IniValue& value) {
-            if (const auto* text = std::get_if<std::string>(&value)) FurunoNetOwnIp = *text;
-        }};
     root_ = std::make_unique<CompositionRoot>(*this);
+    root_->ConnectForMainWindow();
     Form1 = this;
     core::SetMainWindowLink(this);
     BindEvents();
@@ -69,10 +62,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
-    core::StartupHooks& hooks = core::GlobalStartupHooks();
-    hooks.mainWindowCentre = nullptr;
-    hooks.setOwnAddress = nullptr;
-    core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
     ReleaseSentenceOutput();
     root_.reset();
     if (core::MainWindow() == this) core::SetMainWindowLink(nullptr);
@@ -136,6 +125,14 @@ void TForm1::LoadInitialSettings()
     // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
     iTimers1->SetEnabled(1, true);
     iTimers1->SetEnabled(4, true);
+}
+
+void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
+{
+    // The conning display is the low two bits of the display flags. The other live values the
+    // block keeps (copy-from date, display mode, tool button states, colour mode) belong to
+    // controls the main window does not have yet: they keep their loaded values.
+    block.conning = static_cast<decltype(block.conning)>(ConningStatusWord & 0x3);
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include "core/CoreNeeds.h"
 #include "core/helpers/MainWindowLink.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ namespace korvan::mainwindow {
 
 class CompositionRoot;
 
-class TForm1 : public QWidget, public core::MainWindowLink {
+class TForm1 : public QWidget, public core::MainWindowLink, public core::MainWindowForCore {
     Q_OBJECT
     friend class CompositionRoot;
 
@@ -76,6 +77,9 @@ public:
     // silenced, the threads stopped and joined, the servers and the serial ports closed.
     // Runs once; the destructor runs it when the exit path did not.
     void ReleaseSentenceOutput();
+
+    // Before the settings block is saved: the conning display flags.
+    void CopyLiveValues(core::SettingsBlock_typ& block) override;
 
     // What the helpers and the other windows read of the main window.
     int32_t MainWindowHeightPx() const override { return height(); }

@@ -1,5 +1,7 @@
 #include "core/settings/SaveSettings.h"
 
+#include "core/CoreNeeds.h"
+
 #include <exception>
 
 #include "core/settings/IniGlobals.h"
@@ -68,8 +70,8 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
         return SaveOutcome::Skipped;
 
     bool complete = true;
-    for (const auto& copy : hooks.copyLiveValues)
-        SettingsHooks::RunStep("SaveSettings", "live values", [&] { copy(SettingsBlock); });
+    if (MainWindowForCore* window = MainWindowFor("SaveSettings"))
+        SettingsHooks::RunStep("SaveSettings", "live values", [&] { window->CopyLiveValues(SettingsBlock); });
     CopyCoreLiveValues(SettingsBlock);
     if (!SaveSettingsBlock(folder, SettingsBlock)) complete = false;
 

@@ -1,5 +1,7 @@
 #include "core/settings/SaveSettings.h"
 
+#include "core/CoreNeeds.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,9 +58,13 @@ TEST_F(SaveSettingsTest, TheBlockIsWrittenWithItsLiveValues)
     PrimaryRoute.routeId = 4711;
     PrimaryRoute.waypoints[0].pendingFlag = 1;
     SecondaryRoute.routeId = 815;
-    hooks.copyLiveValues.push_back([](SettingsBlock_typ& b) { b.colour_mode = 2; });
+    struct : MainWindowForCore {
+        void CopyLiveValues(SettingsBlock_typ& b) override { b.colour_mode = 2; }
+    } window;
+    Connect(&window);
 
     ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    Connect(static_cast<MainWindowForCore*>(nullptr));
     SettingsBlock_typ loaded{};
     ASSERT_EQ(LoadSettingsBlock(home().path(), loaded), BlockLoadResult::Loaded);
     EXPECT_EQ(+loaded.save_marker, 1234);

@@ -71,10 +71,6 @@ struct SettingsHooks {
     // The main window's chart database list for [SelectedChartDBs]: (entry text, checked).
     std::function<std::vector<std::pair<std::string, bool>>()> chartDbList;
 
-    // Run before the block is saved: copy live values of the windows into the block and the
-    // globals (copy-from date, conning display, display mode, button states, wheel-over...).
-    std::vector<std::function<void(SettingsBlock_typ&)>> copyLiveValues;
-
     // Steps of SaveSettings after the ini file.
     std::function<void()> saveBearings;
     std::function<int()> chartEngineVersion;      // CMapEngineVersion; display configs need 502+

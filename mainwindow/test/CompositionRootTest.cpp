@@ -7,6 +7,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
@@ -136,6 +138,17 @@ TEST_F(CompositionRootTest, TheReadersResultFlagsReachTheProgram)
     EXPECT_FALSE(form->TargetsChangedFlag);
     sentences::HandleDecoderResult(sentences::kResultTargetsChanged, false);
     EXPECT_TRUE(form->TargetsChangedFlag);
+}
+
+TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
+{
+    StartUp();
+    core::SettingsBlock.mmsi = 211234567;  // a configured ship: the block is saved
+    form->ConningStatusWord = (form->ConningStatusWord & ~0x3) | 0x2;  // the operator's conning display
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+    core::SettingsBlock_typ saved{};
+    ASSERT_EQ(core::LoadSettingsBlock(home().path(), saved), core::BlockLoadResult::Loaded);
+    EXPECT_EQ(saved.conning, 2);
 }
 
 }  // namespace
