@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/AlertManagerForCore.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceLayerCalls.h"
 #include "core/CoreNeeds.h"
+#include "core/helpers/AcknowledgeAction.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -48,6 +51,8 @@ std::vector<std::string_view> SentenceHooksMissingForManagers()
     if (!hooks.silenceAllAlarms) missing.push_back("sentences: silenceAllAlarms");
     if (!hooks.positionUpdated) missing.push_back("sentences: positionUpdated");
     if (!hooks.targetsChanged) missing.push_back("sentences: targetsChanged");
+    if (!hooks.remoteAcknowledge) missing.push_back("sentences: remoteAcknowledge");
+    if (core::GlobalManagerLinks().alertManager == nullptr) missing.push_back("core: alert manager");
     if (core::GlobalManagerLinks().targets == nullptr) missing.push_back("core: target table");
     return missing;
 }
@@ -117,8 +122,17 @@ void CompositionRoot::ConnectForManagers()
     hooks.positionUpdated = [] { sentences::TargetInputs.sensorPositionValid = true; };
     hooks.targetsChanged = [this] { form_.TargetsChangedFlag = true; };
 
-    // The core's target display filter and acknowledge action read the target table.
-    core::GlobalManagerLinks().targets = &sentences::TargetTableLinkOfTable();
+    // The core's alert display, acknowledge action and target display filter: the alert
+    // manager, whose changes refresh the alert display, and the target table.
+    alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
+    core::ManagerLinks& core = core::GlobalManagerLinks();
+    core.alertManager = alertManagerForCore_.get();
+    core.targets = &sentences::TargetTableLinkOfTable();
+    form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
+        return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
+    });
+    // Input on the contact-mode alarm port is the operator's remote acknowledge.
+    hooks.remoteAcknowledge = [] { core::HandleAcknowledgeKey(true, true, 0); };
 
     std::vector<std::string_view> missing = needs.Missing();
     for (std::string_view name : SentenceHooksMissingForManagers()) missing.push_back(name);
@@ -147,8 +161,12 @@ void CompositionRoot::DisconnectManagers()
     alerts::UnregisterAlertSentenceHandlers();
     hooks.positionUpdated = nullptr;
     hooks.targetsChanged = nullptr;
-    if (core::GlobalManagerLinks().targets == &sentences::TargetTableLinkOfTable())
-        core::GlobalManagerLinks().targets = nullptr;
+    hooks.remoteAcknowledge = nullptr;
+    core::ManagerLinks& core = core::GlobalManagerLinks();
+    if (core.targets == &sentences::TargetTableLinkOfTable()) core.targets = nullptr;
+    if (core.alertManager == alertManagerForCore_.get()) core.alertManager = nullptr;
+    form_.alarmManager_->SetChangeCallback(nullptr);
+    alertManagerForCore_.reset();
     alerts::TheAlarmManager = nullptr;
     form_.alarmManager_.reset();
     sentencesForAlerts_.reset();

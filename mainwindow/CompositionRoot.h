@@ -8,8 +8,8 @@
 //                               start-up and settings code need it.
 //   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
-//                               the target table for the core's helpers and the decoder's
-//                               result reactions.
+//                               the alert manager and the target table for the core's helpers,
+//                               the remote acknowledge and the decoder's result reactions.
 //   4. ConnectForSettings       the settings stage, before the output threads start: the
 //                               start values of the sensor time-outs and the main window's
 //                               choice of position sensor.
@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace korvan::alerts {
+class AlertManagerForCore;
 class SentenceLayerCalls;
 }
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
     std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
+    std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "alerts/AlarmManager.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -13,6 +17,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "sentences/NmeaChecksum.h"
+#include "sentences/SentenceHooks.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -138,6 +143,23 @@ TEST_F(CompositionRootTest, TheReadersResultFlagsReachTheProgram)
     EXPECT_FALSE(form->TargetsChangedFlag);
     sentences::HandleDecoderResult(sentences::kResultTargetsChanged, false);
     EXPECT_TRUE(form->TargetsChangedFlag);
+}
+
+TEST_F(CompositionRootTest, InputOnTheContactAlarmPortAcknowledgesTheAlerts)
+{
+    StartUp();
+    core::SettingsBlock.remote_silence = 0;
+    alerts::TheAlarmManager->RaiseAlert(kLostAisSensorKey, kLostAisSensor, "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
+    Seconds(1);  // announced
+    ASSERT_EQ(core::UnacknowledgedAlertCount, 1);
+    sentences::GlobalSentenceHooks().remoteAcknowledge();  // what the alarm port's reader calls
+    for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts()) {
+        if (alert.Type == kLostAisSensor) {
+            EXPECT_TRUE(alert.Acknowledged);
+        }
+    }
+    EXPECT_EQ(core::UnacknowledgedAlertCount, 0);
 }
 
 TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
