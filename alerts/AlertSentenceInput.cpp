@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "alerts/AlarmManager.h"
+#include "core/helpers/AcknowledgeAction.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -112,23 +113,28 @@ void UnregisterAlertSentenceHandlers() {
     AutopilotChannel() = nullptr;
 }
 
-void SetAlarmManagerHooks(sentences::SentenceHooks& hooks) {
-    hooks.alarmManagerExists = [] { return TheAlarmManager != nullptr; };
-    hooks.setSensorState = [](int slot, bool available) {
-        if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
-    };
-    hooks.raiseAlert = [](int key, int type, const std::string& text) {
-        if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
-    };
-    hooks.rectifyAlert = [](int key, int type) {
-        if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
-    };
-    hooks.clockWasSet = [] {
-        if (TheAlarmManager) TheAlarmManager->RestampContourHold();
-    };
-    hooks.silenceAllAlarms = [] {
-        if (TheAlarmManager) TheAlarmManager->SilenceAllAlarms();
-    };
+bool AlertManagerForSentences::AlarmManagerExists() const { return TheAlarmManager != nullptr; }
+
+void AlertManagerForSentences::SetSensorState(int slot, bool available) {
+    if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
 }
+
+void AlertManagerForSentences::RaiseAlert(int key, int type, const std::string& text) {
+    if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
+}
+
+void AlertManagerForSentences::RectifyAlert(int key, int type) {
+    if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
+}
+
+void AlertManagerForSentences::ClockWasSet() {
+    if (TheAlarmManager) TheAlarmManager->RestampContourHold();
+}
+
+void AlertManagerForSentences::SilenceAllAlarms() {
+    if (TheAlarmManager) TheAlarmManager->SilenceAllAlarms();
+}
+
+void AlertManagerForSentences::RemoteAcknowledge() { core::HandleAcknowledgeKey(true, true, 0); }
 
 }  // namespace korvan::alerts

@@ -1,12 +1,12 @@
 #pragma once
 // The alert manager's side of the sentence decoder: the handlers of the received alert
 // sentences (ACK, ACN and HBT from the alarm port; ALF, ALC and ARC from the supervised
-// autopilot's port) and the decoder's hooks into the alert manager. They act on
+// autopilot's port) and the alert manager as the sentence layer needs it. They act on
 // TheAlarmManager and do nothing while it does not exist. Main thread only.
 
 #include <functional>
 
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::alerts {
 
@@ -18,8 +18,18 @@ using ChannelSource = std::function<int()>;
 void RegisterAlertSentenceHandlers(ChannelSource autopilotChannel);
 void UnregisterAlertSentenceHandlers();
 
-// Fills the decoder's alert-manager hooks (manager present, sensor state, raise, rectify,
-// clock set, silence of every alarm).
-void SetAlarmManagerHooks(sentences::SentenceHooks& hooks);
+// The alert manager as the sentence layer needs it: TheAlarmManager's sensor state, alerts,
+// clock-set restamp and silence; the remote acknowledge is the operator's acknowledge action
+// (HandleAcknowledgeKey with offerList and remote, alarm number 0).
+class AlertManagerForSentences final : public sentences::AlertsForSentences {
+public:
+    bool AlarmManagerExists() const override;
+    void SetSensorState(int slot, bool available) override;
+    void RaiseAlert(int instanceKey, int alertType, const std::string& text) override;
+    void RectifyAlert(int instanceKey, int alertType) override;
+    void ClockWasSet() override;
+    void SilenceAllAlarms() override;
+    void RemoteAcknowledge() override;
+};
 
 }  // namespace korvan::alerts

@@ -8,7 +8,6 @@
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceLayerCalls.h"
 #include "core/CoreNeeds.h"
-#include "core/helpers/AcknowledgeAction.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/settings/IniGlobals.h"
@@ -17,9 +16,10 @@
 #include "core/startup/StartupHooks.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForSentences.h"
 #include "mainwindow/TForm1.h"
 #include "platform/win/Trace.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
@@ -39,24 +39,6 @@ core::CoreWindows& TheCoreWindows()
     return windows;
 }
 
-// What the sentence layer's hooks lack of what the managers stage connects.
-std::vector<std::string_view> SentenceHooksMissingForManagers()
-{
-    const sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
-    std::vector<std::string_view> missing;
-    if (!hooks.alarmManagerExists) missing.push_back("sentences: alarmManagerExists");
-    if (!hooks.setSensorState) missing.push_back("sentences: setSensorState");
-    if (!hooks.raiseAlert) missing.push_back("sentences: raiseAlert");
-    if (!hooks.rectifyAlert) missing.push_back("sentences: rectifyAlert");
-    if (!hooks.silenceAllAlarms) missing.push_back("sentences: silenceAllAlarms");
-    if (!hooks.positionUpdated) missing.push_back("sentences: positionUpdated");
-    if (!hooks.targetsChanged) missing.push_back("sentences: targetsChanged");
-    if (!hooks.remoteAcknowledge) missing.push_back("sentences: remoteAcknowledge");
-    if (core::GlobalManagerLinks().alertManager == nullptr) missing.push_back("core: alert manager");
-    if (core::GlobalManagerLinks().targets == nullptr) missing.push_back("core: target table");
-    return missing;
-}
-
 }  // namespace
 
 void ConnectForProgramEntry()
@@ -67,7 +49,7 @@ void ConnectForProgramEntry()
     RequireConnected("program entry", missing);
 }
 
-CompositionRoot::CompositionRoot(TForm1& form) : form_(form) {}
+CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form) {}
 
 CompositionRoot::~CompositionRoot()
 {
@@ -114,13 +96,14 @@ void CompositionRoot::ConnectForManagers()
     // The alert sentences first: the INS family wraps the alert manager's heartbeat handler.
     alerts::RegisterAlertSentenceHandlers([] { return sentences::SensorSlotPortIndex(sentences::kSlotAutopilot); });
     sentences::RegisterInsSentenceHandlers();
-    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
-    alerts::SetAlarmManagerHooks(hooks);
 
-    // The decoder's result flags: a fix of the position sensor in use makes the radar targets'
-    // positions computable; a changed target table is noted for the display.
-    hooks.positionUpdated = [] { sentences::TargetInputs.sensorPositionValid = true; };
-    hooks.targetsChanged = [this] { form_.TargetsChangedFlag = true; };
+    // The sentence layer: the alert manager (with the remote acknowledge of the alarm port),
+    // the main window, no equipment managers, the PC clock.
+    const sentences::SentenceLayerNeeds sentenceNeeds{.alerts = &alertsForSentences_,
+                                                      .window = &windowForSentences_,
+                                                      .equipment = &noEquipment_,
+                                                      .clock = &pcClock_};
+    sentences::Connect(sentenceNeeds);
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, and the target table.
@@ -131,11 +114,11 @@ void CompositionRoot::ConnectForManagers()
     form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
         return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
     });
-    // Input on the contact-mode alarm port is the operator's remote acknowledge.
-    hooks.remoteAcknowledge = [] { core::HandleAcknowledgeKey(true, true, 0); };
 
     std::vector<std::string_view> missing = needs.Missing();
-    for (std::string_view name : SentenceHooksMissingForManagers()) missing.push_back(name);
+    for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
+    if (core.alertManager == nullptr) missing.push_back("core: alert manager");
+    if (core.targets == nullptr) missing.push_back("core: target table");
     RequireConnected("managers", missing);
 }
 
@@ -144,24 +127,14 @@ void CompositionRoot::ConnectForSettings()
     // Sensor time-outs: their start values (none running, the received-objects and bearing
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
-    // The position sensor in use is the main window's choice.
-    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
-    hooks.positionSensorInUse = [this] { return form_.PositionSensorInUse(); };
-    std::vector<std::string_view> missing;
-    if (!hooks.positionSensorInUse) missing.push_back("sentences: positionSensorInUse");
-    RequireConnected("settings", missing);
+    RequireConnected("settings", {});
 }
 
 void CompositionRoot::DisconnectManagers()
 {
-    sentences::SentenceHooks& hooks = sentences::GlobalSentenceHooks();
-    hooks.positionSensorInUse = nullptr;
     if (!form_.alarmManager_) return;
-    // The decoder's alert-manager hooks do nothing once the manager is gone.
     alerts::UnregisterAlertSentenceHandlers();
-    hooks.positionUpdated = nullptr;
-    hooks.targetsChanged = nullptr;
-    hooks.remoteAcknowledge = nullptr;
+    sentences::Connect(sentences::SentenceLayerNeeds{});
     core::ManagerLinks& core = core::GlobalManagerLinks();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core.targets = nullptr;
     if (core.alertManager == alertManagerForCore_.get()) core.alertManager = nullptr;

@@ -9,14 +9,19 @@
 //   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
 //                               the alert manager and the target table for the core's helpers,
-//                               the remote acknowledge and the decoder's result reactions.
+//                               and everything the sentence layer needs (the alert manager with
+//                               the remote acknowledge, the main window, the equipment
+//                               managers, the PC clock).
 //   4. ConnectForSettings       the settings stage, before the output threads start: the
-//                               start values of the sensor time-outs and the main window's
-//                               choice of position sensor.
+//                               start values of the sensor time-outs.
 //
 // After each stage the root asks every layer that stage needs which of its needs are still
 // unconnected, logs each by name and keeps the list (MissingConnections), which the
 // composition-root test requires to be empty.
+
+#include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForSentences.h"
+#include "sentences/SystemUtcClock.h"
 
 #include <memory>
 #include <string>
@@ -57,6 +62,10 @@ private:
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
     std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
+    alerts::AlertManagerForSentences alertsForSentences_;
+    MainWindowForSentenceLayer windowForSentences_;
+    NoEquipmentManagers noEquipment_;
+    sentences::SystemUtcClock pcClock_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -84,6 +84,10 @@ public:
     // What the helpers and the other windows read of the main window.
     int32_t MainWindowHeightPx() const override { return height(); }
 
+    // The position sensor in use: the preferred one while it reports, else the other one; -1
+    // with neither and in dead-reckoning mode.
+    int PositionSensorInUse() const;
+
     // The centre point the start-up places the mouse pointer by: half the width and half the
     // height, each rounded up.
     QPoint CentrePoint() const;
@@ -107,7 +111,6 @@ private:
     void StartSentenceOutput();
     void OneSecondSentencePass();
     void PublishOutputTick();
-    int PositionSensorInUse() const;
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;

@@ -28,7 +28,7 @@
 #include "platform/win/Sound.h"
 #include "platform/win/Trace.h"
 #include "sensorinputs/TSetupPort.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlDelivery.h"

@@ -17,7 +17,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "sentences/NmeaChecksum.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -153,7 +153,7 @@ TEST_F(CompositionRootTest, InputOnTheContactAlarmPortAcknowledgesTheAlerts)
     std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
     Seconds(1);  // announced
     ASSERT_EQ(core::UnacknowledgedAlertCount, 1);
-    sentences::GlobalSentenceHooks().remoteAcknowledge();  // what the alarm port's reader calls
+    sentences::ConnectedSentenceNeeds().alerts->RemoteAcknowledge();  // what the alarm port's reader calls
     for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts()) {
         if (alert.Type == kLostAisSensor) {
             EXPECT_TRUE(alert.Acknowledged);

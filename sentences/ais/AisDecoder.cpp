@@ -8,7 +8,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -345,10 +345,11 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution) {
             ps.talker = 10;
             ps.quality = 9;
             ps.modeLetter = ' ';
-            const SentenceHooks& hooks = GlobalSentenceHooks();
-            const int inUse = hooks.positionSensorInUse ? hooks.positionSensorInUse() : 0;
+            const MainWindowForSentences* window = MainWindowFor("DecodeAisPosition");
+            const int inUse = window ? window->PositionSensorInUse() : 0;
             if (inUse == sensor && TargetInputs.OutputClientConnected) {
-                const UtcClockTime now = hooks.readUtcClock ? hooks.readUtcClock() : UtcClockTime{};
+                const ClockForSentences* clock = ClockFor("DecodeAisPosition");
+                const UtcClockTime now = clock ? clock->ReadUtcClock() : UtcClockTime{};
                 OwnShipSensors.utcHour = now.hour;
                 OwnShipSensors.utcMinute = now.minute;
                 OwnShipSensors.utcSecond = now.second;

@@ -6,7 +6,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilotinput/ObservedBearing.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -196,11 +196,11 @@ void AutopilotStatus(const SentenceFields& f, char status, char letter) {
     }
     const char now = AutopilotModeLetter;
     if (ApType() == 2) {
-        const SentenceHooks& alerts = GlobalSentenceHooks();
+        AlertsForSentences* alerts = AlertsFor("AutopilotStatus");
         if (before == 'T' && now != 'T' && RouteChangeCountdown < 1) {
-            Tell(alerts.rectifyAlert, kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
+            if (alerts) alerts->RectifyAlert(kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
             if (now == 'V' || now == 'X') {
-                Tell(alerts.raiseAlert, kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+                if (alerts) alerts->RaiseAlert(kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
             } else if (now != 'H' && now != 'O' && Ask(h.headingRequestCountdown, -1) < 0) {
                 trackWarningPending = 3;
             }
@@ -348,9 +348,10 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
         if ((l1 == 'H' || l2 == 'L') && TrackModeCountdown > 0) {
             TrackModeCountdown = 0;
             RouteChangeCountdown = 1;
-            const SentenceHooks& alerts = GlobalSentenceHooks();
-            Tell(alerts.rectifyAlert, kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
-            Tell(alerts.raiseAlert, kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+            if (AlertsForSentences* alerts = AlertsFor("AutopilotStatus")) {
+                alerts->RectifyAlert(kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
+                alerts->RaiseAlert(kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+            }
         }
         if (l2 == 'R' && TrackModeCountdown > 0) TrackModeCountdown = 10;
         const PessdText t = Type4Text(L);

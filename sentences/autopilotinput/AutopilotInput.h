@@ -4,7 +4,7 @@
 // The handlers keep the autopilot values below, which the track-control and periodic output
 // send on; what they do to the main window, the autopilot window, the curved EBL and the EMRI
 // interface goes through AutopilotInputHooks, where an unset hook drops its part. Alerts go
-// through GlobalSentenceHooks().raiseAlert / rectifyAlert. Main thread only.
+// through the alert manager connected to the sentence layer. Main thread only.
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
 #include "sentences/decoder/PositionSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -225,17 +225,17 @@ void OnPositionList(DecodeContext& c, const SentenceFields& f) {
 
 void OnPgist(DecodeContext& c, const SentenceFields& f) {
     if (!AcceptedFor(c, kSlotGnssMonitor, {kKindGnssMonitor})) return;
-    const auto& enabled = GlobalSentenceHooks().secureSyncEnabled;
+    const EquipmentForSentences* equipment = EquipmentFor("OnPgist");
     const EquipmentHooks& hooks = GlobalEquipmentHooks();
-    if (!enabled || !enabled() || !hooks.secureSyncUpdateStatus) return;
+    if (!equipment || !equipment->SecureSyncEnabled() || !hooks.secureSyncUpdateStatus) return;
     hooks.secureSyncUpdateStatus(f.Letter(7, ' '), f.Letter(8, ' '), f.Letter(9, ' '), f.Letter(10, ' '));
 }
 
 void OnPbrv(DecodeContext& c, const SentenceFields&) {
     if (!SlotPortIs(kSlotRouteController, c.channel, c.queue)) return;
-    const auto& type4 = GlobalSentenceHooks().routeControllerIsType4;
+    const EquipmentForSentences* equipment = EquipmentFor("OnPbrv");
     const EquipmentHooks& hooks = GlobalEquipmentHooks();
-    if (type4 && type4() && hooks.routeControllerParse)
+    if (equipment && equipment->RouteControllerIsType4() && hooks.routeControllerParse)
         hooks.routeControllerParse(std::string(c.raw));
 }
 

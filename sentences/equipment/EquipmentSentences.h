@@ -6,7 +6,7 @@
 // ($PZRVC) as a speed-log, depth and wind source. What they hand to the equipment
 // managers and the main window goes through EquipmentHooks; an unset hook drops its part.
 // Whether the interference monitor and the route controller are enabled are the decoder's
-// hooks (secureSyncEnabled, routeControllerIsType4 in sentences/SentenceHooks.h). Main thread only.
+// hooks (secureSyncEnabled, routeControllerIsType4 in sentences/SentenceLayerNeeds.h). Main thread only.
 
 #include <array>
 #include <cstdint>

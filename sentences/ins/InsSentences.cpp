@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/settings/IniGlobals.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -34,9 +34,8 @@ bool FromInsPort(const DecodeContext& c) {
 }
 
 void RectifyIntegrityLost() {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (hooks.alarmManagerExists && hooks.alarmManagerExists() && hooks.rectifyAlert)
-        hooks.rectifyAlert(kInsIntegrityLostKey, kInsIntegrityLostAlert);
+    AlertsForSentences* alerts = AlertsFor("RectifyIntegrityLost");
+    if (alerts && alerts->AlarmManagerExists()) alerts->RectifyAlert(kInsIntegrityLostKey, kInsIntegrityLostAlert);
 }
 
 SentenceHandler& NextHbtHandler() {
@@ -62,7 +61,9 @@ void OnHbt(DecodeContext& c, const SentenceFields& f) {
     if (SentenceHandler next = NextHbtHandler()) next(c, f);
 }
 
-char IntegrityLetterOf(InsQuantity quantity) {
+}  // namespace
+
+char InsIntegrityLetter(InsQuantity quantity) {
     if (InsIntegrity.integrityCountdown <= 0) return 0;
     switch (quantity) {
     case InsQuantity::Position: return InsIntegrity.letters[kInsPositionIntegrity];
@@ -72,8 +73,6 @@ char IntegrityLetterOf(InsQuantity quantity) {
     }
     return 0;
 }
-
-}  // namespace
 
 bool ParseNsr(std::string_view text, InsIntegrityStatus& status) {
     SentenceFieldList f;
@@ -133,7 +132,6 @@ void RegisterInsSentenceHandlers() {
     RegisterSentenceHandler(kNSR, OnNsr);
     SentenceHandler previous = RegisterSentenceHandler(kHBT, OnHbt);
     if (previous != OnHbt) NextHbtHandler() = previous;
-    GlobalSentenceHooks().insIntegrityLetter = IntegrityLetterOf;
 }
 
 }  // namespace korvan::sentences

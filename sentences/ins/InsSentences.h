@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "sentences/SentenceLayerNeeds.h"
+
 namespace korvan::sentences {
 
 // The indications last received from the INS. Letter order: position integrity and
@@ -64,8 +66,11 @@ void InsIntegritySecondTick();
 void ResetInsIntegrity();
 
 // Registers the NSR handler and the INS side of HBT (ahead of whatever HBT handler is already
-// registered, which still runs: register the alert manager's handlers first) and fills the
-// decoder's integrity-letter hook for the INS integrity veto.
+// registered, which still runs: register the alert manager's handlers first).
 void RegisterInsSentenceHandlers();
+
+// The integrity letter of a quantity while the INS integrity information is current, else 0
+// (the INS integrity veto reads it).
+char InsIntegrityLetter(InsQuantity quantity);
 
 }  // namespace korvan::sentences

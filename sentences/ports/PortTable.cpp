@@ -8,7 +8,7 @@
 #include "platform/serial/BaudCodes.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/win/Trace.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/targets/TargetSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
 namespace korvan::sentences {
@@ -103,8 +103,7 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
 }
 
 void CloseSerialPorts() {
-    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed)
-        if (forget) forget();
+    aisChannel = -1;  // the AIS transponder's input channel is forgotten with its port
     for (PortEntry& port : PortTable) {
         port.polled = false;
         if (port.handle) port.handle->Purge();

@@ -6,7 +6,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
@@ -223,8 +223,6 @@ void RegisterTargetSentenceHandlers() {
     RegisterSentenceHandler(kVDM, HandleVdm);
     RegisterSentenceHandler(kVDO, HandleVdo);
     RegisterSentenceHandler(kABK, HandleAbk);
-    // Closing the serial ports forgets the AIS transponder's input channel.
-    GlobalSentenceHooks().serialPortsClosed.push_back([] { aisChannel = -1; });
 }
 
 void ResetTargetSentenceState() {

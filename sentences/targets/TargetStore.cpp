@@ -12,7 +12,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetConnector.h"
 #include "sentences/targets/TargetLinks.h"
@@ -466,7 +466,8 @@ int32_t StoreTargetSentence(int32_t kind) {
 
 void TrueMotionFromRelative(int32_t radar, bool useWaterSpeed, bool useHeading) {
     TargetSentence& in = CurrentTargetSentence;
-    const int sensor = GlobalSentenceHooks().positionSensorInUse ? GlobalSentenceHooks().positionSensorInUse() : 0;
+    const MainWindowForSentences* window = MainWindowFor("TrueMotionFromRelative");
+    const int sensor = window ? window->PositionSensorInUse() : 0;
     const PositionSensor& pos = PositionSensors[static_cast<size_t>(sensor == 1 ? 1 : 0)];
     double ownCourse = pos.courseOverGround;
     double ownSpeed = pos.speedOverGround;

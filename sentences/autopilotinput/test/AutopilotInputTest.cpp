@@ -50,10 +50,10 @@ protected:
         h.ceblUpdateOwnShip = [this](float c, float t) { calls.push_back("cebl " + std::to_string(int(c * 10)) + " " + std::to_string(int(t * 100 + 0.5f))); };
         h.setCeblCourseTenths = [this](int v) { calls.push_back("crs " + std::to_string(v)); };
         h.setCeblTurnHundredths = [this](int v) { calls.push_back("turn " + std::to_string(v)); };
-        GlobalSentenceHooks().raiseAlert = [this](int key, int type, const std::string&) {
+        TestHooks().raiseAlert = [this](int key, int type, const std::string&) {
             calls.push_back("raise " + std::to_string(type) + "/" + std::to_string(key));
         };
-        GlobalSentenceHooks().rectifyAlert = [this](int key, int type) {
+        TestHooks().rectifyAlert = [this](int key, int type) {
             calls.push_back("rectify " + std::to_string(type) + "/" + std::to_string(key));
         };
         RegisterAutopilotInputHandlers();

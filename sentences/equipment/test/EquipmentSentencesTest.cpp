@@ -163,8 +163,8 @@ TEST_F(EquipmentSentences, InterferenceMonitorAndRouteController) {
     std::string status, raw;
     GlobalEquipmentHooks().secureSyncUpdateStatus = [&](char a, char b, char c, char d) { status = {a, b, c, d}; };
     GlobalEquipmentHooks().routeControllerParse = [&](const std::string& text) { raw = text; };
-    GlobalSentenceHooks().secureSyncEnabled = [] { return true; };
-    GlobalSentenceHooks().routeControllerIsType4 = [] { return true; };
+    TestHooks().secureSyncEnabled = [] { return true; };
+    TestHooks().routeControllerIsType4 = [] { return true; };
     Configure(kSlotGnssMonitor, 2, kKindGnssMonitor);
     Configure(kSlotRouteController, 3);
     Feed("$PGIST,AAAAAA,BBBBBB,1.0,A,2.0,B,A,J,N,S", 5);

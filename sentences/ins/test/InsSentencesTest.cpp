@@ -21,8 +21,8 @@ protected:
         DecoderFixture::SetUp();
         ResetInsIntegrity();
         core::IniGlobals.ins_port = 3;  // channel 2
-        GlobalSentenceHooks().alarmManagerExists = [] { return true; };
-        GlobalSentenceHooks().rectifyAlert = [this](int key, int type) { rectified.push_back(key * 10000 + type); };
+        TestHooks().alarmManagerExists = [] { return true; };
+        TestHooks().rectifyAlert = [this](int key, int type) { rectified.push_back(key * 10000 + type); };
         RegisterSentenceHandler(kHBT, nullptr);
         RegisterInsSentenceHandlers();
     }
@@ -87,9 +87,8 @@ TEST_F(InsSentences, NsrOnTheInsPortKeepsTheLettersAndFeedsTheVeto) {
     EXPECT_EQ(InsIntegrity.integrityCountdown, -1);
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(InsIntegrity.integrityCountdown, 70);
-    ASSERT_TRUE(GlobalSentenceHooks().insIntegrityLetter);
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 'F');
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'F');
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Position), 'P');
 }
 
 TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
@@ -100,7 +99,7 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
     EXPECT_TRUE(rectified.empty());
     for (int i = 0; i < 70; ++i) InsIntegritySecondTick();
     EXPECT_EQ(Letters(), "NNNNNNNNNNNNN");
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 0);
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 0);
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + kInsIntegrityLostAlert});
 }

@@ -4,6 +4,7 @@
 
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
+#include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetSnapshot.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
@@ -131,7 +132,7 @@ TEST_F(TargetSentencesTest, VdoTakesTheOwnShipReport) {
     EXPECT_EQ(core::SensorTimeouts[kTimeoutPosition1], 10);
     EXPECT_TRUE(OwnAisReportSeen);
     // Only the AIS transponder's talker counts.
-    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed) forget();
+    CloseSerialPorts();
     EXPECT_EQ(aisChannel, -1);  // closing the ports forgets the channel
     Feed("!GPVDO,1,1,,A," + PositionReport(kOwnMmsi, 10.5, 54.5) + ",0", kAisPort);
     EXPECT_EQ(aisChannel, -1);
