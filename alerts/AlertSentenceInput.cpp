@@ -55,12 +55,6 @@ void OnAcn(DecodeContext& c, const SentenceFields&) {
     if (FromAlarmPort(c)) TheAlarmManager->HandleAcnSentence(c.raw);
 }
 
-void OnHbt(DecodeContext& c, const SentenceFields& f) {
-    if (!FromAlarmPort(c)) return;
-    double interval = 0.0;
-    if (!f.Number(1, interval)) interval = 0.0;
-    TheAlarmManager->HandleHbtSentence(interval, f.Letter(2), IntegerOr(f, 3, -1));
-}
 
 void OnAlf(DecodeContext& c, const SentenceFields& f) {
     if (!FromAutopilotPort(c)) return;
@@ -96,11 +90,18 @@ void OnArc(DecodeContext& c, const SentenceFields& f) {
 
 }  // namespace
 
+void HandleAlertHbt(DecodeContext& c, const SentenceFields& f) {
+    if (!TheAlarmManager || !FromAlarmPort(c)) return;
+    double interval = 0.0;
+    if (!f.Number(1, interval)) interval = 0.0;
+    TheAlarmManager->HandleHbtSentence(interval, f.Letter(2), IntegerOr(f, 3, -1));
+}
+
 void RegisterAlertSentenceHandlers(ChannelSource autopilotChannel) {
     AutopilotChannel() = std::move(autopilotChannel);
     sentences::RegisterSentenceHandler(sentences::kACK, OnAck);
     sentences::RegisterSentenceHandler(sentences::kACN, OnAcn);
-    sentences::RegisterSentenceHandler(sentences::kHBT, OnHbt);
+    sentences::RegisterSentenceHandler(sentences::kHBT, HandleAlertHbt);
     sentences::RegisterSentenceHandler(sentences::kALF, OnAlf);
     sentences::RegisterSentenceHandler(sentences::kALC, OnAlc);
     sentences::RegisterSentenceHandler(sentences::kARC, OnArc);

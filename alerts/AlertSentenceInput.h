@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "sentences/SentenceLayerNeeds.h"
+#include "sentences/decoder/SentenceHandlers.h"
 
 namespace korvan::alerts {
 
@@ -14,8 +15,12 @@ namespace korvan::alerts {
 using ChannelSource = std::function<int()>;
 
 // Registers the six handlers with the decoder. ACK, ACN and HBT are taken only on the alarm
-// port's channel, ALF, ALC and ARC only on `autopilotChannel`'s.
+// port's channel, ALF, ALC and ARC only on `autopilotChannel`'s. A program whose INS side
+// wants HBT too registers one HBT handler that calls both after this.
 void RegisterAlertSentenceHandlers(ChannelSource autopilotChannel);
+
+// The alert manager's side of HBT: a heartbeat on the alarm port.
+void HandleAlertHbt(sentences::DecodeContext& context, const sentences::SentenceFields& fields);
 void UnregisterAlertSentenceHandlers();
 
 // The alert manager as the sentence layer needs it: TheAlarmManager's sensor state, alerts,

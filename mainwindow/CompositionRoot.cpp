@@ -21,6 +21,8 @@
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
 #include "sentences/ports/PortTable.h"
@@ -32,6 +34,12 @@ namespace korvan::mainwindow {
 namespace {
 
 std::vector<std::string> g_missing;
+
+void HandleHbtForInsAndAlerts(sentences::DecodeContext& context, const sentences::SentenceFields& fields)
+{
+    sentences::HandleInsHbt(context, fields);
+    alerts::HandleAlertHbt(context, fields);
+}
 
 core::CoreWindows& TheCoreWindows()
 {
@@ -93,9 +101,11 @@ void CompositionRoot::ConnectForManagers()
     form_.alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
     alerts::TheAlarmManager = form_.alarmManager_.get();
 
-    // The alert sentences first: the INS family wraps the alert manager's heartbeat handler.
+    // The alert sentences and the INS sentences; HBT is wanted by both, so one handler calls
+    // the INS side, then the alert manager's.
     alerts::RegisterAlertSentenceHandlers([] { return sentences::SensorSlotPortIndex(sentences::kSlotAutopilot); });
     sentences::RegisterInsSentenceHandlers();
+    sentences::RegisterSentenceHandler(sentences::kHBT, &HandleHbtForInsAndAlerts);
 
     // The sentence layer: the alert manager (with the remote acknowledge of the alarm port),
     // the main window, no equipment managers, the PC clock.
@@ -134,6 +144,7 @@ void CompositionRoot::DisconnectManagers()
 {
     if (!form_.alarmManager_) return;
     alerts::UnregisterAlertSentenceHandlers();
+    sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);
     sentences::Connect(sentences::SentenceLayerNeeds{});
     core::ManagerLinks& core = core::GlobalManagerLinks();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core.targets = nullptr;

@@ -23,6 +23,7 @@
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/ins/InsSentences.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
@@ -160,6 +161,18 @@ TEST_F(CompositionRootTest, InputOnTheContactAlarmPortAcknowledgesTheAlerts)
         }
     }
     EXPECT_EQ(core::UnacknowledgedAlertCount, 0);
+}
+
+TEST_F(CompositionRootTest, OneHeartbeatReachesTheInsAndTheAlertManager)
+{
+    StartUp();
+    core::IniGlobals.ins_port = 3;        // channel 2
+    core::SettingsBlock.port_alarm = 2;   // the same channel
+    sentences::ResetInsIntegrity();
+    sentences::DecodeSentences(2, -1, sentences::WithNmeaChecksum("$INHBT,30,A,1"));
+    EXPECT_EQ(sentences::InsIntegrity.insHeartbeatCountdown, 40);
+    EXPECT_GT(core::SensorTimeouts[sentences::kTimeoutAlertHeartbeat], 0);
+    core::IniGlobals.ins_port = 0;
 }
 
 TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)

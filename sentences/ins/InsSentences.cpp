@@ -38,30 +38,23 @@ void RectifyIntegrityLost() {
     if (alerts && alerts->AlarmManagerExists()) alerts->RectifyAlert(kInsIntegrityLostKey, kInsIntegrityLostAlert);
 }
 
-SentenceHandler& NextHbtHandler() {
-    static SentenceHandler next = nullptr;
-    return next;
-}
-
 void OnNsr(DecodeContext& c, const SentenceFields&) {
     if (!FromInsPort(c)) return;
     const int32_t before = InsIntegrity.integrityCountdown;
     if (ParseNsr(c.raw, InsIntegrity) && before < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
 }
 
-void OnHbt(DecodeContext& c, const SentenceFields& f) {
-    if (FromInsPort(c)) {
-        char status = 0;
-        int32_t interval = 0;
-        if (ParseHbt(c.raw, status, interval) && status == 'A') {
-            if (InsIntegrity.insHeartbeatCountdown < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
-            InsIntegrity.insHeartbeatCountdown = interval + 10;
-        }
-    }
-    if (SentenceHandler next = NextHbtHandler()) next(c, f);
-}
-
 }  // namespace
+
+void HandleInsHbt(DecodeContext& c, const SentenceFields&) {
+    if (!FromInsPort(c)) return;
+    char status = 0;
+    int32_t interval = 0;
+    if (ParseHbt(c.raw, status, interval) && status == 'A') {
+        if (InsIntegrity.insHeartbeatCountdown < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
+        InsIntegrity.insHeartbeatCountdown = interval + 10;
+    }
+}
 
 char InsIntegrityLetter(InsQuantity quantity) {
     if (InsIntegrity.integrityCountdown <= 0) return 0;
@@ -130,8 +123,7 @@ void ResetInsIntegrity() { InsIntegrity = InsIntegrityStatus{}; }
 
 void RegisterInsSentenceHandlers() {
     RegisterSentenceHandler(kNSR, OnNsr);
-    SentenceHandler previous = RegisterSentenceHandler(kHBT, OnHbt);
-    if (previous != OnHbt) NextHbtHandler() = previous;
+    RegisterSentenceHandler(kHBT, HandleInsHbt);
 }
 
 }  // namespace korvan::sentences

@@ -122,17 +122,14 @@ TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {
     EXPECT_EQ(rectified.size(), 1u);
 }
 
-TEST_F(InsSentences, HeartbeatHandlerRegisteredBeforeStillRuns) {
-    static int chained = 0;
-    chained = 0;
-    RegisterSentenceHandler(kHBT, [](DecodeContext&, const SentenceFields&) { ++chained; });
+TEST_F(InsSentences, HeartbeatHandlerReplacesAnEarlierOneInsteadOfChainingToIt) {
+    static int earlier = 0;
+    earlier = 0;
+    RegisterSentenceHandler(kHBT, [](DecodeContext&, const SentenceFields&) { ++earlier; });
     RegisterInsSentenceHandlers();
     Feed("$INHBT,30,A,1", 2);
-    EXPECT_EQ(chained, 1);
+    EXPECT_EQ(earlier, 0);
     EXPECT_EQ(InsIntegrity.insHeartbeatCountdown, 40);
-    RegisterInsSentenceHandlers();  // registering again does not chain to itself
-    Feed("$INHBT,30,A,1", 2);
-    EXPECT_EQ(chained, 2);
 }
 
 }  // namespace
