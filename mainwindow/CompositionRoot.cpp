@@ -25,6 +25,7 @@
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
+#include "sentences/monitor/KeypadOutput.h"
 #include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetTableLinkImpl.h"
@@ -138,6 +139,14 @@ void CompositionRoot::ConnectForSettings()
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
     RequireConnected("settings", {});
+}
+
+sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const
+{
+    return {.keypadPutString = [](const std::string& text) { sentences::KeypadPutString(text); },
+            .noteWarningSound = [] {
+                if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RequestWarningRepeat();
+            }};
 }
 
 void CompositionRoot::DisconnectManagers()

@@ -22,6 +22,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForSentences.h"
 #include "sentences/SystemUtcClock.h"
+#include "sentences/monitor/MonitorThreads.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ public:
     void ConnectForMainWindow();
     void ConnectForManagers();
     void ConnectForSettings();
+    // What the display monitor thread is started with in the settings stage: the keypad tones
+    // and the alert manager's note of a warning sound.
+    sentences::MonitorThreadLinks MonitorLinks() const;
 
     // Undoes the managers stage: the alert manager's handlers and links go with it.
     void DisconnectManagers();

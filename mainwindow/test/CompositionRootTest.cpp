@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "alerts/AlarmManager.h"
@@ -24,6 +26,7 @@
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
+#include "sentences/monitor/MonitorThreads.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
@@ -173,6 +176,41 @@ TEST_F(CompositionRootTest, OneHeartbeatReachesTheInsAndTheAlertManager)
     EXPECT_EQ(sentences::InsIntegrity.insHeartbeatCountdown, 40);
     EXPECT_GT(core::SensorTimeouts[sentences::kTimeoutAlertHeartbeat], 0);
     core::IniGlobals.ins_port = 0;
+}
+
+std::mutex g_keypadLock;
+std::vector<std::string> g_keypadTexts;
+int32_t KeypadReady() { return 2; }
+void KeypadPut(const char* text)
+{
+    std::lock_guard lock(g_keypadLock);
+    g_keypadTexts.emplace_back(text);
+}
+
+TEST_F(CompositionRootTest, AlarmTonesGoToTheKeypad)
+{
+    loader.libraries["qeld.dll"] = {{"_QELDGetStat", reinterpret_cast<void*>(KeypadReady)},
+                                    {"_QELDPutString", reinterpret_cast<void*>(KeypadPut)}};
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.sensor_port[27] = 1;  // the keypad's port
+    block.alarm_sound_keyboard = 1;
+    block.alarm_sound_pc = 0;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));  // what the start-up loads
+    g_keypadTexts.clear();
+    StartUp();
+    ASSERT_TRUE(core::KeypadPresent);
+    sentences::SetMonitorAlertState(true, false);  // what the alert manager reports of a new alarm
+    bool toned = false;
+    for (int i = 0; i < 200 && !toned; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::lock_guard lock(g_keypadLock);
+        toned = std::find_if(g_keypadTexts.begin(), g_keypadTexts.end(),
+                             [](const std::string& t) { return t.starts_with("TA,"); }) != g_keypadTexts.end();
+    }
+    EXPECT_TRUE(toned);
+    form.reset();
+    core::DriverEntries.Clear();
 }
 
 TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
