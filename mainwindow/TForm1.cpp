@@ -21,6 +21,7 @@
 #include "platform/win/Sound.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputLinks.h"
+#include "sentences/targets/TargetConnector.h"
 
 namespace korvan::mainwindow {
 
@@ -120,6 +121,7 @@ void TForm1::LoadInitialSettings()
     core::SettingsStatus = -1;
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
+    sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
     root_->ConnectForSettings();
     StartSentenceOutput();
     // The main loop's 100 ms and ten-second timers; the one-second timer already runs.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -29,7 +31,9 @@
 #include "sentences/monitor/MonitorThreads.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetConnector.h"
 #include "sentences/targets/TargetSentences.h"
+#include "sentences/targets/test/TargetTestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -48,6 +52,7 @@ protected:
         sentences::ResetTargetSentenceState();
         sentences::ResetDecoder();
         sentences::InitTargetTable();
+        sentences::TargetInputs = {};
     }
     ~CompositionRootTest() override
     {
@@ -176,6 +181,41 @@ TEST_F(CompositionRootTest, OneHeartbeatReachesTheInsAndTheAlertManager)
     EXPECT_EQ(sentences::InsIntegrity.insHeartbeatCountdown, 40);
     EXPECT_GT(core::SensorTimeouts[sentences::kTimeoutAlertHeartbeat], 0);
     core::IniGlobals.ins_port = 0;
+}
+
+TEST_F(CompositionRootTest, ARadarTtdTargetIsStoredOnceThePositionSensorInUseHasAFix)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.sensor_port[0] = 13;   // position 1: GGA on network channel 1 (input channel 12)
+    block.sensor_id[0] = sentences::kKindGGA;
+    block.sensor_port[7] = 14;   // radar 1 targets: TTD and TLB on network channel 2
+    block.sensor_id[7] = sentences::kKindTTDTLB;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    StartUp();
+
+    // Target 7: bearing 90.0, speed 12.0, course 45.0, heading 45.5, tracked, 2.50 NM.
+    sentences::test::PayloadWriter record;
+    record.Put(0, 2).Put(7, 10).Put(900, 12).Put(120, 12).Put(450, 12).Put(455, 12);
+    record.Put(4, 3).Put(0, 1).Put(250, 14).Put(0, 1).Put(0, 1).Put(0, 2).Put(0, 8);
+    const std::string ttd = sentences::WithNmeaChecksum("!RATTD,01,01,," + record.Armoured() + ",0");
+    const std::string gga = sentences::WithNmeaChecksum("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+
+    const auto stored = [] {
+        for (const sentences::Arpa_typ& target : sentences::TargetTable)
+            if (target.Number == 1007 && std::abs(target.Distance - 2.5) < 0.01) return true;
+        return false;
+    };
+    core::NetworkChannelTexts[1].text = ttd;
+    form->iTimers1Timer1(nullptr);  // the main loop's input pass, before any fix
+    EXPECT_FALSE(stored());
+    core::NetworkChannelTexts[0].text = gga;  // the first fix: the sensor starts reporting
+    form->iTimers1Timer1(nullptr);
+    core::NetworkChannelTexts[0].text = gga;  // a fix of the sensor in use
+    core::NetworkChannelTexts[1].text = ttd;
+    form->iTimers1Timer1(nullptr);
+    EXPECT_TRUE(sentences::TargetInputs.sensorPositionValid);
+    EXPECT_TRUE(stored());
 }
 
 std::mutex g_keypadLock;
