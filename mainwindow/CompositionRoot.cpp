@@ -17,6 +17,7 @@
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForSentences.h"
+#include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
@@ -62,6 +63,7 @@ CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences
 
 CompositionRoot::~CompositionRoot()
 {
+    DisconnectOutput();
     DisconnectManagers();
     core::StartupHooks& startup = core::GlobalStartupHooks();
     startup.mainWindowCentre = nullptr;
@@ -138,7 +140,19 @@ void CompositionRoot::ConnectForSettings()
     // Sensor time-outs: their start values (none running, the received-objects and bearing
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
-    RequireConnected("settings", {});
+    // The output threads: the alert manager's port queues and backup alarm, the TCP servers.
+    outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get());
+    sentences::ConnectOutputLinks(outputLinks_.get());
+    std::vector<std::string_view> missing;
+    if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
+    RequireConnected("settings", missing);
+}
+
+void CompositionRoot::DisconnectOutput()
+{
+    if (!outputLinks_) return;
+    sentences::ConnectOutputLinks(nullptr);
+    outputLinks_.reset();
 }
 
 sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const

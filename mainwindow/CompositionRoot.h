@@ -13,7 +13,8 @@
 //                               the remote acknowledge, the main window, the equipment
 //                               managers, the PC clock).
 //   4. ConnectForSettings       the settings stage, before the output threads start: the
-//                               start values of the sensor time-outs.
+//                               start values of the sensor time-outs and what the output
+//                               threads need (the alert manager's queues, the TCP servers).
 //
 // After each stage the root asks every layer that stage needs which of its needs are still
 // unconnected, logs each by name and keeps the list (MissingConnections), which the
@@ -39,6 +40,7 @@ namespace korvan::mainwindow {
 class TForm1;
 class MainWindowForAlertManager;
 class NoRouteMonitor;
+class MainOutputLinks;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
@@ -57,6 +59,8 @@ public:
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;
 
+    // Once the output threads are stopped: the output's program part goes.
+    void DisconnectOutput();
     // Undoes the managers stage: the alert manager's handlers and links go with it.
     void DisconnectManagers();
 
@@ -70,6 +74,7 @@ private:
     MainWindowForSentenceLayer windowForSentences_;
     NoEquipmentManagers noEquipment_;
     sentences::SystemUtcClock pcClock_;
+    std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -27,9 +27,6 @@ class WSocketServer;
 namespace korvan::alerts {
 class AlarmManager;
 }
-namespace korvan::sentences {
-class OutputLinks;
-}
 namespace korvan::vcl {
 class MultiTimer;
 }
@@ -115,7 +112,6 @@ private:
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
     std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
-    std::unique_ptr<sentences::OutputLinks> outputLinks_;
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     bool sentenceOutputStarted_ = false;
     int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up

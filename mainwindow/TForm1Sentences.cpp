@@ -19,7 +19,6 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
-#include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -58,9 +57,8 @@ void TForm1::CreateManagers() { root_->ConnectForManagers(); }
 
 void TForm1::StartSentenceOutput()
 {
-    // What the output cycle calls, then the threads in their order.
-    outputLinks_ = std::make_unique<MainOutputLinks>(WSocketServer1.get(), WSocketServer2.get());
-    sentences::SetOutputLinks(outputLinks_.get());
+    // The output cycle's steps, then the threads in their order (what they need of the program
+    // was connected by the settings stage of the composition root).
     sentences::RegisterAutopilotCycleSteps();
     sentences::RegisterConningOutput();
     sentences::InstallTrackControlDelivery({
@@ -214,8 +212,7 @@ void TForm1::ReleaseSentenceOutput()
         sentences::StopMonitorThreads();
         sentences::StopOutputThreads();
         sentences::SetTrackControlDelivery({});
-        sentences::SetOutputLinks(nullptr);
-        outputLinks_.reset();
+        root_->DisconnectOutput();
         soundPlayer_.reset();
     }
     if (WSocketServer1) WSocketServer1->Close();

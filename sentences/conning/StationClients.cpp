@@ -21,7 +21,7 @@ void SendHeadingToClients() {
     const std::string sentence = HeadingSentence(OwnShipSensors.heading);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        GlobalOutputLinks().SendToOutputClients(sentence);
+        ConnectedOutputLinks().SendToOutputClients(sentence);
     } catch (const std::exception& e) {
         win::LogError("SendHeadingToClients", e.what());
     }
@@ -32,7 +32,7 @@ void ForwardSentencesToClients() {
     texts.swap(forwardingList);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        OutputLinks& links = GlobalOutputLinks();
+        OutputLinks& links = ConnectedOutputLinks();
         for (std::string& text : texts) {
             AppendNmeaChecksum(text);
             links.SendToAisClients(text);
