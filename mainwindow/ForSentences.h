@@ -1,7 +1,7 @@
 #pragma once
 // What the program gives the sentence layer from above it: the main window's side, and the
-// equipment managers', which are absent on purpose while the program has no route controller
-// and no GNSS monitor.
+// equipment managers', which are absent on purpose while the program has no route controller,
+// no GNSS monitor and no TriNav manager.
 
 #include "sentences/SentenceLayerNeeds.h"
 
@@ -27,6 +27,15 @@ public:
     void PositionUpdated() override;
     // The changed target table is noted for the display.
     void TargetsChanged() override;
+    // The overlay painter, the radar LOP page, the bearing list and the route exchange do not
+    // exist yet: a received bearing, an observed bearing and another station's route sentence
+    // have nowhere to go.
+    void PaintOverlay() override {}
+    bool LopPageShowing() const override { return false; }
+    void AddRadarLop(int, const std::string&, double, float) override {}
+    void AddBearing(int, double) override {}
+    void DecodeRouteSentence(const std::string&) override {}
+    void RouteSentenceReceived() override {}
 
 private:
     TForm1& form_;
@@ -40,6 +49,10 @@ public:
     bool EmergencyPositionOn() const override { return false; }
     void ReceiveEmergencyPosition(ce::GeoPoint, bool) override {}
     void SetEmergencyPositionQuality(int) override {}
+    void SecureSyncUpdateStatus(char, char, char, char) override {}
+    void RouteControllerParse(const std::string&) override {}
+    void TriNavUpdateItem(const sentences::TriNavItem&) override {}
+    void StoreTriNavLine(ce::GeoPoint, ce::GeoPoint) override {}
 };
 
 }  // namespace korvan::mainwindow

@@ -19,6 +19,7 @@
 namespace korvan::sentences {
 
 class NmeaQueueSource;
+struct TriNavItem;
 
 // The quantities the INS integrity veto looks at.
 enum class InsQuantity { Position, SogCog, Heading, SpeedThroughWater };
@@ -59,6 +60,16 @@ public:
     // Reactions to the decoder's result flags 1 and 2.
     virtual void PositionUpdated() = 0;
     virtual void TargetsChanged() = 0;
+    // A new received bearing to draw (TForm1::PaintOverlay).
+    virtual void PaintOverlay() = 0;
+    // Observed bearings ($POLOP): to the radar LOP page while it shows, else to the bearing list.
+    virtual bool LopPageShowing() const = 0;
+    virtual void AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg) = 0;
+    virtual void AddBearing(int source, double dayFraction) = 0;
+    // Another station's route sentence ($PZRVP, $PZRVS) in the field form, for the route
+    // exchange, then the note that one arrived.
+    virtual void DecodeRouteSentence(const std::string& convertedLine) = 0;
+    virtual void RouteSentenceReceived() = 0;
 };
 
 // Provided by the equipment managers (route controller, GNSS monitor).
@@ -71,6 +82,11 @@ public:
     virtual bool EmergencyPositionOn() const = 0;       // ... and switched on
     virtual void ReceiveEmergencyPosition(ce::GeoPoint position, bool unchanged) = 0;
     virtual void SetEmergencyPositionQuality(int quality) = 0;
+    virtual void SecureSyncUpdateStatus(char position, char interference, char jamming, char spoofing) = 0;
+    virtual void RouteControllerParse(const std::string& raw) = 0;  // ACRManager::ParseSentence
+    virtual void TriNavUpdateItem(const TriNavItem& item) = 0;      // TriNavManager::UpdateItem
+    // A two-point TriNav line, kept in the object store.
+    virtual void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) = 0;
 };
 
 // Provided by the program: the PC clock. Only the main program may move the machine's clock.

@@ -1,6 +1,7 @@
 #include "sentences/test/TestProgram.h"
 
 #include "sentences/SystemUtcClock.h"
+#include "sentences/equipment/EquipmentSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::sentences {
@@ -50,6 +51,15 @@ void TestProgram::ShowDockingHeading(float degrees) { Tell(showDockingHeading, d
 void TestProgram::SetTripDistance(double nm) { Tell(setTripDistance, nm); }
 void TestProgram::PositionUpdated() { Tell(positionUpdated); }
 void TestProgram::TargetsChanged() { Tell(targetsChanged); }
+void TestProgram::PaintOverlay() { Tell(paintOverlay); }
+bool TestProgram::LopPageShowing() const { return Ask(lopPageShowing); }
+void TestProgram::AddRadarLop(int number, const std::string& name, double day, float bearing)
+{
+    Tell(addRadarLop, number, name, day, bearing);
+}
+void TestProgram::AddBearing(int source, double day) { Tell(addBearing, source, day); }
+void TestProgram::DecodeRouteSentence(const std::string& line) { Tell(decodeRouteSentence, line); }
+void TestProgram::RouteSentenceReceived() { Tell(routeSentenceReceived); }
 bool TestProgram::RouteControllerIsType4() const { return Ask(routeControllerIsType4); }
 bool TestProgram::SecureSyncEnabled() const { return Ask(secureSyncEnabled); }
 bool TestProgram::EmergencyPositionEnabled() const { return Ask(emergencyPositionEnabled); }
@@ -59,6 +69,13 @@ void TestProgram::ReceiveEmergencyPosition(ce::GeoPoint position, bool unchanged
     Tell(receiveEmergencyPosition, position, unchanged);
 }
 void TestProgram::SetEmergencyPositionQuality(int quality) { Tell(setEmergencyPositionQuality, quality); }
+void TestProgram::SecureSyncUpdateStatus(char p, char i, char j, char s)
+{
+    Tell(secureSyncUpdateStatus, p, i, j, s);
+}
+void TestProgram::RouteControllerParse(const std::string& raw) { Tell(routeControllerParse, raw); }
+void TestProgram::TriNavUpdateItem(const TriNavItem& item) { Tell(triNavUpdateItem, item); }
+void TestProgram::StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) { Tell(storeTriNavLine, from, to); }
 UtcClockTime TestProgram::ReadUtcClock() const { return readUtcClock ? readUtcClock() : SystemUtcClock().ReadUtcClock(); }
 void TestProgram::SetUtcClock(const UtcClockTime& time) { Tell(setUtcClock, time); }
 

@@ -30,6 +30,12 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     std::function<void(double nm)> setTripDistance;
     std::function<void()> positionUpdated;
     std::function<void()> targetsChanged;
+    std::function<void()> paintOverlay;
+    std::function<bool()> lopPageShowing;
+    std::function<void(int number, const std::string& name, double dayFraction, float bearingDeg)> addRadarLop;
+    std::function<void(int source, double dayFraction)> addBearing;
+    std::function<void(const std::string& convertedLine)> decodeRouteSentence;
+    std::function<void()> routeSentenceReceived;
     // equipment managers
     std::function<bool()> routeControllerIsType4;
     std::function<bool()> secureSyncEnabled;
@@ -37,6 +43,10 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     std::function<bool()> emergencyPositionOn;
     std::function<void(ce::GeoPoint, bool unchanged)> receiveEmergencyPosition;
     std::function<void(int quality)> setEmergencyPositionQuality;
+    std::function<void(char position, char interference, char jamming, char spoofing)> secureSyncUpdateStatus;
+    std::function<void(const std::string& raw)> routeControllerParse;
+    std::function<void(const TriNavItem&)> triNavUpdateItem;
+    std::function<void(ce::GeoPoint, ce::GeoPoint)> storeTriNavLine;
     // PC clock
     std::function<UtcClockTime()> readUtcClock;               // unset: the system clock
     std::function<void(const UtcClockTime&)> setUtcClock;     // unset: nothing
@@ -56,12 +66,22 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     void SetTripDistance(double nm) override;
     void PositionUpdated() override;
     void TargetsChanged() override;
+    void PaintOverlay() override;
+    bool LopPageShowing() const override;
+    void AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg) override;
+    void AddBearing(int source, double dayFraction) override;
+    void DecodeRouteSentence(const std::string& convertedLine) override;
+    void RouteSentenceReceived() override;
     bool RouteControllerIsType4() const override;
     bool SecureSyncEnabled() const override;
     bool EmergencyPositionEnabled() const override;
     bool EmergencyPositionOn() const override;
     void ReceiveEmergencyPosition(ce::GeoPoint position, bool unchanged) override;
     void SetEmergencyPositionQuality(int quality) override;
+    void SecureSyncUpdateStatus(char position, char interference, char jamming, char spoofing) override;
+    void RouteControllerParse(const std::string& raw) override;
+    void TriNavUpdateItem(const TriNavItem& item) override;
+    void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) override;
     UtcClockTime ReadUtcClock() const override;
     void SetUtcClock(const UtcClockTime& time) override;
 };
