@@ -4,9 +4,12 @@
 // root; tests hand over their own. Nothing here has a default: a need that was not connected
 // is reported by name (Missing) and, when used anyway, logged as an error. Main thread only.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/helpers/ShipOffsets.h"
 
 namespace korvan::core {
 
@@ -32,9 +35,27 @@ public:
     virtual void CopyLiveValues(SettingsBlock_typ& block) = 0;
 };
 
+// Provided by the equipment managers.
+class EquipmentForCore {
+public:
+    virtual ~EquipmentForCore() = default;
+    // The GNSS monitor's antenna (its emergency position's reference point).
+    virtual GnssMonitorAntenna MonitorAntenna() const = 0;
+};
+
+// Provided by the sentence layer.
+class SentenceLayerForCore {
+public:
+    virtual ~SentenceLayerForCore() = default;
+    // The antenna offsets of position sources 1, 2 and dead reckoning, from the conning position.
+    virtual void StoreAntennaOffsets(const std::array<OffsetPair, 3>& offsets) = 0;
+};
+
 struct CoreNeeds {
     WindowsForCore* windows = nullptr;     // from the program entry on
     MainWindowForCore* mainWindow = nullptr;  // while the main window exists
+    EquipmentForCore* equipment = nullptr;
+    SentenceLayerForCore* sentences = nullptr;
 
     // The names of the needs not connected, empty when all are.
     std::vector<std::string_view> Missing() const;
@@ -44,6 +65,8 @@ struct CoreNeeds {
 // provider at a time; null disconnects it.
 void Connect(WindowsForCore* windows);
 void Connect(MainWindowForCore* mainWindow);
+void Connect(EquipmentForCore* equipment);
+void Connect(SentenceLayerForCore* sentences);
 // The needs as connected.
 const CoreNeeds& ConnectedCoreNeeds();
 
@@ -51,5 +74,7 @@ const CoreNeeds& ConnectedCoreNeeds();
 // when not connected.
 WindowsForCore* WindowsFor(std::string_view user);
 MainWindowForCore* MainWindowFor(std::string_view user);
+EquipmentForCore* EquipmentFor(std::string_view user);
+SentenceLayerForCore* SentenceLayerFor(std::string_view user);
 
 }  // namespace korvan::core

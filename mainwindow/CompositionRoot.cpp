@@ -69,7 +69,10 @@ CompositionRoot::~CompositionRoot()
     startup.mainWindowCentre = nullptr;
     startup.setOwnAddress = nullptr;
     core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
-    if (core::ConnectedCoreNeeds().mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+    const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
+    if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+    if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
+    if (coreNeeds.equipment == &noGnssMonitor_) core::Connect(static_cast<core::EquipmentForCore*>(nullptr));
 }
 
 void CompositionRoot::ConnectForMainWindow()
@@ -83,9 +86,9 @@ void CompositionRoot::ConnectForMainWindow()
             if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;
         }};
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));
-    std::vector<std::string_view> missing;
-    if (core::ConnectedCoreNeeds().mainWindow == nullptr) missing.push_back("core: main window");
-    RequireConnected("main window", missing);
+    core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
+    core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
+    RequireConnected("main window", core::ConnectedCoreNeeds().Missing());
 }
 
 void CompositionRoot::ConnectForManagers()

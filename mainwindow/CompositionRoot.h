@@ -5,7 +5,8 @@
 //   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
 //                               needs (operator messages, the splash window's status line).
 //   2. ConnectForMainWindow     the main window's construction: the main window as the core's
-//                               start-up and settings code need it.
+//                               start-up and settings code need it; the sentence layer and the
+//                               (absent) GNSS monitor for the core's ship offsets.
 //   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
 //                               the alert manager and the target table for the core's helpers,
@@ -23,6 +24,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForSentences.h"
 #include "sentences/SystemUtcClock.h"
+#include "sentences/ownship/OwnShipForCore.h"
 #include "sentences/monitor/MonitorThreads.h"
 
 #include <memory>
@@ -74,6 +76,8 @@ private:
     MainWindowForSentenceLayer windowForSentences_;
     NoEquipmentManagers noEquipment_;
     sentences::SystemUtcClock pcClock_;
+    sentences::OwnShipForCore ownShipForCore_;
+    NoGnssMonitor noGnssMonitor_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 

@@ -3,6 +3,7 @@
 // equipment managers', which are absent on purpose while the program has no route controller,
 // no GNSS monitor and no TriNav manager.
 
+#include "core/CoreNeeds.h"
 #include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::mainwindow {
@@ -53,6 +54,12 @@ public:
     void RouteControllerParse(const std::string&) override {}
     void TriNavUpdateItem(const sentences::TriNavItem&) override {}
     void StoreTriNavLine(ce::GeoPoint, ce::GeoPoint) override {}
+};
+
+// No GNSS monitor: its antenna is at the conning position.
+class NoGnssMonitor final : public core::EquipmentForCore {
+public:
+    core::GnssMonitorAntenna MonitorAntenna() const override { return {}; }
 };
 
 }  // namespace korvan::mainwindow

@@ -1,5 +1,7 @@
 #include "core/helpers/ShipOffsets.h"
 
+#include "core/CoreNeeds.h"
+
 #include <cmath>
 
 #include "core/helpers/MainWindowLink.h"
@@ -21,10 +23,6 @@ float HullToPort = 0;
 std::array<double, kHullOutlinePoints> HullOutlineDistance{};
 std::array<double, kHullOutlinePoints> HullOutlineAngle{};
 
-ShipOffsetHooks& GlobalShipOffsetHooks() {
-    static ShipOffsetHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -65,11 +63,12 @@ void ComputeShipOffsets() {
     PositionAntennaOffsets[2] = DeadReckoningSensor == 0   ? PositionAntennaOffsets[0]
                                 : DeadReckoningSensor == 1 ? PositionAntennaOffsets[1]
                                                            : OffsetPair{};
-    const ShipOffsetHooks& hooks = GlobalShipOffsetHooks();
-    if (hooks.storeAntennaOffsets) hooks.storeAntennaOffsets(PositionAntennaOffsets);
+    if (SentenceLayerForCore* sentences = SentenceLayerFor("ComputeShipOffsets"))
+        sentences->StoreAntennaOffsets(PositionAntennaOffsets);
 
     // 3. The sources in use.
-    const GnssMonitorAntenna monitor = hooks.gnssMonitorAntenna ? hooks.gnssMonitorAntenna() : GnssMonitorAntenna{};
+    const EquipmentForCore* equipment = EquipmentFor("ComputeShipOffsets");
+    const GnssMonitorAntenna monitor = equipment ? equipment->MonitorAntenna() : GnssMonitorAntenna{};
     const auto sourcePair = [&](int32_t source) {
         return source >= 0 && source <= 2 ? PositionAntennaOffsets[size_t(source)] : OffsetPair{};
     };
