@@ -1,6 +1,6 @@
 #include "mainwindow/ForAlerts.h"
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/VideoOnAlarm.h"
 #include "platform/win/Trace.h"
 

@@ -5,14 +5,14 @@
 #include "alerts/AlertManagerNeeds.h"
 
 namespace korvan::core {
-class MainWindowLink;
+class MainWindowForCore;
 }
 
 namespace korvan::mainwindow {
 
 class MainWindowForAlertManager final : public alerts::MainWindowForAlerts {
 public:
-    explicit MainWindowForAlertManager(const core::MainWindowLink& window) : window_(window) {}
+    explicit MainWindowForAlertManager(const core::MainWindowForCore& window) : window_(window) {}
     // The "Standby Mode" box.
     bool StandbyMode() const override;
     // The program has no testing mode switch: never.
@@ -23,7 +23,7 @@ public:
     void RestoreMonitorInputOnAlert() override;
 
 private:
-    const core::MainWindowLink& window_;
+    const core::MainWindowForCore& window_;
 };
 
 // No route is monitored: there is never a critical route point to acknowledge.

@@ -57,7 +57,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
     Form1 = this;
-    core::SetMainWindowLink(this);
     BindEvents();
 }
 
@@ -65,7 +64,6 @@ TForm1::~TForm1()
 {
     ReleaseSentenceOutput();
     root_.reset();
-    if (core::MainWindow() == this) core::SetMainWindowLink(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 

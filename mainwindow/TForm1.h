@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "core/CoreNeeds.h"
-#include "core/helpers/MainWindowLink.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +35,7 @@ namespace korvan::mainwindow {
 
 class CompositionRoot;
 
-class TForm1 : public QWidget, public core::MainWindowLink, public core::MainWindowForCore {
+class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
     friend class CompositionRoot;
 
@@ -78,8 +77,37 @@ public:
     // Before the settings block is saved: the conning display flags.
     void CopyLiveValues(core::SettingsBlock_typ& block) override;
 
-    // What the helpers and the other windows read of the main window.
+    // What the core's helpers and the other windows read and set of the main window. Most of
+    // the controls they name are not built yet: the answers are those of a window without
+    // them (TForm1CoreSide.cpp).
+    ce::GeoPoint ChartCursorPosition() const override;
+    bool WaypointPanelShown() const override;
+    float DistanceToCurrentWaypointNm() const override;
+    bool EtaCalculatorShown() const override;
+    int32_t DisplayCategory() const override;
+    bool AlertListButtonPressed() const override;
+    std::string AlarmCounterText() const override;
+    void SetAlertCounters(int32_t alarms, int32_t warnings, int32_t cautions) override;
+    void PaintAlertIndicator() override;
+    bool HideBoxChecked() const override;
+    void ShowMainPanel() override;
+    bool StandbyBoxChecked() const override;
+    void UpdateChartSettingsControls() override;
+    void SetChartChanged() override;
+    void RequestApplyDisplaySettings() override;
+    void RequestDangerListRefresh() override;
+    void SetChartRefreshCountdown(int32_t seconds) override;
+    bool RadarSelectionFlag() const override;
+    std::string DetachedSupplementaryLayer() const override;
+    std::vector<std::pair<std::string, bool>> ChartSetRows() const override;
+    void SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible) override;
+    void SetOwnAddressText(const std::string& address) override;
+    bool ExternalVideoShown() const override;
+    void RestoreMonitorInput() override;
     int32_t MainWindowHeightPx() const override { return height(); }
+    bool Position1Available() const override;
+    void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void ReleaseNmeaDataButton() override;
 
     // The position sensor in use: the preferred one while it reports, else the other one; -1
     // with neither and in dead-reckoning mode.

@@ -1,7 +1,7 @@
 #include "core/helpers/AcknowledgeAction.h"
 
 #include "core/helpers/AlertDisplay.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/helpers/TargetDisplayFilter.h"
@@ -30,7 +30,7 @@ bool HandleAcknowledgeKey(bool offerList, bool remote, int32_t alarmNumber) {
     ManagerLinks& links = GlobalManagerLinks();
     AlertManagerLink* alerts = links.alertManager;
     AlertListWindowLink* list = links.alertList;
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     const bool remoteSilence = SettingsBlock.remote_silence != 0;
     bool result = false;
 

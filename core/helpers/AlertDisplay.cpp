@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
@@ -51,7 +51,7 @@ void UpdateAlertDisplay() {
     ManagerLinks& links = GlobalManagerLinks();
     AlertManagerLink* alerts = links.alertManager;
     if (!alerts) return;
-    MainWindowLink* main = MainWindow();
+    MainWindowForCore* main = MainWindowFor(__func__);
     AlertListWindowLink* list = links.alertList;
 
     const int32_t previousSum = AlarmCount + WarningCount + CautionCount;
@@ -151,7 +151,7 @@ void RefreshDangerObjects() {
     void* const view = DangerCheckView.exchange(nullptr);
     ManagerLinks& links = GlobalManagerLinks();
     if (!links.alertManager) return;
-    MainWindowLink* main = MainWindow();
+    MainWindowForCore* main = MainWindowFor(__func__);
 
     std::vector<TDangerObject> dangers, routeDangers;
     if (links.overviewDangerObjects) links.overviewDangerObjects(dangers, routeDangers);

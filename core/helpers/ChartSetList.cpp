@@ -7,7 +7,7 @@
 
 #include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 
 namespace korvan::core {
 
@@ -28,7 +28,7 @@ constexpr int kFramePixels = 6;
 }  // namespace
 
 void RefreshChartSetList(bool checkedState) {
-    MainWindowLink* main = MainWindow();
+    MainWindowForCore* main = MainWindowFor(__func__);
     const auto& databases = ChartDatabaseList();
     if (!main || !databases) return;
 

@@ -5,7 +5,7 @@
 #include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/startup/StartupState.h"
 
@@ -74,7 +74,7 @@ int32_t OnMainViewEvent(int32_t event, int32_t value, void*, int32_t, const std:
             MainViewOverlayPending = true;
         }
     } else if (event == kEventChartChanged) {
-        if (MainWindowLink* main = MainWindow()) main->SetChartChanged();
+        if (MainWindowForCore* main = MainWindowFor(__func__)) main->SetChartChanged();
     } else if (event == kEventChartSetChanged) {
         ChartSetListPending = true;
     }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 
@@ -44,7 +44,7 @@ struct MountPoint {
 
 void ComputeShipOffsets() {
     const SettingsBlock_typ& s = SettingsBlock;
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     const bool radarSelection = main && main->RadarSelectionFlag();
 
     // 1. Radar slots.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/settings/IniGlobals.h"
@@ -89,7 +89,7 @@ bool IsTargetDisplayed(int32_t slot, bool skipScreenTest, bool* filtered) {
         return false;
     }
 
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     if (t.kind == kKindProprietary && main && main->DisplayCategory() == kCategoryStandard) return false;
     if (t.linkState > 0 && !targets->PassesAssociationFilter(slot)) return false;
     return true;

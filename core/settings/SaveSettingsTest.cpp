@@ -1,6 +1,7 @@
 #include "core/settings/SaveSettings.h"
 
 #include "core/CoreNeeds.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(SaveSettingsTest, TheBlockIsWrittenWithItsLiveValues)
     PrimaryRoute.routeId = 4711;
     PrimaryRoute.waypoints[0].pendingFlag = 1;
     SecondaryRoute.routeId = 815;
-    struct : MainWindowForCore {
+    struct : test::NeutralMainWindow {
         void CopyLiveValues(SettingsBlock_typ& b) override { b.colour_mode = 2; }
     } window;
     Connect(&window);

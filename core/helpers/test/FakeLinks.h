@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/helpers/ManagerLinks.h"
 
 namespace korvan::core::fakes {
 
-struct FakeMainWindow : MainWindowLink {
+struct FakeMainWindow : test::NeutralMainWindow {
     int32_t category = 2;
     bool listButton = false;
     std::string alarmCounter;
@@ -129,13 +129,13 @@ struct RegisteredFakes {
     FakeTargets targets;
     ManagerLinks saved = GlobalManagerLinks();
     RegisteredFakes() {
-        SetMainWindowLink(&main);
+        Connect(static_cast<MainWindowForCore*>(&main));
         GlobalManagerLinks().alertManager = &alerts;
         GlobalManagerLinks().alertList = &list;
         GlobalManagerLinks().targets = &targets;
     }
     ~RegisteredFakes() {
-        SetMainWindowLink(nullptr);
+        Connect(static_cast<MainWindowForCore*>(nullptr));
         GlobalManagerLinks() = saved;
     }
 };
