@@ -221,6 +221,26 @@ private:
     void RelayEscalationStep(TAlarm& a) const;
     void RelayRevisionStep(TAlarm& a) const;
     void AlertTickBody();
+    // The tick's parts: the periodic port output, the rules applied to each alert (kTickRules),
+    // the revision of a changed alert, the replacements, the track-control stop.
+    struct TickPass;
+    using TickRule = bool (AlarmManager::*)(TAlarm&, TickPass&);
+    static const TickRule kTickRules[];
+    void TickOutputPorts();
+    bool AnnounceAfterDelay(TAlarm& a, TickPass& pass);
+    bool EndLongTrackControlWarning(TAlarm& a, TickPass& pass);
+    bool EscalateWarning(TAlarm& a, TickPass& pass);
+    bool EscalateExternalAutopilotWarning(TAlarm& a, TickPass& pass);
+    bool RepeatSwitchToHeadingControl(TAlarm& a, TickPass& pass);
+    bool RepeatExternalAutopilotReminder(TAlarm& a, TickPass& pass);
+    bool CallBackupNavigator(TAlarm& a, TickPass& pass);
+    bool TakeBackTransferWithoutHeartbeat(TAlarm& a, TickPass& pass);
+    bool EndSilence(TAlarm& a, TickPass& pass);
+    bool RepeatWarning(TAlarm& a, TickPass& pass);
+    bool NoteRecentAcknowledge(TAlarm& a, TickPass& pass);
+    void ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded);
+    bool ReplaceEndedAlerts(const std::vector<int32_t>& replaced);
+    void TickTrackControlStop(bool tc4);
     void SignalPort(AlertPort port);
     bool IsWithTime() const;
     // ALC reception
