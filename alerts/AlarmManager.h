@@ -249,6 +249,20 @@ private:
     void ReconcileAlcList();
     // sensors
     void SensorLost(int32_t slot);
+    // The lost-sensor rules, one per kind of slot (SensorLost's table).
+    struct SensorLossContext;
+    bool SensorTimedOut(int32_t slot) const;
+    void LostPositionSensor(int32_t slot, const SensorLossContext& c);
+    void LostHeadingSensor(int32_t slot, const SensorLossContext& c);
+    void LostCogSog(int32_t slot, const SensorLossContext& c);
+    void LostSpeedLog(int32_t slot, const SensorLossContext& c);
+    void LostRadarTargets(int32_t slot, const SensorLossContext& c);
+    void LostAis(int32_t slot, const SensorLossContext& c);
+    void LostWind(int32_t slot, const SensorLossContext& c);
+    void LostAutopilot(int32_t slot, const SensorLossContext& c);
+    void LostMonitor(int32_t slot, const SensorLossContext& c);
+    void LostHeartbeat(int32_t slot, const SensorLossContext& c);
+    void LostAutopilotAlertLink(int32_t slot, const SensorLossContext& c);
     void SensorReturned(int32_t slot);
     void SwitchChartAreaKind(bool asWarning, bool& flag, int32_t warningType, int32_t cautionType);
     bool Rectify(int32_t type) { return RectifyAlert(SingleKey(type), type); }

@@ -2,8 +2,12 @@
 // loss or a return raises and rectifies; the warning/caution switches of chart areas and
 // hazards; the removal of the track-control alerts.
 
+#include <algorithm>
+#include <iterator>
+
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
+#include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::alerts {
 
@@ -25,98 +29,143 @@ void AlarmManager::SetSensorState(int32_t slot, uint8_t available) {
     else SensorLost(slot);
 }
 
-void AlarmManager::SensorLost(int32_t slot) {
-    const AlertSettings& s = settings_;
-    const bool tc = s.TrackControlInstalled;
-    const int32_t ap = s.tc_ap_type;
-    const bool tc2 = s.TrackControlWithAutopilot(2);
-    const bool track = needs_.sentences->AutopilotMode() == 'T';
-    const auto timedOut = [this](int32_t other) { return needs_.sentences->SensorTimeout(other) <= 0; };
+// What the lost-sensor rules look at: track control installed, the autopilot type, track
+// control with an autopilot of type 2 or above, the autopilot steering in track mode.
+struct AlarmManager::SensorLossContext {
+    bool tc = false;
+    int32_t ap = 0;
+    bool tc2 = false;
+    bool track = false;
+};
 
-    switch (slot) {
-        case 0:
-        case 1: {
-            const int32_t alarm = slot == 0 ? 263 : 264;
-            const int32_t warning = slot == 0 ? 558 : 559;
-            if (LegacyMode && !tc2) {
-                Raise(alarm);
-            } else {
-                if (tc2 && timedOut(0) && timedOut(1) && track) {
-                    Raise(284);
-                    Raise(562);
-                    if (ap >= 3) {
-                        TrackControlStopCountdown = 110;
-                        TrackControlStopTicks = 0;
-                    }
-                }
-                Raise(warning);
+bool AlarmManager::SensorTimedOut(int32_t slot) const { return needs_.sentences->SensorTimeout(slot) <= 0; }
+
+void AlarmManager::LostPositionSensor(int32_t slot, const SensorLossContext& c) {
+    const bool first = slot == sentences::kTimeoutPosition1;
+    if (LegacyMode && !c.tc2) {
+        Raise(first ? AT_LOST_POSITION_1 : AT_LOST_POSITION_2);
+    } else {
+        if (c.tc2 && SensorTimedOut(sentences::kTimeoutPosition1) && SensorTimedOut(sentences::kTimeoutPosition2) &&
+            c.track) {
+            Raise(AT_ALL_POSITIONS_LOST);
+            Raise(AT_SWITCH_TO_HEADING_CONTROL);
+            if (c.ap >= 3) {
+                TrackControlStopCountdown = 110;
+                TrackControlStopTicks = 0;
             }
-            Rectify(272);
-            needs_.sentences->ResetPositionFix(slot);
-            break;
         }
-        case 4:
-        case 5: {
-            const int32_t alarm = slot == 4 ? 274 : 275;
-            const int32_t warning = slot == 4 ? 527 : 528;
-            const int32_t caution = slot == 4 ? 1035 : 1036;
-            const int32_t otherSlot = slot == 4 ? 5 : 4;
-            if (tc && ap < 2) {
-                Raise(alarm);
-            } else {
-                if (tc2 && timedOut(4) && timedOut(5) && track) {
-                    Raise(285);
-                    if (ap >= 4) {
-                        Raise(560);
-                        Raise(572);
-                        needs_.sentences->SetTrackHeadingLost(true);
-                    }
-                }
-                if (LegacyMode || timedOut(otherSlot)) Raise(warning);
-                else RaiseAlert(caution + 1000, caution, "");
-            }
-            Rectify(268);
-            break;
-        }
-        case 2: if (LegacyMode && !tc2) Raise(525); break;
-        case 3: if (LegacyMode && !tc2) Raise(526); break;
-        case 6:
-            if (!tc) {
-                Raise(529);
-            } else if (ap < 2) {
-                Raise(276);
-                if (track) Raise(562);
-            } else if (track) {
-                Raise(276);
-                Raise(562);
-            } else {
-                Raise(529);
-            }
-            break;
-        case 7: needs_.sentences->ExpireTargets(TargetSource::Radar1); break;
-        case 8: needs_.sentences->ExpireTargets(TargetSource::Radar2); break;
-        case 11:
-            if (needs_.sentences->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
-            needs_.sentences->ExpireTargets(TargetSource::Ais);
-            break;
-        case 13: Raise(536); break;
-        case 16:
-            if (ap >= 2) Raise(565, "Autopilot data lost");
-            if (track) {
-                if (ap < 2) Raise(270, "Autopilot data lost");
-                Rectify(562);
-                Raise(560);
-            }
-            BamLinkAlive = false;
-            break;
-        case 18: if (s.monitor_alarm) Raise(273, "Lost monitor control and alert buzzer"); break;
-        case 20:
-            Raise(557);
-            HeartbeatAlive = false;
-            break;
-        case 23: if (tc && ap == 2) Raise(566); break;
-        default: break;
+        Raise(first ? AT_LOST_POSITION_1_WARNING : AT_LOST_POSITION_2_WARNING);
     }
+    Rectify(AT_POSITION_DIFFERENCE);
+    needs_.sentences->ResetPositionFix(first ? 0 : 1);
+}
+
+void AlarmManager::LostHeadingSensor(int32_t slot, const SensorLossContext& c) {
+    const bool first = slot == sentences::kTimeoutHeading1;
+    if (c.tc && c.ap < 2) {
+        Raise(first ? AT_LOST_HEADING_1 : AT_LOST_HEADING_2);
+    } else {
+        if (c.tc2 && SensorTimedOut(sentences::kTimeoutHeading1) && SensorTimedOut(sentences::kTimeoutHeading2) &&
+            c.track) {
+            Raise(AT_ALL_HEADINGS_LOST);
+            if (c.ap >= 4) {
+                Raise(AT_TRACK_CONTROL_STOPPED);
+                Raise(AT_SWITCH_TO_MANUAL);
+                needs_.sentences->SetTrackHeadingLost(true);
+            }
+        }
+        const int32_t other = first ? sentences::kTimeoutHeading2 : sentences::kTimeoutHeading1;
+        if (LegacyMode || SensorTimedOut(other)) {
+            Raise(first ? AT_LOST_HEADING_1_WARNING : AT_LOST_HEADING_2_WARNING);
+        } else {
+            const int32_t caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
+            RaiseAlert(caution + 1000, caution, "");
+        }
+    }
+    Rectify(AT_HEADING_DIFFERENCE);
+}
+
+void AlarmManager::LostCogSog(int32_t slot, const SensorLossContext& c) {
+    if (LegacyMode && !c.tc2) Raise(slot == sentences::kTimeoutCogSog1 ? AT_LOST_COGSOG_1 : AT_LOST_COGSOG_2);
+}
+
+void AlarmManager::LostSpeedLog(int32_t, const SensorLossContext& c) {
+    if (!c.tc) {
+        Raise(AT_LOST_WATER_SPEED_WARNING);
+    } else if (c.ap < 2) {
+        Raise(AT_LOST_WATER_SPEED);
+        if (c.track) Raise(AT_SWITCH_TO_HEADING_CONTROL);
+    } else if (c.track) {
+        Raise(AT_LOST_WATER_SPEED);
+        Raise(AT_SWITCH_TO_HEADING_CONTROL);
+    } else {
+        Raise(AT_LOST_WATER_SPEED_WARNING);
+    }
+}
+
+void AlarmManager::LostRadarTargets(int32_t slot, const SensorLossContext&) {
+    needs_.sentences->ExpireTargets(slot == sentences::kTimeoutRadarTargets1 ? TargetSource::Radar1 : TargetSource::Radar2);
+}
+
+void AlarmManager::LostAis(int32_t, const SensorLossContext&) {
+    if (needs_.sentences->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
+    needs_.sentences->ExpireTargets(TargetSource::Ais);
+}
+
+void AlarmManager::LostWind(int32_t, const SensorLossContext&) { Raise(AT_LOST_WIND); }
+
+void AlarmManager::LostAutopilot(int32_t, const SensorLossContext& c) {
+    if (c.ap >= 2) Raise(AT_LOST_AUTOPILOT_WARNING, "Autopilot data lost");
+    if (c.track) {
+        if (c.ap < 2) Raise(AT_LOST_AUTOPILOT, "Autopilot data lost");
+        Rectify(AT_SWITCH_TO_HEADING_CONTROL);
+        Raise(AT_TRACK_CONTROL_STOPPED);
+    }
+    BamLinkAlive = false;
+}
+
+void AlarmManager::LostMonitor(int32_t, const SensorLossContext&) {
+    if (settings_.monitor_alarm) Raise(AT_LOST_MONITOR, "Lost monitor control and alert buzzer");
+}
+
+void AlarmManager::LostHeartbeat(int32_t, const SensorLossContext&) {
+    Raise(AT_LOST_BAM_CONNECTION);
+    HeartbeatAlive = false;
+}
+
+void AlarmManager::LostAutopilotAlertLink(int32_t, const SensorLossContext& c) {
+    if (c.tc && c.ap == 2) Raise(AT_LOST_AUTOPILOT_ALERT_LINK);
+}
+
+void AlarmManager::SensorLost(int32_t slot) {
+    using Rule = void (AlarmManager::*)(int32_t, const SensorLossContext&);
+    struct Row {
+        int32_t slot;
+        Rule rule;
+    };
+    // The slots whose loss raises alerts or expires targets; the others are only marked lost.
+    static constexpr Row kRows[] = {
+        {sentences::kTimeoutPosition1, &AlarmManager::LostPositionSensor},
+        {sentences::kTimeoutPosition2, &AlarmManager::LostPositionSensor},
+        {sentences::kTimeoutCogSog1, &AlarmManager::LostCogSog},
+        {sentences::kTimeoutCogSog2, &AlarmManager::LostCogSog},
+        {sentences::kTimeoutHeading1, &AlarmManager::LostHeadingSensor},
+        {sentences::kTimeoutHeading2, &AlarmManager::LostHeadingSensor},
+        {sentences::kTimeoutSpeedLog, &AlarmManager::LostSpeedLog},
+        {sentences::kTimeoutRadarTargets1, &AlarmManager::LostRadarTargets},
+        {sentences::kTimeoutRadarTargets2, &AlarmManager::LostRadarTargets},
+        {sentences::kTimeoutAis, &AlarmManager::LostAis},
+        {sentences::kTimeoutWind, &AlarmManager::LostWind},
+        {sentences::kTimeoutAutopilotStatus, &AlarmManager::LostAutopilot},
+        {sentences::kTimeoutDisplayMonitor, &AlarmManager::LostMonitor},
+        {sentences::kTimeoutAlertHeartbeat, &AlarmManager::LostHeartbeat},
+        {sentences::kTimeoutAutopilotAlerts, &AlarmManager::LostAutopilotAlertLink},
+    };
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [slot](const Row& r) { return r.slot == slot; });
+    if (row == std::end(kRows)) return;
+    const SensorLossContext context{settings_.TrackControlInstalled, settings_.tc_ap_type,
+                                    settings_.TrackControlWithAutopilot(2), needs_.sentences->AutopilotMode() == 'T'};
+    (this->*row->rule)(slot, context);
 }
 
 void AlarmManager::SensorReturned(int32_t slot) {
