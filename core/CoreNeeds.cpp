@@ -1,12 +1,27 @@
 #include "core/CoreNeeds.h"
 
+#include <set>
+#include <string>
+
 #include "platform/win/Trace.h"
 
 namespace korvan::core {
 
 namespace {
+
 CoreNeeds g_needs;
+
+// Logged once per user and need, so that a missing connection is seen without flooding the log.
+template <class Need>
+Need* Checked(Need* need, std::string_view user, std::string_view name)
+{
+    static std::set<std::string, std::less<>> logged;
+    if (need == nullptr && logged.insert(std::string(user) + "/" + std::string(name)).second)
+        win::LogError(user, std::string(name) + " is not connected to the core");
+    return need;
 }
+
+}  // namespace
 
 std::vector<std::string_view> CoreNeeds::Missing() const
 {
@@ -15,41 +30,37 @@ std::vector<std::string_view> CoreNeeds::Missing() const
     if (mainWindow == nullptr) missing.push_back("core: main window");
     if (equipment == nullptr) missing.push_back("core: equipment");
     if (sentences == nullptr) missing.push_back("core: sentence layer");
+    if (alertManager == nullptr) missing.push_back("core: alert manager");
+    if (alertList == nullptr) missing.push_back("core: alert list");
+    if (targets == nullptr) missing.push_back("core: target table");
+    if (devices == nullptr) missing.push_back("core: devices");
+    if (chartViews == nullptr) missing.push_back("core: chart views");
     return missing;
 }
 
 void Connect(WindowsForCore* windows) { g_needs.windows = windows; }
-
 void Connect(MainWindowForCore* mainWindow) { g_needs.mainWindow = mainWindow; }
-
 void Connect(EquipmentForCore* equipment) { g_needs.equipment = equipment; }
-
 void Connect(SentenceLayerForCore* sentences) { g_needs.sentences = sentences; }
+void Connect(AlertManagerLink* alertManager) { g_needs.alertManager = alertManager; }
+void Connect(AlertListWindowLink* alertList) { g_needs.alertList = alertList; }
+void Connect(TargetTableLink* targets) { g_needs.targets = targets; }
+void Connect(DevicesForCore* devices) { g_needs.devices = devices; }
+void Connect(ChartViewsForCore* chartViews) { g_needs.chartViews = chartViews; }
 
 const CoreNeeds& ConnectedCoreNeeds() { return g_needs; }
 
-WindowsForCore* WindowsFor(std::string_view user)
-{
-    if (g_needs.windows == nullptr) win::LogError(user, "the program's windows are not connected to the core");
-    return g_needs.windows;
-}
-
-EquipmentForCore* EquipmentFor(std::string_view user)
-{
-    if (g_needs.equipment == nullptr) win::LogError(user, "the equipment managers are not connected to the core");
-    return g_needs.equipment;
-}
-
+WindowsForCore* WindowsFor(std::string_view user) { return Checked(g_needs.windows, user, "the program's windows"); }
+MainWindowForCore* MainWindowFor(std::string_view user) { return Checked(g_needs.mainWindow, user, "the main window"); }
+EquipmentForCore* EquipmentFor(std::string_view user) { return Checked(g_needs.equipment, user, "the equipment managers"); }
 SentenceLayerForCore* SentenceLayerFor(std::string_view user)
 {
-    if (g_needs.sentences == nullptr) win::LogError(user, "the sentence layer is not connected to the core");
-    return g_needs.sentences;
+    return Checked(g_needs.sentences, user, "the sentence layer");
 }
-
-MainWindowForCore* MainWindowFor(std::string_view user)
-{
-    if (g_needs.mainWindow == nullptr) win::LogError(user, "the main window is not connected to the core");
-    return g_needs.mainWindow;
-}
+AlertManagerLink* AlertManagerFor(std::string_view user) { return Checked(g_needs.alertManager, user, "the alert manager"); }
+AlertListWindowLink* AlertListFor(std::string_view user) { return Checked(g_needs.alertList, user, "the alert list"); }
+TargetTableLink* TargetTableFor(std::string_view user) { return Checked(g_needs.targets, user, "the target table"); }
+DevicesForCore* DevicesFor(std::string_view user) { return Checked(g_needs.devices, user, "the devices"); }
+ChartViewsForCore* ChartViewsFor(std::string_view user) { return Checked(g_needs.chartViews, user, "the chart views"); }
 
 }  // namespace korvan::core

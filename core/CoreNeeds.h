@@ -13,6 +13,7 @@
 
 #include <QtCore/qnamespace.h>
 
+#include "core/helpers/ManagerLinks.h"
 #include "core/helpers/ShipOffsets.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -104,6 +105,11 @@ struct CoreNeeds {
     MainWindowForCore* mainWindow = nullptr;  // while the main window exists
     EquipmentForCore* equipment = nullptr;
     SentenceLayerForCore* sentences = nullptr;
+    AlertManagerLink* alertManager = nullptr;
+    AlertListWindowLink* alertList = nullptr;
+    TargetTableLink* targets = nullptr;
+    DevicesForCore* devices = nullptr;
+    ChartViewsForCore* chartViews = nullptr;
 
     // The names of the needs not connected, empty when all are.
     std::vector<std::string_view> Missing() const;
@@ -115,6 +121,11 @@ void Connect(WindowsForCore* windows);
 void Connect(MainWindowForCore* mainWindow);
 void Connect(EquipmentForCore* equipment);
 void Connect(SentenceLayerForCore* sentences);
+void Connect(AlertManagerLink* alertManager);
+void Connect(AlertListWindowLink* alertList);
+void Connect(TargetTableLink* targets);
+void Connect(DevicesForCore* devices);
+void Connect(ChartViewsForCore* chartViews);
 // The needs as connected.
 const CoreNeeds& ConnectedCoreNeeds();
 
@@ -124,5 +135,10 @@ WindowsForCore* WindowsFor(std::string_view user);
 MainWindowForCore* MainWindowFor(std::string_view user);
 EquipmentForCore* EquipmentFor(std::string_view user);
 SentenceLayerForCore* SentenceLayerFor(std::string_view user);
+AlertManagerLink* AlertManagerFor(std::string_view user);
+AlertListWindowLink* AlertListFor(std::string_view user);
+TargetTableLink* TargetTableFor(std::string_view user);
+DevicesForCore* DevicesFor(std::string_view user);
+ChartViewsForCore* ChartViewsFor(std::string_view user);
 
 }  // namespace korvan::core

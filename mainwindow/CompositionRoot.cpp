@@ -16,6 +16,7 @@
 #include "core/startup/StartupHooks.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -88,7 +89,12 @@ void CompositionRoot::ConnectForMainWindow()
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));
     core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
     core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
-    RequireConnected("main window", core::ConnectedCoreNeeds().Missing());
+    const core::CoreNeeds& core = core::ConnectedCoreNeeds();
+    std::vector<std::string_view> missing;
+    if (core.mainWindow == nullptr) missing.push_back("core: main window");
+    if (core.sentences == nullptr) missing.push_back("core: sentence layer");
+    if (core.equipment == nullptr) missing.push_back("core: equipment");
+    RequireConnected("main window", missing);
 }
 
 void CompositionRoot::ConnectForManagers()
@@ -122,19 +128,21 @@ void CompositionRoot::ConnectForManagers()
     sentences::Connect(sentenceNeeds);
 
     // The core's alert display, acknowledge action and target display filter: the alert
-    // manager, whose changes refresh the alert display, and the target table.
+    // manager, whose changes refresh the alert display, the target table, the alarm port and
+    // relay; no alert list window and no chart views yet.
     alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
-    core::ManagerLinks& core = core::GlobalManagerLinks();
-    core.alertManager = alertManagerForCore_.get();
-    core.targets = &sentences::TargetTableLinkOfTable();
+    core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
+    core::Connect(&sentences::TargetTableLinkOfTable());
+    core::Connect(static_cast<core::AlertListWindowLink*>(&noAlertList_));
+    core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
+    core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
     form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
         return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
     });
 
     std::vector<std::string_view> missing = needs.Missing();
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
-    if (core.alertManager == nullptr) missing.push_back("core: alert manager");
-    if (core.targets == nullptr) missing.push_back("core: target table");
+    for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
     RequireConnected("managers", missing);
 }
 
@@ -172,9 +180,12 @@ void CompositionRoot::DisconnectManagers()
     alerts::UnregisterAlertSentenceHandlers();
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);
     sentences::Connect(sentences::SentenceLayerNeeds{});
-    core::ManagerLinks& core = core::GlobalManagerLinks();
-    if (core.targets == &sentences::TargetTableLinkOfTable()) core.targets = nullptr;
-    if (core.alertManager == alertManagerForCore_.get()) core.alertManager = nullptr;
+    const core::CoreNeeds& core = core::ConnectedCoreNeeds();
+    if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
+    if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
+    if (core.alertList == &noAlertList_) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
+    if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     form_.alarmManager_->SetChangeCallback(nullptr);
     alertManagerForCore_.reset();
     alerts::TheAlarmManager = nullptr;

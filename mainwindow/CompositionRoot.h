@@ -22,6 +22,7 @@
 // composition-root test requires to be empty.
 
 #include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -78,6 +79,9 @@ private:
     sentences::SystemUtcClock pcClock_;
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
+    AlarmDevices alarmDevices_;
+    NoAlertListWindow noAlertList_;
+    NoChartViews noChartViews_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 

@@ -21,15 +21,14 @@ void PurgeLostTargets() {
 }
 
 void AlarmRelayOn() {
-    if (const auto& relay = GlobalManagerLinks().setAlarmRelay) relay(true);
+    if (DevicesForCore* devices = DevicesFor("AlarmRelayOn")) devices->SetAlarmRelay(true);
 }
 
 }  // namespace
 
 bool HandleAcknowledgeKey(bool offerList, bool remote, int32_t alarmNumber) {
-    ManagerLinks& links = GlobalManagerLinks();
-    AlertManagerLink* alerts = links.alertManager;
-    AlertListWindowLink* list = links.alertList;
+    AlertManagerLink* alerts = AlertManagerFor(__func__);
+    AlertListWindowLink* list = AlertListFor(__func__);
     const MainWindowForCore* main = MainWindowFor(__func__);
     const bool remoteSilence = SettingsBlock.remote_silence != 0;
     bool result = false;

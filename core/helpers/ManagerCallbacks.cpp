@@ -100,8 +100,8 @@ int32_t OnThirdViewEvent(int32_t event, int32_t, void*, int32_t, const std::stri
 }
 
 int32_t OnRadarOverlayEvent(int32_t event, int32_t value, void*, int32_t value2, const std::string&) {
-    const auto& exists = GlobalManagerLinks().radarOverlayManagerExists;
-    if (!exists || !exists()) return 0;
+    const ChartViewsForCore* views = ChartViewsFor(__func__);
+    if (!views || !views->RadarOverlayManagerExists()) return 0;
     for (const RadarEvent& e : kRadarEvents) {
         if (e.event != event) continue;
         if (event == 1) RadarOverlayLost = true;
