@@ -1,25 +1,12 @@
 #include "core/CoreNeeds.h"
 
-#include <set>
-#include <string>
-
-#include "platform/win/Trace.h"
+#include "core/MissingNeed.h"
 
 namespace korvan::core {
 
 namespace {
 
 CoreNeeds g_needs;
-
-// Logged once per user and need, so that a missing connection is seen without flooding the log.
-template <class Need>
-Need* Checked(Need* need, std::string_view user, std::string_view name)
-{
-    static std::set<std::string, std::less<>> logged;
-    if (need == nullptr && logged.insert(std::string(user) + "/" + std::string(name)).second)
-        win::LogError(user, std::string(name) + " is not connected to the core");
-    return need;
-}
 
 }  // namespace
 
@@ -50,17 +37,17 @@ void Connect(ChartViewsForCore* chartViews) { g_needs.chartViews = chartViews; }
 
 const CoreNeeds& ConnectedCoreNeeds() { return g_needs; }
 
-WindowsForCore* WindowsFor(std::string_view user) { return Checked(g_needs.windows, user, "the program's windows"); }
-MainWindowForCore* MainWindowFor(std::string_view user) { return Checked(g_needs.mainWindow, user, "the main window"); }
-EquipmentForCore* EquipmentFor(std::string_view user) { return Checked(g_needs.equipment, user, "the equipment managers"); }
+WindowsForCore* WindowsFor(std::string_view user) { return Checked(g_needs.windows, user, "the program's windows", "the core"); }
+MainWindowForCore* MainWindowFor(std::string_view user) { return Checked(g_needs.mainWindow, user, "the main window", "the core"); }
+EquipmentForCore* EquipmentFor(std::string_view user) { return Checked(g_needs.equipment, user, "the equipment managers", "the core"); }
 SentenceLayerForCore* SentenceLayerFor(std::string_view user)
 {
-    return Checked(g_needs.sentences, user, "the sentence layer");
+    return Checked(g_needs.sentences, user, "the sentence layer", "the core");
 }
-AlertManagerLink* AlertManagerFor(std::string_view user) { return Checked(g_needs.alertManager, user, "the alert manager"); }
-AlertListWindowLink* AlertListFor(std::string_view user) { return Checked(g_needs.alertList, user, "the alert list"); }
-TargetTableLink* TargetTableFor(std::string_view user) { return Checked(g_needs.targets, user, "the target table"); }
-DevicesForCore* DevicesFor(std::string_view user) { return Checked(g_needs.devices, user, "the devices"); }
-ChartViewsForCore* ChartViewsFor(std::string_view user) { return Checked(g_needs.chartViews, user, "the chart views"); }
+AlertManagerLink* AlertManagerFor(std::string_view user) { return Checked(g_needs.alertManager, user, "the alert manager", "the core"); }
+AlertListWindowLink* AlertListFor(std::string_view user) { return Checked(g_needs.alertList, user, "the alert list", "the core"); }
+TargetTableLink* TargetTableFor(std::string_view user) { return Checked(g_needs.targets, user, "the target table", "the core"); }
+DevicesForCore* DevicesFor(std::string_view user) { return Checked(g_needs.devices, user, "the devices", "the core"); }
+ChartViewsForCore* ChartViewsFor(std::string_view user) { return Checked(g_needs.chartViews, user, "the chart views", "the core"); }
 
 }  // namespace korvan::core
