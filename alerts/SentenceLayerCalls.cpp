@@ -104,7 +104,7 @@ void SentenceLayerCalls::FreeTargetSlot(int32_t slot)
 {
     if (slot < 0 || slot >= sentences::kTargetSlots) return;
     sentences::FreeTargetSlot(slot);
-    sentences::TargetLinks& links = sentences::GetTargetLinks();
+    sentences::TargetLinks& links = sentences::ConnectedTargetLinks();
     if (links.SelectedTarget() == slot) links.HideTargetWindow();
     core::RequestOverlayRepaint(kRepaintLostTarget);
 }

@@ -126,6 +126,7 @@ void CompositionRoot::ConnectForManagers()
                                                       .equipment = &noEquipment_,
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
+    sentences::ConnectTargetLinks(&programForTargets_);
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
@@ -143,6 +144,7 @@ void CompositionRoot::ConnectForManagers()
     std::vector<std::string_view> missing = needs.Missing();
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
     for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
+    if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
     RequireConnected("managers", missing);
 }
 
@@ -180,6 +182,7 @@ void CompositionRoot::DisconnectManagers()
     alerts::UnregisterAlertSentenceHandlers();
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);
     sentences::Connect(sentences::SentenceLayerNeeds{});
+    sentences::ConnectTargetLinks(nullptr);
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));

@@ -24,6 +24,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
+#include "mainwindow/ForTargets.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/ownship/OwnShipForCore.h"
 #include "sentences/monitor/MonitorThreads.h"
@@ -82,6 +83,7 @@ private:
     AlarmDevices alarmDevices_;
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;
+    ProgramForTargets programForTargets_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 

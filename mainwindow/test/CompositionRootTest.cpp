@@ -253,6 +253,15 @@ TEST_F(CompositionRootTest, AlarmTonesGoToTheKeypad)
     core::DriverEntries.Clear();
 }
 
+TEST_F(CompositionRootTest, TargetAlertsReachTheAlertManager)
+{
+    StartUp();
+    constexpr int32_t kLostAton = 570;
+    sentences::ConnectedTargetLinks().RaiseAlert(3005, kLostAton, "Lost AIS AtoN: BUOY");
+    EXPECT_TRUE(AlertActive(3005, kLostAton));
+    sentences::ConnectedTargetLinks().RectifyAlert(3005, kLostAton);
+}
+
 TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
 {
     StartUp();

@@ -162,7 +162,7 @@ int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p) {
     Arpa_typ& own2000 = TargetTable[kOwnShipSlot];
     own2000.Static = s;
     CopyFixedText(own2000.Name, sizeof own2000.Name, s.ShipName);
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     if (links.TargetWindowVisible() && links.SelectedTarget() == kOwnShipSlot) links.ShowTarget(kOwnShipSlot);
     return 0;
 }
@@ -366,7 +366,7 @@ void ReceiveAisTextMessage(int32_t mmsi, bool addressed, const std::string& text
         if (slot.Dynamic.Mmsi != static_cast<uint32_t>(mmsi)) continue;
         const uint8_t cls = slot.Dynamic.StationType;
         if (cls >= 30 && cls <= 39) CopyFixedText(slot.Name, 33, text.c_str());
-        if (cls != 0) GetTargetLinks().AddAisMessage(static_cast<uint32_t>(mmsi), cls, addressed, text);
+        if (cls != 0) ConnectedTargetLinks().AddAisMessage(static_cast<uint32_t>(mmsi), cls, addressed, text);
         return;
     }
 }

@@ -211,7 +211,7 @@ void HandleAbk(DecodeContext& ctx, const SentenceFields& f) {
     if (type != 1 && type != 2) return;
     char text[64];
     std::snprintf(text, sizeof text, "to MMSI %d unsuccessful", mmsi);
-    GetTargetLinks().ShowAisSendFailure(text, "Send AIS message");
+    ConnectedTargetLinks().ShowAisSendFailure(text, "Send AIS message");
 }
 
 void RegisterTargetSentenceHandlers() {

@@ -22,7 +22,7 @@ protected:
         RegisterTargetSentenceHandlers();
     }
     void TearDown() override {
-        SetTargetLinks(nullptr);
+        ConnectTargetLinks(nullptr);
         DecoderFixture::TearDown();
     }
     static int SlotOf(int32_t number) {
