@@ -127,6 +127,7 @@ void CompositionRoot::ConnectForManagers()
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);
+    sentences::ConnectAutopilotInput(&noAutopilotControls_);
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
@@ -145,6 +146,7 @@ void CompositionRoot::ConnectForManagers()
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
     for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
     if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
+    if (!sentences::AutopilotInputConnected()) missing.push_back("sentences: autopilot input");
     RequireConnected("managers", missing);
 }
 
@@ -183,6 +185,7 @@ void CompositionRoot::DisconnectManagers()
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);
     sentences::Connect(sentences::SentenceLayerNeeds{});
     sentences::ConnectTargetLinks(nullptr);
+    sentences::ConnectAutopilotInput(nullptr);
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));

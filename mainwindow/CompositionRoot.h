@@ -26,6 +26,7 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForTargets.h"
 #include "sentences/SystemUtcClock.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
 #include "sentences/monitor/MonitorThreads.h"
 
@@ -84,6 +85,8 @@ private:
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;
     ProgramForTargets programForTargets_;
+    // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
+    sentences::NoProgramForAutopilotInput noAutopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 
