@@ -86,7 +86,7 @@ bool LoadMainIni(const fs::path& folder, const SettingsHooks& hooks, ScreenSize 
         ReadHandlerSection(hooks, "RouteLib", ini);
         for (const char* name : {"Interface", "Info", "Reports"}) ReadSection(MainIniSection(name), ctx);
 
-        if (hooks.afterMainIni) hooks.afterMainIni();
+        hooks.RunAfterMainIni();
 
         // Tool bar: 0 the first, 1 the second, otherwise the second on a wide screen.
         G.SecondToolBarActive = B.menu_toolbar == 1 ||

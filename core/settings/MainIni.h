@@ -31,7 +31,7 @@ const IniSection& MainIniSection(std::string_view name);
 
 // Start-up reading, in this order: the sections up to [Options]; the route controller kind
 // and [Brunvoll] or [CEBL]; [RouteLib]; [Interface]; [Info]; [Reports]; the hooks'
-// afterMainIni step (network settings, route library); the tool bar choice; the keypad volume
+// steps after the main ini (network settings, route library); the tool bar choice; the keypad volume
 // step; the limits; the display monitor configuration. An error ends the reading where it
 // happens: the operator gets "Check Brisline.ini file !" (".ini file read Error !") and the
 // keys not yet read keep their stored values. Returns false after such an error.

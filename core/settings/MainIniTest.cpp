@@ -213,7 +213,7 @@ TEST_F(MainIniRead, WithoutAnInjectedBoxTheMessageBoxServiceShowsTheError)
     CoreWindows windows;
     Connect(&windows);
     hooks.messageBox = nullptr;
-    hooks.afterMainIni = [] { throw std::runtime_error("network settings unreadable"); };
+    hooks.SetAfterMainIniStep("network settings", [] { throw std::runtime_error("network settings unreadable"); });
     EXPECT_FALSE(LoadMainIni(home().path(), hooks, {}));
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, ".ini file read Error !");

@@ -32,6 +32,28 @@ void SettingsHooks::Show(const OperatorMessage& message) const
     else win::LogError("SettingsHooks::Show", message.caption + ": " + message.text);
 }
 
+void SettingsHooks::RunAfterMainIni() const
+{
+    for (const auto& [name, step] : afterMainIni)
+        if (step) step();
+}
+
+void SettingsHooks::SetAfterMainIniStep(const std::string& name, std::function<void()> step)
+{
+    for (auto& entry : afterMainIni) {
+        if (entry.first == name) {
+            entry.second = std::move(step);
+            return;
+        }
+    }
+    afterMainIni.emplace_back(name, std::move(step));
+}
+
+void SettingsHooks::RemoveAfterMainIniStep(std::string_view name)
+{
+    std::erase_if(afterMainIni, [name](const auto& entry) { return entry.first == name; });
+}
+
 void SettingsHooks::RunStep(std::string_view where, const std::string& name, const std::function<void()>& step)
 {
     if (!step) return;

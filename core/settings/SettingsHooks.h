@@ -66,7 +66,14 @@ struct SettingsHooks {
 
     // Run after the main ini sections, inside the same error handler: the network settings
     // and the route library's rescan.
-    std::function<void()> afterMainIni;
+    // Named steps in their order; an owner adds its step and removes it by its name, so no step
+    // wraps another.
+    std::vector<std::pair<std::string, std::function<void()>>> afterMainIni;
+    // Runs the steps in order; an error ends the run and goes to the caller.
+    void RunAfterMainIni() const;
+    // Adds the step, or replaces the one of that name where it stands.
+    void SetAfterMainIniStep(const std::string& name, std::function<void()> step);
+    void RemoveAfterMainIniStep(std::string_view name);
 
     // The main window's chart database list for [SelectedChartDBs]: (entry text, checked).
     std::function<std::vector<std::pair<std::string, bool>>()> chartDbList;

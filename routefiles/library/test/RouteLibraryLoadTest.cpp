@@ -211,12 +211,12 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     TextTagManager tags;
     core::SettingsHooks& hooks = core::GlobalSettingsHooks();
     int networkSteps = 0;
-    hooks.afterMainIni = [&] { ++networkSteps; };
+    hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
     ConnectRouteLibrarySettings(library, tags);
 
     win::IniFile ini(iniFile);
     hooks.Section(kRouteLibSection)->read(ini);
-    hooks.afterMainIni();
+    hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 1);
     EXPECT_EQ(library.Files.size(), 2u);
     // Most frequent first: Fjords and Winter on both routes (byte order), then Summer.
@@ -224,7 +224,7 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     EXPECT_NE(korvan::test::readFile(home / "TextTags.ini").find("Recent_0=Fjords"), std::string::npos);
 
     WriteRoute(root, "Fjords/c.lst", Line(2));
-    hooks.afterMainIni();  // no second scan in one run
+    hooks.RunAfterMainIni();  // no second scan in one run
     EXPECT_EQ(networkSteps, 2);
     EXPECT_EQ(library.Files.size(), 2u);
 
@@ -234,9 +234,9 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
 
     DisconnectRouteLibrarySettings();
     EXPECT_EQ(hooks.Section(kRouteLibSection), nullptr);
-    hooks.afterMainIni();
+    hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 3);
-    hooks.afterMainIni = nullptr;
+    hooks.afterMainIni.clear();
 }
 
 }  // namespace
