@@ -3,7 +3,7 @@
 // steering mode, set course, rate of turn and rudder, and the turn values of the curved EBL.
 // The handlers keep the autopilot values below, which the track-control and periodic output
 // send on; what they do to the main window, the autopilot window, the curved EBL and the EMRI
-// interface goes through AutopilotInputHooks, where an unset hook drops its part. Alerts go
+// interface goes through the ProgramForAutopilotInput the composition root connects. Alerts go
 // through the alert manager connected to the sentence layer. Main thread only.
 
 #include <cstdint>
