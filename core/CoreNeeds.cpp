@@ -22,6 +22,7 @@ std::vector<std::string_view> CoreNeeds::Missing() const
     if (targets == nullptr) missing.push_back("core: target table");
     if (devices == nullptr) missing.push_back("core: devices");
     if (chartViews == nullptr) missing.push_back("core: chart views");
+    if (startup == nullptr) missing.push_back("core: start-up");
     return missing;
 }
 
@@ -34,6 +35,7 @@ void Connect(AlertListWindowLink* alertList) { g_needs.alertList = alertList; }
 void Connect(TargetTableLink* targets) { g_needs.targets = targets; }
 void Connect(DevicesForCore* devices) { g_needs.devices = devices; }
 void Connect(ChartViewsForCore* chartViews) { g_needs.chartViews = chartViews; }
+void Connect(ProgramForStartup* startup) { g_needs.startup = startup; }
 
 const CoreNeeds& ConnectedCoreNeeds() { return g_needs; }
 
@@ -49,5 +51,7 @@ AlertListWindowLink* AlertListFor(std::string_view user) { return Checked(g_need
 TargetTableLink* TargetTableFor(std::string_view user) { return Checked(g_needs.targets, user, "the target table", "the core"); }
 DevicesForCore* DevicesFor(std::string_view user) { return Checked(g_needs.devices, user, "the devices", "the core"); }
 ChartViewsForCore* ChartViewsFor(std::string_view user) { return Checked(g_needs.chartViews, user, "the chart views", "the core"); }
+
+ProgramForStartup* StartupFor(std::string_view user) { return Checked(g_needs.startup, user, "the start-up side", "the core"); }
 
 }  // namespace korvan::core

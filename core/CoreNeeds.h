@@ -20,6 +20,7 @@
 namespace korvan::core {
 
 struct OperatorMessage;
+class ProgramForStartup;
 struct SettingsBlock_typ;
 
 // Provided by the program's windows (the message box service and the splash window).
@@ -110,6 +111,7 @@ struct CoreNeeds {
     TargetTableLink* targets = nullptr;
     DevicesForCore* devices = nullptr;
     ChartViewsForCore* chartViews = nullptr;
+    ProgramForStartup* startup = nullptr;
 
     // The names of the needs not connected, empty when all are.
     std::vector<std::string_view> Missing() const;
@@ -126,6 +128,7 @@ void Connect(AlertListWindowLink* alertList);
 void Connect(TargetTableLink* targets);
 void Connect(DevicesForCore* devices);
 void Connect(ChartViewsForCore* chartViews);
+void Connect(ProgramForStartup* startup);
 // The needs as connected.
 const CoreNeeds& ConnectedCoreNeeds();
 
@@ -140,5 +143,6 @@ AlertListWindowLink* AlertListFor(std::string_view user);
 TargetTableLink* TargetTableFor(std::string_view user);
 DevicesForCore* DevicesFor(std::string_view user);
 ChartViewsForCore* ChartViewsFor(std::string_view user);
+ProgramForStartup* StartupFor(std::string_view user);
 
 }  // namespace korvan::core

@@ -13,7 +13,6 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForCore.h"
@@ -60,27 +59,22 @@ void ConnectForProgramEntry()
     RequireConnected("program entry", missing);
 }
 
-CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form) {}
+CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form), programStartup_(form) {}
 
 CompositionRoot::~CompositionRoot()
 {
     DisconnectOutput();
     DisconnectManagers();
-    core::StartupHooks& startup = core::GlobalStartupHooks();
-    startup.mainWindowCentre = nullptr;
-    startup.setOwnAddress = nullptr;
     core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
     if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
     if (coreNeeds.equipment == &noGnssMonitor_) core::Connect(static_cast<core::EquipmentForCore*>(nullptr));
+    if (coreNeeds.startup == &programStartup_) core::Connect(static_cast<core::ProgramForStartup*>(nullptr));
 }
 
 void CompositionRoot::ConnectForMainWindow()
 {
-    core::StartupHooks& startup = core::GlobalStartupHooks();
-    startup.mainWindowCentre = [this] { return std::optional<QPoint>(form_.CentrePoint()); };
-    startup.setOwnAddress = [this](const std::string& address) { form_.OwnAddressText = address; };
     core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
         [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
         [this](const core::IniValue& value) {
@@ -89,11 +83,13 @@ void CompositionRoot::ConnectForMainWindow()
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));
     core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
     core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
+    core::Connect(static_cast<core::ProgramForStartup*>(&programStartup_));
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     std::vector<std::string_view> missing;
     if (core.mainWindow == nullptr) missing.push_back("core: main window");
     if (core.sentences == nullptr) missing.push_back("core: sentence layer");
     if (core.equipment == nullptr) missing.push_back("core: equipment");
+    if (core.startup == nullptr) missing.push_back("core: start-up");
     RequireConnected("main window", missing);
 }
 

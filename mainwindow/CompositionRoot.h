@@ -4,8 +4,9 @@
 //
 //   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
 //                               needs (operator messages, the splash window's status line).
-//   2. ConnectForMainWindow     the main window's construction: the main window as the core's
-//                               start-up and settings code need it; the sentence layer and the
+//   2. ConnectForMainWindow     the main window's construction: the main window and the
+//                               program's start-up side as the core's start-up and settings
+//                               code need them; the sentence layer and the
 //                               (absent) GNSS monitor for the core's ship offsets.
 //   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
@@ -24,6 +25,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
+#include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargets.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -81,6 +83,7 @@ private:
     sentences::SystemUtcClock pcClock_;
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
+    ProgramStartup programStartup_;
     AlarmDevices alarmDevices_;
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;

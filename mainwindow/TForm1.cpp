@@ -12,7 +12,6 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
-#include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "platform/net/WSocketServer.h"

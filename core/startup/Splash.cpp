@@ -13,7 +13,8 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
+#include "core/CoreNeeds.h"
+#include "core/startup/StartupNeeds.h"
 
 namespace korvan::core {
 
@@ -74,7 +75,7 @@ void TfrmSplash::SetStatusText(const std::string& text)
 
 void TfrmSplash::FormShow(QObject*)
 {
-    if (const auto& detect = GlobalStartupHooks().detectComponentVersions) detect();
+    if (ProgramForStartup* program = StartupFor("TfrmSplash::FormShow")) program->DetectComponentVersions();
     txVer->setText(QString::fromStdString(SplashVersionText(CurrentChartEngineVersion())));
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "alerts/AlarmManager.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
@@ -46,9 +47,6 @@ class CompositionRootTest : public core::test::StartupTest {
 protected:
     CompositionRootTest()
     {
-        core::GlobalStartupHooks().driverLoader = &loader;
-        core::GlobalStartupHooks().screenSize = [] { return core::ScreenSize{1280, 1024}; };
-        core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
         sentences::ResetTargetSentenceState();
         sentences::ResetDecoder();
         sentences::InitTargetTable();
@@ -57,7 +55,6 @@ protected:
     ~CompositionRootTest() override
     {
         form.reset();
-        core::GlobalStartupHooks() = core::StartupHooks{};
         core::IniGlobals.ais_multiport_input = false;
     }
 
@@ -66,6 +63,8 @@ protected:
     {
         ConnectForProgramEntry();
         form = std::make_unique<TForm1>();
+        // The start-up side of the test: no driver library but those the test gives, no host lookup.
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
         ASSERT_TRUE(core::StartupComplete);

@@ -17,7 +17,6 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/frame/WinXPLook.h"
-#include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/Splash.h"
 #include "mainwindow/CompositionRoot.h"
@@ -134,7 +133,6 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 {
     korvan::test::TempProgramFolder home;
     home.write("Brisline.ini", "[Options]\nwin95_look_enabled=1\n");
-    core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
     ::setenv(kExitAfterStartupVariable, "10", 1);
     const bool lookBefore = core::Win95LookEnabled();
 
@@ -151,7 +149,6 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 
     core::SetWin95LookEnabled(lookBefore);
     core::IniGlobals = core::MainIniGlobals{};
-    core::GlobalStartupHooks() = core::StartupHooks{};
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
 }
 

@@ -5,7 +5,8 @@
 #include <QLabel>
 
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
+#include "core/CoreNeeds.h"
+#include "core/startup/test/TestStartup.h"
 
 namespace korvan::core {
 namespace {
@@ -39,13 +40,15 @@ TEST(Splash, StatusTextOnlyWhileTheWindowIsVisible)
 TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
 {
     int detected = 0;
-    GlobalStartupHooks().detectComponentVersions = [&] { ++detected; };
+    test::TestStartup program;
+    program.detectComponentVersions = [&] { ++detected; };
+    Connect(static_cast<ProgramForStartup*>(&program));
     GlobalSettingsHooks().chartEngineVersion = [] { return 510; };
     TfrmSplash splash;
     splash.show();
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(splash.txVer->text(), "Ver. 4.8.3.9");
-    GlobalStartupHooks().detectComponentVersions = nullptr;
+    Connect(static_cast<ProgramForStartup*>(nullptr));
     GlobalSettingsHooks().chartEngineVersion = nullptr;
 
     // The version text holds no ".x.", so it reads the same for every engine version.
