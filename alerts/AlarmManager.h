@@ -248,22 +248,32 @@ private:
     void HandleAlcEntry(const TALCEntry& entry);
     void ReconcileAlcList();
     // sensors
-    void SensorLost(int32_t slot);
-    // The lost-sensor rules, one per kind of slot (SensorLost's table).
-    struct SensorLossContext;
+    // The lost- and returned-sensor rules, one per kind of slot, found by the slot in one table.
+    void ApplySensorRule(int32_t slot, bool lost);
+    struct SensorContext;
+    using SensorRule = void (AlarmManager::*)(int32_t slot, const SensorContext& c);
     bool SensorTimedOut(int32_t slot) const;
-    void LostPositionSensor(int32_t slot, const SensorLossContext& c);
-    void LostHeadingSensor(int32_t slot, const SensorLossContext& c);
-    void LostCogSog(int32_t slot, const SensorLossContext& c);
-    void LostSpeedLog(int32_t slot, const SensorLossContext& c);
-    void LostRadarTargets(int32_t slot, const SensorLossContext& c);
-    void LostAis(int32_t slot, const SensorLossContext& c);
-    void LostWind(int32_t slot, const SensorLossContext& c);
-    void LostAutopilot(int32_t slot, const SensorLossContext& c);
-    void LostMonitor(int32_t slot, const SensorLossContext& c);
-    void LostHeartbeat(int32_t slot, const SensorLossContext& c);
-    void LostAutopilotAlertLink(int32_t slot, const SensorLossContext& c);
-    void SensorReturned(int32_t slot);
+    void LostPositionSensor(int32_t slot, const SensorContext& c);
+    void LostHeadingSensor(int32_t slot, const SensorContext& c);
+    void LostCogSog(int32_t slot, const SensorContext& c);
+    void LostSpeedLog(int32_t slot, const SensorContext& c);
+    void LostRadarTargets(int32_t slot, const SensorContext& c);
+    void LostAis(int32_t slot, const SensorContext& c);
+    void LostWind(int32_t slot, const SensorContext& c);
+    void LostAutopilot(int32_t slot, const SensorContext& c);
+    void LostMonitor(int32_t slot, const SensorContext& c);
+    void LostHeartbeat(int32_t slot, const SensorContext& c);
+    void LostAutopilotAlertLink(int32_t slot, const SensorContext& c);
+    void ReturnedPositionSensor(int32_t slot, const SensorContext& c);
+    void ReturnedHeadingSensor(int32_t slot, const SensorContext& c);
+    void ReturnedCogSog(int32_t slot, const SensorContext& c);
+    void ReturnedSpeedLog(int32_t slot, const SensorContext& c);
+    void ReturnedAis(int32_t slot, const SensorContext& c);
+    void ReturnedWind(int32_t slot, const SensorContext& c);
+    void ReturnedAutopilot(int32_t slot, const SensorContext& c);
+    void ReturnedMonitor(int32_t slot, const SensorContext& c);
+    void ReturnedHeartbeat(int32_t slot, const SensorContext& c);
+    void ReturnedAutopilotAlertLink(int32_t slot, const SensorContext& c);
     void SwitchChartAreaKind(bool asWarning, bool& flag, int32_t warningType, int32_t cautionType);
     bool Rectify(int32_t type) { return RectifyAlert(SingleKey(type), type); }
     void Raise(int32_t type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
