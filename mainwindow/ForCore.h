@@ -27,7 +27,8 @@ public:
     void UpdateList() override {}
 };
 
-// No chart views: day colours, no safety toggle, no danger objects, no radar overlay.
+// No chart views: day colours, no safety toggle, no danger objects, no radar overlay, no chart
+// manager.
 class NoChartViews final : public core::ChartViewsForCore {
 public:
     void AdpSetShowAllowed(bool) override {}
@@ -39,6 +40,7 @@ public:
     bool MainViewDangerHighlight() const override { return false; }
     void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
     bool RadarOverlayManagerExists() const override { return false; }
+    std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return std::nullopt; }
 };
 
 }  // namespace korvan::mainwindow

@@ -5,7 +5,6 @@
 #include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/Formatting.h"
-#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/startup/StartupState.h"
 

@@ -5,9 +5,11 @@
 // composition root (CoreNeeds.h). Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/DangerObject.h"
 #include "core/helpers/Geometry.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -126,6 +128,8 @@ public:
                                      const std::vector<TDangerObject>& routeDangers) = 0;
     // Whether the radar overlay manager exists.
     virtual bool RadarOverlayManagerExists() const = 0;
+    // The chart manager's chart databases in order; none without a chart manager.
+    virtual std::optional<std::vector<ChartDatabaseEntry>> ChartDatabases() const = 0;
 };
 
 }  // namespace korvan::core

@@ -1,7 +1,5 @@
 #include "core/helpers/ShipOffsets.h"
 
-#include "core/CoreNeeds.h"
-
 #include <cmath>
 
 #include "core/CoreNeeds.h"

@@ -1,9 +1,8 @@
 #include "core/settings/SaveSettings.h"
 
-#include "core/CoreNeeds.h"
-
 #include <exception>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SecretSettings.h"

@@ -1,8 +1,5 @@
 #include "core/settings/SaveSettings.h"
 
-#include "core/CoreNeeds.h"
-#include "core/helpers/test/NeutralMainWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreNeeds.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsBlockFile.h"

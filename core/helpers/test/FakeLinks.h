@@ -139,6 +139,7 @@ struct FakeDevicesAndViews final : DevicesForCore, ChartViewsForCore {
     std::function<bool()> mainViewDangerHighlight;
     std::function<void(const std::vector<TDangerObject>&, const std::vector<TDangerObject>&)> antiGroundingWindow;
     std::function<bool()> radarOverlayManagerExists;
+    std::function<std::vector<ChartDatabaseEntry>()> chartDatabaseList;  // unset: no chart manager
 
     void SetPortBreak(int32_t port, bool on) override { if (setPortBreak) setPortBreak(port, on); }
     void SetAlarmRelay(bool on) override { if (setAlarmRelay) setAlarmRelay(on); }
@@ -159,6 +160,10 @@ struct FakeDevicesAndViews final : DevicesForCore, ChartViewsForCore {
         if (antiGroundingWindow) antiGroundingWindow(d, r);
     }
     bool RadarOverlayManagerExists() const override { return radarOverlayManagerExists && radarOverlayManagerExists(); }
+    std::optional<std::vector<ChartDatabaseEntry>> ChartDatabases() const override {
+        if (!chartDatabaseList) return std::nullopt;
+        return chartDatabaseList();
+    }
 };
 
 // The one instance the tests set; RegisteredFakes connects it and empties it afterwards.
