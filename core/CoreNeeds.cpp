@@ -23,6 +23,7 @@ std::vector<std::string_view> CoreNeeds::Missing() const
     if (devices == nullptr) missing.push_back("core: devices");
     if (chartViews == nullptr) missing.push_back("core: chart views");
     if (startup == nullptr) missing.push_back("core: start-up");
+    if (settings == nullptr) missing.push_back("core: settings");
     return missing;
 }
 
@@ -36,6 +37,7 @@ void Connect(TargetTableLink* targets) { g_needs.targets = targets; }
 void Connect(DevicesForCore* devices) { g_needs.devices = devices; }
 void Connect(ChartViewsForCore* chartViews) { g_needs.chartViews = chartViews; }
 void Connect(ProgramForStartup* startup) { g_needs.startup = startup; }
+void Connect(ProgramForSettings* settings) { g_needs.settings = settings; }
 
 const CoreNeeds& ConnectedCoreNeeds() { return g_needs; }
 
@@ -53,5 +55,7 @@ DevicesForCore* DevicesFor(std::string_view user) { return Checked(g_needs.devic
 ChartViewsForCore* ChartViewsFor(std::string_view user) { return Checked(g_needs.chartViews, user, "the chart views", "the core"); }
 
 ProgramForStartup* StartupFor(std::string_view user) { return Checked(g_needs.startup, user, "the start-up side", "the core"); }
+
+ProgramForSettings* SettingsFor(std::string_view user) { return Checked(g_needs.settings, user, "the settings side", "the core"); }
 
 }  // namespace korvan::core

@@ -21,6 +21,7 @@ namespace korvan::core {
 
 struct OperatorMessage;
 class ProgramForStartup;
+class ProgramForSettings;
 struct SettingsBlock_typ;
 
 // Provided by the program's windows (the message box service and the splash window).
@@ -112,6 +113,7 @@ struct CoreNeeds {
     DevicesForCore* devices = nullptr;
     ChartViewsForCore* chartViews = nullptr;
     ProgramForStartup* startup = nullptr;
+    ProgramForSettings* settings = nullptr;  // from the program entry on
 
     // The names of the needs not connected, empty when all are.
     std::vector<std::string_view> Missing() const;
@@ -129,6 +131,7 @@ void Connect(TargetTableLink* targets);
 void Connect(DevicesForCore* devices);
 void Connect(ChartViewsForCore* chartViews);
 void Connect(ProgramForStartup* startup);
+void Connect(ProgramForSettings* settings);
 // The needs as connected.
 const CoreNeeds& ConnectedCoreNeeds();
 
@@ -144,5 +147,6 @@ TargetTableLink* TargetTableFor(std::string_view user);
 DevicesForCore* DevicesFor(std::string_view user);
 ChartViewsForCore* ChartViewsFor(std::string_view user);
 ProgramForStartup* StartupFor(std::string_view user);
+ProgramForSettings* SettingsFor(std::string_view user);
 
 }  // namespace korvan::core

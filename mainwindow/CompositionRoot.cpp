@@ -13,6 +13,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
+#include "core/startup/InitApplication.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForCore.h"
@@ -51,11 +52,28 @@ core::CoreWindows& TheCoreWindows()
 
 }  // namespace
 
+core::SettingsHooks& ProgramSettings()
+{
+    static core::SettingsHooks settings;
+    return settings;
+}
+
+namespace {
+
+}  // namespace
+
 void ConnectForProgramEntry()
 {
     core::Connect(&TheCoreWindows());
+    // The program's settings record; the windows and managers add their keys and sections as
+    // they are made. The system colours saved at start go back when the settings are saved
+    // on the way out.
+    core::SettingsHooks& settings = ProgramSettings();
+    settings.restoreSystemColours = core::RestoreSystemColours;
+    core::Connect(static_cast<core::ProgramForSettings*>(&settings));
     std::vector<std::string_view> missing;
     if (core::ConnectedCoreNeeds().windows == nullptr) missing.push_back("core: windows");
+    if (core::ConnectedCoreNeeds().settings == nullptr) missing.push_back("core: settings");
     RequireConnected("program entry", missing);
 }
 
@@ -65,7 +83,7 @@ CompositionRoot::~CompositionRoot()
 {
     DisconnectOutput();
     DisconnectManagers();
-    core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
+    ProgramSettings().values.erase("Setup/furuno_net_own_ip");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
     if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
@@ -75,7 +93,7 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::ConnectForMainWindow()
 {
-    core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
+    ProgramSettings().values["Setup/furuno_net_own_ip"] = {
         [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
         [this](const core::IniValue& value) {
             if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;

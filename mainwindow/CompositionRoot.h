@@ -37,6 +37,10 @@
 #include <string_view>
 #include <vector>
 
+namespace korvan::core {
+struct SettingsHooks;
+}
+
 namespace korvan::alerts {
 class AlertManagerForCore;
 class SentenceLayerCalls;
@@ -51,6 +55,9 @@ class MainOutputLinks;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
+
+// The program's settings record, connected to the core by the program entry stage.
+core::SettingsHooks& ProgramSettings();
 
 class CompositionRoot {
 public:

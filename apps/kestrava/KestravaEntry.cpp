@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/kestrava/WindowTable.h"
+#include "core/CoreNeeds.h"
 #include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
@@ -83,9 +84,8 @@ bool SplashSuppressed(const QStringList& arguments)
 bool HandleEscapedError(std::string_view what)
 {
     win::LogError(kWhere, std::string("error escaped an event handler: ") + std::string(what));
-    if (core::HandleErrorWhileApplyingSettings(win::ProgramFolder(),
-                                               core::GlobalSettingsHooks()))
-        return true;
+    const core::ProgramForSettings* settings = core::SettingsFor(kWhere);
+    if (settings && core::HandleErrorWhileApplyingSettings(win::ProgramFolder(), *settings)) return true;
     vcl::ShowMessageBox(std::string(what), kApplicationTitle, vcl::MB_OK | vcl::MB_ICONERROR);
     return false;
 }
@@ -114,9 +114,6 @@ int WinMain(const QStringList& arguments)
                             vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
         return 0;
     }
-
-    core::SettingsHooks& settings = core::GlobalSettingsHooks();
-    if (!settings.restoreSystemColours) settings.restoreSystemColours = core::RestoreSystemColours;
 
     std::vector<std::unique_ptr<QWidget>> windows;
     {

@@ -64,10 +64,34 @@ void SettingsHooks::RunStep(std::string_view where, const std::string& name, con
     }
 }
 
-SettingsHooks& GlobalSettingsHooks()
+void SettingsHooks::StartRouteController(int kind) const
 {
-    static SettingsHooks hooks;
-    return hooks;
+    if (startRouteController) startRouteController(kind);
+}
+
+bool SettingsHooks::RouteControllerIsBrunvoll() const { return routeControllerIsBrunvoll && routeControllerIsBrunvoll(); }
+
+std::optional<std::vector<std::pair<std::string, bool>>> SettingsHooks::ChartDbList() const
+{
+    if (!chartDbList) return std::nullopt;
+    return chartDbList();
+}
+
+void SettingsHooks::SaveBearings() const { RunStep("SaveSettings", "bearings", saveBearings); }
+
+std::optional<int> SettingsHooks::ChartEngineVersion() const
+{
+    if (!chartEngineVersion) return std::nullopt;
+    return chartEngineVersion();
+}
+
+void SettingsHooks::SaveDisplayConfigs() const { RunStep("SaveSettings", "display configurations", saveDisplayConfigs); }
+
+void SettingsHooks::RestoreSystemColours() const { RunStep("SaveSettings", "system colours", restoreSystemColours); }
+
+void SettingsHooks::ReleaseDevices() const
+{
+    for (const auto& [name, step] : releaseSteps) RunStep("ReleaseDevices", name, step);
 }
 
 }  // namespace korvan::core

@@ -95,10 +95,12 @@ void SetOwnAddress(ProgramForStartup& program)
 
 void InitApplication()
 {
-    if (ProgramForStartup* program = StartupFor(kWhere)) InitApplication(*program, GlobalSettingsHooks());
+    ProgramForStartup* program = StartupFor(kWhere);
+    const ProgramForSettings* settings = SettingsFor(kWhere);
+    if (program && settings) InitApplication(*program, *settings);
 }
 
-void InitApplication(ProgramForStartup& program, const SettingsHooks& settings)
+void InitApplication(ProgramForStartup& program, const ProgramForSettings& settings)
 {
     // The program folder becomes the current folder.
     const fs::path folder = win::ProgramFolder();

@@ -22,7 +22,7 @@ namespace korvan::core {
 // With the program's start-up side connected to the core. On return InitialisationDone tells
 // whether start-up went through (it stays clear when the program is ending).
 void InitApplication();
-void InitApplication(ProgramForStartup& program, const SettingsHooks& settings);
+void InitApplication(ProgramForStartup& program, const ProgramForSettings& settings);
 
 // The primary screen's size (empty without a screen).
 ScreenSize PrimaryScreenSize();

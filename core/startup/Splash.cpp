@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include <cmath>
+#include <optional>
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsHooks.h"
@@ -165,8 +166,9 @@ void DestroySplash()
 
 int CurrentChartEngineVersion()
 {
-    const auto& version = GlobalSettingsHooks().chartEngineVersion;
-    return version ? version() : 402;  // the start value until the detection ran
+    const ProgramForSettings* settings = ConnectedCoreNeeds().settings;
+    const std::optional<int> version = settings ? settings->ChartEngineVersion() : std::nullopt;
+    return version.value_or(402);  // the start value until the detection ran
 }
 
 }  // namespace korvan::core

@@ -35,9 +35,8 @@ void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
     SeedRecentTags(library, tags);
 }
 
-void ConnectRouteLibrarySettings(MultiRouteLibrary& library, TextTagManager& tags)
+void ConnectRouteLibrarySettings(core::SettingsHooks& hooks, MultiRouteLibrary& library, TextTagManager& tags)
 {
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
     hooks.sections[kRouteLibSection] = core::SectionHandler{
         [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
         [&library, &tags](win::IniFile& ini) {
@@ -52,9 +51,8 @@ void ConnectRouteLibrarySettings(MultiRouteLibrary& library, TextTagManager& tag
     });
 }
 
-void DisconnectRouteLibrarySettings()
+void DisconnectRouteLibrarySettings(core::SettingsHooks& hooks)
 {
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
     hooks.sections.erase(kRouteLibSection);
     hooks.RemoveAfterMainIniStep(kAfterMainIniStep);
 }

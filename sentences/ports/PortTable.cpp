@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -96,7 +97,8 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
         PortTable[index].polled = OpenComPort(index);
         if (!PortTable[index].polled) {
             std::snprintf(text, sizeof text, "Error open port: %d", index + 1);
-            core::GlobalSettingsHooks().Show({text, "Serial COM", core::MessageIcon::Warning});
+            if (const core::ProgramForSettings* settings = core::SettingsFor("OpenSerialPortsAtStartup"))
+                settings->Show({text, "Serial COM", core::MessageIcon::Warning});
         }
     }
     if (bnwas != kNoPort && BnwasPortIsContact()) PortTable[bnwas].polled = false;

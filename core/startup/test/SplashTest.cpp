@@ -43,13 +43,15 @@ TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
     test::TestStartup program;
     program.detectComponentVersions = [&] { ++detected; };
     Connect(static_cast<ProgramForStartup*>(&program));
-    GlobalSettingsHooks().chartEngineVersion = [] { return 510; };
+    SettingsHooks settings;
+    settings.chartEngineVersion = [] { return 510; };
+    Connect(static_cast<ProgramForSettings*>(&settings));
     TfrmSplash splash;
     splash.show();
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(splash.txVer->text(), "Ver. 4.8.3.9");
     Connect(static_cast<ProgramForStartup*>(nullptr));
-    GlobalSettingsHooks().chartEngineVersion = nullptr;
+    Connect(static_cast<ProgramForSettings*>(nullptr));
 
     // The version text holds no ".x.", so it reads the same for every engine version.
     EXPECT_EQ(CurrentChartEngineVersion(), 402);

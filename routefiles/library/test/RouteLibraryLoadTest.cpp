@@ -209,10 +209,10 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     WriteRoute(root, "Fjords/b.lst", Line(2), "B", "Summer, Winter");
     const auto iniFile = home.write("Brisline.ini", "[RouteLib]\r\nroute_lib_enabled=1\r\n");
     TextTagManager tags;
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
+    core::SettingsHooks hooks;  // the program's settings record as this test plays it
     int networkSteps = 0;
     hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
-    ConnectRouteLibrarySettings(library, tags);
+    ConnectRouteLibrarySettings(hooks, library, tags);
 
     win::IniFile ini(iniFile);
     hooks.Section(kRouteLibSection)->read(ini);
@@ -232,7 +232,7 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     hooks.Section(kRouteLibSection)->write(ini);
     EXPECT_EQ(win::IniFile(iniFile).ReadInteger("RouteLib", "wp_alt_seconds", 0), 30);
 
-    DisconnectRouteLibrarySettings();
+    DisconnectRouteLibrarySettings(hooks);
     EXPECT_EQ(hooks.Section(kRouteLibSection), nullptr);
     hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 3);
