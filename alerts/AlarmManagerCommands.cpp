@@ -9,6 +9,7 @@
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
 #include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "sentences/validation/FieldValidators.h"
 
 namespace korvan::alerts {
@@ -236,7 +237,7 @@ void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_
     HeartbeatAlive = true;
     const int32_t seconds = LegacyMode2 ? static_cast<int32_t>(std::ceil(intervalSeconds)) + 10 : 110;
     SetSensorState(20, 1);
-    needs_.sentences->SetSensorTimeout(20, seconds);
+    needs_.sentences->SetSensorTimeout(sentences::kTimeoutAlertHeartbeat, seconds);
 }
 
 void AlarmManager::QueueNormalAlertList() {

@@ -3,6 +3,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
+#include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::alerts {
 
@@ -30,7 +31,8 @@ void AlarmManager::ReturnPortSentences(AlertPort port, std::vector<std::string> 
 
 // The ALF time field stays empty while neither position sensor delivers data.
 bool AlarmManager::IsWithTime() const {
-    return needs_.sentences->SensorTimeout(0) >= 1 || needs_.sentences->SensorTimeout(1) >= 1;
+    return needs_.sentences->SensorTimeout(sentences::kTimeoutPosition1) >= 1 ||
+           needs_.sentences->SensorTimeout(sentences::kTimeoutPosition2) >= 1;
 }
 
 void AlarmManager::QueueAlf(TAlarm& alarm) {

@@ -6,6 +6,7 @@
 #include "mainwindow/TForm1.h"
 
 #include "core/state/GlobalState.h"
+#include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::mainwindow {
 
@@ -33,7 +34,7 @@ void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>&, i
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::ExternalVideoShown() const { return false; }
 void TForm1::RestoreMonitorInput() {}
-bool TForm1::Position1Available() const { return core::SensorTimeouts[0] >= 0; }
+bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
 void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::ReleaseNmeaDataButton() {}
 

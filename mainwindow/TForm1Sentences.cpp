@@ -139,8 +139,8 @@ void TForm1::PublishOutputTick()
     status.bowTransverseGroundSpeedKnots = sensors.transverseGroundSpeed;
     status.sternTransverseGroundSpeedKnots = sensors.sternTransverseGroundSpeed;
     status.turnInProgress = state.route.turnInProgress;
-    status.heading1Timeout = core::SensorTimeouts[4];
-    status.heading2Timeout = core::SensorTimeouts[5];
+    status.heading1Timeout = core::SensorTimeouts[sentences::kTimeoutHeading1];
+    status.heading2Timeout = core::SensorTimeouts[sentences::kTimeoutHeading2];
     status.positionSensorInUse = positionSensor;
     status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
     ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
