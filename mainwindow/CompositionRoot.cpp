@@ -58,10 +58,6 @@ core::SettingsHooks& ProgramSettings()
     return settings;
 }
 
-namespace {
-
-}  // namespace
-
 void ConnectForProgramEntry()
 {
     core::Connect(&TheCoreWindows());
