@@ -1,5 +1,7 @@
 #include "alerts/AlarmManager.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <string>
 
@@ -12,11 +14,6 @@ namespace {
 const SystemAlertClock& ProgramClock() {
     static const SystemAlertClock clock;
     return clock;
-}
-
-AlertLinks& NoLinks() {
-    static AlertLinks links;
-    return links;
 }
 
 std::string CommasToDots(std::string_view text) {
@@ -38,11 +35,31 @@ std::string LineFeedTo(std::string_view text, std::string_view replacement) {
 
 AlarmManager* TheAlarmManager = nullptr;
 
+std::vector<std::string_view> AlertManagerNeeds::Missing() const {
+    std::vector<std::string_view> missing;
+    if (sentences == nullptr) missing.push_back("alert manager: sentence layer");
+    if (window == nullptr) missing.push_back("alert manager: main window");
+    if (routeMonitor == nullptr) missing.push_back("alert manager: route monitor");
+    return missing;
+}
+
+namespace {
+
+const AlertManagerNeeds& Complete(const AlertManagerNeeds& needs) {
+    const std::vector<std::string_view> missing = needs.Missing();
+    if (missing.empty()) return needs;
+    std::string names;
+    for (std::string_view name : missing) names.append(names.empty() ? "" : ", ").append(name);
+    throw std::logic_error("the alert manager is made without: " + names);
+}
+
+}  // namespace
+
 AlarmManager::AlarmManager(bool legacyMode, bool legacyMode2, AlertSettings settings,
-                           const AlertClock* clock, AlertLinks* links)
+                           const AlertManagerNeeds& needs, const AlertClock* clock)
     : settings_(settings),
       clock_(clock ? clock : &ProgramClock()),
-      links_(links ? links : &NoLinks()) {
+      needs_(Complete(needs)) {
     ReceivedAlf = TAlarm::Fresh(Now(), NowMs());
     HeartbeatAlive = false;
     BuildAlertTable(legacyMode, legacyMode2);
@@ -117,7 +134,7 @@ int32_t LegacyNumberOfType(int32_t type) {
 bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::string_view description,
                                    const AlertObjectKey* objectKey, std::string_view extraText) {
     const bool tc = settings_.TrackControlInstalled;
-    const bool tc2Track = settings_.TrackControlWithAutopilot(2) && links_->AutopilotMode() == 'T';
+    const bool tc2Track = settings_.TrackControlWithAutopilot(2) && needs_.sentences->AutopilotMode() == 'T';
 
     r.Key = key;
     r.Description = CommasToDots(description);
@@ -232,8 +249,8 @@ void AlarmManager::CloseAndRemove(std::size_t index) {
 void AlarmManager::AnnounceNow(TAlarm& a) {
     a.Announced = true;
     a.WarningSounded = true;
-    if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) links_->SendAlertOccurred();
-    links_->RestoreMonitorInputOnAlert();
+    if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) needs_.window->SendAlertOccurred();
+    needs_.window->RestoreMonitorInputOnAlert();
 }
 
 // The list is kept most urgent first, so the walk from the tail meets the least urgent record
@@ -282,7 +299,7 @@ void AlarmManager::RaiseAlert(int32_t key, int32_t type, std::string_view descri
 
 bool AlarmManager::RectifyAlert(int32_t key, int32_t type, const AlertObjectKey* objectKey, bool quiet) {
     if (SuspendedValue) return false;
-    if (type == 257 && links_->StandbyMode() && Now() - LastContourAlarm < ContourHold) return false;
+    if (type == 257 && needs_.window->StandbyMode() && Now() - LastContourAlarm < ContourHold) return false;
     TAlarm* a = Find(key, type, objectKey);
     if (!a) return false;
     if (a->Acknowledged || a->Transferred) {
@@ -368,7 +385,7 @@ int32_t AlarmManager::SetOutputMode(int32_t mode) {
 }
 
 void AlarmManager::RestampContourHold() {
-    if (links_->StandbyMode()) LastContourAlarm = Now();
+    if (needs_.window->StandbyMode()) LastContourAlarm = Now();
 }
 
 void AlarmManager::AppendAlfSentences(TAlarm& record, std::vector<std::string>& queue, int32_t sequence) const {

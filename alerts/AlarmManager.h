@@ -17,7 +17,7 @@
 #include "alerts/AlarmTypes.h"
 #include "alerts/AlertClock.h"
 #include "alerts/AlertDefinitions.h"
-#include "alerts/AlertLinks.h"
+#include "alerts/AlertManagerNeeds.h"
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceQueue.h"
 #include "alerts/TAlarm.h"
@@ -69,10 +69,10 @@ constexpr std::size_t kAlertListLimit = 100;
 
 class AlarmManager {
 public:
-    // `clock` and `links` must outlive the manager; none means the program's clock and links
-    // that do nothing.
-    AlarmManager(bool legacyMode, bool legacyMode2, AlertSettings settings = {},
-                 const AlertClock* clock = nullptr, AlertLinks* links = nullptr);
+    // What `needs` names and `clock` must outlive the manager; no clock means the program's.
+    // Throws std::logic_error naming what `needs` lacks.
+    AlarmManager(bool legacyMode, bool legacyMode2, AlertSettings settings, const AlertManagerNeeds& needs,
+                 const AlertClock* clock = nullptr);
     ~AlarmManager();
     AlarmManager(const AlarmManager&) = delete;
     AlarmManager& operator=(const AlarmManager&) = delete;
@@ -221,6 +221,26 @@ private:
     void RelayEscalationStep(TAlarm& a) const;
     void RelayRevisionStep(TAlarm& a) const;
     void AlertTickBody();
+    // The tick's parts: the periodic port output, the rules applied to each alert (kTickRules),
+    // the revision of a changed alert, the replacements, the track-control stop.
+    struct TickPass;
+    using TickRule = bool (AlarmManager::*)(TAlarm&, TickPass&);
+    static const TickRule kTickRules[];
+    void TickOutputPorts();
+    bool AnnounceAfterDelay(TAlarm& a, TickPass& pass);
+    bool EndLongTrackControlWarning(TAlarm& a, TickPass& pass);
+    bool EscalateWarning(TAlarm& a, TickPass& pass);
+    bool EscalateExternalAutopilotWarning(TAlarm& a, TickPass& pass);
+    bool RepeatSwitchToHeadingControl(TAlarm& a, TickPass& pass);
+    bool RepeatExternalAutopilotReminder(TAlarm& a, TickPass& pass);
+    bool CallBackupNavigator(TAlarm& a, TickPass& pass);
+    bool TakeBackTransferWithoutHeartbeat(TAlarm& a, TickPass& pass);
+    bool EndSilence(TAlarm& a, TickPass& pass);
+    bool RepeatWarning(TAlarm& a, TickPass& pass);
+    bool NoteRecentAcknowledge(TAlarm& a, TickPass& pass);
+    void ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded);
+    bool ReplaceEndedAlerts(const std::vector<int32_t>& replaced);
+    void TickTrackControlStop(bool tc4);
     void SignalPort(AlertPort port);
     bool IsWithTime() const;
     // ALC reception
@@ -228,15 +248,39 @@ private:
     void HandleAlcEntry(const TALCEntry& entry);
     void ReconcileAlcList();
     // sensors
-    void SensorLost(int32_t slot);
-    void SensorReturned(int32_t slot);
+    // The lost- and returned-sensor rules, one per kind of slot, found by the slot in one table.
+    void ApplySensorRule(int32_t slot, bool lost);
+    struct SensorContext;
+    using SensorRule = void (AlarmManager::*)(int32_t slot, const SensorContext& c);
+    bool SensorTimedOut(int32_t slot) const;
+    void LostPositionSensor(int32_t slot, const SensorContext& c);
+    void LostHeadingSensor(int32_t slot, const SensorContext& c);
+    void LostCogSog(int32_t slot, const SensorContext& c);
+    void LostSpeedLog(int32_t slot, const SensorContext& c);
+    void LostRadarTargets(int32_t slot, const SensorContext& c);
+    void LostAis(int32_t slot, const SensorContext& c);
+    void LostWind(int32_t slot, const SensorContext& c);
+    void LostAutopilot(int32_t slot, const SensorContext& c);
+    void LostMonitor(int32_t slot, const SensorContext& c);
+    void LostHeartbeat(int32_t slot, const SensorContext& c);
+    void LostAutopilotAlertLink(int32_t slot, const SensorContext& c);
+    void ReturnedPositionSensor(int32_t slot, const SensorContext& c);
+    void ReturnedHeadingSensor(int32_t slot, const SensorContext& c);
+    void ReturnedCogSog(int32_t slot, const SensorContext& c);
+    void ReturnedSpeedLog(int32_t slot, const SensorContext& c);
+    void ReturnedAis(int32_t slot, const SensorContext& c);
+    void ReturnedWind(int32_t slot, const SensorContext& c);
+    void ReturnedAutopilot(int32_t slot, const SensorContext& c);
+    void ReturnedMonitor(int32_t slot, const SensorContext& c);
+    void ReturnedHeartbeat(int32_t slot, const SensorContext& c);
+    void ReturnedAutopilotAlertLink(int32_t slot, const SensorContext& c);
     void SwitchChartAreaKind(bool asWarning, bool& flag, int32_t warningType, int32_t cautionType);
     bool Rectify(int32_t type) { return RectifyAlert(SingleKey(type), type); }
     void Raise(int32_t type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
 
     AlertSettings settings_;
     const AlertClock* clock_;
-    AlertLinks* links_;
+    AlertManagerNeeds needs_;
 
     AlertChangeCallback changeCallback_;
     bool BamLinkAlive = false;

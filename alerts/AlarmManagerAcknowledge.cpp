@@ -132,24 +132,24 @@ void AlarmManager::SilenceAllAlarms() {
 
 bool AlarmManager::ApplyAcknowledgeSideEffects(int32_t key, int32_t type, bool quiet) {
     if (type == AT_LOST_AIS_SENSOR) {
-        links_->RemoveLostAisTargets();
+        needs_.sentences->RemoveLostAisTargets();
         return false;
     }
     if (type == AT_CRITICAL_ROUTE_POINT && key < 3000) {
-        links_->AcknowledgeCriticalRoutePoint();
+        needs_.routeMonitor->AcknowledgeCriticalRoutePoint();
         return false;
     }
     if (key < 3000 || key > 5000) return false;
     const int32_t slot = key - 3000;
-    const std::optional<TargetLostInfo> target = links_->TargetState(slot);
+    const std::optional<TargetLostInfo> target = needs_.sentences->TargetState(slot);
     if (!target) return false;
-    if (target->lostState == 1) links_->SetTargetLostState(slot, 5);
+    if (target->lostState == 1) needs_.sentences->SetTargetLostState(slot, 5);
     const int32_t lost = target->lostState;
     if (lost == 2 || lost == 3 || lost == -2 || type == AT_LOST_CPA || type == AT_LOST_AIS ||
         type == AT_LOST_AIS_ATON || type == AT_LOST_AIS_LOCATING_DEVICE) {
         const bool aton = RectifyAlert(key, AT_LOST_AIS_ATON, nullptr, quiet);
         const bool locating = RectifyAlert(key, AT_LOST_AIS_LOCATING_DEVICE, nullptr, quiet);
-        if (target->status == 'X' || target->status == 'L') links_->FreeTargetSlot(slot);
+        if (target->status == 'X' || target->status == 'L') needs_.sentences->FreeTargetSlot(slot);
         return aton || locating;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
 #include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "sentences/validation/FieldValidators.h"
 
 namespace korvan::alerts {
@@ -236,11 +237,11 @@ void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_
     HeartbeatAlive = true;
     const int32_t seconds = LegacyMode2 ? static_cast<int32_t>(std::ceil(intervalSeconds)) + 10 : 110;
     SetSensorState(20, 1);
-    links_->SetSensorTimeout(20, seconds);
+    needs_.sentences->SetSensorTimeout(sentences::kTimeoutAlertHeartbeat, seconds);
 }
 
 void AlarmManager::QueueNormalAlertList() {
-    if (OutputModeValue != 2 || !links_->TestingMode()) return;
+    if (OutputModeValue != 2 || !needs_.window->TestingMode()) return;
     std::set<int32_t> types = {257, 260, 261, 262, 265, 266, 267, 268, 271, 273, 283, 524, 527,
                                528, 529, 534, 536, 538, 547, 548, 549, 551, 552, 553, 556, 558,
                                559, 1026, 1027, 1028, 1029, 1032, 1033, 1034, 1035, 1036, 1037, 1038};

@@ -111,7 +111,7 @@ void AlarmManager::HandleAlfSentence(const AlfFields& fields) {
             r.RelayRevision = r.RelayEscalation = 0;
             r.RelayEscalated = r.BackupRaised = r.WarningSounded = false;
             if (r.Priority >= 2 && r.Type == AT_EXTERNAL && r.Active) LastAutopilotAlertTime = r.Changed;
-            if (r.Priority == 2 && !alarmPending) links_->TriggerWarningSound();
+            if (r.Priority == 2 && !alarmPending) needs_.sentences->TriggerWarningSound();
             else r.WarningSounded = true;
             AlertList.push_back(r);
             changed = true;

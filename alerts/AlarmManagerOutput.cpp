@@ -3,15 +3,16 @@
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
+#include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::alerts {
 
 void AlarmManager::SignalPort(AlertPort port) {
     switch (port) {
-        case AlertPort::Alarm: links_->SignalAlarmComOut(); break;
-        case AlertPort::Vdr: links_->SignalVdrComOut(); break;
-        case AlertPort::Ins: links_->SignalInsComOut(); break;
-        case AlertPort::Autopilot: links_->SignalNP5000ComOut(); break;
+        case AlertPort::Alarm: needs_.sentences->SignalAlarmComOut(); break;
+        case AlertPort::Vdr: needs_.sentences->SignalVdrComOut(); break;
+        case AlertPort::Ins: needs_.sentences->SignalInsComOut(); break;
+        case AlertPort::Autopilot: needs_.sentences->SignalNP5000ComOut(); break;
     }
 }
 
@@ -30,7 +31,8 @@ void AlarmManager::ReturnPortSentences(AlertPort port, std::vector<std::string> 
 
 // The ALF time field stays empty while neither position sensor delivers data.
 bool AlarmManager::IsWithTime() const {
-    return links_->SensorTimeout(0) >= 1 || links_->SensorTimeout(1) >= 1;
+    return needs_.sentences->SensorTimeout(sentences::kTimeoutPosition1) >= 1 ||
+           needs_.sentences->SensorTimeout(sentences::kTimeoutPosition2) >= 1;
 }
 
 void AlarmManager::QueueAlf(TAlarm& alarm) {

@@ -2,8 +2,12 @@
 // loss or a return raises and rectifies; the warning/caution switches of chart areas and
 // hazards; the removal of the track-control alerts.
 
+#include <algorithm>
+#include <iterator>
+
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentences.h"
+#include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::alerts {
 
@@ -21,165 +25,216 @@ void AlarmManager::SetSensorState(int32_t slot, uint8_t available) {
     }
     // The flag goes in first, so that the actions see the slot's new state.
     stored = available;
-    if (available != 0) SensorReturned(slot);
-    else SensorLost(slot);
+    ApplySensorRule(slot, available == 0);
 }
 
-void AlarmManager::SensorLost(int32_t slot) {
-    const AlertSettings& s = settings_;
-    const bool tc = s.TrackControlInstalled;
-    const int32_t ap = s.tc_ap_type;
-    const bool tc2 = s.TrackControlWithAutopilot(2);
-    const bool track = links_->AutopilotMode() == 'T';
-    const auto timedOut = [this](int32_t other) { return links_->SensorTimeout(other) <= 0; };
+// What the lost- and returned-sensor rules look at: track control installed, the autopilot type, track
+// control with an autopilot of type 2 or above, the autopilot steering in track mode.
+struct AlarmManager::SensorContext {
+    bool tc = false;
+    int32_t ap = 0;
+    bool tc2 = false;
+    bool track = false;
+};
 
-    switch (slot) {
-        case 0:
-        case 1: {
-            const int32_t alarm = slot == 0 ? 263 : 264;
-            const int32_t warning = slot == 0 ? 558 : 559;
-            if (LegacyMode && !tc2) {
-                Raise(alarm);
-            } else {
-                if (tc2 && timedOut(0) && timedOut(1) && track) {
-                    Raise(284);
-                    Raise(562);
-                    if (ap >= 3) {
-                        TrackControlStopCountdown = 110;
-                        TrackControlStopTicks = 0;
-                    }
-                }
-                Raise(warning);
-            }
-            Rectify(272);
-            links_->ResetPositionFix(slot);
-            break;
-        }
-        case 4:
-        case 5: {
-            const int32_t alarm = slot == 4 ? 274 : 275;
-            const int32_t warning = slot == 4 ? 527 : 528;
-            const int32_t caution = slot == 4 ? 1035 : 1036;
-            const int32_t otherSlot = slot == 4 ? 5 : 4;
-            if (tc && ap < 2) {
-                Raise(alarm);
-            } else {
-                if (tc2 && timedOut(4) && timedOut(5) && track) {
-                    Raise(285);
-                    if (ap >= 4) {
-                        Raise(560);
-                        Raise(572);
-                        links_->SetTrackHeadingLost(true);
-                    }
-                }
-                if (LegacyMode || timedOut(otherSlot)) Raise(warning);
-                else RaiseAlert(caution + 1000, caution, "");
-            }
-            Rectify(268);
-            break;
-        }
-        case 2: if (LegacyMode && !tc2) Raise(525); break;
-        case 3: if (LegacyMode && !tc2) Raise(526); break;
-        case 6:
-            if (!tc) {
-                Raise(529);
-            } else if (ap < 2) {
-                Raise(276);
-                if (track) Raise(562);
-            } else if (track) {
-                Raise(276);
-                Raise(562);
-            } else {
-                Raise(529);
-            }
-            break;
-        case 7: links_->ExpireTargets(TargetSource::Radar1); break;
-        case 8: links_->ExpireTargets(TargetSource::Radar2); break;
-        case 11:
-            if (links_->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
-            links_->ExpireTargets(TargetSource::Ais);
-            break;
-        case 13: Raise(536); break;
-        case 16:
-            if (ap >= 2) Raise(565, "Autopilot data lost");
-            if (track) {
-                if (ap < 2) Raise(270, "Autopilot data lost");
-                Rectify(562);
-                Raise(560);
-            }
-            BamLinkAlive = false;
-            break;
-        case 18: if (s.monitor_alarm) Raise(273, "Lost monitor control and alert buzzer"); break;
-        case 20:
-            Raise(557);
-            HeartbeatAlive = false;
-            break;
-        case 23: if (tc && ap == 2) Raise(566); break;
-        default: break;
-    }
-}
+bool AlarmManager::SensorTimedOut(int32_t slot) const { return needs_.sentences->SensorTimeout(slot) <= 0; }
 
-void AlarmManager::SensorReturned(int32_t slot) {
-    const AlertSettings& s = settings_;
-    const bool tc = s.TrackControlInstalled;
-    const int32_t ap = s.tc_ap_type;
-    const bool tc2 = s.TrackControlWithAutopilot(2);
-    const bool track = links_->AutopilotMode() == 'T';
-
-    switch (slot) {
-        case 0:
-        case 1:
-            if (LegacyMode && !tc2) {
-                Rectify(slot == 0 ? 263 : 264);
-            } else {
-                Rectify(slot == 0 ? 558 : 559);
-                Rectify(284);
-                TrackControlStopCountdown = -1;
+void AlarmManager::LostPositionSensor(int32_t slot, const SensorContext& c) {
+    const bool first = slot == sentences::kTimeoutPosition1;
+    if (LegacyMode && !c.tc2) {
+        Raise(first ? AT_LOST_POSITION_1 : AT_LOST_POSITION_2);
+    } else {
+        if (c.tc2 && SensorTimedOut(sentences::kTimeoutPosition1) && SensorTimedOut(sentences::kTimeoutPosition2) &&
+            c.track) {
+            Raise(AT_ALL_POSITIONS_LOST);
+            Raise(AT_SWITCH_TO_HEADING_CONTROL);
+            if (c.ap >= 3) {
+                TrackControlStopCountdown = 110;
                 TrackControlStopTicks = 0;
             }
-            if (tc2) {
-                Rectify(562);
-                links_->SetTrackPositionLost(false);
-                if (ap >= 3 && track) Raise(568);
-            }
-            break;
-        case 4:
-        case 5: {
-            const int32_t caution = slot == 4 ? 1035 : 1036;
-            if (tc && ap < 2) {
-                Rectify(slot == 4 ? 274 : 275);
-            } else {
-                Rectify(slot == 4 ? 527 : 528);
-                RectifyAlert(caution + 1000, caution);
-            }
-            if (tc2) {
-                Rectify(285);
-                links_->SetTrackHeadingLost(false);
-            }
-            break;
         }
-        case 2: if (LegacyMode && !tc2) Rectify(525); break;
-        case 3: if (LegacyMode && !tc2) Rectify(526); break;
-        case 6:
-            Rectify(276);
-            Rectify(529);
-            if (tc) {
-                Rectify(562);
-                if (ap >= 3 && track) Raise(569);
+        Raise(first ? AT_LOST_POSITION_1_WARNING : AT_LOST_POSITION_2_WARNING);
+    }
+    Rectify(AT_POSITION_DIFFERENCE);
+    needs_.sentences->ResetPositionFix(first ? 0 : 1);
+}
+
+void AlarmManager::LostHeadingSensor(int32_t slot, const SensorContext& c) {
+    const bool first = slot == sentences::kTimeoutHeading1;
+    if (c.tc && c.ap < 2) {
+        Raise(first ? AT_LOST_HEADING_1 : AT_LOST_HEADING_2);
+    } else {
+        if (c.tc2 && SensorTimedOut(sentences::kTimeoutHeading1) && SensorTimedOut(sentences::kTimeoutHeading2) &&
+            c.track) {
+            Raise(AT_ALL_HEADINGS_LOST);
+            if (c.ap >= 4) {
+                Raise(AT_TRACK_CONTROL_STOPPED);
+                Raise(AT_SWITCH_TO_MANUAL);
+                needs_.sentences->SetTrackHeadingLost(true);
             }
-            break;
-        case 11: if (links_->AisDataSeen()) RectifyAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR); break;
-        case 13: Rectify(536); break;
-        case 16:
-            if (ap >= 2) Rectify(565);
-            else Rectify(270);
-            break;
-        case 18: if (s.monitor_alarm) Rectify(273); break;
-        case 20: Rectify(557); break;
-        case 23: if (tc && ap == 2) Rectify(566); break;
-        default: break;
+        }
+        const int32_t other = first ? sentences::kTimeoutHeading2 : sentences::kTimeoutHeading1;
+        if (LegacyMode || SensorTimedOut(other)) {
+            Raise(first ? AT_LOST_HEADING_1_WARNING : AT_LOST_HEADING_2_WARNING);
+        } else {
+            const int32_t caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
+            RaiseAlert(caution + 1000, caution, "");
+        }
+    }
+    Rectify(AT_HEADING_DIFFERENCE);
+}
+
+void AlarmManager::LostCogSog(int32_t slot, const SensorContext& c) {
+    if (LegacyMode && !c.tc2) Raise(slot == sentences::kTimeoutCogSog1 ? AT_LOST_COGSOG_1 : AT_LOST_COGSOG_2);
+}
+
+void AlarmManager::LostSpeedLog(int32_t, const SensorContext& c) {
+    if (!c.tc) {
+        Raise(AT_LOST_WATER_SPEED_WARNING);
+    } else if (c.ap < 2) {
+        Raise(AT_LOST_WATER_SPEED);
+        if (c.track) Raise(AT_SWITCH_TO_HEADING_CONTROL);
+    } else if (c.track) {
+        Raise(AT_LOST_WATER_SPEED);
+        Raise(AT_SWITCH_TO_HEADING_CONTROL);
+    } else {
+        Raise(AT_LOST_WATER_SPEED_WARNING);
     }
 }
+
+void AlarmManager::LostRadarTargets(int32_t slot, const SensorContext&) {
+    needs_.sentences->ExpireTargets(slot == sentences::kTimeoutRadarTargets1 ? TargetSource::Radar1 : TargetSource::Radar2);
+}
+
+void AlarmManager::LostAis(int32_t, const SensorContext&) {
+    if (needs_.sentences->AisDataSeen()) RaiseAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR, "");
+    needs_.sentences->ExpireTargets(TargetSource::Ais);
+}
+
+void AlarmManager::LostWind(int32_t, const SensorContext&) { Raise(AT_LOST_WIND); }
+
+void AlarmManager::LostAutopilot(int32_t, const SensorContext& c) {
+    if (c.ap >= 2) Raise(AT_LOST_AUTOPILOT_WARNING, "Autopilot data lost");
+    if (c.track) {
+        if (c.ap < 2) Raise(AT_LOST_AUTOPILOT, "Autopilot data lost");
+        Rectify(AT_SWITCH_TO_HEADING_CONTROL);
+        Raise(AT_TRACK_CONTROL_STOPPED);
+    }
+    BamLinkAlive = false;
+}
+
+void AlarmManager::LostMonitor(int32_t, const SensorContext&) {
+    if (settings_.monitor_alarm) Raise(AT_LOST_MONITOR, "Lost monitor control and alert buzzer");
+}
+
+void AlarmManager::LostHeartbeat(int32_t, const SensorContext&) {
+    Raise(AT_LOST_BAM_CONNECTION);
+    HeartbeatAlive = false;
+}
+
+void AlarmManager::LostAutopilotAlertLink(int32_t, const SensorContext& c) {
+    if (c.tc && c.ap == 2) Raise(AT_LOST_AUTOPILOT_ALERT_LINK);
+}
+
+void AlarmManager::ReturnedPositionSensor(int32_t slot, const SensorContext& c) {
+    const bool first = slot == sentences::kTimeoutPosition1;
+    if (LegacyMode && !c.tc2) {
+        Rectify(first ? AT_LOST_POSITION_1 : AT_LOST_POSITION_2);
+    } else {
+        Rectify(first ? AT_LOST_POSITION_1_WARNING : AT_LOST_POSITION_2_WARNING);
+        Rectify(AT_ALL_POSITIONS_LOST);
+        TrackControlStopCountdown = -1;
+        TrackControlStopTicks = 0;
+    }
+    if (c.tc2) {
+        Rectify(AT_SWITCH_TO_HEADING_CONTROL);
+        needs_.sentences->SetTrackPositionLost(false);
+        if (c.ap >= 3 && c.track) Raise(AT_VALID_POSITION_AVAILABLE);
+    }
+}
+
+void AlarmManager::ReturnedHeadingSensor(int32_t slot, const SensorContext& c) {
+    const bool first = slot == sentences::kTimeoutHeading1;
+    if (c.tc && c.ap < 2) {
+        Rectify(first ? AT_LOST_HEADING_1 : AT_LOST_HEADING_2);
+    } else {
+        Rectify(first ? AT_LOST_HEADING_1_WARNING : AT_LOST_HEADING_2_WARNING);
+        const int32_t caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
+        RectifyAlert(caution + 1000, caution);
+    }
+    if (c.tc2) {
+        Rectify(AT_ALL_HEADINGS_LOST);
+        needs_.sentences->SetTrackHeadingLost(false);
+    }
+}
+
+void AlarmManager::ReturnedCogSog(int32_t slot, const SensorContext& c) {
+    if (LegacyMode && !c.tc2) Rectify(slot == sentences::kTimeoutCogSog1 ? AT_LOST_COGSOG_1 : AT_LOST_COGSOG_2);
+}
+
+void AlarmManager::ReturnedSpeedLog(int32_t, const SensorContext& c) {
+    Rectify(AT_LOST_WATER_SPEED);
+    Rectify(AT_LOST_WATER_SPEED_WARNING);
+    if (c.tc) {
+        Rectify(AT_SWITCH_TO_HEADING_CONTROL);
+        if (c.ap >= 3 && c.track) Raise(AT_VALID_SPEED_AVAILABLE);
+    }
+}
+
+void AlarmManager::ReturnedAis(int32_t, const SensorContext&) {
+    if (needs_.sentences->AisDataSeen()) RectifyAlert(kLostAisSensorKey, AT_LOST_AIS_SENSOR);
+}
+
+void AlarmManager::ReturnedWind(int32_t, const SensorContext&) { Rectify(AT_LOST_WIND); }
+
+void AlarmManager::ReturnedAutopilot(int32_t, const SensorContext& c) {
+    Rectify(c.ap >= 2 ? AT_LOST_AUTOPILOT_WARNING : AT_LOST_AUTOPILOT);
+}
+
+void AlarmManager::ReturnedMonitor(int32_t, const SensorContext&) {
+    if (settings_.monitor_alarm) Rectify(AT_LOST_MONITOR);
+}
+
+void AlarmManager::ReturnedHeartbeat(int32_t, const SensorContext&) { Rectify(AT_LOST_BAM_CONNECTION); }
+
+void AlarmManager::ReturnedAutopilotAlertLink(int32_t, const SensorContext& c) {
+    if (c.tc && c.ap == 2) Rectify(AT_LOST_AUTOPILOT_ALERT_LINK);
+}
+
+void AlarmManager::ApplySensorRule(int32_t slot, bool lost) {
+    struct Row {
+        int32_t slot;
+        SensorRule lost;      // null: only marked lost
+        SensorRule returned;  // null: only marked available
+    };
+    // The slots whose loss or return raises or rectifies alerts (or expires targets).
+    static constexpr Row kRows[] = {
+        {sentences::kTimeoutPosition1, &AlarmManager::LostPositionSensor, &AlarmManager::ReturnedPositionSensor},
+        {sentences::kTimeoutPosition2, &AlarmManager::LostPositionSensor, &AlarmManager::ReturnedPositionSensor},
+        {sentences::kTimeoutCogSog1, &AlarmManager::LostCogSog, &AlarmManager::ReturnedCogSog},
+        {sentences::kTimeoutCogSog2, &AlarmManager::LostCogSog, &AlarmManager::ReturnedCogSog},
+        {sentences::kTimeoutHeading1, &AlarmManager::LostHeadingSensor, &AlarmManager::ReturnedHeadingSensor},
+        {sentences::kTimeoutHeading2, &AlarmManager::LostHeadingSensor, &AlarmManager::ReturnedHeadingSensor},
+        {sentences::kTimeoutSpeedLog, &AlarmManager::LostSpeedLog, &AlarmManager::ReturnedSpeedLog},
+        {sentences::kTimeoutRadarTargets1, &AlarmManager::LostRadarTargets, nullptr},
+        {sentences::kTimeoutRadarTargets2, &AlarmManager::LostRadarTargets, nullptr},
+        {sentences::kTimeoutAis, &AlarmManager::LostAis, &AlarmManager::ReturnedAis},
+        {sentences::kTimeoutWind, &AlarmManager::LostWind, &AlarmManager::ReturnedWind},
+        {sentences::kTimeoutAutopilotStatus, &AlarmManager::LostAutopilot, &AlarmManager::ReturnedAutopilot},
+        {sentences::kTimeoutDisplayMonitor, &AlarmManager::LostMonitor, &AlarmManager::ReturnedMonitor},
+        {sentences::kTimeoutAlertHeartbeat, &AlarmManager::LostHeartbeat, &AlarmManager::ReturnedHeartbeat},
+        {sentences::kTimeoutAutopilotAlerts, &AlarmManager::LostAutopilotAlertLink,
+         &AlarmManager::ReturnedAutopilotAlertLink},
+    };
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows), [slot](const Row& r) { return r.slot == slot; });
+    if (row == std::end(kRows)) return;
+    const SensorRule rule = lost ? row->lost : row->returned;
+    if (rule == nullptr) return;
+    const SensorContext context{settings_.TrackControlInstalled, settings_.tc_ap_type,
+                                settings_.TrackControlWithAutopilot(2), needs_.sentences->AutopilotMode() == 'T'};
+    (this->*rule)(slot, context);
+}
+
 
 void AlarmManager::SwitchChartAreaKind(bool asWarning, bool& flag, int32_t warningType, int32_t cautionType) {
     if (asWarning == flag) return;

@@ -70,11 +70,43 @@ void EndAlert(TAlarm& a) {
 }
 }  // namespace
 
-void AlarmManager::AlertTickBody() {
-    if (tickCountdown_ > 0) --tickCountdown_;
+// What one tick gathers over the alert list, and the current alert's own findings.
+struct AlarmManager::TickPass {
+    bool alarmPending = false;  // an alarm is active, unacknowledged, not silenced, not transferred
+    bool repeatDue = false;     // the display monitor asked for the warning repeat
+    bool tc4 = false;           // track control with an autopilot of type 4
+    double repeatPeriod = 0;
+    bool notify = false, sound = false, backup = false, recentAck = false;
+    std::vector<int32_t> replaced;  // types marked for replacement
+    // The current alert:
+    double now = 0;
+    bool ended = false;         // ended as a track-control warning in this tick
+    bool silenceEnded = false;
 
+    void Mark(int32_t type) {
+        if (std::find(replaced.begin(), replaced.end(), type) == replaced.end()) replaced.push_back(type);
+    }
+};
+
+// The rules of the tick, in the order they are applied to each alert; each answers whether it
+// changed the alert (a new revision).
+const AlarmManager::TickRule AlarmManager::kTickRules[] = {
+    &AlarmManager::AnnounceAfterDelay,
+    &AlarmManager::EndLongTrackControlWarning,
+    &AlarmManager::EscalateWarning,
+    &AlarmManager::EscalateExternalAutopilotWarning,
+    &AlarmManager::RepeatSwitchToHeadingControl,
+    &AlarmManager::RepeatExternalAutopilotReminder,
+    &AlarmManager::CallBackupNavigator,
+    &AlarmManager::TakeBackTransferWithoutHeartbeat,
+    &AlarmManager::EndSilence,
+    &AlarmManager::RepeatWarning,
+    &AlarmManager::NoteRecentAcknowledge,
+};
+
+void AlarmManager::TickOutputPorts() {
     if (OutputModeValue == 1) {
-        if (!PortQueue(AlertPort::Alarm).Empty()) links_->SignalAlarmComOut();
+        if (!PortQueue(AlertPort::Alarm).Empty()) needs_.sentences->SignalAlarmComOut();
         if (tickCountdown_ == 0) {
             tickCountdown_ = 55;
             bool any = false;
@@ -86,7 +118,7 @@ void AlarmManager::AlertTickBody() {
                 any = true;
             }
             if (!any) QueueAlarmPortSentence(FormatEmptyAlr(), false);
-            links_->SignalAlarmComOut();
+            needs_.sentences->SignalAlarmComOut();
         }
     } else if (OutputModeValue == 2) {
         for (AlertPort port : {AlertPort::Alarm, AlertPort::Vdr, AlertPort::Ins})
@@ -101,176 +133,231 @@ void AlarmManager::AlertTickBody() {
             for (AlertPort port : {AlertPort::Alarm, AlertPort::Vdr, AlertPort::Ins}) SignalPort(port);
         }
     }
+}
 
-    bool alarmPending = false;
-    for (const TAlarm& a : AlertList)
-        if (a.Priority >= 3 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred) alarmPending = true;
-    const bool repeatDue = WarningRepeatDue.load();
-    const double repeatPeriod = settings_.warning_repeat_60s ? WarningRepeatShort : WarningRepeatLong;
-    const double minute30 = EscalationPeriod;
-    bool notify = false, sound = false, backup = false, recentAck = false;
-    std::vector<int32_t> replaced;  // types marked for replacement
-    const auto mark = [&replaced](int32_t type) {
-        if (std::find(replaced.begin(), replaced.end(), type) == replaced.end()) replaced.push_back(type);
-    };
-    const bool tc4 = settings_.TrackControlWithAutopilot(4);
+// A new alert is announced once the announce delay has passed; a warning sounds then unless an
+// alarm is pending.
+bool AlarmManager::AnnounceAfterDelay(TAlarm& a, TickPass& pass) {
+    if (a.Announced || pass.now - a.Raised < AnnounceDelay) return false;
+    a.Announced = true;
+    if (a.Priority == 2 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred && !pass.alarmPending)
+        needs_.sentences->TriggerWarningSound();
+    else
+        a.WarningSounded = true;
+    if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) needs_.window->SendAlertOccurred();
+    needs_.window->RestoreMonitorInputOnAlert();
+    pass.notify = true;
+    return false;
+}
 
-    for (TAlarm& a : AlertList) {
-        const double now = Now();
-        bool changed = false, silenceEnded = false;
+// With a type-4 autopilot, a track-control warning unacknowledged for the escalation period
+// ends and is replaced by its alarm.
+bool AlarmManager::EndLongTrackControlWarning(TAlarm& a, TickPass& pass) {
+    if (!(pass.tc4 && a.EscalatesToAlarm && !a.Acknowledged && a.Priority == 2 && !a.Transferred && a.Active &&
+          IsTrackControlWarning(a.Type) && pass.now - a.Raised > EscalationPeriod))
+        return false;
+    pass.Mark(a.Type);
+    EndAlert(a);
+    pass.ended = true;
+    return true;
+}
 
-        if (!a.Announced && now - a.Raised >= AnnounceDelay) {
-            a.Announced = true;
-            if (a.Priority == 2 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred && !alarmPending)
-                links_->TriggerWarningSound();
-            else
-                a.WarningSounded = true;
-            if (settings_.vidorra_enabled && settings_.vidorra_hide_on_alarm) links_->SendAlertOccurred();
-            links_->RestoreMonitorInputOnAlert();
-            notify = true;
-        }
-
-        bool endedAsTrackWarning = false;
-        if (tc4 && a.EscalatesToAlarm && !a.Acknowledged && a.Priority == 2 && !a.Transferred && a.Active &&
-            IsTrackControlWarning(a.Type) && now - a.Raised > minute30) {
-            mark(a.Type);
-            EndAlert(a);
-            changed = endedAsTrackWarning = true;
-        }
-
-        if (!endedAsTrackWarning && !a.External && a.EscalatesToAlarm && !a.Acknowledged && a.Priority == 2 &&
-            !a.Silenced && !a.Transferred && (a.Active || !a.EscalateOnlyWhileActive) &&
-            now - a.Raised > a.EscalationDelay * minute30) {
-            if (!LegacyMode2 && a.Type == AT_ANCHOR_WATCH_WARNING) {
-                mark(a.Type);
-                EndAlert(a);
-            } else if (tc4 && IsTrackControlWarning(a.Type)) {
-                mark(a.Type);
-                EndAlert(a);
-            } else {
-                a.Priority = 3;
-                a.StepEscalation();
-                a.Escalated = now;
-            }
-            changed = true;
-        }
-
-        if (settings_.tc_np5000_update_state <= 0 && a.External && a.Type == AT_EXTERNAL_AUTOPILOT &&
-            BamLinkAlive && !a.Acknowledged && a.Priority == 2 && now - a.Raised > minute30) {
-            a.Priority = 3;
-            RelayEscalationStep(a);
-            a.StepEscalation();
-            a.RelayEscalated = true;
-            a.Escalated = now;
-            changed = true;
-        }
-
-        if (!a.External && a.Type == AT_SWITCH_TO_HEADING_CONTROL && now - a.Escalated > 4 * minute30) {
-            if (a.Acknowledged) {
-                a.Acknowledged = false;
-                changed = true;
-            }
-            a.Escalated = now;
-            if (a.Priority == 2) sound = notify = true;
-        }
-
-        if (a.External && (a.Identifier == 18063 || a.Identifier == 18078) && !a.Acknowledged &&
-            now - a.Escalated > 4 * minute30) {
-            a.Escalated = now;
-            if (a.Priority == 2) sound = notify = true;
-        }
-
-        if (!BackupAlarmRaised && !BackupAlarmReported &&
-            ((a.Type == AT_EXTERNAL_AUTOPILOT && BamLinkAlive) || a.BackupEscalation) && a.Priority >= 3 &&
-            !a.Acknowledged && a.Active && now - std::max(a.Escalated, a.SilenceHold) > minute30) {
-            BackupAlarmRaised = true;
-            if (!a.BackupRaised) {
-                a.BackupRaised = true;
-                RelayEscalationStep(a);
-                a.StepEscalation();
-                changed = true;
-            }
-            if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
-            backup = true;
-        }
-
-        if (!LegacyMode2 && !a.External && a.Transferred && !HeartbeatAlive) {
-            a.Transferred = false;
-            changed = true;
-        }
-
-        if (!a.External && a.Silenced && !a.Acknowledged && !a.Transferred && now - a.SilencedAt > minute30) {
-            a.Silenced = false;
-            silenceEnded = true;
-        }
-
-        if (a.Priority == 2 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred) {
-            if (!a.EscalatesToAlarm && now - a.LastRepeat > repeatPeriod) {
-                RelayEscalationStep(a);
-                a.StepEscalation();
-                a.LastRepeat = now - RepeatAdvance;
-                changed = sound = true;
-            }
-            if (repeatDue && !a.WarningSounded) {
-                a.WarningSounded = true;
-                if (a.EscalatesToAlarm) notify = true;
-            }
-        }
-
-        if ((a.Priority == 2 || a.Priority == 1) && (a.Acknowledged || a.Transferred) &&
-            now - a.Changed < minute30)
-            recentAck = true;
-
-        if (changed || silenceEnded) notify = true;
-        if (changed) {
-            Stamp(a);
-            RelayRevisionStep(a);
-            a.StepRevision();
-            if (OutputModeValue == 2) QueueAlf(a);
-        } else if (silenceEnded) {
-            // the alert is back in state V: a new revision, reported, with its time kept
-            a.StepRevision();
-            if (OutputModeValue == 2) QueueAlf(a);
-        }
+// An escalating warning unacknowledged for its escalation delay becomes an alarm (the anchor
+// watch warning and, with a type-4 autopilot, a track-control warning are replaced instead).
+bool AlarmManager::EscalateWarning(TAlarm& a, TickPass& pass) {
+    if (pass.ended || a.External || !a.EscalatesToAlarm || a.Acknowledged || a.Priority != 2 || a.Silenced ||
+        a.Transferred || !(a.Active || !a.EscalateOnlyWhileActive) ||
+        pass.now - a.Raised <= a.EscalationDelay * EscalationPeriod)
+        return false;
+    if ((!LegacyMode2 && a.Type == AT_ANCHOR_WATCH_WARNING) || (pass.tc4 && IsTrackControlWarning(a.Type))) {
+        pass.Mark(a.Type);
+        EndAlert(a);
+    } else {
+        a.Priority = 3;
+        a.StepEscalation();
+        a.Escalated = pass.now;
     }
+    return true;
+}
 
-    if (RecentAckActivity && !recentAck) notify = true;
-    RecentAckActivity = recentAck;
-    if (sound) links_->TriggerWarningSound();
-    if (repeatDue) links_->SendAlertOccurred();
-    WarningRepeatDue.store(false);
-    if (backup) RaiseAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, "");
+// The supervised autopilot's warning escalates here while its link is alive and it does not
+// report the state itself.
+bool AlarmManager::EscalateExternalAutopilotWarning(TAlarm& a, TickPass& pass) {
+    if (!(settings_.tc_np5000_update_state <= 0 && a.External && a.Type == AT_EXTERNAL_AUTOPILOT && BamLinkAlive &&
+          !a.Acknowledged && a.Priority == 2 && pass.now - a.Raised > EscalationPeriod))
+        return false;
+    a.Priority = 3;
+    RelayEscalationStep(a);
+    a.StepEscalation();
+    a.RelayEscalated = true;
+    a.Escalated = pass.now;
+    return true;
+}
 
+// "Switch to heading control" comes back unacknowledged every four escalation periods.
+bool AlarmManager::RepeatSwitchToHeadingControl(TAlarm& a, TickPass& pass) {
+    if (a.External || a.Type != AT_SWITCH_TO_HEADING_CONTROL || pass.now - a.Escalated <= 4 * EscalationPeriod)
+        return false;
+    const bool changed = a.Acknowledged;
+    a.Acknowledged = false;
+    a.Escalated = pass.now;
+    if (a.Priority == 2) pass.sound = pass.notify = true;
+    return changed;
+}
+
+// The supervised autopilot's alerts 18063 and 18078 sound again every four escalation periods
+// while unacknowledged.
+bool AlarmManager::RepeatExternalAutopilotReminder(TAlarm& a, TickPass& pass) {
+    if (!(a.External && (a.Identifier == 18063 || a.Identifier == 18078) && !a.Acknowledged &&
+          pass.now - a.Escalated > 4 * EscalationPeriod))
+        return false;
+    a.Escalated = pass.now;
+    if (a.Priority == 2) pass.sound = pass.notify = true;
+    return false;
+}
+
+// An alarm unacknowledged for the escalation period calls the backup navigator.
+bool AlarmManager::CallBackupNavigator(TAlarm& a, TickPass& pass) {
+    if (BackupAlarmRaised || BackupAlarmReported ||
+        !((a.Type == AT_EXTERNAL_AUTOPILOT && BamLinkAlive) || a.BackupEscalation) || a.Priority < 3 ||
+        a.Acknowledged || !a.Active || pass.now - std::max(a.Escalated, a.SilenceHold) <= EscalationPeriod)
+        return false;
+    BackupAlarmRaised = true;
+    bool changed = false;
+    if (!a.BackupRaised) {
+        a.BackupRaised = true;
+        RelayEscalationStep(a);
+        a.StepEscalation();
+        changed = true;
+    }
+    if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
+    pass.backup = true;
+    return changed;
+}
+
+// A transferred alert comes back when the central alert management's heartbeat is gone.
+bool AlarmManager::TakeBackTransferWithoutHeartbeat(TAlarm& a, TickPass&) {
+    if (LegacyMode2 || a.External || !a.Transferred || HeartbeatAlive) return false;
+    a.Transferred = false;
+    return true;
+}
+
+// A silence lasts one escalation period.
+bool AlarmManager::EndSilence(TAlarm& a, TickPass& pass) {
+    if (a.External || !a.Silenced || a.Acknowledged || a.Transferred || pass.now - a.SilencedAt <= EscalationPeriod)
+        return false;
+    a.Silenced = false;
+    pass.silenceEnded = true;
+    return false;
+}
+
+// An active warning is repeated after the warning repeat period (escalating ones only note the
+// monitor's repeat).
+bool AlarmManager::RepeatWarning(TAlarm& a, TickPass& pass) {
+    if (a.Priority != 2 || !a.Active || a.Acknowledged || a.Silenced || a.Transferred) return false;
+    bool changed = false;
+    if (!a.EscalatesToAlarm && pass.now - a.LastRepeat > pass.repeatPeriod) {
+        RelayEscalationStep(a);
+        a.StepEscalation();
+        a.LastRepeat = pass.now - RepeatAdvance;
+        changed = pass.sound = true;
+    }
+    if (pass.repeatDue && !a.WarningSounded) {
+        a.WarningSounded = true;
+        if (a.EscalatesToAlarm) pass.notify = true;
+    }
+    return changed;
+}
+
+bool AlarmManager::NoteRecentAcknowledge(TAlarm& a, TickPass& pass) {
+    if ((a.Priority == 2 || a.Priority == 1) && (a.Acknowledged || a.Transferred) &&
+        pass.now - a.Changed < EscalationPeriod)
+        pass.recentAck = true;
+    return false;
+}
+
+// A changed alert gets a new revision, reported; one whose silence ended is back in state V: a
+// new revision, reported, with its time kept.
+void AlarmManager::ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded) {
+    if (changed) {
+        Stamp(a);
+        RelayRevisionStep(a);
+        a.StepRevision();
+        if (OutputModeValue == 2) QueueAlf(a);
+    } else if (silenceEnded) {
+        a.StepRevision();
+        if (OutputModeValue == 2) QueueAlf(a);
+    }
+}
+
+// Alerts ended in this tick are replaced by their successors.
+bool AlarmManager::ReplaceEndedAlerts(const std::vector<int32_t>& replaced) {
     struct Replacement {
         int32_t from, to;
         const char* description;
     };
     static constexpr Replacement kReplacements[] = {
         {551, 283, "Anchor watch"}, {540, 286, ""}, {541, 287, ""}, {560, 288, ""}, {567, 289, ""}};
+    bool any = false;
     for (const Replacement& r : kReplacements) {
         if (std::find(replaced.begin(), replaced.end(), r.from) == replaced.end()) continue;
         std::erase_if(AlertList, [&r](const TAlarm& a) { return a.Type == r.from; });
         RaiseAlert(SingleKey(r.to), r.to, r.description);
-        notify = false;
+        any = true;
     }
-    if (notify) NotifyChanged();
+    return any;
+}
 
-    if (tc4 && links_->TrackControlDataTimeout() > 0) {
-        if (TrackControlStopTicks < 480) {
-            ++TrackControlStopTicks;
-        } else if (TrackControlStopCountdown >= 0) {
-            --TrackControlStopCountdown;
-            if (TrackControlStopCountdown == 0 && links_->AutopilotMode() == 'T' && !SensorAvailable[0] &&
-                !SensorAvailable[1]) {
-                links_->SetTrackPositionLost(true);
-                RaiseAlert(SingleKey(AT_TRACK_CONTROL_STOPPED), AT_TRACK_CONTROL_STOPPED, "");
-            }
+// With a type-4 autopilot and track-control data flowing, track control stops when both
+// position sensors stay lost through the countdown.
+void AlarmManager::TickTrackControlStop(bool tc4) {
+    if (!tc4 || needs_.sentences->TrackControlDataTimeout() <= 0) return;
+    if (TrackControlStopTicks < 480) {
+        ++TrackControlStopTicks;
+    } else if (TrackControlStopCountdown >= 0) {
+        --TrackControlStopCountdown;
+        if (TrackControlStopCountdown == 0 && needs_.sentences->AutopilotMode() == 'T' && !SensorAvailable[0] &&
+            !SensorAvailable[1]) {
+            needs_.sentences->SetTrackPositionLost(true);
+            RaiseAlert(SingleKey(AT_TRACK_CONTROL_STOPPED), AT_TRACK_CONTROL_STOPPED, "");
         }
     }
+}
+
+void AlarmManager::AlertTickBody() {
+    if (tickCountdown_ > 0) --tickCountdown_;
+    TickOutputPorts();
+
+    TickPass pass;
+    for (const TAlarm& a : AlertList)
+        if (a.Priority >= 3 && a.Active && !a.Acknowledged && !a.Silenced && !a.Transferred) pass.alarmPending = true;
+    pass.repeatDue = WarningRepeatDue.load();
+    pass.repeatPeriod = settings_.warning_repeat_60s ? WarningRepeatShort : WarningRepeatLong;
+    pass.tc4 = settings_.TrackControlWithAutopilot(4);
+
+    for (TAlarm& a : AlertList) {
+        pass.now = Now();
+        pass.ended = pass.silenceEnded = false;
+        bool changed = false;
+        for (TickRule rule : kTickRules) changed = (this->*rule)(a, pass) || changed;
+        if (changed || pass.silenceEnded) pass.notify = true;
+        ReviseAfterTick(a, changed, pass.silenceEnded);
+    }
+
+    if (RecentAckActivity && !pass.recentAck) pass.notify = true;
+    RecentAckActivity = pass.recentAck;
+    if (pass.sound) needs_.sentences->TriggerWarningSound();
+    if (pass.repeatDue) needs_.window->SendAlertOccurred();
+    WarningRepeatDue.store(false);
+    if (pass.backup) RaiseAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, "");
+    if (ReplaceEndedAlerts(pass.replaced)) pass.notify = false;
+    if (pass.notify) NotifyChanged();
+
+    TickTrackControlStop(pass.tc4);
 
     SentenceQueue& autopilot = PortQueue(AlertPort::Autopilot);
     if (!autopilot.Empty()) {
-        if (BamLinkAlive) links_->SignalNP5000ComOut();
+        if (BamLinkAlive) needs_.sentences->SignalNP5000ComOut();
         else autopilot.Clear();
     }
 }
@@ -303,18 +390,18 @@ void AlarmManager::NotifyChanged() {
     }
     std::stable_sort(AlertList.begin(), AlertList.end(), AlertPrecedes);
 
-    const bool indication = links_->MonitorAlarmIndicationOn();
-    if (!indication && buzzer) links_->SendMonitorCommand(37);
-    else if (indication && !buzzer) links_->SendMonitorCommand(38);
-    links_->SetMonitorAlertState(alarmsSounding, warningsSounding);
+    const bool indication = needs_.sentences->MonitorAlarmIndicationOn();
+    if (!indication && buzzer) needs_.sentences->SendMonitorCommand(37);
+    else if (indication && !buzzer) needs_.sentences->SendMonitorCommand(38);
+    needs_.sentences->SetMonitorAlertState(alarmsSounding, warningsSounding);
 
     if (backupRequest && !BackupAlarmRaised) {
         BackupAlarmRaised = true;
-        if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
+        if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
         RaiseAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, "");
     } else if (!backupRequest && BackupAlarmRaised) {
         BackupAlarmRaised = false;
-        if (BackupAlarmRaised != BackupAlarmReported) links_->SetBnwasOutputDue();
+        if (BackupAlarmRaised != BackupAlarmReported) needs_.sentences->SetBnwasOutputDue();
         RectifyAlert(SingleKey(AT_BACKUP_NAVIGATOR), AT_BACKUP_NAVIGATOR, nullptr, false);
     } else if (changeCallback_) {
         changeCallback_(0, InDangerUpdate, 0, 0, std::string());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "alerts/AlarmManager.h"
+#include "core/helpers/AcknowledgeAction.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -54,12 +55,6 @@ void OnAcn(DecodeContext& c, const SentenceFields&) {
     if (FromAlarmPort(c)) TheAlarmManager->HandleAcnSentence(c.raw);
 }
 
-void OnHbt(DecodeContext& c, const SentenceFields& f) {
-    if (!FromAlarmPort(c)) return;
-    double interval = 0.0;
-    if (!f.Number(1, interval)) interval = 0.0;
-    TheAlarmManager->HandleHbtSentence(interval, f.Letter(2), IntegerOr(f, 3, -1));
-}
 
 void OnAlf(DecodeContext& c, const SentenceFields& f) {
     if (!FromAutopilotPort(c)) return;
@@ -95,11 +90,18 @@ void OnArc(DecodeContext& c, const SentenceFields& f) {
 
 }  // namespace
 
+void HandleAlertHbt(DecodeContext& c, const SentenceFields& f) {
+    if (!TheAlarmManager || !FromAlarmPort(c)) return;
+    double interval = 0.0;
+    if (!f.Number(1, interval)) interval = 0.0;
+    TheAlarmManager->HandleHbtSentence(interval, f.Letter(2), IntegerOr(f, 3, -1));
+}
+
 void RegisterAlertSentenceHandlers(ChannelSource autopilotChannel) {
     AutopilotChannel() = std::move(autopilotChannel);
     sentences::RegisterSentenceHandler(sentences::kACK, OnAck);
     sentences::RegisterSentenceHandler(sentences::kACN, OnAcn);
-    sentences::RegisterSentenceHandler(sentences::kHBT, OnHbt);
+    sentences::RegisterSentenceHandler(sentences::kHBT, HandleAlertHbt);
     sentences::RegisterSentenceHandler(sentences::kALF, OnAlf);
     sentences::RegisterSentenceHandler(sentences::kALC, OnAlc);
     sentences::RegisterSentenceHandler(sentences::kARC, OnArc);
@@ -112,23 +114,28 @@ void UnregisterAlertSentenceHandlers() {
     AutopilotChannel() = nullptr;
 }
 
-void SetAlarmManagerHooks(sentences::SentenceHooks& hooks) {
-    hooks.alarmManagerExists = [] { return TheAlarmManager != nullptr; };
-    hooks.setSensorState = [](int slot, bool available) {
-        if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
-    };
-    hooks.raiseAlert = [](int key, int type, const std::string& text) {
-        if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
-    };
-    hooks.rectifyAlert = [](int key, int type) {
-        if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
-    };
-    hooks.clockWasSet = [] {
-        if (TheAlarmManager) TheAlarmManager->RestampContourHold();
-    };
-    hooks.silenceAllAlarms = [] {
-        if (TheAlarmManager) TheAlarmManager->SilenceAllAlarms();
-    };
+bool AlertManagerForSentences::AlarmManagerExists() const { return TheAlarmManager != nullptr; }
+
+void AlertManagerForSentences::SetSensorState(int slot, bool available) {
+    if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
 }
+
+void AlertManagerForSentences::RaiseAlert(int key, int type, const std::string& text) {
+    if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
+}
+
+void AlertManagerForSentences::RectifyAlert(int key, int type) {
+    if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
+}
+
+void AlertManagerForSentences::ClockWasSet() {
+    if (TheAlarmManager) TheAlarmManager->RestampContourHold();
+}
+
+void AlertManagerForSentences::SilenceAllAlarms() {
+    if (TheAlarmManager) TheAlarmManager->SilenceAllAlarms();
+}
+
+void AlertManagerForSentences::RemoteAcknowledge() { core::HandleAcknowledgeKey(true, true, 0); }
 
 }  // namespace korvan::alerts

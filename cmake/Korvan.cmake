@@ -56,32 +56,60 @@ function(korvan_program name)
   target_link_libraries(${name} PRIVATE ${K_DEPS})
 endfunction()
 
-# korvan_folder(<name> LABEL <label> [DEPS <targets...>] [TEST_DEPS <targets...>] [GUI_TESTS])
+# korvan_folder(<name> LABEL <label> [DEPS <targets...>] [TEST_DEPS <targets...>] [GUI_TESTS]
+#               [WINDOW_LIBRARY <name> WINDOW_PARTS <regex> WINDOW_DEPS <targets...>])
 #   A folder whose sources are collected from the folder tree, so that several people can add
 #   files to one library without touching its CMakeLists.txt:
 #     - every *.cpp not ending in Test.cpp and not under a test/ subfolder goes into the
 #       static library <name> (moc on);
+#     - with WINDOW_LIBRARY, the library sources whose path matches WINDOW_PARTS go into a
+#       second library of that name instead, which links <name> and WINDOW_DEPS; <name> then
+#       holds what works without windows;
 #     - every *Test.cpp and everything under test/ goes into the test executable <name>_test,
 #       registered in CTest under <label>.
 function(korvan_folder name)
-  cmake_parse_arguments(K "GUI_TESTS" "LABEL" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(K "GUI_TESTS" "LABEL;WINDOW_LIBRARY;WINDOW_PARTS" "DEPS;TEST_DEPS;WINDOW_DEPS" ${ARGN})
   file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
   file(GLOB_RECURSE all_h CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
-  set(lib_sources ${all_h})
+  set(lib_sources)
+  set(window_sources)
   set(test_sources)
-  foreach(f IN LISTS all_cpp)
+  foreach(f IN LISTS all_h all_cpp)
     if(f MATCHES "Test\\.cpp$" OR f MATCHES "(^|/)test/")
-      list(APPEND test_sources ${f})
-    elseif(NOT f MATCHES "(^|/)(bench|tools|peers)/")
+      if(f MATCHES "\\.cpp$")
+        list(APPEND test_sources ${f})
+      endif()
+    elseif(f MATCHES "(^|/)(bench|tools|peers|alone)/")
+    elseif(K_WINDOW_LIBRARY AND f MATCHES "${K_WINDOW_PARTS}")
+      list(APPEND window_sources ${f})
+    else()
       list(APPEND lib_sources ${f})
     endif()
   endforeach()
   korvan_library(${name} SOURCES ${lib_sources} DEPS ${K_DEPS} QT)
+  set(libraries ${name})
+  if(K_WINDOW_LIBRARY)
+    korvan_library(${K_WINDOW_LIBRARY} SOURCES ${window_sources} DEPS ${name} ${K_WINDOW_DEPS} QT)
+    list(APPEND libraries ${K_WINDOW_LIBRARY})
+  endif()
   if(test_sources)
     if(K_GUI_TESTS)
-      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${name} ${K_TEST_DEPS} GUI)
+      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${libraries} ${K_TEST_DEPS} GUI)
     else()
-      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${name} ${K_TEST_DEPS})
+      korvan_test(${name}_test LABEL ${K_LABEL} SOURCES ${test_sources} DEPS ${libraries} ${K_TEST_DEPS})
     endif()
   endif()
+endfunction()
+
+# korvan_without_windows(<target> SOURCES <files...>)
+#   A small program that links <target> alone and is run as a test: it fails to build when
+#   the target needs a window library it does not declare, and fails when run if Qt Widgets or
+#   Qt Network were loaded with it.
+function(korvan_without_windows name)
+  cmake_parse_arguments(K "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${K_SOURCES} ${PROJECT_SOURCE_DIR}/tests/WithoutWindows.cpp)
+  target_compile_options(${name} PRIVATE ${KORVAN_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${K_DEPS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${K_LABEL}" TIMEOUT 60)
 endfunction()

@@ -29,7 +29,7 @@
 #include "platform/win/BusMessages.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::iec450 {
 
@@ -96,11 +96,11 @@ TManage450Win::TManage450Win(QWidget* parent) : QWidget(parent) {
                                                          [this](const CaptureReport& r) { ReportError(r); });
     if (!PcapLoaded) Timer1Sec->stop();
     g_window = this;
-    sentences::GlobalSentenceHooks().iec450 = this;
+    sentences::ConnectIec450(this);
 }
 
 TManage450Win::~TManage450Win() {
-    if (sentences::GlobalSentenceHooks().iec450 == this) sentences::GlobalSentenceHooks().iec450 = nullptr;
+    if (sentences::Iec450Source() == this) sentences::ConnectIec450(nullptr);
     if (g_window == this) g_window = nullptr;
     CaptureThread.reset();  // stops and joins the capture thread
     if (PcapLoaded) UnloadPcapLibrary();

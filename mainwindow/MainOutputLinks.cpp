@@ -30,6 +30,18 @@ void MainOutputLinks::ReturnAlertSentences(sentences::AlertQueue queue, std::vec
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->ReturnPortSentences(PortOf(queue), std::move(unsent));
 }
 
+bool MainOutputLinks::ReportedEmergencyCallState() {
+    return alerts::TheAlarmManager && alerts::TheAlarmManager->GetReportedBackupAlarmState();
+}
+
+bool MainOutputLinks::TakeEmergencyCallState() {
+    return alerts::TheAlarmManager && alerts::TheAlarmManager->TakeBackupAlarmState();
+}
+
+void MainOutputLinks::SendToRadarRouteSocket(std::string_view) {}
+
+void MainOutputLinks::SetTrackButtonEnabled(bool) {}
+
 void MainOutputLinks::SendToOutputClients(std::string_view text) {
     if (outputServer_) outputServer_->SendToConnectedClients(text);
 }

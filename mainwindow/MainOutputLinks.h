@@ -21,8 +21,14 @@ public:
     bool AlertManagerPresent() const override;
     void TakeAlertSentences(sentences::AlertQueue queue, std::vector<std::string>& out) override;
     void ReturnAlertSentences(sentences::AlertQueue queue, std::vector<std::string> unsent) override;
+    // The alert manager's backup navigator alarm (the emergency call of the watch monitor).
+    bool ReportedEmergencyCallState() override;
+    bool TakeEmergencyCallState() override;
     void SendToOutputClients(std::string_view text) override;
     void SendToAisClients(std::string_view text) override;
+    // The radar route socket and the track-control button do not exist yet: nothing.
+    void SendToRadarRouteSocket(std::string_view text) override;
+    void SetTrackButtonEnabled(bool enabled) override;
 
 private:
     net::WSocketServer* outputServer_;

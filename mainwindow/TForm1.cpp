@@ -5,25 +5,30 @@
 #include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
-#include "alerts/AlertLinks.h"
+#include "mainwindow/CompositionRoot.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
-#include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Sound.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputLinks.h"
+#include "sentences/targets/TargetConnector.h"
 
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kMonitorAnswerSeconds = 300;
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -47,28 +52,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [](const win::WindowMessage&) -> win::LRESULT { return 0; });
-    core::StartupHooks& hooks = core::GlobalStartupHooks();
-    hooks.mainWindowCentre = [this] { return std::optional<QPoint>(CentrePoint()); };
-    hooks.setOwnAddress = [this](const std::string& address) { OwnAddressText = address; };
     CreateServers();
-    core::GlobalSettingsHooks().values["Setup/furuno_net_own_ip"] = {
-        [this] { return core::IniValue{FurunoNetOwnIp}; },
-        [this](const core::IniValue& value) {
-            if (const auto* text = std::get_if<std::string>(&value)) FurunoNetOwnIp = *text;
-        }};
+    root_ = std::make_unique<CompositionRoot>(*this);
+    root_->ConnectForMainWindow();
     Form1 = this;
-    core::SetMainWindowLink(this);
     BindEvents();
 }
 
 TForm1::~TForm1()
 {
-    core::StartupHooks& hooks = core::GlobalStartupHooks();
-    hooks.mainWindowCentre = nullptr;
-    hooks.setOwnAddress = nullptr;
-    core::GlobalSettingsHooks().values.erase("Setup/furuno_net_own_ip");
     ReleaseSentenceOutput();
-    if (core::MainWindow() == this) core::SetMainWindowLink(nullptr);
+    root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -101,6 +95,8 @@ void TForm1::iTimers1Timer3(QObject*)
         LoadInitialSettings();
         core::StartupComplete = true;
         core::SetSplashStatus("All Created");
+        // The display monitor has five minutes to answer before its link counts as lost.
+        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
         lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
     }
@@ -122,10 +118,20 @@ void TForm1::LoadInitialSettings()
     core::SettingsStatus = -1;
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
+    sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
+    root_->ConnectForSettings();
     StartSentenceOutput();
     // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
     iTimers1->SetEnabled(1, true);
     iTimers1->SetEnabled(4, true);
+}
+
+void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
+{
+    // The conning display is the low two bits of the display flags. The other live values the
+    // block keeps (copy-from date, display mode, tool button states, colour mode) belong to
+    // controls the main window does not have yet: they keep their loaded values.
+    block.conning = static_cast<decltype(block.conning)>(ConningStatusWord & 0x3);
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 
 #include <memory>
 #include <optional>
@@ -25,10 +25,6 @@ class WSocketServer;
 }
 namespace korvan::alerts {
 class AlarmManager;
-class AlertLinks;
-}
-namespace korvan::sentences {
-class OutputLinks;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -37,8 +33,12 @@ class QLabel;
 
 namespace korvan::mainwindow {
 
-class TForm1 : public QWidget, public core::MainWindowLink {
+class CompositionRoot;
+
+class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
+    friend class CompositionRoot;
+
 public:
     static constexpr int kClientWidth = 1336;
     static constexpr int kClientHeight = 1026;
@@ -57,7 +57,8 @@ public:
     // keypad and the control-unit keyboards are narrowed with their drivers' status entries.
     void LoadInitialSettings();
 
-    // The managers' start-up step; so far the alert manager, its links and its sentence handlers.
+    // The managers' start-up step: the composition root's managers stage (so far the alert
+    // manager, its needs and its sentence handlers).
     void CreateManagers();
     // The 100 ms pass of the main loop: reads every input, publishes the tick's values and
     // wakes the periodic output thread once start-up is complete.
@@ -73,8 +74,44 @@ public:
     // Runs once; the destructor runs it when the exit path did not.
     void ReleaseSentenceOutput();
 
-    // What the helpers and the other windows read of the main window.
+    // Before the settings block is saved: the conning display flags.
+    void CopyLiveValues(core::SettingsBlock_typ& block) override;
+
+    // What the core's helpers and the other windows read and set of the main window. Most of
+    // the controls they name are not built yet: the answers are those of a window without
+    // them (TForm1CoreSide.cpp).
+    ce::GeoPoint ChartCursorPosition() const override;
+    bool WaypointPanelShown() const override;
+    float DistanceToCurrentWaypointNm() const override;
+    bool EtaCalculatorShown() const override;
+    int32_t DisplayCategory() const override;
+    bool AlertListButtonPressed() const override;
+    std::string AlarmCounterText() const override;
+    void SetAlertCounters(int32_t alarms, int32_t warnings, int32_t cautions) override;
+    void PaintAlertIndicator() override;
+    bool HideBoxChecked() const override;
+    void ShowMainPanel() override;
+    bool StandbyBoxChecked() const override;
+    void UpdateChartSettingsControls() override;
+    void SetChartChanged() override;
+    void RequestApplyDisplaySettings() override;
+    void RequestDangerListRefresh() override;
+    void SetChartRefreshCountdown(int32_t seconds) override;
+    bool RadarSelectionFlag() const override;
+    std::string DetachedSupplementaryLayer() const override;
+    std::vector<std::pair<std::string, bool>> ChartSetRows() const override;
+    void SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible) override;
+    void SetOwnAddressText(const std::string& address) override;
+    bool ExternalVideoShown() const override;
+    void RestoreMonitorInput() override;
     int32_t MainWindowHeightPx() const override { return height(); }
+    bool Position1Available() const override;
+    void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void ReleaseNmeaDataButton() override;
+
+    // The position sensor in use: the preferred one while it reports, else the other one; -1
+    // with neither and in dead-reckoning mode.
+    int PositionSensorInUse() const;
 
     // The centre point the start-up places the mouse pointer by: half the width and half the
     // height, each rounded up.
@@ -84,6 +121,7 @@ public:
     QLabel* lblStatus = nullptr;  // start-up state while the chart area is not built
     std::string OwnAddressText;   // the local address shown after " (own IP:"
     bool ManagersCreated = false;
+    bool TargetsChangedFlag = false;          // the decoder changed the target table; the display consumes it
     int32_t ConningStatusWord = 0;            // bits 0x1 and 0x2 from the settings block's conning value
     std::string FurunoNetOwnIp = "0.0.0.0";  // [Setup] furuno_net_own_ip: the servers' local address
     std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000
@@ -98,12 +136,10 @@ private:
     void StartSentenceOutput();
     void OneSecondSentencePass();
     void PublishOutputTick();
-    int PositionSensorInUse() const;
 
     std::unique_ptr<win::BusWindow> busWindow_;
-    std::unique_ptr<alerts::AlertLinks> alertLinks_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
-    std::unique_ptr<sentences::OutputLinks> outputLinks_;
+    std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     bool sentenceOutputStarted_ = false;
     int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up

@@ -18,8 +18,7 @@
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
-#include "mainwindow/MainAlertLinks.h"
-#include "mainwindow/MainOutputLinks.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -28,7 +27,7 @@
 #include "platform/win/Sound.h"
 #include "platform/win/Trace.h"
 #include "sensorinputs/TSetupPort.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlDelivery.h"
@@ -54,40 +53,12 @@
 
 namespace korvan::mainwindow {
 
-void TForm1::CreateManagers()
-{
-    // The alert manager, with [Setup] alarm_legacy_mode and alarm_legacy_mode_2 as resolved by
-    // InitApplication and its sentence mode from alarm_com_type.
-    alertLinks_ = std::make_unique<MainAlertLinks>();
-    alarmManager_ = std::make_unique<alerts::AlarmManager>(core::IniGlobals.alarm_legacy_mode,
-                                                           core::IniGlobals.alarm_legacy_mode_2,
-                                                           alerts::AlertSettingsFromGlobals(), nullptr,
-                                                           alertLinks_.get());
-    alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
-    alerts::TheAlarmManager = alarmManager_.get();
-    // The alert sentences first: the INS family wraps the alert manager's heartbeat handler.
-    alerts::RegisterAlertSentenceHandlers([] {
-        const int port = sentences::SensorSlotPortIndex(sentences::kSlotAutopilot);
-        return port;
-    });
-    sentences::RegisterInsSentenceHandlers();
-    alerts::SetAlarmManagerHooks(sentences::GlobalSentenceHooks());
-}
+void TForm1::CreateManagers() { root_->ConnectForManagers(); }
 
 void TForm1::StartSentenceOutput()
 {
-    // Sensor time-outs: none running, then the two that start counted.
-    for (int slot = 0; slot <= 20; ++slot) sentences::SetSensorTimeout(slot, -1);
-    sentences::SetSensorTimeout(17, 1);
-    sentences::SetSensorTimeout(19, 1);
-    sentences::SetSensorTimeout(20, -1);
-
-    // The position sensor in use is the main window's choice.
-    sentences::GlobalSentenceHooks().positionSensorInUse = [this] { return PositionSensorInUse(); };
-
-    // What the output cycle calls, then the threads in their order.
-    outputLinks_ = std::make_unique<MainOutputLinks>(WSocketServer1.get(), WSocketServer2.get());
-    sentences::SetOutputLinks(outputLinks_.get());
+    // The output cycle's steps, then the threads in their order (what they need of the program
+    // was connected by the settings stage of the composition root).
     sentences::RegisterAutopilotCycleSteps();
     sentences::RegisterConningOutput();
     sentences::InstallTrackControlDelivery({
@@ -126,7 +97,7 @@ void TForm1::StartSentenceOutput()
     monitor.keypadVolumeStep = core::IniGlobals.KeypadVolumeStep;
     monitor.soundFolder = win::ProgramFolder();
     soundPlayer_ = std::make_unique<win::AlsaSoundPlayer>();
-    sentences::StartMonitorComOutThread(monitor, {}, soundPlayer_.get());
+    sentences::StartMonitorComOutThread(monitor, root_->MonitorLinks(), soundPlayer_.get());
     sentences::StartMonFwdComOutThread(sentences::MonitorForwardPortIndex());
     sentences::InstallMonitorReceiver();
     if (core::SettingsBlock.tc_ap_type == sentences::kAutopilotNP5500) sentences::StartNP5000ComOutThread();
@@ -168,8 +139,8 @@ void TForm1::PublishOutputTick()
     status.bowTransverseGroundSpeedKnots = sensors.transverseGroundSpeed;
     status.sternTransverseGroundSpeedKnots = sensors.sternTransverseGroundSpeed;
     status.turnInProgress = state.route.turnInProgress;
-    status.heading1Timeout = core::SensorTimeouts[4];
-    status.heading2Timeout = core::SensorTimeouts[5];
+    status.heading1Timeout = core::SensorTimeouts[sentences::kTimeoutHeading1];
+    status.heading2Timeout = core::SensorTimeouts[sentences::kTimeoutHeading2];
     status.positionSensorInUse = positionSensor;
     status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
     ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
@@ -241,21 +212,13 @@ void TForm1::ReleaseSentenceOutput()
         sentences::StopMonitorThreads();
         sentences::StopOutputThreads();
         sentences::SetTrackControlDelivery({});
-        sentences::SetOutputLinks(nullptr);
-        sentences::GlobalSentenceHooks().positionSensorInUse = nullptr;
-        outputLinks_.reset();
+        root_->DisconnectOutput();
         soundPlayer_.reset();
     }
     if (WSocketServer1) WSocketServer1->Close();
     if (WSocketServer2) WSocketServer2->Close();
     sentences::CloseSerialPorts();
-    if (alarmManager_) {
-        // The decoder's alert-manager hooks do nothing once the manager is gone.
-        alerts::UnregisterAlertSentenceHandlers();
-        alerts::TheAlarmManager = nullptr;
-        alarmManager_.reset();
-        alertLinks_.reset();
-    }
+    if (root_) root_->DisconnectManagers();
 }
 
 }  // namespace korvan::mainwindow

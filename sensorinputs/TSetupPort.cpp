@@ -9,7 +9,7 @@
 
 #include "core/colours/SysColours.h"
 #include "core/frame/FrameDecorator.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -26,12 +26,6 @@ namespace {
 
 TSetupPort* g_window = nullptr;
 
-// The main window, or one that has none of the controls (the link's defaults).
-core::MainWindowLink& MainWindow() {
-    static core::MainWindowLink none;
-    core::MainWindowLink* link = core::MainWindow();
-    return link ? *link : none;
-}
 
 QColor ToQColor(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
 
@@ -174,7 +168,8 @@ void TSetupPort::FormShow(QObject* /*Sender*/) {
     ckBoth->setChecked(core::SettingsBlock.ship_pos2_show != 0);
     cbPos->setEnabled(PrimaryChoiceAllowed());
     ShowPrimaryPosition();
-    const int mainHeight = MainWindow().MainWindowHeightPx();
+    const core::MainWindowForCore* main = core::MainWindowFor("TSetupPort::FormShow");
+    const int mainHeight = main ? main->MainWindowHeightPx() : 0;
     if (mainHeight > 0) move(x(), mainHeight - frameGeometry().height());
 }
 
@@ -185,7 +180,9 @@ void TSetupPort::Update() {
     cbPos->setEnabled(PrimaryChoiceAllowed());
 }
 
-void TSetupPort::FormHide(QObject* /*Sender*/) { MainWindow().ReleaseNmeaDataButton(); }
+void TSetupPort::FormHide(QObject* /*Sender*/) {
+    if (core::MainWindowForCore* main = core::MainWindowFor("TSetupPort::FormHide")) main->ReleaseNmeaDataButton();
+}
 
 void TSetupPort::Button1Click(QObject* /*Sender*/) { close(); }
 
@@ -210,7 +207,8 @@ void TSetupPort::ShowPrimaryPosition() {
         cbPos->setCurrentIndex(source);
         return;
     }
-    const bool position1 = MainWindow().Position1Available();
+    const core::MainWindowForCore* main = core::MainWindowFor("TSetupPort::Update");
+    const bool position1 = main && main->Position1Available();
     cbPos->setCurrentIndex(position1 ? kItemPosition1 : kItemPosition2);
     core::SettingsBlock.ship_pos_swap = position1 ? 0 : 1;
 }
@@ -240,9 +238,9 @@ void TSetupPort::SensorGridMouseDown(QObject* /*Sender*/, Qt::MouseButton /*butt
 
 void TSetupPort::FormKeyDown(QObject* /*Sender*/, int& key, Qt::KeyboardModifiers shift) {
     sentences::RegisterOperatorActivity(0);
-    core::MainWindowLink& main = MainWindow();
-    if (main.ExternalVideoShown() && key != Qt::Key_ScrollLock) {
-        main.RestoreMonitorInput();
+    core::MainWindowForCore* main = core::MainWindowFor("TSetupPort::FormKeyDown");
+    if (main && main->ExternalVideoShown() && key != Qt::Key_ScrollLock) {
+        main->RestoreMonitorInput();
         key = 0;
         return;
     }
@@ -251,7 +249,7 @@ void TSetupPort::FormKeyDown(QObject* /*Sender*/, int& key, Qt::KeyboardModifier
         key = 0;
         return;
     }
-    main.MainFormKeyDown(key, shift);
+    if (main) main->MainFormKeyDown(key, shift);
 }
 
 bool TSetupPort::ToggleFromButton() {

@@ -32,7 +32,7 @@ struct Target {
     bool freed = false;
 };
 
-class RecordingLinks final : public AlertLinks {
+class RecordingLinks final : public SentenceLayerForAlerts, public MainWindowForAlerts, public RouteMonitorForAlerts {
 public:
     std::map<AlertPort, int> signals;
     int warningSounds = 0;
@@ -102,7 +102,7 @@ struct AlertFixture : ::testing::Test {
     int callbacks = 0;
 
     void Make(int32_t mode, bool legacy = true, bool legacy2 = true) {
-        manager = std::make_unique<AlarmManager>(legacy, legacy2, settings, &clock, &links);
+        manager = std::make_unique<AlarmManager>(legacy, legacy2, settings, AlertManagerNeeds{&links, &links, &links}, &clock);
         manager->SetChangeCallback([this](int32_t, int32_t, int32_t, int32_t, const std::string&) {
             ++callbacks;
             return 0;

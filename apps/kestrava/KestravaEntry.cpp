@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/kestrava/WindowTable.h"
+#include "core/CoreNeeds.h"
 #include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
@@ -17,6 +18,7 @@
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
@@ -83,9 +85,8 @@ bool SplashSuppressed(const QStringList& arguments)
 bool HandleEscapedError(std::string_view what)
 {
     win::LogError(kWhere, std::string("error escaped an event handler: ") + std::string(what));
-    if (core::HandleErrorWhileApplyingSettings(win::ProgramFolder(),
-                                               core::GlobalSettingsHooks()))
-        return true;
+    const core::ProgramForSettings* settings = core::SettingsFor(kWhere);
+    if (settings && core::HandleErrorWhileApplyingSettings(win::ProgramFolder(), *settings)) return true;
     vcl::ShowMessageBox(std::string(what), kApplicationTitle, vcl::MB_OK | vcl::MB_ICONERROR);
     return false;
 }
@@ -107,15 +108,13 @@ bool KestravaApplication::notify(QObject* receiver, QEvent* event)
 int WinMain(const QStringList& arguments)
 {
     using win::FindWindow;
+    mainwindow::ConnectForProgramEntry();
     if (FindWindow(kApplicationClass, kApplicationTitle) != 0) return 0;  // another copy runs
     if (FindWindow(kApplicationClass, kSetupTitle) != 0) {
         vcl::ShowMessageBox("Stop Setup and try again!", "Error !",
                             vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
         return 0;
     }
-
-    core::SettingsHooks& settings = core::GlobalSettingsHooks();
-    if (!settings.restoreSystemColours) settings.restoreSystemColours = core::RestoreSystemColours;
 
     std::vector<std::unique_ptr<QWidget>> windows;
     {

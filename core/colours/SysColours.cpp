@@ -1,6 +1,6 @@
 #include "core/colours/SysColours.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace korvan::core {
@@ -83,8 +83,8 @@ QPalette PaletteFromSysColours(const SysColourTable& t) {
 }
 
 void ApplySysColours() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setPalette(PaletteFromSysColours(Current()));
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setPalette(PaletteFromSysColours(Current()));
 }
 
 }  // namespace korvan::core

@@ -1,7 +1,7 @@
 #include "core/helpers/AcknowledgeAction.h"
 
 #include "core/helpers/AlertDisplay.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/helpers/TargetDisplayFilter.h"
@@ -21,16 +21,15 @@ void PurgeLostTargets() {
 }
 
 void AlarmRelayOn() {
-    if (const auto& relay = GlobalManagerLinks().setAlarmRelay) relay(true);
+    if (DevicesForCore* devices = DevicesFor("AlarmRelayOn")) devices->SetAlarmRelay(true);
 }
 
 }  // namespace
 
 bool HandleAcknowledgeKey(bool offerList, bool remote, int32_t alarmNumber) {
-    ManagerLinks& links = GlobalManagerLinks();
-    AlertManagerLink* alerts = links.alertManager;
-    AlertListWindowLink* list = links.alertList;
-    const MainWindowLink* main = MainWindow();
+    AlertManagerLink* alerts = AlertManagerFor(__func__);
+    AlertListWindowLink* list = AlertListFor(__func__);
+    const MainWindowForCore* main = MainWindowFor(__func__);
     const bool remoteSilence = SettingsBlock.remote_silence != 0;
     bool result = false;
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
@@ -41,18 +41,18 @@ int32_t CounterValue(const std::string& text) {
 }
 
 void SetAlarmPortBreak(bool on) {
-    const auto& setPortBreak = GlobalManagerLinks().setPortBreak;
-    if (setPortBreak) setPortBreak(SettingsBlock.port_alarm, on);
+    if (DevicesForCore* devices = DevicesFor("SetAlarmPortBreak")) devices->SetPortBreak(SettingsBlock.port_alarm, on);
 }
 
 }  // namespace
 
 void UpdateAlertDisplay() {
-    ManagerLinks& links = GlobalManagerLinks();
-    AlertManagerLink* alerts = links.alertManager;
+    AlertManagerLink* alerts = AlertManagerFor(__func__);
     if (!alerts) return;
-    MainWindowLink* main = MainWindow();
-    AlertListWindowLink* list = links.alertList;
+    MainWindowForCore* main = MainWindowFor(__func__);
+    AlertListWindowLink* list = AlertListFor(__func__);
+    DevicesForCore* devices = DevicesFor(__func__);
+    ChartViewsForCore* views = ChartViewsFor(__func__);
 
     const int32_t previousSum = AlarmCount + WarningCount + CautionCount;
     alerts->CopyAnnouncedAlertsToList();
@@ -74,8 +74,8 @@ void UpdateAlertDisplay() {
     TopAlertStateCode = panel.stateCode;
 
     const bool keypad = IniGlobals.enable_keypad > 0;
-    if (keypad && links.scrollBlinkerSetPattern)
-        links.scrollBlinkerSetPattern(UnacknowledgedAlertCount > 0 && TopAlertIsAlarm ? 2 : (AlarmCount > 0 ? 1 : 0));
+    if (keypad && devices)
+        devices->ScrollBlinkerSetPattern(UnacknowledgedAlertCount > 0 && TopAlertIsAlarm ? 2 : (AlarmCount > 0 ? 1 : 0));
 
     if (!shown) {
         soundWanted = false;
@@ -84,7 +84,7 @@ void UpdateAlertDisplay() {
         TopAlertText.clear();
         if (list && list->Visible() && AlarmCount + WarningCount + CautionCount == 0 && previousSum != 0) list->Hide();
     }
-    if (keypad && links.scrollBlinkerBlink) links.scrollBlinkerBlink();
+    if (keypad && devices) devices->ScrollBlinkerBlink();
 
     AlertIndicatorState = TopAlertIsAlarm && soundWanted ? 3
                           : TopAlertIsAlarm              ? 2
@@ -115,25 +115,21 @@ void UpdateAlertDisplay() {
         AlarmContactState = contact;
     }
 
-    if (!SettingsBlock.remote_silence && !soundWanted && AlarmSoundActive && links.setAlarmRelay)
-        links.setAlarmRelay(true);
+    if (!SettingsBlock.remote_silence && !soundWanted && AlarmSoundActive && devices) devices->SetAlarmRelay(true);
     AlarmSoundActive = soundWanted;
 
-    if (links.adpSetShowAllowed) {
-        const int32_t scheme = links.displayColourMode ? links.displayColourMode() : 0;
-        links.adpSetShowAllowed(!((TopAlertIsAlarm && AlarmSoundActive) || scheme != 0));
-    }
+    if (views) views->AdpSetShowAllowed(!((TopAlertIsAlarm && AlarmSoundActive) || views->DisplayColourMode() != 0));
 
     if (hazard != HazardAlertActive) {
         HazardAlertActive = hazard;
         const int autoSafe = SettingsBlock.auto_safe_haz;
-        const bool toggleOn = links.safetyToggleOn && links.safetyToggleOn();
-        if (main && links.setSafetyToggle) {
+        const bool toggleOn = views && views->SafetyToggleOn();
+        if (main && views) {
             if (autoSafe > 0 && !toggleOn && hazard) {
-                links.setSafetyToggle(true);
+                views->SetSafetyToggle(true);
                 main->UpdateChartSettingsControls();
             } else if (autoSafe == 2 && toggleOn && !hazard) {
-                links.setSafetyToggle(false);
+                views->SetSafetyToggle(false);
                 main->UpdateChartSettingsControls();
             }
         }
@@ -149,24 +145,25 @@ void TickAlarmContactCountdown() {
 void RefreshDangerObjects() {
     const int32_t value = DangerCheckValue.exchange(0);
     void* const view = DangerCheckView.exchange(nullptr);
-    ManagerLinks& links = GlobalManagerLinks();
-    if (!links.alertManager) return;
-    MainWindowLink* main = MainWindow();
+    AlertManagerLink* alerts = AlertManagerFor(__func__);
+    if (!alerts) return;
+    MainWindowForCore* main = MainWindowFor(__func__);
+    ChartViewsForCore* views = ChartViewsFor(__func__);
 
     std::vector<TDangerObject> dangers, routeDangers;
-    if (links.overviewDangerObjects) links.overviewDangerObjects(dangers, routeDangers);
-    links.alertManager->UpdateDangerAlerts(dangers, routeDangers, SettingsBlock.ag_world != 0);
-    if (links.antiGroundingWindow) links.antiGroundingWindow(dangers, routeDangers);
+    if (views) views->OverviewDangerObjects(dangers, routeDangers);
+    alerts->UpdateDangerAlerts(dangers, routeDangers, SettingsBlock.ag_world != 0);
+    if (views) views->AntiGroundingWindow(dangers, routeDangers);
 
-    if (value != 0 || view || (links.mainViewDangerHighlight && links.mainViewDangerHighlight()))
+    if (value != 0 || view || (views && views->MainViewDangerHighlight()))
         RequestOverlayRepaint(kRepaintDangerCheck);
     if (value != PreviousDangerCheckValue && (value == 0 || PreviousDangerCheckValue == 0) && main)
         main->SetChartRefreshCountdown(1);
     PreviousDangerCheckValue = value;
     PreviousDangerCheckView = view;
 
-    if (links.overviewDangerCheckArea) {
-        const std::vector<ce::GeoPoint> area = links.overviewDangerCheckArea();
+    if (views) {
+        const std::vector<ce::GeoPoint> area = views->OverviewDangerCheckArea();
         if (area.size() >= DangerCheckArea.size()) std::copy_n(area.begin(), DangerCheckArea.size(), DangerCheckArea.begin());
     }
     if (main) main->RequestDangerListRefresh();

@@ -1,11 +1,7 @@
 #pragma once
-// What the core reads of the chart manager: its chart databases in order. The chart manager
-// registers the hook when it is created and clears it when it goes; unset means no chart
-// manager.
+// One chart database as the chart manager lists it (ChartViewsForCore::ChartDatabases).
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace korvan::core {
 
@@ -13,7 +9,5 @@ struct ChartDatabaseEntry {
     std::string name;
     std::string displayText;
 };
-
-std::function<std::vector<ChartDatabaseEntry>()>& ChartDatabaseList();
 
 }  // namespace korvan::core

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string_view>
 
+#include "core/CoreNeeds.h"
 #include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
 
 namespace korvan::core {
-
-std::function<std::vector<ChartDatabaseEntry>()>& ChartDatabaseList() {
-    static std::function<std::vector<ChartDatabaseEntry>()> hook;
-    return hook;
-}
 
 namespace {
 
@@ -28,8 +24,9 @@ constexpr int kFramePixels = 6;
 }  // namespace
 
 void RefreshChartSetList(bool checkedState) {
-    MainWindowLink* main = MainWindow();
-    const auto& databases = ChartDatabaseList();
+    MainWindowForCore* main = MainWindowFor(__func__);
+    const ChartViewsForCore* views = ChartViewsFor(__func__);
+    const std::optional<std::vector<ChartDatabaseEntry>> databases = views ? views->ChartDatabases() : std::nullopt;
     if (!main || !databases) return;
 
     std::set<std::string> exceptions;
@@ -38,7 +35,7 @@ void RefreshChartSetList(bool checkedState) {
 
     const std::string detached = main->DetachedSupplementaryLayer();
     std::vector<std::pair<std::string, bool>> rows;
-    for (const ChartDatabaseEntry& db : databases()) {
+    for (const ChartDatabaseEntry& db : *databases) {
         if (db.name.empty() || db.name == detached ||
             std::find(kHiddenDatabases.begin(), kHiddenDatabases.end(), db.name) != kHiddenDatabases.end())
             continue;

@@ -2,11 +2,10 @@
 
 #include <mutex>
 
+#include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
 #include "core/helpers/ManagerLinks.h"
-#include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 
 namespace korvan::core {
@@ -58,7 +57,9 @@ int32_t OnAlertsChanged(int32_t event, int32_t value, void*, int32_t, const std:
 }
 
 int32_t OnMapManagerEvent(int32_t event, int32_t, void*, int32_t, const std::string& text) {
-    if (event == 1) SetSplashStatus(text);
+    if (event == 1) {
+        if (WindowsForCore* windows = WindowsFor("OnMapManagerEvent")) windows->SetStartupStatus(text);
+    }
     else if (event == kEventDatabasesChanged) ChartSetListPending = true;
     return 0;
 }
@@ -72,7 +73,7 @@ int32_t OnMainViewEvent(int32_t event, int32_t value, void*, int32_t, const std:
             MainViewOverlayPending = true;
         }
     } else if (event == kEventChartChanged) {
-        if (MainWindowLink* main = MainWindow()) main->SetChartChanged();
+        if (MainWindowForCore* main = MainWindowFor(__func__)) main->SetChartChanged();
     } else if (event == kEventChartSetChanged) {
         ChartSetListPending = true;
     }
@@ -98,8 +99,8 @@ int32_t OnThirdViewEvent(int32_t event, int32_t, void*, int32_t, const std::stri
 }
 
 int32_t OnRadarOverlayEvent(int32_t event, int32_t value, void*, int32_t value2, const std::string&) {
-    const auto& exists = GlobalManagerLinks().radarOverlayManagerExists;
-    if (!exists || !exists()) return 0;
+    const ChartViewsForCore* views = ChartViewsFor(__func__);
+    if (!views || !views->RadarOverlayManagerExists()) return 0;
     for (const RadarEvent& e : kRadarEvents) {
         if (e.event != event) continue;
         if (event == 1) RadarOverlayLost = true;

@@ -1,15 +1,15 @@
 #pragma once
 // What the core's alert display, acknowledge action and target filter need of the managers and
 // windows of higher layers (alert manager, alert list window, target table, chart views, alarm
-// port, keypad blinker, ...). Each registers its part when it is created and clears it when it
-// goes; a null link or an unset hook is a component that does not exist. Main thread only,
-// unless a hook says otherwise.
+// port, keypad blinker, ...): pure interfaces that the program connects to the core from its
+// composition root (CoreNeeds.h). Main thread only.
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/DangerObject.h"
 #include "core/helpers/Geometry.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -97,37 +97,39 @@ public:
     virtual void HideTargetWindow() = 0;
 };
 
-struct ManagerLinks {
-    AlertManagerLink* alertManager = nullptr;
-    AlertListWindowLink* alertList = nullptr;
-    TargetTableLink* targets = nullptr;
-
-    // Alarm port (1-based port number) and relay, Scroll Lock blinker of the keypad.
-    std::function<void(int32_t port, bool on)> setPortBreak;
-    std::function<void(bool on)> setAlarmRelay;
-    std::function<void(int32_t pattern)> scrollBlinkerSetPattern;
-    std::function<void()> scrollBlinkerBlink;
-
-    // Outside publication programs may be shown.
-    std::function<void(bool allowed)> adpSetShowAllowed;
-    // Toggle 1 of the current chart display configuration (safety highlight).
-    std::function<bool()> safetyToggleOn;
-    std::function<void(bool on)> setSafetyToggle;
-    // DisplayColourMode: 0 day, 1 dusk, 2 night.
-    std::function<int32_t()> displayColourMode;
-
-    // Chart views: the overview view's danger objects and check area; the main view's
-    // danger-highlight flag; the anti-grounding window, when it exists.
-    std::function<void(std::vector<TDangerObject>& dangers, std::vector<TDangerObject>& routeDangers)>
-        overviewDangerObjects;
-    std::function<std::vector<ce::GeoPoint>()> overviewDangerCheckArea;
-    std::function<bool()> mainViewDangerHighlight;
-    std::function<void(const std::vector<TDangerObject>&, const std::vector<TDangerObject>&)> antiGroundingWindow;
-
-    // Set while the radar overlay manager exists.
-    std::function<bool()> radarOverlayManagerExists;
+// The alarm port (its port number as the settings block keeps it), the alarm relay and the
+// keypad's Scroll Lock blinker.
+class DevicesForCore {
+public:
+    virtual ~DevicesForCore() = default;
+    virtual void SetPortBreak(int32_t port, bool on) = 0;
+    virtual void SetAlarmRelay(bool on) = 0;
+    virtual void ScrollBlinkerSetPattern(int32_t pattern) = 0;
+    virtual void ScrollBlinkerBlink() = 0;
 };
 
-ManagerLinks& GlobalManagerLinks();
+// The chart views and the managers beside them.
+class ChartViewsForCore {
+public:
+    virtual ~ChartViewsForCore() = default;
+    // Outside publication programs may be shown.
+    virtual void AdpSetShowAllowed(bool allowed) = 0;
+    // Toggle 1 of the current chart display configuration (safety highlight).
+    virtual bool SafetyToggleOn() const = 0;
+    virtual void SetSafetyToggle(bool on) = 0;
+    // DisplayColourMode: 0 day, 1 dusk, 2 night.
+    virtual int32_t DisplayColourMode() const = 0;
+    // The overview view's danger objects and check area; the main view's danger-highlight flag;
+    // the anti-grounding window.
+    virtual void OverviewDangerObjects(std::vector<TDangerObject>& dangers, std::vector<TDangerObject>& routeDangers) = 0;
+    virtual std::vector<ce::GeoPoint> OverviewDangerCheckArea() const = 0;
+    virtual bool MainViewDangerHighlight() const = 0;
+    virtual void AntiGroundingWindow(const std::vector<TDangerObject>& dangers,
+                                     const std::vector<TDangerObject>& routeDangers) = 0;
+    // Whether the radar overlay manager exists.
+    virtual bool RadarOverlayManagerExists() const = 0;
+    // The chart manager's chart databases in order; none without a chart manager.
+    virtual std::optional<std::vector<ChartDatabaseEntry>> ChartDatabases() const = 0;
+};
 
 }  // namespace korvan::core

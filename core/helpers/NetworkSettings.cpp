@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -40,7 +40,7 @@ void ReadNetworkSettings() {
         NetCfg = Net_cfg_typ{};
         return;
     }
-    if (MainWindowLink* main = MainWindow(); main && !NetCfg.chartProgramIp.empty())
+    if (MainWindowForCore* main = MainWindowFor(__func__); main && !NetCfg.chartProgramIp.empty())
         main->SetOwnAddressText(NetCfg.chartProgramIp);
 }
 

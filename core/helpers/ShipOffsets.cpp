@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 
@@ -21,10 +21,6 @@ float HullToPort = 0;
 std::array<double, kHullOutlinePoints> HullOutlineDistance{};
 std::array<double, kHullOutlinePoints> HullOutlineAngle{};
 
-ShipOffsetHooks& GlobalShipOffsetHooks() {
-    static ShipOffsetHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -46,7 +42,7 @@ struct MountPoint {
 
 void ComputeShipOffsets() {
     const SettingsBlock_typ& s = SettingsBlock;
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     const bool radarSelection = main && main->RadarSelectionFlag();
 
     // 1. Radar slots.
@@ -65,11 +61,12 @@ void ComputeShipOffsets() {
     PositionAntennaOffsets[2] = DeadReckoningSensor == 0   ? PositionAntennaOffsets[0]
                                 : DeadReckoningSensor == 1 ? PositionAntennaOffsets[1]
                                                            : OffsetPair{};
-    const ShipOffsetHooks& hooks = GlobalShipOffsetHooks();
-    if (hooks.storeAntennaOffsets) hooks.storeAntennaOffsets(PositionAntennaOffsets);
+    if (SentenceLayerForCore* sentences = SentenceLayerFor("ComputeShipOffsets"))
+        sentences->StoreAntennaOffsets(PositionAntennaOffsets);
 
     // 3. The sources in use.
-    const GnssMonitorAntenna monitor = hooks.gnssMonitorAntenna ? hooks.gnssMonitorAntenna() : GnssMonitorAntenna{};
+    const EquipmentForCore* equipment = EquipmentFor("ComputeShipOffsets");
+    const GnssMonitorAntenna monitor = equipment ? equipment->MonitorAntenna() : GnssMonitorAntenna{};
     const auto sourcePair = [&](int32_t source) {
         return source >= 0 && source <= 2 ? PositionAntennaOffsets[size_t(source)] : OffsetPair{};
     };

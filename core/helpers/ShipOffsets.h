@@ -55,11 +55,6 @@ struct GnssMonitorAntenna {
     int32_t bowMetres = 0;   // antenna point: aft of the bow
     int32_t stbdMetres = 0;  // starboard of the centre line
 };
-struct ShipOffsetHooks {
-    std::function<GnssMonitorAntenna()> gnssMonitorAntenna;
-    std::function<void(const std::array<OffsetPair, 3>&)> storeAntennaOffsets;
-};
-ShipOffsetHooks& GlobalShipOffsetHooks();
 
 // Recomputes every result above from the settings; called at start-up, when the radar
 // selection or the position source changes, and from the main window's key handler.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/helpers/Formatting.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/settings/IniGlobals.h"
@@ -70,7 +70,7 @@ int32_t AisDisplayRangeNm() {
 }
 
 bool IsTargetDisplayed(int32_t slot, bool skipScreenTest, bool* filtered) {
-    const TargetTableLink* targets = GlobalManagerLinks().targets;
+    const TargetTableLink* targets = TargetTableFor(__func__);
     TargetFilterView t;
     if (slot < 0 || slot > kTargetSlots || !targets || !targets->ReadTarget(slot, t) || t.targetId == -1) return false;
     if (!skipScreenTest &&
@@ -89,15 +89,14 @@ bool IsTargetDisplayed(int32_t slot, bool skipScreenTest, bool* filtered) {
         return false;
     }
 
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     if (t.kind == kKindProprietary && main && main->DisplayCategory() == kCategoryStandard) return false;
     if (t.linkState > 0 && !targets->PassesAssociationFilter(slot)) return false;
     return true;
 }
 
 void RemoveLostTarget(int32_t slot) {
-    ManagerLinks& links = GlobalManagerLinks();
-    TargetTableLink* targets = links.targets;
+    TargetTableLink* targets = TargetTableFor(__func__);
     TargetFilterView t;
     if (slot < 0 || slot >= kTargetSlots || !targets || !targets->ReadTarget(slot, t)) return;
     if (t.alertState == 1) {
@@ -105,9 +104,9 @@ void RemoveLostTarget(int32_t slot) {
         return;
     }
     if (!Lost(t.alertState)) return;
-    if (links.alertManager) {
-        links.alertManager->RectifyAlert(kTargetAlertKeyBase + slot, kLostAton);
-        links.alertManager->RectifyAlert(kTargetAlertKeyBase + slot, kLostLocatingDevice);
+    if (AlertManagerLink* alerts = AlertManagerFor(__func__)) {
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, kLostAton);
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, kLostLocatingDevice);
     }
     targets->FreeLostSlot(slot);
     if ((t.kind == kKindAisVessel || t.kind == kKindAisStation) && t.messageState != 0 && t.targetClass >= 30)
@@ -119,7 +118,7 @@ void RemoveLostTarget(int32_t slot) {
 namespace {
 
 void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, int32_t type, const char* format) {
-    AlertManagerLink* alerts = GlobalManagerLinks().alertManager;
+    AlertManagerLink* alerts = AlertManagerFor("UpdateNotice");
     if (!alerts) return;
     alerts->RectifyAlert(key, type);
     if (filterOn) alerts->RaiseAlert(key, type, FormatText(format, int(rangeNm)));

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/route/RouteHelpers.h"
 
 namespace korvan::core {
@@ -44,7 +44,7 @@ bool WaypointNumbersDescendAt(const int32_t& id, const R_typ* route) {
 bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, double& untimedNm) {
     timedDays = 0;
     untimedNm = 0;
-    const MainWindowLink* main = MainWindow();
+    const MainWindowForCore* main = MainWindowFor(__func__);
     if (!route || !main || route->routeId == 0) return false;
     const int count = UsedCount(*route);
     if (to >= count || count < 2 || from < 0 || from >= count || to < 0 || from >= to) return false;

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/helpers/Geometry.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/route/RouteHelpers.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -61,7 +61,7 @@ void ComputeWaypointTurn(int i) {
         return;
     }
     if (i == route->count) {
-        if (MainWindowLink* main = MainWindow()) wp.turnStart = main->ChartCursorPosition();
+        if (MainWindowForCore* main = MainWindowFor(__func__)) wp.turnStart = main->ChartCursorPosition();
         return;
     }
     const WP_typ& prev = route->waypoints[i - 1];

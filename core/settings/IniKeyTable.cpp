@@ -281,7 +281,7 @@ std::string KeyName(const IniKey& row, int index)
     return name;
 }
 
-IniValue CurrentValue(const IniKey& row, int index, const SettingsHooks& hooks,
+IniValue CurrentValue(const IniKey& row, int index, const ProgramForSettings& hooks,
                       std::string_view section)
 {
     if (row.store == Store::External) {
@@ -310,7 +310,7 @@ void ReadSection(const IniSection& section, ReadContext& ctx)
     }
 }
 
-void WriteSection(win::IniFile& ini, const IniSection& section, const SettingsHooks& hooks)
+void WriteSection(win::IniFile& ini, const IniSection& section, const ProgramForSettings& hooks)
 {
     for (const IniKey& row : section.keys) {
         if (!row.saved || row.key == nullptr || (row.when && !row.when(hooks)) ||

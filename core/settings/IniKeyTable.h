@@ -59,7 +59,7 @@ enum class Store : uint8_t {
 struct ReadContext;
 using Rule = void (*)(ReadContext&, int index);               // index 1-based, 0 for single keys
 using DefaultFn = IniValue (*)(const ReadContext&, int index);
-using Condition = bool (*)(const SettingsHooks&);
+using Condition = bool (*)(const ProgramForSettings&);
 
 struct IniKey {
     const char* key = nullptr;  // "%d" stands for the index; nullptr makes a rule-only row
@@ -143,7 +143,7 @@ struct ScreenSize {
 
 struct ReadContext {
     win::IniFile& ini;
-    const SettingsHooks& hooks;
+    const ProgramForSettings& hooks;
     ScreenSize screen;
     std::string section;  // the section being read
     IniValue last;        // the value of the key read last
@@ -153,7 +153,7 @@ struct ReadContext {
 std::string KeyName(const IniKey& row, int index);
 
 // The value a row keeps now, in the row's file type (its default when `def` is unset).
-IniValue CurrentValue(const IniKey& row, int index, const SettingsHooks& hooks,
+IniValue CurrentValue(const IniKey& row, int index, const ProgramForSettings& hooks,
                       std::string_view section);
 
 // Reads the rows of one section in order. Errors propagate (the caller's handler ends the
@@ -161,7 +161,7 @@ IniValue CurrentValue(const IniKey& row, int index, const SettingsHooks& hooks,
 void ReadSection(const IniSection& section, ReadContext& ctx);
 
 // Writes the saved rows of one section in order, within the caller's batch.
-void WriteSection(win::IniFile& ini, const IniSection& section, const SettingsHooks& hooks);
+void WriteSection(win::IniFile& ini, const IniSection& section, const ProgramForSettings& hooks);
 
 // The flags as "0"/"1" text and back (positions beyond the text read as false).
 std::string FlagsToText(const uint8_t* flags, std::size_t count);

@@ -19,7 +19,7 @@ namespace {
 MainIniGlobals& G = IniGlobals;
 SettingsBlock_typ& B = SettingsBlock;
 
-void ReadHandlerSection(const SettingsHooks& hooks, std::string_view name, win::IniFile& ini)
+void ReadHandlerSection(const ProgramForSettings& hooks, std::string_view name, win::IniFile& ini)
 {
     if (const SectionHandler* h = hooks.Section(name); h != nullptr && h->read) h->read(ini);
 }
@@ -69,7 +69,7 @@ int32_t MinimumBacklight(const std::string& type)
 
 fs::path MainIniPath(const fs::path& folder) { return win::ResolveNoCase(folder, kMainIniName); }
 
-bool LoadMainIni(const fs::path& folder, const SettingsHooks& hooks, ScreenSize screen)
+bool LoadMainIni(const fs::path& folder, const ProgramForSettings& hooks, ScreenSize screen)
 {
     try {
         win::IniFile ini(MainIniPath(folder));
@@ -78,15 +78,15 @@ bool LoadMainIni(const fs::path& folder, const SettingsHooks& hooks, ScreenSize 
             ReadSection(MainIniSection(name), ctx);
 
         G.RouteControllerKind = RouteControllerKindOf(B.sensor_id[24]);
-        if (hooks.startRouteController) hooks.startRouteController(G.RouteControllerKind);
-        if (hooks.routeControllerIsBrunvoll && hooks.routeControllerIsBrunvoll())
+        hooks.StartRouteController(G.RouteControllerKind);
+        if (hooks.RouteControllerIsBrunvoll())
             ReadHandlerSection(hooks, "Brunvoll", ini);
         else
             ReadHandlerSection(hooks, "CEBL", ini);
         ReadHandlerSection(hooks, "RouteLib", ini);
         for (const char* name : {"Interface", "Info", "Reports"}) ReadSection(MainIniSection(name), ctx);
 
-        if (hooks.afterMainIni) hooks.afterMainIni();
+        hooks.RunAfterMainIni();
 
         // Tool bar: 0 the first, 1 the second, otherwise the second on a wide screen.
         G.SecondToolBarActive = B.menu_toolbar == 1 ||

@@ -31,11 +31,11 @@ const IniSection& MainIniSection(std::string_view name);
 
 // Start-up reading, in this order: the sections up to [Options]; the route controller kind
 // and [Brunvoll] or [CEBL]; [RouteLib]; [Interface]; [Info]; [Reports]; the hooks'
-// afterMainIni step (network settings, route library); the tool bar choice; the keypad volume
+// steps after the main ini (network settings, route library); the tool bar choice; the keypad volume
 // step; the limits; the display monitor configuration. An error ends the reading where it
 // happens: the operator gets "Check Brisline.ini file !" (".ini file read Error !") and the
 // keys not yet read keep their stored values. Returns false after such an error.
-bool LoadMainIni(const std::filesystem::path& folder, const SettingsHooks& hooks, ScreenSize screen);
+bool LoadMainIni(const std::filesystem::path& folder, const ProgramForSettings& hooks, ScreenSize screen);
 
 // Reads the display monitor configuration of `folder` (its defaults are constants, so the
 // file always wins). Errors propagate.

@@ -52,7 +52,7 @@ template <double V>
 IniValue ConstF(const ReadContext&, int) { return V; }
 IniValue EmptyText(const ReadContext&, int) { return std::string(); }
 
-int64_t ExternalInt(const SettingsHooks& hooks, const char* section, const char* key, int64_t def)
+int64_t ExternalInt(const ProgramForSettings& hooks, const char* section, const char* key, int64_t def)
 {
     const ExternalSetting* ext = hooks.Find(section, key);
     if (ext == nullptr || !ext->get) return def;
@@ -167,7 +167,7 @@ void LegacyModeRule(ReadContext&, int)
     if (G.TrackControlEnabled && B.tc_ap_type == 4) G.alarm_legacy_mode = G.alarm_legacy_mode_2 = false;
 }
 
-bool ApTypeBelow2(const SettingsHooks&) { return B.tc_ap_type < 2; }
+bool ApTypeBelow2(const ProgramForSettings&) { return B.tc_ap_type < 2; }
 void OffCourseRule(ReadContext&, int)
 {
     if (B.tc_ap_type >= 2) G.off_course_alarm_enabled = true;
@@ -213,9 +213,9 @@ void PzrvPortRule(ReadContext&, int)
     if (port >= 1 && port <= 16) B.port_active[port - 1] = 1;
 }
 
-bool SavesLoadPaths(const SettingsHooks&) { return !G.block_load_path_updates; }
+bool SavesLoadPaths(const ProgramForSettings&) { return !G.block_load_path_updates; }
 
-bool VideoProtocolKnown(const SettingsHooks& hooks)
+bool VideoProtocolKnown(const ProgramForSettings& hooks)
 {
     const int64_t p = ExternalInt(hooks, "Options", "video_source_alt_protocol", 0);
     return p >= 0 && p <= 3;
@@ -230,7 +230,7 @@ void SafetyContourRule(ReadContext&, int)
     G.harbour_mode_safety_contour = std::clamp(G.harbour_mode_safety_contour, 0, 1000);
 }
 
-bool CoastalMode(const SettingsHooks&) { return G.coastal_ecdis_mode; }
+bool CoastalMode(const ProgramForSettings&) { return G.coastal_ecdis_mode; }
 
 void EcdisIdRule(ReadContext&, int)
 {

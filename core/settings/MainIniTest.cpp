@@ -10,6 +10,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/settings/test/SettingsFixture.h"
+#include "core/window/CoreWindows.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/TextCodec.h"
@@ -209,12 +210,15 @@ TEST_F(MainIniRead, WithoutAnInjectedBoxTheMessageBoxServiceShowsTheError)
 {
     vcl::RecordingMessageBoxes recorder;
     vcl::ScopedService<vcl::MessageBoxes> use(recorder);
+    CoreWindows windows;
+    Connect(&windows);
     hooks.messageBox = nullptr;
-    hooks.afterMainIni = [] { throw std::runtime_error("network settings unreadable"); };
+    hooks.SetAfterMainIniStep("network settings", [] { throw std::runtime_error("network settings unreadable"); });
     EXPECT_FALSE(LoadMainIni(home().path(), hooks, {}));
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, ".ini file read Error !");
     EXPECT_EQ(recorder.Calls()[0].flags, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+    Connect(static_cast<WindowsForCore*>(nullptr));
 }
 
 TEST_F(MainIniRead, ExternalKeysAreReadOnlyWhenTheirOwnerExists)

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SecretSettings.h"
@@ -25,24 +26,24 @@ void CopyCoreLiveValues(SettingsBlock_typ& block)
     block.save_marker = kSaveMarker;
 }
 
-void WriteHandlerSection(const SettingsHooks& hooks, std::string_view name, win::IniFile& ini)
+void WriteHandlerSection(const ProgramForSettings& hooks, std::string_view name, win::IniFile& ini)
 {
     if (const SectionHandler* h = hooks.Section(name); h != nullptr && h->write) h->write(ini);
 }
 
 // The writable sections, in order. An error ends the writing at that point; what was written
 // before it is still saved with the batch.
-bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const SettingsHooks& hooks)
+bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const ProgramForSettings& hooks)
 {
     bool secretsSaved = true;
     WriteSection(ini, MainIniSection("ShipData"), hooks);
-    if (hooks.chartDbList) WriteSelectedChartDbs(ini, hooks.chartDbList());
+    if (const auto list = hooks.ChartDbList()) WriteSelectedChartDbs(ini, *list);
     for (const char* name : {"MenuSetup", "Dialogs", "Setup", "AnchorGuard", "Options"}) {
         WriteSection(ini, MainIniSection(name), hooks);
         if (std::string_view(name) == "Setup")
             secretsSaved = bool(WriteSecretSetting(folder, ini, "Setup", "ais_password", IniGlobals.ais_password));
     }
-    if (hooks.routeControllerIsBrunvoll && hooks.routeControllerIsBrunvoll())
+    if (hooks.RouteControllerIsBrunvoll())
         WriteHandlerSection(hooks, "Brunvoll", ini);
     else
         WriteHandlerSection(hooks, "CEBL", ini);
@@ -62,14 +63,14 @@ bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const 
 }  // namespace
 
 SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folder,
-                         const SettingsHooks& hooks)
+                         const ProgramForSettings& hooks)
 {
     if (!StartupComplete || SettingsBlock.mmsi == kUnconfiguredMmsi || SavingSettings)
         return SaveOutcome::Skipped;
 
     bool complete = true;
-    for (const auto& copy : hooks.copyLiveValues)
-        SettingsHooks::RunStep("SaveSettings", "live values", [&] { copy(SettingsBlock); });
+    if (MainWindowForCore* window = MainWindowFor("SaveSettings"))
+        SettingsHooks::RunStep("SaveSettings", "live values", [&] { window->CopyLiveValues(SettingsBlock); });
     CopyCoreLiveValues(SettingsBlock);
     if (!SaveSettingsBlock(folder, SettingsBlock)) complete = false;
 
@@ -95,25 +96,26 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
     }
     SavingSettings = false;
 
-    SettingsHooks::RunStep("SaveSettings", "bearings", hooks.saveBearings);
-    if (DisplayConfigChanged && hooks.chartEngineVersion && hooks.chartEngineVersion() >= 502) {
+    hooks.SaveBearings();
+    if (DisplayConfigChanged && hooks.ChartEngineVersion().value_or(0) >= 502) {
         DisplayConfigChanged = false;
-        SettingsHooks::RunStep("SaveSettings", "display configurations", hooks.saveDisplayConfigs);
+        hooks.SaveDisplayConfigs();
     }
-    if (restoreColours) SettingsHooks::RunStep("SaveSettings", "system colours", hooks.restoreSystemColours);
+    if (restoreColours) hooks.RestoreSystemColours();
     return complete ? SaveOutcome::Saved : SaveOutcome::Incomplete;
 }
 
 SaveOutcome SaveSettings(bool restoreColours)
 {
-    return SaveSettings(restoreColours, win::ProgramFolder(), GlobalSettingsHooks());
+    const ProgramForSettings* settings = SettingsFor("SaveSettings");
+    return settings ? SaveSettings(restoreColours, win::ProgramFolder(), *settings) : SaveOutcome::Skipped;
 }
 
-void ReleaseDevices(const SettingsHooks& hooks)
+void ReleaseDevices(const ProgramForSettings& hooks) { hooks.ReleaseDevices(); }
+
+void ReleaseDevices()
 {
-    for (const auto& [name, step] : hooks.releaseSteps) SettingsHooks::RunStep("ReleaseDevices", name, step);
+    if (const ProgramForSettings* settings = SettingsFor("ReleaseDevices")) settings->ReleaseDevices();
 }
-
-void ReleaseDevices() { ReleaseDevices(GlobalSettingsHooks()); }
 
 }  // namespace korvan::core

@@ -18,12 +18,12 @@ enum class SaveOutcome {
 // save, and with `restoreColours` puts the system colours back. Nothing at all happens before
 // StartupComplete, while mmsi is 27071947, or while a save runs.
 SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folder,
-                         const SettingsHooks& hooks);
+                         const ProgramForSettings& hooks);
 SaveOutcome SaveSettings(bool restoreColours);  // the program folder and the program's hooks
 
 // Runs the registered release steps in order (keyboard lamps, serial ports, clock record,
 // object store); a failing step is logged and the others still run.
-void ReleaseDevices(const SettingsHooks& hooks);
+void ReleaseDevices(const ProgramForSettings& hooks);
 void ReleaseDevices();
 
 }  // namespace korvan::core

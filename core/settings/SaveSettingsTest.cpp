@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreNeeds.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -56,9 +58,13 @@ TEST_F(SaveSettingsTest, TheBlockIsWrittenWithItsLiveValues)
     PrimaryRoute.routeId = 4711;
     PrimaryRoute.waypoints[0].pendingFlag = 1;
     SecondaryRoute.routeId = 815;
-    hooks.copyLiveValues.push_back([](SettingsBlock_typ& b) { b.colour_mode = 2; });
+    struct : test::NeutralMainWindow {
+        void CopyLiveValues(SettingsBlock_typ& b) override { b.colour_mode = 2; }
+    } window;
+    Connect(&window);
 
     ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    Connect(static_cast<MainWindowForCore*>(nullptr));
     SettingsBlock_typ loaded{};
     ASSERT_EQ(LoadSettingsBlock(home().path(), loaded), BlockLoadResult::Loaded);
     EXPECT_EQ(+loaded.save_marker, 1234);

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/vcl/MessageBoxes.h"
+#include "core/CoreNeeds.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::core {
@@ -28,13 +28,30 @@ void SettingsHooks::Show(const OperatorMessage& message) const
         messageBox(message);
         return;
     }
-    uint32_t flags = vcl::MB_OK;
-    switch (message.icon) {
-    case MessageIcon::Warning: flags |= vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
-    case MessageIcon::Error: flags |= vcl::MB_ICONERROR | vcl::MB_TOPMOST | vcl::MB_TASKMODAL; break;
-    case MessageIcon::Information: break;
+    if (WindowsForCore* windows = WindowsFor("SettingsHooks::Show")) windows->ShowOperatorMessage(message);
+    else win::LogError("SettingsHooks::Show", message.caption + ": " + message.text);
+}
+
+void SettingsHooks::RunAfterMainIni() const
+{
+    for (const auto& [name, step] : afterMainIni)
+        if (step) step();
+}
+
+void SettingsHooks::SetAfterMainIniStep(const std::string& name, std::function<void()> step)
+{
+    for (auto& entry : afterMainIni) {
+        if (entry.first == name) {
+            entry.second = std::move(step);
+            return;
+        }
     }
-    vcl::ShowMessageBox(message.text, message.caption, flags);
+    afterMainIni.emplace_back(name, std::move(step));
+}
+
+void SettingsHooks::RemoveAfterMainIniStep(std::string_view name)
+{
+    std::erase_if(afterMainIni, [name](const auto& entry) { return entry.first == name; });
 }
 
 void SettingsHooks::RunStep(std::string_view where, const std::string& name, const std::function<void()>& step)
@@ -47,10 +64,34 @@ void SettingsHooks::RunStep(std::string_view where, const std::string& name, con
     }
 }
 
-SettingsHooks& GlobalSettingsHooks()
+void SettingsHooks::StartRouteController(int kind) const
 {
-    static SettingsHooks hooks;
-    return hooks;
+    if (startRouteController) startRouteController(kind);
+}
+
+bool SettingsHooks::RouteControllerIsBrunvoll() const { return routeControllerIsBrunvoll && routeControllerIsBrunvoll(); }
+
+std::optional<std::vector<std::pair<std::string, bool>>> SettingsHooks::ChartDbList() const
+{
+    if (!chartDbList) return std::nullopt;
+    return chartDbList();
+}
+
+void SettingsHooks::SaveBearings() const { RunStep("SaveSettings", "bearings", saveBearings); }
+
+std::optional<int> SettingsHooks::ChartEngineVersion() const
+{
+    if (!chartEngineVersion) return std::nullopt;
+    return chartEngineVersion();
+}
+
+void SettingsHooks::SaveDisplayConfigs() const { RunStep("SaveSettings", "display configurations", saveDisplayConfigs); }
+
+void SettingsHooks::RestoreSystemColours() const { RunStep("SaveSettings", "system colours", restoreSystemColours); }
+
+void SettingsHooks::ReleaseDevices() const
+{
+    for (const auto& [name, step] : releaseSteps) RunStep("ReleaseDevices", name, step);
 }
 
 }  // namespace korvan::core

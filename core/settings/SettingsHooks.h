@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,9 +48,37 @@ struct OperatorMessage {
     MessageIcon icon = MessageIcon::Warning;
 };
 
-struct SettingsHooks {
-    // Where operator messages go; when unset, the program's message box service
-    // (platform/vcl) shows them.
+// What the settings code needs of the program above the core: its external keys and whole
+// sections, the route controller, the steps after the main ini and after the save, the chart
+// database list and the chart engine version, operator messages, the device release. The
+// program connects its SettingsHooks record (below) to the core from its composition root;
+// LoadMainIni and SaveSettings take one as a parameter.
+class ProgramForSettings {
+public:
+    virtual ~ProgramForSettings() = default;
+    virtual const ExternalSetting* Find(std::string_view section, std::string_view key) const = 0;
+    virtual const SectionHandler* Section(std::string_view name) const = 0;
+    virtual void Show(const OperatorMessage& message) const = 0;
+    virtual void StartRouteController(int kind) const = 0;
+    virtual bool RouteControllerIsBrunvoll() const = 0;
+    virtual void RunAfterMainIni() const = 0;
+    // (entry text, checked) of the main window's chart database list; none without the list.
+    virtual std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const = 0;
+    virtual void SaveBearings() const = 0;
+    // CMapEngineVersion; none while the chart engine support has not reported it.
+    virtual std::optional<int> ChartEngineVersion() const = 0;
+    virtual void SaveDisplayConfigs() const = 0;
+    virtual void RestoreSystemColours() const = 0;
+    // The device release steps in order, each inside its own error handler.
+    virtual void ReleaseDevices() const = 0;
+};
+
+// The program's settings record: what its windows and managers register, by key and by
+// section, and the steps they add. A member nobody set is skipped (a window or manager that
+// does not exist in this configuration).
+struct SettingsHooks final : ProgramForSettings {
+    // Where operator messages go; when unset, the program's windows connected to the core
+    // (CoreNeeds.h) show them.
     std::function<void(const OperatorMessage&)> messageBox;
 
     // External keys by "Section/key" (e.g. "Options/timezero_url").
@@ -66,14 +95,17 @@ struct SettingsHooks {
 
     // Run after the main ini sections, inside the same error handler: the network settings
     // and the route library's rescan.
-    std::function<void()> afterMainIni;
+    // Named steps in their order; an owner adds its step and removes it by its name, so no step
+    // wraps another.
+    std::vector<std::pair<std::string, std::function<void()>>> afterMainIni;
+    // Runs the steps in order; an error ends the run and goes to the caller.
+    void RunAfterMainIni() const override;
+    // Adds the step, or replaces the one of that name where it stands.
+    void SetAfterMainIniStep(const std::string& name, std::function<void()> step);
+    void RemoveAfterMainIniStep(std::string_view name);
 
     // The main window's chart database list for [SelectedChartDBs]: (entry text, checked).
     std::function<std::vector<std::pair<std::string, bool>>()> chartDbList;
-
-    // Run before the block is saved: copy live values of the windows into the block and the
-    // globals (copy-from date, conning display, display mode, button states, wheel-over...).
-    std::vector<std::function<void(SettingsBlock_typ&)>> copyLiveValues;
 
     // Steps of SaveSettings after the ini file.
     std::function<void()> saveBearings;
@@ -85,15 +117,21 @@ struct SettingsHooks {
     // object store). Each step must itself be safe to run twice.
     std::vector<std::pair<std::string, std::function<void()>>> releaseSteps;
 
-    const ExternalSetting* Find(std::string_view section, std::string_view key) const;
-    const SectionHandler* Section(std::string_view name) const;
-    void Show(const OperatorMessage& message) const;
+    const ExternalSetting* Find(std::string_view section, std::string_view key) const override;
+    const SectionHandler* Section(std::string_view name) const override;
+    void Show(const OperatorMessage& message) const override;
+    void StartRouteController(int kind) const override;
+    bool RouteControllerIsBrunvoll() const override;
+    std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
+    void SaveBearings() const override;
+    std::optional<int> ChartEngineVersion() const override;
+    void SaveDisplayConfigs() const override;
+    void RestoreSystemColours() const override;
+    void ReleaseDevices() const override;
 
     // Runs one step of an owner; an error is logged under `where` and does not stop the caller.
     static void RunStep(std::string_view where, const std::string& name, const std::function<void()>& step);
 };
 
-// The program's hooks.
-SettingsHooks& GlobalSettingsHooks();
 
 }  // namespace korvan::core

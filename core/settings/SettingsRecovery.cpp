@@ -5,7 +5,7 @@
 
 namespace korvan::core {
 
-bool HandleErrorWhileApplyingSettings(const std::filesystem::path& folder, const SettingsHooks& hooks)
+bool HandleErrorWhileApplyingSettings(const std::filesystem::path& folder, const ProgramForSettings& hooks)
 {
     if (SettingsStatus != 99) return false;
     hooks.Show({"Loading defaut. RESTART KORVAN !", "Corrupted setup parameters", MessageIcon::Error});

@@ -12,6 +12,6 @@ namespace korvan::core {
 // the operator is told "Loading defaut. RESTART KORVAN !" ("Corrupted setup parameters") and
 // "dta4.res" is kept aside as "dta4.res.bad", so that the next start uses defaults. Returns
 // whether it handled the error (false: the caller reports it in its usual way).
-bool HandleErrorWhileApplyingSettings(const std::filesystem::path& folder, const SettingsHooks& hooks);
+bool HandleErrorWhileApplyingSettings(const std::filesystem::path& folder, const ProgramForSettings& hooks);
 
 }  // namespace korvan::core

@@ -38,6 +38,7 @@ using KeyDriverWindow = void (*)(uint32_t);            // "_SHnd1": the applicat
 using PositionLinkPut = void (*)(int32_t, int32_t);    // "_TPutWPos"
 using EventLogPut = void (*)(const char*);             // "_tePutMessage": zero-terminated text
 using DriverStatus = int32_t (*)();                    // "_QELDGetStat", "_TKKBGetStat", "_TKKB2GetStat"
+using KeypadPut = void (*)(const char*);               // "_QELDPutString": zero-terminated command text
 
 // The entry points found, by entry name ("_S4UB", "_TPutWPos", "_QELDGetStat", ...); an entry
 // that is missing, or whose library is missing, is absent.

@@ -13,6 +13,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/CoreNeeds.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
 #include "core/settings/IniGlobals.h"
@@ -30,10 +31,6 @@ namespace korvan::core {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr const char* kWhere = "InitApplication";
-
 ScreenSize PrimaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -41,19 +38,20 @@ ScreenSize PrimaryScreenSize()
     return ScreenSize{screen->geometry().width(), screen->geometry().height()};
 }
 
-void RunHook(const std::string& name, const std::function<void()>& step)
+namespace {
+
+constexpr const char* kWhere = "InitApplication";
+
+void RunStep(const std::string& name, const std::function<void()>& step)
 {
-    if (step) SettingsHooks::RunStep(kWhere, name, step);
+    SettingsHooks::RunStep(kWhere, name, step);
 }
 
 // The warning of a screen below 1280 x 1024; start-up goes on without the splash window.
-void WarnSmallScreen(const StartupHooks& hooks, ScreenSize screen)
+void WarnSmallScreen(const ProgramForStartup& program, ScreenSize screen)
 {
     DestroySplash();
-    if (hooks.mainWindowCentre) {
-        if (const std::optional<QPoint> centre = hooks.mainWindowCentre())
-            QCursor::setPos(centre->x() - 25, centre->y() + 60);
-    }
+    if (const std::optional<QPoint> centre = program.MainWindowCentre()) QCursor::setPos(centre->x() - 25, centre->y() + 60);
     char caption[64];
     std::snprintf(caption, sizeof caption, "Detecded screen resolution = %dx%d", screen.width, screen.height);
     vcl::ShowMessageBox("Resolution below 1280x1024 is not supported !", caption,
@@ -84,20 +82,25 @@ void SetObjectStorePaths(const fs::path& folder)
     ObjectStorePaths.aisinfo = win::ResolveNoCase(folder, "Replay/aisinfo");
 }
 
-void SetOwnAddress(const StartupHooks& hooks)
+void SetOwnAddress(ProgramForStartup& program)
 {
-    const std::vector<std::string> addresses = hooks.hostAddresses ? hooks.hostAddresses() : HostAddresses();
+    const std::vector<std::string> addresses = program.HostAddresses();
     const std::string address = ChooseOwnAddress(addresses);
     if (address.empty()) return;  // the text keeps its value
     win::Trace(kWhere, "own address " + address);
-    if (hooks.setOwnAddress) hooks.setOwnAddress(address);
+    program.SetOwnAddress(address);
 }
 
 }  // namespace
 
-void InitApplication() { InitApplication(GlobalStartupHooks(), GlobalSettingsHooks()); }
+void InitApplication()
+{
+    ProgramForStartup* program = StartupFor(kWhere);
+    const ProgramForSettings* settings = SettingsFor(kWhere);
+    if (program && settings) InitApplication(*program, *settings);
+}
 
-void InitApplication(const StartupHooks& hooks, const SettingsHooks& settings)
+void InitApplication(ProgramForStartup& program, const ProgramForSettings& settings)
 {
     // The program folder becomes the current folder.
     const fs::path folder = win::ProgramFolder();
@@ -106,46 +109,44 @@ void InitApplication(const StartupHooks& hooks, const SettingsHooks& settings)
     if (ec) win::LogError(kWhere, "cannot enter the program folder " + folder.string() + ": " + ec.message());
     if (ProgramEnding) return;
 
-    RunHook("chart loading", hooks.initializeChartLoading);
+    RunStep("chart loading", [&] { program.InitializeChartLoading(); });
     if (ProgramEnding) return;
     // (There is no COM runtime to initialise here.)
 
     ObjectIdBase = ObjectIdBaseOf(InstallationNumber);
     RefreshPcClock();
     ClearSensorIecSources();
-    RunHook("track selection", hooks.clearTrackSelection);
+    RunStep("track selection", [&] { program.ClearTrackSelection(); });
 
-    const ScreenSize screen = hooks.screenSize ? hooks.screenSize() : PrimaryScreenSize();
+    const ScreenSize screen = program.Screen();
     ScreenWidth = screen.width;
     ScreenHeight = screen.height;
-    if (ScreenBelowMinimum(screen)) WarnSmallScreen(hooks, screen);
+    if (ScreenBelowMinimum(screen)) WarnSmallScreen(program, screen);
 
     CreateWorkingFolders(folder);
-    for (const auto& [name, step] : hooks.startValues) RunHook(name, step);
+    for (const auto& [name, step] : program.StartValues()) RunStep(name, step);
 
     SetSplashStatus("Load libraries");
-    LoadDriverLibraries(hooks.driverLoader ? *hooks.driverLoader : SystemDriverLoader(), ApplicationWindow);
+    LoadDriverLibraries(program.DriverLoader(), ApplicationWindow);
     SaveSystemColours();
     SetObjectStorePaths(folder);
 
     SetSplashStatus("Init Db");
-    RunHook("object store", hooks.openObjectStore);
+    RunStep("object store", [&] { program.OpenObjectStore(); });
 
     LoadSettingsBlock(folder, SettingsBlock);
-    RunHook("bearing list", hooks.loadBearings);
+    RunStep("bearing list", [&] { program.LoadBearings(); });
     LoadMainIni(folder, settings, screen);
 
-    if (hooks.loadDisplayConfiguration && CurrentChartEngineVersion() >= 502) {
+    if (CurrentChartEngineVersion() >= 502) {
         for (int i = 0; i <= 4; ++i)
-            RunHook("display configuration " + std::to_string(i), [&] { hooks.loadDisplayConfiguration(i); });
+            RunStep("display configuration " + std::to_string(i), [&] { program.LoadDisplayConfiguration(i); });
     }
-    if (hooks.showSafetyTexts) {
-        const SafetyEditTexts texts = MakeSafetyEditTexts(SettingsBlock);
-        RunHook("safety texts", [&] { hooks.showSafetyTexts(texts); });
-    }
+    const SafetyEditTexts texts = MakeSafetyEditTexts(SettingsBlock);
+    RunStep("safety texts", [&] { program.ShowSafetyTexts(texts); });
     FinishSettingsLoad();
-    SetOwnAddress(hooks);
-    RunHook("docking colours", hooks.applyDockingColours);
+    SetOwnAddress(program);
+    RunStep("docking colours", [&] { program.ApplyDockingColours(); });
 
     InitialisationDone = true;
 }

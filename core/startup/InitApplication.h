@@ -15,14 +15,17 @@
 #include "core/settings/IniKeyTable.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
+#include "core/startup/StartupNeeds.h"
 
 namespace korvan::core {
 
-// With the program's hooks. On return InitialisationDone tells whether start-up went through
-// (it stays clear when the program is ending).
+// With the program's start-up side connected to the core. On return InitialisationDone tells
+// whether start-up went through (it stays clear when the program is ending).
 void InitApplication();
-void InitApplication(const StartupHooks& startup, const SettingsHooks& settings);
+void InitApplication(ProgramForStartup& program, const ProgramForSettings& settings);
+
+// The primary screen's size (empty without a screen).
+ScreenSize PrimaryScreenSize();
 
 // The working folders made in the program folder at start.
 inline constexpr const char* kWorkingFolders[] = {"Log", "Temp", "Data", "Info", "Screens", "Replay", "Data_A"};

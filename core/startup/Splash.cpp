@@ -10,10 +10,12 @@
 #include <QShowEvent>
 
 #include <cmath>
+#include <optional>
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
+#include "core/CoreNeeds.h"
+#include "core/startup/StartupNeeds.h"
 
 namespace korvan::core {
 
@@ -74,7 +76,7 @@ void TfrmSplash::SetStatusText(const std::string& text)
 
 void TfrmSplash::FormShow(QObject*)
 {
-    if (const auto& detect = GlobalStartupHooks().detectComponentVersions) detect();
+    if (ProgramForStartup* program = StartupFor("TfrmSplash::FormShow")) program->DetectComponentVersions();
     txVer->setText(QString::fromStdString(SplashVersionText(CurrentChartEngineVersion())));
 }
 
@@ -164,8 +166,9 @@ void DestroySplash()
 
 int CurrentChartEngineVersion()
 {
-    const auto& version = GlobalSettingsHooks().chartEngineVersion;
-    return version ? version() : 402;  // the start value until the detection ran
+    const ProgramForSettings* settings = ConnectedCoreNeeds().settings;
+    const std::optional<int> version = settings ? settings->ChartEngineVersion() : std::nullopt;
+    return version.value_or(402);  // the start value until the detection ran
 }
 
 }  // namespace korvan::core

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "alerts/AlarmManager.h"
+#include "core/CoreNeeds.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
 #include "mainwindow/TForm1.h"
@@ -110,7 +111,6 @@ class TForm1Sentences : public StartupTest {
 protected:
     TForm1Sentences()
     {
-        core::GlobalStartupHooks() = startup;
         home().write("Brisline.ini",
                      "[NmeaPort]\nconning_ip=1\nport_alarm=1\nport_active_1=1\nport_active_2=1\n"
                      "sensor_port_1=1\nsensor_id_1=1\nsensor_port_3=1\nsensor_id_3=10\n"
@@ -118,7 +118,9 @@ protected:
                      "[ShipData]\nalarm_com_type=2\n"
                      "[Setup]\ntc_ap_type=3\nfuruno_net_own_ip=127.0.0.1\n[Options]\necdis_id=B\n");
     }
-    ~TForm1Sentences() override { core::GlobalStartupHooks() = core::StartupHooks{}; }
+    ~TForm1Sentences() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
+    // The main window's first tick runs the start-up with the test's start-up side.
+    void UseTestStartup() { core::Connect(static_cast<core::ProgramForStartup*>(&startup)); }
 
     // Runs the 100 ms pass until `done` holds, handing events to the servers in between.
     template <class Done>
@@ -137,6 +139,7 @@ protected:
 TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread)
 {
     auto form = std::make_unique<TForm1>();
+    UseTestStartup();
     form->WSocketServer1->Port = 0;  // a free port instead of 2000
     core::WindowsCreated = true;
     form->iTimers1Timer3(nullptr);  // start-up, the settings stage and the first second
@@ -179,8 +182,11 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
     ASSERT_TRUE(conningSeen()) << received;
     // Every sentence the client got is whole and carries its checksum; the station letter ends
     // the conning sentence.
-    for (const std::string& sentence : WholeSentences(received))
-        if (sentence.rfind("$PZRVC,", 0) == 0) EXPECT_NE(sentence.find(",B*"), std::string::npos) << sentence;
+    for (const std::string& sentence : WholeSentences(received)) {
+        if (sentence.rfind("$PZRVC,", 0) == 0) {
+            EXPECT_NE(sentence.find(",B*"), std::string::npos) << sentence;
+        }
+    }
 
     form.reset();  // the exit: threads stopped, servers and ports closed
     EXPECT_EQ(sentences::ComOutThread(), nullptr);
@@ -191,6 +197,7 @@ TEST_F(TForm1Sentences, ASensorFixReachesTheConningClientsThroughTheOutputThread
 TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
 {
     auto form = std::make_unique<TForm1>();
+    UseTestStartup();
     form->WSocketServer1->Port = 0;
     core::WindowsCreated = true;
     form->iTimers1Timer3(nullptr);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/test/StartupFixture.h"
 #include "platform/vcl/MultiTimer.h"
@@ -20,14 +21,10 @@ int32_t KeyboardAbsent() { return 0; }
 
 class TForm1Test : public StartupTest {
 protected:
-    TForm1Test()
-    {
-        // The main window's first tick runs the program's start-up with its hooks.
-        core::GlobalStartupHooks().driverLoader = &loader;
-        core::GlobalStartupHooks().screenSize = [] { return core::ScreenSize{1280, 1024}; };
-        core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
-    }
-    ~TForm1Test() override { core::GlobalStartupHooks() = core::StartupHooks{}; }
+    // The main window's first tick runs the start-up with the test's start-up side in place of
+    // the program's.
+    void UseTestStartup() { core::Connect(static_cast<core::ProgramForStartup*>(&startup)); }
+    ~TForm1Test() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
 };
 
 TEST_F(TForm1Test, FoundOnTheBusByClassAndCaption)
@@ -49,6 +46,7 @@ TEST_F(TForm1Test, ShowSwitchesOnOnlyTheOneSecondTimer)
 TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
 {
     TForm1 form;
+    UseTestStartup();
     core::frmSplash = new core::TfrmSplash();
     core::frmSplash->show();
 
@@ -68,8 +66,9 @@ TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
 TEST_F(TForm1Test, EndingProgramStopsTheFirstTick)
 {
     TForm1 form;
+    UseTestStartup();
     core::WindowsCreated = true;
-    core::GlobalStartupHooks().initializeChartLoading = [] { core::ProgramEnding = true; };
+    startup.initializeChartLoading = [] { core::ProgramEnding = true; };
     form.iTimers1Timer3(nullptr);
     EXPECT_FALSE(form.ManagersCreated);
     EXPECT_FALSE(core::StartupComplete);

@@ -12,12 +12,7 @@
 namespace korvan::routefiles {
 namespace {
 
-// The step that was registered after the main ini before the library's.
-std::function<void()>& PreviousAfterMainIni()
-{
-    static std::function<void()> previous;
-    return previous;
-}
+constexpr const char* kAfterMainIniStep = "route library";
 
 }  // namespace
 
@@ -40,31 +35,26 @@ void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
     SeedRecentTags(library, tags);
 }
 
-void ConnectRouteLibrarySettings(MultiRouteLibrary& library, TextTagManager& tags)
+void ConnectRouteLibrarySettings(core::SettingsHooks& hooks, MultiRouteLibrary& library, TextTagManager& tags)
 {
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
     hooks.sections[kRouteLibSection] = core::SectionHandler{
         [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
         [&library, &tags](win::IniFile& ini) {
             SeedRecentTags(library, tags);
             library.SaveSettings(&ini, kRouteLibSection);
         }};
-    PreviousAfterMainIni() = std::move(hooks.afterMainIni);
     // The folder tree is read once per run, at the first settings load.
-    hooks.afterMainIni = [&library, &tags, started = false]() mutable {
-        if (const auto& previous = PreviousAfterMainIni()) previous();
+    hooks.SetAfterMainIniStep(kAfterMainIniStep, [&library, &tags, started = false]() mutable {
         if (started) return;
         started = true;
         StartRouteLibrary(library, tags);
-    };
+    });
 }
 
-void DisconnectRouteLibrarySettings()
+void DisconnectRouteLibrarySettings(core::SettingsHooks& hooks)
 {
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
     hooks.sections.erase(kRouteLibSection);
-    hooks.afterMainIni = std::move(PreviousAfterMainIni());
-    PreviousAfterMainIni() = nullptr;
+    hooks.RemoveAfterMainIniStep(kAfterMainIniStep);
 }
 
 }  // namespace korvan::routefiles

@@ -5,6 +5,10 @@
 // load of the run only). An empty recent-tag list is then seeded with the library's most
 // frequent tags and saved; the settings save seeds it the same way.
 
+namespace korvan::core {
+struct SettingsHooks;
+}
+
 namespace korvan::routefiles {
 
 class MultiRouteLibrary;
@@ -12,11 +16,12 @@ class TextTagManager;
 
 inline constexpr const char* kRouteLibSection = "RouteLib";
 
-// Registers with the program's settings hooks; the step that ran after the main ini before
-// (the network settings) still runs first.
-void ConnectRouteLibrarySettings(MultiRouteLibrary& library, TextTagManager& tags);
+// Registers the [RouteLib] section and the library's step after the main ini with the
+// program's settings record (after the steps registered before it, such as the network
+// settings).
+void ConnectRouteLibrarySettings(core::SettingsHooks& settings, MultiRouteLibrary& library, TextTagManager& tags);
 // Removes the registration (the owner calls it before the library goes).
-void DisconnectRouteLibrarySettings();
+void DisconnectRouteLibrarySettings(core::SettingsHooks& settings);
 
 // Scan, load and connect once when enabled, then seed an empty recent-tag list.
 void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags);

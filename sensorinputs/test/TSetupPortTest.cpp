@@ -15,7 +15,7 @@
 
 #include "core/colours/SysColours.h"
 #include "core/frame/WinXPLook.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -31,7 +31,7 @@ namespace korvan::sensorinputs {
 namespace {
 
 // The main window as the sensor inputs window sees it.
-struct FakeMainWindow : core::MainWindowLink {
+struct FakeMainWindow : core::test::NeutralMainWindow {
     int32_t height = 0;
     bool videoShown = false;
     bool position1 = true;
@@ -59,12 +59,12 @@ struct SetupPortFixture : ::testing::Test {
         std::memset(&core::SettingsBlock, 0, sizeof core::SettingsBlock);
         core::SensorTimeouts.fill(-1);
         core::PrimaryPositionSource = 0;
-        core::SetMainWindowLink(&main);
+        core::Connect(static_cast<core::MainWindowForCore*>(&main));
         w = std::make_unique<TSetupPort>();
     }
     void TearDown() override {
         w.reset();
-        core::SetMainWindowLink(nullptr);
+        core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
         core::SettingsBlock = savedBlock;
         core::IniGlobals = savedIni;
         core::SensorTimeouts = savedTimeouts;

@@ -10,7 +10,7 @@
 #include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -164,7 +164,7 @@ int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p) {
     Arpa_typ& own2000 = TargetTable[kOwnShipSlot];
     own2000.Static = s;
     CopyFixedText(own2000.Name, sizeof own2000.Name, s.ShipName);
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     if (links.TargetWindowVisible() && links.SelectedTarget() == kOwnShipSlot) links.ShowTarget(kOwnShipSlot);
     return 0;
 }
@@ -353,10 +353,11 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution) {
             ps.talker = 10;
             ps.quality = 9;
             ps.modeLetter = ' ';
-            const SentenceHooks& hooks = GlobalSentenceHooks();
-            const int inUse = hooks.positionSensorInUse ? hooks.positionSensorInUse() : 0;
+            const MainWindowForSentences* window = MainWindowFor("DecodeAisPosition");
+            const int inUse = window ? window->PositionSensorInUse() : 0;
             if (inUse == sensor && TargetInputs.OutputClientConnected) {
-                const UtcClockTime now = hooks.readUtcClock ? hooks.readUtcClock() : UtcClockTime{};
+                const ClockForSentences* clock = ClockFor("DecodeAisPosition");
+                const UtcClockTime now = clock ? clock->ReadUtcClock() : UtcClockTime{};
                 OwnShipSensors.utcHour = now.hour;
                 OwnShipSensors.utcMinute = now.minute;
                 OwnShipSensors.utcSecond = now.second;
@@ -373,16 +374,19 @@ void ReceiveAisTextMessage(int32_t mmsi, bool addressed, const std::string& text
         if (slot.Dynamic.Mmsi != static_cast<uint32_t>(mmsi)) continue;
         const uint8_t cls = slot.Dynamic.StationType;
         if (cls >= 30 && cls <= 39) CopyFixedText(slot.Name, 33, text.c_str());
-        if (cls != 0) GetTargetLinks().AddAisMessage(static_cast<uint32_t>(mmsi), cls, addressed, text);
+        if (cls != 0) ConnectedTargetLinks().AddAisMessage(static_cast<uint32_t>(mmsi), cls, addressed, text);
         return;
     }
 }
+
+bool AisDataSeen = false;
 
 int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload) {
     const int type = payload.MessageType();
     if (source == kAisVdo && type > 3 && type != 5) return 0;
     const int minimum = AisMinimumBits(type);
     if (minimum == 0 || payload.BitCount() < minimum) return 0;
+    AisDataSeen = true;
     Report().SourceFlags = static_cast<uint8_t>(channel);
     // Messages other than 1-3, 4 and 5 from an MMSI of 0 are not stored.
     if (source == kAisVdm && type >= 8 && payload.ReadPayloadBits(8, 30) == 0) return 0;

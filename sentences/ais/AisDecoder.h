@@ -26,6 +26,10 @@ enum class AisResolution {
     ThousandthMinute,     // 25-bit longitude, 24-bit latitude (met/hydro)
 };
 
+// Set when the first AIS message is decoded; never cleared while the program runs (the alert
+// manager raises the lost-AIS-sensor alert only once AIS data were seen).
+extern bool AisDataSeen;
+
 // Decodes the message; channel is the radio channel letter of the sentence. VDM: the result of
 // the target store (2 when a target was stored or updated), else 0. VDO: 1 when an own position
 // report carried a valid position, else 0.

@@ -86,7 +86,7 @@ int32_t DecodeMetHydro(const AisPayload& p, char channel) {
     const uint32_t rawLon = fi11 ? p.ReadPayloadBits(80, 25) : p.ReadPayloadBits(56, 25);
     const uint32_t key = MetHydroStationKey(mmsi, rawLat, rawLon);
 
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     // A station without a stored block starts from an empty one, never from another station's.
     std::memset(MetHydroBlock, 0, sizeof MetHydroBlock);
     const bool existed = links.ReadMetHydroBlock(key, MetHydroBlock);

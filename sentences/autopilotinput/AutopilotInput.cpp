@@ -7,7 +7,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilotinput/ObservedBearing.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -29,11 +29,6 @@ int32_t TrackModeCountdown = 0;
 int32_t trackWarningPending = 0;
 int32_t AutopilotPanelState = 0;
 
-AutopilotInputHooks& GlobalAutopilotInputHooks() {
-    static AutopilotInputHooks hooks;
-    return hooks;
-}
-
 void ResetAutopilotInput() {
     AutopilotModeLetter = '-';
     AutopilotStatusA = {};
@@ -49,16 +44,10 @@ namespace {
 
 constexpr int kStatusSeconds = 20;
 
-AutopilotInputHooks& Hooks() { return GlobalAutopilotInputHooks(); }
+NoProgramForAutopilotInput noProgram;
+ProgramForAutopilotInput* connected = nullptr;
 
-template <typename R>
-R Ask(const std::function<R()>& f, R absent) {
-    return f ? f() : absent;
-}
-template <typename... A, typename... B>
-void Tell(const std::function<void(A...)>& f, B&&... args) {
-    if (f) f(std::forward<B>(args)...);
-}
+ProgramForAutopilotInput& Ap() { return connected ? *connected : noProgram; }
 
 int ApType() { return core::SettingsBlock.tc_ap_type; }
 bool OnAutopilotPort(const DecodeContext& c) { return TrackControlIsOn() && AcceptedFor(c, kSlotAutopilot); }
@@ -73,24 +62,24 @@ float Degrees360(float value) {
 }
 
 void Panel(const std::string& text, ApPanelColours colours) {
-    if (!text.empty()) Tell(Hooks().setModePanelText, text);
-    Tell(Hooks().setModePanelColours, colours);
+    if (!text.empty()) Ap().SetModePanelText(text);
+    Ap().SetModePanelColours(colours);
     AutopilotPanelState = static_cast<int32_t>(colours);
 }
 void Colours(ApPanelColours colours) { Panel({}, colours); }
 
-void CeblCourse(float course) { Tell(Hooks().setCeblCourseTenths, ClampedInt(std::round(course * 10.0), INT_MIN, INT_MAX)); }
-void CeblTurn(float turn) { Tell(Hooks().setCeblTurnHundredths, ClampedInt(std::round(turn * 100.0), INT_MIN, 1000)); }
+void CeblCourse(float course) { Ap().SetCeblCourseTenths(ClampedInt(std::round(course * 10.0), INT_MIN, INT_MAX)); }
+void CeblTurn(float turn) { Ap().SetCeblTurnHundredths(ClampedInt(std::round(turn * 100.0), INT_MIN, 1000)); }
 
 // $IICTS: the autopilot's course to steer.
 void OnCts(DecodeContext& c, const SentenceFields& f) {
     float course = 0.0f;
     if (!OnAutopilotPort(c) || !Finite(f, 1, course)) return;
     AutopilotStatusA.courseToSteer = course;
-    if (!Ask(Hooks().apWindowShowing, false)) {
+    if (!Ap().ApWindowShowing()) {
         AutopilotSetCourse = course;
-    } else if (!Ask(Hooks().apCourseChangePending, false)) {
-        Tell(Hooks().showApSetCourse, course);
+    } else if (!Ap().ApCourseChangePending()) {
+        Ap().ShowApSetCourse(course);
     }
 }
 
@@ -99,10 +88,10 @@ void OnAdrt(DecodeContext& c, const SentenceFields& f) {
     float rate = 0.0f;
     if (!OnAutopilotPort(c) || !Finite(f, 1, rate)) return;
     AutopilotStatusA.setRate = rate;
-    if (!Ask(Hooks().apWindowShowing, false)) {
+    if (!Ap().ApWindowShowing()) {
         AutopilotSetRate = rate;
-    } else if (Ask(Hooks().apSliderIdle, false)) {
-        Tell(Hooks().moveApRateSlider, ClampedInt(rate, INT_MIN, INT_MAX));
+    } else if (Ap().ApSliderIdle()) {
+        Ap().MoveApRateSlider(ClampedInt(rate, INT_MIN, INT_MAX));
     }
 }
 
@@ -138,13 +127,13 @@ void OnSteeringReport(DecodeContext& c, const SentenceFields& f) {
     s.turnValue = firstValid ? first : -1.0f;
     s.secondValue = f.Letter(4) == 'A' ? second : -1.0f;
     s.course = Degrees360(a + b);
-    if (!Ask(Hooks().ceblOwnShipMode, false)) return;
+    if (!Ap().CeblOwnShipMode()) return;
     if (firstValid) {
-        Tell(Hooks().ceblUpdateOwnShip, s.course, s.turnValue);
+        Ap().CeblUpdateOwnShip(s.course, s.turnValue);
         CeblCourse(s.course);
         CeblTurn(s.turnValue);
     } else {
-        Tell(Hooks().ceblUpdateOwnShip, s.course, Ask(Hooks().ceblTurn, 0.0f));
+        Ap().CeblUpdateOwnShip(s.course, Ap().CeblTurn());
         CeblCourse(s.course);
     }
 }
@@ -167,52 +156,51 @@ bool CertificationMatches(std::string_view code) {
 }
 
 void AutopilotStatus(const SentenceFields& f, char status, char letter) {
-    AutopilotInputHooks& h = Hooks();
     SetSensorTimeout(kTimeoutAutopilotStatus, kStatusSeconds);
     const char before = AutopilotModeLetter;
     if (status == 'A') {
         if (!CertificationMatches(f.Text(8))) {
             if (AutopilotModeLetter != 'X') {
-                Tell(h.enableTrackButton, false);
-                if (AutopilotModeLetter == 'T') Tell(h.pressHeadingButton);
+                Ap().EnableTrackButton(false);
+                if (AutopilotModeLetter == 'T') Ap().PressHeadingButton();
                 AutopilotModeLetter = 'X';
                 Panel("AP not IECed2", ApPanelColours::NotCertified);
             }
-        } else if (letter != AutopilotModeLetter && Ask(h.startupFinished, true)) {
+        } else if (letter != AutopilotModeLetter && Ap().StartupFinished()) {
             AutopilotModeLetter = letter;
             Panel(PanzModeText(letter), letter == 'T' ? ApPanelColours::Track : ApPanelColours::Window);
             if (letter == 'H') {
-                Tell(h.enableTrackButton, false);
-                Tell(h.enableHeadingButton, false);
+                Ap().EnableTrackButton(false);
+                Ap().EnableHeadingButton(false);
             }
-            if (letter != 'E') Tell(h.showApWindow, false);
-            if (letter != 'C' && letter != 'D' && letter != 'H' && letter != 'E') Tell(h.enableHeadingButton, true);
-            if (letter == 'T' || letter == 'D') Tell(h.enableTrackButton, false);
+            if (letter != 'E') Ap().ShowApWindow(false);
+            if (letter != 'C' && letter != 'D' && letter != 'H' && letter != 'E') Ap().EnableHeadingButton(true);
+            if (letter == 'T' || letter == 'D') Ap().EnableTrackButton(false);
         }
     } else if (AutopilotModeLetter != 'V') {
         AutopilotModeLetter = 'V';
         Panel("Not ready", ApPanelColours::Window);
-        Tell(h.enableTrackButton, false);
-        Tell(h.enableHeadingButton, false);
-        Tell(h.showApWindow, false);
+        Ap().EnableTrackButton(false);
+        Ap().EnableHeadingButton(false);
+        Ap().ShowApWindow(false);
     }
     const char now = AutopilotModeLetter;
     if (ApType() == 2) {
-        const SentenceHooks& alerts = GlobalSentenceHooks();
+        AlertsForSentences* alerts = AlertsFor("AutopilotStatus");
         if (before == 'T' && now != 'T' && RouteChangeCountdown < 1) {
-            Tell(alerts.rectifyAlert, kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
+            if (alerts) alerts->RectifyAlert(kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
             if (now == 'V' || now == 'X') {
-                Tell(alerts.raiseAlert, kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
-            } else if (now != 'H' && now != 'O' && Ask(h.headingRequestCountdown, -1) < 0) {
+                if (alerts) alerts->RaiseAlert(kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+            } else if (now != 'H' && now != 'O' && Ap().HeadingRequestCountdown() < 0) {
                 trackWarningPending = 3;
             }
         }
         int distance = 0;
         if (!f.Integer(9, distance)) distance = 0;
-        Tell(h.updateWheelOverDistance, now == 'T', distance);
-        if (now == 'T' && f.Letter(6) == 'A') Tell(h.advanceTrackConfirmation);
+        Ap().UpdateWheelOverDistance(now == 'T', distance);
+        if (now == 'T' && f.Letter(6) == 'A') Ap().AdvanceTrackConfirmation();
     }
-    if (now == 'E' && !Ask(h.apWindowShowing, false)) Tell(h.showApWindow, true);
+    if (now == 'E' && !Ap().ApWindowShowing()) Ap().ShowApWindow(true);
 }
 
 // $PANZSTA: the autopilot's status, steering mode and certification code.
@@ -220,7 +208,7 @@ void OnStatus(DecodeContext& c, const SentenceFields& f) {
     const char status = f.Letter(1);
     const char letter = f.Letter(2);
     if (TrackControlIsOn() && core::SensorTimeouts[kTimeoutAutopilotStatus] == -1 && letter == 'T') {
-        Tell(Hooks().pressHeadingButton);
+        Ap().PressHeadingButton();
     }
     if (status != 'A' && status != 'V') return;
     const bool autopilot = OnAutopilotPort(c);
@@ -234,7 +222,7 @@ void OnStatus(DecodeContext& c, const SentenceFields& f) {
     if (status == 'A') {
         if (!CertificationMatches(f.Text(8))) {
             AutopilotStatusB.mode = 'X';
-        } else if (letter != AutopilotStatusB.mode && Ask(Hooks().startupFinished, true)) {
+        } else if (letter != AutopilotStatusB.mode && Ap().StartupFinished()) {
             AutopilotStatusB.mode = letter;
         }
     } else {
@@ -252,14 +240,14 @@ void OnPanzS(DecodeContext& c, const SentenceFields& f) {
 void OnPessa(DecodeContext& c, const SentenceFields& f) {
     if (OnSecondUnit(c, {kKindPessFamilyA, kKindPessFamilyB})) {
         float course = 0.0f;
-        if (Finite(f, Ask(Hooks().ceblUseActive, false) ? 2 : 3, course) && Ask(Hooks().ceblOwnShipMode, false)) {
+        if (Finite(f, Ap().CeblUseActive() ? 2 : 3, course) && Ap().CeblOwnShipMode()) {
             course = Degrees360(course);
-            Tell(Hooks().ceblUpdateOwnShip, course, Ask(Hooks().ceblTurn, 0.0f));
+            Ap().CeblUpdateOwnShip(course, Ap().CeblTurn());
             CeblCourse(course);
         }
     }
-    if (TrackControlIsOn() && ApType() == 4 && Ask(Hooks().emriEnabled, false)) {
-        Tell(Hooks().emriParsePessa, std::string(c.raw));
+    if (TrackControlIsOn() && ApType() == 4 && Ap().EmriEnabled()) {
+        Ap().EmriParsePessa(std::string(c.raw));
     }
 }
 
@@ -283,7 +271,7 @@ PessdText Type1Text(const std::string& L) {
     }
     if (l2 == 'R') {
         if (l5 == 'C') return {"Mode change", 'C'};
-        return {Ask(Hooks().turnInProgress, false) ? "TRACK TURN" : "TRACK HEADING", 'T',
+        return {Ap().TurnInProgress() ? "TRACK TURN" : "TRACK HEADING", 'T',
                 l5 == 'T' ? ApPanelColours::Track : ApPanelColours::Window};
     }
     return {};
@@ -312,12 +300,11 @@ PessdText Type4Text(const std::string& L) {
 
 // $PESSD: the turn radius for the curved EBL and the steering mode letters.
 void OnPessd(DecodeContext& c, const SentenceFields& f) {
-    AutopilotInputHooks& h = Hooks();
     if (OnSecondUnit(c, {kKindPessFamilyA, kKindPessFamilyB})) {
         float radius = 0.0f;
-        if (Finite(f, 3, radius) && radius >= 0.1f && radius <= 9.99f && Ask(h.ceblOwnShipMode, false)) {
+        if (Finite(f, 3, radius) && radius >= 0.1f && radius <= 9.99f && Ap().CeblOwnShipMode()) {
             // The course of the curved EBL stays as it is.
-            Tell(h.ceblUpdateOwnShip, Ask(h.ceblCourse, 0.0f), radius);
+            Ap().CeblUpdateOwnShip(Ap().CeblCourse(), radius);
             CeblTurn(radius);
         }
         if (!(TrackControlIsOn() && (ApType() == 1 || ApType() == 4))) return;
@@ -325,7 +312,7 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
         return;
     }
     const int type = ApType();
-    if (type == 4 && Ask(h.emriEnabled, false) && h.emriParsePessd && !h.emriParsePessd(std::string(c.raw))) return;
+    if (type == 4 && Ap().EmriEnabled() && !Ap().EmriParsePessd(std::string(c.raw))) return;
     std::string L;
     for (int i = 9; i <= 13; ++i) {
         if (f.Text(i).size() != 1) return;
@@ -342,17 +329,18 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
         } else {
             Colours(t.colours);
         }
-        const bool trackReady = (L == "ALGIC" || L == "ALRIC") && Ask(h.routeMonitoringActive, false) &&
-                                Ask(h.primaryRouteActive, false) && RouteChangeCountdown == 0 && TrackModeCountdown == 0;
-        Tell(h.enableTrackButton, trackReady);
-        Tell(h.enableHeadingButton, l1 == 'A' && l2 == 'R' && l5 == 'T' && Ask(h.trackRequestCountdown, 0) == 0);
+        const bool trackReady = (L == "ALGIC" || L == "ALRIC") && Ap().RouteMonitoringActive() &&
+                                Ap().PrimaryRouteActive() && RouteChangeCountdown == 0 && TrackModeCountdown == 0;
+        Ap().EnableTrackButton(trackReady);
+        Ap().EnableHeadingButton(l1 == 'A' && l2 == 'R' && l5 == 'T' && Ap().TrackRequestCountdown() == 0);
     } else if (type == 4) {
         if ((l1 == 'H' || l2 == 'L') && TrackModeCountdown > 0) {
             TrackModeCountdown = 0;
             RouteChangeCountdown = 1;
-            const SentenceHooks& alerts = GlobalSentenceHooks();
-            Tell(alerts.rectifyAlert, kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
-            Tell(alerts.raiseAlert, kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+            if (AlertsForSentences* alerts = AlertsFor("AutopilotStatus")) {
+                alerts->RectifyAlert(kAlertSwitchToHeadingKey, kAlertSwitchToHeading);
+                alerts->RaiseAlert(kAlertTrackControlStoppedKey, kAlertTrackControlStopped, std::string{});
+            }
         }
         if (l2 == 'R' && TrackModeCountdown > 0) TrackModeCountdown = 10;
         const PessdText t = Type4Text(L);
@@ -363,12 +351,12 @@ void OnPessd(DecodeContext& c, const SentenceFields& f) {
             Colours(t.colours);
         }
         if (l1 == 'H' || l2 == 'L') {
-            Tell(h.enableTrackButton, false);
-            Tell(h.enableHeadingButton, false);
+            Ap().EnableTrackButton(false);
+            Ap().EnableHeadingButton(false);
         } else if (l2 == 'R') {
-            Tell(h.enableTrackButton, l5 != 'T' && Ask(h.routeMonitoringActive, false) && RouteChangeCountdown <= 0 &&
-                                          !Ask(h.turnInProgress, false));
-            Tell(h.enableHeadingButton, l5 == 'T');
+            Ap().EnableTrackButton(l5 != 'T' && Ap().RouteMonitoringActive() && RouteChangeCountdown <= 0 &&
+                                          !Ap().TurnInProgress());
+            Ap().EnableHeadingButton(l5 == 'T');
         }
     }
 }
@@ -384,5 +372,9 @@ void RegisterAutopilotInputHandlers() {
     RegisterSentenceHandler(kPESSD, &OnPessd);
     RegisterObservedBearingHandler();
 }
+
+void ConnectAutopilotInput(ProgramForAutopilotInput* program) { connected = program; }
+
+bool AutopilotInputConnected() { return connected != nullptr; }
 
 }  // namespace korvan::sentences

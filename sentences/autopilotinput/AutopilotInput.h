@@ -3,8 +3,8 @@
 // steering mode, set course, rate of turn and rudder, and the turn values of the curved EBL.
 // The handlers keep the autopilot values below, which the track-control and periodic output
 // send on; what they do to the main window, the autopilot window, the curved EBL and the EMRI
-// interface goes through AutopilotInputHooks, where an unset hook drops its part. Alerts go
-// through GlobalSentenceHooks().raiseAlert / rectifyAlert. Main thread only.
+// interface goes through the ProgramForAutopilotInput the composition root connects. Alerts go
+// through the alert manager connected to the sentence layer. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -47,48 +47,86 @@ constexpr int kAlertTrackControlStoppedKey = 1560;
 constexpr int kAlertSwitchToHeading = 562;
 constexpr int kAlertSwitchToHeadingKey = 1562;
 
-struct AutopilotInputHooks {
-    // --- main window ---
-    std::function<bool()> startupFinished;                       // unset: true
-    std::function<void(const std::string&)> setModePanelText;    // pnApMode caption
-    std::function<void(ApPanelColours)> setModePanelColours;     // pnApMode colour pair
-    std::function<void(bool)> enableTrackButton;                 // btnApTrack
-    std::function<void(bool)> enableHeadingButton;              // btnApHdg
-    std::function<void()> pressHeadingButton;                    // TForm1::btnApHdgClick
-    std::function<int()> headingRequestCountdown;                // unset: -1
-    std::function<int()> trackRequestCountdown;                  // unset: 0
-    std::function<bool()> routeMonitoringActive;
-    std::function<bool()> primaryRouteActive;                    // the primary route's state is 1
-    std::function<bool()> turnInProgress;
-    std::function<void()> advanceTrackConfirmation;              // its counter from 1 to 2
-    // A type-2 autopilot's status: the main window brings [MenuSetup] wol_dist up to date from
-    // the distance to the wheel-over point (whole metres) in track mode, else from udWheelover.
-    std::function<void(bool trackMode, int distanceMetres)> updateWheelOverDistance;
+// What the autopilot input needs of the program above it: the main window's autopilot panel
+// and buttons, the route monitor, the autopilot window, the curved EBL and the EMRI link.
+class ProgramForAutopilotInput {
+public:
+    virtual ~ProgramForAutopilotInput() = default;
+    virtual bool StartupFinished() const = 0;
+    virtual void SetModePanelText(const std::string& text) = 0;  // pnApMode caption
+    virtual void SetModePanelColours(ApPanelColours colours) = 0;  // pnApMode colour pair
+    virtual void EnableTrackButton(bool enabled) = 0;  // btnApTrack
+    virtual void EnableHeadingButton(bool enabled) = 0;  // btnApHdg
+    virtual void PressHeadingButton() = 0;  // TForm1::btnApHdgClick
+    virtual int HeadingRequestCountdown() const = 0;
+    virtual int TrackRequestCountdown() const = 0;
+    virtual bool RouteMonitoringActive() const = 0;
+    virtual bool PrimaryRouteActive() const = 0;  // the primary route's state is 1
+    virtual bool TurnInProgress() const = 0;
+    virtual void AdvanceTrackConfirmation() = 0;  // its counter from 1 to 2
+    virtual void UpdateWheelOverDistance(bool trackMode, int distanceMetres) = 0;
 
-    // --- autopilot window (TAPForm) ---
-    std::function<bool()> apWindowShowing;
-    std::function<void(bool)> showApWindow;
-    std::function<bool()> apCourseChangePending;    // a knob change not yet sent
-    std::function<void(float)> showApSetCourse;      // iSetCourse
-    std::function<bool()> apSliderIdle;              // no slider change, interaction countdown < 0
-    std::function<void(int)> moveApRateSlider;       // iSlider1 moved without counting as operator use
+    virtual bool ApWindowShowing() const = 0;
+    virtual void ShowApWindow(bool show) = 0;
+    virtual bool ApCourseChangePending() const = 0;  // a knob change not yet sent
+    virtual void ShowApSetCourse(float course) = 0;  // iSetCourse
+    virtual bool ApSliderIdle() const = 0;  // no slider change, interaction countdown < 0
+    virtual void MoveApRateSlider(int rate) = 0;  // iSlider1 moved without counting as operator use
 
-    // --- curved EBL ---
-    std::function<bool()> ceblOwnShipMode;           // enabled, shown and in mode 1
-    std::function<bool()> ceblUseActive;             // [CEBL] cebl_use_active
-    std::function<float()> ceblCourse;               // its present course, degrees
-    std::function<float()> ceblTurn;                 // its present turn value
-    // CEBLManager::UpdateOwnShip with course and turn, its distance unchanged.
-    std::function<void(float courseDeg, float turn)> ceblUpdateOwnShip;
-    std::function<void(int)> setCeblCourseTenths;    // udCEBLcrs, only on change
-    std::function<void(int)> setCeblTurnHundredths;  // udCEBLturn, only on change
+    virtual bool CeblOwnShipMode() const = 0;  // enabled, shown and in mode 1
+    virtual bool CeblUseActive() const = 0;  // [CEBL] cebl_use_active
+    virtual float CeblCourse() const = 0;  // its present course, degrees
+    virtual float CeblTurn() const = 0;  // its present turn value
+    virtual void CeblUpdateOwnShip(float courseDeg, float turn) = 0;
+    virtual void SetCeblCourseTenths(int tenths) = 0;  // udCEBLcrs, only on change
+    virtual void SetCeblTurnHundredths(int hundredths) = 0;  // udCEBLturn, only on change
 
-    // --- EMRI interface ---
-    std::function<bool()> emriEnabled;
-    std::function<void(const std::string& raw)> emriParsePessa;
-    std::function<bool(const std::string& raw)> emriParsePessd;  // false: refused
+    virtual bool EmriEnabled() const = 0;
+    virtual void EmriParsePessa(const std::string& raw) = 0;
+    virtual bool EmriParsePessd(const std::string& raw) = 0;  // false: refused
 };
-AutopilotInputHooks& GlobalAutopilotInputHooks();
+
+// A program without any of them: start-up finished, no heading or track request counting, no
+// route monitored, no windows; the EMRI link takes nothing and refuses nothing.
+class NoProgramForAutopilotInput : public ProgramForAutopilotInput {
+public:
+    bool StartupFinished() const override { return true; }
+    void SetModePanelText(const std::string&) override {}
+    void SetModePanelColours(ApPanelColours) override {}
+    void EnableTrackButton(bool) override {}
+    void EnableHeadingButton(bool) override {}
+    void PressHeadingButton() override {}
+    int HeadingRequestCountdown() const override { return -1; }
+    int TrackRequestCountdown() const override { return 0; }
+    bool RouteMonitoringActive() const override { return false; }
+    bool PrimaryRouteActive() const override { return false; }
+    bool TurnInProgress() const override { return false; }
+    void AdvanceTrackConfirmation() override {}
+    void UpdateWheelOverDistance(bool, int) override {}
+
+    bool ApWindowShowing() const override { return false; }
+    void ShowApWindow(bool) override {}
+    bool ApCourseChangePending() const override { return false; }
+    void ShowApSetCourse(float) override {}
+    bool ApSliderIdle() const override { return false; }
+    void MoveApRateSlider(int) override {}
+
+    bool CeblOwnShipMode() const override { return false; }
+    bool CeblUseActive() const override { return false; }
+    float CeblCourse() const override { return 0.0f; }
+    float CeblTurn() const override { return 0.0f; }
+    void CeblUpdateOwnShip(float, float) override {}
+    void SetCeblCourseTenths(int) override {}
+    void SetCeblTurnHundredths(int) override {}
+
+    bool EmriEnabled() const override { return false; }
+    void EmriParsePessa(const std::string&) override {}
+    bool EmriParsePessd(const std::string&) override { return true; }
+};
+
+// Connects the program's side (the composition root); NoProgramForAutopilotInput until then.
+void ConnectAutopilotInput(ProgramForAutopilotInput* program);
+bool AutopilotInputConnected();
 
 // RouteChangeCountdown (the short countdown after a route change) is the output's, in
 // sentences/output/OutputRequests.h.

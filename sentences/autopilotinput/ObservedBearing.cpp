@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/output/OutputRequests.h"
@@ -12,10 +13,6 @@ namespace korvan::sentences {
 float observedBearing = 0.0f;
 int32_t observationNumber = 0;
 
-ObservedBearingHooks& GlobalObservedBearingHooks() {
-    static ObservedBearingHooks hooks;
-    return hooks;
-}
 
 double ObservationDayFraction(int hour, int minute, double seconds, bool utc, long eastOfUtcSeconds) {
     const double base = utc ? static_cast<double>(eastOfUtcSeconds) / 86400.0 : 0.0;
@@ -61,12 +58,10 @@ void OnPolop(DecodeContext& c, const SentenceFields& f) {
         }
         return;
     }
-    const ObservedBearingHooks& h = GlobalObservedBearingHooks();
-    if (h.lopPageShowing && h.lopPageShowing()) {
-        if (h.addRadarLop) h.addRadarLop(number, std::string(f.Text(4)), day, bearing);
-    } else if (h.addBearing) {
-        h.addBearing(kBearingListSourceObserved, day);
-    }
+    MainWindowForSentences* window = MainWindowFor("OnPolop");
+    if (window == nullptr) return;
+    if (window->LopPageShowing()) window->AddRadarLop(number, std::string(f.Text(4)), day, bearing);
+    else window->AddBearing(kBearingListSourceObserved, day);
 }
 
 }  // namespace

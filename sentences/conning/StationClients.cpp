@@ -7,8 +7,8 @@
 #include "core/settings/IniGlobals.h"
 #include "platform/win/Trace.h"
 #include "sentences/NmeaChecksum.h"
-#include "sentences/SentenceHooks.h"
 #include "sentences/conning/ConningOutput.h"
+#include "sentences/input/InputReactions.h"
 #include "sentences/output/OutputLinks.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ports/PortTable.h"
@@ -21,7 +21,7 @@ void SendHeadingToClients() {
     const std::string sentence = HeadingSentence(OwnShipSensors.heading);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        GlobalOutputLinks().SendToOutputClients(sentence);
+        ConnectedOutputLinks().SendToOutputClients(sentence);
     } catch (const std::exception& e) {
         win::LogError("SendHeadingToClients", e.what());
     }
@@ -32,7 +32,7 @@ void ForwardSentencesToClients() {
     texts.swap(forwardingList);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        OutputLinks& links = GlobalOutputLinks();
+        OutputLinks& links = ConnectedOutputLinks();
         for (std::string& text : texts) {
             AppendNmeaChecksum(text);
             links.SendToAisClients(text);
@@ -44,11 +44,11 @@ void ForwardSentencesToClients() {
 
 void RegisterConningOutput() {
     SetOutputCycleHook(CycleHook::ConningOutput, ConningOutputStep);
-    SentenceHooks& hooks = GlobalSentenceHooks();
-    hooks.headingUpdated = [] {
+    InputReactions& reactions = ReadersInputReactions();
+    reactions.headingUpdated = [] {
         if (core::StartupComplete && TargetInputs.OutputClientConnected) SendHeadingToClients();
     };
-    hooks.forwardCollectedSentences = [] {
+    reactions.forwardCollectedSentences = [] {
         if (core::StartupComplete && TargetInputs.AisClientConnected) ForwardSentencesToClients();
         else forwardingList.clear();  // nobody to forward to: nothing waits for a later client
     };

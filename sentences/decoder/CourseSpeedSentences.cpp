@@ -3,7 +3,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -57,15 +57,15 @@ void HandleTrueHeading(DecodeContext& ctx, const SentenceFields& f, bool forSlot
     if (!f.Number(1, heading)) return;
     if (!forSlot5 && !forSlot6) return;
     const char letter = f.Letter(2);
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (SlotPortIs(kSlotAutopilot, ctx.channel, ctx.queue) && hooks.showAutopilotHeading) hooks.showAutopilotHeading(heading);
+    MainWindowForSentences* window = MainWindowFor("HandleHeading");
+    if (SlotPortIs(kSlotAutopilot, ctx.channel, ctx.queue) && window) window->ShowAutopilotHeading(heading);
     if (!InRange360(heading) || InsIntegrityVeto(ctx, InsQuantity::Heading)) return;
     const HeadingRoute route = RouteHeading(forSlot5, forSlot6, true);
     if (route.toHeading2) StoreHeading2(heading);
     if (route.mainSlot && letter == mainLetter) {
         StoreMainHeading(ctx, route.mainSlot, heading);
         OwnShipSensors.headingForCalculations = OwnShipSensors.heading;
-        if (hooks.showDockingHeading) hooks.showDockingHeading(OwnShipSensors.heading);
+        if (window) window->ShowDockingHeading(OwnShipSensors.heading);
     }
 }
 
@@ -104,10 +104,11 @@ void StoreCourseAndSpeed(DecodeContext& ctx, const bool forSlot[2], const float*
 }
 
 void StoreSpeedThroughWater(float knots, bool logWasLost) {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (logWasLost && hooks.rectifyAlert) {
-        hooks.rectifyAlert(kAlarmWaterSpeedLost + 1000, kAlarmWaterSpeedLost);
-        hooks.rectifyAlert(kWarningWaterSpeedLost + 1000, kWarningWaterSpeedLost);
+    if (logWasLost) {
+        if (AlertsForSentences* alerts = AlertsFor("StoreSpeedThroughWater")) {
+            alerts->RectifyAlert(kAlarmWaterSpeedLost + 1000, kAlarmWaterSpeedLost);
+            alerts->RectifyAlert(kWarningWaterSpeedLost + 1000, kWarningWaterSpeedLost);
+        }
     }
     OwnShipSensors.speedThroughWater = knots;
     OwnShipSensors.speedThroughWaterAge = 10;
@@ -217,7 +218,7 @@ void HandleVLW(DecodeContext& ctx, const SentenceFields& f) {
     if (!f.Number(3, distance)) return;
     core::IniGlobals.curr_dist_val = distance;
     const double trip = distance - core::IniGlobals.last_dist_reset_val;
-    if (const auto& set = GlobalSentenceHooks().setTripDistance) set(trip < 0.0 ? 0.0 : trip);
+    if (MainWindowForSentences* window = MainWindowFor("HandleVLW")) window->SetTripDistance(trip < 0.0 ? 0.0 : trip);
 }
 
 }  // namespace korvan::sentences

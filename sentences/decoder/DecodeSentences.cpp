@@ -6,7 +6,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -41,7 +41,20 @@ std::array<DecoderCounters, kInputChannels> Counters;
 
 int AutopilotType() { return core::SettingsBlock.tc_ap_type; }
 
-bool HookTrue(const std::function<bool()>& f) { return f && f(); }
+bool RouteControllerIsType4() {
+    const EquipmentForSentences* equipment = EquipmentFor("DecodeSentences");
+    return equipment && equipment->RouteControllerIsType4();
+}
+
+bool SecureSyncEnabled() {
+    const EquipmentForSentences* equipment = EquipmentFor("DecodeSentences");
+    return equipment && equipment->SecureSyncEnabled();
+}
+
+bool ReplayActive() {
+    const MainWindowForSentences* window = MainWindowFor("DecodeSentences");
+    return window && window->ReplayActive();
+}
 
 // Addresses of five characters, recognised on any channel (and $PBRV on the route
 // controller's).
@@ -51,7 +64,7 @@ int IdentifyFive(const ChannelAssembly& a, int channel, int queue) {
     if (line == "$PRHO") return kPRHO;
     if (line == "$DNCN" || line == "$DNPS" || line == "$DNPE") return kDNxx;
     if (line == "$PBRV" && SlotPortIs(kSlotRouteController, channel, queue) &&
-        HookTrue(GlobalSentenceHooks().routeControllerIsType4))
+        RouteControllerIsType4())
         return kPBRV;
     return kNoSentence;
 }
@@ -90,7 +103,7 @@ int IdentifyProprietarySix(std::string_view line, int channel, int queue) {
     if (!(a24 && (kind24 == kKindPessFamilyA || kind24 == kKindPessFamilyB))) {
         int code = Lookup(line, {{"$PRTNS", kPRTNS}, {"$POBLN", kPOBLN}, {"$POLOP", kPOLOP},
                                  {"$PZRVP", kPZRVRoute}, {"$PZRVS", kPZRVRoute}, {"$PZRVC", kPZRVC}});
-        if (code == kNoSentence && line == "$PGIST" && HookTrue(GlobalSentenceHooks().secureSyncEnabled))
+        if (code == kNoSentence && line == "$PGIST" && SecureSyncEnabled())
             code = kPGIST;
         return code;
     }
@@ -164,7 +177,7 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
         ++counters.noChecksum;
         return;
     }
-    if (HookTrue(GlobalSentenceHooks().replayActive)) {
+    if (ReplayActive()) {
         ++counters.replay;
         return;
     }

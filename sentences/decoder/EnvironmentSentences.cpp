@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/settings/SettingsBlock.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -32,10 +32,8 @@ double TransducerMetres() { return core::SettingsBlock.boat_transducer * 0.1; }
 double DraughtMetres() { return core::SettingsBlock.draught * 0.1; }
 
 double SpeedOverGroundInUse() {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (hooks.speedOverGroundInUse) return hooks.speedOverGroundInUse();
-    const int inUse = hooks.positionSensorInUse ? hooks.positionSensorInUse() : 0;
-    return inUse == 0 || inUse == 1 ? PositionSensors[inUse].speedOverGround : 0.0;
+    const MainWindowForSentences* window = MainWindowFor("SpeedOverGroundInUse");
+    return window ? window->SpeedOverGroundInUse() : 0.0;
 }
 
 void StoreDepth(double metres) {
@@ -92,11 +90,10 @@ void HandleDPT(DecodeContext& ctx, const SentenceFields& f) {
     double t = TransducerMetres();
     if (offset < 0.0) {
         t = -offset;
-        const SentenceHooks& hooks = GlobalSentenceHooks();
-        const bool managerExists = hooks.alarmManagerExists ? hooks.alarmManagerExists() : static_cast<bool>(hooks.raiseAlert);
-        if (managerExists && hooks.raiseAlert && core::SettingsBlock.boat_transducer > 0 &&
+        AlertsForSentences* alerts = AlertsFor("HandleDPT");
+        if (alerts && alerts->AlarmManagerExists() && core::SettingsBlock.boat_transducer > 0 &&
             std::abs(TransducerMetres() - t) > 0.1)
-            hooks.raiseAlert(kAlertSounderMismatch + 1000, kAlertSounderMismatch, "Sounder position mismatch in Setup/Sounder");
+            alerts->RaiseAlert(kAlertSounderMismatch + 1000, kAlertSounderMismatch, "Sounder position mismatch in Setup/Sounder");
     }
     StoreDepth(below - t + DraughtMetres());
 }

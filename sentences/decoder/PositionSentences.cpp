@@ -10,7 +10,7 @@
 #include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
@@ -36,35 +36,6 @@ namespace {
 
 constexpr int kAlertInvalidDatum[2] = {265, 266};
 
-UtcClockTime ReadClock() {
-    const auto& hook = GlobalSentenceHooks().readUtcClock;
-    if (hook) return hook();
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    UtcClockTime c;
-    c.year = tm.tm_year + 1900;
-    c.month = tm.tm_mon + 1;
-    c.day = tm.tm_mday;
-    c.hour = tm.tm_hour;
-    c.minute = tm.tm_min;
-    c.second = tm.tm_sec;
-    return c;
-}
-
-void SetClock(const UtcClockTime& c) {
-    const auto& hook = GlobalSentenceHooks().setUtcClock;
-    if (hook) {
-        hook(c);
-        return;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d UTC", c.year, c.month, c.day,
-                  c.hour, c.minute, c.second);
-    win::Trace("AcceptPositionFix", std::string("clock would be set to ") + text);
-}
-
 // Keeps the PC clock in step with the positioning system (steps after a taken fix).
 void KeepClockInStep() {
     OwnShipSensorState& s = OwnShipSensors;
@@ -72,7 +43,9 @@ void KeepClockInStep() {
     if (s.utcHour >= 2 && s.utcHour <= 22 && s.utcMinute == 0 && s.utcSecond == 0) clockState = -1;
     if (clockState != -1 && !datePending) return;
 
-    UtcClockTime clock = ReadClock();
+    ClockForSentences* pcClock = ClockFor("AcceptPositionFix");
+    if (pcClock == nullptr) return;
+    UtcClockTime clock = pcClock->ReadUtcClock();
     if (datePending) {
         int year = s.utcYear;
         if (year < 70) year += 2000;
@@ -88,8 +61,8 @@ void KeepClockInStep() {
     clock.minute = s.utcMinute;
     clock.second = s.utcSecond;
     clock.millisecond = 0;
-    SetClock(clock);
-    if (const auto& told = GlobalSentenceHooks().clockWasSet) told();
+    pcClock->SetUtcClock(clock);
+    if (AlertsForSentences* alerts = AlertsFor("AcceptPositionFix")) alerts->ClockWasSet();
 }
 
 ce::GeoPoint ToGeoPoint(double lon, double lat) { return {ce::geo::deg2nrm(lon), ce::geo::deg2nrm(lat)}; }
@@ -210,8 +183,10 @@ int AcceptPositionFix(int channel, int kind, double timeOfDay, int8_t quality, i
     double lon = 0.0, lat = 0.0;
     if (!ConvertParsedPosition(parsed, lon, lat)) return -2;
     const ce::GeoPoint point = ToGeoPoint(lon, lat);
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    auto inUse = [&] { return hooks.positionSensorInUse ? hooks.positionSensorInUse() : 0; };
+    auto inUse = [] {
+        const MainWindowForSentences* window = MainWindowFor("AcceptPositionFix");
+        return window ? window->PositionSensorInUse() : 0;
+    };
 
     bool taken = false;
     bool monitor = false;
@@ -221,9 +196,10 @@ int AcceptPositionFix(int channel, int kind, double timeOfDay, int8_t quality, i
         static ce::GeoPoint lastEmergency{};
         const bool unchanged = lastEmergency == point;
         lastEmergency = point;
-        if (hooks.receiveEmergencyPosition) hooks.receiveEmergencyPosition(point, unchanged);
-        taken = hooks.emergencyPositionEnabled && hooks.emergencyPositionEnabled() &&
-                hooks.emergencyPositionOn && hooks.emergencyPositionOn();
+        if (EquipmentForSentences* equipment = EquipmentFor("AcceptPositionFix")) {
+            equipment->ReceiveEmergencyPosition(point, unchanged);
+            taken = equipment->EmergencyPositionEnabled() && equipment->EmergencyPositionOn();
+        }
     } else if (StoreForSlot(kSlotPosition1, 0, channel, kind, queue, quality, point)) {
         taken = inUse() == 0;
     } else if (StoreForSlot(kSlotPosition2, 1, channel, kind, queue, quality, point)) {
@@ -279,10 +255,9 @@ void HandleGNS(DecodeContext& ctx, const SentenceFields& f) {
 
 void HandleGLL(DecodeContext& ctx, const SentenceFields& f) {
     const bool forSensor[2] = {AcceptedFor(ctx, kSlotPosition1, {kKindGLL}), AcceptedFor(ctx, kSlotPosition2, {kKindGLL})};
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    const bool forMonitor = AcceptedFor(ctx, kSlotGnssMonitor, {kKindGnssMonitor}) && hooks.secureSyncEnabled &&
-                            hooks.secureSyncEnabled() && hooks.emergencyPositionEnabled &&
-                            hooks.emergencyPositionEnabled();
+    EquipmentForSentences* equipment = EquipmentFor("HandleGLL");
+    const bool forMonitor = AcceptedFor(ctx, kSlotGnssMonitor, {kKindGnssMonitor}) && equipment &&
+                            equipment->SecureSyncEnabled() && equipment->EmergencyPositionEnabled();
     if (!forSensor[0] && !forSensor[1] && !forMonitor) return;
     FixSentence s;
     if (!ParseCoordinate(f.Text(1), 2, f.Letter(2), s.position.lat) ||
@@ -293,7 +268,7 @@ void HandleGLL(DecodeContext& ctx, const SentenceFields& f) {
     if (mode != 'A' && mode != 'D') return;
     s.quality = static_cast<int8_t>(f.Letter(6) == 'A' ? (mode == 'D' ? kFixDifferential : kFixAutonomous) : kFixInvalid);
     const int result = StoreFix(ctx, s, forSensor, kKindGLL);
-    if (forMonitor && result >= 0 && hooks.setEmergencyPositionQuality) hooks.setEmergencyPositionQuality(s.quality);
+    if (forMonitor && result >= 0) equipment->SetEmergencyPositionQuality(s.quality);
 }
 
 void HandleRMC(DecodeContext& ctx, const SentenceFields& f) {
@@ -352,16 +327,15 @@ void HandleDTM(DecodeContext& ctx, const SentenceFields& f) {
     const bool forSensor[2] = {AcceptedFor(ctx, kSlotPosition1), AcceptedFor(ctx, kSlotPosition2)};
     if (!forSensor[0] && !forSensor[1]) return;
     const bool wgs84 = f.Text(1).substr(0, 3) == "W84";
-    const SentenceHooks& hooks = GlobalSentenceHooks();
     for (int n = 0; n < 2; ++n) {
         if (!forSensor[n]) continue;
         const int type = kAlertInvalidDatum[n];
         if (wgs84 && !datumIsWgs84[n]) {
             datumIsWgs84[n] = true;
-            if (hooks.rectifyAlert) hooks.rectifyAlert(type + 1000, type);
+            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RectifyAlert(type + 1000, type);
         } else if (!wgs84 && datumIsWgs84[n] && core::SensorTimeouts[kTimeoutPosition1 + n] > 0) {
             datumIsWgs84[n] = false;
-            if (hooks.raiseAlert) hooks.raiseAlert(type + 1000, type, "");
+            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RaiseAlert(type + 1000, type, "");
         }
     }
 }

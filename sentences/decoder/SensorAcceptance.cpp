@@ -6,6 +6,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/ins/InsSentences.h"
 
 namespace korvan::sentences {
 
@@ -37,9 +38,7 @@ bool TrackControlIsOn() { return core::IniGlobals.TrackControlEnabled && core::S
 
 bool InsIntegrityVeto(const DecodeContext& ctx, InsQuantity quantity) {
     if (!TrackControlIsOn() || core::SettingsBlock.tc_ap_type < 2) return false;
-    const auto& letterOf = GlobalSentenceHooks().insIntegrityLetter;
-    if (!letterOf) return false;
-    const char letter = letterOf(quantity);
+    const char letter = InsIntegrityLetter(quantity);
     if (letter != 'F' && letter != 'D') return false;
     const int insPort = core::IniGlobals.ins_port > 0 ? core::IniGlobals.ins_port : SlotPort(kSlotPosition1);
     return insPort != 0 && insPort == ctx.channel + 1;

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::sentences {
 

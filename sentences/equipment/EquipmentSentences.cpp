@@ -5,7 +5,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
 #include "sentences/decoder/PositionSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -76,7 +76,7 @@ void OnPobln(DecodeContext&, const SentenceFields& f) {
     } else {
         StoreReceivedBearing(NormalisedDegrees(relative + OwnShipSensors.headingForCalculations));
     }
-    if (const auto& paint = GlobalEquipmentHooks().paintOverlay) paint();
+    if (MainWindowForSentences* window = MainWindowFor("OnReceivedBearing")) window->PaintOverlay();
 }
 
 bool ValidLatLon(double lat, double lon) {
@@ -141,7 +141,7 @@ bool ReadItemValues(const SentenceFields& f, int first, TriNavItem& item) {
 
 void TriNavLine(const SentenceFields& f, bool newLayout) {
     SetSensorTimeout(kTimeoutReceivedObjects, 120);
-    const EquipmentHooks& hooks = GlobalEquipmentHooks();
+    EquipmentForSentences* equipment = EquipmentFor("TriNavLine");
     if (newLayout) {
         TriNavItem item;
         item.kind = 0;
@@ -149,13 +149,13 @@ void TriNavLine(const SentenceFields& f, bool newLayout) {
         item.name = std::string(f.Text(2));
         bool ok = f.Integer(3, item.itemNumber) && f.Integer(4, item.vertexIndex) && f.Integer(5, item.vertexCount);
         item.letter = f.Letter(6);
-        if (ok && ReadItemValues(f, 7, item) && hooks.triNavUpdateItem) hooks.triNavUpdateItem(item);
+        if (ok && ReadItemValues(f, 7, item) && equipment) equipment->TriNavUpdateItem(item);
         return;
     }
     bool ok = true;
     const double lat1 = Number(f, 3, ok), lon1 = Number(f, 4, ok), lat2 = Number(f, 5, ok), lon2 = Number(f, 6, ok);
-    if (!ok || !ValidLatLon(lat1, lon1) || !ValidLatLon(lat2, lon2) || !hooks.storeTriNavLine) return;
-    hooks.storeTriNavLine(PointOf(lat1, lon1), PointOf(lat2, lon2));
+    if (!ok || !ValidLatLon(lat1, lon1) || !ValidLatLon(lat2, lon2) || !equipment) return;
+    equipment->StoreTriNavLine(PointOf(lat1, lon1), PointOf(lat2, lon2));
 }
 
 void TriNavPoint(const SentenceFields& f) {
@@ -166,8 +166,8 @@ void TriNavPoint(const SentenceFields& f) {
     item.itemNumber = 1;
     bool ok = f.Integer(4, item.vertexIndex) && f.Integer(5, item.vertexCount);
     item.letter = f.Letter(6);
-    const auto& update = GlobalEquipmentHooks().triNavUpdateItem;
-    if (ok && ReadItemValues(f, 7, item) && update) update(item);
+    EquipmentForSentences* equipment = EquipmentFor("TriNavItem");
+    if (ok && ReadItemValues(f, 7, item) && equipment) equipment->TriNavUpdateItem(item);
 }
 
 void OnPrtns(DecodeContext& c, const SentenceFields& f) {
@@ -225,18 +225,15 @@ void OnPositionList(DecodeContext& c, const SentenceFields& f) {
 
 void OnPgist(DecodeContext& c, const SentenceFields& f) {
     if (!AcceptedFor(c, kSlotGnssMonitor, {kKindGnssMonitor})) return;
-    const auto& enabled = GlobalSentenceHooks().secureSyncEnabled;
-    const EquipmentHooks& hooks = GlobalEquipmentHooks();
-    if (!enabled || !enabled() || !hooks.secureSyncUpdateStatus) return;
-    hooks.secureSyncUpdateStatus(f.Letter(7, ' '), f.Letter(8, ' '), f.Letter(9, ' '), f.Letter(10, ' '));
+    EquipmentForSentences* equipment = EquipmentFor("OnPgist");
+    if (!equipment || !equipment->SecureSyncEnabled()) return;
+    equipment->SecureSyncUpdateStatus(f.Letter(7, ' '), f.Letter(8, ' '), f.Letter(9, ' '), f.Letter(10, ' '));
 }
 
 void OnPbrv(DecodeContext& c, const SentenceFields&) {
     if (!SlotPortIs(kSlotRouteController, c.channel, c.queue)) return;
-    const auto& type4 = GlobalSentenceHooks().routeControllerIsType4;
-    const EquipmentHooks& hooks = GlobalEquipmentHooks();
-    if (type4 && type4() && hooks.routeControllerParse)
-        hooks.routeControllerParse(std::string(c.raw));
+    EquipmentForSentences* equipment = EquipmentFor("OnPbrv");
+    if (equipment && equipment->RouteControllerIsType4()) equipment->RouteControllerParse(std::string(c.raw));
 }
 
 // $PZRVC of another station: speed through the water (field 3), depth (4, metres), true wind
@@ -261,10 +258,6 @@ void OnPzrvc(DecodeContext& c, const SentenceFields& f) {
 
 }  // namespace
 
-EquipmentHooks& GlobalEquipmentHooks() {
-    static EquipmentHooks hooks;
-    return hooks;
-}
 
 void RegisterEquipmentSentenceHandlers() {
     RegisterSentenceHandler(kPRHO, OnPrho);

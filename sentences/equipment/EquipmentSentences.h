@@ -4,9 +4,9 @@
 // points), the position lists ($DNCN, $DNPS, $DNPE), the GNSS interference monitor's status
 // ($PGIST), the route controller's sentences ($PBRV) and another station's conning sentence
 // ($PZRVC) as a speed-log, depth and wind source. What they hand to the equipment
-// managers and the main window goes through EquipmentHooks; an unset hook drops its part.
-// Whether the interference monitor and the route controller are enabled are the decoder's
-// hooks (secureSyncEnabled, routeControllerIsType4 in sentences/SentenceHooks.h). Main thread only.
+// managers and the main window goes to those connected to the sentence layer
+// (EquipmentForSentences, MainWindowForSentences in sentences/SentenceLayerNeeds.h). Main
+// thread only.
 
 #include <array>
 #include <cstdint>
@@ -43,14 +43,6 @@ struct TriNavItem {
     std::array<double, 5> values{};
 };
 
-struct EquipmentHooks {
-    std::function<void(const TriNavItem&)> triNavUpdateItem;                 // TriNavManager::UpdateItem
-    std::function<void(ce::GeoPoint, ce::GeoPoint)> storeTriNavLine;        // a two-point line in the object store
-    std::function<void(char position, char interference, char jamming, char spoofing)> secureSyncUpdateStatus;
-    std::function<void(const std::string& raw)> routeControllerParse;        // ACRManager::ParseSentence
-    std::function<void()> paintOverlay;                                      // TForm1::PaintOverlay
-};
-EquipmentHooks& GlobalEquipmentHooks();
 
 // Registers the handlers of $PRHO, $POBLN, $PRTNS, $DNCN/$DNPS/$DNPE, $PGIST, $PBRV and $PZRVC.
 void RegisterEquipmentSentenceHandlers();

@@ -5,34 +5,35 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/NmeaQueueSource.h"
+#include "sentences/input/InputReactions.h"
 #include "sentences/ports/PortTable.h"
 
 namespace korvan::sentences {
 
+InputReactions& ReadersInputReactions() {
+    static InputReactions reactions;
+    return reactions;
+}
+
 int OperatorActivityCounter = -1;
 bool BnwasActivityFlag = false;
 
-namespace {
-
-bool Call(const std::function<void()>& f) {
-    if (!f) return false;
-    f();
-    return true;
-}
-
-}  // namespace
-
 void HandleDecoderResult(int flags, bool fromIec450) {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (flags & kResultPrimaryPosition) Call(hooks.positionUpdated);
-    if (flags & kResultTargetsChanged) Call(hooks.targetsChanged);
-    if (flags & kResultHeading) Call(hooks.headingUpdated);
-    if ((flags & kResultForwarding) && !fromIec450) Call(hooks.forwardCollectedSentences);
+    if (flags & (kResultPrimaryPosition | kResultTargetsChanged)) {
+        if (MainWindowForSentences* window = MainWindowFor("HandleDecoderResult")) {
+            if (flags & kResultPrimaryPosition) window->PositionUpdated();
+            if (flags & kResultTargetsChanged) window->TargetsChanged();
+        }
+    }
+    const InputReactions& reactions = ReadersInputReactions();
+    if ((flags & kResultHeading) && reactions.headingUpdated) reactions.headingUpdated();
+    if ((flags & kResultForwarding) && !fromIec450 && reactions.forwardCollectedSentences)
+        reactions.forwardCollectedSentences();
 }
 
 void ReadComPort(int index) {
@@ -41,12 +42,13 @@ void ReadComPort(int index) {
     if (!port.handle || !port.lock) return;
     const serial::LineErrors errors = port.handle->TakeLineErrors();
     const int waiting = std::min(port.handle->BytesWaiting(), kChunkCapacity);
-    const SentenceHooks& hooks = GlobalSentenceHooks();
 
     if (index == AlarmPortIndex() && AlarmPortIsContact()) {
         if (errors.Any() || waiting > 0) {
-            if (core::SettingsBlock.remote_silence) Call(hooks.silenceAllAlarms);
-            else Call(hooks.remoteAcknowledge);
+            if (AlertsForSentences* alerts = AlertsFor("ReadComPort")) {
+                if (core::SettingsBlock.remote_silence) alerts->SilenceAllAlarms();
+                else alerts->RemoteAcknowledge();
+            }
             port.handle->Purge();
         }
         return;
@@ -62,9 +64,9 @@ void ReadComPort(int index) {
     }
     if (count <= 0) return;
     if (index == MonitorForwardPortIndex()) {
-        if (hooks.receiveMonitorData) hooks.receiveMonitorData(index, true, chunk, count);
+        if (const auto& receive = ReadersInputReactions().receiveMonitorData) receive(index, true, chunk, count);
     } else if (index == SensorSlotPortIndex(kSlotDisplayMonitor)) {
-        if (hooks.receiveMonitorData) hooks.receiveMonitorData(index, false, chunk, count);
+        if (const auto& receive = ReadersInputReactions().receiveMonitorData) receive(index, false, chunk, count);
     } else {
         HandleDecoderResult(DecodeSentences(index, -1, std::string_view(chunk, static_cast<size_t>(count))), false);
     }
@@ -84,7 +86,7 @@ bool ReadNetworkInput(int n) {
 }
 
 bool Read450Queues() {
-    NmeaQueueSource* source = GlobalSentenceHooks().iec450;
+    NmeaQueueSource* source = Iec450Source();
     if (!source || !source->Active()) return false;
     char buffer[kIec450Capacity + 1];
     const int queues = source->QueueCount();

@@ -3,9 +3,11 @@
 // IEC 61162-450 queues hand what waits to the decoder, each in bounded chunks, and the
 // decoder's result flags are acted on. Main thread only.
 
+#include "core/state/GlobalState.h"
+
 namespace korvan::sentences {
 
-constexpr int kNetworkChannels = 6;
+using core::kNetworkChannels;  // the network channel texts the input pass reads
 constexpr int kExtraNetworkCalls = 128;  // per pass, for all six channels together
 constexpr int kIec450Capacity = 1023;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the input reading takes from the IEC 61162-450 receiver: one queue of checked sentences
 // per configured sensor. The receiver fills its queues on the main thread and registers itself
-// as GlobalSentenceHooks().iec450.
+// with ConnectIec450 (SentenceLayerNeeds.h).
 
 namespace korvan::sentences {
 

@@ -1,27 +1,30 @@
 #include "sentences/input/SensorTimeouts.h"
 
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::sentences {
 
 using core::SensorTimeouts;
 
+int TrackControlDataTimeout = 0;
+
 void SetSensorTimeout(int slot, int seconds) {
     if (slot < 0 || slot >= core::kSensorTimeoutSlots) return;
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (seconds > 0 && hooks.setSensorState) hooks.setSensorState(slot, true);
+    if (seconds > 0) {
+        if (AlertsForSentences* alerts = AlertsFor("SetSensorTimeout")) alerts->SetSensorState(slot, true);
+    }
     SensorTimeouts[slot] = seconds;
 }
 
 unsigned CountDownSensorTimeouts() {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
+    AlertsForSentences* alerts = AlertsFor("CountDownSensorTimeouts");
     unsigned reachedZero = 0;
     for (int slot = 0; slot < core::kSensorTimeoutSlots; ++slot) {
         int32_t& counter = SensorTimeouts[slot];
         if (counter < 0) continue;
         --counter;
-        if (counter <= 0 && hooks.setSensorState) hooks.setSensorState(slot, false);
+        if (counter <= 0 && alerts) alerts->SetSensorState(slot, false);
         if (counter == 0) reachedZero |= 1u << slot;
     }
     return reachedZero;

@@ -34,6 +34,11 @@ enum SensorTimeoutSlot {
     kTimeoutAutopilotAlerts = 23,
 };
 
+// The autopilot's track-control data time-out, the counter kept beyond the 24 supervised
+// slots (seconds; 0 or less: none running). The alert tick counts towards the track-control
+// stop only while it is above 0.
+extern int TrackControlDataTimeout;
+
 // Sets the slot's counter to `seconds` (also 0 or negative); with seconds above 0 the alert
 // manager is first told that the sensor is available. A slot outside 0..23 is ignored.
 void SetSensorTimeout(int slot, int seconds);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/settings/IniGlobals.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -34,14 +34,8 @@ bool FromInsPort(const DecodeContext& c) {
 }
 
 void RectifyIntegrityLost() {
-    const SentenceHooks& hooks = GlobalSentenceHooks();
-    if (hooks.alarmManagerExists && hooks.alarmManagerExists() && hooks.rectifyAlert)
-        hooks.rectifyAlert(kInsIntegrityLostKey, kInsIntegrityLostAlert);
-}
-
-SentenceHandler& NextHbtHandler() {
-    static SentenceHandler next = nullptr;
-    return next;
+    AlertsForSentences* alerts = AlertsFor("RectifyIntegrityLost");
+    if (alerts && alerts->AlarmManagerExists()) alerts->RectifyAlert(kInsIntegrityLostKey, kInsIntegrityLostAlert);
 }
 
 void OnNsr(DecodeContext& c, const SentenceFields&) {
@@ -50,19 +44,19 @@ void OnNsr(DecodeContext& c, const SentenceFields&) {
     if (ParseNsr(c.raw, InsIntegrity) && before < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
 }
 
-void OnHbt(DecodeContext& c, const SentenceFields& f) {
-    if (FromInsPort(c)) {
-        char status = 0;
-        int32_t interval = 0;
-        if (ParseHbt(c.raw, status, interval) && status == 'A') {
-            if (InsIntegrity.insHeartbeatCountdown < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
-            InsIntegrity.insHeartbeatCountdown = interval + 10;
-        }
+}  // namespace
+
+void HandleInsHbt(DecodeContext& c, const SentenceFields&) {
+    if (!FromInsPort(c)) return;
+    char status = 0;
+    int32_t interval = 0;
+    if (ParseHbt(c.raw, status, interval) && status == 'A') {
+        if (InsIntegrity.insHeartbeatCountdown < 1 && InsIntegrity.integrityCountdown > 0) RectifyIntegrityLost();
+        InsIntegrity.insHeartbeatCountdown = interval + 10;
     }
-    if (SentenceHandler next = NextHbtHandler()) next(c, f);
 }
 
-char IntegrityLetterOf(InsQuantity quantity) {
+char InsIntegrityLetter(InsQuantity quantity) {
     if (InsIntegrity.integrityCountdown < 0) return 0;  // current while not negative
     switch (quantity) {
     case InsQuantity::Position: return InsIntegrity.letters[kInsPositionIntegrity];
@@ -72,8 +66,6 @@ char IntegrityLetterOf(InsQuantity quantity) {
     }
     return 0;
 }
-
-}  // namespace
 
 bool ParseNsr(std::string_view text, InsIntegrityStatus& status) {
     SentenceFieldList f;
@@ -131,9 +123,7 @@ void ResetInsIntegrity() { InsIntegrity = InsIntegrityStatus{}; }
 
 void RegisterInsSentenceHandlers() {
     RegisterSentenceHandler(kNSR, OnNsr);
-    SentenceHandler previous = RegisterSentenceHandler(kHBT, OnHbt);
-    if (previous != OnHbt) NextHbtHandler() = previous;
-    GlobalSentenceHooks().insIntegrityLetter = IntegrityLetterOf;
+    RegisterSentenceHandler(kHBT, HandleInsHbt);
 }
 
 }  // namespace korvan::sentences

@@ -11,6 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "sentences/SentenceLayerNeeds.h"
+
+namespace korvan::sentences {
+struct DecodeContext;
+class SentenceFields;
+}
+
 namespace korvan::sentences {
 
 // The indications last received from the INS. Letter order: position integrity and
@@ -63,9 +70,16 @@ void InsIntegritySecondTick();
 // Start-up values: every letter 'N', both countdowns -1.
 void ResetInsIntegrity();
 
-// Registers the NSR handler and the INS side of HBT (ahead of whatever HBT handler is already
-// registered, which still runs: register the alert manager's handlers first) and fills the
-// decoder's integrity-letter hook for the INS integrity veto.
+// Registers the NSR handler and HandleInsHbt as the HBT handler. A program whose alert manager
+// wants HBT too registers one HBT handler that calls both after this.
 void RegisterInsSentenceHandlers();
+
+// The INS side of HBT: a heartbeat with status 'A' on the INS port restarts the INS heartbeat
+// countdown (interval + 10 s) and rectifies the lost integrity alert when it comes back.
+void HandleInsHbt(DecodeContext& context, const SentenceFields& fields);
+
+// The integrity letter of a quantity while the INS integrity information is current, else 0
+// (the INS integrity veto reads it).
+char InsIntegrityLetter(InsQuantity quantity);
 
 }  // namespace korvan::sentences

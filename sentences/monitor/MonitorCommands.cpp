@@ -8,7 +8,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/input/InputReactions.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorFrame.h"
 #include "sentences/monitor/MonitorThreads.h"
@@ -224,7 +224,7 @@ void ResetMonitorProtocol() {
 }
 
 void InstallMonitorReceiver() {
-    GlobalSentenceHooks().receiveMonitorData = [](int portIndex, bool fromForwarding, const char* bytes, int count) {
+    ReadersInputReactions().receiveMonitorData = [](int portIndex, bool fromForwarding, const char* bytes, int count) {
         ReceiveMonitorData(portIndex, fromForwarding, reinterpret_cast<const uint8_t*>(bytes), count);
     };
 }

@@ -40,7 +40,7 @@ void ReceiveMonitorData(int portIndex, bool fromForwardingPort, const uint8_t* b
 // Forgets the receiver state of every port and the monitor state (tests, restart).
 void ResetMonitorProtocol();
 
-// Registers ReceiveMonitorData as the sentence input's monitor reader.
+// Installs ReceiveMonitorData as the input readers' monitor reaction (InputReactions.h).
 void InstallMonitorReceiver();
 
 }  // namespace korvan::sentences

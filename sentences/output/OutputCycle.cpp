@@ -100,7 +100,7 @@ void BnwasAndEmergencyCallStep(CycleContext& cycle) {
     const OutputSettings& s = cycle.state.settings;
     const int port = s.bnwasPort;
     if (!PortIn(port) || !s.portOpen[port]) return;
-    OutputLinks& links = GlobalOutputLinks();
+    OutputLinks& links = ConnectedOutputLinks();
     if (s.fitnessAlarmMode == 1) {
         cycle.text.clear();
         const int age = cycle.state.navigation.operatorActivityAge;

@@ -5,16 +5,18 @@
 namespace korvan::sentences {
 namespace {
 
-OutputLinks defaultLinks;
-std::atomic<OutputLinks*> registered{nullptr};
+NoProgramForOutput noProgram;
+std::atomic<OutputLinks*> connected{nullptr};
 
 }  // namespace
 
-OutputLinks& GlobalOutputLinks() {
-    OutputLinks* links = registered.load();
-    return links ? *links : defaultLinks;
+OutputLinks& ConnectedOutputLinks() {
+    OutputLinks* links = connected.load();
+    return links ? *links : noProgram;
 }
 
-void SetOutputLinks(OutputLinks* links) { registered = links; }
+void ConnectOutputLinks(OutputLinks* links) { connected = links; }
+
+bool OutputLinksConnected() { return connected.load() != nullptr; }
 
 }  // namespace korvan::sentences

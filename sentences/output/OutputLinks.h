@@ -1,9 +1,9 @@
 #pragma once
-// What the output threads ask of the higher layers, registered by the program: the alert
-// manager's four port queues and emergency-call state, the main window's network outputs and
-// its track-control button. Every call has a harmless default, so a layer that is not there
-// changes nothing. Calls come from the output threads: an implementation hands anything that
-// touches widgets to the main thread.
+// What the output threads need of the program above them: the alert manager's four port queues
+// and emergency-call state, the main window's network outputs and its track-control button.
+// The program connects its implementation from its composition root before the threads start
+// and keeps it until they are stopped. Calls come from the output threads: an implementation
+// hands anything that touches widgets to the main thread.
 
 #include <string>
 #include <string_view>
@@ -18,29 +18,46 @@ public:
     virtual ~OutputLinks() = default;
 
     // Alert manager. False when there is none: the queues are then empty.
-    virtual bool AlertManagerPresent() const { return false; }
+    virtual bool AlertManagerPresent() const = 0;
     // Moves the whole queue into `out` (emptied first), in queue order.
-    virtual void TakeAlertSentences(AlertQueue, std::vector<std::string>& out) { out.clear(); }
+    virtual void TakeAlertSentences(AlertQueue, std::vector<std::string>& out) = 0;
     // Puts unsent sentences back in front of the queue, in their order.
-    virtual void ReturnAlertSentences(AlertQueue, std::vector<std::string>) {}
+    virtual void ReturnAlertSentences(AlertQueue, std::vector<std::string>) = 0;
     // The emergency-call state last reported, then the current one taken as reported.
-    virtual bool ReportedEmergencyCallState() { return false; }
-    virtual bool TakeEmergencyCallState() { return false; }
+    virtual bool ReportedEmergencyCallState() = 0;
+    virtual bool TakeEmergencyCallState() = 0;
 
     // Main window: the TCP output server's connected clients (port 2000), the AIS forwarding
     // server's connected clients (port 7000), the radar route socket, and the track-control
     // button (posted to the main thread). A client sent to gets the whole text; a client whose
     // send fails is closed by the implementation. Callers hold NetworkOutputLock around client
     // sends, so the texts of two threads never interleave.
-    virtual void SendToOutputClients(std::string_view /*text*/) {}
-    virtual void SendToAisClients(std::string_view /*text*/) {}
-    virtual void SendToRadarRouteSocket(std::string_view /*text*/) {}
-    virtual void SetTrackButtonEnabled(bool /*enabled*/) {}
+    virtual void SendToOutputClients(std::string_view text) = 0;
+    virtual void SendToAisClients(std::string_view text) = 0;
+    virtual void SendToRadarRouteSocket(std::string_view text) = 0;
+    virtual void SetTrackButtonEnabled(bool enabled) = 0;
 };
 
-// The registered links (a default instance when none is).
-OutputLinks& GlobalOutputLinks();
-// Registers `links` (nullptr: the default); the caller keeps it alive while threads run.
-void SetOutputLinks(OutputLinks* links);
+// The program part of a process without one (a companion program, a test of the sentence layer
+// alone): no alert manager, no clients, no socket, no button. Named, so that a reader sees it.
+class NoProgramForOutput final : public OutputLinks {
+public:
+    bool AlertManagerPresent() const override { return false; }
+    void TakeAlertSentences(AlertQueue, std::vector<std::string>& out) override { out.clear(); }
+    void ReturnAlertSentences(AlertQueue, std::vector<std::string>) override {}
+    bool ReportedEmergencyCallState() override { return false; }
+    bool TakeEmergencyCallState() override { return false; }
+    void SendToOutputClients(std::string_view) override {}
+    void SendToAisClients(std::string_view) override {}
+    void SendToRadarRouteSocket(std::string_view) override {}
+    void SetTrackButtonEnabled(bool) override {}
+};
+
+// The connected implementation; NoProgramForOutput until one is connected.
+OutputLinks& ConnectedOutputLinks();
+// Connects `links` (nullptr: none); the caller keeps it alive while threads run.
+void ConnectOutputLinks(OutputLinks* links);
+// Whether a program's implementation is connected.
+bool OutputLinksConnected();
 
 }  // namespace korvan::sentences

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "core/helpers/AlertDisplay.h"
-#include "core/helpers/ManagerLinks.h"
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
@@ -79,9 +79,9 @@ void CaptureOutputRoute(OutputRoute& r) {
 }
 
 void CaptureOutputConning(OutputConning& c) {
-    const core::ManagerLinks& links = core::GlobalManagerLinks();
+    const core::ChartViewsForCore* views = core::ChartViewsFor("CaptureOutputConning");
     c.outputClientConnected = TargetInputs.OutputClientConnected;
-    c.displayColourMode = links.displayColourMode ? links.displayColourMode() : 0;
+    c.displayColourMode = views ? views->DisplayColourMode() : 0;
     c.autopilotStatusA = AutopilotStatusA;
     c.autopilotStatusB = AutopilotStatusB;
     c.alertIndicatorState = core::AlertIndicatorState;

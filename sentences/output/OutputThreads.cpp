@@ -24,7 +24,7 @@ const char* const kAlertEventNames[4] = {kAlarmComOutEventName, kVdrComOutEventN
 
 // Takes one queue and writes it to `portIndex` within the budget.
 void WriteQueue(AlertQueue queue, int portIndex, std::string& buffer, std::size_t budget) {
-    OutputLinks& links = GlobalOutputLinks();
+    OutputLinks& links = ConnectedOutputLinks();
     std::vector<std::string> taken;
     links.TakeAlertSentences(queue, taken);
     if (taken.empty()) return;
@@ -61,7 +61,7 @@ bool PortUsable(const OutputSettings& s, int index) {
 // The alarm, VDR and INS writers: an unusable port empties the queue.
 void WriteDiscardingQueue(AlertQueue queue, int portIndex, int minComType, std::string& buffer, std::size_t budget) {
     if (budget == 0) return;
-    OutputLinks& links = GlobalOutputLinks();
+    OutputLinks& links = ConnectedOutputLinks();
     const auto state = CurrentOutputState();
     if (!links.AlertManagerPresent()) return;
     if (PortUsable(state->settings, portIndex) && state->settings.alarmComType >= minComType) {
@@ -165,7 +165,7 @@ void WriteInsPortSentences(std::string& buffer, std::size_t budget) {
 
 void WriteAutopilotPortSentences(std::string& buffer, std::size_t budget) {
     if (budget == 0) return;
-    OutputLinks& links = GlobalOutputLinks();
+    OutputLinks& links = ConnectedOutputLinks();
     const auto state = CurrentOutputState();
     const int port = state->settings.slotPort[29];
     // Without a port or a manager the sentences stay queued.

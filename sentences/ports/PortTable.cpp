@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
 #include "platform/serial/BaudCodes.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/win/Trace.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/targets/TargetSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
 namespace korvan::sentences {
@@ -96,15 +97,15 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
         PortTable[index].polled = OpenComPort(index);
         if (!PortTable[index].polled) {
             std::snprintf(text, sizeof text, "Error open port: %d", index + 1);
-            core::GlobalSettingsHooks().Show({text, "Serial COM", core::MessageIcon::Warning});
+            if (const core::ProgramForSettings* settings = core::SettingsFor("OpenSerialPortsAtStartup"))
+                settings->Show({text, "Serial COM", core::MessageIcon::Warning});
         }
     }
     if (bnwas != kNoPort && BnwasPortIsContact()) PortTable[bnwas].polled = false;
 }
 
 void CloseSerialPorts() {
-    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed)
-        if (forget) forget();
+    aisChannel = -1;  // the AIS transponder's input channel is forgotten with its port
     for (PortEntry& port : PortTable) {
         port.polled = false;
         if (port.handle) port.handle->Purge();

@@ -4,6 +4,7 @@
 
 #include "core/helpers/Geometry.h"
 #include "core/route/RouteHelpers.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
@@ -65,18 +66,14 @@ void OnRte(DecodeContext& c, const SentenceFields& f) {
 }
 
 void OnRouteTransfer(DecodeContext& c, const SentenceFields&) {
-    const RouteTransferHooks& hooks = GlobalRouteTransferHooks();
-    if (!hooks.decodeRouteSentence) return;
-    hooks.decodeRouteSentence(std::string(c.line));
-    if (hooks.routeSentenceReceived) hooks.routeSentenceReceived();
+    MainWindowForSentences* window = MainWindowFor("OnRouteTransfer");
+    if (window == nullptr) return;
+    window->DecodeRouteSentence(std::string(c.line));
+    window->RouteSentenceReceived();
 }
 
 }  // namespace
 
-RouteTransferHooks& GlobalRouteTransferHooks() {
-    static RouteTransferHooks hooks;
-    return hooks;
-}
 
 bool StoreRouteWaypointPosition(int n, const ParsedCoordinate& latitude, const ParsedCoordinate& longitude) {
     if (!ValidWaypointNumber(n)) return false;

@@ -2,8 +2,8 @@
 // Routes that other equipment sends: WPL stores a waypoint position into the primary route at
 // once, RTE names the waypoints of the route, which the main window's one-second timer builds
 // five seconds later with BuildRouteFromRte. The station-to-station route transfer sentences
-// ($PZRVS header, $PZRVP waypoint) are handed to the route exchange through a hook. Main
-// thread only.
+// ($PZRVS header, $PZRVP waypoint) are handed to the route exchange through the main window
+// connected to the sentence layer. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -24,11 +24,6 @@ extern int32_t RouteChangedFlag;
 // The route exchange's decoder of a $PZRVS or $PZRVP sentence (the converted line: commas as
 // blanks, empty fields "0", no checksum), and the main window's reaction (its received-route
 // countdown of 2 seconds). Unset: the sentences are dropped.
-struct RouteTransferHooks {
-    std::function<void(const std::string& convertedLine)> decodeRouteSentence;
-    std::function<void()> routeSentenceReceived;
-};
-RouteTransferHooks& GlobalRouteTransferHooks();
 
 // Stores the waypoint position of a WPL into slot n (1..499) of PrimaryRoute: latitude 0 to
 // 85 degrees (before the hemisphere), longitude as received; nothing else of the slot changes.

@@ -7,14 +7,16 @@ namespace korvan::sentences {
 TargetInputsState TargetInputs{};
 
 namespace {
-TargetLinks defaultLinks;
-TargetLinks* registered = nullptr;
+NoProgramForTargets noProgram;
+TargetLinks* connected = nullptr;
 }  // namespace
 
-uint32_t TargetLinks::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t NoProgramForTargets::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
 
-TargetLinks& GetTargetLinks() { return registered ? *registered : defaultLinks; }
+TargetLinks& ConnectedTargetLinks() { return connected ? *connected : noProgram; }
 
-void SetTargetLinks(TargetLinks* links) { registered = links; }
+void ConnectTargetLinks(TargetLinks* links) { connected = links; }
+
+bool TargetLinksConnected() { return connected != nullptr; }
 
 }  // namespace korvan::sentences

@@ -3,9 +3,8 @@
 // subsystems above them: the main window's values, the chart view, the alert manager, the
 // object store's AIS and Info files, the AIS text message store and the target window.
 //
-// The main window writes TargetInputs on the main thread (the values it owns); the owners of
-// the services register one TargetLinks implementation. Every service has a harmless default,
-// exactly as when that subsystem does not exist. Main thread only.
+// The main window writes TargetInputs on the main thread (the values it owns); the program
+// connects one TargetLinks implementation from its composition root. Main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -52,48 +51,93 @@ public:
     virtual ~TargetLinks() = default;
 
     // Chart view: the pixel point of a position in the main chart view.
-    virtual TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const { return {0, 0}; }
+    virtual TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const = 0;
 
     // Alert manager.
-    virtual void RaiseAlert(int32_t /*instanceKey*/, int32_t /*type*/, const std::string& /*text*/) {}
-    virtual void RectifyAlert(int32_t /*instanceKey*/, int32_t /*type*/) {}
+    virtual void RaiseAlert(int32_t instanceKey, int32_t type, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, int32_t type) = 0;
 
     // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
-    virtual std::optional<StoredAisStatic> ReadAisStatic(uint32_t /*mmsi*/) { return std::nullopt; }
-    virtual void WriteAisStatic(uint32_t /*mmsi*/, const StoredAisStatic&) {}
+    virtual std::optional<StoredAisStatic> ReadAisStatic(uint32_t mmsi) = 0;
+    virtual void WriteAisStatic(uint32_t mmsi, const StoredAisStatic&) = 0;
     // The 50-byte met/hydro block of a station, when the Info file holds one.
-    virtual bool ReadMetHydroBlock(uint32_t /*stationKey*/, uint8_t* /*block50*/) { return false; }
-    virtual void WriteMetHydroBlock(uint32_t /*stationKey*/, const uint8_t* /*block50*/, bool /*rewrite*/) {}
+    virtual bool ReadMetHydroBlock(uint32_t stationKey, uint8_t* block50) = 0;
+    virtual void WriteMetHydroBlock(uint32_t stationKey, const uint8_t* block50, bool rewrite) = 0;
     // Whether a look-ahead segment crosses a mariner danger object.
-    virtual bool CrossesMarinerDanger(const ce::GeoPoint& /*from*/, const ce::GeoPoint& /*to*/) { return false; }
+    virtual bool CrossesMarinerDanger(const ce::GeoPoint& from, const ce::GeoPoint& to) = 0;
 
     // AIS text message store.
-    virtual uint8_t GetTargetMessageState(uint32_t /*mmsi*/) { return 0; }
-    virtual void AddAisMessage(uint32_t /*mmsi*/, uint8_t /*stationType*/, bool /*addressed*/,
-                               const std::string& /*text*/) {}
+    virtual uint8_t GetTargetMessageState(uint32_t mmsi) = 0;
+    virtual void AddAisMessage(uint32_t mmsi, uint8_t stationType, bool addressed,
+                               const std::string& text) = 0;
     // alsoKept: also the messages the operator chose to keep.
-    virtual void DeleteAisMessages(uint32_t /*mmsi*/, bool /*alsoKept*/) {}
+    virtual void DeleteAisMessages(uint32_t mmsi, bool alsoKept) = 0;
 
     // Target window.
-    virtual int32_t SelectedTarget() const { return -1; }
-    virtual void DropSelection() {}
-    virtual bool TargetWindowVisible() const { return false; }
-    virtual void RefreshTargetWindow() {}
-    virtual void ShowTarget(int32_t /*slot*/) {}
+    virtual int32_t SelectedTarget() const = 0;
+    virtual void DropSelection() = 0;
+    virtual bool TargetWindowVisible() const = 0;
+    virtual void RefreshTargetWindow() = 0;
+    virtual void ShowTarget(int32_t slot) = 0;
     // A slot was freed by the target pass: the target window hides when it shows it.
-    virtual void TargetRemoved(int32_t /*slot*/) {}
-    virtual void HideTargetWindow() {}
+    virtual void TargetRemoved(int32_t slot) = 0;
+    virtual void HideTargetWindow() = 0;
 
     // The operator's report of a failed AIS transmission (ABK): a task-modal warning box.
-    virtual void ShowAisSendFailure(const std::string& /*text*/, const std::string& /*caption*/) {}
+    virtual void ShowAisSendFailure(const std::string& text, const std::string& caption) = 0;
 
     // The PC clock, seconds since 1970 UTC.
-    virtual uint32_t Now() const;
+    virtual uint32_t Now() const = 0;
+};
+// The target side of a process without a program above it (a companion program, a test of the
+// sentence layer alone): no chart view, alert manager, object store, message store or target
+// window; the clock is the system's. Named, so that a reader sees it; tests derive from it.
+class NoProgramForTargets : public TargetLinks {
+public:
+    // Chart view: the pixel point of a position in the main chart view.
+    TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const override { return {0, 0}; }
+
+    // Alert manager.
+    void RaiseAlert(int32_t /*instanceKey*/, int32_t /*type*/, const std::string& /*text*/) override {}
+    void RectifyAlert(int32_t /*instanceKey*/, int32_t /*type*/) override {}
+
+    // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
+    std::optional<StoredAisStatic> ReadAisStatic(uint32_t /*mmsi*/) override { return std::nullopt; }
+    void WriteAisStatic(uint32_t /*mmsi*/, const StoredAisStatic&) override {}
+    // The 50-byte met/hydro block of a station, when the Info file holds one.
+    bool ReadMetHydroBlock(uint32_t /*stationKey*/, uint8_t* /*block50*/) override { return false; }
+    void WriteMetHydroBlock(uint32_t /*stationKey*/, const uint8_t* /*block50*/, bool /*rewrite*/) override {}
+    // Whether a look-ahead segment crosses a mariner danger object.
+    bool CrossesMarinerDanger(const ce::GeoPoint& /*from*/, const ce::GeoPoint& /*to*/) override { return false; }
+
+    // AIS text message store.
+    uint8_t GetTargetMessageState(uint32_t /*mmsi*/) override { return 0; }
+    void AddAisMessage(uint32_t /*mmsi*/, uint8_t /*stationType*/, bool /*addressed*/,
+                               const std::string& /*text*/) override {}
+    // alsoKept: also the messages the operator chose to keep.
+    void DeleteAisMessages(uint32_t /*mmsi*/, bool /*alsoKept*/) override {}
+
+    // Target window.
+    int32_t SelectedTarget() const override { return -1; }
+    void DropSelection() override {}
+    bool TargetWindowVisible() const override { return false; }
+    void RefreshTargetWindow() override {}
+    void ShowTarget(int32_t /*slot*/) override {}
+    // A slot was freed by the target pass: the target window hides when it shows it.
+    void TargetRemoved(int32_t /*slot*/) override {}
+    void HideTargetWindow() override {}
+
+    // The operator's report of a failed AIS transmission (ABK): a task-modal warning box.
+    void ShowAisSendFailure(const std::string& /*text*/, const std::string& /*caption*/) override {}
+
+    // The PC clock, seconds since 1970 UTC.
+    uint32_t Now() const override;
 };
 
-// The registered implementation (a default one until an owner registers its own).
-TargetLinks& GetTargetLinks();
-// Registers an implementation (null restores the default). The caller keeps it alive.
-void SetTargetLinks(TargetLinks* links);
+// The connected implementation; NoProgramForTargets until one is connected.
+TargetLinks& ConnectedTargetLinks();
+// Connects an implementation (null: none). The caller keeps it alive.
+void ConnectTargetLinks(TargetLinks* links);
+bool TargetLinksConnected();
 
 }  // namespace korvan::sentences

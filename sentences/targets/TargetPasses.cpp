@@ -73,7 +73,7 @@ int HistoryIntervalMinutes(int pastTrackMinutes) {
 }
 
 void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalMinutes) {
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
@@ -106,7 +106,7 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
 }
 
 void DeadReckonTargets() {
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
@@ -123,7 +123,7 @@ void DeadReckonTargets() {
 }
 
 void AgeTargets(int32_t nowSeconds) {
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     const bool alarmOn = core::SettingsBlock.ais_lost_alarm != 0;
     const double lostRangeNm = core::SettingsBlock.ais_lost;
     for (int s = 0; s < kTargetSlots; ++s) {

@@ -7,7 +7,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/decoder/CourseSpeedSentences.h"
@@ -225,7 +225,7 @@ void HandleAbk(DecodeContext& ctx, const SentenceFields& f) {
     if (type != 1 && type != 2) return;
     char text[64];
     std::snprintf(text, sizeof text, "to MMSI %d unsuccessful", mmsi);
-    GetTargetLinks().ShowAisSendFailure(text, "Send AIS message");
+    ConnectedTargetLinks().ShowAisSendFailure(text, "Send AIS message");
 }
 
 void RegisterTargetSentenceHandlers() {
@@ -237,8 +237,6 @@ void RegisterTargetSentenceHandlers() {
     RegisterSentenceHandler(kVDM, HandleVdm);
     RegisterSentenceHandler(kVDO, HandleVdo);
     RegisterSentenceHandler(kABK, HandleAbk);
-    // Closing the serial ports forgets the AIS transponder's input channel.
-    GlobalSentenceHooks().serialPortsClosed.push_back([] { aisChannel = -1; });
 }
 
 void ResetTargetSentenceState() {
@@ -247,6 +245,7 @@ void ResetTargetSentenceState() {
     radarRangeScale = 0.0f;
     radarRotation = 0;
     OwnAisReportSeen = false;
+    AisDataSeen = false;
     Assembler().Clear();
     TtdCollectors[0].Clear();
     TtdCollectors[1].Clear();

@@ -12,7 +12,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetConnector.h"
 #include "sentences/targets/TargetIndex.h"
@@ -89,7 +89,7 @@ bool NameIsBlank(const std::string& name) {
 }
 
 void InitialiseSlot(int s, int32_t kind) {
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     if (links.SelectedTarget() == s) links.DropSelection();
     const int32_t identity = CurrentTargetSentence.targetId;
@@ -164,7 +164,7 @@ void VesselWatch(int s) {
     const ce::GeoPoint start = slot.Pos;
     ce::GeoPoint end = start;
     ce::geo::RL_DirPosComputation(start, end, ce::geo::deg2rad(slot.Cog), lookAheadNm);
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     if (links.CrossesMarinerDanger(start, end)) {
         char shipName[sizeof slot.Static.ShipName];
         std::memcpy(shipName, slot.Static.ShipName, sizeof shipName);
@@ -179,7 +179,7 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     AisReport& report = CurrentAisReport;
     if (report.Repeat > slot.Dynamic.Repeat) return 0;  // heard directly: repeated copies no longer count
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     const char oldStatus = slot.Status;
     report.MessageState = isNew ? links.GetTargetMessageState(report.Mmsi) : slot.Dynamic.MessageState;
     slot.Dynamic = report;
@@ -259,10 +259,10 @@ int32_t StoreAisStatic(int s) {
         StoredAisStatic record;
         record.staticBlock = slot.Static;
         record.staticBlock.Epfd = 99;
-        record.staticBlock.StaticTime = GetTargetLinks().Now();
+        record.staticBlock.StaticTime = ConnectedTargetLinks().Now();
         record.navStatus = slot.Dynamic.NavStatus;
         record.imo = slot.Static.Imo;
-        GetTargetLinks().WriteAisStatic(static_cast<uint32_t>(slot.Number), record);
+        ConnectedTargetLinks().WriteAisStatic(static_cast<uint32_t>(slot.Number), record);
     }
     return 0;
 }
@@ -273,7 +273,7 @@ int32_t StoreProprietary(int s) {
     const ce::GeoPoint position = ce::geo::toGeoPoint(in.longitudeDeg, in.latitudeDeg);
     slot.Pos = position;
     slot.ReportedPos = position;
-    slot.ScreenPos = GetTargetLinks().GeoToScreen(position);
+    slot.ScreenPos = ConnectedTargetLinks().GeoToScreen(position);
     slot.Sog = in.speed;
     slot.Cog = in.course;
     PlaceFromOwnShip(slot);
@@ -339,7 +339,7 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
     if (in.distance > 0.0f && in.distance < kNotAvailable && in.bearing < kNotAvailable)
         ce::geo::DirPosComputation(origin, position, ce::geo::deg2rad(in.bearing), in.distance);
     slot.Pos = position;
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     slot.ScreenPos = links.GeoToScreen(position);
     if (conningRadar) {
         slot.Distance = in.distance;
@@ -429,7 +429,7 @@ int32_t StoreTargetSentence(int32_t kind) {
         in.acquiring = false;
     }
     int s = FindSlot(kind, in.targetId);
-    TargetLinks& links = GetTargetLinks();
+    TargetLinks& links = ConnectedTargetLinks();
     if (kind == kStoreRadar && in.cpaOnly) {
         if (s < 0) return 0;
         Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
@@ -471,7 +471,8 @@ int32_t StoreTargetSentence(int32_t kind) {
 
 void TrueMotionFromRelative(int32_t radar, bool useWaterSpeed, bool useHeading) {
     TargetSentence& in = CurrentTargetSentence;
-    const int sensor = GlobalSentenceHooks().positionSensorInUse ? GlobalSentenceHooks().positionSensorInUse() : 0;
+    const MainWindowForSentences* window = MainWindowFor("TrueMotionFromRelative");
+    const int sensor = window ? window->PositionSensorInUse() : 0;
     const PositionSensor& pos = PositionSensors[static_cast<size_t>(sensor == 1 ? 1 : 0)];
     double ownCourse = pos.courseOverGround;
     double ownSpeed = pos.speedOverGround;

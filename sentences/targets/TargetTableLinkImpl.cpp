@@ -32,9 +32,9 @@ public:
     }
     void FreeLostSlot(int32_t slot) override { FreeTargetSlot(slot); }
     bool PassesAssociationFilter(int32_t slot) const override { return TargetConnector().IsTargetShown(slot); }
-    void DeleteAisMessages(uint32_t mmsi, bool alsoKept) override { GetTargetLinks().DeleteAisMessages(mmsi, alsoKept); }
-    int32_t TargetWindowSelection() const override { return GetTargetLinks().SelectedTarget(); }
-    void HideTargetWindow() override { GetTargetLinks().HideTargetWindow(); }
+    void DeleteAisMessages(uint32_t mmsi, bool alsoKept) override { ConnectedTargetLinks().DeleteAisMessages(mmsi, alsoKept); }
+    int32_t TargetWindowSelection() const override { return ConnectedTargetLinks().SelectedTarget(); }
+    void HideTargetWindow() override { ConnectedTargetLinks().HideTargetWindow(); }
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The target table as the core's display filter and acknowledge action see it (the core sits
 // below the sentence layer and reaches the table through this link). The main program
-// registers it: core::GlobalManagerLinks().targets = &TargetTableLinkOfTable().
+// connects it to the core from its composition root.
 
 #include "core/helpers/ManagerLinks.h"
 

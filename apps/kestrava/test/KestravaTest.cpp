@@ -18,9 +18,9 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/frame/WinXPLook.h"
-#include "core/startup/StartupHooks.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/Splash.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
@@ -113,6 +113,7 @@ TEST(Kestrava, ErrorWhileApplyingSettingsKeepsTheBlockAsideForDefaults)
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> use(boxes);
     home.write(core::kSettingsBlockFileName, std::string(core::kSettingsBlockFileSize, '\1'));
+    mainwindow::ConnectForProgramEntry();
 
     core::SettingsStatus = -1;
     EXPECT_FALSE(HandleEscapedError("index out of range"));
@@ -135,7 +136,6 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 {
     korvan::test::TempProgramFolder home;
     home.write("Brisline.ini", "[Options]\nwin95_look_enabled=1\n");
-    core::GlobalStartupHooks().hostAddresses = [] { return std::vector<std::string>{}; };
     ::setenv(kExitAfterStartupVariable, "10", 1);
     const bool lookBefore = core::Win95LookEnabled();
 
@@ -152,7 +152,6 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 
     core::SetWin95LookEnabled(lookBefore);
     core::IniGlobals = core::MainIniGlobals{};
-    core::GlobalStartupHooks() = core::StartupHooks{};
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
 }
 

@@ -19,7 +19,7 @@ protected:
         SettingsBlock.port_alarm = 3;
         SettingsBlock.remote_silence = 0;
         SettingsBlock.auto_safe_haz = 0;
-        auto& links = GlobalManagerLinks();
+        auto& links = fakes::Managers();
         links.setPortBreak = [this](int32_t port, bool on) { breaks_.push_back({port, on}); };
         links.setAlarmRelay = [this](bool on) { relay_.push_back(on); };
         links.safetyToggleOn = [this] { return toggle_; };
@@ -146,7 +146,7 @@ TEST_F(AlertDisplayTest, KeypadBlinkerAndPublicationPrograms) {
     std::vector<int32_t> patterns;
     int blinks = 0;
     std::vector<bool> adp;
-    auto& links = GlobalManagerLinks();
+    auto& links = fakes::Managers();
     links.scrollBlinkerSetPattern = [&](int32_t p) { patterns.push_back(p); };
     links.scrollBlinkerBlink = [&] { ++blinks; };
     links.adpSetShowAllowed = [&](bool allowed) { adp.push_back(allowed); };
@@ -195,7 +195,8 @@ TEST(ManagerCallbacks, MainViewAndOverview) {
 }
 
 TEST(ManagerCallbacks, RadarOverlayStatus) {
-    auto& exists = GlobalManagerLinks().radarOverlayManagerExists;
+    fakes::RegisteredFakes fakes;
+    auto& exists = fakes::Managers().radarOverlayManagerExists;
     RadarOverlayStatus = -1;
     OnRadarOverlayEvent(5, 3, nullptr, 7, "");
     EXPECT_EQ(RadarOverlayStatus, -1);  // no radar overlay manager
@@ -228,7 +229,7 @@ TEST_F(AlertDisplayTest, AlertManagerCallbackAndDangerObjects) {
     EXPECT_EQ(AlarmCount, 1);
 
     std::vector<ce::GeoPoint> area{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
-    auto& links = GlobalManagerLinks();
+    auto& links = fakes::Managers();
     links.overviewDangerCheckArea = [&] { return area; };
     int window = 0;
     links.antiGroundingWindow = [&](const auto&, const auto&) { ++window; };

@@ -1,17 +1,19 @@
 #pragma once
-// Recording stand-ins for the main window, the alert manager, the alert list window and the
-// target table, registered for the life of a test.
+// Recording stand-ins for the main window, the alert manager, the alert list window, the target
+// table, the devices and the chart views, connected for the life of a test.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "core/helpers/MainWindowLink.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerLinks.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 
 namespace korvan::core::fakes {
 
-struct FakeMainWindow : MainWindowLink {
+struct FakeMainWindow : test::NeutralMainWindow {
     int32_t category = 2;
     bool listButton = false;
     std::string alarmCounter;
@@ -121,22 +123,77 @@ struct FakeTargets : TargetTableLink {
     void HideTargetWindow() override { windowHidden = true; }
 };
 
-// Registers the fakes and puts the links back afterwards.
+// The alarm port, relay and blinker and the chart views, each answered by a settable function
+// or, when a test leaves it unset, by the value of a program without that part.
+struct FakeDevicesAndViews final : DevicesForCore, ChartViewsForCore {
+    std::function<void(int32_t port, bool on)> setPortBreak;
+    std::function<void(bool on)> setAlarmRelay;
+    std::function<void(int32_t pattern)> scrollBlinkerSetPattern;
+    std::function<void()> scrollBlinkerBlink;
+    std::function<void(bool allowed)> adpSetShowAllowed;
+    std::function<bool()> safetyToggleOn;
+    std::function<void(bool on)> setSafetyToggle;
+    std::function<int32_t()> displayColourMode;
+    std::function<void(std::vector<TDangerObject>&, std::vector<TDangerObject>&)> overviewDangerObjects;
+    std::function<std::vector<ce::GeoPoint>()> overviewDangerCheckArea;
+    std::function<bool()> mainViewDangerHighlight;
+    std::function<void(const std::vector<TDangerObject>&, const std::vector<TDangerObject>&)> antiGroundingWindow;
+    std::function<bool()> radarOverlayManagerExists;
+    std::function<std::vector<ChartDatabaseEntry>()> chartDatabaseList;  // unset: no chart manager
+
+    void SetPortBreak(int32_t port, bool on) override { if (setPortBreak) setPortBreak(port, on); }
+    void SetAlarmRelay(bool on) override { if (setAlarmRelay) setAlarmRelay(on); }
+    void ScrollBlinkerSetPattern(int32_t p) override { if (scrollBlinkerSetPattern) scrollBlinkerSetPattern(p); }
+    void ScrollBlinkerBlink() override { if (scrollBlinkerBlink) scrollBlinkerBlink(); }
+    void AdpSetShowAllowed(bool allowed) override { if (adpSetShowAllowed) adpSetShowAllowed(allowed); }
+    bool SafetyToggleOn() const override { return safetyToggleOn && safetyToggleOn(); }
+    void SetSafetyToggle(bool on) override { if (setSafetyToggle) setSafetyToggle(on); }
+    int32_t DisplayColourMode() const override { return displayColourMode ? displayColourMode() : 0; }
+    void OverviewDangerObjects(std::vector<TDangerObject>& d, std::vector<TDangerObject>& r) override {
+        if (overviewDangerObjects) overviewDangerObjects(d, r);
+    }
+    std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override {
+        return overviewDangerCheckArea ? overviewDangerCheckArea() : std::vector<ce::GeoPoint>{};
+    }
+    bool MainViewDangerHighlight() const override { return mainViewDangerHighlight && mainViewDangerHighlight(); }
+    void AntiGroundingWindow(const std::vector<TDangerObject>& d, const std::vector<TDangerObject>& r) override {
+        if (antiGroundingWindow) antiGroundingWindow(d, r);
+    }
+    bool RadarOverlayManagerExists() const override { return radarOverlayManagerExists && radarOverlayManagerExists(); }
+    std::optional<std::vector<ChartDatabaseEntry>> ChartDatabases() const override {
+        if (!chartDatabaseList) return std::nullopt;
+        return chartDatabaseList();
+    }
+};
+
+// The one instance the tests set; RegisteredFakes connects it and empties it afterwards.
+inline FakeDevicesAndViews& Managers() {
+    static FakeDevicesAndViews managers;
+    return managers;
+}
+
+// Connects the fakes and disconnects them afterwards.
 struct RegisteredFakes {
     FakeMainWindow main;
     FakeAlertManager alerts;
     FakeAlertList list;
     FakeTargets targets;
-    ManagerLinks saved = GlobalManagerLinks();
     RegisteredFakes() {
-        SetMainWindowLink(&main);
-        GlobalManagerLinks().alertManager = &alerts;
-        GlobalManagerLinks().alertList = &list;
-        GlobalManagerLinks().targets = &targets;
+        Connect(static_cast<MainWindowForCore*>(&main));
+        Connect(static_cast<AlertManagerLink*>(&alerts));
+        Connect(static_cast<AlertListWindowLink*>(&list));
+        Connect(static_cast<TargetTableLink*>(&targets));
+        Connect(static_cast<DevicesForCore*>(&Managers()));
+        Connect(static_cast<ChartViewsForCore*>(&Managers()));
     }
     ~RegisteredFakes() {
-        SetMainWindowLink(nullptr);
-        GlobalManagerLinks() = saved;
+        Connect(static_cast<MainWindowForCore*>(nullptr));
+        Connect(static_cast<AlertManagerLink*>(nullptr));
+        Connect(static_cast<AlertListWindowLink*>(nullptr));
+        Connect(static_cast<TargetTableLink*>(nullptr));
+        Connect(static_cast<DevicesForCore*>(nullptr));
+        Connect(static_cast<ChartViewsForCore*>(nullptr));
+        Managers() = FakeDevicesAndViews{};
     }
 };
 

@@ -72,7 +72,7 @@ TEST_F(NetworkSettingsTest, InvalidIdsClearEveryText) {
 
 TEST(ChartSetList, RowsFromTheChartManager) {
     fakes::RegisteredFakes fakes;
-    auto& databases = ChartDatabaseList();
+    auto& databases = fakes::Managers().chartDatabaseList;
     std::vector<ChartDatabaseEntry> list;
     for (int i = 0; i < 10; ++i) list.push_back({"DB" + std::to_string(i), "DB" + std::to_string(i) + " [S-57]"});
     list.push_back({"ChartletsBase", "Chartlets"});

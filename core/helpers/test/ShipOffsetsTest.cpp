@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "core/CoreNeeds.h"
 #include "core/helpers/test/FakeLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -11,9 +13,21 @@
 namespace korvan::core {
 namespace {
 
+// The GNSS monitor and the sentence layer as the ship offsets see them.
+struct OffsetsProgram final : EquipmentForCore, SentenceLayerForCore {
+    std::function<GnssMonitorAntenna()> gnssMonitorAntenna;  // unset: no monitor antenna
+    std::function<void(const std::array<OffsetPair, 3>&)> storeAntennaOffsets;
+    GnssMonitorAntenna MonitorAntenna() const override { return gnssMonitorAntenna ? gnssMonitorAntenna() : GnssMonitorAntenna{}; }
+    void StoreAntennaOffsets(const std::array<OffsetPair, 3>& offsets) override {
+        if (storeAntennaOffsets) storeAntennaOffsets(offsets);
+    }
+};
+
 class ShipOffsetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Connect(static_cast<EquipmentForCore*>(&program));
+        Connect(static_cast<SentenceLayerForCore*>(&program));
         SettingsBlock.boat_length = 101;
         SettingsBlock.boat_width = 20;
         SettingsBlock.conn_bow = 40;
@@ -36,17 +50,19 @@ protected:
     void TearDown() override {
         SettingsBlock = saved_;
         IniGlobals.anchor_bow = IniGlobals.anchor_stbd = 0;
-        GlobalShipOffsetHooks() = {};
+        Connect(static_cast<EquipmentForCore*>(nullptr));
+        Connect(static_cast<SentenceLayerForCore*>(nullptr));
     }
     const SettingsBlock_typ saved_ = SettingsBlock;
     fakes::RegisteredFakes fakes_;
+    OffsetsProgram program;
 };
 
 constexpr double kNm = 1852.0;
 
 TEST_F(ShipOffsetsTest, ReferencePointsFromTheFirstAntenna) {
     std::array<OffsetPair, 3> stored{};
-    GlobalShipOffsetHooks().storeAntennaOffsets = [&](const std::array<OffsetPair, 3>& p) { stored = p; };
+    program.storeAntennaOffsets = [&](const std::array<OffsetPair, 3>& p) { stored = p; };
     ComputeShipOffsets();
     // Antenna 1 at the conning position: no offset.
     EXPECT_EQ(PositionAntennaOffsets[0], (OffsetPair{0, 0}));
@@ -94,7 +110,7 @@ TEST_F(ShipOffsetsTest, OtherSources) {
     EXPECT_NE(HullOutlineAngle[0], 0);  // reference off the centre line
 
     PositionSourceInUse = 3;  // the GNSS monitor's emergency position
-    GlobalShipOffsetHooks().gnssMonitorAntenna = [] { return GnssMonitorAntenna{{0.01f, 0.5f}, 20, 2}; };
+    program.gnssMonitorAntenna = [] { return GnssMonitorAntenna{{0.01f, 0.5f}, 20, 2}; };
     ComputeShipOffsets();
     EXPECT_EQ(ShipReferenceOffsets.positionSource, (OffsetPair{0.01f, 0.5f}));
     EXPECT_EQ(HullToBow, 20);

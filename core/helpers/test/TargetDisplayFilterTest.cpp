@@ -26,7 +26,7 @@ protected:
         AlarmContactState = false;
         ApproachAckWaypoint = 0;
         fakes_.main.category = 2;
-        GlobalManagerLinks().setAlarmRelay = [this](bool on) { relay_.push_back(on); };
+        fakes::Managers().setAlarmRelay = [this](bool on) { relay_.push_back(on); };
     }
     void TearDown() override {
         SettingsBlock = saved_;
@@ -143,7 +143,7 @@ TEST_F(TargetFilterTest, RemovingLostTargets) {
     EXPECT_TRUE(OverlayRepaintPending);
     EXPECT_EQ(OverlayRepaintReason, 32);
 
-    GlobalManagerLinks().alertManager = nullptr;  // the slot is freed without the alert manager too
+    Connect(static_cast<AlertManagerLink*>(nullptr));  // the slot is freed without the alert manager too
     Slot(23, 0, 0, 1).alertState = 3;
     RemoveLostTarget(23);
     EXPECT_EQ(fakes_.targets.table[23].targetId, -1);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/helpers/Geometry.h"
-#include "core/helpers/MainWindowLink.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -29,7 +29,7 @@ double DistanceNm(const ce::GeoPoint& a, const ce::GeoPoint& b) {
     return d;
 }
 
-class FakeMainWindow : public MainWindowLink {
+class FakeMainWindow : public test::NeutralMainWindow {
 public:
     bool etaShown = false;
     bool panelShown = false;
@@ -49,13 +49,13 @@ protected:
         IniGlobals.TrackControlEnabled = false;
         CurrentWaypointIndex = 0;
         PixelsPerNm = 1.0;
-        SetMainWindowLink(&main_);
+        Connect(static_cast<MainWindowForCore*>(&main_));
     }
     void TearDown() override {
         ActiveRoute = &PrimaryRoute;
         IniGlobals.TrackControlEnabled = true;
         PixelsPerNm = 1.0;
-        SetMainWindowLink(nullptr);
+        Connect(static_cast<MainWindowForCore*>(nullptr));
     }
 
     void Build(std::initializer_list<ce::GeoPoint> points, int16_t defaultRadius = 50) {
@@ -171,7 +171,7 @@ TEST_F(RouteHelpersTest, PointAfterTheLastWaypointFollowsTheCursor) {
     struct CursorWindow : FakeMainWindow {
         ce::GeoPoint ChartCursorPosition() const override { return {1234, 5678}; }
     } cursor;
-    SetMainWindowLink(&cursor);
+    Connect(static_cast<MainWindowForCore*>(&cursor));
     Build({kOrigin, Move(kOrigin, 90, 10)});
     ComputeWaypointTurn(2);
     EXPECT_EQ(Wp(2).turnStart, (ce::GeoPoint{1234, 5678}));
@@ -234,7 +234,7 @@ TEST_F(RouteHelpersTest, LegTimes) {
     EXPECT_FALSE(RouteLegTimes(route_.get(), 2, 2, timed, untimed));
     EXPECT_FALSE(RouteLegTimes(route_.get(), 0, 4, timed, untimed));
     EXPECT_EQ(timed, 0);
-    SetMainWindowLink(nullptr);
+    Connect(static_cast<MainWindowForCore*>(nullptr));
     EXPECT_FALSE(RouteLegTimes(route_.get(), 0, 2, timed, untimed));
 }
 

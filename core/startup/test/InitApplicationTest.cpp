@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
@@ -151,9 +152,9 @@ TEST_F(InitApplicationTest, DisplayConfigurationsLoadFromChartEngine502)
         std::vector<int> loaded;
         startup.loadDisplayConfiguration = [&](int i) { loaded.push_back(i); };
         hooks.chartEngineVersion = [version] { return version; };
-        GlobalSettingsHooks().chartEngineVersion = hooks.chartEngineVersion;
+        Connect(static_cast<ProgramForSettings*>(&hooks));  // the splash's version reads the program's settings
         InitApplication(startup, hooks);
-        GlobalSettingsHooks().chartEngineVersion = nullptr;
+        Connect(static_cast<ProgramForSettings*>(nullptr));
         EXPECT_EQ(loaded, version >= 502 ? (std::vector<int>{0, 1, 2, 3, 4}) : std::vector<int>{}) << version;
     }
 }

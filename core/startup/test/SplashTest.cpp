@@ -5,7 +5,8 @@
 #include <QLabel>
 
 #include "core/settings/SettingsHooks.h"
-#include "core/startup/StartupHooks.h"
+#include "core/CoreNeeds.h"
+#include "core/startup/test/TestStartup.h"
 
 namespace korvan::core {
 namespace {
@@ -39,14 +40,18 @@ TEST(Splash, StatusTextOnlyWhileTheWindowIsVisible)
 TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
 {
     int detected = 0;
-    GlobalStartupHooks().detectComponentVersions = [&] { ++detected; };
-    GlobalSettingsHooks().chartEngineVersion = [] { return 510; };
+    test::TestStartup program;
+    program.detectComponentVersions = [&] { ++detected; };
+    Connect(static_cast<ProgramForStartup*>(&program));
+    SettingsHooks settings;
+    settings.chartEngineVersion = [] { return 510; };
+    Connect(static_cast<ProgramForSettings*>(&settings));
     TfrmSplash splash;
     splash.show();
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(splash.txVer->text(), "Ver. 4.8.3.9");
-    GlobalStartupHooks().detectComponentVersions = nullptr;
-    GlobalSettingsHooks().chartEngineVersion = nullptr;
+    Connect(static_cast<ProgramForStartup*>(nullptr));
+    Connect(static_cast<ProgramForSettings*>(nullptr));
 
     // The version text holds no ".x.", so it reads the same for every engine version.
     EXPECT_EQ(CurrentChartEngineVersion(), 402);

@@ -14,7 +14,7 @@
 #include "core/settings/test/SettingsFixture.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/Splash.h"
-#include "core/startup/StartupHooks.h"
+#include "core/startup/test/TestStartup.h"
 #include "core/startup/StartupState.h"
 #include "platform/vcl/MessageBoxes.h"
 
@@ -68,7 +68,7 @@ protected:
         std::filesystem::current_path(previousFolder_);
     }
 
-    StartupHooks startup;
+    TestStartup startup;
     FakeDriverLoader loader;
     vcl::RecordingMessageBoxes recorder;
 

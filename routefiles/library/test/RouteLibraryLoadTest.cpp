@@ -209,14 +209,14 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     WriteRoute(root, "Fjords/b.lst", Line(2), "B", "Summer, Winter");
     const auto iniFile = home.write("Brisline.ini", "[RouteLib]\r\nroute_lib_enabled=1\r\n");
     TextTagManager tags;
-    core::SettingsHooks& hooks = core::GlobalSettingsHooks();
+    core::SettingsHooks hooks;  // the program's settings record as this test plays it
     int networkSteps = 0;
-    hooks.afterMainIni = [&] { ++networkSteps; };
-    ConnectRouteLibrarySettings(library, tags);
+    hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
+    ConnectRouteLibrarySettings(hooks, library, tags);
 
     win::IniFile ini(iniFile);
     hooks.Section(kRouteLibSection)->read(ini);
-    hooks.afterMainIni();
+    hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 1);
     EXPECT_EQ(library.Files.size(), 2u);
     // Most frequent first: Fjords and Winter on both routes (byte order), then Summer.
@@ -224,7 +224,7 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     EXPECT_NE(korvan::test::readFile(home / "TextTags.ini").find("Recent_0=Fjords"), std::string::npos);
 
     WriteRoute(root, "Fjords/c.lst", Line(2));
-    hooks.afterMainIni();  // no second scan in one run
+    hooks.RunAfterMainIni();  // no second scan in one run
     EXPECT_EQ(networkSteps, 2);
     EXPECT_EQ(library.Files.size(), 2u);
 
@@ -232,11 +232,11 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     hooks.Section(kRouteLibSection)->write(ini);
     EXPECT_EQ(win::IniFile(iniFile).ReadInteger("RouteLib", "wp_alt_seconds", 0), 30);
 
-    DisconnectRouteLibrarySettings();
+    DisconnectRouteLibrarySettings(hooks);
     EXPECT_EQ(hooks.Section(kRouteLibSection), nullptr);
-    hooks.afterMainIni();
+    hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 3);
-    hooks.afterMainIni = nullptr;
+    hooks.afterMainIni.clear();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/NmeaChecksum.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/test/TestProgram.h"
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlDelivery.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,75 @@ constexpr int kApChannel = 2;
 constexpr int kUnitChannel = 4;
 const std::string kCode = "1A2B3C4D";
 
+// The program as these tests play it: each answer a settable function, or when unset the
+// value of a program without that part.
+struct TestAutopilotProgram final : ProgramForAutopilotInput {
+    std::function<bool()> startupFinished;
+    std::function<void(const std::string&)> setModePanelText;
+    std::function<void(ApPanelColours)> setModePanelColours;
+    std::function<void(bool)> enableTrackButton;
+    std::function<void(bool)> enableHeadingButton;
+    std::function<void()> pressHeadingButton;
+    std::function<int()> headingRequestCountdown;
+    std::function<int()> trackRequestCountdown;
+    std::function<bool()> routeMonitoringActive;
+    std::function<bool()> primaryRouteActive;
+    std::function<bool()> turnInProgress;
+    std::function<void()> advanceTrackConfirmation;
+    std::function<void(bool, int)> updateWheelOverDistance;
+    std::function<bool()> apWindowShowing;
+    std::function<void(bool)> showApWindow;
+    std::function<bool()> apCourseChangePending;
+    std::function<void(float)> showApSetCourse;
+    std::function<bool()> apSliderIdle;
+    std::function<void(int)> moveApRateSlider;
+    std::function<bool()> ceblOwnShipMode;
+    std::function<bool()> ceblUseActive;
+    std::function<float()> ceblCourse;
+    std::function<float()> ceblTurn;
+    std::function<void(float, float)> ceblUpdateOwnShip;
+    std::function<void(int)> setCeblCourseTenths;
+    std::function<void(int)> setCeblTurnHundredths;
+    std::function<bool()> emriEnabled;
+    std::function<void(const std::string&)> emriParsePessa;
+    std::function<bool(const std::string&)> emriParsePessd;
+
+    bool StartupFinished() const override { return startupFinished ? startupFinished() : true; }
+    void SetModePanelText(const std::string& text) override { if (setModePanelText) setModePanelText(text); }
+    void SetModePanelColours(ApPanelColours colours) override { if (setModePanelColours) setModePanelColours(colours); }
+    void EnableTrackButton(bool enabled) override { if (enableTrackButton) enableTrackButton(enabled); }
+    void EnableHeadingButton(bool enabled) override { if (enableHeadingButton) enableHeadingButton(enabled); }
+    void PressHeadingButton() override { if (pressHeadingButton) pressHeadingButton(); }
+    int HeadingRequestCountdown() const override { return headingRequestCountdown ? headingRequestCountdown() : -1; }
+    int TrackRequestCountdown() const override { return trackRequestCountdown ? trackRequestCountdown() : 0; }
+    bool RouteMonitoringActive() const override { return routeMonitoringActive ? routeMonitoringActive() : false; }
+    bool PrimaryRouteActive() const override { return primaryRouteActive ? primaryRouteActive() : false; }
+    bool TurnInProgress() const override { return turnInProgress ? turnInProgress() : false; }
+    void AdvanceTrackConfirmation() override { if (advanceTrackConfirmation) advanceTrackConfirmation(); }
+    void UpdateWheelOverDistance(bool trackMode, int distanceMetres) override { if (updateWheelOverDistance) updateWheelOverDistance(trackMode, distanceMetres); }
+    bool ApWindowShowing() const override { return apWindowShowing ? apWindowShowing() : false; }
+    void ShowApWindow(bool show) override { if (showApWindow) showApWindow(show); }
+    bool ApCourseChangePending() const override { return apCourseChangePending ? apCourseChangePending() : false; }
+    void ShowApSetCourse(float course) override { if (showApSetCourse) showApSetCourse(course); }
+    bool ApSliderIdle() const override { return apSliderIdle ? apSliderIdle() : false; }
+    void MoveApRateSlider(int rate) override { if (moveApRateSlider) moveApRateSlider(rate); }
+    bool CeblOwnShipMode() const override { return ceblOwnShipMode ? ceblOwnShipMode() : false; }
+    bool CeblUseActive() const override { return ceblUseActive ? ceblUseActive() : false; }
+    float CeblCourse() const override { return ceblCourse ? ceblCourse() : 0.0f; }
+    float CeblTurn() const override { return ceblTurn ? ceblTurn() : 0.0f; }
+    void CeblUpdateOwnShip(float courseDeg, float turn) override { if (ceblUpdateOwnShip) ceblUpdateOwnShip(courseDeg, turn); }
+    void SetCeblCourseTenths(int tenths) override { if (setCeblCourseTenths) setCeblCourseTenths(tenths); }
+    void SetCeblTurnHundredths(int hundredths) override { if (setCeblTurnHundredths) setCeblTurnHundredths(hundredths); }
+    bool EmriEnabled() const override { return emriEnabled ? emriEnabled() : false; }
+    void EmriParsePessa(const std::string& raw) override { if (emriParsePessa) emriParsePessa(raw); }
+    bool EmriParsePessd(const std::string& raw) override { return emriParsePessd ? emriParsePessd(raw) : true; }
+};
+
+TestAutopilotProgram& TestAutopilot() {
+    static TestAutopilotProgram program;
+    return program;
+}
+
 class AutopilotInput : public DecoderFixture {
 protected:
     std::vector<std::string> calls;
@@ -36,8 +107,9 @@ protected:
         state.certificationCode = kCode;
         PublishAutopilotState(state);
         Configure(kSlotAutopilot, kApChannel);
-        AutopilotInputHooks& h = GlobalAutopilotInputHooks();
-        h = AutopilotInputHooks{};
+        TestAutopilotProgram& h = TestAutopilot();
+        h = TestAutopilotProgram{};
+        ConnectAutopilotInput(&h);
         h.setModePanelText = [this](const std::string& t) { panelText = t; };
         h.enableTrackButton = [this](bool on) { calls.push_back(on ? "track+" : "track-"); };
         h.enableHeadingButton = [this](bool on) { calls.push_back(on ? "hdg+" : "hdg-"); };
@@ -50,17 +122,18 @@ protected:
         h.ceblUpdateOwnShip = [this](float c, float t) { calls.push_back("cebl " + std::to_string(int(c * 10)) + " " + std::to_string(int(t * 100 + 0.5f))); };
         h.setCeblCourseTenths = [this](int v) { calls.push_back("crs " + std::to_string(v)); };
         h.setCeblTurnHundredths = [this](int v) { calls.push_back("turn " + std::to_string(v)); };
-        GlobalSentenceHooks().raiseAlert = [this](int key, int type, const std::string&) {
+        TestHooks().raiseAlert = [this](int key, int type, const std::string&) {
             calls.push_back("raise " + std::to_string(type) + "/" + std::to_string(key));
         };
-        GlobalSentenceHooks().rectifyAlert = [this](int key, int type) {
+        TestHooks().rectifyAlert = [this](int key, int type) {
             calls.push_back("rectify " + std::to_string(type) + "/" + std::to_string(key));
         };
         RegisterAutopilotInputHandlers();
     }
     void TearDown() override {
         for (int code : {kIICTS, kPADRT, kPANZR, kPANZS, kPESSA, kPESSD, kPOLOP}) RegisterSentenceHandler(code, nullptr);
-        GlobalAutopilotInputHooks() = AutopilotInputHooks{};
+        TestAutopilot() = TestAutopilotProgram{};
+        ConnectAutopilotInput(nullptr);
         PublishAutopilotState(AutopilotState{});
         ResetAutopilotInput();
         ResetOutputRequests();
@@ -86,8 +159,8 @@ TEST_F(AutopilotInput, CourseRateAndRudder) {
     // With the autopilot window showing the set values stay the window's; the slider moves.
     int slider = -1;
     windowShowing = true;
-    GlobalAutopilotInputHooks().apSliderIdle = [] { return true; };
-    GlobalAutopilotInputHooks().moveApRateSlider = [&](int v) { slider = v; };
+    TestAutopilot().apSliderIdle = [] { return true; };
+    TestAutopilot().moveApRateSlider = [&](int v) { slider = v; };
     Ap("$PADRT,17.9");
     EXPECT_EQ(slider, 17);
     EXPECT_FLOAT_EQ(AutopilotSetRate, 42.7f);
@@ -242,12 +315,12 @@ TEST_F(AutopilotInput, Type4DroppingOutOfATrackRequest) {
     EXPECT_EQ(calls, (std::vector<std::string>{"rectify 562/1562", "raise 560/1560", "track-", "hdg-"}));
 
     // EMRI refuses: nothing further.
-    GlobalAutopilotInputHooks().emriEnabled = [] { return true; };
-    GlobalAutopilotInputHooks().emriParsePessd = [](const std::string&) { return false; };
+    TestAutopilot().emriEnabled = [] { return true; };
+    TestAutopilot().emriParsePessd = [](const std::string&) { return false; };
     Ap(Pessd("ARGIT"));
     EXPECT_EQ(AutopilotModeLetter, 'H');
     // Letters missing: dropped.
-    GlobalAutopilotInputHooks().emriParsePessd = nullptr;
+    TestAutopilot().emriParsePessd = nullptr;
     Ap("$PESSD,1,x,1,x,1,x,1,x,A,R");
     EXPECT_EQ(AutopilotModeLetter, 'H');
 }

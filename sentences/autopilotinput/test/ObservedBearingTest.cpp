@@ -25,7 +25,7 @@ protected:
         ResetOutputRequests();
         observedBearing = 0.0f;
         observationNumber = 0;
-        ObservedBearingHooks& h = GlobalObservedBearingHooks();
+        TestProgram& h = TestHooks();
         h.lopPageShowing = [this] { return lopPage; };
         h.addRadarLop = [this](int n, const std::string& name, double, float b) {
             calls.push_back("lop " + std::to_string(n) + " " + name + " " + std::to_string(int(b)));
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         RegisterSentenceHandler(kPOLOP, nullptr);
-        GlobalObservedBearingHooks() = ObservedBearingHooks{};
+        TestHooks() = TestProgram{};
         ResetOutputRequests();
         DecoderFixture::TearDown();
     }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/settings/IniGlobals.h"
-#include "sentences/SentenceHooks.h"
 #include "sentences/conning/ConningValues.h"
 #include "sentences/conning/StationClients.h"
+#include "sentences/input/InputReactions.h"
 #include "sentences/output/test/CycleFixture.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
@@ -86,8 +86,8 @@ protected:
     }
     ~ConningFixture() override {
         SetOutputCycleHook(CycleHook::ConningOutput, {});
-        GlobalSentenceHooks().headingUpdated = {};
-        GlobalSentenceHooks().forwardCollectedSentences = {};
+        ReadersInputReactions().headingUpdated = {};
+        ReadersInputReactions().forwardCollectedSentences = {};
         core::StartupComplete = false;
         TargetInputs = {};
         forwardingList.clear();

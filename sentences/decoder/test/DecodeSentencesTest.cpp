@@ -240,7 +240,7 @@ TEST_F(FrameTest, ProprietaryAddressesFollowTheirSources) {
 }
 
 TEST_F(FrameTest, ReplayDropsLiveSentences) {
-    GlobalSentenceHooks().replayActive = [] { return true; };
+    TestHooks().replayActive = [] { return true; };
     DecodeSentences(0, -1, kGga);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(DecoderCountersOf(0).replay, 1u);

@@ -11,7 +11,8 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/NmeaChecksum.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/test/TestProgram.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/EnvironmentSentences.h"
 #include "sentences/decoder/PositionSentences.h"
@@ -32,12 +33,13 @@ protected:
         core::SettingsBlock.tc_ap_type = 3;  // no autopilot: sentences without "*hh" are decoded
         core::SensorIecQueueIndex.fill(-1);
         core::SensorTimeouts.fill(-1);
-        GlobalSentenceHooks() = SentenceHooks{};
-        GlobalSentenceHooks().readUtcClock = [] { return UtcClockTime{2026, 1, 1, 0, 0, 0, 0}; };
-        GlobalSentenceHooks().setUtcClock = [](const UtcClockTime&) {};
+        TestHooks() = TestProgram{};
+        TestHooks().readUtcClock = [] { return UtcClockTime{2026, 1, 1, 0, 0, 0, 0}; };
+        TestHooks().setUtcClock = [](const UtcClockTime&) {};
         ResetDecoder();
         InitOwnShipSensors();
         ResetPositionSentenceState();
+        ResetInsIntegrity();
         measuredWindSpeed = -1.0f;
     }
 

@@ -10,6 +10,7 @@
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/decoder/test/DecoderFixture.h"
+#include "sentences/ins/InsSentences.h"
 
 namespace korvan::sentences::test {
 namespace {
@@ -137,8 +138,8 @@ TEST_F(OwnShipSentences, PositionFamily) {
 TEST_F(OwnShipSentences, DatumAlertFollowsDtm) {
     std::vector<std::pair<char, int>> alerts;  // ('R' raise / 'C' rectify, type)
     auto hook = [&] {
-        GlobalSentenceHooks().raiseAlert = [&](int, int type, const std::string&) { alerts.push_back({'R', type}); };
-        GlobalSentenceHooks().rectifyAlert = [&](int, int type) { alerts.push_back({'C', type}); };
+        TestHooks().raiseAlert = [&](int, int type, const std::string&) { alerts.push_back({'R', type}); };
+        TestHooks().rectifyAlert = [&](int, int type) { alerts.push_back({'C', type}); };
     };
     hook();
     Configure(2, 0, kKindGGA);
@@ -152,9 +153,9 @@ TEST_F(OwnShipSentences, DatumAlertFollowsDtm) {
 TEST_F(OwnShipSentences, TheClockIsSetOnlyWhenItIsMoreThanFiveSecondsOff) {
     std::vector<UtcClockTime> set;
     UtcClockTime pc{2026, 7, 4, 12, 0, 3, 0};
-    GlobalSentenceHooks().readUtcClock = [&] { return pc; };
-    GlobalSentenceHooks().setUtcClock = [&](const UtcClockTime& t) { set.push_back(t); };
-    GlobalSentenceHooks().positionSensorInUse = [] { return 0; };
+    TestHooks().readUtcClock = [&] { return pc; };
+    TestHooks().setUtcClock = [&](const UtcClockTime& t) { set.push_back(t); };
+    TestHooks().positionSensorInUse = [] { return 0; };
     Configure(1, 0, kKindGGA);
     Feed("$GPGGA,120000,0100.000,N,00100.000,E,1,08,0.9,,,,,,");
     EXPECT_TRUE(set.empty()) << "3 s off at a full hour: left alone";
@@ -255,7 +256,7 @@ TEST_F(OwnShipSentences, AHeadingUpdateSetsResultBit4) {
 
 TEST_F(OwnShipSentences, VlwTripDistanceIsNeverNegative) {
     double trip = -1.0;
-    GlobalSentenceHooks().setTripDistance = [&](double nm) { trip = nm; };
+    TestHooks().setTripDistance = [&](double nm) { trip = nm; };
     Configure(7, 0, kKindLogVHW);
     core::IniGlobals.dist_from_vlw = true;
     core::IniGlobals.last_dist_reset_val = 600.0;
@@ -297,7 +298,7 @@ TEST_F(OwnShipSentences, EnvironmentFamily) {
          [] {
              Configure(14, 0);
              PositionSensors[0].speedOverGround = 10.0f / 0.5144f;  // 10 m/s
-             GlobalSentenceHooks().positionSensorInUse = [] { return 0; };
+             TestHooks().positionSensorInUse = [] { return 0; };
          },
          {"$WIMWV,0.0,T,10.0,M,A"},  // 10 m/s from ahead while making 10 m/s
          [] {
@@ -356,7 +357,7 @@ TEST_F(OwnShipSentences, HostileNumberFieldsKeepWholeNumbersInRange) {
 
 TEST_F(OwnShipSentences, DptWithANegativeOffsetRaisesTheSounderMismatch) {
     std::vector<int> raised;
-    GlobalSentenceHooks().raiseAlert = [&](int key, int, const std::string& text) {
+    TestHooks().raiseAlert = [&](int key, int, const std::string& text) {
         raised.push_back(key);
         EXPECT_EQ(text, "Sounder position mismatch in Setup/Sounder");
     };
@@ -379,7 +380,9 @@ TEST_F(OwnShipSentences, ASentenceFromThe450InputNeedsItsQueue) {
 TEST_F(OwnShipSentences, TheInsVetoesItsQuantitiesOnTheInsPort) {
     TrackControl(2);
     core::IniGlobals.ins_port = 1;  // channel 0
-    GlobalSentenceHooks().insIntegrityLetter = [](InsQuantity q) { return q == InsQuantity::Heading ? 'F' : 'P'; };
+    InsIntegrity.integrityCountdown = 70;  // current integrity information: heading failed, the rest passed
+    InsIntegrity.letters.fill('P');
+    InsIntegrity.letters[kInsHeadingIntegrity] = 'F';
     Configure(5, 0, kKindHDT);
     Configure(1, 0, kKindGGA);
     Feed("$HEHDT,10.0,T");

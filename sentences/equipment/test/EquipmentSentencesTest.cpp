@@ -26,12 +26,12 @@ protected:
         receivedPoints.fill({});
         triNavPosition = {};
         triNavHeading = 0.0;
-        GlobalEquipmentHooks() = EquipmentHooks{};
+        TestHooks() = TestProgram{};
         RegisterEquipmentSentenceHandlers();
     }
     void TearDown() override {
         for (int code : {kPRHO, kPOBLN, kPRTNS, kDNxx, kPGIST, kPBRV, kPZRVC}) RegisterSentenceHandler(code, nullptr);
-        GlobalEquipmentHooks() = EquipmentHooks{};
+        TestHooks() = TestProgram{};
         InitTargetTable();
         DecoderFixture::TearDown();
     }
@@ -118,8 +118,8 @@ TEST_F(EquipmentSentences, TriNavTargetsNorthAndSouth) {
 TEST_F(EquipmentSentences, TriNavLinesAndPoints) {
     std::vector<std::pair<ce::GeoPoint, ce::GeoPoint>> lines;
     std::vector<TriNavItem> items;
-    GlobalEquipmentHooks().storeTriNavLine = [&](ce::GeoPoint a, ce::GeoPoint b) { lines.emplace_back(a, b); };
-    GlobalEquipmentHooks().triNavUpdateItem = [&](const TriNavItem& item) { items.push_back(item); };
+    TestHooks().storeTriNavLine = [&](ce::GeoPoint a, ce::GeoPoint b) { lines.emplace_back(a, b); };
+    TestHooks().triNavUpdateItem = [&](const TriNavItem& item) { items.push_back(item); };
     Feed("$PRTNS,L,1,54.0,10.0,-54.5,-10.5");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(ce::geo::nrm2deg(lines[0].second.lat), -54.5, 1e-6);
@@ -161,10 +161,10 @@ TEST_F(EquipmentSentences, PositionLists) {
 
 TEST_F(EquipmentSentences, InterferenceMonitorAndRouteController) {
     std::string status, raw;
-    GlobalEquipmentHooks().secureSyncUpdateStatus = [&](char a, char b, char c, char d) { status = {a, b, c, d}; };
-    GlobalEquipmentHooks().routeControllerParse = [&](const std::string& text) { raw = text; };
-    GlobalSentenceHooks().secureSyncEnabled = [] { return true; };
-    GlobalSentenceHooks().routeControllerIsType4 = [] { return true; };
+    TestHooks().secureSyncUpdateStatus = [&](char a, char b, char c, char d) { status = {a, b, c, d}; };
+    TestHooks().routeControllerParse = [&](const std::string& text) { raw = text; };
+    TestHooks().secureSyncEnabled = [] { return true; };
+    TestHooks().routeControllerIsType4 = [] { return true; };
     Configure(kSlotGnssMonitor, 2, kKindGnssMonitor);
     Configure(kSlotRouteController, 3);
     Feed("$PGIST,AAAAAA,BBBBBB,1.0,A,2.0,B,A,J,N,S", 5);

@@ -13,6 +13,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "sentences/input/InputReactions.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/NmeaQueueSource.h"
 #include "sentences/ports/PortTable.h"
@@ -67,7 +68,7 @@ TEST_F(InputReading, BytesOnAPseudoTerminalMappedAsCom1ReachOwnShip) {
                               WithNmeaChecksum("$HEHDT,274.1,T");
     ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     int headingFlags = 0;
-    GlobalSentenceHooks().headingUpdated = [&] { ++headingFlags; };
+    ReadersInputReactions().headingUpdated = [&] { ++headingFlags; };
     for (int pass = 0; pass < 100 && OwnShipSensors.headingAge == 0; ++pass) {
         ReadAllInputs();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -94,8 +95,8 @@ TEST_F(InputReading, APortPassTakesAtMost1024Bytes) {
 
 TEST_F(InputReading, AnyInputOnTheContactAlarmPortAcknowledgesOrSilences) {
     int acknowledged = 0, silenced = 0;
-    GlobalSentenceHooks().remoteAcknowledge = [&] { ++acknowledged; };
-    GlobalSentenceHooks().silenceAllAlarms = [&] { ++silenced; };
+    TestHooks().remoteAcknowledge = [&] { ++acknowledged; };
+    TestHooks().silenceAllAlarms = [&] { ++silenced; };
     core::SettingsBlock.port_alarm = 4;
     core::SettingsBlock.alarm_com_type = 0;
     Configure(5, 4, kKindHDT);
@@ -115,7 +116,7 @@ TEST_F(InputReading, AnyInputOnTheContactAlarmPortAcknowledgesOrSilences) {
 
 TEST_F(InputReading, ANewInstallationHasNoAlarmPortAndDecodesCom1) {
     int acknowledged = 0;
-    GlobalSentenceHooks().remoteAcknowledge = [&] { ++acknowledged; };
+    TestHooks().remoteAcknowledge = [&] { ++acknowledged; };
     core::SetSettingsBlockDefaults(core::SettingsBlock);
     EXPECT_EQ(AlarmPortIndex(), kNoPort);
     Configure(5, 0, kKindHDT);
@@ -138,7 +139,7 @@ TEST_F(InputReading, LineErrorsOnASentencePortAreCountedAndTheDataStillDecoded) 
 
 TEST_F(InputReading, DisplayMonitorPortsGoToTheMonitorProtocol) {
     std::vector<std::pair<int, bool>> received;
-    GlobalSentenceHooks().receiveMonitorData = [&](int port, bool fwd, const char*, int) { received.push_back({port, fwd}); };
+    ReadersInputReactions().receiveMonitorData = [&](int port, bool fwd, const char*, int) { received.push_back({port, fwd}); };
     Configure(30, 6);
     core::IniGlobals.monitor_forward_port = 8;  // index 7
     FakePort(6)->Feed("\x02xyz");
@@ -195,7 +196,7 @@ TEST_F(InputReading, The450QueuesAreDecodedWithTheirQueueIndex) {
     const std::string one = WithNmeaChecksum("$HEHDT,10.0,T");
     for (int i = 0; i < 100; ++i) receiver.queues[1].push_back(one);
     const size_t perPass = 1022 / one.size();  // whole sentences below the 1023-character capacity
-    GlobalSentenceHooks().iec450 = &receiver;
+    ConnectIec450(&receiver);
     Configure(5, kIec450Channel, kKindHDT, 1);
     EXPECT_FALSE(Read450Queues());
     EXPECT_EQ(OwnShipSensors.headingAge, 10);

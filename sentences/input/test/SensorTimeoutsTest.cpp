@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/state/GlobalState.h"
-#include "sentences/SentenceHooks.h"
+#include "sentences/test/TestProgram.h"
 
 namespace korvan::sentences {
 namespace {
@@ -13,11 +13,11 @@ namespace {
 struct Hooked : ::testing::Test {
     std::vector<std::pair<int, bool>> states;
     void SetUp() override {
-        GlobalSentenceHooks() = {};
-        GlobalSentenceHooks().setSensorState = [this](int slot, bool ok) { states.push_back({slot, ok}); };
+        TestHooks() = {};
+        TestHooks().setSensorState = [this](int slot, bool ok) { states.push_back({slot, ok}); };
         core::SensorTimeouts.fill(-1);
     }
-    void TearDown() override { GlobalSentenceHooks() = {}; }
+    void TearDown() override { TestHooks() = {}; }
 };
 
 TEST_F(Hooked, RefreshReportsAvailableAndTheCountdownReportsLost) {

@@ -21,8 +21,8 @@ protected:
         DecoderFixture::SetUp();
         ResetInsIntegrity();
         core::IniGlobals.ins_port = 3;  // channel 2
-        GlobalSentenceHooks().alarmManagerExists = [] { return true; };
-        GlobalSentenceHooks().rectifyAlert = [this](int key, int type) { rectified.push_back(key * 10000 + type); };
+        TestHooks().alarmManagerExists = [] { return true; };
+        TestHooks().rectifyAlert = [this](int key, int type) { rectified.push_back(key * 10000 + type); };
         RegisterSentenceHandler(kHBT, nullptr);
         RegisterInsSentenceHandlers();
     }
@@ -87,9 +87,8 @@ TEST_F(InsSentences, NsrOnTheInsPortKeepsTheLettersAndFeedsTheVeto) {
     EXPECT_EQ(InsIntegrity.integrityCountdown, -1);
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(InsIntegrity.integrityCountdown, 70);
-    ASSERT_TRUE(GlobalSentenceHooks().insIntegrityLetter);
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'F');
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Position), 'P');
 }
 
 TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
@@ -100,7 +99,7 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
     EXPECT_TRUE(rectified.empty());
     for (int i = 0; i < 70; ++i) InsIntegritySecondTick();
     EXPECT_EQ(Letters(), "NNNNNNNNNNNNN");
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Heading), 'N');  // no veto
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'N');  // no veto
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + kInsIntegrityLostAlert});
 }
@@ -121,21 +120,18 @@ TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {
     EXPECT_EQ(InsIntegrity.integrityCountdown, 0);
     EXPECT_EQ(InsIntegrity.letters[kInsPositionIntegrity], 'P');  // kept while heartbeats arrive
     // A countdown of 0 is still current: the veto reads the letters.
-    EXPECT_EQ(GlobalSentenceHooks().insIntegrityLetter(InsQuantity::Position), 'P');
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Position), 'P');
     EXPECT_EQ(rectified.size(), 1u);
 }
 
-TEST_F(InsSentences, HeartbeatHandlerRegisteredBeforeStillRuns) {
-    static int chained = 0;
-    chained = 0;
-    RegisterSentenceHandler(kHBT, [](DecodeContext&, const SentenceFields&) { ++chained; });
+TEST_F(InsSentences, HeartbeatHandlerReplacesAnEarlierOneInsteadOfChainingToIt) {
+    static int earlier = 0;
+    earlier = 0;
+    RegisterSentenceHandler(kHBT, [](DecodeContext&, const SentenceFields&) { ++earlier; });
     RegisterInsSentenceHandlers();
     Feed("$INHBT,30,A,1", 2);
-    EXPECT_EQ(chained, 1);
+    EXPECT_EQ(earlier, 0);
     EXPECT_EQ(InsIntegrity.insHeartbeatCountdown, 40);
-    RegisterInsSentenceHandlers();  // registering again does not chain to itself
-    Feed("$INHBT,30,A,1", 2);
-    EXPECT_EQ(chained, 2);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace korvan::sentences::test {
 
 class FakeOutputLinks : public OutputLinks {
 public:
-    FakeOutputLinks() { SetOutputLinks(this); }
-    ~FakeOutputLinks() override { SetOutputLinks(nullptr); }
+    FakeOutputLinks() { ConnectOutputLinks(this); }
+    ~FakeOutputLinks() override { ConnectOutputLinks(nullptr); }
 
     bool AlertManagerPresent() const override { return managerPresent; }
     void TakeAlertSentences(AlertQueue q, std::vector<std::string>& out) override {

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -27,6 +28,7 @@ protected:
     std::map<int, int> openedRates;                    // port index -> rate
     std::map<int, serial::FakeSerialLine*> lines;
     std::vector<core::OperatorMessage> messages;
+    core::SettingsHooks settings_;  // the program's settings record as this test plays it
     std::set<int> failing;
 
     void SetUp() override {
@@ -39,12 +41,13 @@ protected:
             lines[index] = line.get();
             return line;
         });
-        core::GlobalSettingsHooks().messageBox = [this](const core::OperatorMessage& m) { messages.push_back(m); };
+        settings_.messageBox = [this](const core::OperatorMessage& m) { messages.push_back(m); };
+        core::Connect(static_cast<core::ProgramForSettings*>(&settings_));
     }
     void TearDown() override {
         CloseSerialPorts();
         SetSerialLineOpener({});
-        core::GlobalSettingsHooks().messageBox = {};
+        core::Connect(static_cast<core::ProgramForSettings*>(nullptr));
         AlarmRelayCountdown = -1;
         DecoderFixture::TearDown();
     }

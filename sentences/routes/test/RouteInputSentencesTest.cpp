@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         for (int code : {kWPL, kRTE, kPZRVRoute}) RegisterSentenceHandler(code, nullptr);
-        GlobalRouteTransferHooks() = RouteTransferHooks{};
+        TestHooks() = TestProgram{};
         Clear();
         DecoderFixture::TearDown();
     }
@@ -146,8 +146,8 @@ TEST_F(RouteInput, RouteTakenIntoUseCancelsTheBuild) {
 TEST_F(RouteInput, StationRouteSentencesGoToTheRouteExchange) {
     std::string taken;
     int received = 0;
-    GlobalRouteTransferHooks().decodeRouteSentence = [&](const std::string& line) { taken = line; };
-    GlobalRouteTransferHooks().routeSentenceReceived = [&] { ++received; };
+    TestHooks().decodeRouteSentence = [&](const std::string& line) { taken = line; };
+    TestHooks().routeSentenceReceived = [&] { ++received; };
     Feed("$PZRVS,1,,HOME", 7);
     EXPECT_NE(taken.find("HOME"), std::string::npos);
     EXPECT_EQ(taken.find(','), std::string::npos);

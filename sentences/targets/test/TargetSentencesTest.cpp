@@ -5,6 +5,7 @@
 
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
+#include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetSnapshot.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
@@ -22,7 +23,7 @@ protected:
         RegisterTargetSentenceHandlers();
     }
     void TearDown() override {
-        SetTargetLinks(nullptr);
+        ConnectTargetLinks(nullptr);
         DecoderFixture::TearDown();
     }
     static int SlotOf(int32_t number) {
@@ -162,7 +163,7 @@ TEST_F(TargetSentencesTest, VdoTakesTheOwnShipReport) {
     EXPECT_EQ(core::SensorTimeouts[kTimeoutPosition1], 10);
     EXPECT_TRUE(OwnAisReportSeen);
     // Only the AIS transponder's talker counts.
-    for (const auto& forget : GlobalSentenceHooks().serialPortsClosed) forget();
+    CloseSerialPorts();
     EXPECT_EQ(aisChannel, -1);  // closing the ports forgets the channel
     Feed("!GPVDO,1,1,,A," + PositionReport(kOwnMmsi, 10.5, 54.5) + ",0", kAisPort);
     EXPECT_EQ(aisChannel, -1);

@@ -26,7 +26,7 @@ namespace korvan::sentences::test {
 constexpr int32_t kOwnMmsi = 257000000;
 
 // Records what the target side asks of the subsystems above it.
-class RecordingLinks : public TargetLinks {
+class RecordingLinks : public NoProgramForTargets {
 public:
     std::map<uint32_t, StoredAisStatic> aisStore;
     std::map<uint32_t, std::vector<uint8_t>> infoFile;
@@ -85,7 +85,7 @@ inline void ResetTargetState(TargetLinks* links) {
     PositionSensors = {};
     TargetConnector() = target_connector{};
     ResetTargetSentenceState();
-    SetTargetLinks(links);
+    ConnectTargetLinks(links);
 }
 
 // Clean state for every test, sensor slots unconfigured.
@@ -99,7 +99,7 @@ protected:
         InitOwnShipSensors();
         ResetTargetState(&links);
     }
-    void TearDown() override { SetTargetLinks(nullptr); }
+    void TearDown() override { ConnectTargetLinks(nullptr); }
 
     static Arpa_typ& Slot(int s) { return TargetTable[static_cast<size_t>(s)]; }
     // The slot holding a number, or -1.

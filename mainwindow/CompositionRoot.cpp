@@ -1,0 +1,226 @@
+#include "mainwindow/CompositionRoot.h"
+
+#include <algorithm>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/AlertManagerForCore.h"
+#include "alerts/AlertSentenceInput.h"
+#include "alerts/AlertSettings.h"
+#include "alerts/SentenceLayerCalls.h"
+#include "core/CoreNeeds.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/helpers/ManagerLinks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsHooks.h"
+#include "core/startup/InitApplication.h"
+#include "core/window/CoreWindows.h"
+#include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForCore.h"
+#include "mainwindow/ForSentences.h"
+#include "mainwindow/MainOutputLinks.h"
+#include "mainwindow/TForm1.h"
+#include "platform/win/Trace.h"
+#include "sentences/SentenceLayerNeeds.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/monitor/KeypadOutput.h"
+#include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetTableLinkImpl.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+std::vector<std::string> g_missing;
+
+void HandleHbtForInsAndAlerts(sentences::DecodeContext& context, const sentences::SentenceFields& fields)
+{
+    sentences::HandleInsHbt(context, fields);
+    alerts::HandleAlertHbt(context, fields);
+}
+
+core::CoreWindows& TheCoreWindows()
+{
+    static core::CoreWindows windows;
+    return windows;
+}
+
+}  // namespace
+
+core::SettingsHooks& ProgramSettings()
+{
+    static core::SettingsHooks settings;
+    return settings;
+}
+
+void ConnectForProgramEntry()
+{
+    core::Connect(&TheCoreWindows());
+    // The program's settings record; the windows and managers add their keys and sections as
+    // they are made. The system colours saved at start go back when the settings are saved
+    // on the way out.
+    core::SettingsHooks& settings = ProgramSettings();
+    settings.restoreSystemColours = core::RestoreSystemColours;
+    core::Connect(static_cast<core::ProgramForSettings*>(&settings));
+    std::vector<std::string_view> missing;
+    if (core::ConnectedCoreNeeds().windows == nullptr) missing.push_back("core: windows");
+    if (core::ConnectedCoreNeeds().settings == nullptr) missing.push_back("core: settings");
+    RequireConnected("program entry", missing);
+}
+
+CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form), programStartup_(form) {}
+
+CompositionRoot::~CompositionRoot()
+{
+    DisconnectOutput();
+    DisconnectManagers();
+    ProgramSettings().values.erase("Setup/furuno_net_own_ip");
+    const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
+    if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+    if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
+    if (coreNeeds.equipment == &noGnssMonitor_) core::Connect(static_cast<core::EquipmentForCore*>(nullptr));
+    if (coreNeeds.startup == &programStartup_) core::Connect(static_cast<core::ProgramForStartup*>(nullptr));
+}
+
+void CompositionRoot::ConnectForMainWindow()
+{
+    ProgramSettings().values["Setup/furuno_net_own_ip"] = {
+        [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
+        [this](const core::IniValue& value) {
+            if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;
+        }};
+    core::Connect(static_cast<core::MainWindowForCore*>(&form_));
+    core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
+    core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
+    core::Connect(static_cast<core::ProgramForStartup*>(&programStartup_));
+    const core::CoreNeeds& core = core::ConnectedCoreNeeds();
+    std::vector<std::string_view> missing;
+    if (core.mainWindow == nullptr) missing.push_back("core: main window");
+    if (core.sentences == nullptr) missing.push_back("core: sentence layer");
+    if (core.equipment == nullptr) missing.push_back("core: equipment");
+    if (core.startup == nullptr) missing.push_back("core: start-up");
+    RequireConnected("main window", missing);
+}
+
+void CompositionRoot::ConnectForManagers()
+{
+    // The alert manager, with [Setup] alarm_legacy_mode and alarm_legacy_mode_2 as resolved by
+    // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
+    sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
+    windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
+    noRouteMonitor_ = std::make_unique<NoRouteMonitor>();
+    const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
+                                          .window = windowForAlerts_.get(),
+                                          .routeMonitor = noRouteMonitor_.get()};
+    form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
+        core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
+        needs);
+    form_.alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
+    alerts::TheAlarmManager = form_.alarmManager_.get();
+
+    // The alert sentences and the INS sentences; HBT is wanted by both, so one handler calls
+    // the INS side, then the alert manager's.
+    alerts::RegisterAlertSentenceHandlers([] { return sentences::SensorSlotPortIndex(sentences::kSlotAutopilot); });
+    sentences::RegisterInsSentenceHandlers();
+    sentences::RegisterSentenceHandler(sentences::kHBT, &HandleHbtForInsAndAlerts);
+
+    // The sentence layer: the alert manager (with the remote acknowledge of the alarm port),
+    // the main window, no equipment managers, the PC clock.
+    const sentences::SentenceLayerNeeds sentenceNeeds{.alerts = &alertsForSentences_,
+                                                      .window = &windowForSentences_,
+                                                      .equipment = &noEquipment_,
+                                                      .clock = &pcClock_};
+    sentences::Connect(sentenceNeeds);
+    sentences::ConnectTargetLinks(&programForTargets_);
+    sentences::ConnectAutopilotInput(&noAutopilotControls_);
+
+    // The core's alert display, acknowledge action and target display filter: the alert
+    // manager, whose changes refresh the alert display, the target table, the alarm port and
+    // relay; no alert list window and no chart views yet.
+    alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
+    core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
+    core::Connect(&sentences::TargetTableLinkOfTable());
+    core::Connect(static_cast<core::AlertListWindowLink*>(&noAlertList_));
+    core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
+    core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
+    form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
+        return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
+    });
+
+    std::vector<std::string_view> missing = needs.Missing();
+    for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
+    for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
+    if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
+    if (!sentences::AutopilotInputConnected()) missing.push_back("sentences: autopilot input");
+    RequireConnected("managers", missing);
+}
+
+void CompositionRoot::ConnectForSettings()
+{
+    // Sensor time-outs: their start values (none running, the received-objects and bearing
+    // links counted from the first second).
+    sentences::ResetSensorTimeouts();
+    // The output threads: the alert manager's port queues and backup alarm, the TCP servers.
+    outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get());
+    sentences::ConnectOutputLinks(outputLinks_.get());
+    std::vector<std::string_view> missing;
+    if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
+    RequireConnected("settings", missing);
+}
+
+void CompositionRoot::DisconnectOutput()
+{
+    if (!outputLinks_) return;
+    sentences::ConnectOutputLinks(nullptr);
+    outputLinks_.reset();
+}
+
+sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const
+{
+    return {.keypadPutString = [](const std::string& text) { sentences::KeypadPutString(text); },
+            .noteWarningSound = [] {
+                if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RequestWarningRepeat();
+            }};
+}
+
+void CompositionRoot::DisconnectManagers()
+{
+    if (!form_.alarmManager_) return;
+    alerts::UnregisterAlertSentenceHandlers();
+    sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);
+    sentences::Connect(sentences::SentenceLayerNeeds{});
+    sentences::ConnectTargetLinks(nullptr);
+    sentences::ConnectAutopilotInput(nullptr);
+    const core::CoreNeeds& core = core::ConnectedCoreNeeds();
+    if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
+    if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
+    if (core.alertList == &noAlertList_) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
+    if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
+    form_.alarmManager_->SetChangeCallback(nullptr);
+    alertManagerForCore_.reset();
+    alerts::TheAlarmManager = nullptr;
+    form_.alarmManager_.reset();
+    sentencesForAlerts_.reset();
+    windowForAlerts_.reset();
+    noRouteMonitor_.reset();
+}
+
+const std::vector<std::string>& MissingConnections() { return g_missing; }
+
+void RequireConnected(std::string_view stage, const std::vector<std::string_view>& missing)
+{
+    const std::string prefix = std::string(stage) + ": ";
+    std::erase_if(g_missing, [&](const std::string& name) { return name.starts_with(prefix); });
+    for (std::string_view need : missing) {
+        g_missing.push_back(prefix + std::string(need));
+        win::LogError("CompositionRoot", "not connected after the " + std::string(stage) + " stage: " + std::string(need));
+    }
+}
+
+}  // namespace korvan::mainwindow

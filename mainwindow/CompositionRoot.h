@@ -1,0 +1,110 @@
+#pragma once
+// The program's composition root: the connections between the layers are made here, one
+// function per start-up stage, in the order the start-up runs them:
+//
+//   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
+//                               needs (operator messages, the splash window's status line).
+//   2. ConnectForMainWindow     the main window's construction: the main window and the
+//                               program's start-up side as the core's start-up and settings
+//                               code need them; the sentence layer and the
+//                               (absent) GNSS monitor for the core's ship offsets.
+//   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
+//                               alert manager with everything it needs, its sentence handlers,
+//                               the alert manager and the target table for the core's helpers,
+//                               and everything the sentence layer needs (the alert manager with
+//                               the remote acknowledge, the main window, the equipment
+//                               managers, the PC clock).
+//   4. ConnectForSettings       the settings stage, before the output threads start: the
+//                               start values of the sensor time-outs and what the output
+//                               threads need (the alert manager's queues, the TCP servers).
+//
+// After each stage the root asks every layer that stage needs which of its needs are still
+// unconnected, logs each by name and keeps the list (MissingConnections), which the
+// composition-root test requires to be empty.
+
+#include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForCore.h"
+#include "mainwindow/ForSentences.h"
+#include "mainwindow/ForStartup.h"
+#include "mainwindow/ForTargets.h"
+#include "sentences/SystemUtcClock.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/ownship/OwnShipForCore.h"
+#include "sentences/monitor/MonitorThreads.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::core {
+struct SettingsHooks;
+}
+
+namespace korvan::alerts {
+class AlertManagerForCore;
+class SentenceLayerCalls;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+class MainWindowForAlertManager;
+class NoRouteMonitor;
+class MainOutputLinks;
+
+// Stage 1: before any window exists.
+void ConnectForProgramEntry();
+
+// The program's settings record, connected to the core by the program entry stage.
+core::SettingsHooks& ProgramSettings();
+
+class CompositionRoot {
+public:
+    explicit CompositionRoot(TForm1& form);
+    ~CompositionRoot();  // undoes what the stages connected
+    CompositionRoot(const CompositionRoot&) = delete;
+    CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+    void ConnectForMainWindow();
+    void ConnectForManagers();
+    void ConnectForSettings();
+    // What the display monitor thread is started with in the settings stage: the keypad tones
+    // and the alert manager's note of a warning sound.
+    sentences::MonitorThreadLinks MonitorLinks() const;
+
+    // Once the output threads are stopped: the output's program part goes.
+    void DisconnectOutput();
+    // Undoes the managers stage: the alert manager's handlers and links go with it.
+    void DisconnectManagers();
+
+private:
+    TForm1& form_;
+    std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
+    std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
+    std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
+    std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
+    alerts::AlertManagerForSentences alertsForSentences_;
+    MainWindowForSentenceLayer windowForSentences_;
+    NoEquipmentManagers noEquipment_;
+    sentences::SystemUtcClock pcClock_;
+    sentences::OwnShipForCore ownShipForCore_;
+    NoGnssMonitor noGnssMonitor_;
+    ProgramStartup programStartup_;
+    AlarmDevices alarmDevices_;
+    NoAlertListWindow noAlertList_;
+    NoChartViews noChartViews_;
+    ProgramForTargets programForTargets_;
+    // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
+    sentences::NoProgramForAutopilotInput noAutopilotControls_;
+    std::unique_ptr<MainOutputLinks> outputLinks_;
+};
+
+// The names of the needs found unconnected by the last check of each stage, each as
+// "<stage>: <need>"; empty when every stage so far connected all it needs.
+const std::vector<std::string>& MissingConnections();
+
+// Logs and records what `missing` names for `stage`, replacing what that stage recorded before.
+void RequireConnected(std::string_view stage, const std::vector<std::string_view>& missing);
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,46 @@
+#pragma once
+// What the program gives the core's alert display, acknowledge action and target filter from
+// above it, besides the alert manager and the target table: the alarm port and relay, and the
+// parts that are absent on purpose while the program has no alert list window, no keypad
+// blinker and no chart views.
+
+#include "core/helpers/ManagerLinks.h"
+
+namespace korvan::mainwindow {
+
+// The alarm port's break and the alarm relay through the sentence layer's ports; the keypad's
+// Scroll Lock blinker is not built, so nothing blinks.
+class AlarmDevices final : public core::DevicesForCore {
+public:
+    void SetPortBreak(int32_t port, bool on) override;
+    void SetAlarmRelay(bool on) override;
+    void ScrollBlinkerSetPattern(int32_t) override {}
+    void ScrollBlinkerBlink() override {}
+};
+
+// No alert list window: it never shows.
+class NoAlertListWindow final : public core::AlertListWindowLink {
+public:
+    bool Visible() const override { return false; }
+    void Show() override {}
+    void Hide() override {}
+    void UpdateList() override {}
+};
+
+// No chart views: day colours, no safety toggle, no danger objects, no radar overlay, no chart
+// manager.
+class NoChartViews final : public core::ChartViewsForCore {
+public:
+    void AdpSetShowAllowed(bool) override {}
+    bool SafetyToggleOn() const override { return false; }
+    void SetSafetyToggle(bool) override {}
+    int32_t DisplayColourMode() const override { return 0; }
+    void OverviewDangerObjects(std::vector<core::TDangerObject>&, std::vector<core::TDangerObject>&) override {}
+    std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override { return {}; }
+    bool MainViewDangerHighlight() const override { return false; }
+    void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
+    bool RadarOverlayManagerExists() const override { return false; }
+    std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return std::nullopt; }
+};
+
+}  // namespace korvan::mainwindow

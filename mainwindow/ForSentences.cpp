@@ -1,0 +1,29 @@
+#include "mainwindow/ForSentences.h"
+
+#include "mainwindow/TForm1.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
+
+namespace korvan::mainwindow {
+
+bool MainWindowForSentenceLayer::ReplayActive() const { return false; }
+
+int MainWindowForSentenceLayer::PositionSensorInUse() const { return form_.PositionSensorInUse(); }
+
+double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
+{
+    const int sensor = form_.PositionSensorInUse();
+    return sensor == 0 || sensor == 1 ? sentences::PositionSensors[static_cast<std::size_t>(sensor)].speedOverGround : 0.0;
+}
+
+void MainWindowForSentenceLayer::ShowAutopilotHeading(float) {}
+
+void MainWindowForSentenceLayer::ShowDockingHeading(float) {}
+
+void MainWindowForSentenceLayer::SetTripDistance(double) {}
+
+void MainWindowForSentenceLayer::PositionUpdated() { sentences::TargetInputs.sensorPositionValid = true; }
+
+void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }
+
+}  // namespace korvan::mainwindow

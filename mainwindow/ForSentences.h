@@ -1,0 +1,65 @@
+#pragma once
+// What the program gives the sentence layer from above it: the main window's side, and the
+// equipment managers', which are absent on purpose while the program has no route controller,
+// no GNSS monitor and no TriNav manager.
+
+#include "core/CoreNeeds.h"
+#include "sentences/SentenceLayerNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class MainWindowForSentenceLayer final : public sentences::MainWindowForSentences {
+public:
+    explicit MainWindowForSentenceLayer(TForm1& form) : form_(form) {}
+    // The program has no replay yet: live sentences are always taken.
+    bool ReplayActive() const override;
+    int PositionSensorInUse() const override;
+    // That of the position sensor in use (0 without one): the program has no dead reckoning yet.
+    double SpeedOverGroundInUse() const override;
+    // The autopilot and docking windows do not exist yet: nothing shows the headings.
+    void ShowAutopilotHeading(float degrees) override;
+    void ShowDockingHeading(float degrees) override;
+    // The trip display does not exist yet: the distance stays in the ini values the VLW
+    // handler keeps.
+    void SetTripDistance(double nm) override;
+    // A fix of the position sensor in use makes the radar targets' positions computable.
+    void PositionUpdated() override;
+    // The changed target table is noted for the display.
+    void TargetsChanged() override;
+    // The overlay painter, the radar LOP page, the bearing list and the route exchange do not
+    // exist yet: a received bearing, an observed bearing and another station's route sentence
+    // have nowhere to go.
+    void PaintOverlay() override {}
+    bool LopPageShowing() const override { return false; }
+    void AddRadarLop(int, const std::string&, double, float) override {}
+    void AddBearing(int, double) override {}
+    void DecodeRouteSentence(const std::string&) override {}
+    void RouteSentenceReceived() override {}
+
+private:
+    TForm1& form_;
+};
+
+class NoEquipmentManagers final : public sentences::EquipmentForSentences {
+public:
+    bool RouteControllerIsType4() const override { return false; }
+    bool SecureSyncEnabled() const override { return false; }
+    bool EmergencyPositionEnabled() const override { return false; }
+    bool EmergencyPositionOn() const override { return false; }
+    void ReceiveEmergencyPosition(ce::GeoPoint, bool) override {}
+    void SetEmergencyPositionQuality(int) override {}
+    void SecureSyncUpdateStatus(char, char, char, char) override {}
+    void RouteControllerParse(const std::string&) override {}
+    void TriNavUpdateItem(const sentences::TriNavItem&) override {}
+    void StoreTriNavLine(ce::GeoPoint, ce::GeoPoint) override {}
+};
+
+// No GNSS monitor: its antenna is at the conning position.
+class NoGnssMonitor final : public core::EquipmentForCore {
+public:
+    core::GnssMonitorAntenna MonitorAntenna() const override { return {}; }
+};
+
+}  // namespace korvan::mainwindow

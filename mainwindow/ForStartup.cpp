@@ -1,0 +1,19 @@
+#include "mainwindow/ForStartup.h"
+
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/InitApplication.h"
+#include "mainwindow/TForm1.h"
+
+namespace korvan::mainwindow {
+
+core::ScreenSize ProgramStartup::Screen() const { return core::PrimaryScreenSize(); }
+
+std::optional<QPoint> ProgramStartup::MainWindowCentre() const { return form_.CentrePoint(); }
+
+std::vector<std::string> ProgramStartup::HostAddresses() const { return core::HostAddresses(); }
+
+void ProgramStartup::SetOwnAddress(const std::string& address) { form_.OwnAddressText = address; }
+
+core::DriverLibraryLoader& ProgramStartup::DriverLoader() { return core::SystemDriverLoader(); }
+
+}  // namespace korvan::mainwindow

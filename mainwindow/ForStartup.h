@@ -1,0 +1,36 @@
+#pragma once
+// The program's side of the start-up: the main window's centre and own address, the primary
+// screen, the host's addresses and the system's driver libraries. The chart loading window, the
+// past-track window, the object store, the bearing list, the display configurations, the
+// safety edits and the docking window are not built yet: their steps have nothing to do, and
+// no subsystem has start values of its own to set here.
+
+#include "core/startup/StartupNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class ProgramStartup final : public core::ProgramForStartup {
+public:
+    explicit ProgramStartup(TForm1& form) : form_(form) {}
+    void DetectComponentVersions() override {}
+    void InitializeChartLoading() override {}
+    void ClearTrackSelection() override {}
+    core::ScreenSize Screen() const override;
+    std::optional<QPoint> MainWindowCentre() const override;
+    std::vector<std::pair<std::string, std::function<void()>>> StartValues() override { return {}; }
+    void OpenObjectStore() override {}
+    void LoadBearings() override {}
+    void LoadDisplayConfiguration(int) override {}
+    void ShowSafetyTexts(const core::SafetyEditTexts&) override {}
+    std::vector<std::string> HostAddresses() const override;
+    void SetOwnAddress(const std::string& address) override;
+    void ApplyDockingColours() override {}
+    core::DriverLibraryLoader& DriverLoader() override;
+
+private:
+    TForm1& form_;
+};
+
+}  // namespace korvan::mainwindow

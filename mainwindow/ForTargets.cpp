@@ -1,0 +1,17 @@
+#include "mainwindow/ForTargets.h"
+
+#include "alerts/AlarmManager.h"
+
+namespace korvan::mainwindow {
+
+void ProgramForTargets::RaiseAlert(int32_t key, int32_t type, const std::string& text)
+{
+    if (alerts::TheAlarmManager) alerts::TheAlarmManager->RaiseAlert(key, type, text);
+}
+
+void ProgramForTargets::RectifyAlert(int32_t key, int32_t type)
+{
+    if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(key, type);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,41 @@
+// The main window as the core's helpers see it. The chart area, the route panels, the alert
+// panel, the chart settings page, the chart set list and the video input switch are not built
+// yet: each answer is that of a window without the control, and each request has nothing to
+// act on. The own address goes to OwnAddressText, the height is the window's own.
+
+#include "mainwindow/TForm1.h"
+
+#include "core/state/GlobalState.h"
+#include "sentences/input/SensorTimeouts.h"
+
+namespace korvan::mainwindow {
+
+ce::GeoPoint TForm1::ChartCursorPosition() const { return {}; }
+bool TForm1::WaypointPanelShown() const { return false; }
+float TForm1::DistanceToCurrentWaypointNm() const { return 0; }
+bool TForm1::EtaCalculatorShown() const { return false; }
+int32_t TForm1::DisplayCategory() const { return 2; }  // all
+bool TForm1::AlertListButtonPressed() const { return false; }
+std::string TForm1::AlarmCounterText() const { return {}; }
+void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
+void TForm1::PaintAlertIndicator() {}
+bool TForm1::HideBoxChecked() const { return false; }
+void TForm1::ShowMainPanel() {}
+bool TForm1::StandbyBoxChecked() const { return false; }
+void TForm1::UpdateChartSettingsControls() {}
+void TForm1::SetChartChanged() {}
+void TForm1::RequestApplyDisplaySettings() {}
+void TForm1::RequestDangerListRefresh() {}
+void TForm1::SetChartRefreshCountdown(int32_t) {}
+bool TForm1::RadarSelectionFlag() const { return false; }
+std::string TForm1::DetachedSupplementaryLayer() const { return {}; }
+std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return {}; }
+void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>&, int32_t, bool) {}
+void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
+bool TForm1::ExternalVideoShown() const { return false; }
+void TForm1::RestoreMonitorInput() {}
+bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
+void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
+void TForm1::ReleaseNmeaDataButton() {}
+
+}  // namespace korvan::mainwindow
