@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chartmanager/DisplaySettingsFiles.h"
 #include "chartmanager/Dlgviewgroups.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "tests/TestSupport.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "chartmanager/Mapconfig.h"
 #include "viewinggroups/DisplaySettings.h"
 
@@ -30,15 +34,9 @@ class ViewGroupsDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < 5; ++i) {
-            ViewingGroupTrees[i] = TMapViewingGroup();
-            ViewingGroupTrees[i].BuildDefaultTree();
-            ViewingGroupTrees[i].ApplyCategoryDefaults(korvan::viewinggroups::DefaultCategoryOf(i));
-            MapConfigs[i] = TMapConfig();
-            MapConfigs[i].SyncFromViewingGroups(ViewingGroupTrees[i]);
-        }
+        korvan::viewinggroups::CMapEngineVersion = ce::kEngineVersion;
+        InitDisplaySettings(folder.path());
         korvan::viewinggroups::ActiveDisplaySetting = 2;
-        korvan::viewinggroups::DisplaySettingsChanged = false;
     }
     QTreeWidgetItem* Node(TViewGroupsDlg& dlg, int32_t number)
     {
@@ -52,6 +50,7 @@ protected:
         const QRect r = dlg.GroupTree->visualItemRect(item);
         return {r.left() + 8, r.center().y()};
     }
+    korvan::test::TempProgramFolder folder;
     RecordingMainWindow main;
 };
 

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "chartmanager/DisplaySettingsFiles.h"
 #include "chartmanager/Mapconfig.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "chartview/test/ViewFixture.h"
 #include "platform/win/IniFile.h"
 #include "tests/TestSupport.h"
@@ -291,4 +293,28 @@ TEST_F(MapConfigTest, SoundingsEntryChangesTheDrawnChart)
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) differing += with.pixel(x, y) != without.pixel(x, y);
     EXPECT_GT(differing, 200);
+}
+
+// The start-up reading and the saving of both files for the five display settings.
+TEST_F(MapConfigTest, StartUpReadsAndSavesBothFiles)
+{
+    korvan::test::TempProgramFolder folder;
+    korvan::viewinggroups::CMapEngineVersion = 510;
+    InitDisplaySettings(folder.path());
+    EXPECT_TRUE(ViewingGroupTrees[0].IsHidden(20000, true));
+    EXPECT_TRUE(MapConfigs[2].GetToggle(kKeySoundingsAll));   // User 1 shows everything
+    EXPECT_FALSE(MapConfigs[1].GetToggle(kKeySoundingsAll));  // Standard hides the other groups
+    ActiveMapConfig().SetToggle(kKeySoundingsAll, false);
+    ASSERT_TRUE(SaveDisplaySettings(folder.path()));
+    EXPECT_FALSE(DisplaySettingsChanged);
+    InitDisplaySettings(folder.path());
+    EXPECT_FALSE(MapConfigs[2].GetToggle(kKeySoundingsAll));
+    EXPECT_FALSE(ViewingGroupTrees[2].IsVisible(33010, false));
+
+    // An engine without viewing groups reads nothing: the trees stay empty roots.
+    korvan::viewinggroups::CMapEngineVersion = 501;
+    InitDisplaySettings(folder.path());
+    EXPECT_TRUE(ViewingGroupTrees[2].children.empty());
+    EXPECT_EQ(ViewingGroupTrees[2].GetTextFlags(), 0x1);
+    korvan::viewinggroups::CMapEngineVersion = korvan::viewinggroups::kEngineVersionUnknown;
 }
