@@ -7,6 +7,7 @@
 #include <cmath>
 #include "outside/chartengine/draw/ColourTable.h"
 #include "platform/win/Trace.h"
+#include "viewinggroups/EnginePresentation.h"
 
 namespace korvan::chartview {
 
@@ -16,16 +17,6 @@ using korvan::win::S_FALSE;
 using korvan::win::S_OK;
 
 namespace {
-
-// Category roots of the viewing groups.
-constexpr int32_t kGroupBase = 10000, kGroupStandard = 20000, kGroupOther = 30000;
-
-// Text groups and their text flags.
-constexpr std::pair<int32_t, int32_t> kTextGroups[] = {
-    {1100, 0x2}, {1211, 0x4}, {1230, 0x8}, {1220, 0x10}, {1231, 0x20}, {1232, 0x40},
-    {1212, 0x80}, {1233, 0x100}, {1234, 0x200}, {1213, 0x400},
-};
-constexpr int32_t kTextFlagsBase = 0x1;
 
 // View properties set from the palette of each colour scheme.
 constexpr uint32_t kPaletteValues[] = {0, 3, 4, 3, 4};
@@ -40,9 +31,8 @@ const TMapViewInitialValues& defaultInitialValues()
 
 MapView::MapView()
 {
-    groupVisible_[kGroupBase] = true;
-    groupVisible_[kGroupStandard] = true;
-    groupVisible_[kGroupOther] = false;
+    viewingGroups_.BuildDefaultTree();
+    viewingGroups_.ApplyCategoryDefaults(viewinggroups::kCategoryStandard);
     displayCategory_ = kCategoryAll;
 }
 
@@ -243,10 +233,11 @@ int32_t MapView::SetDisplayCategory(int32_t category)
 {
     category = std::clamp(category, 0, 2);
     BeginUpdate();
-    displayCategory_ = category;
-    groupVisible_[kGroupBase] = true;
-    groupVisible_[kGroupStandard] = category >= kCategoryStandard;
-    groupVisible_[kGroupOther] = category >= kCategoryAll;
+    {
+        std::lock_guard lock(viewingGroupLock_);
+        displayCategory_ = category;
+        viewingGroups_.ApplyCategoryDefaults(static_cast<viewinggroups::DisplayCategory>(category));
+    }
     EndUpdate();
     return 1;
 }
@@ -254,46 +245,48 @@ int32_t MapView::SetDisplayCategory(int32_t category)
 void MapView::SetGroupVisible(int32_t group, bool visible)
 {
     BeginUpdate();
-    groupVisible_[group] = visible;
+    {
+        std::lock_guard lock(viewingGroupLock_);
+        if (visible)
+            viewingGroups_.SetVisible(group, false, false);
+        else
+            viewingGroups_.Hide(group, false, false);
+    }
     EndUpdate();
 }
 
 bool MapView::IsGroupVisible(int32_t group) const
 {
-    if (const auto it = groupVisible_.find(group); it != groupVisible_.end()) return it->second;
-    // A group follows its category root unless switched on its own.
-    const int32_t root = group >= kGroupOther ? kGroupOther : group >= kGroupStandard ? kGroupStandard : group >= kGroupBase ? kGroupBase : 0;
-    if (root == 0) return true;
-    const auto it = groupVisible_.find(root);
-    return it == groupVisible_.end() || it->second;
+    std::lock_guard lock(viewingGroupLock_);
+    return viewingGroups_.IsVisible(group, false);
+}
+
+void MapView::SetViewingGroups(const viewinggroups::TMapViewingGroup& tree)
+{
+    BeginUpdate();
+    {
+        std::lock_guard lock(viewingGroupLock_);
+        viewingGroups_ = tree;
+    }
+    EndUpdate();
+}
+
+void MapView::GetViewingGroups(viewinggroups::TMapViewingGroup& tree) const
+{
+    std::lock_guard lock(viewingGroupLock_);
+    tree = viewingGroups_;
 }
 
 HRESULT MapView::ApplyViewingGroups(int32_t* textFlags)
 {
     if (!presentationObject_) return S_FALSE;
-    try {
-        presentationObject_->reset();
-        // The visible categories first (the first one alone, the others added), then the
-        // groups switched on their own.
-        int32_t mode = 0;
-        for (int32_t root : {kGroupBase, kGroupStandard, kGroupOther})
-            if (IsGroupVisible(root)) {
-                presentationObject_->setGroup(mode, root, ce::kGroupCategory);
-                mode = 1;
-            }
-        for (const auto& [group, visible] : groupVisible_)
-            if (group >= kGroupBase && group % 100 != 0) presentationObject_->setGroup(visible ? 1 : 0, group, 0);
-        displayCategory_ = IsGroupVisible(kGroupOther) ? kCategoryAll : IsGroupVisible(kGroupStandard) ? kCategoryStandard : kCategoryBase;
-        if (textFlags) {
-            int32_t flags = kTextFlagsBase;
-            for (const auto& [group, bit] : kTextGroups)
-                if (IsGroupVisible(group)) flags |= bit;
-            *textFlags = flags;
-        }
-        return S_OK;
-    } catch (const std::exception&) {
-        return E_UNEXPECTED;
-    }
+    std::lock_guard lock(viewingGroupLock_);
+    presentationObject_->reset();
+    viewinggroups::EnginePresentation presentation(*presentationObject_);
+    const HRESULT hr = viewingGroups_.ApplyToPresentation(&presentation);
+    displayCategory_ = viewingGroups_.CategoryOf();
+    if (textFlags) *textFlags = viewingGroups_.GetTextFlags();
+    return hr;
 }
 
 void MapView::SetDrawOptions(const uint8_t* o)

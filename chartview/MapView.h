@@ -39,6 +39,7 @@
 #include "outside/chartengine/view/Viewport.h"
 #include "platform/win/Com.h"
 #include "platform/win/Sync.h"
+#include "viewinggroups/ViewingGroup.h"
 
 namespace korvan::chartview {
 
@@ -179,6 +180,9 @@ public:
     HRESULT SetDisplayParameters(const TMapDisplayParameters& record);
     int32_t SetDisplayCategory(int32_t category);
     int32_t displayCategory() const { return displayCategory_; }
+    // Replaces the view's viewing-group tree by a copy / copies it out.
+    void SetViewingGroups(const viewinggroups::TMapViewingGroup& tree);
+    void GetViewingGroups(viewinggroups::TMapViewingGroup& tree) const;
     // Shows or hides one viewing group (text groups 1000..1999 switch the chart texts).
     void SetGroupVisible(int32_t group, bool visible);
     bool IsGroupVisible(int32_t group) const;
@@ -353,7 +357,9 @@ private:
     std::vector<TMapViewDatabase> databases_;
     bool mixedDatabases_ = false;
     int32_t displayCategory_ = kCategoryAll;
-    std::map<int32_t, bool> groupVisible_;
+    // The view's own viewing-group tree, read by the drawing thread.
+    mutable std::mutex viewingGroupLock_;
+    viewinggroups::TMapViewingGroup viewingGroups_;
     PropertyTable propertyTable_, drawPropertyTable_;
     std::string presentationName_;
     std::string managerText_;

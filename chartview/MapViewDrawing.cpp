@@ -61,7 +61,7 @@ void MapView::SetObjectClassFilter(const TMapObjectClassFilter* filter)
     if (!ready() || !filter) return;
     BeginUpdate();
     filterSettings_.classFilter = *filter;
-    filterSettings_.classFilterActive = filter->IsAnySet();
+    filterSettings_.classFilterActive = TMapObjectClassFilter::IsAnySet(*filter);
     EndUpdate();
 }
 

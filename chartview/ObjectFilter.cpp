@@ -28,7 +28,7 @@ HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::Char
     if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     const int32_t code = object->classCode();
     if (s.classFilterActive) {
-        const int32_t v = s.classFilter.Get(code);
+        const int32_t v = TMapObjectClassFilter::Get(s.classFilter, code);
         if (v > 0) {
             result = ce::kFilterShow;
         } else if (v < 0) {

@@ -10,26 +10,13 @@
 #include <map>
 
 #include "outside/chartengine/view/Query.h"
+#include "viewinggroups/ObjectClassFilter.h"
 
 namespace korvan::chartview {
 
 using korvan::win::HRESULT;
 
-// Per object class: +1 show, -1 hide, 0 (absent) leave to the engine.
-struct TMapObjectClassFilter {
-    std::map<int32_t, int32_t> classes;
-    int32_t Get(int32_t classCode) const
-    {
-        const auto it = classes.find(classCode);
-        return it == classes.end() ? 0 : it->second;
-    }
-    bool IsAnySet() const
-    {
-        for (const auto& [code, value] : classes)
-            if (value != 0) return true;
-        return false;
-    }
-};
+using viewinggroups::TMapObjectClassFilter;
 
 inline constexpr int32_t kClassDatedObject = 58600;
 

@@ -42,7 +42,9 @@ TEST_F(FilterCallback, ClassFilterKeepsLinesAndAreasOfDams)
     EXPECT_EQ(answer(s, object(38, 1)), kUntouched);  // no filter: the engine's default stands
     EXPECT_EQ(answer(s, object(38, 1), true), ce::kFilterStop);
     s.classFilterActive = true;
-    s.classFilter.classes = {{38, -1}, {75, -1}, {42, 1}};
+    TMapObjectClassFilter::SlotOf(s.classFilter, 38) = -1;
+    TMapObjectClassFilter::SlotOf(s.classFilter, 75) = -1;
+    TMapObjectClassFilter::SlotOf(s.classFilter, 42) = 1;
     EXPECT_EQ(answer(s, object(38, 1)), ce::kFilterHide);
     EXPECT_EQ(answer(s, object(38, 2)), ce::kFilterShow);
     EXPECT_EQ(answer(s, object(38, 3)), ce::kFilterShow);
@@ -87,7 +89,7 @@ TEST(ObjectClassFilter, HiddenLightsAreNeitherFoundNorCollected)
     ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));
     ASSERT_FALSE(lights.empty());
     TMapObjectClassFilter filter;
-    filter.classes[75] = -1;
+    TMapObjectClassFilter::SlotOf(filter, 75) = -1;
     h.view.SetObjectClassFilter(&filter);
     EXPECT_TRUE(h.view.classFilterActive());
     ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));

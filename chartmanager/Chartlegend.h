@@ -1,0 +1,82 @@
+#pragma once
+// "Chart legend": the metadata of the chart data sets at the main chart's position (its centre,
+// or own ship while the chart follows own ship), one tab per data set, or in pick report mode
+// the data set displayed at the picked position. Its list of data sets is also the program's
+// list of the data sets at the chart position.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "chartview/Legend.h"
+#include "outside/chartengine/geo/GeoTypes.h"
+
+class QTabBar;
+
+namespace korvan::vcl {
+class StringGrid;
+}
+namespace korvan::chartview {
+class MapView;
+}
+
+namespace korvan::chartmanager {
+
+using korvan::chartview::TMapLegendData;
+
+// What the legend needs of the main window and the chart manager.
+class LegendWindow {
+public:
+    virtual ~LegendWindow() = default;
+    virtual korvan::chartview::MapView* MainView() = 0;  // none while it does not exist
+    virtual bool FollowsOwnShip() const = 0;             // AutoBtn down
+    virtual ce::GeoPoint OwnShipGeoPoint() const = 0;
+    virtual ce::GeoPoint PickPosition() const = 0;
+    virtual std::string PresLibVersion() const = 0;      // empty without one
+    virtual QRect MainWindowRect() const = 0;
+    virtual void ReleaseLegendButton() = 0;
+    virtual void RequestChartRedraw() = 0;
+    virtual void RegisterOperatorActivity() = 0;
+    virtual bool VideoInputShown() const = 0;
+    virtual void RestoreMonitorInput() = 0;
+    virtual void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    virtual void ShowZoneOfConfidence() = 0;
+};
+
+// "US4MD81M.000" -> "US4MD81M"; a name whose first point is among its first four characters,
+// or that has none, stays whole.
+std::string LegendTabCaption(const std::string& cellName);
+// " (x1.05 overscale)", " (x1.1 overscale)" or empty.
+std::string OverscaleSuffix(int32_t compilationScale, int32_t displayScale);
+
+class TLegend : public QWidget {
+public:
+    explicit TLegend(LegendWindow* window, QWidget* parent = nullptr);
+
+    void FormShow();
+    void UpdateDataSets();
+    void ShowDataSet(int index);
+    void tcDataSetChange();
+
+    QTabBar* tcDataSet;
+    korvan::vcl::StringGrid* Grid;
+    int DataSetCount = 0;
+    std::vector<TMapLegendData> DataSets;
+    bool PickReportMode = false;
+    TMapLegendData PickData;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void GridMouseMove(const QPoint& pos);
+    void GridMouseDown(const QPoint& pos);
+    void ClearHighlight();
+
+    LegendWindow* window_;
+};
+
+}  // namespace korvan::chartmanager

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "chartmanager/Chartlegend.h"
+#include "chartview/test/ViewFixture.h"
+#include "platform/vcl/StringGrid.h"
+#include "tests/TestSupport.h"
+#include "viewinggroups/ComponentVersions.h"
+
+using namespace korvan::chartmanager;
+
+namespace {
+
+struct RecordingMainWindow final : LegendWindow {
+    korvan::chartview::MapView* view = nullptr;
+    int released = 0, redraws = 0, activity = 0, zoc = 0, restored = 0;
+    bool videoShown = false;
+    std::vector<int> forwarded;
+    korvan::chartview::MapView* MainView() override { return view; }
+    bool FollowsOwnShip() const override { return false; }
+    ce::GeoPoint OwnShipGeoPoint() const override { return {}; }
+    ce::GeoPoint PickPosition() const override { return {}; }
+    std::string PresLibVersion() const override { return "4.0"; }
+    QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    void ReleaseLegendButton() override { ++released; }
+    void RequestChartRedraw() override { ++redraws; }
+    void RegisterOperatorActivity() override { ++activity; }
+    bool VideoInputShown() const override { return videoShown; }
+    void RestoreMonitorInput() override { ++restored; }
+    void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { forwarded.push_back(key); }
+    void ShowZoneOfConfidence() override { ++zoc; }
+};
+
+}  // namespace
+
+TEST(ChartLegend, CaptionsAndOverscale)
+{
+    EXPECT_EQ(LegendTabCaption("US4MD81M.000"), "US4MD81M");
+    EXPECT_EQ(LegendTabCaption("AB.000"), "AB.000");
+    EXPECT_EQ(LegendTabCaption("CELL"), "CELL");
+    EXPECT_EQ(OverscaleSuffix(21000, 20000), " (x1.05 overscale)");
+    EXPECT_EQ(OverscaleSuffix(22000, 20000), " (x1.1 overscale)");
+    EXPECT_EQ(OverscaleSuffix(20000, 22000), "");
+    EXPECT_EQ(OverscaleSuffix(20000, 0), "");
+}
+
+TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
+{
+    auto db = korvan::chartview::test::noaaDatabase();
+    if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    korvan::chartview::test::ViewHarness h;
+    h.start(db, korvan::chartview::test::firstCellCentre(*db), 20000);
+    ASSERT_TRUE(h.waitForScene());
+    korvan::viewinggroups::CMapEngineVersion = 510;
+    korvan::viewinggroups::CMapEngineVersionText = "5.10";
+    RecordingMainWindow main;
+    main.view = &h.view;
+    TLegend legend(&main);
+    legend.show();
+    ASSERT_EQ(legend.DataSets.size(), 1u);
+    EXPECT_FALSE(legend.tcDataSet->isVisible());
+    EXPECT_EQ(legend.Grid->Cells(0, 0), "Cell name");
+    EXPECT_EQ(legend.Grid->Cells(1, 0), "US4MD81M");
+    EXPECT_TRUE(legend.Grid->Cells(1, 1).startsWith("Edition "));
+    EXPECT_TRUE(legend.Grid->Cells(1, 4).startsWith("1:20000"));
+    EXPECT_EQ(legend.Grid->Cells(1, 16), "Preslib 4.0, CMap 5.10");
+    EXPECT_EQ(legend.Grid->Cells(1, 17), "Ver. 4.8.3.9");
+    EXPECT_TRUE(legend.windowTitle().startsWith("Legend"));
+
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(folder);
+    for (bool night : {false, true}) {
+        QPalette palette = legend.palette();
+        palette.setColor(QPalette::Base, night ? QColor(30, 30, 40) : Qt::white);
+        palette.setColor(QPalette::Text, night ? QColor(170, 170, 120) : Qt::black);
+        palette.setColor(QPalette::Button, night ? QColor(50, 50, 60) : QColor(230, 230, 230));
+        palette.setColor(QPalette::ButtonText, night ? QColor(170, 170, 120) : Qt::black);
+        palette.setColor(QPalette::Window, night ? QColor(50, 50, 60) : QColor(230, 230, 230));
+        legend.setPalette(palette);
+        legend.grab().toImage().save(QString::fromStdString((folder / (night ? "legend-night.png" : "legend-day.png")).string()));
+    }
+
+    QTest::keyClick(&legend, Qt::Key_F2);
+    EXPECT_EQ(main.forwarded, std::vector<int>{Qt::Key_F2});
+    main.videoShown = true;
+    QTest::keyClick(&legend, Qt::Key_Escape);
+    EXPECT_TRUE(legend.isVisible());
+    EXPECT_EQ(main.restored, 1);
+    main.videoShown = false;
+    QTest::keyClick(&legend, Qt::Key_Escape);
+    EXPECT_FALSE(legend.isVisible());
+    EXPECT_EQ(main.released, 1);
+
+    // No chart view: empty values, the libraries and version rows still filled.
+    RecordingMainWindow none;
+    TLegend empty(&none);
+    empty.show();
+    EXPECT_TRUE(empty.DataSets.empty());
+    EXPECT_EQ(empty.Grid->Cells(1, 0), "");
+    EXPECT_EQ(empty.Grid->Cells(1, 17), "Ver. 4.8.3.9");
+    korvan::viewinggroups::CMapEngineVersion = korvan::viewinggroups::kEngineVersionUnknown;
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <cstdlib>
+#include <filesystem>
+
+#include "chartmanager/Dlgdnghighlight.h"
+
+using namespace korvan::chartmanager;
+
+namespace {
+
+struct RecordingMainWindow final : DngHighlightWindow {
+    int countdown = 0, alarmRefreshes = 0, redraws = 0, statusUpdates = 0;
+    bool alarmVisible = false, alarmRoute = false, panelVisible = false, buttonDown = false;
+    void SetDisplayApplyCountdown(int32_t s) override { countdown = s; }
+    bool AlarmDlgVisible() const override { return alarmVisible; }
+    bool AlarmDlgShowsRoute() const override { return alarmRoute; }
+    void RefreshAlarmResults() override { ++alarmRefreshes; }
+    bool CourseDeviationPanelVisible() const override { return panelVisible; }
+    korvan::chartview::MapView* MainView() override { return nullptr; }
+    void RequestChartRedraw() override { ++redraws; }
+    void UpdateHighlightStatus() override { ++statusUpdates; }
+    void SetDangerHighlightButton(bool down) override { buttonDown = down; }
+    QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    int MainPanelWidth() const override { return 280; }
+    int AlertWindowsTop() const override { return 1024; }
+};
+
+class DngHighlightTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RouteHighlightFlags = AgndHighlightFlags = kHighlightAll;
+        RouteHighlightAlways = true;
+    }
+    RecordingMainWindow main;
+};
+
+}  // namespace
+
+TEST_F(DngHighlightTest, BoxesEditTheWordOfTheSelectedTab)
+{
+    TDngHighlightDlg dlg(&main);
+    dlg.show();
+    EXPECT_TRUE(main.buttonDown);
+    EXPECT_TRUE(dlg.ckSpecialCondAll->isChecked());
+    dlg.ckMARCUL->click();
+    EXPECT_EQ(RouteHighlightFlags, kHighlightOptionsMask & ~0x800);
+    EXPECT_FALSE(dlg.ckSpecialCondAll->isChecked());
+    EXPECT_EQ(main.countdown, 2);
+    dlg.ckMARCUL->click();  // the last unchecked box: everything
+    EXPECT_EQ(RouteHighlightFlags, kHighlightAll);
+
+    dlg.ckSpecialCondAll->click();  // all twelve areas off, stored once
+    EXPECT_EQ(RouteHighlightFlags, 0x30000);
+    EXPECT_TRUE(dlg.ckSfCnt->isChecked());
+
+    dlg.tabMain->setCurrentIndex(1);  // only what the boxes show changes
+    EXPECT_EQ(AgndHighlightFlags, kHighlightAll);
+    EXPECT_TRUE(dlg.ckCTNARE->isChecked());
+    const int updates = main.statusUpdates;
+    dlg.ckNavHaz->click();
+    EXPECT_EQ(AgndHighlightFlags, kHighlightOptionsMask & ~0x10000);
+    EXPECT_EQ(main.statusUpdates, updates + 1);
+    EXPECT_EQ(main.alarmRefreshes, 0);
+
+    // A word with bits outside the fourteen shows only its fourteen.
+    AgndHighlightFlags = 0x8000 | 0x10;
+    dlg.UpdateControls();
+    EXPECT_TRUE(dlg.ckCTNARE->isChecked());
+    EXPECT_FALSE(dlg.ckRESARE->isChecked());
+    dlg.ckRESARE->click();
+    EXPECT_EQ(AgndHighlightFlags, 0x18);
+    dlg.hide();
+    EXPECT_FALSE(main.buttonDown);
+}
+
+TEST_F(DngHighlightTest, RouteWordForTheView)
+{
+    RouteHighlightFlags = 0x30;
+    EXPECT_EQ(RouteWordForView(&main), 0x30);
+    main.panelVisible = true;  // a route is monitored
+    EXPECT_EQ(RouteWordForView(&main), 0);
+    main.alarmVisible = main.alarmRoute = true;
+    EXPECT_EQ(RouteWordForView(&main), 0x30);
+    RouteHighlightAlways = false;
+    main.alarmRoute = false;
+    main.panelVisible = false;
+    EXPECT_EQ(RouteWordForView(&main), 0);
+}
+
+TEST_F(DngHighlightTest, GrabbedAtDayAndNight)
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(folder);
+    RouteHighlightFlags = 0x31ffe & ~0x400;
+    TDngHighlightDlg dlg(&main);
+    dlg.show();
+    for (bool night : {false, true}) {
+        QPalette palette = dlg.palette();
+        palette.setColor(QPalette::Window, night ? QColor(30, 30, 40) : QColor(240, 240, 240));
+        palette.setColor(QPalette::WindowText, night ? QColor(170, 170, 120) : Qt::black);
+        dlg.setPalette(palette);
+        const QImage image = dlg.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        image.save(QString::fromStdString((folder / (night ? "dnghighlight-night.png" : "dnghighlight-day.png")).string()));
+    }
+}
