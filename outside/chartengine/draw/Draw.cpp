@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
@@ -191,6 +192,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         dc.setClipping(false);
         phase(dc, sinks, p * 1000 + 100);
     }
+    drawChartTexts(dc, scene, clip, ctx, colours, properties);
     dc.restore();
 
     if (ctx.info) {

@@ -75,7 +75,8 @@ GeoPoint Projection::toGeoF(const QPointF& p) const
     const double lonRad = p.x() / kx_ / kEarthRadiusMetres;
     const double latRad = latitudeOfNorthing(centreY_ + p.y() / ky_);
     // Longitudes wrap round the circle: whole extra turns are taken off before converting.
-    const double units = std::remainder(lonRad / kRadiansPerUnit, geo::kUnitsPerTurn);
+    double units = lonRad / kRadiansPerUnit;
+    if (std::fabs(units) >= geo::kUnitsPerTurn / 2) units = std::remainder(units, geo::kUnitsPerTurn);
     return GeoPoint{int32_t(uint32_t(init_.center.lon) + uint32_t(int64_t(std::llround(units)))),
                     geo::latRad2nrm(latRad)};
 }

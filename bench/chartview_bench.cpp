@@ -1,0 +1,160 @@
+// Chart view: the real NOAA cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/)
+// shown in a 1280x1024 offscreen window through a chart view, as the chart manager starts one.
+//  - BM_FullRedraw: a full redraw of the scene (request to committed scene) at three scales;
+//  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
+//  - BM_Conversions: 1,000,000 window-to-geographic conversions and back.
+// No other S-57 renderer is installed on this machine to measure beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "chartview/MapView.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/DataSet.h"
+
+namespace {
+
+using korvan::chartview::MapView;
+
+class BenchManager : public korvan::chartview::MapManagerForView {
+public:
+    bool SwitchPresentation(MapView&, bool) override { return true; }
+    void SetPresentationSize(int32_t, int32_t) override {}
+    bool SetColourScheme(int32_t, int32_t) override { return true; }
+    int32_t RedrawMode() const override { return 1; }
+    void SetRedrawMode(int32_t) override {}
+    bool CalibrationOn() const override { return false; }
+    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
+};
+
+struct ShownChart {
+    QTemporaryDir home;
+    std::shared_ptr<ce::Database> db;
+    QWidget window;
+    MapView view;
+    BenchManager manager;
+    ~ShownChart() { view.UnInit(); }
+
+    void waitForScene(uint64_t after)
+    {
+        while (view.committedScenes() == after) QThread::usleep(200);
+        QCoreApplication::processEvents();
+    }
+};
+
+ShownChart* chart()
+{
+    static std::unique_ptr<ShownChart> c = []() -> std::unique_ptr<ShownChart> {
+        auto out = std::make_unique<ShownChart>();
+        const char* data = std::getenv("KORVAN_SHARED_DATA");
+        const std::filesystem::path folder = std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M";
+        if (!out->home.isValid() || !std::filesystem::exists(folder)) return nullptr;
+        setenv("KORVAN_HOME", out->home.path().toLocal8Bit().constData(), 1);
+        ce::import::CatalogueManager manager;
+        if (manager.selectDatabase("(S57-bench)") != 0 || manager.importFolder(folder.string()) < 0) return nullptr;
+        out->db = manager.database();
+        std::shared_ptr<ce::DataSetIterator> it;
+        std::shared_ptr<ce::DataSet> set;
+        uint32_t got = 0;
+        if (out->db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return nullptr;
+        const ce::GeoRect b = set->record().info.bounds;
+
+        out->window.resize(1280, 1024);
+        out->window.show();
+        MapView& v = out->view;
+        if (!v.Init(&out->window, korvan::chartview::kMainView, nullptr)) return nullptr;
+        v.BeginUpdate();
+        v.SetMapManager(&out->manager);
+        v.PutDraw(std::make_shared<ce::Draw>());
+        v.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
+        v.AddDatabase({"(S57-bench)", {}, out->db, true, false, {}});
+        v.SetOption(korvan::chartview::kOptionBackgroundDrawing, 1);
+        korvan::chartview::TMapViewInitialValues start = korvan::chartview::defaultInitialValues();
+        start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+        start.scale = 30000;
+        start.screenWidth = 1280;
+        start.displayParameters.setReal4(1, 10.0f);
+        v.ApplyInitialValues(&start);
+        v.SetDisplayCategory(korvan::chartview::kCategoryAll);
+        v.SetPresentationReady(true);
+        v.EndUpdate();
+        out->waitForScene(0);
+        return out;
+    }();
+    return c.get();
+}
+
+void BM_FullRedraw(benchmark::State& state)
+{
+    ShownChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    c->view.SetScale(double(state.range(0)), 0);
+    c->waitForScene(c->view.committedScenes() - 1);
+    for (auto _ : state) {
+        const uint64_t before = c->view.committedScenes();
+        c->view.Refresh();
+        c->waitForScene(before);
+    }
+}
+BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Pan100(benchmark::State& state)
+{
+    ShownChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    c->view.SetScale(30000, 0);
+    int step = 0;
+    for (auto _ : state) {
+        const uint64_t before = c->view.committedScenes();
+        c->view.SetCenterAtScreenPoint(QPoint(640 + (step++ % 2 ? -100 : 100), 512));
+        c->waitForScene(before);
+    }
+}
+BENCHMARK(BM_Pan100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Conversions(benchmark::State& state)
+{
+    ShownChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int i = 0; i < 1000000; ++i) {
+            ce::GeoPoint g{};
+            c->view.ScreenToGeo(QPoint(i % 1280, (i / 1280) % 1024), g);
+            QPoint back;
+            c->view.GeoToScreen(g, back);
+            sum += back.x();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Conversions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A danger set: what an anti-grounding or route check found. The check geometry (the zone round
+// own ship or a leg's corridor), the chart objects found in it in two lists, the dangerous
+// points of point-set objects, the safety depth and the distance whose screen length decides
+// whether a route check is highlighted.
+
+#include <cfloat>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "chartview/MapViewTypes.h"
+
+namespace ce {
+class ChartObject;
+}
+
+namespace korvan::chartview {
+
+struct ZoneDangerObjects {
+    std::vector<GeoPoint> checkGeometry;
+    GeoRect bounds{};
+    std::vector<goGUID> first, second;
+    std::map<ce::GeoId, std::vector<int32_t>> pointIndexes;
+    double safetyDepth = 0;        // metres
+    double highlightDistance = 0;  // nautical miles
+    bool area = false;             // draw the check area itself, not the objects
+
+    size_t objectCount() const { return first.size() + second.size(); }
+    void Clear();
+    // Sets the check geometry and its bounding rectangle.
+    void SetCheckGeometry(std::vector<GeoPoint> points);
+};
+
+// The program's one collection of the own-ship check, filled by the danger-check worker, read
+// by the views under its lock.
+struct DangerCollection {
+    std::mutex lock;
+    ZoneDangerObjects set;
+    bool showZoneOutline = false;
+};
+DangerCollection& zoneDangerObjects();
+
+// Whether a danger result of that class is shown under the highlight flags; class 0 reads the
+// class from the object (none: shown).
+bool IsDangerClassShown(const ce::ChartObject* object, uint32_t flags, int32_t classCode);
+
+}  // namespace korvan::chartview

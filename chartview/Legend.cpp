@@ -1,0 +1,131 @@
+#include "chartview/Legend.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "chartview/MapView.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/InfoRecord.h"
+#include "outside/chartengine/view/ChartLegend.h"
+
+namespace korvan::chartview {
+
+namespace {
+constexpr double kUnknown = 1e8;
+constexpr int32_t kUnknownYear = 100000000;
+constexpr int32_t kPropSafetyContour = 1, kPropSafetyDepth = 7;
+
+std::string metresInsteadOfMeters(std::string s)
+{
+    for (size_t at = s.find("Meters"); at != std::string::npos; at = s.find("Meters", at)) s.replace(at, 6, "metres");
+    return s;
+}
+
+std::string format(const char* f, double v, char c = 0)
+{
+    char buf[64];
+    if (c)
+        std::snprintf(buf, sizeof buf, f, v, c);
+    else
+        std::snprintf(buf, sizeof buf, f, v);
+    return buf;
+}
+}  // namespace
+
+std::string MagneticVariationText(double variation, int32_t year, double change)
+{
+    if (variation > kUnknown && change > kUnknown && year > kUnknownYear) return {};
+    std::string v, y, c;
+    if (variation == 0)
+        v = "0.00°";
+    else if (std::fabs(variation) < kUnknown)
+        v = format("%.2f°%c", std::fabs(variation), variation > 0 ? 'E' : 'W');
+    if (year != 0 && year < kUnknownYear) y = std::to_string(year);
+    if (change == 0)
+        c = "(0')";
+    else if (std::fabs(change) < kUnknown)
+        c = format("(%.f'%c)", std::fabs(change), change > 0 ? 'E' : 'W');
+    return v + " " + y + " " + c;
+}
+
+std::string PositionAccuracyText(double m) { return m > 0 && m < kUnknown ? format("± %.1fm", m) : std::string(); }
+
+bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition)
+{
+    if (!list) return false;
+    std::shared_ptr<ce::DisplayList> info;
+    {
+        std::lock_guard g(sceneLock_);
+        if (scene1_.valid) info = scene1_.info;
+    }
+    if (!info) return false;
+    list->clear();
+    double safetyDepth = -1.0, safetyContour = -1.0;
+    if (full) {
+        Variant v;
+        if (GetProperty(kPropSafetyDepth, &v) == 0) v.ToDouble(safetyDepth);
+        if (GetProperty(kPropSafetyContour, &v) == 0) v.ToDouble(safetyContour);
+    }
+    const GeoPoint at = positionOr(p);
+    std::shared_ptr<ce::Database> atDb;
+    ce::GeoId atId;
+    FindDataSetAt(at, atDb, atId);
+    for (const auto& db : info->databases()) {
+        const std::vector<ce::GeoId> drawn = info->dataSets(*db);
+        for (const ce::GeoId& id : drawn) {
+            const bool here = db == atDb && id == atId;
+            if (onlyAtPosition && !here) continue;
+            std::shared_ptr<ce::DataSet> set;
+            if (db->dataSet(id, set) != 0 || !set) continue;
+            const ce::DataSetRecord& r = set->record();
+            if (r.info.kind != 0 && r.info.kind != 189) continue;
+            TMapLegendData d;
+            d.databaseName = db->name();
+            d.atPosition = here;
+            d.displayedScale = init_.scale;
+            d.dataType = r.info.agency;
+            d.band = r.info.level;
+            d.infoValue572 = r.info.word572;
+            d.cellName = r.cellName;
+            d.edition = r.info.edition;
+            d.updateNumber = r.info.updateNumber;
+            d.issueDate = r.info.issueDate ? ce::oleDateFromFileTime(r.info.issueDate) : 0;
+            d.updateDate = r.info.updateDate ? ce::oleDateFromFileTime(r.info.updateDate) : 0;
+            d.attribute261Set = r.outdated != -1 && r.outdated != 0;
+            d.attribute257Bit1 = (r.flags & 0x2) != 0;
+            if (!ready()) continue;
+            if (full) {
+                ce::ChartLegendEntry e;
+                if (ce::computeLegend(*set, at, e) != 0) continue;
+                d.safetyDepth = safetyDepth;
+                d.safetyContour = safetyContour;
+                d.cellName = e.cellName;
+                d.legendText24 = e.sourceText;
+                d.compilationScale = e.compilationScale;
+                d.depthUnits = metresInsteadOfMeters(e.depthUnits);
+                d.heightUnits = metresInsteadOfMeters(e.heightUnits);
+                d.soundingDatum = e.soundingDatum;
+                d.verticalDatum = e.verticalDatum;
+                d.horizontalDatum = e.horizontalDatum;
+                if (here) {
+                    d.quality = e.quality;
+                    d.positionAccuracy = PositionAccuracyText(e.positionAccuracy);
+                    d.magneticVariation = MagneticVariationText(e.variation, e.referenceYear, e.annualChange);
+                    if (!onlyAtPosition) d.positionText = p && !(at == init_.center) ? "at own ship" : "at centre";
+                }
+                Variant contour;
+                double c = -1.0;
+                if (info->dataSetValue(*db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
+                if (drawn.size() > 1 && !onlyAtPosition) d.coverageRect = r.info.bounds;
+            }
+            if (here)
+                list->insert(list->begin(), std::move(d));
+            else
+                list->push_back(std::move(d));
+        }
+    }
+    return !list->empty();
+}
+
+}  // namespace korvan::chartview

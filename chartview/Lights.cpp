@@ -1,0 +1,221 @@
+#include "chartview/Lights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/LightText.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+
+namespace korvan::chartview {
+
+using korvan::win::S_OK;
+
+namespace {
+
+constexpr int32_t kClassLights = 75;
+constexpr int32_t kGroupLights = 27070;
+constexpr size_t kLightBlock = 750, kMaxLights = 1500, kMaxRecords = 750, kMaxNames = 750;
+constexpr int kMaxExamined = 10000;
+constexpr int32_t kOffScreen = 9999;
+constexpr int32_t kGroupOtherText = 195;
+constexpr int32_t kGroupA = 165, kGroupU = 185;
+constexpr int32_t kUnknownByte = 255;
+constexpr int16_t kUnknownRangeTenths = 90, kUnknownHeightTenths = 30;
+constexpr int32_t kSectorOffset = 1800, kSectorTurn = 3600;
+
+// Rhythm class of a known period: the first bound the period stays below.
+constexpr std::pair<double, int32_t> kPeriodClasses[] = {{1, 9}, {2.6, 0}, {3.6, 1}, {4.6, 2}, {5.6, 3}, {7, 4}, {9, 5}, {11, 6}, {15, 7}};
+constexpr int32_t kColourClasses[] = {5, 4, 5, 1, 3, 5, 4, 5, 5, 5, 5, 4};
+
+bool known(double v) { return v != ce::kLightUnknown; }
+
+int32_t sectorField(double degrees)
+{
+    int32_t v = int32_t(degrees * 10) + kSectorOffset;
+    if (v > kSectorTurn) v -= kSectorTurn;
+    return v;
+}
+
+struct Light {
+    ce::LightAttributes a;
+    GeoPoint position{};
+    int32_t x = kOffScreen, y = kOffScreen;
+    bool inside = true;
+    std::string description;
+};
+
+}  // namespace
+
+std::string LightDescription(int32_t character, const std::string& group, double period, double height, double range, uint32_t flags)
+{
+    return ce::lightDescription(character, group, period, height, range, flags);
+}
+
+int32_t lightColourClass(int32_t code) { return code >= 0 && code < 12 ? kColourClasses[code] : 5; }
+
+LightRhythm lightRhythmOf(int32_t character, int32_t d, double period)
+{
+    const bool p = known(period);
+    int32_t c = 9;
+    if (p) {
+        c = 9;
+        for (const auto& [bound, cls] : kPeriodClasses)
+            if (period < bound) {
+                c = cls;
+                break;
+            }
+    }
+    int32_t pattern = 0;
+    auto quick = [&](int32_t unknownThree, int32_t elsePattern, bool nineSpecial) {
+        if (d == 2) {
+            pattern = 32;
+            if (!p) c = 9;
+        } else if (d == 3) {
+            pattern = 64;
+            if (!p) c = unknownThree;
+        } else if (d == 4) {
+            pattern = 128;
+            if (!p) c = 9;
+            if (c == 6) c = 5;
+        } else if (nineSpecial && d == 9) {
+            pattern = character == 4 ? 128 : 1;
+            c = character == 4 ? 8 : 6;
+            return;
+        } else {
+            pattern = elsePattern;
+            c = 8;
+            return;
+        }
+        if ((d == 2 || d == 3) && c == 7) c = 6;
+    };
+    switch (character) {
+    case 2:
+    case 3:
+        pattern = d == 2 ? 32 : d == 3 ? 64 : d == 4 ? 128 : 16;
+        if (!(p && d <= 4 && c < 8)) c = 9;
+        break;
+    case 4: quick(6, 2, true); break;
+    case 5:
+    case 6: quick(3, 1, true); break;
+    case 7:
+        pattern = 1;
+        c = p ? std::min(c, 5) : 9;
+        break;
+    case 8:
+        pattern = d == 2 ? 4 : d == 3 ? 8 : 2;
+        if (!p || d > 3) c = 9;
+        break;
+    case 9: pattern = 4, c = 8; break;
+    case 10:
+    case 11: pattern = 8, c = 8; break;
+    case 12:
+        pattern = d == kGroupA ? 16 : d == kGroupU ? 32 : p ? 16 : 32;
+        c = 8;
+        break;
+    case 25: pattern = 64, c = 8; break;
+    case 26:
+    case 27: pattern = 128, c = 6; break;
+    default: pattern = 0, c = 9; break;
+    }
+    if ((d & 0xFF) == kGroupOtherText) c = 9;
+    return {c, pattern};
+}
+
+bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::string>& names,
+                        std::vector<GeoPoint>& namePositions, double factor)
+{
+    records.clear();
+    names.clear();
+    namePositions.clear();
+    if (!window_ || !lightsFilter_ || !IsGroupVisible(kGroupLights) || !presentationLibrary_ || !canvasProjection_) return false;
+
+    // The search area: the window, enlarged about its centre by the factor.
+    QRect area = canvasProjection_->screenRect();
+    GeoRect visible{};
+    const bool insideTest = factor != 1.0 && GetViewRect(visible);
+    if (factor > 1.0) {
+        const int w = int(area.width() * factor / 2), h = int(area.height() * factor / 2);
+        area = QRect(QPoint(-w, -h), QPoint(w, h));
+    }
+    const QRect plane = canvasViewport_ ? canvasViewport_->screenRectToPlane(area) : area;
+    std::vector<std::shared_ptr<ce::Query>> queries;
+    if (createQueries(queries, plane, *canvasProjection_, kQueryLights) != S_OK) return false;
+    ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    std::vector<std::shared_ptr<ce::ChartObject>> objects;
+    if (presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects) < 0)
+        trace("GetLights", "GetVisibleObjectsExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+    ReleaseQueries(queries, false);
+
+    std::vector<Light> lights;
+    lights.reserve(kLightBlock);
+    GeoPoint lastNamed{};
+    int examined = 0;
+    for (const auto& object : objects) {
+        Variant flags;
+        int32_t f = 0;
+        if (object->property(0, flags) == S_OK && flags.ToInt32(f) == S_OK && (f & 0x3)) continue;
+        if (++examined > kMaxExamined) break;
+        if (lights.size() >= kMaxLights) break;
+        if (object->classCode() != kClassLights) continue;
+        Light light;
+        std::vector<uint8_t> metrics;
+        ce::ObjectGeometry g;
+        if (object->metrics(metrics) == S_OK && ce::readGeometry(metrics, g) && g.kind == ce::kGeomPoint) {
+            light.position = g.point;
+            QPoint s;
+            if (GeoToScreen(g.point, s)) light.x = s.x(), light.y = s.y();
+        }
+        if (insideTest)
+            light.inside = light.position.lat >= visible.south && light.position.lat <= visible.north &&
+                           uint32_t(light.position.lon) - uint32_t(visible.west) <= uint32_t(visible.east) - uint32_t(visible.west);
+        if (namePositions.size() < kMaxNames && light.position.lon != lastNamed.lon && light.position.lat != lastNamed.lat) {
+            Variant name;
+            std::string text;
+            if (object->attribute(ce::kAttrObjnam, name) == S_OK && name.Get<std::string>()) text = *name.Get<std::string>();
+            std::shared_ptr<ce::ChartObject> parent;
+            if (text.empty() && object->parent(parent) == S_OK && parent && parent->attribute(ce::kAttrObjnam, name) == S_OK &&
+                name.Get<std::string>())
+                text = *name.Get<std::string>();
+            if (!text.empty()) {
+                lastNamed = light.position;
+                namePositions.push_back(light.position);
+                if (light.inside) names.push_back(text);
+            }
+        }
+        light.a = ce::lightAttributesOf(*object);
+        light.description = LightDescription(light.a.character, light.a.group, light.a.period, light.a.height, light.a.range, light.a.flags)
+                                .substr(0, 63);
+        if (lights.size() < kLightBlock || light.inside) lights.push_back(std::move(light));
+    }
+    for (const Light& l : lights) {
+        if (records.size() >= kMaxRecords) break;
+        if (!(lights.size() < kLightBlock || l.inside) || l.a.character == ce::kLightFloodCharacter) continue;
+        TMapLightRecord r;
+        const LightRhythm rhythm = lightRhythmOf(l.a.character, l.a.groupNumber, l.a.period);
+        r.rhythmClass = uint8_t(rhythm.rhythmClass);
+        r.pattern = uint8_t(rhythm.pattern);
+        r.colourClass = uint8_t(lightColourClass(l.a.colourCode));
+        r.rangeTenths = known(l.a.range) ? int16_t(l.a.range * 10) : kUnknownRangeTenths;
+        r.period = known(l.a.period) ? uint8_t(int32_t(l.a.period)) : uint8_t(kUnknownByte);
+        r.character = l.a.character != ce::kLightUnknownCode ? uint8_t(l.a.character & 0xFF) : uint8_t(kUnknownByte);
+        r.group = l.a.groupNumber != ce::kLightUnknownCode ? uint8_t(l.a.groupNumber & 0xFF) : uint8_t(kUnknownByte);
+        r.heightTenths = known(l.a.height) ? int16_t(l.a.height * 10) : kUnknownHeightTenths;
+        r.sector1 = known(l.a.sector1) ? sectorField(l.a.sector1) : kSectorOffset;
+        r.sector2 = known(l.a.sector1) && known(l.a.sector2) ? sectorField(l.a.sector2) : kSectorOffset;
+        r.screenX = l.x;
+        r.screenY = l.y;
+        r.position = l.position;
+        std::strncpy(r.description, l.description.c_str(), sizeof r.description - 1);
+        records.push_back(r);
+    }
+    if (records.size() >= kMaxRecords) records.clear();
+    if (namePositions.size() >= kMaxNames) {
+        namePositions.clear();
+        names.clear();
+    }
+    return true;
+}
+
+}  // namespace korvan::chartview

@@ -1,0 +1,311 @@
+#include "chartview/MapView.h"
+
+#include "chartview/DisplayParameters.h"
+#include "chartview/SceneWindowHook.h"
+
+#include <QScreen>
+#include <cmath>
+#include "outside/chartengine/draw/ColourTable.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_INVALIDARG;
+using korvan::win::E_UNEXPECTED;
+using korvan::win::S_FALSE;
+using korvan::win::S_OK;
+
+namespace {
+
+// Category roots of the viewing groups.
+constexpr int32_t kGroupBase = 10000, kGroupStandard = 20000, kGroupOther = 30000;
+
+// Text groups and their text flags.
+constexpr std::pair<int32_t, int32_t> kTextGroups[] = {
+    {1100, 0x2}, {1211, 0x4}, {1230, 0x8}, {1220, 0x10}, {1231, 0x20}, {1232, 0x40},
+    {1212, 0x80}, {1233, 0x100}, {1234, 0x200}, {1213, 0x400},
+};
+constexpr int32_t kTextFlagsBase = 0x1;
+
+// View properties set from the palette of each colour scheme.
+constexpr uint32_t kPaletteValues[] = {0, 3, 4, 3, 4};
+
+}  // namespace
+
+const TMapViewInitialValues& defaultInitialValues()
+{
+    static const TMapViewInitialValues values;
+    return values;
+}
+
+MapView::MapView()
+{
+    groupVisible_[kGroupBase] = true;
+    groupVisible_[kGroupStandard] = true;
+    groupVisible_[kGroupOther] = false;
+    displayCategory_ = kCategoryAll;
+}
+
+MapView::~MapView() { UnInit(); }
+
+void MapView::trace(const char* where, const std::string& text) const
+{
+    const std::string line = std::string("<MapView::") + where + "> " + text;
+    korvan::win::Trace(std::string("MapView::") + where, text);
+    if (logCallback_) logCallback_(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
+}
+
+bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValues* start)
+{
+    trace("Init", "Starting");
+    viewKind_ = viewKind;
+    window_ = window;
+    if (initialized_) {
+        trace("Init", "Already Initialized, completed");
+        return true;
+    }
+    try {
+        canvasProjection_ = std::make_unique<ce::Projection>();
+        geoProjection_ = std::make_unique<ce::Projection>();
+        geoProjection2_ = std::make_unique<ce::Projection>();
+        canvasViewport_ = std::make_unique<ce::Viewport>();
+        mapViewport_ = std::make_unique<ce::Viewport>();
+    } catch (const std::exception&) {
+        trace("Init", "Exception (GeoCanvas.GeoProjection), starting UnInit");
+        UnInit();
+        return false;
+    }
+    try {
+        const TMapViewInitialValues& d = defaultInitialValues();
+        scaleValue_ = std::clamp(d.scale, 1.0, double(ce::kMaxProjectionScale));
+        init_.scale = int32_t(scaleValue_);
+        init_.center = d.centre;
+        drawScaleLimit_ = d.drawScaleLimit;
+        init_.extent[0] = d.extent[0];
+        init_.extent[1] = d.extent[1];
+        rotation_ = d.rotation;
+        SetDisplayParameters(d.displayParameters);
+        const int32_t screenWidth = window && window->screen() ? window->screen()->geometry().width() : 1280;
+        int32_t ppm = ce::defaultPixelsPerMetre(screenWidth);
+        if (start) {
+            const double g = std::sqrt(start->screenDiagonal * start->screenDiagonal /
+                                       (start->aspectWidth * start->aspectWidth + start->aspectHeight * start->aspectHeight));
+            const double density = start->screenWidth / (start->aspectWidth * g * ce::kMetresPerInch);
+            if (std::isfinite(density) && density >= 1 && density < 1e6) ppm = int32_t(density);
+        }
+        init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(ppm, 1);
+        canvasProjection_->put(init_);
+        if (window) hook_ = std::make_unique<SceneWindowHook>(*this, window);
+        putCanvas();
+    } catch (const std::exception&) {
+        trace("Init", "Exception (other), starting UnInit");
+        UnInit();
+        return false;
+    }
+    initialized_ = true;
+    trace("Init", "Completed successfully");
+    return true;
+}
+
+void MapView::UnInit()
+{
+    trace("UnInit", "Starting");
+    StopBackgroundDrawing();
+    hook_.reset();
+    {
+        std::lock_guard g(queryLock_);
+        databases_.clear();
+        presentationObject_.reset();
+        lightsFilter_.reset();
+        dangerFilter_.reset();
+    }
+    FreePropertyTable(propertyTable_);
+    FreePropertyTable(drawPropertyTable_);
+    canvasViewport_.reset();
+    canvasProjection_.reset();
+    presentationLibrary_.reset();
+    geoProjection_.reset();
+    geoProjection2_.reset();
+    mapViewport_.reset();
+    drawObject_.reset();
+    {
+        std::lock_guard g(sceneLock_);
+        scene1_ = Scene{};
+        scene2_ = Scene{};
+    }
+    initialized_ = false;
+    trace("UnInit", "Completed");
+}
+
+// ---- Engine objects, presentation and options ------------------------------------------------
+
+HRESULT MapView::PutDraw(std::shared_ptr<ce::Draw> draw)
+{
+    BeginUpdate();
+    drawObject_ = std::move(draw);
+    if (drawObject_) drawObject_->setColours(ce::colourTable(colourScheme_));
+    return EndUpdate();
+}
+
+HRESULT MapView::PutPresentationLibrary(std::shared_ptr<ce::PresentationLibrary> library)
+{
+    BeginUpdate();
+    presentationLibrary_ = std::move(library);
+    if (presentationLibrary_) presentationName_ = presentationLibrary_->name();
+    return EndUpdate();
+}
+
+HRESULT MapView::ReleasePresentation()
+{
+    presentationLibrary_.reset();
+    return S_OK;
+}
+
+HRESULT MapView::SetOption(int32_t option, int32_t value)
+{
+    switch (option) {
+    case kOptionDangerWorker:
+    case kOptionDangerPeriod:
+        // The danger-check worker is not part of this view yet; the options are accepted.
+        return S_OK;
+    case kOptionBackgroundDrawing:
+        if (value != 0)
+            StartBackgroundDrawing();
+        else
+            StopBackgroundDrawing();
+        return S_OK;
+    default: return E_INVALIDARG;
+    }
+}
+
+HRESULT MapView::SetPalette(int32_t scheme)
+{
+    if (scheme < 0 || scheme >= ce::kColourSchemeCount) return E_INVALIDARG;
+    BeginUpdate();
+    colourScheme_ = scheme;
+    const Variant value(int32_t(kPaletteValues[scheme]));
+    SetProperty(85, value);
+    if (drawObject_) drawObject_->setColours(ce::colourTable(scheme));
+    return EndUpdate();
+}
+
+bool MapView::SetPresentationLibrary(bool s52)
+{
+    if (!ready()) return false;
+    BeginUpdate();
+    const bool ok = mapManager_->SwitchPresentation(*this, s52);
+    EndUpdate();
+    return ok;
+}
+
+void MapView::SetPresentationSize(int32_t first, int32_t second)
+{
+    if (ready()) mapManager_->SetPresentationSize(first, second);
+}
+
+bool MapView::SetDaylightMode(int32_t mode)
+{
+    if (!ready()) return false;
+    mode = std::clamp(mode, 0, 2);
+    const int32_t scheme = mode == 0 ? ce::kDayBright : mode == 1 ? ce::kDusk : ce::kNight;
+    BeginUpdate();
+    const bool ok = mapManager_->SetColourScheme(scheme, 1);
+    EndUpdate();
+    return ok;
+}
+
+// ---- Properties, display parameters, viewing groups -----------------------------------------
+
+void MapView::SetProperty(int32_t id, const Variant& value) { AddPropertyValue(propertyTable_, id, &value); }
+
+HRESULT MapView::GetProperty(int32_t id, Variant* out) const
+{
+    if (!out) return E_INVALIDARG;
+    *out = Variant();
+    return GetPropertyValue(propertyTable_, id, out);
+}
+
+void MapView::SetDrawProperty(int32_t id, const Variant& value) { AddPropertyValue(drawPropertyTable_, id, &value); }
+
+HRESULT MapView::SetDisplayParameters(const TMapDisplayParameters& record)
+{
+    BeginUpdate();
+    DisplayParameterContext c;
+    c.s52 = presentationName_.empty() || presentationName_ == "S52";
+    c.drawOption3 = drawOption3_;
+    c.paletteValue = kPaletteValues[std::clamp(colourScheme_, 0, 4)];
+    for (const auto& [id, value] : displayParameterProperties(record, c)) SetProperty(id, value);
+    viewSwitch71_ = record.int4(kSlotViewSwitch) != 0;
+    return EndUpdate();
+}
+
+int32_t MapView::SetDisplayCategory(int32_t category)
+{
+    category = std::clamp(category, 0, 2);
+    BeginUpdate();
+    displayCategory_ = category;
+    groupVisible_[kGroupBase] = true;
+    groupVisible_[kGroupStandard] = category >= kCategoryStandard;
+    groupVisible_[kGroupOther] = category >= kCategoryAll;
+    EndUpdate();
+    return 1;
+}
+
+void MapView::SetGroupVisible(int32_t group, bool visible)
+{
+    BeginUpdate();
+    groupVisible_[group] = visible;
+    EndUpdate();
+}
+
+bool MapView::IsGroupVisible(int32_t group) const
+{
+    if (const auto it = groupVisible_.find(group); it != groupVisible_.end()) return it->second;
+    // A group follows its category root unless switched on its own.
+    const int32_t root = group >= kGroupOther ? kGroupOther : group >= kGroupStandard ? kGroupStandard : group >= kGroupBase ? kGroupBase : 0;
+    if (root == 0) return true;
+    const auto it = groupVisible_.find(root);
+    return it == groupVisible_.end() || it->second;
+}
+
+HRESULT MapView::ApplyViewingGroups(int32_t* textFlags)
+{
+    if (!presentationObject_) return S_FALSE;
+    try {
+        presentationObject_->reset();
+        // The visible categories first (the first one alone, the others added), then the
+        // groups switched on their own.
+        int32_t mode = 0;
+        for (int32_t root : {kGroupBase, kGroupStandard, kGroupOther})
+            if (IsGroupVisible(root)) {
+                presentationObject_->setGroup(mode, root, ce::kGroupCategory);
+                mode = 1;
+            }
+        for (const auto& [group, visible] : groupVisible_)
+            if (group >= kGroupBase && group % 100 != 0) presentationObject_->setGroup(visible ? 1 : 0, group, 0);
+        displayCategory_ = IsGroupVisible(kGroupOther) ? kCategoryAll : IsGroupVisible(kGroupStandard) ? kCategoryStandard : kCategoryBase;
+        if (textFlags) {
+            int32_t flags = kTextFlagsBase;
+            for (const auto& [group, bit] : kTextGroups)
+                if (IsGroupVisible(group)) flags |= bit;
+            *textFlags = flags;
+        }
+        return S_OK;
+    } catch (const std::exception&) {
+        return E_UNEXPECTED;
+    }
+}
+
+void MapView::SetDrawOptions(const uint8_t* o)
+{
+    if (!o) return;
+    BeginUpdate();
+    northArrowOn_ = o[1] != 0;
+    noDataPatternOff_ = o[2] != 0;
+    drawOption3_ = o[3];
+    fillBeforePaint_ = o[5] != 0;
+    EndUpdate();
+}
+
+
+}  // namespace korvan::chartview

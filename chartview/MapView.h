@@ -1,0 +1,442 @@
+#pragma once
+// One chart view: shows the charts of the chart engine in one window. It keeps the view's
+// geometry (centre, scale, rotation, screen density) and the engine objects that project,
+// query and draw, converts between window pixels and positions, answers chart queries
+// (objects, lights, cells, scale levels, legend data) and draws its chart scene off screen on a
+// thread of its own, which the window then only copies.
+//
+// Every change of the view runs between BeginUpdate and EndUpdate; the outermost EndUpdate
+// marks the shown scene stale and wakes the draw thread. Operations answer with COM-style
+// results or true/false and refuse until the view is initialised and its chart manager has
+// marked it ready. Engine failures are traced as "<MapView::Operation> text" to the owner's
+// notification function and the trace output.
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <atomic>
+#include <cfloat>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chartview/ChartViewNeeds.h"
+#include "chartview/MapViewTypes.h"
+#include "chartview/ObjectFilter.h"
+#include "chartview/PropertyTable.h"
+#include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/view/Projection.h"
+#include "outside/chartengine/view/Query.h"
+#include "outside/chartengine/view/ViewGeometry.h"
+#include "outside/chartengine/view/ViewingGroupFilter.h"
+#include "outside/chartengine/view/Viewport.h"
+#include "platform/win/Com.h"
+#include "platform/win/Sync.h"
+
+namespace korvan::chartview {
+
+using korvan::win::HRESULT;
+
+class SceneWindowHook;
+
+// One chart database of a view.
+struct TMapViewDatabase {
+    std::string name;
+    std::string caption;
+    std::shared_ptr<ce::Database> database;
+    bool firstFlag = false;
+    bool secondFlag = false;
+    std::vector<std::string> dataSets;  // when not empty, the queries read only these cells
+};
+
+// Query kinds of createQueries.
+enum QueryKind : int32_t { kQueryDrawing = 0, kQuerySearch = 1, kQueryDanger = 2, kQueryLights = 3 };
+
+// The frame a scene was drawn for: a scene is current while all of these are unchanged.
+struct SceneFrame {
+    QSize client;
+    GeoPoint centre{};
+    int32_t scale = 0;
+    double rotation = 0;
+    int32_t pixelsPerMetreX = 0;
+    int32_t scheme = 0;
+    size_t databases = 0;
+    friend bool operator==(const SceneFrame&, const SceneFrame&) = default;
+};
+
+// One scene cache: a picture with the frame it was drawn for and the display list of what it
+// shows.
+struct Scene {
+    QImage image;
+    SceneFrame frame;
+    bool valid = false;  // holds a committed picture
+    bool dirty = true;   // an update since; the picture no longer matches
+    std::shared_ptr<ce::DisplayList> info = std::make_shared<ce::DisplayList>();
+    bool matches(const SceneFrame& f) const { return valid && !dirty && frame == f; }
+};
+
+// Owner notification: (code, value, view, value2, text). Code 3: a trace text; code 1 with
+// value 1: a new picture is shown.
+using MapViewLogCallback = std::function<void(int32_t code, int32_t value, class MapView* view, int32_t value2,
+                                              const std::string& text)>;
+
+inline constexpr int32_t kLogTrace = 3;
+inline constexpr int32_t kLogNewScene = 1;
+
+// Engine-object kinds of PutInterface.
+enum InterfaceKind : int32_t { kInterfaceDraw = 3, kInterfacePresentation = 4, kInterfaceDisplay = 5, kInterfaceProjection = 8 };
+
+// Options of SetOption.
+enum ViewOption : int32_t { kOptionDangerWorker = 7, kOptionDangerPeriod = 9, kOptionBackgroundDrawing = 11 };
+
+class MapView {
+public:
+    MapView();
+    ~MapView();
+    MapView(const MapView&) = delete;
+    MapView& operator=(const MapView&) = delete;
+
+    // ---- Lifecycle ----
+    bool Init(QWidget* window, int32_t viewKind, const TMapViewInitialValues* start);
+    void UnInit();
+    bool initialized() const { return initialized_; }
+    int32_t viewKind() const { return viewKind_; }
+    QWidget* window() const { return window_; }
+    void SetLogCallback(MapViewLogCallback cb) { logCallback_ = std::move(cb); }
+    // The chart manager that owns the view (null detaches it) and its ready mark.
+    void SetMapManager(MapManagerForView* manager) { mapManager_ = manager; }
+    void SetPresentationReady(bool ready) { presentationReady_ = ready; }
+    void SetExtendedScaleLimit(bool on) { extendedScaleLimit_ = on; }
+    bool ready() const { return mapManager_ && initialized_ && presentationReady_; }
+
+    // ---- Engine objects, presentation and options ----
+    HRESULT PutDraw(std::shared_ptr<ce::Draw> draw);
+    HRESULT PutPresentationLibrary(std::shared_ptr<ce::PresentationLibrary> library);
+    std::shared_ptr<ce::PresentationLibrary> presentationLibrary() const { return presentationLibrary_; }
+    HRESULT SetOption(int32_t option, int32_t value);
+    HRESULT ReleasePresentation();
+    // The colour scheme (0..4) the chart manager set; sets property 85.
+    HRESULT SetPalette(int32_t scheme);
+    int32_t colourScheme() const { return colourScheme_; }
+    bool SetPresentationLibrary(bool s52);
+    void SetPresentationSize(int32_t first, int32_t second);
+    bool SetDaylightMode(int32_t mode);
+    void SetManagerText(std::string text) { managerText_ = std::move(text); }
+    void SetPresentationName(std::string name) { presentationName_ = std::move(name); }
+
+    // ---- Databases and queries ----
+    HRESULT AddDatabase(const TMapViewDatabase& entry);
+    HRESULT RemoveDatabase(const std::string& name);
+    std::vector<std::string> DatabaseNames() const;
+    bool mixedDatabases() const { return mixedDatabases_; }
+    HRESULT createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect, const ce::Projection& projection,
+                          int32_t kind);
+    void ReleaseQueries(std::vector<std::shared_ptr<ce::Query>>& queries, bool keepOpen);
+
+    // ---- Coordinate conversion and geometry ----
+    HRESULT ScreenToGeoCoords(int x, int y, int32_t* latitude, int32_t* longitude) const;
+    bool ScreenToGeo(QPoint pixel, GeoPoint& out) const;
+    HRESULT GeoToScreenCoords(int32_t latitude, int32_t longitude, int* x, int* y) const;
+    bool GeoToScreen(const GeoPoint& p, QPoint& out) const;
+    HRESULT GeoToScreenDegrees(double latitude, double longitude, int* x, int* y) const;
+    bool FitScreenRect(const QRect* client, int32_t mode);
+    HRESULT SetViewParameters(double scale, int32_t centreLon, int32_t centreLat, double rotation, uint32_t limit);
+    HRESULT GetViewParameters(double* scale, int32_t* centreLon, int32_t* centreLat, double* rotation, uint32_t* limit) const;
+    bool SetCenter(const GeoPoint& centre);
+    bool SetCenterAtScreenPoint(QPoint pixel);
+    bool SetScale(double scale, uint32_t limit);
+    double GetScale() const;
+    bool SetRotation(double degrees);
+    void ApplyViewParameters();
+    HRESULT SetPixelDensity(int32_t horizontal, int32_t vertical);
+    bool SetScreenSize(double diagonal, double aspectWidth, double aspectHeight, int32_t width, int32_t height);
+    void ApplyViewState(const TMapViewInitialValues& start);
+    int32_t ApplyInitialValues(const TMapViewInitialValues* start);
+    QMargins GetVisibleMargins() const;
+    GeoPoint CenterForVisibleArea(const GeoPoint& p) const;
+    bool GetViewRect(GeoRect& out) const;
+    bool IsPointVisible(const GeoPoint& p) const;
+    HRESULT ZoomToSegment(double lat1, double lon1, double lat2, double lon2, bool zoom);
+    bool IsSceneCurrent(int which) const;
+
+    GeoPoint center() const { return init_.center; }
+    int32_t scale() const { return init_.scale; }
+    double rotation() const { return rotation_; }
+    uint32_t drawScaleLimit() const { return drawScaleLimit_; }
+    int32_t pixelsPerMetreX() const { return init_.pixelsPerMetreX; }
+    int32_t pixelsPerMetreY() const { return init_.pixelsPerMetreY; }
+    void SetLimits(const ce::ViewLimits& limits) { limits_ = limits; }
+
+    // ---- Display parameters, category, viewing groups, draw options ----
+    HRESULT SetDisplayParameters(const TMapDisplayParameters& record);
+    int32_t SetDisplayCategory(int32_t category);
+    int32_t displayCategory() const { return displayCategory_; }
+    // Shows or hides one viewing group (text groups 1000..1999 switch the chart texts).
+    void SetGroupVisible(int32_t group, bool visible);
+    bool IsGroupVisible(int32_t group) const;
+    HRESULT ApplyViewingGroups(int32_t* textFlags);
+    void SetDrawOptions(const uint8_t* options9);
+    bool northArrowOn() const { return northArrowOn_; }
+
+    // ---- Properties and the object filter ----
+    void SetObjectClassFilter(const TMapObjectClassFilter* filter);
+    bool classFilterActive() const { return filterSettings_.classFilterActive; }
+    // The filter face the queries carry (the engine's callback).
+    HRESULT FilterCallback(const ce::ChartObject* object, int32_t& result);
+    void SetProperty(int32_t id, const Variant& value);
+    HRESULT GetProperty(int32_t id, Variant* out) const;
+    void SetDrawProperty(int32_t id, const Variant& value);
+
+    // ---- Update lock and background drawing ----
+    HRESULT BeginUpdate();
+    HRESULT EndUpdate(bool noRedraw = false);
+    void Refresh();
+    bool StartBackgroundDrawing();
+    bool StopBackgroundDrawing();
+    bool backgroundDrawing() const { return drawThread_.joinable(); }
+    // Paints the shown scene with the view's overlays; 1 without a painter or window.
+    HRESULT Paint(QPainter* dc);
+    // The shown picture (a copy); null before the first scene.
+    QImage ShownImage() const;
+    // The number of scenes committed so far.
+    uint64_t committedScenes() const { return committed_.load(); }
+
+    // ---- Colours ----
+    bool GetColorTable(int32_t scheme, std::vector<uint8_t>& out) const;
+    uint32_t GetColor(int32_t token, int32_t scheme) const;
+
+    // ---- Object search and highlight ----
+    bool GetObjectsAt(const GeoPoint& p, int32_t distancePixels, std::vector<goGUID>& out);
+    uint32_t ReadCompilationScaleAt(const GeoPoint* p);
+    bool HighlightObjectByGuid(const char* text, bool redraw);
+    bool HighlightObject(const ce::GeoId& id, bool redraw);
+    const ce::GeoId& highlightGuid() const { return highlightGuid_; }
+    HRESULT FindObjectByGuid(const ce::GeoId& id, std::shared_ptr<ce::ChartObject>* out) const;
+    bool GetObjectPositionByGuid(const char* text, GeoPoint& out, int32_t& kind);
+
+    // ---- Lights ----
+    bool GetLights(std::vector<TMapLightRecord>& records, std::vector<std::string>& names,
+                   std::vector<GeoPoint>& namePositions, double areaFactor);
+
+    // ---- Cells, compilation scales, scale levels, legend ----
+    bool ListCellsAt(const GeoPoint* p, std::vector<std::string>& databases, std::vector<std::string>& cells,
+                     bool skipS63, bool skipS57, bool onlyParenthesised);
+    HRESULT FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const;
+    uint32_t GetCompilationScaleAt(const GeoPoint* p);
+    int32_t GetDrawnCompilationScale() const;
+    int32_t CompareWithCompilationScale(const GeoPoint* p, const int32_t* fallback);
+    int32_t GetLastDrawState() const;
+    bool IsOfficialChartAt(const GeoPoint* p) const;
+    bool HasOfficialCoverageAt(const GeoPoint* p) const;
+    uint32_t GetLargestScaleAt(const GeoPoint* p, bool skipWorldAndProfessional) const;
+    int32_t ZoomToCompilationScale(const GeoPoint* p);
+    // Brings a cell into view at its compilation scale, centred on its first area object:
+    // 0 when done, 1 when the view is not ready or the database or an area is missing.
+    HRESULT ShowDataset(const std::string& databaseName, const ce::GeoId* id);
+    int32_t ZoomToLargestScaleAt(bool skipWorldAndProfessional, const GeoPoint* p);
+    // One record per chart cell of the shown scene, the one under the position (null: the
+    // centre) first; full: with the legend's texts, datums and safety values.
+    bool GetLegendData(std::vector<struct TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
+    int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
+
+    // ---- Own ship and the danger check ----
+    int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
+    int32_t ClearOwnShip();
+    bool ownShipValid() const { return ownShipValid_; }
+    double ownShipCourse() const { return ownShipCourse_; }
+    double ownShipDistance() const { return ownShipDistance_; }
+    double ownShipBearing() const { return ownShipBearing_; }
+    HRESULT StartDangerCheck(int32_t periodMs);
+    HRESULT PauseDangerCheck();
+    HRESULT SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadSeconds, double widthNm, int32_t time,
+                                     double minCourseSpeedKn, bool nonEnc);
+    double dangerCheckWidth() const { return dangerCheckWidth_; }
+    int32_t dangerCheckTime() const { return dangerCheckTime_; }
+    // The zone outline of the last check (empty on a view that is not ready).
+    std::vector<GeoPoint> GetDangerZonePoints() const;
+    void SetDangerHighlight(int32_t mode, int32_t routeFlags);
+    void SetDangerHighlightOptions(bool route, bool danger);
+    bool IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const;
+    // The object of that identifier in the first database of that name, as a reference.
+    bool GetObjectSelection(const std::string& databaseName, const ce::GeoId& id, goGUID& out) const;
+
+    // ---- Danger highlight drawing (window coordinates of the shown scene) ----
+    void DrawDangerArea(const struct ZoneDangerObjects& set, QPainter& dc) const;
+    int32_t MeasureDangerHighlight(const struct ZoneDangerObjects& set) const;
+    void DrawDangerOutline(const struct ZoneDangerObjects& set, bool firstPass, QPainter& dc, uint32_t flags) const;
+
+    // ---- North arrow and scale bar ----
+    void DrawNorthArrow(QPainter& dc, double rotationRad) const;
+    double GetScaleDistortion() const;
+    void DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text) const;
+
+    // For the window hook: the window's client size changed.
+    void ClientResized();
+
+private:
+    friend class SceneWindowHook;
+    void trace(const char* where, const std::string& text) const;
+    QSize client() const;
+    SceneFrame currentFrame() const;
+    void syncCanvas();   // window thread, after a commit
+    void putCanvas();    // the canvas projection takes the view's geometry
+    void recomputeMixed();
+    // What query building reads of the view; the draw thread passes its published copy.
+    struct QueryParams {
+        const std::vector<TMapViewDatabase>& databases;
+        uint32_t drawScaleLimit;
+        bool extended;
+        bool mixed;
+    };
+    HRESULT buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect,
+                         const ce::Projection& projection, int32_t kind, const QueryParams& params);
+    HRESULT SetupQuery(ce::Query& query, const TMapViewDatabase& db, const ce::GeoRect& area, uint32_t q, uint32_t s,
+                       int64_t limit, int32_t band, bool noOpen, int32_t kind, const QueryParams& params);
+    // The draw thread.
+    void BK_Execute(std::stop_token stop);
+    struct DrawRequest;
+    void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& request);
+    void CommitScene();
+    void DrawObjectHighlight(QPainter& dc) const;
+    bool searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale);
+    const GeoPoint& positionOr(const GeoPoint* p) const { return p ? *p : init_.center; }
+
+    // Identity and links.
+    MapViewLogCallback logCallback_;
+    int32_t viewKind_ = kMainView;
+    QPointer<QWidget> window_;
+    std::unique_ptr<SceneWindowHook> hook_;
+    MapManagerForView* mapManager_ = nullptr;
+    bool initialized_ = false;
+    bool presentationReady_ = false;
+    int updateLockCount_ = 0;
+
+    // Engine objects.
+    std::unique_ptr<ce::Projection> canvasProjection_, geoProjection_, geoProjection2_;
+    std::unique_ptr<ce::Viewport> canvasViewport_, mapViewport_;
+    std::shared_ptr<ce::Draw> drawObject_;
+    std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
+    std::shared_ptr<ce::ViewingGroupFilter> presentationObject_, lightsFilter_, dangerFilter_;
+
+    // Geometry.
+    ce::ProjectionInit init_;
+    double scaleValue_ = 35000.0;
+    double rotation_ = 0;
+    uint32_t drawScaleLimit_ = 0;
+    bool extendedScaleLimit_ = false;
+    GeoPoint scaleChangeCenter_{};
+    double ownShipDistance_ = 99999.0;
+    double ownShipBearing_ = 0;
+    double pixelsPerMetreH_ = 0;
+    ce::ViewLimits limits_;
+    GeoRect searchRect_ = ce::kWorldRect;
+
+    // Content.
+    std::vector<TMapViewDatabase> databases_;
+    bool mixedDatabases_ = false;
+    int32_t displayCategory_ = kCategoryAll;
+    std::map<int32_t, bool> groupVisible_;
+    PropertyTable propertyTable_, drawPropertyTable_;
+    std::string presentationName_;
+    std::string managerText_;
+    bool northArrowOn_ = true;
+    bool noDataPatternOff_ = false;
+    int32_t drawOption3_ = 1;
+    bool fillBeforePaint_ = false;
+    bool viewSwitch71_ = true;
+    ce::GeoId highlightGuid_{};
+    int32_t colourScheme_ = 0;
+
+    // Own ship.
+    GeoPoint ownShipPosition_{};
+    bool ownShipValid_ = false;
+
+    // Own ship as the danger check reads it.
+    double ownShipLongitude_ = DBL_MAX, ownShipLatitude_ = DBL_MAX;
+    double ownShipCourse_ = 0, ownShipSpeed_ = 0, ownShipTurnAngle_ = 0;
+    bool ownShipForScaleLevels_ = false;
+
+    // Danger-check values (kept for the check worker) and the highlight switches.
+    double dangerCheckWidth_ = 0.1;     // nautical miles
+    int32_t dangerCheckShipHeight_ = 10;
+    int32_t dangerCheckTime_ = 10;      // 0..60
+    double minCourseSpeed_ = 0.2;       // knots
+    bool nonEncFlag_ = false;
+    int32_t dangerIndex1_ = -1, dangerIndex2_ = -1;
+    int32_t dangerHighlightMode_ = -1;
+    int32_t routeHighlightFlags_ = -1;
+    bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
+    void drawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
+                           const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
+    bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
+    void paintOwnShipDangers(QPainter& dc) const;
+
+    // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
+    struct DrawRequest {
+        ce::ProjectionInit init;
+        double rotation = 0;
+        SceneFrame frame;
+        ce::PropertyTable properties;
+        std::vector<TMapViewDatabase> databases;
+        uint32_t drawScaleLimit = 0;
+        bool extended = false;
+        bool mixed = false;
+        bool northArrow = true;
+        bool noDataPattern = true;
+        int32_t scheme = 0;
+        uint64_t generation = 0;
+        std::shared_ptr<ce::Draw> draw;
+        std::shared_ptr<ce::PresentationLibrary> library;
+        ObjectFilterSettings filter;
+    };
+    // The filter face of the queries: ends a drawing's queries once a newer request or the
+    // stop has superseded it, and applies the filter settings the query was built with.
+    class ViewQueryFilter : public ce::QueryFilter {
+    public:
+        ViewQueryFilter(MapView& view, uint64_t generation, const ObjectFilterSettings& settings)
+            : view_(view), generation_(generation), settings_(settings)
+        {
+        }
+        HRESULT filter(ce::Query& query, const ce::ChartObject& object, int32_t& result) override;
+
+    private:
+        MapView& view_;
+        uint64_t generation_;  // 0: not a drawing
+        const ObjectFilterSettings& settings_;
+    };
+    ObjectFilterSettings filterSettings_;
+    std::atomic<int32_t> filteredCount_{0};
+    std::unique_ptr<ViewQueryFilter> mainFilter_;
+    bool superseded(uint64_t generation) const { return bgDrawStopped_ || generation != generation_.load(); }
+    std::atomic<uint64_t> generation_{0};
+    void publish();
+    mutable std::mutex frameLock_;
+    DrawRequest published_;
+    mutable std::mutex queryLock_;
+    mutable std::mutex sceneLock_;
+    Scene scene1_, scene2_;
+    std::unique_ptr<korvan::win::Event> redrawEvent_, readyEvent_;
+    std::jthread drawThread_;
+    std::atomic<bool> drawInProgress_{false};
+    std::atomic<bool> drawThreadCrashed_{false};
+    std::atomic<bool> bgDrawStopped_{true};
+    std::atomic<uint64_t> committed_{0};
+    SceneFrame canvasFrame_;
+};
+
+// The scale levels of the databases at a position: one per covering chart cell, without the
+// cells that another cell of the same band supersedes, by band and scale.
+std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at,
+                                              bool skipWorldAndProfessional);
+
+// Reads a GUID text ("{...}") as a 16-byte chart identifier.
+bool guidTextToId(const char* text, ce::GeoId& out);
+
+}  // namespace korvan::chartview

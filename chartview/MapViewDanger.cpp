@@ -1,0 +1,315 @@
+// Own ship, the danger-check parameters and results, and the drawing of danger highlights.
+#include <QPainterPath>
+#include <cmath>
+
+#include "chartview/DangerSet.h"
+#include "chartview/DrawingHelpers.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_UNEXPECTED;
+using korvan::win::S_FALSE;
+using korvan::win::S_OK;
+
+namespace {
+
+constexpr int32_t kMaxCheckTime = 60;
+constexpr double kMaxCheckWidth = 10.0;
+constexpr uint32_t kFirstPassBit = 0x20000;
+constexpr int kSmallestZone = 5;
+constexpr int32_t kClassSoundings = 129;
+// Colour table entries of the danger highlights.
+constexpr int32_t kZoneColour = 4, kFirstPassColour = 18, kSecondPassColour = 16, kFrameColour = 2;
+constexpr double kFirstPassPenMm = 0.9, kFirstPassMarkerMm = 10.0;
+constexpr double kSecondPassPenMm = 0.6, kFramePenMm = 1.2, kSecondPassMarkerMm = 11.74;
+
+bool rectsMeet(const GeoRect& a, const GeoRect& b)
+{
+    if (a.north < b.south || b.north < a.south) return false;
+    const uint32_t aw = uint32_t(a.east) - uint32_t(a.west), bw = uint32_t(b.east) - uint32_t(b.west);
+    return uint32_t(b.west) - uint32_t(a.west) <= aw || uint32_t(a.west) - uint32_t(b.west) <= bw;
+}
+
+}  // namespace
+
+// ---- Own ship and parameters -------------------------------------------------------------------
+
+int32_t MapView::SetOwnShip(const GeoPoint& p, double course, double speed, bool forScaleLevels, double turnAngle)
+{
+    if (!ready() || !canvasProjection_ || bgDrawStopped_) return 1;
+    ownShipLongitude_ = ce::geo::nrm2deg(p.lon);
+    ownShipLatitude_ = ce::geo::nrm2deg(p.lat);
+    if (speed > minCourseSpeed_) ownShipCourse_ = course;
+    ownShipSpeed_ = speed;
+    ownShipPosition_ = p;
+    ownShipForScaleLevels_ = forScaleLevels;
+    ownShipTurnAngle_ = turnAngle;
+    const bool was = ownShipValid_;
+    ownShipValid_ = true;
+    if (!was) {
+        BeginUpdate();
+        EndUpdate(false);
+    }
+    return 0;
+}
+
+int32_t MapView::ClearOwnShip()
+{
+    const bool was = ownShipValid_;
+    ownShipValid_ = false;
+    ownShipDistance_ = 99999.0;
+    if (!was) return -1;
+    BeginUpdate();
+    return EndUpdate(false);
+}
+
+HRESULT MapView::StartDangerCheck(int32_t periodMs)
+{
+    if (!ready()) return S_FALSE;
+    dangerCheckWidth_ = 0.0;
+    if (const HRESULT hr = SetOption(kOptionDangerPeriod, periodMs); hr != S_OK) return hr;
+    return SetOption(kOptionDangerWorker, 1);
+}
+
+HRESULT MapView::PauseDangerCheck()
+{
+    if (!ready()) return S_FALSE;
+    return SetOption(kOptionDangerPeriod, -1);
+}
+
+HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t, double width, int32_t time, double minSpeed, bool nonEnc)
+{
+    if (!ready()) return S_FALSE;
+    try {
+        dangerCheckTime_ = std::clamp(time, 0, kMaxCheckTime);
+        minCourseSpeed_ = minSpeed;
+        nonEncFlag_ = nonEnc;
+        DangerCollection& c = zoneDangerObjects();
+        size_t count = 0;
+        {
+            std::lock_guard g(c.lock);
+            dangerCheckShipHeight_ = shipHeight;
+            if (width >= 0 && width < kMaxCheckWidth) dangerCheckWidth_ = width;
+            count = c.set.objectCount();
+            c.set.Clear();
+        }
+        if (count != 0) {
+            BeginUpdate();
+            EndUpdate();
+        }
+        return S_OK;
+    } catch (const std::exception&) {
+        return E_UNEXPECTED;
+    }
+}
+
+std::vector<GeoPoint> MapView::GetDangerZonePoints() const
+{
+    if (!ready()) return {};
+    DangerCollection& c = zoneDangerObjects();
+    std::lock_guard g(c.lock);
+    return c.set.checkGeometry;
+}
+
+void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
+{
+    dangerHighlightMode_ = mode;
+    const bool changed = flags != routeHighlightFlags_;
+    routeHighlightFlags_ = flags;
+    if (changed && ready()) {
+        BeginUpdate();
+        EndUpdate();
+    }
+}
+
+void MapView::SetDangerHighlightOptions(bool route, bool danger)
+{
+    // The radar echo overlay is not part of this view: its flag stays clear.
+    const bool radarOverlayOn = false;
+    if (route && !radarOverlayOn) {
+        if (!routeEngineHighlight_) {
+            BeginUpdate();
+            routeEngineHighlight_ = true;
+            EndUpdate();
+        }
+    } else if (routeEngineHighlight_) {
+        BeginUpdate();
+        routeEngineHighlight_ = false;
+        EndUpdate();
+    }
+    dangerEngineHighlight_ = danger && !radarOverlayOn;
+}
+
+bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const
+{
+    if (!ready()) return true;
+    std::shared_ptr<ce::ChartObject> object;
+    if (classCode == 0 || classCode == 112) {
+        if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
+    }
+    return IsDangerClassShown(object.get(), flags, classCode);
+}
+
+bool MapView::GetObjectSelection(const std::string& name, const ce::GeoId& id, goGUID& out) const
+{
+    out = goGUID{};
+    const auto d = std::find_if(databases_.begin(), databases_.end(), [&](const TMapViewDatabase& e) { return e.name == name; });
+    if (d == databases_.end() || !d->database) return false;
+    std::shared_ptr<ce::ChartObject> object;
+    if (d->database->findObject(id, object) != S_OK || !object) return false;
+    out = goGUID{object->database(), id};
+    return out.database != nullptr;
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+bool MapView::dangerSetVisible(const ZoneDangerObjects& set, QPolygon& screen) const
+{
+    GeoRect view{};
+    if (GetViewRect(view) && !rectsMeet(view, set.bounds)) return false;
+    if (!BuildPolygonRegions(set.checkGeometry, *this, screen)) return false;
+    const QRect box = screen.boundingRect();
+    return box.width() > kSmallestZone && box.height() > kSmallestZone && box.intersects(QRect(QPoint(0, 0), client()));
+}
+
+void MapView::DrawDangerArea(const ZoneDangerObjects& set, QPainter& dc) const
+{
+    QPolygon zone;
+    if (set.checkGeometry.size() < 3 || !dangerSetVisible(set, zone)) return;
+    QPainterPath path;
+    path.addPolygon(zone);
+    path.closeSubpath();
+    FillRegionTransparent(dc, path, dangerDotBrush(ce::tokenColour(kZoneColour, colourScheme_)));
+}
+
+int32_t MapView::MeasureDangerHighlight(const ZoneDangerObjects& set) const
+{
+    QPolygon zone;
+    if (set.checkGeometry.size() <= 2 || set.highlightDistance <= 0 || !canvasProjection_ || !dangerSetVisible(set, zone)) return 0;
+    GeoPoint q{};
+    if (ce::geo::DirPosComputation(set.checkGeometry.front(), q, 0, 2 * set.highlightDistance) != 0) return 0;
+    QPoint a, b;
+    GeoToScreen(set.checkGeometry.front(), a);
+    GeoToScreen(q, b);
+    return int32_t(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y())));
+}
+
+void MapView::DrawDangerOutline(const ZoneDangerObjects& set, bool firstPass, QPainter& dc, uint32_t flags) const
+{
+    const double mm = pixelsPerMetreY() * 0.001;
+    if (firstPass) {
+        if (!(flags & kFirstPassBit)) return;
+        const QColor colour = ce::tokenColour(kFirstPassColour, colourScheme_);
+        const QPen pen(colour, std::max(1, int(kFirstPassPenMm * mm)));
+        const QBrush brush = dangerDotBrush(colour);
+        drawDangerObjects(set, true, dc, pen, nullptr, &brush, int(kFirstPassMarkerMm * mm), flags);
+    } else {
+        if (flags == 0 || flags == kFirstPassBit) return;
+        const QPen pen(ce::tokenColour(kSecondPassColour, colourScheme_), std::max(1, int(kSecondPassPenMm * mm)));
+        const QPen frame(ce::tokenColour(kFrameColour, colourScheme_), std::max(1, int(kFramePenMm * mm)));
+        drawDangerObjects(set, false, dc, pen, &frame, nullptr, int(kSecondPassMarkerMm * mm), flags);
+    }
+}
+
+void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
+                                const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const
+{
+    const std::vector<goGUID>& list = firstList ? set.first : set.second;
+    QPolygon zone;
+    if (list.empty() || !dangerSetVisible(set, zone)) return;
+    QPainterPath zonePath;
+    zonePath.addPolygon(zone);
+    zonePath.closeSubpath();
+    const QBrush noBrush(Qt::NoBrush);
+    auto screen = [&](const GeoPoint& p) {
+        QPoint s;
+        GeoToScreen(p, s);
+        return s;
+    };
+    dc.save();
+    for (const goGUID& entry : list) {
+        std::shared_ptr<ce::ChartObject> object;
+        if (!entry.database || entry.database->findObject(entry.id, object) != S_OK || !object) continue;
+        if (!IsDangerClassShown(object.get(), flags, 0)) continue;
+        std::vector<uint8_t> metrics;
+        ce::ObjectGeometry g;
+        if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) continue;
+        dc.setClipping(false);
+        switch (g.kind) {
+        case ce::kGeomPoint: DrawSquareMarker(dc, screen(g.point), marker, pen, framePen, brush ? *brush : noBrush); break;
+        case ce::kGeomLine:
+            dc.setClipPath(zonePath);
+            for (const QPen* p : {framePen, &pen}) {
+                if (!p) continue;
+                dc.setPen(*p);
+                for (const ce::GeoChain& e : g.edges) {
+                    QPolygon line;
+                    for (const GeoPoint& pt : e) line << screen(pt);
+                    dc.drawPolyline(line);
+                }
+            }
+            break;
+        case ce::kGeomArea: {
+            QPainterPath area;
+            area.setFillRule(Qt::WindingFill);
+            for (const ce::GeoFace& face : g.faces)
+                for (const ce::GeoChain& ring : face) {
+                    QPolygon poly;
+                    for (const GeoPoint& pt : ring) poly << screen(pt);
+                    area.addPolygon(poly);
+                    area.closeSubpath();
+                }
+            const QPainterPath inside = area.intersected(zonePath);
+            if (inside.isEmpty()) {
+                const QRectF box = area.boundingRect();
+                if (std::max(box.width(), box.height()) <= 2)
+                    DrawSquareMarker(dc, box.center().toPoint(), marker, pen, framePen, brush ? *brush : noBrush);
+                break;
+            }
+            if (brush) FillRegionTransparent(dc, inside, *brush);
+            dc.setBrush(Qt::NoBrush);
+            if (framePen) {
+                dc.setPen(*framePen);
+                dc.drawPath(inside);
+            }
+            dc.setPen(pen);
+            dc.drawPath(inside);
+            break;
+        }
+        case ce::kGeomPoints3D: {
+            const auto indexes = set.pointIndexes.find(entry.id);
+            if (indexes == set.pointIndexes.end()) break;
+            for (int32_t i : indexes->second) {
+                if (i < 0 || size_t(i) >= g.points3D.size()) continue;
+                const ce::GeoPoint3D& p = g.points3D[size_t(i)];
+                if (object->classCode() == kClassSoundings && p.value > set.safetyDepth) continue;
+                DrawSquareMarker(dc, screen(GeoPoint{p.lon, p.lat}), marker, pen, framePen, brush ? *brush : noBrush);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    dc.restore();
+}
+
+void MapView::paintOwnShipDangers(QPainter& dc) const
+{
+    if (drawInProgress_ || dangerHighlightMode_ == 0 || !ownShipValid_) return;
+    DangerCollection& c = zoneDangerObjects();
+    std::lock_guard g(c.lock);
+    if (c.set.objectCount() > 0) {
+        DrawDangerOutline(c.set, true, dc, uint32_t(dangerHighlightMode_));
+        DrawDangerOutline(c.set, false, dc, uint32_t(dangerHighlightMode_));
+    } else if (c.showZoneOutline) {
+        DrawDangerArea(c.set, dc);
+    }
+}
+
+}  // namespace korvan::chartview

@@ -1,0 +1,176 @@
+// The chart databases of a view and the object queries built over them.
+#include <algorithm>
+
+#include "chartview/DatabaseOrder.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/view/ScaleBands.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_INVALIDARG;
+using korvan::win::E_NOINTERFACE;
+using korvan::win::E_UNEXPECTED;
+using korvan::win::S_OK;
+
+namespace {
+
+constexpr int32_t kGroupDisplayBase = 10000;
+constexpr int32_t kGroupLights = 27070;
+constexpr int32_t kDangerGroups[] = {12410, 14010, 14050, 24020, 34050, 34051, 33020};
+constexpr double kQueryScaleFactor = 0.83333333333333336;
+constexpr uint32_t kMixedScaleLimit = 5000000;
+constexpr uint32_t kExtendedLimitFloor = 7200001;
+constexpr uint32_t kProperty0Plain = 514;
+constexpr uint32_t kProperty0Mixed = 530;
+constexpr double kLevelReach = 2.5;
+
+}  // namespace
+
+HRESULT MapView::AddDatabase(const TMapViewDatabase& entry)
+{
+    if (!entry.database) return E_INVALIDARG;
+    BeginUpdate();
+    highlightGuid_ = ce::GeoId{};
+    const bool wasEmpty = databases_.empty();
+    std::erase_if(databases_, [&](const TMapViewDatabase& d) { return d.name == entry.name; });
+    const size_t at = databaseInsertIndex(entry.name, DatabaseNames());
+    TMapViewDatabase added = entry;
+    added.caption.clear();
+    added.dataSets.clear();
+    databases_.insert(databases_.begin() + std::ptrdiff_t(at), std::move(added));
+    if (wasEmpty && !presentationObject_) {
+        auto make = [&](std::shared_ptr<ce::ViewingGroupFilter>& filter) {
+            filter = std::make_shared<ce::ViewingGroupFilter>();
+            if (filter->attach(entry.database) != S_OK) filter.reset();
+            if (filter) filter->reset();
+        };
+        make(presentationObject_);
+        make(lightsFilter_);
+        make(dangerFilter_);
+        if (lightsFilter_) {
+            lightsFilter_->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
+            lightsFilter_->setGroup(1, kGroupLights, 0);
+        }
+        if (dangerFilter_) {
+            dangerFilter_->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
+            for (int32_t g : kDangerGroups) dangerFilter_->setGroup(1, g, 0);
+        }
+    }
+    recomputeMixed();
+    EndUpdate();
+    return S_OK;
+}
+
+HRESULT MapView::RemoveDatabase(const std::string& name)
+{
+    try {
+        BeginUpdate();
+        std::erase_if(databases_, [&](const TMapViewDatabase& d) { return d.name == name; });
+        recomputeMixed();
+        EndUpdate();
+        return S_OK;
+    } catch (const std::exception&) {
+        return E_UNEXPECTED;
+    }
+}
+
+std::vector<std::string> MapView::DatabaseNames() const
+{
+    std::vector<std::string> names;
+    for (const TMapViewDatabase& d : databases_) names.push_back(d.name);
+    return names;
+}
+
+void MapView::recomputeMixed()
+{
+    mixedDatabases_ = databases_.size() >= 2 &&
+                      std::any_of(databases_.begin(), databases_.end(),
+                                  [&](const TMapViewDatabase& d) { return d.secondFlag != databases_.front().secondFlag; });
+}
+
+HRESULT MapView::createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& rect,
+                               const ce::Projection& projection, int32_t kind)
+{
+    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_};
+    return buildQueries(out, rect, projection, kind, params);
+}
+
+HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& rect,
+                              const ce::Projection& projection, int32_t kind, const QueryParams& params)
+{
+    std::lock_guard g(queryLock_);
+    if (params.databases.empty()) return E_NOINTERFACE;
+    GeoRect area = ce::kWorldRect;
+    projection.planeToRect(rect, area);
+    if (kind == kQuerySearch) searchRect_ = area;
+    uint32_t s = uint32_t(projection.scale());
+    int64_t limit = -1;
+    int32_t band = 0;
+    if (params.drawScaleLimit != 0) {
+        s = params.drawScaleLimit;
+        limit = params.drawScaleLimit;
+        band = ce::scaleBandOf(params.drawScaleLimit);
+    }
+    uint32_t q = uint32_t(s * kQueryScaleFactor);
+    if (kind == kQueryDrawing) {
+        // Near a chart's own scale the query takes that chart's band: the largest level scale
+        // below the view's scale, when the view is closer to it than to the next level up.
+        const double viewScale = projection.scale();
+        double up = 0, down = 1;
+        for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, projection.get().center, false)) {
+            if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
+            if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
+        }
+        const double r1 = viewScale / down, r2 = up > 0 ? up / viewScale : 1e300;
+        if (r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
+    }
+    size_t added = 0;
+    for (const TMapViewDatabase& db : params.databases) {
+        auto query = std::make_shared<ce::Query>(db.database);
+        if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) continue;
+        out.push_back(std::move(query));
+        ++added;
+    }
+    return added > 0 ? S_OK : E_NOINTERFACE;
+}
+
+HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const GeoRect& area, uint32_t q, uint32_t s,
+                            int64_t limit, int32_t band, bool noOpen, int32_t kind, const QueryParams& params)
+{
+    if (!db.dataSets.empty()) query.setDataSetNames(db.dataSets, 1);
+    const bool mixed = db.secondFlag || (params.mixed && s <= kMixedScaleLimit);
+    query.setProperty(0, mixed ? kProperty0Mixed : kProperty0Plain);
+    const ce::ViewingGroupFilter* groups =
+        kind == kQueryLights ? lightsFilter_.get() : kind == kQueryDanger ? dangerFilter_.get() : presentationObject_.get();
+    query.setViewingGroups(groups);
+    // Drawing queries get the drawing's own filter face; the others the view's while the class
+    // filter is on.
+    if (kind != kQueryDrawing && filterSettings_.classFilterActive) {
+        if (!mainFilter_) mainFilter_ = std::make_unique<ViewQueryFilter>(*this, 0, filterSettings_);
+        query.setFilter(mainFilter_.get());
+    }
+    const ce::geo::GeoCover cover(area);
+    HRESULT hr = S_OK;
+    if (params.drawScaleLimit == 0)
+        hr = query.setScaleRange(cover, q, s, limit);
+    else if (params.extended && params.drawScaleLimit > kExtendedLimitFloor)
+        hr = query.setScaleRange(cover, q, params.drawScaleLimit, params.drawScaleLimit);
+    else {
+        const BandForm f = bandFormOf(params.drawScaleLimit);
+        hr = query.setBandRange(cover, band, f.low, f.high);
+    }
+    if (hr < 0) return hr;
+    if (!noOpen) hr = query.open();
+    return hr;
+}
+
+void MapView::ReleaseQueries(std::vector<std::shared_ptr<ce::Query>>& queries, bool keepOpen)
+{
+    std::lock_guard g(queryLock_);
+    for (const auto& query : queries)
+        if (!keepOpen) query->close();
+    queries.clear();
+}
+
+}  // namespace korvan::chartview

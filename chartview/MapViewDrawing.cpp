@@ -1,0 +1,408 @@
+// The update lock, the background draw thread, the scene drawing and the painting of the
+// shown scene into the window.
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "chartview/DrawingHelpers.h"
+#include "chartview/MapView.h"
+#include "chartview/SceneWindowHook.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+
+namespace korvan::chartview {
+
+using korvan::win::S_FALSE;
+using korvan::win::S_OK;
+
+namespace {
+
+// No-data background colour of each colour scheme.
+const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
+                                     QColor(56, 61, 55), QColor(0, 0, 0)};
+constexpr int kSceneGrow = 10;
+constexpr int kSmallestScene = 3;
+constexpr int32_t kRedrawNever = 3;
+constexpr int32_t kRedrawOffOwnShip = 2;
+constexpr int32_t kRedrawAlways = 1;
+
+// The properties each drawing adds to the view's table.
+enum DrawProperty : int32_t {
+    kProp27 = 27, kProp12 = 12, kPropSceneWidth = 90, kPropSceneHeight = 91, kPropViewSwitch = 71,
+    kProp31 = 31, kPropRadarOverlay = 118, kPropTextFlags = 131,
+};
+
+// North arrow geometry (pixels, radians).
+constexpr double kArrowOrigin = 50.0, kArrowTail = 31.0, kArrowLength = 62.0, kArrowHeadBase = 42.0;
+constexpr double kArrowHeadAngle = 0.1206236685801;         // atan(4/33)
+constexpr double kLetterLowAngle = 0.3217505543966422;      // atan(1/3)
+constexpr double kLetterHighAngle = 0.19739555984988075;    // atan(0.2)
+constexpr double kLetterLow = 21.0, kLetterHigh = 35.0;
+constexpr int32_t kArrowColourToken = ce::CHWHT + 2;        // entry 13 of the colour table
+constexpr int32_t kHighlightColourToken = 36;               // NINFO
+constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
+
+}  // namespace
+
+HRESULT MapView::ViewQueryFilter::filter(ce::Query&, const ce::ChartObject& object, int32_t& result)
+{
+    const bool stopped = generation_ != 0 ? view_.superseded(generation_) : view_.bgDrawStopped_.load() && view_.backgroundDrawing();
+    return FilterObject(settings_, stopped, &object, result, view_.filteredCount_);
+}
+
+HRESULT MapView::FilterCallback(const ce::ChartObject* object, int32_t& result)
+{
+    return FilterObject(filterSettings_, bgDrawStopped_ && backgroundDrawing(), object, result, filteredCount_);
+}
+
+void MapView::SetObjectClassFilter(const TMapObjectClassFilter* filter)
+{
+    if (!ready() || !filter) return;
+    BeginUpdate();
+    filterSettings_.classFilter = *filter;
+    filterSettings_.classFilterActive = filter->IsAnySet();
+    EndUpdate();
+}
+
+// ---- Update lock -------------------------------------------------------------------------------
+
+HRESULT MapView::BeginUpdate()
+{
+    ++updateLockCount_;
+    return S_OK;
+}
+
+HRESULT MapView::EndUpdate(bool noRedraw)
+{
+    if (updateLockCount_ == 0) return S_FALSE;
+    --updateLockCount_;
+    if (noRedraw) return S_OK;
+    if (mapManager_) {
+        const int32_t mode = mapManager_->RedrawMode();
+        if (mode == kRedrawNever) return S_OK;
+        if (mode == kRedrawOffOwnShip) {
+            if (ownShipValid_ && IsPointVisible(ownShipPosition_)) return S_OK;
+            if (viewKind_ == kMainView) mapManager_->SetRedrawMode(kRedrawAlways);
+        }
+    }
+    {
+        std::lock_guard g(sceneLock_);
+        scene1_.dirty = true;
+    }
+    if (updateLockCount_ == 0) {
+        filteredCount_ = 0;
+        publish();
+        if (redrawEvent_) redrawEvent_->Set();
+    }
+    return S_OK;
+}
+
+void MapView::Refresh()
+{
+    if (!initialized_ || !presentationReady_) return;
+    BeginUpdate();
+    EndUpdate(false);
+}
+
+void MapView::publish()
+{
+    int32_t textFlags = 0;
+    if (presentationObject_) ApplyViewingGroups(&textFlags);
+    PropertyTable table;
+    MergePropertyTables(&table, propertyTable_, drawPropertyTable_);
+    ce::PropertyTable properties = toEngineTable(table);
+    const QSize c = client();
+    properties[kProp27] = Variant(int32_t(0));
+    properties[kProp12] = Variant(int32_t(0));
+    properties[kPropSceneWidth] = Variant(int32_t(c.width() - 1));
+    properties[kPropSceneHeight] = Variant(int32_t(c.height() - 1));
+    properties[kPropViewSwitch] = Variant(int32_t(viewSwitch71_ ? 1 : 0));
+    properties[kProp31] = Variant(0.0);
+    properties[kPropRadarOverlay] = Variant(int32_t(0));
+    properties[kPropTextFlags] = Variant(textFlags);
+
+    std::lock_guard g(frameLock_);
+    DrawRequest& r = published_;
+    r.init = init_;
+    r.init.extent[0] = r.init.extent[1] = 2000;
+    r.rotation = rotation_;
+    r.frame = currentFrame();
+    r.properties = std::move(properties);
+    r.databases = databases_;
+    r.drawScaleLimit = drawScaleLimit_;
+    r.extended = extendedScaleLimit_;
+    r.mixed = mixedDatabases_;
+    r.northArrow = northArrowOn_;
+    r.noDataPattern = !noDataPatternOff_;
+    r.scheme = colourScheme_;
+    r.draw = drawObject_;
+    r.library = presentationLibrary_;
+    r.filter = filterSettings_;
+    r.generation = ++generation_;
+}
+
+// ---- Background drawing ------------------------------------------------------------------------
+
+bool MapView::StartBackgroundDrawing()
+{
+    if (drawThread_.joinable()) return false;
+    redrawEvent_ = std::make_unique<korvan::win::Event>("redraw", true, false);
+    readyEvent_ = std::make_unique<korvan::win::Event>("ready", true, false);
+    bgDrawStopped_ = false;
+    publish();
+    drawThread_ = std::jthread([this](std::stop_token stop) { BK_Execute(stop); });
+    return true;
+}
+
+bool MapView::StopBackgroundDrawing()
+{
+    if (!drawThread_.joinable()) return false;
+    drawThread_.request_stop();
+    bgDrawStopped_ = true;
+    readyEvent_->Set();
+    redrawEvent_->Set();
+    // A drawing in flight ends at its next object: the query filter answers "stop".
+    drawThread_.join();
+    redrawEvent_.reset();
+    readyEvent_.reset();
+    return true;
+}
+
+void MapView::BK_Execute(std::stop_token stop)
+{
+    trace("BK_Execute", "BK_Execute started");
+    readyEvent_->Wait();
+    ce::Projection projection;
+    ce::Viewport viewport;
+    trace("BK_Execute", "Entering main loop");
+    while (!stop.stop_requested()) {
+        drawInProgress_ = false;
+        redrawEvent_->Wait();
+        if (stop.stop_requested()) break;
+        drawInProgress_ = true;
+        redrawEvent_->Reset();
+        DrawRequest request;
+        {
+            std::lock_guard g(frameLock_);
+            request = published_;
+        }
+        const QSize size = request.frame.client;
+        if (size.width() <= kSmallestScene || size.height() <= kSmallestScene) continue;
+        try {
+            projection.setScreenSize(size);
+            projection.put(request.init);
+            viewport.setRotation(request.rotation);
+            Scene scene;
+            scene.image = QImage(size, QImage::Format_RGB32);
+            scene.image.fill(request.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(request.scheme, 0, 4)]);
+            {
+                QPainter painter(&scene.image);
+                ce::DrawContext ctx{&painter, projection.screenRect(), request.draw.get(), &projection, &viewport, scene.info.get()};
+                BackgroundDraw(painter, ctx.rect, ctx, scene, request);
+            }
+            if (stop.stop_requested()) break;
+            scene.frame = request.frame;
+            scene.valid = true;
+            scene.dirty = false;
+            std::lock_guard g(sceneLock_);
+            scene2_ = std::move(scene);
+        } catch (const std::exception& e) {
+            trace("BK_Execute", std::string("CRASHED!! ") + e.what());
+            drawThreadCrashed_ = true;
+            continue;
+        }
+        drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
+        if (!superseded(request.generation)) CommitScene();
+    }
+    drawInProgress_ = false;
+    trace("BK_Execute", "Exited main loop");
+    trace("BK_Execute", "Terminated");
+}
+
+void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& r)
+{
+    const ce::Projection& projection = *ctx.projection;
+    QRect clip = rect & projection.screenRect();
+    QRect queryRect = clip;
+    if (ctx.viewport && ctx.viewport->rotationDeg() != 0.0) {
+        const int half = int(std::floor(std::hypot(clip.width(), clip.height()))) / 2;
+        queryRect = QRect(QPoint(-half, -half), QPoint(half, half));
+    }
+    clip.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
+    queryRect.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
+    ctx.rect = projection.screenRect();
+
+    // No-data background: the presentation's no-data fill and its pattern.
+    if (r.library && r.noDataPattern && !r.databases.empty()) {
+        const QPolygon outline(ctx.rect);
+        r.library->fillNoData(outline, ce::kNoDataFill, ctx, r.scheme);
+        r.library->fillNoData(outline, ce::kNoDataPattern, ctx, r.scheme);
+    }
+
+    std::vector<std::shared_ptr<ce::Query>> queries;
+    QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed};
+    ViewQueryFilter filter(*this, r.generation, r.filter);
+    if (!r.databases.empty() && buildQueries(queries, queryRect, projection, kQueryDrawing, params) == S_OK) {
+        for (const auto& q : queries) q->setFilter(&filter);
+        if (ctx.info) ctx.info->clear();
+        try {
+            if (r.library && ctx.draw) {
+                if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
+                    trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+                if (const HRESULT hr = ctx.draw->play(ctx, r.properties); hr < 0) trace("BackgroundDraw", "Play FAILED");
+            }
+        } catch (const std::exception& e) {
+            // A database that went away while drawing leaves an empty scene, not a crash.
+            trace("BackgroundDraw", std::string("QueryDraw exception: ") + e.what());
+        }
+        if (ctx.draw) ctx.draw->endDrawing();
+        for (const auto& q : queries) q->setFilter(nullptr);
+    }
+    (void)scene;
+    if (r.northArrow) DrawNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0);
+}
+
+void MapView::CommitScene()
+{
+    {
+        std::lock_guard g(sceneLock_);
+        std::swap(scene1_, scene2_);
+        scene2_.valid = false;
+    }
+    ++committed_;
+    if (hook_) hook_->postSceneCommitted();
+}
+
+void MapView::syncCanvas()
+{
+    SceneFrame frame;
+    {
+        std::lock_guard g(sceneLock_);
+        if (!scene1_.valid) return;
+        frame = scene1_.frame;
+    }
+    if (canvasProjection_) {
+        ce::ProjectionInit p = canvasProjection_->get();
+        p.center = frame.centre;
+        p.scale = frame.scale;
+        p.pixelsPerMetreX = p.pixelsPerMetreY = frame.pixelsPerMetreX;
+        canvasProjection_->setScreenSize(frame.client);
+        canvasProjection_->put(p);
+    }
+    if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
+    canvasFrame_ = frame;
+    if (logCallback_) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
+    if (readyEvent_) readyEvent_->Set();
+    if (window_) window_->update();
+}
+
+// ---- Painting ----------------------------------------------------------------------------------
+
+QImage MapView::ShownImage() const
+{
+    std::lock_guard g(sceneLock_);
+    return scene1_.valid ? scene1_.image : QImage();
+}
+
+HRESULT MapView::Paint(QPainter* dc)
+{
+    if (!dc || !window_) return S_FALSE;
+    const QSize size = client();
+    if (initialized_ && presentationLibrary_ && canvasProjection_) {
+        QImage shown;
+        bool stale = false;
+        {
+            std::lock_guard g(sceneLock_);
+            stale = !scene1_.matches(currentFrame());
+            if (scene1_.valid) shown = scene1_.image;
+        }
+        if (stale && !drawInProgress_ && redrawEvent_) redrawEvent_->Set();
+        if (!shown.isNull() && shown.size() == size) {
+            if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
+            dc->drawImage(0, 0, shown);
+            paintOwnShipDangers(*dc);
+            DrawObjectHighlight(*dc);
+        }
+        return S_OK;
+    }
+    dc->fillRect(QRect(QPoint(0, 0), size), databases_.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
+    return S_OK;
+}
+
+// ---- North arrow and highlight -----------------------------------------------------------------
+
+void MapView::DrawNorthArrow(QPainter& dc, double a) const
+{
+    const QPoint s(int(kArrowOrigin + kArrowTail * std::sin(a)), int(kArrowOrigin + kArrowTail * std::cos(a)));
+    auto at = [&](double length, double f) {
+        return QPoint(int(s.x() - length / std::cos(f) * std::sin(a + f)), int(s.y() - length / std::cos(f) * std::cos(a + f)));
+    };
+    const QColor colour = ce::tokenColour(kArrowColourToken, colourScheme_);
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing, false);
+    dc.setPen(QPen(colour, 3));
+    dc.setBrush(colour);
+    dc.drawLine(s, at(kArrowLength, 0));
+    dc.drawPolygon(QPolygon({at(kArrowLength, 0), at(kArrowHeadBase, kArrowHeadAngle), at(kArrowHeadBase, -kArrowHeadAngle)}));
+    dc.drawPolyline(QPolygon({at(kLetterLow, kLetterLowAngle), at(kLetterHigh, kLetterHighAngle), at(kLetterLow, -kLetterLowAngle),
+                              at(kLetterHigh, -kLetterHighAngle)}));
+    dc.restore();
+}
+
+void MapView::DrawObjectHighlight(QPainter& dc) const
+{
+    if (highlightGuid_.isZero()) return;
+    std::shared_ptr<ce::ChartObject> object;
+    if (FindObjectByGuid(highlightGuid_, &object) != S_OK || !object) return;
+    std::vector<uint8_t> metrics;
+    ce::ObjectGeometry g;
+    if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) return;
+    const QColor colour = ce::tokenColour(kHighlightColourToken, colourScheme_);
+    const int marker = int(pixelsPerMetreY() * 0.001 * kMarkerMm);
+    const int pen = std::max(1, int(pixelsPerMetreY() * 0.001 * kHighlightPenMm));
+    auto screen = [&](const GeoPoint& p) {
+        QPoint s;
+        GeoToScreen(p, s);
+        return s;
+    };
+    dc.save();
+    dc.setPen(QPen(colour, pen));
+    dc.setBrush(Qt::NoBrush);
+    auto square = [&](QPoint c) {
+        const int half = marker / 2;
+        dc.drawRect(QRect(QPoint(c.x() - half, c.y() - half), QPoint(c.x() + half, c.y() + half)));
+    };
+    switch (g.kind) {
+    case ce::kGeomPoint: square(screen(g.point)); break;
+    case ce::kGeomLine:
+        for (const ce::GeoChain& e : g.edges) {
+            QPolygon poly;
+            for (const GeoPoint& p : e) poly << screen(p);
+            dc.drawPolyline(poly);
+        }
+        break;
+    case ce::kGeomArea: {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const ce::GeoFace& face : g.faces)
+            for (const ce::GeoChain& ring : face) {
+                QPolygon poly;
+                for (const GeoPoint& p : ring) poly << screen(p);
+                path.addPolygon(poly);
+                path.closeSubpath();
+            }
+        // A see-through dot pattern: the chart shows between the dots.
+        FillRegionTransparent(dc, path, highlightDotBrush(colour));
+        dc.drawPath(path);
+        break;
+    }
+    case ce::kGeomPoints3D:
+        for (const ce::GeoPoint3D& p : g.points3D) square(screen(GeoPoint{p.lon, p.lat}));
+        break;
+    default: break;
+    }
+    dc.restore();
+}
+
+}  // namespace korvan::chartview

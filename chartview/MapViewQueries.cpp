@@ -1,0 +1,476 @@
+// Chart queries of a view: objects around a position and the highlight, the cells and
+// compilation scales under a position, scale levels and the chart colours.
+#include <algorithm>
+#include <cstring>
+
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/GeoCover.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/InfoRecord.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_FAIL;
+using korvan::win::E_INVALIDARG;
+using korvan::win::E_NOINTERFACE;
+using korvan::win::S_OK;
+
+namespace {
+
+constexpr int32_t kClassCompilationScale = 301;  // M_CSCL
+constexpr int32_t kAttrCscale = 80;
+constexpr uint32_t kCellScaleRange = 100000000;
+constexpr int32_t kPropForcedRedraw = 49;
+constexpr int32_t kKindChart = 0, kKindChartOther = 189;
+
+bool isWorldOrProfessional(const std::string& name) { return name == "World" || name == "Professional+"; }
+bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The data sets of a database whose rectangles hold the position.
+std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::Database>& db, const GeoPoint& p, uint32_t maxScale)
+{
+    std::vector<std::shared_ptr<ce::DataSet>> out;
+    std::shared_ptr<ce::DataSetIterator> it;
+    if (!db || db->dataSets(it) != S_OK || !it) return out;
+    if (it->setFilter(ce::geo::GeoCover(GeoRect{p.lon, p.lat, p.lon, p.lat}), 0, maxScale) < 0) return out;
+    std::shared_ptr<ce::DataSet> set;
+    uint32_t got = 0;
+    while (it->next(1, &set, &got) >= 0 && got == 1) out.push_back(set);
+    return out;
+}
+
+// Whether the position lies inside a data set's coverage polygons (holes excluded); a data set
+// without coverage polygons covers its rectangle.
+bool inCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
+{
+    const std::vector<int32_t>& c = r.coverage;
+    if (c.size() < 2) {
+        const GeoRect& b = r.info.bounds;
+        return p.lat >= b.south && p.lat <= b.north && uint32_t(p.lon) - uint32_t(b.west) <= uint32_t(b.east) - uint32_t(b.west);
+    }
+    size_t pos = 1;
+    // Crossings of a ray running east from the position, longitudes taken relative to it.
+    auto ringCrossings = [&](int& crossings) {
+        if (pos >= c.size()) return false;
+        const int32_t n = c[pos++];
+        if (n < 0 || c.size() - pos < size_t(n) * 2) return false;
+        for (int32_t i = 0, j = n - 1; i < n; j = i++) {
+            const double xi = int32_t(uint32_t(c[pos + 2 * i]) - uint32_t(p.lon)), yi = c[pos + 2 * i + 1] - double(p.lat);
+            const double xj = int32_t(uint32_t(c[pos + 2 * j]) - uint32_t(p.lon)), yj = c[pos + 2 * j + 1] - double(p.lat);
+            if ((yi > 0) != (yj > 0) && xj + (0 - yj) * (xi - xj) / (yi - yj) > 0) ++crossings;
+        }
+        pos += size_t(n) * 2;
+        return true;
+    };
+    const int32_t polygons = c[pos++];
+    for (int32_t k = 0; k < polygons && pos < c.size(); ++k) {
+        const int32_t holes = c[pos++];
+        int sum = 0, crossings = 0;
+        if (!ringCrossings(crossings)) return false;
+        sum += crossings % 2;
+        for (int32_t h = 0; h < holes; ++h) {
+            crossings = 0;
+            if (!ringCrossings(crossings)) return false;
+            sum += crossings % 2;
+        }
+        if (sum % 2 == 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool guidTextToId(const char* text, ce::GeoId& out)
+{
+    if (!text) return false;
+    const auto guid = korvan::win::GuidFromString(text);
+    if (!guid) return false;
+    out = ce::fromGuid(*guid);
+    return true;
+}
+
+// ---- Objects -----------------------------------------------------------------------------------
+
+HRESULT MapView::FindObjectByGuid(const ce::GeoId& id, std::shared_ptr<ce::ChartObject>* out) const
+{
+    if (!out) return E_INVALIDARG;
+    out->reset();
+    for (const TMapViewDatabase& d : databases_)
+        if (d.database && d.database->findObject(id, *out) == S_OK && *out) return S_OK;
+    return E_FAIL;
+}
+
+bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale)
+{
+    if (!window_ || !presentationLibrary_ || !canvasProjection_) return false;
+    const QPointF plane = canvasProjection_->toPlaneF(p);
+    const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
+                       QPoint(int(plane.x()) + distance, int(plane.y()) + distance));
+    std::vector<std::shared_ptr<ce::Query>> queries;
+    if (createQueries(queries, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    QPointF centre = canvasViewport_ ? canvasViewport_->planeToScreenF(plane) : plane;
+    ce::DrawContext ctx{nullptr,
+                        QRect(QPoint(int(centre.x()) - distance, int(centre.y()) - distance),
+                              QPoint(int(centre.x()) + distance, int(centre.y()) + distance)),
+                        nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    std::vector<std::shared_ptr<ce::ChartObject>> objects;
+    const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects);
+    if (hr < 0) trace("SearchObjects", "GetVisibleObjectsExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+    for (const auto& o : objects) {
+        if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
+        out.push_back(goGUID{o->database(), o->id()});
+    }
+    ReleaseQueries(queries, false);
+    return hr >= 0;
+}
+
+bool MapView::GetObjectsAt(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out)
+{
+    out.clear();
+    if (distance <= 0 || !presentationLibrary_ || !canvasProjection_) return false;
+    return searchObjects(p, distance, out, false) && !out.empty();
+}
+
+uint32_t MapView::ReadCompilationScaleAt(const GeoPoint* p)
+{
+    std::vector<goGUID> found;
+    if (!searchObjects(positionOr(p), 1, found, true) || found.empty()) return 0;
+    std::shared_ptr<ce::ChartObject> object;
+    if (!found.front().database || found.front().database->findObject(found.front().id, object) != S_OK || !object) return 0;
+    Variant v;
+    int32_t scale = 0;
+    if (object->attribute(kAttrCscale, v) != S_OK || v.ToInt32(scale) != S_OK || scale <= 0) return 0;
+    return uint32_t(scale);
+}
+
+bool MapView::HighlightObject(const ce::GeoId& id, bool redraw)
+{
+    if (!window_) return false;
+    Variant forced;
+    int32_t force = 0;
+    if (GetProperty(kPropForcedRedraw, &forced) == S_OK) forced.ToInt32(force);
+    highlightGuid_ = id;
+    std::shared_ptr<ce::ChartObject> object;
+    bool moved = false;
+    if (FindObjectByGuid(id, &object) == S_OK && object && redraw) {
+        // Bring the object into view: centre on it when it lies outside.
+        GeoRect b{};
+        if (object->bounds(b) == S_OK) {
+            const GeoPoint c{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+            if (!IsPointVisible(c)) moved = SetCenter(CenterForVisibleArea(c));
+        }
+    }
+    if ((moved || force != 0) && redraw) {
+        BeginUpdate();
+        EndUpdate();
+    }
+    window_->update();
+    return true;
+}
+
+bool MapView::HighlightObjectByGuid(const char* text, bool redraw)
+{
+    if (!text) {
+        if (highlightGuid_.isZero()) return true;
+        highlightGuid_ = ce::GeoId{};
+        if (redraw && window_) window_->update();
+        return true;
+    }
+    if (*text == '\0') {
+        highlightGuid_ = ce::GeoId{};
+        return true;
+    }
+    ce::GeoId id;
+    if (!guidTextToId(text, id)) return false;
+    return HighlightObject(id, redraw);
+}
+
+bool MapView::GetObjectPositionByGuid(const char* text, GeoPoint& out, int32_t& kind)
+{
+    kind = 0;
+    ce::GeoId id;
+    std::shared_ptr<ce::ChartObject> object;
+    if (!guidTextToId(text, id) || FindObjectByGuid(id, &object) != S_OK || !object) return false;
+    std::vector<uint8_t> metrics;
+    ce::ObjectGeometry g;
+    if (object->metrics(metrics) == S_OK && ce::readGeometry(metrics, g) && g.kind == ce::kGeomPoint) {
+        out = g.point;
+        kind = 1;
+        return true;
+    }
+    GeoRect b{};
+    if (object->bounds(b) != S_OK) return false;
+    out = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    kind = g.kind == ce::kGeomLine ? 2 : g.kind == ce::kGeomArea || g.kind == ce::kGeomPoints3D ? 3 : 0;
+    return true;
+}
+
+// ---- Cells and compilation scales ------------------------------------------------------------
+
+bool MapView::ListCellsAt(const GeoPoint* p, std::vector<std::string>& dbNames, std::vector<std::string>& cells,
+                          bool skipS63, bool skipS57, bool onlyParenthesised)
+{
+    for (const TMapViewDatabase& d : databases_) {
+        if (skipS63 && d.name.size() >= 4 && startsWith(d.name, "(S63")) continue;
+        if (skipS57 && d.name.size() >= 4 && startsWith(d.name, "(S57")) continue;
+        if (onlyParenthesised && !d.name.empty() && !startsWith(d.name, "(")) continue;
+        std::shared_ptr<ce::DataSet> best;
+        for (const auto& set : dataSetsAt(d.database, positionOr(p), kCellScaleRange))
+            if (!best || set->record().info.compilationScale <= best->record().info.compilationScale) best = set;
+        if (best) {
+            dbNames.push_back(d.name);
+            cells.push_back(ce::cellNameOf(best->id()));
+        }
+    }
+    return !cells.empty();
+}
+
+HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const
+{
+    db.reset();
+    id = ce::GeoId{};
+    std::shared_ptr<ce::DisplayList> info;
+    {
+        std::lock_guard g(sceneLock_);
+        if (scene1_.valid) info = scene1_.info;
+    }
+    if (!info) return E_NOINTERFACE;
+    QPoint pixel;
+    if (!GeoToScreen(p, pixel)) return E_NOINTERFACE;
+    for (const TMapViewDatabase& d : databases_)
+        if (d.database && info->dataSetAt(*d.database, pixel, id) == S_OK) {
+            db = d.database;
+            return S_OK;
+        }
+    return E_NOINTERFACE;
+}
+
+uint32_t MapView::GetCompilationScaleAt(const GeoPoint* p)
+{
+    uint32_t result = uint32_t(init_.scale);
+    const GeoPoint at = positionOr(p);
+    std::shared_ptr<ce::Database> db;
+    ce::GeoId id;
+    if (FindDataSetAt(at, db, id) != S_OK) {
+        for (const TMapViewDatabase& d : databases_) {
+            const auto sets = dataSetsAt(d.database, at, kCellScaleRange);
+            if (!sets.empty()) {
+                db = d.database;
+                id = sets.front()->id();
+                break;
+            }
+        }
+    }
+    std::shared_ptr<ce::DataSet> set;
+    if (db && !id.isZero() && db->dataSet(id, set) == S_OK && set) {
+        const uint32_t read = ReadCompilationScaleAt(p);
+        result = read != 0 ? read : uint32_t(set->record().info.compilationScale);
+    }
+    return result;
+}
+
+int32_t MapView::GetDrawnCompilationScale() const
+{
+    std::shared_ptr<ce::DisplayList> info;
+    {
+        std::lock_guard g(sceneLock_);
+        if (scene1_.valid) info = scene1_.info;
+    }
+    if (!info) return 1;
+    int32_t result = 0;
+    for (const auto& db : info->databases())
+        for (const ce::GeoId& id : info->dataSets(*db)) {
+            std::shared_ptr<ce::DataSet> set;
+            if (db->dataSet(id, set) != S_OK || !set) continue;
+            const ce::DatasetInfoRecord& r = set->record().info;
+            if (r.kind != 0 && r.kind != 1 && r.kind != 2 && r.kind != kKindChartOther) continue;
+            if (init_.scale < r.compilationScale) return 1;
+            if (init_.scale > r.compilationScale) result = -1;
+        }
+    return result;
+}
+
+int32_t MapView::CompareWithCompilationScale(const GeoPoint* p, const int32_t* fallback)
+{
+    const uint32_t a = GetCompilationScaleAt(p);
+    if (a == 0) return fallback ? *fallback : 0;
+    return uint32_t(init_.scale) < a ? 1 : a < uint32_t(init_.scale) ? -1 : 0;
+}
+
+int32_t MapView::GetLastDrawState() const
+{
+    std::lock_guard g(sceneLock_);
+    return scene1_.valid && scene1_.info ? scene1_.info->lastDrawState() : 0;
+}
+
+bool MapView::IsOfficialChartAt(const GeoPoint* p) const
+{
+    std::shared_ptr<ce::Database> db;
+    ce::GeoId id;
+    std::shared_ptr<ce::DataSet> set;
+    if (FindDataSetAt(positionOr(p), db, id) != S_OK || id.isZero() || db->dataSet(id, set) != S_OK || !set) return false;
+    return ce::isOfficialData(set->record().info);
+}
+
+bool MapView::HasOfficialCoverageAt(const GeoPoint* p) const
+{
+    const GeoPoint at = positionOr(p);
+    if (IsPointVisible(at)) return IsOfficialChartAt(&at);
+    for (const TMapViewDatabase& d : databases_) {
+        if (isWorldOrProfessional(d.name)) continue;
+        for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
+            const ce::DatasetInfoRecord& r = set->record().info;
+            if (r.kind >= 0 && r.kind <= 2 && ce::isOfficialData(r) && inCoverage(set->record(), at)) return true;
+        }
+    }
+    return false;
+}
+
+uint32_t MapView::GetLargestScaleAt(const GeoPoint* p, bool skip) const
+{
+    const GeoPoint at = positionOr(p);
+    bool haveBest = false;
+    uint32_t bestScale = 0;
+    uint32_t bestBand = 0;
+    int32_t bestMarker = 1;
+    for (const TMapViewDatabase& d : databases_) {
+        if (skip && isWorldOrProfessional(d.name)) continue;
+        for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
+            if (!inCoverage(set->record(), at)) continue;
+            const ce::DatasetInfoRecord& r = set->record().info;
+            if (r.kind != kKindChart) continue;
+            const uint32_t band = uint32_t(r.level);
+            if (haveBest && (bestBand > band || (bestBand == band && r.marker != 0))) continue;
+            if (bestMarker == 0 && r.marker == 0 && r.compilationScale != 0 && uint32_t(r.compilationScale) > bestScale) continue;
+            bestScale = uint32_t(r.compilationScale);
+            bestBand = band;
+            bestMarker = r.marker;
+            haveBest = true;
+        }
+    }
+    return haveBest ? bestScale : 0;
+}
+
+HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
+{
+    if (!ready()) return korvan::win::S_FALSE;
+    if (!id || id->isZero()) return E_INVALIDARG;
+    const auto d = std::find_if(databases_.begin(), databases_.end(), [&](const TMapViewDatabase& e) { return e.name == name; });
+    if (d == databases_.end() || !d->database) return korvan::win::S_FALSE;
+    std::shared_ptr<ce::DataSet> set;
+    if (const HRESULT hr = d->database->dataSet(*id, set); hr != S_OK || !set) return hr < 0 ? hr : E_INVALIDARG;
+    std::shared_ptr<ce::ObjectIterator> it;
+    if (set->objects(it) != S_OK || !it) return E_INVALIDARG;
+    std::shared_ptr<ce::ChartObject> o;
+    while (it->next(o) == S_OK && o) {
+        GeoRect b{};
+        if (o->primitive() != ce::kGeomArea || o->bounds(b) != S_OK) continue;
+        BeginUpdate();
+        if (set->record().info.compilationScale > 0) {
+            init_.scale = set->record().info.compilationScale;
+            scaleValue_ = init_.scale;
+        }
+        init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+        ApplyViewParameters();
+        EndUpdate();
+        return S_OK;
+    }
+    return korvan::win::S_FALSE;
+}
+
+int32_t MapView::ZoomToCompilationScale(const GeoPoint* p)
+{
+    if (!ready()) return 0;
+    const uint32_t s = GetCompilationScaleAt(p);
+    if (s == 0 || SetViewParameters(s, init_.center.lon, init_.center.lat, rotation_, 0) < 0) return 0;
+    return int32_t(scaleValue_);
+}
+
+int32_t MapView::ZoomToLargestScaleAt(bool skip, const GeoPoint* p)
+{
+    if (!ready()) return 0;
+    const uint32_t s = GetLargestScaleAt(p, skip);
+    if (s == 0 || SetViewParameters(s, init_.center.lon, init_.center.lat, rotation_, 0) < 0) return 0;
+    return int32_t(scaleValue_);
+}
+
+int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skip, const GeoPoint* p) const
+{
+    if (!out || !ready()) return 0;
+    const std::vector<TMapViewScaleLevel> levels = scaleLevelsAt(databases_, positionOr(p), skip);
+    out->insert(out->end(), levels.begin(), levels.end());
+    return levels.empty() ? 0 : 1;
+}
+
+std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at, bool skip)
+{
+    std::vector<TMapViewScaleLevel> levels;
+    for (const TMapViewDatabase& d : databases) {
+        if (d.name.empty() || (skip && isWorldOrProfessional(d.name))) continue;
+        for (const auto& set : dataSetsAt(d.database, at, kCellScaleRange)) {
+            if (!inCoverage(set->record(), at)) continue;
+            const ce::DatasetInfoRecord& r = set->record().info;
+            if (r.kind != kKindChart && r.kind != kKindChartOther) continue;
+            levels.push_back({r.level, uint32_t(r.compilationScale), ce::isOfficialData(r), isWorldOrProfessional(d.name), isPremium(d.name), false});
+        }
+    }
+    for (TMapViewScaleLevel& a : levels)
+        for (const TMapViewScaleLevel& b : levels) {
+            if (b.band != a.band || b.superseded) continue;
+            if ((b.official && !a.official) || ((b.official || !a.official) && b.compilationScale < a.compilationScale)) {
+                a.superseded = true;
+                break;
+            }
+        }
+    std::sort(levels.begin(), levels.end(), [](const TMapViewScaleLevel& x, const TMapViewScaleLevel& y) {
+        if (x.band != y.band) return x.band < y.band;
+        if (x.compilationScale != y.compilationScale) return x.compilationScale < y.compilationScale;
+        if (x.official != y.official) return !x.official;
+        return !x.premiumDatabase && y.premiumDatabase;
+    });
+    std::erase_if(levels, [](const TMapViewScaleLevel& l) { return l.superseded; });
+    return levels;
+}
+
+// ---- Colours -----------------------------------------------------------------------------------
+
+namespace {
+std::vector<uint32_t> calibrated(const ce::PresentationLibrary& library, MapManagerForView* manager, int32_t scheme, int32_t nonS52)
+{
+    std::vector<uint32_t> colours;
+    if (library.colours(scheme, colours) < 0) return {};
+    if (manager && manager->CalibrationOn())
+        for (const auto& [token, colour] : manager->CalibratedTable(scheme, nonS52))
+            if (token >= 0 && size_t(token) < colours.size()) colours[size_t(token)] = colour;
+    return colours;
+}
+}  // namespace
+
+bool MapView::GetColorTable(int32_t scheme, std::vector<uint8_t>& out) const
+{
+    if (!presentationLibrary_) return false;
+    if (scheme < 0) scheme = colourScheme_;
+    const std::vector<uint32_t> colours = calibrated(*presentationLibrary_, mapManager_, scheme, 0);
+    if (colours.size() < size_t(ce::kColourTokenCount)) return false;
+    out.clear();
+    for (int i = 0; i < ce::kColourTokenCount; ++i) {
+        out.push_back(uint8_t(colours[size_t(i)] & 0xFF));
+        out.push_back(uint8_t(colours[size_t(i)] >> 8 & 0xFF));
+        out.push_back(uint8_t(colours[size_t(i)] >> 16 & 0xFF));
+    }
+    return true;
+}
+
+uint32_t MapView::GetColor(int32_t token, int32_t scheme) const
+{
+    if (!initialized_ || token < 0 || token >= ce::kColourTokenCount || !presentationLibrary_) return 0;
+    if (scheme < 0) scheme = colourScheme_;
+    const std::vector<uint32_t> colours =
+        calibrated(*presentationLibrary_, mapManager_, scheme, presentationName_ == "S52" || presentationName_.empty() ? 0 : 1);
+    return size_t(token) < colours.size() ? colours[size_t(token)] : 0;
+}
+
+}  // namespace korvan::chartview

@@ -1,0 +1,60 @@
+#include "chartview/ObjectFilter.h"
+
+#include <algorithm>
+
+#include "outside/chartengine/store/DataSet.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_INVALIDARG;
+using korvan::win::S_OK;
+
+namespace {
+constexpr int32_t kAttrDate = 86;
+constexpr int32_t kAttrDatedType = 58603;
+// Dam, gate, log pond: their lines and areas stay visible under the class filter.
+constexpr int32_t kKeptLinesAndAreas[] = {38, 61, 80};
+constexpr int32_t kPrimitivePoint = 1;
+}  // namespace
+
+HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::ChartObject* object, int32_t& result,
+                     std::atomic<int32_t>& filteredCount)
+{
+    if (stopped) {
+        result = ce::kFilterStop;
+        return S_OK;
+    }
+    if (!object) return E_INVALIDARG;
+    if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
+    const int32_t code = object->classCode();
+    if (s.classFilterActive) {
+        const int32_t v = s.classFilter.Get(code);
+        if (v > 0) {
+            result = ce::kFilterShow;
+        } else if (v < 0) {
+            const bool kept = std::find(std::begin(kKeptLinesAndAreas), std::end(kKeptLinesAndAreas), code) != std::end(kKeptLinesAndAreas) &&
+                              object->primitive() != kPrimitivePoint;
+            result = kept ? ce::kFilterShow : ce::kFilterHide;
+        }
+    }
+    if (code == kClassDatedObject && result == ce::kFilterShow && s.dateFilterOn)
+        result = IsDatedObjectShown(s, *object, filteredCount) ? ce::kFilterShow : ce::kFilterHide;
+    return S_OK;
+}
+
+bool IsDatedObjectShown(const ObjectFilterSettings& s, const ce::ChartObject& object, std::atomic<int32_t>& filteredCount)
+{
+    bool shown = true;
+    korvan::win::Variant v;
+    double date = 0;
+    if (object.attribute(kAttrDate, v) == S_OK && v.ToDouble(date) == S_OK && (date < s.dateFrom || date > s.dateTo)) shown = false;
+    int32_t type = 0;
+    if (shown && object.attribute(kAttrDatedType, v) == S_OK && v.ToInt32(type) == S_OK) {
+        const uint16_t t = uint16_t(type);
+        shown = t >= 1 && t <= 8 && s.typeShown[t - 1];
+    }
+    if (shown) ++filteredCount;
+    return shown;
+}
+
+}  // namespace korvan::chartview

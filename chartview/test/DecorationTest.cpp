@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <numbers>
+
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+bool coloured(const QImage& img, QPoint p, QColor c) { return (img.pixel(p) & 0xFFFFFF) == (c.rgb() & 0xFFFFFF); }
+
+TEST(NorthArrow, TipAndTailFollowTheRotation)
+{
+    MapView view;
+    const QColor arrow = ce::tokenColour(13, ce::kDayBright);
+    for (double rotation : {0.0, std::numbers::pi / 2}) {
+        QImage img(120, 120, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            view.DrawNorthArrow(p, rotation);
+        }
+        if (rotation == 0) {
+            EXPECT_TRUE(coloured(img, QPoint(50, 20), arrow));  // tip at (50, 19)
+            EXPECT_TRUE(coloured(img, QPoint(50, 80), arrow));  // tail at (50, 81)
+            EXPECT_FALSE(coloured(img, QPoint(50, 15), arrow));
+        } else {
+            EXPECT_TRUE(coloured(img, QPoint(20, 50), arrow));  // pointing left
+            EXPECT_TRUE(coloured(img, QPoint(80, 50), arrow));
+            EXPECT_FALSE(coloured(img, QPoint(50, 20), arrow));
+        }
+    }
+}
+
+TEST(ScaleBar, FineAndCoarseBarsAndTheCentreNote)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 80000);
+    ASSERT_TRUE(h.waitForScene());
+    auto bar = [&](double scale) {
+        h.view.SetScale(scale, 0);
+        EXPECT_TRUE(h.waitForScene());
+        QImage img(1280, 1024, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        h.view.DrawScaleBar(p, Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::black);
+        return img;
+    };
+    const int x = int(h.view.pixelsPerMetreX() * 2.4 * 0.001) + 1;
+    const QImage fine = bar(80000);
+    EXPECT_TRUE(coloured(fine, QPoint(x, 1023 - 12), Qt::blue));  // the lowest segment
+    const QImage coarse = bar(80001);
+    EXPECT_TRUE(coloured(coarse, QPoint(x, 1023 - 12), Qt::green));
+    // A bar shorter than 8 mm is not drawn.
+    const QImage none = bar(5000000);
+    EXPECT_FALSE(coloured(none, QPoint(x, 1023 - 12), Qt::green));
+    EXPECT_FALSE(coloured(none, QPoint(x, 1023 - 12), Qt::yellow));
+}
+
+TEST(ScaleBar, DistortionAtHighLatitudes)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 71), 200000);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_DOUBLE_EQ(h.view.GetScaleDistortion(), 6.0);
+    h.view.SetCenter(ce::geo::toGeoPoint(10, 0));
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_LT(h.view.GetScaleDistortion(), 1.0);
+}
+
+TEST(DaylightMode, ModesAreClampedToTheThreeSchemes)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    for (auto [mode, scheme] : {std::pair{7, ce::kNight}, std::pair{-3, ce::kDayBright}, std::pair{1, ce::kDusk}}) {
+        ASSERT_TRUE(h.view.SetDaylightMode(mode));
+        EXPECT_EQ(h.manager.lastScheme, scheme) << mode;
+    }
+    MapView bare;
+    EXPECT_FALSE(bare.SetDaylightMode(1));
+    EXPECT_EQ(h.view.SetOption(12, 1), korvan::win::E_INVALIDARG);
+}
+
+TEST(Painting, AViewNotYetReadyPaintsTheBackgroundColour)
+{
+    ViewHarness h;
+    ASSERT_TRUE(h.view.Init(&h.window, kMainView, nullptr));
+    const QImage img = h.window.grab().toImage();
+    EXPECT_EQ(img.pixel(640, 512) & 0xFFFFFF, QColor(171, 192, 177).rgb() & 0xFFFFFF);
+    QPainter* none = nullptr;
+    EXPECT_EQ(h.view.Paint(none), korvan::win::S_FALSE);
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "chartview/DatabaseOrder.h"
+#include "chartview/DisplayParameters.h"
+#include "chartview/Lights.h"
+#include "chartview/PropertyTable.h"
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/LightText.h"
+#include "outside/chartengine/geo/Units.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+TEST(DatabaseOrder, ProductDatabasesStayAtTheEndInTheirOrder)
+{
+    ViewHarness h;
+    ASSERT_TRUE(h.view.Init(&h.window, kMainView, nullptr));
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home / "charts" / "x", true, "x");
+    for (const char* name : {"CAES", "World", "(S57-Charts)", "ENC+", "Professional+"})
+        ASSERT_EQ(h.view.AddDatabase(TMapViewDatabase{name, {}, db, false, false, {}}), 0);
+    EXPECT_EQ(h.view.DatabaseNames(), (std::vector<std::string>{"(S57-Charts)", "World", "Professional+", "ENC+", "CAES"}));
+    // A name already present is replaced at the place its name requires; another goes first.
+    h.view.AddDatabase(TMapViewDatabase{"World", {}, db, false, true, {}});
+    h.view.AddDatabase(TMapViewDatabase{"Mine", {}, db, false, false, {}});
+    EXPECT_EQ(h.view.DatabaseNames(), (std::vector<std::string>{"Mine", "(S57-Charts)", "World", "Professional+", "ENC+", "CAES"}));
+    EXPECT_TRUE(h.view.mixedDatabases());
+    EXPECT_EQ(h.view.AddDatabase(TMapViewDatabase{"Empty", {}, nullptr, false, false, {}}), korvan::win::E_INVALIDARG);
+    h.view.RemoveDatabase("World");
+    EXPECT_FALSE(h.view.mixedDatabases());
+}
+
+TEST(DatabaseOrder, BandFormsOfDrawScaleLimits)
+{
+    EXPECT_EQ(bandFormOf(1000000), (BandForm{1, 1, 1}));
+    EXPECT_EQ(bandFormOf(2000000), (BandForm{8, 8, 8}));
+    EXPECT_EQ(bandFormOf(50000), (BandForm{4, 3, 4}));
+    EXPECT_EQ(bandFormOf(4000), (BandForm{6, 5, 6}));
+}
+
+TEST(DisplayParameters, SlotsBecomeNumberedProperties)
+{
+    TMapDisplayParameters p;
+    GetDefaultDisplayParameters(p);
+    p.setInt4(59, 1);   // not applied: property 81 stays 0
+    p.setInt4(11, 7);   // property 9, and 102 for a newer engine
+    p.setReal8(48, 401769.0);
+    std::map<int32_t, Variant> props;
+    for (auto& [id, v] : displayParameterProperties(p, DisplayParameterContext{})) props[id] = v;
+    EXPECT_EQ(props[81], Variant(int32_t(0)));
+    EXPECT_EQ(props[9], Variant(int32_t(7)));
+    EXPECT_EQ(props[102], Variant(int32_t(7)));
+    EXPECT_EQ(props[101], Variant(int32_t(1)));
+    EXPECT_EQ(props[52], Variant(401769.0));
+    EXPECT_EQ(props[0], Variant(30.0));  // safety-related floats of the defaults
+    EXPECT_EQ(props[123], Variant(int32_t(1)));
+    EXPECT_EQ(props[32], Variant(int32_t(0x7FFFFFFF)));
+    EXPECT_FALSE(props.count(15));       // slot 16 only sets the view's own switch
+}
+
+TEST(DisplayParameters, CategoryClampsAndPropertyTables)
+{
+    ViewHarness h;
+    ASSERT_TRUE(h.view.Init(&h.window, kMainView, nullptr));
+    EXPECT_EQ(h.view.SetDisplayCategory(5), 1);
+    EXPECT_EQ(h.view.displayCategory(), kCategoryAll);
+    EXPECT_TRUE(h.view.IsGroupVisible(33010));
+    h.view.SetDisplayCategory(-1);
+    EXPECT_EQ(h.view.displayCategory(), kCategoryBase);
+    EXPECT_FALSE(h.view.IsGroupVisible(27070));
+    EXPECT_TRUE(h.view.IsGroupVisible(12010));
+
+    PropertyTable a, b;
+    const Variant one(int32_t(1)), two(int32_t(2));
+    AddPropertyValue(a, 5, &one);
+    AddPropertyValue(a, 5, &two);  // present: only the value changes
+    EXPECT_EQ(a.ids.size(), 1u);
+    EXPECT_EQ(*FindProperty(a, 5), two);
+    for (int32_t id : {1, 2, 3}) AddPropertyValue(b, id, &one);
+    PropertyTable merged;
+    ASSERT_EQ(MergePropertyTables(&merged, PropertyTable{}, b), 0);
+    EXPECT_EQ(merged.ids, b.ids);
+    EXPECT_EQ(ReplacePropertyValue(a, 9, &one), korvan::win::S_FALSE);
+    Variant out;
+    EXPECT_EQ(h.view.GetProperty(4711, &out), korvan::win::S_FALSE);
+    EXPECT_EQ(h.view.GetProperty(4711, nullptr), korvan::win::E_INVALIDARG);
+}
+
+struct DescriptionRow {
+    int32_t character;
+    const char* group;
+    double period, height, range;
+    uint32_t flags;
+    const char* text;
+};
+
+TEST(Lights, DescriptionsInTheChartsNotation)
+{
+    constexpr double u = ce::kLightUnknown;
+    for (const DescriptionRow& r : {
+             DescriptionRow{2, "(2)", 10, 12, 9, ce::kLightWhite | ce::kLightRed, "Fl(2)WR 10s12m9M"},
+             DescriptionRow{2, "(1)", 4, u, u, ce::kLightWhite, "Fl W 4s"},
+             DescriptionRow{2, "()", u, u, 12.35, ce::kLightGreen, "Fl G 12.4M"},
+             DescriptionRow{8, "(2)", 6, u, u, ce::kLightDirectional | ce::kLightRed, "Dir Oc(2)R 6s"},
+             DescriptionRow{25, "(6)(1)", 15, u, u, ce::kLightWhite, "Q(6)+LFl W 15s"},
+             DescriptionRow{14, "(2)(1)", u, u, u, ce::kLightYellow | ce::kLightTemporary, "Fl(2)+LFl Y (temp)"},
+             DescriptionRow{1, "", u, u, u, ce::kLightFogDetector | ce::kLightUnwatched, "Fog Det Lt F (U)"},
+         })
+        EXPECT_EQ(LightDescription(r.character, r.group, r.period, r.height, r.range, r.flags), r.text) << r.text;
+}
+
+TEST(Lights, RhythmClassesAndPatterns)
+{
+    struct Row {
+        int32_t character, group;
+        double period;
+        LightRhythm want;
+    };
+    constexpr double u = ce::kLightUnknown;
+    for (const Row& r : {Row{2, 9999, u, {9, 16}}, Row{2, 2, 10, {6, 32}}, Row{2, 1, 4, {2, 16}}, Row{4, 3, u, {6, 64}},
+                         Row{4, 3, 12, {6, 64}}, Row{4, 9, 1, {8, 128}}, Row{5, 9, 1, {6, 1}}, Row{7, 1, 10, {5, 1}},
+                         Row{8, 4, 5, {9, 2}}, Row{12, 165, 8, {8, 16}}, Row{26, 6, 10, {6, 128}}, Row{2, 195, 3, {9, 16}},
+                         Row{30, 1, 3, {9, 0}}}) {
+        const LightRhythm got = lightRhythmOf(r.character, r.group, r.period);
+        EXPECT_EQ(got.rhythmClass, r.want.rhythmClass) << r.character << " " << r.group << " " << r.period;
+        EXPECT_EQ(got.pattern, r.want.pattern) << r.character << " " << r.group << " " << r.period;
+    }
+    EXPECT_EQ(lightColourClass(3), 1);
+    EXPECT_EQ(lightColourClass(42), 5);
+}
+
+// Queries at known positions of the NOAA cell and of the shared S-58 test cells.
+class ChartQueries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = noaaDatabase();
+        if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+        centre = firstCellCentre(*db);
+        h.start(db, centre, 30000);
+        ASSERT_TRUE(h.waitForScene());
+    }
+    std::shared_ptr<ce::Database> db;
+    GeoPoint centre{};
+    ViewHarness h;
+};
+
+TEST_F(ChartQueries, CellsScalesAndLevelsAtTheCentre)
+{
+    std::vector<std::string> dbs, cells;
+    ASSERT_TRUE(h.view.ListCellsAt(nullptr, dbs, cells, false, false, false));
+    EXPECT_EQ(cells, std::vector<std::string>{"US4MD81M"});
+    EXPECT_EQ(dbs, std::vector<std::string>{"(S57-test)"});
+    EXPECT_FALSE(h.view.ListCellsAt(nullptr, dbs = {}, cells = {}, false, true, false));  // S-57 databases skipped
+    EXPECT_EQ(h.view.GetLargestScaleAt(nullptr, true), 80000u);
+    EXPECT_EQ(h.view.GetCompilationScaleAt(nullptr), 80000u);
+    EXPECT_EQ(h.view.CompareWithCompilationScale(nullptr, nullptr), 1);  // 1:30000 is larger than 1:80000
+    EXPECT_EQ(h.view.GetDrawnCompilationScale(), 1);
+    EXPECT_TRUE(h.view.IsOfficialChartAt(nullptr));
+    EXPECT_TRUE(h.view.HasOfficialCoverageAt(nullptr));
+    const GeoPoint atlantic = ce::geo::toGeoPoint(-40, 30);
+    EXPECT_FALSE(h.view.HasOfficialCoverageAt(&atlantic));
+    std::vector<TMapViewScaleLevel> levels;
+    ASSERT_EQ(h.view.ComputeScaleLevels(&levels, false, nullptr), 1);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].compilationScale, 80000u);
+    EXPECT_TRUE(levels[0].official);
+    EXPECT_EQ(h.view.ZoomToCompilationScale(nullptr), 80000);
+
+    h.view.SetCenter(ce::geo::toGeoPoint(-40, 30));
+    const ce::GeoId cell = ce::makeDataSetId(3, "US4MD81M");
+    EXPECT_EQ(h.view.ShowDataset("(S57-test)", nullptr), korvan::win::E_INVALIDARG);
+    EXPECT_EQ(h.view.ShowDataset("elsewhere", &cell), korvan::win::S_FALSE);
+    ASSERT_EQ(h.view.ShowDataset("(S57-test)", &cell), 0);
+    EXPECT_EQ(h.view.scale(), 80000);
+    EXPECT_TRUE(h.view.ListCellsAt(nullptr, dbs = {}, cells = {}, false, false, false));
+}
+
+TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)
+{
+    std::vector<TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<GeoPoint> positions;
+    ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));
+    ASSERT_FALSE(lights.empty());
+    const TMapLightRecord& light = lights.front();
+    EXPECT_NE(std::string(light.description), "");
+    EXPECT_LT(light.rhythmClass, 10);
+
+    std::vector<goGUID> found;
+    EXPECT_FALSE(h.view.GetObjectsAt(light.position, 0, found));
+    ASSERT_TRUE(h.view.GetObjectsAt(light.position, 5, found));
+    std::shared_ptr<ce::ChartObject> lightObject;
+    for (const goGUID& g : found) {
+        std::shared_ptr<ce::ChartObject> o;
+        ASSERT_EQ(h.view.FindObjectByGuid(g.id, &o), 0);
+        if (o->classCode() == 75) lightObject = o;
+    }
+    ASSERT_TRUE(lightObject);
+    const std::string guid = korvan::win::GuidToString(ce::toGuid(lightObject->id()));
+    GeoPoint where{};
+    int32_t kind = 0;
+    ASSERT_TRUE(h.view.GetObjectPositionByGuid(guid.c_str(), where, kind));
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(where, light.position);
+
+    EXPECT_FALSE(h.view.HighlightObjectByGuid("not a guid", true));
+    EXPECT_TRUE(h.view.highlightGuid().isZero());
+    ASSERT_TRUE(h.view.HighlightObjectByGuid(guid.c_str(), true));
+    const QImage painted = h.window.grab().toImage();
+    QPoint at;
+    ASSERT_TRUE(h.view.GeoToScreen(light.position, at));
+    const QRgb highlight = ce::tokenColour(36, ce::kDayBright).rgb() & 0xFFFFFF;
+    int marked = 0;
+    for (int y = at.y() - 30; y <= at.y() + 30; ++y)
+        for (int x = at.x() - 30; x <= at.x() + 30; ++x)
+            if ((painted.pixel(x, y) & 0xFFFFFF) == highlight) ++marked;
+    EXPECT_GT(marked, 40);  // the square marker round the light
+    EXPECT_TRUE(h.view.HighlightObjectByGuid(nullptr, true));
+    EXPECT_TRUE(h.view.highlightGuid().isZero());
+}
+
+TEST_F(ChartQueries, ColourTokensWithCalibration)
+{
+    std::vector<uint8_t> table;
+    ASSERT_TRUE(h.view.GetColorTable(ce::kNight, table));
+    ASSERT_EQ(table.size(), 189u);
+    const QColor depdw = ce::tokenColour(ce::DEPDW, ce::kNight);
+    EXPECT_EQ(table[ce::DEPDW * 3], depdw.red());
+    EXPECT_EQ(h.view.GetColor(63, -1), 0u);
+    EXPECT_EQ(h.view.GetColor(-1, -1), 0u);
+    EXPECT_EQ(h.view.GetColor(ce::DEPDW, ce::kNight), ce::toColorRef(depdw));
+    h.manager.calibrationOn = true;
+    h.manager.calibrated = {{5, 10u | 20u << 8 | 30u << 16}, {-1, 0}};
+    ASSERT_TRUE(h.view.GetColorTable(-1, table));
+    EXPECT_EQ(table[15], 10);
+    EXPECT_EQ(table[16], 20);
+    EXPECT_EQ(table[17], 30);
+}
+
+TEST(S58Cells, CellsOfTheSharedTestSetAreListedWhereTheyLie)
+{
+    const auto folder = korvan::test::sharedDataFile("s57");
+    if (folder.empty()) GTEST_SKIP() << korvan::test::sharedDataMissing("s57");
+    auto db = importedDatabase(folder, "(S57-s58)");
+    ASSERT_TRUE(db);
+    const GeoPoint c = firstCellCentre(*db);
+    ViewHarness h;
+    h.start(db, c, 20000);
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<std::string> dbs, cells;
+    ASSERT_TRUE(h.view.ListCellsAt(&c, dbs, cells, false, false, false));
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].substr(0, 2), "AA");
+    EXPECT_GT(h.view.GetLargestScaleAt(&c, false), 0u);
+    const GeoPoint far = ce::geo::toGeoPoint(120, -60);
+    EXPECT_FALSE(h.view.ListCellsAt(&far, dbs = {}, cells = {}, false, false, false));
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "chartview/Lights.h"
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+// Pixels of the image (or of a rectangle of it) that have the token's colour in the scheme.
+int countColour(const QImage& image, int32_t token, int32_t scheme, QRect area = QRect())
+{
+    if (area.isNull()) area = image.rect();
+    area &= image.rect();
+    const QRgb want = ce::tokenColour(token, scheme).rgb();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
+    return n;
+}
+
+int differingPixels(const QImage& a, const QImage& b, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+std::filesystem::path reviewFolder()
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    return std::filesystem::path(dir ? dir : ".") / "review";
+}
+
+TEST(MapViewLifecycle, InitTwiceAndUnInitOfAFreshView)
+{
+    ViewHarness h;
+    MapView fresh;
+    fresh.UnInit();  // never initialised: completes
+    EXPECT_FALSE(fresh.initialized());
+    ASSERT_TRUE(h.view.Init(&h.window, kOverviewView, nullptr));
+    ASSERT_TRUE(h.view.Init(&h.window, kOverviewView, nullptr));
+    const auto traces = h.tracesSoFar();
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "<MapView::Init> Already Initialized, completed"), traces.end());
+    EXPECT_EQ(h.view.viewKind(), kOverviewView);
+    h.view.UnInit();
+    EXPECT_FALSE(h.view.initialized());
+    EXPECT_EQ(h.tracesSoFar().back(), "<MapView::UnInit> Completed");
+}
+
+TEST(MapViewLifecycle, UpdateLockCountsAndOnlyTheOutermostUnlockDraws)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    ASSERT_TRUE(h.waitForScene());
+    MapView& v = h.view;
+    EXPECT_EQ(v.EndUpdate(), korvan::win::S_FALSE);  // count 0: nothing changes
+    const uint64_t before = v.committedScenes();
+    v.BeginUpdate();
+    v.BeginUpdate();
+    v.SetCenter(ce::geo::toGeoPoint(10.01, 59));
+    EXPECT_EQ(v.EndUpdate(), 0);
+    EXPECT_FALSE(v.IsSceneCurrent(1));  // marked stale at every unlock
+    QThread::msleep(150);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.committedScenes(), before);  // but not drawn while still locked
+    EXPECT_EQ(v.EndUpdate(), 0);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GT(v.committedScenes(), before);
+    // Without charts the scene is the no-data background with the north arrow.
+    const QImage img = h.shown();
+    EXPECT_EQ(img.pixel(1000, 900), QColor(171, 192, 177).rgb());
+    EXPECT_GT(countColour(img, ce::CHWHT + 2, ce::kDayBright, QRect(30, 10, 40, 80)), 20);
+}
+
+// The NOAA cell at three scales, day and night: depth shading, the safety contour, the lights
+// and their descriptions, drawn off screen and painted into the window.
+class NoaaScenes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = noaaDatabase();
+        if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+        centre = firstCellCentre(*db);
+    }
+    std::shared_ptr<ce::Database> db;
+    GeoPoint centre{};
+};
+
+TEST_F(NoaaScenes, DepthShadingSafetyContourLightsAndTextsDayAndNight)
+{
+    std::filesystem::create_directories(reviewFolder());
+    ViewHarness h;
+    h.start(db, centre, 40000);
+    h.view.SetDisplayCategory(kCategoryAll);  // with soundings and contours
+    ASSERT_TRUE(h.waitForScene());
+    for (int32_t scale : {60000, 30000, 12000}) {
+        for (int32_t mode : {0, 2}) {
+            const int32_t scheme = mode == 0 ? ce::kDayBright : ce::kNight;
+            h.view.BeginUpdate();
+            h.view.SetPalette(scheme);
+            h.view.SetScale(scale, 0);
+            h.view.EndUpdate();
+            ASSERT_TRUE(h.waitForScene()) << scale;
+            const QImage shown = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.size(), QSize(1280, 1024));
+            const std::string name = "noaa-" + std::to_string(scale) + (mode == 0 ? "-day" : "-night") + ".png";
+            shown.save(QString::fromStdString((reviewFolder() / name).string()));
+
+            const int shaded = countColour(shown, ce::DEPVS, scheme) + countColour(shown, ce::DEPMS, scheme) +
+                               countColour(shown, ce::DEPMD, scheme) + countColour(shown, ce::DEPDW, scheme);
+            EXPECT_GT(shaded, 1280 * 1024 / 4) << name;
+            EXPECT_GT(countColour(shown, ce::LANDA, scheme), 1000) << name;
+        }
+    }
+    // The safety contour: at 5 m the bay has one, at 50 m none.
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        std::map<int, int> contour;
+        for (float depth : {5.0f, 50.0f}) {
+            TMapDisplayParameters p = defaultInitialValues().displayParameters;
+            p.setReal4(1, depth);
+            p.setReal4(3, depth);
+            h.view.BeginUpdate();
+            h.view.SetPalette(scheme);
+            h.view.SetScale(30000, 0);
+            h.view.SetDisplayParameters(p);
+            h.view.EndUpdate();
+            ASSERT_TRUE(h.waitForScene());
+            contour[int(depth)] = countColour(h.shown(), ce::DEPSC, scheme);
+        }
+        EXPECT_GT(contour[5] - contour[50], 300) << "scheme " << scheme;
+    }
+}
+
+TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)
+{
+    ViewHarness h;
+    h.start(db, centre, 20000);
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<GeoPoint> namePositions;
+    ASSERT_TRUE(h.view.GetLights(lights, names, namePositions, 1.0));
+    ASSERT_FALSE(lights.empty());
+    // A light well inside the window.
+    const auto light = std::find_if(lights.begin(), lights.end(), [](const TMapLightRecord& l) {
+        return l.screenX > 100 && l.screenX < 1000 && l.screenY > 100 && l.screenY < 900 && l.description[0];
+    });
+    ASSERT_NE(light, lights.end());
+    const QPoint at(light->screenX, light->screenY);
+    const QImage withText = h.shown();
+    const QRect flare(at - QPoint(20, 20), at + QPoint(20, 20));
+    EXPECT_GT(countColour(withText, ce::LITRD, 0, flare) + countColour(withText, ce::LITGN, 0, flare) +
+                  countColour(withText, ce::LITYW, 0, flare),
+              5);
+    const QRect textBox(at + QPoint(8, -10), at + QPoint(150, 10));
+    EXPECT_GT(countColour(withText, ce::CHBLK, 0, textBox), 10);
+
+    h.view.SetGroupVisible(1220, false);  // light descriptions off
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GT(differingPixels(withText, h.shown(), textBox), 20);
+}
+
+TEST_F(NoaaScenes, PanningNeverStallsTheWindowThread)
+{
+    ViewHarness h;
+    h.start(db, centre, 40000);
+    ASSERT_TRUE(h.waitForScene());
+    const uint64_t before = h.view.committedScenes();
+    QElapsedTimer total, step;
+    total.start();
+    qint64 longest = 0;
+    int pans = 0;
+    while (total.elapsed() < 2000) {
+        step.start();
+        h.view.SetCenterAtScreenPoint(QPoint(640 + (pans / 20 % 2 ? -100 : 100), 512));
+        h.window.repaint();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, step.elapsed());
+        ++pans;
+        QThread::msleep(5);
+    }
+    EXPECT_LT(longest, 16) << pans << " pans";
+    // Each pan supersedes the drawing in flight; once the panning stops the scene of the last
+    // position comes at once.
+    ASSERT_TRUE(h.waitForScene(10000));
+    EXPECT_GT(h.view.committedScenes(), before);
+}
+
+TEST_F(NoaaScenes, ADatabaseRemovedWhileDrawingLeavesAnEmptyScene)
+{
+    ViewHarness h;
+    h.start(db, centre, 40000);
+    h.view.RemoveDatabase("(S57-test)");  // while the first drawing may run
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(countColour(h.shown(), ce::DEPSC, 0), 0);
+    EXPECT_EQ(h.shown().pixel(900, 900), QColor(171, 192, 177).rgb());
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+using ce::geo::nrm2deg;
+using ce::geo::toGeoPoint;
+
+// A ready view without charts on a window of the given size (no background drawing: the
+// conversions follow the start values each row applies).
+class GeometryView : public ::testing::Test {
+protected:
+    void SetUp() override { startOn(QSize(1280, 1024)); }
+    void startOn(QSize size)
+    {
+        h = std::make_unique<ViewHarness>(size);
+        ASSERT_TRUE(h->view.Init(&h->window, kMainView, nullptr));
+        h->view.SetMapManager(&h->manager);
+        h->view.SetPresentationReady(true);
+    }
+    void apply(double lonDeg, double latDeg, double scale, double rotation)
+    {
+        TMapViewInitialValues v = defaultInitialValues();
+        v.centre = toGeoPoint(lonDeg, latDeg);
+        v.scale = scale;
+        v.rotation = rotation;
+        v.screenWidth = 1280;  // 19 inch 4:3 at 1280 pixels: 3315 pixels per metre
+        ASSERT_EQ(h->view.ApplyInitialValues(&v), 0);
+    }
+    GeoPoint geo(int x, int y)
+    {
+        GeoPoint g{};
+        EXPECT_TRUE(h->view.ScreenToGeo(QPoint(x, y), g));
+        return g;
+    }
+    std::unique_ptr<ViewHarness> h;
+};
+
+TEST_F(GeometryView, PixelDensityOfTheScreen)
+{
+    // Without start values the 1280-pixel screen is taken as 323.8 mm wide.
+    EXPECT_EQ(h->view.pixelsPerMetreX(), 3953);
+    EXPECT_EQ(h->view.pixelsPerMetreY(), 3953);
+    // A 19-inch 4:3 screen 1280 pixels wide.
+    apply(10, 59, 35000, 0);
+    EXPECT_EQ(h->view.pixelsPerMetreX(), 3315);
+    EXPECT_EQ(h->view.pixelsPerMetreY(), 3315);
+}
+
+// One row: a view, a pixel offset from the window centre, and where that pixel must lie.
+struct ConversionRow {
+    const char* what;
+    double lon, lat, scale, rotation;
+    int dx, dy;            // pixel offset from the centre (x right, y down)
+    double bearingDeg;     // expected bearing from the centre to the pixel's position
+};
+
+class Conversions : public GeometryView, public ::testing::WithParamInterface<ConversionRow> {};
+
+// A screen metre shows `scale` metres of ground at the view centre, in the direction the
+// rotation puts there, and every pixel converts back to itself.
+TEST_P(Conversions, ScaleBearingAndRoundTrip)
+{
+    const ConversionRow& r = GetParam();
+    apply(r.lon, r.lat, r.scale, r.rotation);
+    const GeoPoint centre = geo(640, 512);
+    EXPECT_NEAR(nrm2deg(centre.lat), r.lat, 1e-6) << r.what;
+    EXPECT_NEAR(nrm2deg(int32_t(uint32_t(centre.lon) - uint32_t(toGeoPoint(r.lon, 0).lon))), 0, 1e-6) << r.what;
+
+    const GeoPoint p = geo(640 + r.dx, 512 + r.dy);
+    double nm = 0, bearing = 0;
+    ASSERT_EQ(ce::geo::InvPosComputation(centre, p, &nm, &bearing), 0);
+    const double pixels = std::hypot(r.dx, r.dy);
+    const double expectedMetres = pixels / h->view.pixelsPerMetreX() * r.scale;
+    EXPECT_NEAR(nm * 1852.0, expectedMetres, expectedMetres * 0.01) << r.what;
+    double b = ce::geo::rad2deg(bearing);
+    if (b < 0) b += 360;
+    EXPECT_NEAR(std::remainder(b - r.bearingDeg, 360.0), 0, 0.5) << r.what;
+
+    for (QPoint pixel : {QPoint(0, 0), QPoint(1279, 0), QPoint(0, 1023), QPoint(1279, 1023), QPoint(640 + r.dx, 512 + r.dy),
+                         QPoint(17, 901)}) {
+        QPoint back;
+        ASSERT_TRUE(h->view.GeoToScreen(geo(pixel.x(), pixel.y()), back));
+        EXPECT_LE((back - pixel).manhattanLength(), 0) << r.what << " pixel " << pixel.x() << "," << pixel.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conversions,
+    ::testing::Values(ConversionRow{"Oslofjord east", 10.6436, 59.0951, 35000, 0, 400, 0, 90},
+                      ConversionRow{"Oslofjord north", 10.6436, 59.0951, 35000, 0, 0, -400, 0},
+                      ConversionRow{"equator", 0, 0, 50000, 0, -300, 0, 270},
+                      ConversionRow{"Chesapeake Bay", -76.33, 38.75, 20000, 0, 300, 300, 135},
+                      ConversionRow{"course up 90", 10.6436, 59.0951, 35000, 90, 0, -400, 90},
+                      ConversionRow{"course up 225", -76.33, 38.75, 12000, 225, 0, -300, 225},
+                      ConversionRow{"east across 180", 179.99, -17.0, 50000, 0, 500, 0, 90},
+                      ConversionRow{"west across 180", -179.99, 52.0, 50000, 0, -500, 0, 270},
+                      ConversionRow{"far north", 20.0, 80.5, 10000, 0, 300, 0, 90},
+                      ConversionRow{"far south", 166.0, -78.0, 10000, 0, 0, 300, 180}));
+
+TEST_F(GeometryView, PositionsAcrossThe180thMeridianLieBesideEachOther)
+{
+    apply(179.995, 10, 20000, 0);
+    const GeoPoint east = geo(1000, 512);
+    EXPECT_LT(nrm2deg(east.lon), -179.9);  // past 180 the longitudes run on from -180
+    QPoint a, b;
+    ASSERT_TRUE(h->view.GeoToScreen(toGeoPoint(179.99, 10), a));
+    ASSERT_TRUE(h->view.GeoToScreen(toGeoPoint(-179.99, 10), b));
+    EXPECT_LT(a.x(), 640);
+    EXPECT_GT(b.x(), 640);
+    EXPECT_NEAR(b.x() - a.x(), ce::geo::deg2rad(0.02) * ce::kEarthRadiusMetres * std::cos(ce::geo::deg2rad(10)) / 20000 * h->view.pixelsPerMetreX(), 2);
+    GeoRect r{};
+    ASSERT_TRUE(h->view.GetViewRect(r));
+    EXPECT_GT(r.west, r.east);  // the visible rectangle crosses 180 degrees
+    EXPECT_TRUE(h->view.IsPointVisible(toGeoPoint(-179.995, 10)));
+    EXPECT_TRUE(h->view.IsPointVisible(toGeoPoint(179.995, 10)));
+    EXPECT_FALSE(h->view.IsPointVisible(toGeoPoint(0, 10)));
+}
+
+TEST_F(GeometryView, ScaleClampsAndDrawScaleLimits)
+{
+    apply(10, 59, 35000, 0);
+    MapView& v = h->view;
+    struct Row {
+        double request;
+        bool extended;
+        int32_t scale;
+        uint32_t limit;
+    };
+    // Below the smallest scale the view shows 1:25; the draw-scale limit caps at 7200002
+    // with the extended limit and 20000000 without.
+    for (const Row& r : {Row{0.5, false, 25, 0}, Row{35000.7, false, 35000, 0}, Row{10000000, true, 0, 7200002},
+                         Row{10000000, false, 0, 0}, Row{3e7, false, 0, 20000000}}) {
+        v.SetExtendedScaleLimit(r.extended);
+        ASSERT_TRUE(v.SetScale(r.request, 0));
+        if (r.scale) {
+            EXPECT_EQ(v.scale(), r.scale) << r.request;
+        }
+        EXPECT_EQ(v.drawScaleLimit(), r.limit) << r.request << (r.extended ? " extended" : "");
+        v.SetScale(35000, 0);
+    }
+}
+
+TEST_F(GeometryView, WholeWorldScaleIsCutToTheEquatorOnTheScreen)
+{
+    startOn(QSize(1200, 1000));
+    apply(10, 59, 35000, 0);
+    h->view.SetPixelDensity(3953, 3953);
+    ASSERT_TRUE(h->view.SetScale(300000000, 0));
+    EXPECT_EQ(h->view.scale(), 158416540);  // 40075016.68557849 x 3953 / 1000
+    EXPECT_EQ(h->view.center().lat, 0);
+}
+
+TEST_F(GeometryView, RotationCentreAndLatitudeLimit)
+{
+    apply(10, 59, 35000, 0);
+    MapView& v = h->view;
+    EXPECT_TRUE(v.SetRotation(-90));
+    EXPECT_DOUBLE_EQ(v.rotation(), 270);
+    EXPECT_FALSE(v.SetRotation(360));
+    EXPECT_DOUBLE_EQ(v.rotation(), 270);
+    EXPECT_FALSE(v.SetCenter(v.center()));  // unchanged: no redraw
+
+    ce::ViewLimits limits;
+    limits.latitudeLimit = ce::kLatitude85;
+    v.SetLimits(limits);
+    v.SetRotation(0);
+    ASSERT_TRUE(v.SetCenter(toGeoPoint(10, 89)));
+    EXPECT_LE(v.center().lat, ce::kLatitude85);
+    GeoRect r{};
+    ASSERT_TRUE(v.GetViewRect(r));
+    EXPECT_LE(r.north, ce::kLatitude85 + 2);  // the view's top edge stays at 85 degrees
+    EXPECT_GT(nrm2deg(v.center().lat), 84.9);
+}
+
+TEST_F(GeometryView, AScreenOfNoSizeIsRefused)
+{
+    apply(10, 59, 35000, 0);
+    EXPECT_FALSE(h->view.SetScreenSize(0, 0, 0, 1280, 1024));
+    EXPECT_FALSE(h->view.SetScreenSize(19, 4, 3, 0, 0));
+    EXPECT_EQ(h->view.pixelsPerMetreX(), 3315);
+    ViewHarness other;
+    TMapViewInitialValues broken = defaultInitialValues();
+    broken.screenDiagonal = 0;
+    broken.aspectWidth = 0;
+    ASSERT_TRUE(other.view.Init(&other.window, kMainView, &broken));
+    EXPECT_EQ(other.view.pixelsPerMetreX(), 3953);  // the screen's own density stays
+}
+
+TEST_F(GeometryView, ConversionsWithoutOutputsOrWindow)
+{
+    int32_t lat = 0, lon = 0;
+    EXPECT_EQ(h->view.ScreenToGeoCoords(0, 0, nullptr, &lon), korvan::win::E_POINTER);
+    int x = 5;
+    EXPECT_EQ(h->view.GeoToScreenCoords(0, 0, &x, nullptr), korvan::win::E_POINTER);
+    EXPECT_EQ(x, 0);
+    MapView bare;
+    EXPECT_EQ(bare.ScreenToGeoCoords(0, 0, &lat, &lon), korvan::win::E_NOINTERFACE);
+    EXPECT_FALSE(bare.SetScale(1000, 0));  // not ready
+    EXPECT_EQ(bare.GetScale(), 0.0);
+}
+
+TEST_F(GeometryView, ZoomToSegmentFitsBothEnds)
+{
+    apply(10, 59, 35000, 0);
+    ASSERT_EQ(h->view.ZoomToSegment(59.0, 10.0, 59.2, 10.4, true), 0);
+    h->view.ApplyViewState([&] {
+        TMapViewInitialValues v = defaultInitialValues();
+        v.centre = h->view.center();
+        v.scale = h->view.scale();
+        v.screenWidth = 1280;
+        return v;
+    }());
+    QPoint a, b;
+    ASSERT_TRUE(h->view.GeoToScreen(toGeoPoint(10.0, 59.0), a));
+    ASSERT_TRUE(h->view.GeoToScreen(toGeoPoint(10.4, 59.2), b));
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_TRUE(screen.contains(a) && screen.contains(b));
+    EXPECT_GT(std::abs(b.x() - a.x()), 300);  // fills a good part of the window
+    // Equal points already on the screen change nothing.
+    const GeoPoint before = h->view.center();
+    EXPECT_EQ(h->view.ZoomToSegment(59.1, 10.2, 59.1, 10.2, false), 0);
+    EXPECT_EQ(h->view.center(), before);
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test

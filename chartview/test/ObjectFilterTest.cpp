@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "chartview/ObjectFilter.h"
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+using korvan::win::Variant;
+
+class FilterCallback : public ::testing::Test {
+protected:
+    ce::ChartObject object(int32_t classCode, int32_t primitive, std::vector<ce::AttributeValue> attributes = {})
+    {
+        ce::ObjectRecord o;
+        o.id = ce::makeObjectId(550, next++, 1, "XX000001");
+        o.classCode = classCode;
+        o.primitive = primitive;
+        o.attributes = std::move(attributes);
+        return ce::ChartObject(db, o);
+    }
+    int32_t answer(const ObjectFilterSettings& s, const ce::ChartObject& o, bool stopped = false)
+    {
+        int32_t result = kUntouched;
+        EXPECT_EQ(FilterObject(s, stopped, &o, result, count), 0);
+        return result;
+    }
+    static constexpr int32_t kUntouched = 7;
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<ce::Database> db = ce::Database::open(home / "charts" / "x", true, "x");
+    std::atomic<int32_t> count{0};
+    uint32_t next = 1;
+};
+
+TEST_F(FilterCallback, ClassFilterKeepsLinesAndAreasOfDams)
+{
+    ObjectFilterSettings s;
+    EXPECT_EQ(answer(s, object(38, 1)), kUntouched);  // no filter: the engine's default stands
+    EXPECT_EQ(answer(s, object(38, 1), true), ce::kFilterStop);
+    s.classFilterActive = true;
+    s.classFilter.classes = {{38, -1}, {75, -1}, {42, 1}};
+    EXPECT_EQ(answer(s, object(38, 1)), ce::kFilterHide);
+    EXPECT_EQ(answer(s, object(38, 2)), ce::kFilterShow);
+    EXPECT_EQ(answer(s, object(38, 3)), ce::kFilterShow);
+    EXPECT_EQ(answer(s, object(75, 1)), ce::kFilterHide);
+    EXPECT_EQ(answer(s, object(42, 3)), ce::kFilterShow);
+    EXPECT_EQ(answer(s, object(43, 3)), kUntouched);
+    int32_t r = 0;
+    EXPECT_EQ(FilterObject(s, false, nullptr, r, count), korvan::win::E_INVALIDARG);
+}
+
+TEST_F(FilterCallback, DatedObjectsWithinTheWindowAndOfShownTypes)
+{
+    const double today = korvan::win::OleDateFromTime(std::chrono::system_clock::now());
+    ObjectFilterSettings s;
+    s.dateFilterOn = true;
+    s.dateFrom = today - 84;
+    s.dateTo = today + 1;
+    auto dated = [&](double date, int32_t type) {
+        int32_t result = ce::kFilterShow;
+        const auto o = object(kClassDatedObject, 1, {{86, Variant(date)}, {58603, Variant(type)}});
+        FilterObject(s, false, &o, result, count);
+        return result;
+    };
+    EXPECT_EQ(dated(today - 85, 1), ce::kFilterHide);
+    EXPECT_EQ(dated(today, 1), ce::kFilterShow);
+    EXPECT_EQ(dated(today, 9), ce::kFilterHide);
+    s.typeShown[2] = false;
+    EXPECT_EQ(dated(today, 3), ce::kFilterHide);
+    EXPECT_EQ(count.load(), 1);  // the one shown
+}
+
+TEST(ObjectClassFilter, HiddenLightsAreNeitherFoundNorCollected)
+{
+    auto db = noaaDatabase();
+    if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    ViewHarness h;
+    h.start(db, firstCellCentre(*db), 30000);
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<GeoPoint> positions;
+    ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));
+    ASSERT_FALSE(lights.empty());
+    TMapObjectClassFilter filter;
+    filter.classes[75] = -1;
+    h.view.SetObjectClassFilter(&filter);
+    EXPECT_TRUE(h.view.classFilterActive());
+    ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));
+    EXPECT_TRUE(lights.empty());
+    ASSERT_TRUE(h.waitForScene());
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test

@@ -1,0 +1,158 @@
+#include "outside/chartengine/draw/ChartTexts.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "outside/chartengine/draw/LightText.h"
+#include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+
+namespace ce {
+
+namespace {
+
+constexpr int32_t kAllTextGroups = 0xFFF;
+constexpr int32_t kAttrVerclr = 181;
+constexpr int kTextPixels = 11;
+constexpr double kPointOffset = 8.0;  // text beside a point symbol, pixels
+
+struct TextClasses {
+    int32_t lights = classCodeOf("LIGHTS");
+    int32_t soundings = classCodeOf("SOUNDG");
+    int32_t bridge = classCodeOf("BRIDGE");
+    std::vector<int32_t> geographic;
+    TextClasses()
+    {
+        for (const char* a : {"SEAARE", "LNDRGN", "LNDARE", "BUAARE", "RIVERS", "LAKARE", "CANALS", "ADMARE"})
+            if (const int32_t code = classCodeOf(a); code >= 0) geographic.push_back(code);
+    }
+    bool isGeographic(int32_t code) const { return std::find(geographic.begin(), geographic.end(), code) != geographic.end(); }
+};
+
+const TextClasses& textClasses()
+{
+    static const TextClasses classes;
+    return classes;
+}
+
+std::string textAttribute(const ChartObject& object, int32_t code)
+{
+    for (const AttributeValue& a : object.record().attributes)
+        if (a.code == code)
+            if (const auto* t = a.value.Get<std::string>()) return *t;
+    return {};
+}
+
+// Where a text of the object is anchored: a point itself, the middle of an area's outline box,
+// the middle point of a line.
+bool anchorOf(const ChartObject& object, const DrawContext& ctx, QPointF& out, bool& isPoint)
+{
+    std::vector<uint8_t> metrics;
+    ObjectGeometry g;
+    if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g)) return false;
+    isPoint = g.kind == kGeomPoint;
+    if (g.kind == kGeomPoint) {
+        out = ctx.toDevice(g.point);
+        return true;
+    }
+    if (g.kind == kGeomArea && !g.faces.empty() && !g.faces.front().empty()) {
+        QRectF box;
+        for (const GeoChain& ring : g.faces.front())
+            for (const GeoPoint& p : ring) {
+                const QPointF d = ctx.toDevice(p);
+                box = box.isNull() ? QRectF(d, QSizeF(0.01, 0.01)) : box.united(QRectF(d, QSizeF(0.01, 0.01)));
+            }
+        out = box.center();
+        return !box.isNull();
+    }
+    if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
+        const GeoChain& e = g.edges.front();
+        out = ctx.toDevice(e[e.size() / 2]);
+        return true;
+    }
+    return false;
+}
+
+class TextPlacer {
+public:
+    TextPlacer(QPainter& dc, QColor colour) : dc_(dc)
+    {
+        plain_.setFamily(QStringLiteral("DejaVu Sans"));
+        plain_.setPixelSize(kTextPixels);
+        italic_ = plain_;
+        italic_.setItalic(true);
+        dc_.setPen(colour);
+    }
+    // Draws the text with its box's left middle (beside) or centre at `at`, unless it would
+    // overlap a text already drawn or fall outside the clip.
+    void place(const QString& text, QPointF at, bool beside, bool italic, const QRegion& clip)
+    {
+        if (text.isEmpty()) return;
+        const QFont& font = italic ? italic_ : plain_;
+        const QFontMetricsF m(font);
+        const QSizeF size(m.horizontalAdvance(text), m.height());
+        const QPointF topLeft = beside ? QPointF(at.x() + kPointOffset, at.y() - size.height() / 2)
+                                       : QPointF(at.x() - size.width() / 2, at.y() - size.height() / 2);
+        const QRectF box(topLeft, size);
+        if (!clip.contains(box.center().toPoint())) return;
+        for (const QRectF& r : placed_)
+            if (r.intersects(box)) return;
+        placed_.push_back(box.adjusted(-2, -1, 2, 1));
+        dc_.setFont(font);
+        dc_.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+    }
+
+private:
+    QPainter& dc_;
+    QFont plain_, italic_;
+    std::vector<QRectF> placed_;
+};
+
+}  // namespace
+
+void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,
+                    const std::vector<QColor>& colours, const PropertyTable& properties)
+{
+    const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
+    if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
+    const TextClasses& classes = textClasses();
+    dc.save();
+    dc.setClipping(false);
+    TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
+    // Larger-scale data sets first, so that their texts win the places.
+    for (size_t n = scene.items.size(); n-- > 0;) {
+        const SceneItem& item = scene.items[n];
+        if (item.dataSet >= clip.size() || clip[item.dataSet].isEmpty()) continue;
+        const ChartObject& object = *item.object;
+        const int32_t code = object.classCode();
+        if (code == classes.soundings) continue;
+        QString text;
+        bool italic = false;
+        if (code == classes.lights) {
+            if (!(flags & kTextLightDescription)) continue;
+            const LightAttributes a = lightAttributesOf(object);
+            if (a.character == kLightFloodCharacter) continue;
+            text = QString::fromStdString(lightDescription(a.character, a.group, a.period, a.height, a.range, a.flags));
+        } else if (code == classes.bridge) {
+            if (!(flags & kTextImportant)) continue;
+            const double clearance = numberAttribute(object, kAttrVerclr);
+            if (std::isnan(clearance)) continue;
+            text = QStringLiteral("clr %1").arg(clearance, 0, 'g', 4);
+        } else {
+            const std::string name = textAttribute(object, kAttrObjnam);
+            if (name.empty()) continue;
+            italic = classes.isGeographic(code);
+            if (!(flags & (italic ? kTextGeographicNames : kTextPositionNames))) continue;
+            text = QString::fromStdString(name);
+        }
+        QPointF at;
+        bool isPoint = false;
+        if (!anchorOf(object, ctx, at, isPoint)) continue;
+        placer.place(text.trimmed(), at, isPoint, italic, clip[item.dataSet]);
+    }
+    dc.restore();
+}
+
+}  // namespace ce

@@ -1,0 +1,31 @@
+#pragma once
+// The chart texts of a played scene, by S-52 text group: names for position reporting,
+// geographic names, light descriptions and important text (vertical clearances). Each group is
+// switched by its bit of view property 131 (the text flags of the viewing-group tree); without
+// that property every group is drawn. A text that would overlap one already drawn is left out,
+// and each text stays inside the screen part its data set was drawn in.
+
+#include <QColor>
+#include <QRegion>
+#include <vector>
+
+#include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/Scene.h"
+
+namespace ce {
+
+inline constexpr int32_t kPropTextFlags = 131;
+
+enum TextGroupFlag : int32_t {
+    kTextImportant = 0x2,         // 1100 "Important text"
+    kTextPositionNames = 0x4,     // 1211 "Name for position reporting"
+    kTextLightDescription = 0x10, // 1220 "Light description"
+    kTextGeographicNames = 0x80,  // 1212 "Geographic name"
+};
+
+// Draws the texts of the resolved scene; `clip` holds each data set's screen region (device
+// pixels), `colours` the colour table of the scheme.
+void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,
+                    const std::vector<QColor>& colours, const PropertyTable& properties);
+
+}  // namespace ce
