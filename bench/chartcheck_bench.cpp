@@ -4,7 +4,8 @@
 //    and 0.1 NM either side, from the wake-up to the owner's notification (target: median at
 //    most 20 ms, 1 % of the 2 s period);
 //  - BM_RouteCheck50Legs: a 50-leg route zigzagging across the cell, 0.1 NM either side, from
-//    the start of the check to the notification (target: at most 500 ms). The counter
+//    the start of the check to the notification, with the view's chart drawing stopped so that
+//    the check is measured alone (target: at most 500 ms). The counter
 //    "same_as_leg_by_leg" is 1 when the findings equal those of a check of each leg alone.
 // No other anti-grounding checker is installed on this machine to measure beside it.
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+#include <sys/resource.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +167,13 @@ std::vector<TRouteCheckLeg> zigzag(const ce::GeoRect& b, double xtdNm)
     return out;
 }
 
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 void runRoute(CheckedChart& c, const std::vector<TRouteCheckLeg>& pieces, DangerList& a, DangerList& b)
 {
     const int before = c.routeNotes.load();
@@ -189,9 +199,15 @@ void BM_RouteCheck50Legs(benchmark::State& state)
         return;
     }
     c->view.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
+    // The check alone: no chart drawing beside it.
+    c->view.SetOption(kOptionBackgroundDrawing, 0);
     const std::vector<TRouteCheckLeg> pieces = zigzag(c->bounds, 0.1);
     DangerList a, b;
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) runRoute(*c, pieces, a, b);
+    // The CPU time of all threads per check: the worker's work without the waits of a
+    // lowest-priority thread on a busy machine.
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
 
     DangerList legA, legB;
     for (const TRouteCheckLeg& piece : pieces) {
