@@ -399,6 +399,7 @@ private:
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
+    void paintRouteFindings(QPainter& dc) const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
     struct DrawRequest {

@@ -1,4 +1,6 @@
 // The view's side of the own-ship danger check and the route check.
+#include <QPainter>
+
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
 #include "chartview/RouteCheck.h"
@@ -37,6 +39,21 @@ bool MapView::dangerCheckRunning() const { return dangerWorker_->running(); }
 void MapView::NotifyOwner(int32_t code, int32_t countA, int32_t countB)
 {
     if (logCallback_) logCallback_(code, countA, this, countB, std::string());
+}
+
+void MapView::paintRouteFindings(QPainter& dc) const
+{
+    const int32_t flags = routeHighlightFlags_;
+    if (flags == 0 || drawInProgress_) return;
+    for (const RouteFindingMap& map : routeCheck_->ShownFindings())
+        for (const auto& [leg, parts] : map)
+            for (const auto& [part, set] : parts) {
+                // Pieces whose check failed, and pieces too small to see at this scale, are not
+                // highlighted.
+                if (!set || set->checkFailure || MeasureDangerHighlight(*set) <= 0) continue;
+                DrawDangerOutline(*set, true, dc, uint32_t(flags));
+                DrawDangerOutline(*set, false, dc, uint32_t(flags));
+            }
 }
 
 void MapView::ClearRouteCheckLegs() { routeCheck_->ClearRouteCheckLegs(); }

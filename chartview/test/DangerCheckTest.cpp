@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
@@ -262,6 +263,30 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
     DangerList a2, b2;
     EXPECT_EQ(h.view.TakeRouteCheckResults(&a2, &b2), 0);
     EXPECT_TRUE(a2.empty() && b2.empty());
+}
+
+TEST_F(RouteCheckTest, FindingsOfTheShownRouteAreHighlightedOnTheChart)
+{
+    MapView& v = h.view;
+    ASSERT_TRUE(h.waitForScene());
+    auto painted = [&] {
+        QImage image(h.window.size(), QImage::Format_ARGB32);
+        QPainter p(&image);
+        v.Paint(&p);
+        return image;
+    };
+    const QImage plain = painted();
+    DangerList a, b;
+    check(routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05), a, b);
+    ASSERT_TRUE(h.waitForScene());
+    const QImage highlighted = painted();
+    EXPECT_NE(plain, highlighted);
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        highlighted.save(QString::fromStdString((std::filesystem::path(dir) / "review" / "route-check-highlight.png").string()));
+    }
+    v.SetRouteHighlightFlags(0);  // what the check does above 5000 records
+    EXPECT_EQ(painted(), plain);
 }
 
 TEST_F(RouteCheckTest, WholeRouteMatchesTheLegByLegCheck)
