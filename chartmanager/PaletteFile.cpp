@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/win/IniFile.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
 
@@ -21,7 +22,7 @@ int32_t wholeOrMinusOne(std::string_view s)
 
 }  // namespace
 
-uint32_t ParsePaletteEntry(std::string_view entry)
+uint32_t ParsePaletteEntry(std::string_view entry, bool* malformed)
 {
     std::string head(entry.substr(0, 4));
     for (char& c : head) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -39,13 +40,17 @@ uint32_t ParsePaletteEntry(std::string_view entry)
                 body.remove_prefix(cut + 1);
             }
         }
-        if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) return 0;
+        if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) {
+            if (malformed) *malformed = true;
+            return 0;
+        }
         return uint32_t(parts[0]) | uint32_t(parts[1]) << 8 | uint32_t(parts[2]) << 16;
     }
     while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.front()))) entry.remove_prefix(1);
     if (entry.size() >= 2 && entry[0] == '0' && (entry[1] == 'x' || entry[1] == 'X')) entry.remove_prefix(2);
     uint32_t v = 0;
-    std::from_chars(entry.data(), entry.data() + entry.size(), v, 16);
+    const auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), v, 16);
+    if (malformed && (ec != std::errc() || end != entry.data() + entry.size())) *malformed = true;
     return v;
 }
 
@@ -59,12 +64,16 @@ int32_t ReadPaletteFile(int32_t scheme, std::string_view section, std::vector<ta
     const std::string value = ini.ReadString(section, kSchemeKeys[size_t(scheme)], "");
     if (value.empty()) return 0;
     std::string_view rest = value;
+    bool malformed = false;
     while (!rest.empty()) {
         const size_t cut = rest.find(';');
         const std::string_view entry = rest.substr(0, cut);
-        if (!entry.empty()) colours.emplace_back(ParsePaletteEntry(entry), 0);
+        if (!entry.empty()) colours.emplace_back(ParsePaletteEntry(entry, &malformed), 0);
         rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
     }
+    if (malformed)
+        korvan::win::LogError("ReadPaletteFile", file.string() + " [" + std::string(section) + "] " +
+                                                     kSchemeKeys[size_t(scheme)] + ": malformed colours read as given");
     return int32_t(colours.size());
 }
 

@@ -29,8 +29,9 @@ using tagCMColorEntry = std::pair<uint32_t, uint32_t>;
 int32_t ReadPaletteFile(int32_t scheme, std::string_view section, std::vector<tagCMColorEntry>& colours,
                         int32_t& startIndex, const std::filesystem::path& file);
 
-// One entry of a colour list as a colour value.
-uint32_t ParsePaletteEntry(std::string_view entry);
+// One entry of a colour list as a colour value; `malformed` (when given) is set for an entry
+// that is not wholly a colour.
+uint32_t ParsePaletteEntry(std::string_view entry, bool* malformed = nullptr);
 
 // "RGB(r,g,b);" for each colour, red the low byte.
 std::string FormatColourList(const std::vector<uint32_t>& colours);
