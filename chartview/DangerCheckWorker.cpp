@@ -146,6 +146,7 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
     ZoneDangerObjects set;
     set.bounds = ce::kWorldRect;
     bool searched = false, withdrawn = false;
+    std::optional<std::pair<size_t, size_t>> counts;  // told to the owner after the lock
     const DangerCheckInputs in = view_.DangerCheckInput();
     {
         std::lock_guard g(listLock_);
@@ -183,17 +184,19 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
             }
             RequestRedraw();
             lastTotal_ = listA_.size() + listB_.size();
-            Notify(listA_.size(), listB_.size());
+            counts = std::pair(listA_.size(), listB_.size());
         } else if (!in.ownShip && lastTotal_ > 0) {
             withdrawn = true;
             lastTotal_ = 0;
             listA_.clear();
             listB_.clear();
             RequestRedraw();
-            Notify(0, 0);
+            counts = std::pair(size_t(0), size_t(0));
         }
         navigation.reset();
     }
+    // The owner may take the lists from inside its callback.
+    if (counts) Notify(counts->first, counts->second);
     Publish(set, searched, withdrawn);
 }
 
