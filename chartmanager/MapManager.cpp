@@ -1,0 +1,227 @@
+#include "chartmanager/MapManager.h"
+
+#include "chartmanager/ColorCalibrator.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/Paths.h"
+#include "platform/win/RegistryStore.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::chartmanager {
+
+using korvan::win::HRESULT;
+
+namespace {
+
+constexpr int32_t kOptionBackgroundDrawing = 11, kOptionDangerWorker = 7;
+constexpr HRESULT kInvalidArgument = korvan::win::E_INVALIDARG;
+
+std::string hklmString(const char* key, const char* value)
+{
+    using namespace korvan::win;
+    HKEY h{};
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, key, KEY_READ, &h) != ERROR_SUCCESS) return {};
+    RegValue v;
+    std::string out;
+    if (RegQueryValueEx(h, value, &v) == ERROR_SUCCESS) out = v.text;
+    RegCloseKey(h);
+    return out;
+}
+
+}  // namespace
+
+MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color") {}
+
+MapManager::~MapManager() { UnInit(); }
+
+void MapManager::log(const char* where, const std::string& text, int32_t value) const
+{
+    const std::string line = std::string("<MapManager::") + where + "> " + text;
+    korvan::win::Trace(std::string("MapManager::") + where, text);
+    if (ownerCallback_) ownerCallback_(0, value, nullptr, 0, line);
+}
+
+int32_t MapManager::ReadEngineRegistry()
+{
+    try {
+        if (hklmString(ce::kEngineEnumKey, "KeyPath").empty() || hklmString(ce::kEngineEnumKey, "SystemID").empty()) return 1;
+        const ce::EngineInstall install;
+        int32_t count = 0, index = -1;
+        const bool some = install.count(count) >= 0 && count > 0;
+        const bool hasDefault = install.defaultIndex(index) >= 0 && index >= 0;
+        return !some ? 2 : !hasDefault ? 3 : 0;
+    } catch (const std::exception& e) {
+        log("ReadEngineRegistry", e.what());
+        return 1;
+    }
+}
+
+bool MapManager::Init(const std::string& database)
+{
+    log("Init", "Starting");
+    try {
+        if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
+        s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
+        paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+        initialised_ = true;
+        log("Init", "Completed successfully");
+        return true;
+    } catch (const std::exception& e) {
+        log("Init", "Exception, starting Uninit.");
+        korvan::win::LogError("MapManager::Init", e.what());
+        UnInit();
+        return false;
+    }
+}
+
+void MapManager::UnInit()
+{
+    log("UnInit", "Starting");
+    initialised_ = false;
+    views_.clear();
+    databases_.clear();
+    s52Library_.reset();
+    paperLibrary_.reset();
+    log("UnInit", "Completed");
+}
+
+bool MapManager::AddBase(const std::string& name)
+{
+    for (const TMapGeoDatabase& db : databases_)
+        if (db.name == name) return true;
+    const ce::EngineInstall install;
+    std::shared_ptr<ce::Database> database;
+    if (install.open(name, database) < 0 || !database) {
+        log("AddBase", "cannot open " + name, 1);
+        return false;
+    }
+    databases_.push_back({name.empty() ? database->name() : name, database});
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->AddDatabase({databases_.back().name, {}, database, true, false, {}});
+        view->EndUpdate();
+    }
+    log("AddBase", "opened " + databases_.back().name, 1);
+    return true;
+}
+
+std::string MapManager::GetDatabaseName(int32_t index) const
+{
+    return index >= 0 && index < GetDatabaseCount() ? databases_[size_t(index)].name : std::string();
+}
+
+bool MapManager::AddView(MapView* view, const chartview::TMapViewInitialValues* values)
+{
+    log("AddView", "Attaching MapView to MapManager");
+    if (!view || InitializeView(*view, values) != 0) {
+        log("AddView", "InitializeView failed, view not attached.");
+        return false;
+    }
+    views_.push_back(view);
+    log("AddView", "Completed successfully");
+    return true;
+}
+
+int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewInitialValues* values)
+{
+    struct Step {
+        const char* failure;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Exception (Lock or owner)", [&] {
+             view.BeginUpdate();
+             view.SetMapManager(this);
+         }},
+        {"Exception (Put Presentation)", [&] { view.PutDraw(std::make_shared<ce::Draw>()); }},
+        {"Exception (addDatabases)", [&] { AddDatabasesToView(&view); }},
+        {"Exception (Symbs2View)", [&] {
+             view.PutPresentationLibrary(s52Library_ ? s52Library_ : std::make_shared<ce::PresentationLibrary>("S52"));
+             view.SetPalette(colourScheme_);
+         }},
+        {"Exception (StartBKDraw)", [&] { view.SetOption(kOptionBackgroundDrawing, 1); }},
+        {"Exception (putstate)", [&] { view.ApplyInitialValues(values ? values : &chartview::defaultInitialValues()); }},
+        {"Exception (PutDisplay)", [&] {
+             if (values) view.SetDisplayCategory(values->displayCategory);
+         }},
+    };
+    for (const Step& step : steps) {
+        try {
+            step.run();
+        } catch (const std::exception&) {
+            log("InitializeView", step.failure);
+            return 1;
+        }
+    }
+    view.SetPresentationReady(true);
+    view.EndUpdate();
+    return 0;
+}
+
+int32_t MapManager::AddDatabasesToView(MapView* view)
+{
+    if (!view) return kInvalidArgument;
+    for (const TMapGeoDatabase& db : databases_) view->AddDatabase({db.name, {}, db.database, true, false, {}});
+    return 0;
+}
+
+bool MapManager::RemoveView(int32_t kind)
+{
+    log("RemoveView", "Detaching MapView from MapManager");
+    auto it = std::find_if(views_.begin(), views_.end(), [&](MapView* v) { return v->viewKind() == kind; });
+    if (it == views_.end()) {
+        log("RemoveView", "MapView with specified ID not found, no views detached.");
+        return false;
+    }
+    (*it)->SetOption(kOptionBackgroundDrawing, 0);
+    (*it)->SetOption(kOptionDangerWorker, 0);
+    views_.erase(it);
+    log("RemoveView", "Completed successfully");
+    return true;
+}
+
+void MapManager::RedrawAllViews()
+{
+    for (MapView* view : views_) {
+        if (!view || !view->initialized()) continue;
+        view->BeginUpdate();
+        view->EndUpdate();
+    }
+}
+
+bool MapManager::SwitchPresentation(MapView& view, bool s52)
+{
+    const std::shared_ptr<ce::PresentationLibrary>& library = s52 ? s52Library_ : paperLibrary_;
+    if (!library) return false;
+    view.SetPresentationName(s52 ? "S52" : "C-Map");
+    return view.PutPresentationLibrary(library) >= 0;
+}
+
+void MapManager::SetPresentationSize(int32_t first, int32_t second)
+{
+    presentationSize_ = {first, second};
+    RedrawAllViews();
+}
+
+bool MapManager::SetColourScheme(int32_t scheme, int32_t)
+{
+    if (scheme < 0 || scheme > 4) return false;
+    colourScheme_ = scheme;
+    bool good = true;
+    for (MapView* view : views_)
+        if (view && view->initialized()) good = view->SetPalette(scheme) >= 0 && good;
+    return good;
+}
+
+std::vector<std::pair<int32_t, uint32_t>> MapManager::CalibratedTable(int32_t scheme, int32_t nonS52) const
+{
+    std::vector<tagCALCOLOR> list;
+    if (scheme < 0 || ColorCalibrator::GetCalibratedTable(uint32_t(scheme), &list, nonS52 != 0, colourFolder_) != 0) return {};
+    std::vector<std::pair<int32_t, uint32_t>> out;
+    for (const tagCALCOLOR& c : list) out.emplace_back(c.index, c.colour);
+    return out;
+}
+
+}  // namespace korvan::chartmanager

@@ -1,0 +1,100 @@
+#pragma once
+// The chart engine manager: the program's one owner of its link to the chart engine. It checks
+// the engine installation, opens the chart databases, attaches the chart views and gives them
+// its databases, presentation and colours, and answers the views' requests for presentation,
+// colour scheme and calibrated colours.
+//
+// Diagnostic lines ("<MapManager::Operation> text") go to the owner callback (kind 0) when one
+// is set and always to the trace output.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartview/ChartViewNeeds.h"
+#include "chartview/MapViewTypes.h"
+
+namespace ce {
+class Database;
+class Draw;
+class PresentationLibrary;
+}
+
+namespace korvan::chartmanager {
+
+using chartview::MapView;
+
+// One open chart database.
+struct TMapGeoDatabase {
+    std::string name;
+    std::shared_ptr<ce::Database> database;
+};
+
+// Owner callback: (kind, value, data, value2, text); kind 0 diagnostics, kind 1 progress.
+using MapManagerCallback = std::function<int32_t(uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text)>;
+
+class MapManager : public chartview::MapManagerForView {
+public:
+    MapManager();
+    ~MapManager() override;
+    MapManager(const MapManager&) = delete;
+    MapManager& operator=(const MapManager&) = delete;
+
+    // 0 ready; 1 the engine's registry keys or its database list missing; 2 no database
+    // installed; 3 no default database.
+    int32_t ReadEngineRegistry();
+    bool Init(const std::string& database);
+    void UnInit();
+    bool initialised() const { return initialised_; }
+    void SetOwnerCallback(MapManagerCallback cb) { ownerCallback_ = std::move(cb); }
+
+    // ---- Databases ----
+    // Opens an installed database (empty: the default) and hands it to every attached view.
+    bool AddBase(const std::string& name);
+    int32_t GetDatabaseCount() const { return int32_t(databases_.size()); }
+    std::string GetDatabaseName(int32_t index) const;
+
+    // ---- Views ----
+    bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);
+    int32_t InitializeView(MapView& view, const chartview::TMapViewInitialValues* values);
+    int32_t AddDatabasesToView(MapView* view);
+    bool RemoveView(int32_t kind);
+    void RedrawAllViews();
+    const std::vector<MapView*>& views() const { return views_; }
+
+    // ---- Colours ----
+    int32_t colourScheme() const { return colourScheme_; }
+    // The colour folder of the calibration files (the program folder's "Color").
+    void SetColourFolder(std::filesystem::path folder) { colourFolder_ = std::move(folder); }
+    void SetCalibration(bool on) { calibrationOn_ = on; }
+
+    // ---- What the views ask of their manager ----
+    bool SwitchPresentation(MapView& view, bool s52) override;
+    void SetPresentationSize(int32_t first, int32_t second) override;
+    bool SetColourScheme(int32_t scheme, int32_t flag) override;
+    int32_t RedrawMode() const override { return redrawMode_; }
+    void SetRedrawMode(int32_t mode) override { redrawMode_ = mode; }
+    bool CalibrationOn() const override { return calibrationOn_; }
+    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t scheme, int32_t nonS52) const override;
+
+    std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }
+
+private:
+    void log(const char* where, const std::string& text, int32_t value = 0) const;
+
+    bool initialised_ = false;
+    std::pair<int32_t, int32_t> presentationSize_{4900, 4900};
+    int32_t colourScheme_ = 0;
+    int32_t redrawMode_ = 1;
+    bool calibrationOn_ = false;
+    std::filesystem::path colourFolder_;
+    MapManagerCallback ownerCallback_;
+    std::vector<MapView*> views_;
+    std::vector<TMapGeoDatabase> databases_;
+    std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
+};
+
+}  // namespace korvan::chartmanager

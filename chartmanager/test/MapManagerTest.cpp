@@ -1,0 +1,95 @@
+// The chart manager started on its own, as the main window starts it: the engine installation
+// checked, a chart database of generated cells opened, a chart view attached and drawn.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "tests/TestSupport.h"
+#include "tools/s57gen/TestCells.h"
+
+namespace korvan::chartmanager {
+namespace {
+
+bool waitForScene(MapView& view)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (view.IsSceneCurrent(1) && !view.ShownImage().isNull()) return true;
+        QThread::msleep(2);
+    }
+    return false;
+}
+
+TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
+{
+    test::TempProgramFolder home;
+    MapManager fresh;
+    EXPECT_EQ(fresh.ReadEngineRegistry(), 1);  // no engine installed yet
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    // The generated cells imported into an installed database.
+    s57gen::writeTestCells(home / "cells");
+    {
+        ce::import::CatalogueManager catalogue;
+        ASSERT_EQ(catalogue.selectDatabase("(S57-KV)"), 0);
+        ASSERT_GE(catalogue.importFolder((home / "cells").string()), 0);
+        ASSERT_GE(catalogue.finalize(""), 0);
+    }
+
+    MapManager manager;
+    std::vector<std::string> lines;
+    manager.SetOwnerCallback([&](uint32_t kind, int32_t, void*, int32_t, const std::string& text) {
+        if (kind == 0) lines.push_back(text);
+        return 0;
+    });
+    EXPECT_EQ(manager.ReadEngineRegistry(), 0);
+    ASSERT_TRUE(manager.Init(""));
+    EXPECT_EQ(lines.back(), "<MapManager::Init> Completed successfully");
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    EXPECT_EQ(manager.GetDatabaseName(0), "(S57-KV)");
+    EXPECT_FALSE(manager.AddBase("(S57-none)"));
+
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    MapView view;
+    ASSERT_TRUE(view.Init(&window, chartview::kMainView, nullptr));
+    chartview::TMapViewInitialValues start = chartview::defaultInitialValues();
+    start.centre = ce::geo::toGeoPoint(10.1, 54.05);
+    start.scale = 20000;
+    start.displayCategory = chartview::kCategoryAll;
+    ASSERT_TRUE(manager.AddView(&view, &start));
+    EXPECT_TRUE(view.ready());
+    EXPECT_EQ(view.DatabaseNames(), std::vector<std::string>{"(S57-KV)"});
+    ASSERT_TRUE(waitForScene(view));
+    EXPECT_EQ(view.GetCompilationScaleAt(nullptr), 22000u);  // the harbour cell under the centre
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        view.ShownImage().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "chart-manager-view.png").string()));
+    }
+    // Night colours reach the view through the manager.
+    EXPECT_TRUE(manager.SetColourScheme(ce::kNight, 0));
+    EXPECT_EQ(view.colourScheme(), ce::kNight);
+    EXPECT_FALSE(manager.SetColourScheme(5, 0));
+
+    EXPECT_FALSE(manager.RemoveView(chartview::kOverviewView));
+    EXPECT_TRUE(manager.RemoveView(chartview::kMainView));
+    EXPECT_TRUE(manager.views().empty());
+    manager.UnInit();
+    manager.UnInit();
+    EXPECT_EQ(lines.back(), "<MapManager::UnInit> Completed");
+    view.UnInit();
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
