@@ -1,5 +1,7 @@
 #include "chartmanager/MapManager.h"
 
+#include <fstream>
+
 #include "chartmanager/ColorCalibrator.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/Draw.h"
@@ -112,6 +114,47 @@ std::string MapManager::GetDatabaseName(int32_t index) const
     return index >= 0 && index < GetDatabaseCount() ? databases_[size_t(index)].name : std::string();
 }
 
+bool MapManager::IsDatabaseUpdating(const std::string& name) const
+{
+    const ce::EngineInstall install;
+    int32_t count = 0;
+    if (install.count(count) < 0 || count <= 0) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string installed;
+        if (install.nameAt(i, installed) < 0 || installed != name) continue;
+        std::filesystem::path folder;
+        std::error_code ec;
+        if (install.folderAt(i, folder) < 0 || name.empty() || !std::filesystem::is_directory(folder, ec)) return false;
+        const std::filesystem::path marker = folder / "sorna-updating.dat";
+        if (!std::filesystem::exists(marker, ec)) return false;
+        std::ifstream in(marker, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        if (first == name) return true;
+    }
+    return false;
+}
+
+HRESULT MapManager::RefreshDatabase(const std::string& name)
+{
+    auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+    if (it == databases_.end()) return kInvalidArgument;
+    std::shared_ptr<ce::Database> reopened;
+    if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) it->database = reopened;
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->AddDatabase({it->name, {}, it->database, true, false, {}});
+        view->EndUpdate();
+    }
+    return korvan::win::S_OK;
+}
+
+void MapManager::ClearUpdateNotice(bool, bool& notice, bool& secondNotice) const
+{
+    notice = false;
+    secondNotice = false;
+}
+
 bool MapManager::AddView(MapView* view, const chartview::TMapViewInitialValues* values)
 {
     log("AddView", "Attaching MapView to MapManager");
@@ -202,7 +245,21 @@ bool MapManager::SwitchPresentation(MapView& view, bool s52)
 void MapManager::SetPresentationSize(int32_t first, int32_t second)
 {
     presentationSize_ = {first, second};
-    RedrawAllViews();
+    if (views_.empty()) return;
+    for (MapView* view : views_) {
+        if (!view->initialized()) continue;
+        view->BeginUpdate();
+        view->ReleasePresentation();
+    }
+    // The libraries opened again with the new size.
+    s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
+    paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+    for (MapView* view : views_) {
+        if (!view->initialized()) continue;
+        view->PutPresentationLibrary(s52Library_);
+        view->SetPalette(colourScheme_);
+        view->EndUpdate();
+    }
 }
 
 bool MapManager::SetColourScheme(int32_t scheme, int32_t)

@@ -16,6 +16,7 @@
 
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
+#include "platform/win/Com.h"
 
 namespace ce {
 class Database;
@@ -56,6 +57,13 @@ public:
     bool AddBase(const std::string& name);
     int32_t GetDatabaseCount() const { return int32_t(databases_.size()); }
     std::string GetDatabaseName(int32_t index) const;
+    // Whether the installed database of that name holds the marker file of a running update
+    // ("sorna-updating.dat" whose first line names it).
+    bool IsDatabaseUpdating(const std::string& name) const;
+    // Reopens an open database after an update and gives it to every view again; E_INVALIDARG
+    // when no open database has that name.
+    korvan::win::HRESULT RefreshDatabase(const std::string& name);
+    void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
 
     // ---- Views ----
     bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);

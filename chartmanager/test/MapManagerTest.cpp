@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
+#include <fstream>
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
@@ -81,6 +82,31 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_TRUE(manager.SetColourScheme(ce::kNight, 0));
     EXPECT_EQ(view.colourScheme(), ce::kNight);
     EXPECT_FALSE(manager.SetColourScheme(5, 0));
+
+    // A new presentation size gives the view new presentation libraries.
+    const auto before = view.presentationLibrary();
+    manager.SetPresentationSize(3500, 3500);
+    EXPECT_NE(view.presentationLibrary(), before);
+    EXPECT_TRUE(waitForScene(view));
+
+    // The update marker of the installed database, and the refresh after an update.
+    const ce::EngineInstall install;
+    int32_t count = 0;
+    ASSERT_GE(install.count(count), 0);
+    std::filesystem::path folder;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (install.nameAt(i, name) >= 0 && name == "(S57-KV)") install.folderAt(i, folder);
+    }
+    ASSERT_FALSE(folder.empty());
+    EXPECT_FALSE(manager.IsDatabaseUpdating("(S57-KV)"));
+    std::ofstream(folder / "sorna-updating.dat") << "(S57-other)\n";
+    EXPECT_FALSE(manager.IsDatabaseUpdating("(S57-KV)"));
+    std::ofstream(folder / "sorna-updating.dat") << "(S57-KV)\nmore";
+    EXPECT_TRUE(manager.IsDatabaseUpdating("(S57-KV)"));
+    EXPECT_EQ(manager.RefreshDatabase("(S57-none)"), korvan::win::E_INVALIDARG);
+    EXPECT_EQ(manager.RefreshDatabase("(S57-KV)"), korvan::win::S_OK);
+    EXPECT_EQ(view.DatabaseNames(), std::vector<std::string>{"(S57-KV)"});
 
     EXPECT_FALSE(manager.RemoveView(chartview::kOverviewView));
     EXPECT_TRUE(manager.RemoveView(chartview::kMainView));
