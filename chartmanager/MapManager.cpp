@@ -1,9 +1,14 @@
 #include "chartmanager/MapManager.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <fstream>
 
+#include "chartmanager/CalibratedPalettes.h"
 #include "chartmanager/ColorCalibrator.h"
+#include "chartmanager/PaletteFile.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -67,6 +72,7 @@ bool MapManager::Init(const std::string& database)
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
         s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
         paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+        WritePaletteFiles();
         initialised_ = true;
         log("Init", "Completed successfully");
         return true;
@@ -83,6 +89,7 @@ void MapManager::UnInit()
     log("UnInit", "Starting");
     initialised_ = false;
     views_.clear();
+    draws_.clear();
     databases_.clear();
     s52Library_.reset();
     paperLibrary_.reset();
@@ -178,11 +185,16 @@ int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewIniti
              view.BeginUpdate();
              view.SetMapManager(this);
          }},
-        {"Exception (Put Presentation)", [&] { view.PutDraw(std::make_shared<ce::Draw>()); }},
+        {"Exception (Put Presentation)", [&] {
+             auto draw = std::make_shared<ce::Draw>();
+             std::erase_if(draws_, [&](const auto& d) { return d.first == &view; });
+             draws_.emplace_back(&view, draw);
+             view.PutDraw(draw);
+         }},
         {"Exception (addDatabases)", [&] { AddDatabasesToView(&view); }},
         {"Exception (Symbs2View)", [&] {
              view.PutPresentationLibrary(s52Library_ ? s52Library_ : std::make_shared<ce::PresentationLibrary>("S52"));
-             view.SetPalette(colourScheme_);
+             SetColourScheme(colourScheme_, 1);
          }},
         {"Exception (StartBKDraw)", [&] { view.SetOption(kOptionBackgroundDrawing, 1); }},
         {"Exception (putstate)", [&] { view.ApplyInitialValues(values ? values : &chartview::defaultInitialValues()); }},
@@ -220,9 +232,17 @@ bool MapManager::RemoveView(int32_t kind)
     }
     (*it)->SetOption(kOptionBackgroundDrawing, 0);
     (*it)->SetOption(kOptionDangerWorker, 0);
+    std::erase_if(draws_, [&](const auto& d) { return d.first == *it; });
     views_.erase(it);
     log("RemoveView", "Completed successfully");
     return true;
+}
+
+std::shared_ptr<ce::Draw> MapManager::drawOf(const MapView* view) const
+{
+    for (const auto& [v, draw] : draws_)
+        if (v == view) return draw;
+    return nullptr;
 }
 
 void MapManager::RedrawAllViews()
@@ -251,25 +271,96 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
         view->BeginUpdate();
         view->ReleasePresentation();
     }
-    // The libraries opened again with the new size.
+    // The libraries opened again with the new size, and their palettes written.
     s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
     paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+    WritePaletteFiles();
     for (MapView* view : views_) {
         if (!view->initialized()) continue;
         view->PutPresentationLibrary(s52Library_);
-        view->SetPalette(colourScheme_);
-        view->EndUpdate();
     }
+    SetColourScheme(colourScheme_, 1);
+    for (MapView* view : views_)
+        if (view->initialized()) view->EndUpdate();
 }
 
 bool MapManager::SetColourScheme(int32_t scheme, int32_t)
 {
     if (scheme < 0 || scheme > 4) return false;
     colourScheme_ = scheme;
+    const std::vector<uint32_t> colours = paletteColours(scheme);
     bool good = true;
-    for (MapView* view : views_)
-        if (view && view->initialized()) good = view->SetPalette(scheme) >= 0 && good;
+    for (auto& [view, draw] : draws_) {
+        if (!view->initialized()) continue;
+        view->BeginUpdate();
+        good = view->SetPalette(scheme) >= 0 && good;
+        draw->setColours(colours);
+        view->EndUpdate();
+    }
     return good;
+}
+
+std::vector<uint32_t> MapManager::paletteColours(int32_t scheme) const
+{
+    // The engine's colours, replaced by those of the palette file where it gives them.
+    std::vector<uint32_t> colours = ce::colourTable(scheme);
+    std::vector<tagCMColorEntry> read;
+    int32_t start = 0;
+    const std::filesystem::path file = colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal");
+    ReadPaletteFile(scheme, "S52", read, start, file);
+    for (size_t i = 0; i < read.size() && i < colours.size(); ++i) {
+        uint32_t c = read[i].first & 0xFFFFFF;
+        // Pure white and pure black are kept apart from the screen's own white and black.
+        if (c == 0xFFFFFF) c = 0xE0E0E0;
+        if (c == 0) c = 0x010101;
+        colours[i] = c;
+    }
+    return colours;
+}
+
+void MapManager::SetPaletteMode(bool own)
+{
+    if (own == ownPaletteMode_) return;
+    ownPaletteMode_ = own;
+    if (initialised_) SetColourScheme(colourScheme_, 1);
+}
+
+void MapManager::SetBrightness(bool enabled, bool applyNow, float level)
+{
+    const bool changed = enabled != brightnessEnabled_;
+    brightnessEnabled_ = enabled;
+    brightnessLevel_ = level;
+    if (applyNow && changed) SetPresentationSize(presentationSize_.first, presentationSize_.second);
+}
+
+void MapManager::WritePaletteFiles()
+{
+    std::vector<TMapSymbolization> presentations;
+    if (s52Library_) presentations.push_back({s52Library_, "S52", ""});
+    if (paperLibrary_) presentations.push_back({paperLibrary_, "C-Map", ""});
+    const HRESULT standard = WriteCalibratedPalettes({colourFolder_ / "Standard.pal", colourFolder_, &presentations, false, false, 0});
+    const HRESULT own = WriteCalibratedPalettes(
+        {colourFolder_ / "KORVAN.pal", colourFolder_, &presentations, true, brightnessEnabled_, brightnessLevel_});
+    if (standard < 0 || own < 0) log("WritePaletteFiles", "the palette files could not be written; the engine's colours are used");
+}
+
+bool MapManager::GetWindowColours(int32_t scheme, std::vector<uint32_t>& colours, bool s52) const
+{
+    colours.resize(20, 0);
+    std::vector<tagCALCOLOR> table;
+    if (scheme < 0 || ColorCalibrator::GetCalibratedTable(uint32_t(scheme), &table, !s52, colourFolder_) != 0 || table.empty()) {
+        colours.clear();
+        return false;
+    }
+    const QPalette palette = QGuiApplication::palette();
+    auto ref = [](const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; };
+    const uint32_t text = ref(palette.color(QPalette::WindowText)), window = ref(palette.color(QPalette::Base)),
+                   face = ref(palette.color(QPalette::Button)), shadow = ref(palette.color(QPalette::Dark));
+    std::fill(colours.begin(), colours.end(), text);
+    colours[15] = colours[19] = window;
+    colours[7] = colours[18] = face;
+    colours[8] = colours[17] = shadow;
+    return true;
 }
 
 std::vector<std::pair<int32_t, uint32_t>> MapManager::CalibratedTable(int32_t scheme, int32_t nonS52) const

@@ -72,9 +72,22 @@ public:
     bool RemoveView(int32_t kind);
     void RedrawAllViews();
     const std::vector<MapView*>& views() const { return views_; }
+    // The draw object the manager gave an attached view (null for others).
+    std::shared_ptr<ce::Draw> drawOf(const MapView* view) const;
 
     // ---- Colours ----
     int32_t colourScheme() const { return colourScheme_; }
+    // false: the colours of "Color/Standard.pal"; true: of the program's own "Color/KORVAN.pal".
+    void SetPaletteMode(bool own);
+    bool ownPaletteMode() const { return ownPaletteMode_; }
+    // Brightness adaptation of the own palette; with applyNow a change of `enabled` reloads the
+    // presentations (and writes the palettes); a new level alone waits for the next reload.
+    void SetBrightness(bool enabled, bool applyNow, float level);
+    // The 20 window colours of the chart loading window; false (list empty) without a
+    // calibrated table of the scheme.
+    bool GetWindowColours(int32_t scheme, std::vector<uint32_t>& colours, bool s52) const;
+    // Writes Standard.pal and KORVAN.pal from the presentation libraries and the colour folder.
+    void WritePaletteFiles();
     // The colour folder of the calibration files (the program folder's "Color").
     void SetColourFolder(std::filesystem::path folder) { colourFolder_ = std::move(folder); }
     void SetCalibration(bool on) { calibrationOn_ = on; }
@@ -103,6 +116,11 @@ private:
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
     std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
+    std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
+    bool ownPaletteMode_ = false;
+    bool brightnessEnabled_ = false;
+    float brightnessLevel_ = 0;
+    std::vector<uint32_t> paletteColours(int32_t scheme) const;
 };
 
 }  // namespace korvan::chartmanager

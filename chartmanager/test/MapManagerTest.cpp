@@ -9,8 +9,10 @@
 #include <fstream>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/test/ConvertedColours.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -47,8 +49,8 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
         ASSERT_GE(catalogue.finalize(""), 0);
     }
 
+    std::vector<std::string> lines;  // outlives the manager, which reports its shut-down
     MapManager manager;
-    std::vector<std::string> lines;
     manager.SetOwnerCallback([&](uint32_t kind, int32_t, void*, int32_t, const std::string& text) {
         if (kind == 0) lines.push_back(text);
         return 0;
@@ -114,6 +116,41 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     manager.UnInit();
     manager.UnInit();
     EXPECT_EQ(lines.back(), "<MapManager::UnInit> Completed");
+    view.UnInit();
+}
+
+TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(writeConvertedColourFolder(home));
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    EXPECT_TRUE(std::filesystem::exists(home / "Color" / "Standard.pal"));
+    EXPECT_TRUE(std::filesystem::exists(home / "Color" / "KORVAN.pal"));
+
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    MapView view;
+    ASSERT_TRUE(view.Init(&window, chartview::kOverviewView, nullptr));
+    ASSERT_TRUE(manager.AddView(&view, nullptr));
+    const auto draw = manager.drawOf(&view);
+    ASSERT_TRUE(draw);
+    // Standard palette: the engine's own colours (pure white and black kept apart).
+    EXPECT_EQ(draw->colours()[5], ce::colourTable(0)[5]);
+    manager.SetPaletteMode(true);
+    ASSERT_TRUE(manager.SetColourScheme(ce::kDusk, 1));
+    // Token i of the dusk table: red 100 + i, green i, blue 255 - i.
+    EXPECT_EQ(draw->colours()[5], 105u | 5u << 8 | 250u << 16);
+    EXPECT_EQ(draw->colours()[63], ce::colourTable(ce::kDusk)[63]);  // no LAND2 in the converted palette
+    std::vector<uint32_t> windowColours(25, 0);
+    EXPECT_TRUE(manager.GetWindowColours(4, windowColours, true));
+    EXPECT_EQ(windowColours.size(), 20u);
+    std::filesystem::remove_all(home / "Color");
+    EXPECT_FALSE(manager.GetWindowColours(4, windowColours, true));
+    EXPECT_TRUE(windowColours.empty());
+    manager.RemoveView(chartview::kOverviewView);
     view.UnInit();
 }
 
