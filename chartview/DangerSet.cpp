@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
 
 namespace korvan::chartview {
 
@@ -41,6 +42,8 @@ void ZoneDangerObjects::Clear()
     first.clear();
     second.clear();
     pointIndexes.clear();
+    dataSetsUsed.clear();
+    checkFailure = tooManyObjects = false;
 }
 
 void ZoneDangerObjects::SetCheckGeometry(std::vector<GeoPoint> points)

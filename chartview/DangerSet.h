@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 namespace ce {
 class ChartObject;
+class Database;
+class DataSetIterator;
 }
 
 namespace korvan::chartview {
@@ -25,6 +28,10 @@ struct ZoneDangerObjects {
     double safetyDepth = 0;        // metres
     double highlightDistance = 0;  // nautical miles
     bool area = false;             // draw the check area itself, not the objects
+    bool checkFailure = false;     // a database or the area could not be checked
+    bool tooManyObjects = false;   // the lists outgrew their limit and were emptied
+    // The data sets each database's check searched.
+    std::map<const ce::Database*, std::shared_ptr<ce::DataSetIterator>> dataSetsUsed;
 
     size_t objectCount() const { return first.size() + second.size(); }
     void Clear();

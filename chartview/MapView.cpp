@@ -1,5 +1,9 @@
 #include "chartview/MapView.h"
 
+#include "chartview/DangerCheckWorker.h"
+#include "chartview/DangerSet.h"
+#include "chartview/RouteCheck.h"
+
 #include "chartview/DisplayParameters.h"
 #include "chartview/SceneWindowHook.h"
 
@@ -30,6 +34,7 @@ const TMapViewInitialValues& defaultInitialValues()
 }
 
 MapView::MapView()
+    : dangerWorker_(std::make_unique<DangerCheckWorker>(*this)), routeCheck_(std::make_unique<RouteCheck>(*this))
 {
     viewingGroups_.BuildDefaultTree();
     viewingGroups_.ApplyCategoryDefaults(viewinggroups::kCategoryStandard);
@@ -100,6 +105,8 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
 void MapView::UnInit()
 {
     trace("UnInit", "Starting");
+    dangerWorker_->Stop();
+    routeCheck_->Stop();
     StopBackgroundDrawing();
     hook_.reset();
     {
@@ -155,9 +162,26 @@ HRESULT MapView::SetOption(int32_t option, int32_t value)
 {
     switch (option) {
     case kOptionDangerWorker:
-    case kOptionDangerPeriod:
-        // The danger-check worker is not part of this view yet; the options are accepted.
+    case kOptionDangerPeriod: {
+        if (option == kOptionDangerPeriod)
+            dangerWorker_->SetPeriod(value);
+        else if (value != 0)
+            dangerWorker_->Start();
+        else
+            dangerWorker_->Stop();
+        DangerCollection& c = zoneDangerObjects();
+        size_t held = 0;
+        {
+            std::lock_guard g(c.lock);
+            held = c.set.objectCount();
+            c.set.Clear();
+        }
+        if (held != 0) {
+            BeginUpdate();
+            EndUpdate();
+        }
         return S_OK;
+    }
     case kOptionBackgroundDrawing:
         if (value != 0)
             StartBackgroundDrawing();

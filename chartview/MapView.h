@@ -46,16 +46,11 @@ namespace korvan::chartview {
 using korvan::win::HRESULT;
 
 class SceneWindowHook;
-
-// One chart database of a view.
-struct TMapViewDatabase {
-    std::string name;
-    std::string caption;
-    std::shared_ptr<ce::Database> database;
-    bool firstFlag = false;
-    bool secondFlag = false;
-    std::vector<std::string> dataSets;  // when not empty, the queries read only these cells
-};
+class DangerCheckWorker;
+class RouteCheck;
+struct DangerCheckInputs;
+struct TDangerObject;
+struct TRouteCheckLeg;
 
 // Query kinds of createQueries.
 enum QueryKind : int32_t { kQueryDrawing = 0, kQuerySearch = 1, kQueryDanger = 2, kQueryLights = 3 };
@@ -282,6 +277,29 @@ public:
     // The object of that identifier in the first database of that name, as a reference.
     bool GetObjectSelection(const std::string& databaseName, const ce::GeoId& id, goGUID& out) const;
 
+    // The own-ship danger check's inputs, read by its worker and the route check.
+    DangerCheckInputs DangerCheckInput() const;
+    // Takes the danger check's result lists (empty when no check runs).
+    void GetDangerObjects(std::vector<TDangerObject>& a, std::vector<TDangerObject>& b);
+    bool dangerCheckRunning() const;
+    // For the check workers: a trace line, and the owner notification (code, count A, count B).
+    void TraceFromWorker(const char* where, const std::string& text) const { trace(where, text); }
+    void NotifyOwner(int32_t code, int32_t countA, int32_t countB);
+    void SetRouteHighlightFlags(int32_t flags) { routeHighlightFlags_ = flags; }
+    int32_t routeHighlightFlags() const { return routeHighlightFlags_; }
+
+    // ---- Route check ----
+    void ClearRouteCheckLegs();
+    int32_t AddRouteCheckLeg(const TRouteCheckLeg* leg);
+    int32_t StartRouteCheck(bool route1);
+    int32_t TakeRouteCheckResults(std::vector<TDangerObject>* a, std::vector<TDangerObject>* b);
+    void ClearRouteCheckResults(int32_t which);
+    void SetCheckedRoute(int32_t route);
+    void SetShowBothRouteChecks(bool on);
+    void SetNoAlarmMode(bool on);
+    void SwapRouteCheckResults();
+    RouteCheck& routeCheck() { return *routeCheck_; }
+
     // ---- Danger highlight drawing (window coordinates of the shown scene) ----
     void DrawDangerArea(const struct ZoneDangerObjects& set, QPainter& dc) const;
     int32_t MeasureDangerHighlight(const struct ZoneDangerObjects& set) const;
@@ -388,12 +406,17 @@ private:
     bool nonEncFlag_ = false;
     int32_t dangerIndex1_ = -1, dangerIndex2_ = -1;
     int32_t dangerHighlightMode_ = -1;
-    int32_t routeHighlightFlags_ = -1;
+    std::atomic<int32_t> routeHighlightFlags_{-1};
+    int32_t lookAheadSeconds_ = 360;
+    mutable std::mutex dangerLock_;  // own ship and the check values, read by the workers
+    std::unique_ptr<DangerCheckWorker> dangerWorker_;
+    std::unique_ptr<RouteCheck> routeCheck_;
     bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
     void drawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
+    void paintRouteFindings(QPainter& dc) const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
     struct DrawRequest {

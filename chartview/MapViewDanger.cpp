@@ -43,6 +43,7 @@ bool rectsMeet(const GeoRect& a, const GeoRect& b)
 int32_t MapView::SetOwnShip(const GeoPoint& p, double course, double speed, bool forScaleLevels, double turnAngle)
 {
     if (!ready() || !canvasProjection_ || bgDrawStopped_) return 1;
+    std::unique_lock g(dangerLock_);
     ownShipLongitude_ = ce::geo::nrm2deg(p.lon);
     ownShipLatitude_ = ce::geo::nrm2deg(p.lat);
     if (speed > minCourseSpeed_) ownShipCourse_ = course;
@@ -52,6 +53,7 @@ int32_t MapView::SetOwnShip(const GeoPoint& p, double course, double speed, bool
     ownShipTurnAngle_ = turnAngle;
     const bool was = ownShipValid_;
     ownShipValid_ = true;
+    g.unlock();
     if (!was) {
         BeginUpdate();
         EndUpdate(false);
@@ -61,8 +63,12 @@ int32_t MapView::SetOwnShip(const GeoPoint& p, double course, double speed, bool
 
 int32_t MapView::ClearOwnShip()
 {
-    const bool was = ownShipValid_;
-    ownShipValid_ = false;
+    bool was = false;
+    {
+        std::lock_guard g(dangerLock_);
+        was = ownShipValid_;
+        ownShipValid_ = false;
+    }
     ownShipDistance_ = 99999.0;
     if (!was) return -1;
     BeginUpdate();
@@ -72,7 +78,10 @@ int32_t MapView::ClearOwnShip()
 HRESULT MapView::StartDangerCheck(int32_t periodMs)
 {
     if (!ready()) return S_FALSE;
-    dangerCheckWidth_ = 0.0;
+    {
+        std::lock_guard g(dangerLock_);
+        dangerCheckWidth_ = 0.0;
+    }
     if (const HRESULT hr = SetOption(kOptionDangerPeriod, periodMs); hr != S_OK) return hr;
     return SetOption(kOptionDangerWorker, 1);
 }
@@ -83,11 +92,14 @@ HRESULT MapView::PauseDangerCheck()
     return SetOption(kOptionDangerPeriod, -1);
 }
 
-HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t, double width, int32_t time, double minSpeed, bool nonEnc)
+HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadSeconds, double width, int32_t time,
+                                          double minSpeed, bool nonEnc)
 {
     if (!ready()) return S_FALSE;
     try {
+        std::lock_guard own(dangerLock_);
         dangerCheckTime_ = std::clamp(time, 0, kMaxCheckTime);
+        lookAheadSeconds_ = lookAheadSeconds;
         minCourseSpeed_ = minSpeed;
         nonEncFlag_ = nonEnc;
         DangerCollection& c = zoneDangerObjects();

@@ -325,6 +325,7 @@ HRESULT MapView::Paint(QPainter* dc)
         if (!shown.isNull() && shown.size() == size) {
             if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);
+            paintRouteFindings(*dc);
             paintOwnShipDangers(*dc);
             DrawObjectHighlight(*dc);
         }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/store/Records.h"
@@ -88,6 +89,16 @@ const TMapViewInitialValues& defaultInitialValues();
 struct goGUID {
     std::shared_ptr<ce::Database> database;
     ce::GeoId id{};
+};
+
+// One chart database of a view.
+struct TMapViewDatabase {
+    std::string name;
+    std::string caption;
+    std::shared_ptr<ce::Database> database;
+    bool firstFlag = false;
+    bool secondFlag = false;
+    std::vector<std::string> dataSets;  // when not empty, the queries read only these cells
 };
 
 // One scale level at a position.

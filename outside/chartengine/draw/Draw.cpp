@@ -102,6 +102,14 @@ void Draw::setColours(const std::vector<uint32_t>& colorRefs)
     for (uint32_t c : colorRefs) colours_.push_back(fromColorRef(c));
 }
 
+std::vector<uint32_t> Draw::colours() const
+{
+    std::lock_guard g(lock_);
+    std::vector<uint32_t> out;
+    for (const QColor& c : colours_) out.push_back(uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16);
+    return out;
+}
+
 int Draw::connect(DrawEvents* sink)
 {
     if (!sink) return 0;

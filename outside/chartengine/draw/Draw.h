@@ -46,6 +46,7 @@ public:
     korvan::win::Variant property(int32_t id) const;
     // The colours of the table entries (COLORREFs, table order of ColourTable.h).
     void setColours(const std::vector<uint32_t>& colorRefs);
+    std::vector<uint32_t> colours() const;
 
     int connect(DrawEvents* sink);
     void disconnect(int cookie);

@@ -1,0 +1,236 @@
+// The chart view's danger checks on the real NOAA cell (KORVAN_SHARED_DATA, default
+// ../shared/data, + enc-noaa/), each on its own worker thread as the program runs them:
+//  - BM_DangerCheckPass: one pass of the own-ship check at 20 kn with a six-minute look-ahead
+//    and 0.1 NM either side, from the wake-up to the owner's notification (target: median at
+//    most 20 ms, 1 % of the 2 s period);
+//  - BM_RouteCheck50Legs: a 50-leg route zigzagging across the cell, 0.1 NM either side, from
+//    the start of the check to the notification, with the view's chart drawing stopped so that
+//    the check is measured alone (target: at most 500 ms). The counter
+//    "same_as_leg_by_leg" is 1 when the findings equal those of a check of each leg alone.
+// No other anti-grounding checker is installed on this machine to measure beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+
+#include "chartview/DangerCheckWorker.h"
+#include "chartview/MapView.h"
+#include "chartview/RouteCheck.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/DataSet.h"
+
+namespace {
+
+using namespace korvan::chartview;
+
+class BenchManager : public MapManagerForView {
+public:
+    bool SwitchPresentation(MapView&, bool) override { return true; }
+    void SetPresentationSize(int32_t, int32_t) override {}
+    bool SetColourScheme(int32_t, int32_t) override { return true; }
+    int32_t RedrawMode() const override { return 1; }
+    void SetRedrawMode(int32_t) override {}
+    bool CalibrationOn() const override { return false; }
+    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
+};
+
+struct CheckedChart {
+    QTemporaryDir home;
+    std::shared_ptr<ce::Database> db;
+    ce::GeoRect bounds{};
+    QWidget window;
+    MapView view;
+    BenchManager manager;
+    std::atomic<int> dangerNotes{0}, routeNotes{0};
+    ~CheckedChart() { view.UnInit(); }
+
+    static void waitFor(const std::atomic<int>& counter, int after)
+    {
+        while (counter.load() == after) QThread::usleep(50);
+    }
+};
+
+CheckedChart* chart()
+{
+    static std::unique_ptr<CheckedChart> c = []() -> std::unique_ptr<CheckedChart> {
+        auto out = std::make_unique<CheckedChart>();
+        const char* data = std::getenv("KORVAN_SHARED_DATA");
+        const std::filesystem::path folder = std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M";
+        if (!out->home.isValid() || !std::filesystem::exists(folder)) return nullptr;
+        setenv("KORVAN_HOME", out->home.path().toLocal8Bit().constData(), 1);
+        ce::import::CatalogueManager manager;
+        if (manager.selectDatabase("(S57-bench)") != 0 || manager.importFolder(folder.string()) < 0) return nullptr;
+        out->db = manager.database();
+        std::shared_ptr<ce::DataSetIterator> it;
+        std::shared_ptr<ce::DataSet> set;
+        uint32_t got = 0;
+        if (out->db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return nullptr;
+        out->bounds = set->record().info.bounds;
+
+        MapView& v = out->view;
+        v.SetLogCallback([c = out.get()](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
+            if (code == kNotifyDangerResults) ++c->dangerNotes;
+            if (code == kNotifyRouteCheckResults) ++c->routeNotes;
+        });
+        out->window.resize(800, 600);
+        out->window.show();
+        if (!v.Init(&out->window, kOverviewView, nullptr)) return nullptr;
+        v.BeginUpdate();
+        v.SetMapManager(&out->manager);
+        v.PutDraw(std::make_shared<ce::Draw>());
+        v.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
+        v.AddDatabase({"(S57-bench)", {}, out->db, true, false, {}});
+        v.SetOption(kOptionBackgroundDrawing, 1);
+        TMapViewInitialValues start = defaultInitialValues();
+        const ce::GeoRect& b = out->bounds;
+        start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+        start.scale = 30000;
+        start.displayParameters.setReal4(1, 10.0f);  // safety contour
+        start.displayParameters.setReal4(3, 10.0f);  // safety depth
+        v.ApplyInitialValues(&start);
+        v.SetPresentationReady(true);
+        v.EndUpdate();
+        return out;
+    }();
+    return c.get();
+}
+
+// A point of the cell at fractions of its width and height.
+ce::GeoPoint at(const ce::GeoRect& b, double x, double y)
+{
+    return {int32_t(uint32_t(b.west) + uint32_t(x * double(uint32_t(b.east) - uint32_t(b.west)))),
+            int32_t(b.south + int32_t(y * double(int64_t(b.north) - b.south)))};
+}
+
+void BM_DangerCheckPass(benchmark::State& state)
+{
+    CheckedChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    MapView& v = c->view;
+    v.StartDangerCheck(60000);
+    v.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
+    int step = 0;
+    for (auto _ : state) {
+        // Own ship moves over the middle of the cell, on alternating courses; the period change
+        // wakes the worker.
+        const int before = c->dangerNotes.load();
+        v.SetOwnShip(at(c->bounds, 0.4 + 0.001 * (step % 100), 0.5), (step % 4) * 90.0, 20, false, 0);
+        v.SetOption(kOptionDangerPeriod, 60000 + (++step % 2));
+        CheckedChart::waitFor(c->dangerNotes, before);
+    }
+    v.SetOption(kOptionDangerWorker, 0);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_DangerCheckPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The pieces of a 50-leg zigzag across the cell: a turn area at each inner waypoint and one
+// corridor per leg.
+std::vector<TRouteCheckLeg> zigzag(const ce::GeoRect& b, double xtdNm)
+{
+    std::vector<ce::GeoPoint> wps;
+    for (int i = 0; i <= 50; ++i) wps.push_back(at(b, i % 2 ? 0.9 : 0.1, 0.05 + 0.9 * i / 50.0));
+    std::vector<TRouteCheckLeg> out;
+    const double right = std::numbers::pi / 2;
+    for (size_t i = 0; i + 1 < wps.size(); ++i) {
+        double bearing = 0;
+        ce::geo::InvPosComputation(wps[i], wps[i + 1], nullptr, &bearing);
+        auto off = [&](const ce::GeoPoint& p, double turn, double nm) {
+            ce::GeoPoint q;
+            ce::geo::DirPosComputation(p, q, bearing + turn, nm);
+            return q;
+        };
+        if (i > 0) {
+            const ce::GeoPoint n = off(wps[i], 0, xtdNm), s = off(wps[i], std::numbers::pi, xtdNm);
+            const ce::GeoPoint k[] = {off(n, right, xtdNm), off(n, -right, xtdNm), off(s, -right, xtdNm), off(s, right, xtdNm)};
+            out.push_back({int32_t(i), 0, 1, xtdNm, {k[0], k[1], k[2], k[3], k[0]}, 5});
+        }
+        const ce::GeoPoint p1 = off(wps[i], right, xtdNm), p2 = off(wps[i + 1], right, xtdNm), p3 = off(wps[i + 1], -right, xtdNm),
+                           p4 = off(wps[i], -right, xtdNm);
+        out.push_back({int32_t(i), 1, 0, xtdNm, {p1, p2, p3, p4, p1}, 5});
+    }
+    return out;
+}
+
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+void runRoute(CheckedChart& c, const std::vector<TRouteCheckLeg>& pieces, DangerList& a, DangerList& b)
+{
+    const int before = c.routeNotes.load();
+    c.view.ClearRouteCheckLegs();
+    for (const TRouteCheckLeg& p : pieces) c.view.AddRouteCheckLeg(&p);
+    c.view.StartRouteCheck(true);
+    CheckedChart::waitFor(c.routeNotes, before);
+    c.view.TakeRouteCheckResults(&a, &b);
+}
+
+bool sameFindings(const DangerList& x, const DangerList& y)
+{
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const TDangerObject& p, const TDangerObject& q) {
+        return SameRouteCheckFinding(p, q) && p.classCode == q.classCode;
+    });
+}
+
+void BM_RouteCheck50Legs(benchmark::State& state)
+{
+    CheckedChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    c->view.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
+    // The check alone: no chart drawing beside it.
+    c->view.SetOption(kOptionBackgroundDrawing, 0);
+    const std::vector<TRouteCheckLeg> pieces = zigzag(c->bounds, 0.1);
+    DangerList a, b;
+    const double cpuBefore = processCpuMs();
+    for (auto _ : state) runRoute(*c, pieces, a, b);
+    // The CPU time of all threads per check: the worker's work without the waits of a
+    // lowest-priority thread on a busy machine.
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
+
+    DangerList legA, legB;
+    for (const TRouteCheckLeg& piece : pieces) {
+        DangerList pa, pb;
+        runRoute(*c, {piece}, pa, pb);
+        legA.insert(legA.end(), pa.begin(), pa.end());
+        legB.insert(legB.end(), pb.begin(), pb.end());
+    }
+    OrderRouteCheckResults(legA, legB);
+    state.counters["findings"] = double(a.size() + b.size());
+    state.counters["same_as_leg_by_leg"] = sameFindings(a, legA) && sameFindings(b, legB) ? 1 : 0;
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_RouteCheck50Legs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,375 @@
+#include "chartmanager/MapManager.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <fstream>
+
+#include "chartmanager/CalibratedPalettes.h"
+#include "chartmanager/ColorCalibrator.h"
+#include "chartmanager/PaletteFile.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/Paths.h"
+#include "platform/win/RegistryStore.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::chartmanager {
+
+using korvan::win::HRESULT;
+
+namespace {
+
+constexpr int32_t kOptionBackgroundDrawing = 11, kOptionDangerWorker = 7;
+constexpr HRESULT kInvalidArgument = korvan::win::E_INVALIDARG;
+
+std::string hklmString(const char* key, const char* value)
+{
+    using namespace korvan::win;
+    HKEY h{};
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, key, KEY_READ, &h) != ERROR_SUCCESS) return {};
+    RegValue v;
+    std::string out;
+    if (RegQueryValueEx(h, value, &v) == ERROR_SUCCESS) out = v.text;
+    RegCloseKey(h);
+    return out;
+}
+
+}  // namespace
+
+MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color") {}
+
+MapManager::~MapManager() { UnInit(); }
+
+void MapManager::log(const char* where, const std::string& text, int32_t value) const
+{
+    const std::string line = std::string("<MapManager::") + where + "> " + text;
+    korvan::win::Trace(std::string("MapManager::") + where, text);
+    if (ownerCallback_) ownerCallback_(0, value, nullptr, 0, line);
+}
+
+int32_t MapManager::ReadEngineRegistry()
+{
+    try {
+        if (hklmString(ce::kEngineEnumKey, "KeyPath").empty() || hklmString(ce::kEngineEnumKey, "SystemID").empty()) return 1;
+        const ce::EngineInstall install;
+        int32_t count = 0, index = -1;
+        const bool some = install.count(count) >= 0 && count > 0;
+        const bool hasDefault = install.defaultIndex(index) >= 0 && index >= 0;
+        return !some ? 2 : !hasDefault ? 3 : 0;
+    } catch (const std::exception& e) {
+        log("ReadEngineRegistry", e.what());
+        return 1;
+    }
+}
+
+bool MapManager::Init(const std::string& database)
+{
+    log("Init", "Starting");
+    try {
+        if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
+        s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
+        paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+        WritePaletteFiles();
+        initialised_ = true;
+        log("Init", "Completed successfully");
+        return true;
+    } catch (const std::exception& e) {
+        log("Init", "Exception, starting Uninit.");
+        korvan::win::LogError("MapManager::Init", e.what());
+        UnInit();
+        return false;
+    }
+}
+
+void MapManager::UnInit()
+{
+    log("UnInit", "Starting");
+    initialised_ = false;
+    views_.clear();
+    draws_.clear();
+    databases_.clear();
+    s52Library_.reset();
+    paperLibrary_.reset();
+    log("UnInit", "Completed");
+}
+
+bool MapManager::AddBase(const std::string& name)
+{
+    for (const TMapGeoDatabase& db : databases_)
+        if (db.name == name) return true;
+    const ce::EngineInstall install;
+    std::shared_ptr<ce::Database> database;
+    if (install.open(name, database) < 0 || !database) {
+        log("AddBase", "cannot open " + name, 1);
+        return false;
+    }
+    databases_.push_back({name.empty() ? database->name() : name, database});
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->AddDatabase({databases_.back().name, {}, database, true, false, {}});
+        view->EndUpdate();
+    }
+    log("AddBase", "opened " + databases_.back().name, 1);
+    return true;
+}
+
+std::string MapManager::GetDatabaseName(int32_t index) const
+{
+    return index >= 0 && index < GetDatabaseCount() ? databases_[size_t(index)].name : std::string();
+}
+
+bool MapManager::IsDatabaseUpdating(const std::string& name) const
+{
+    const ce::EngineInstall install;
+    int32_t count = 0;
+    if (install.count(count) < 0 || count <= 0) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string installed;
+        if (install.nameAt(i, installed) < 0 || installed != name) continue;
+        std::filesystem::path folder;
+        std::error_code ec;
+        if (install.folderAt(i, folder) < 0 || name.empty() || !std::filesystem::is_directory(folder, ec)) return false;
+        const std::filesystem::path marker = folder / "sorna-updating.dat";
+        if (!std::filesystem::exists(marker, ec)) return false;
+        std::ifstream in(marker, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        if (first == name) return true;
+    }
+    return false;
+}
+
+HRESULT MapManager::RefreshDatabase(const std::string& name)
+{
+    auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+    if (it == databases_.end()) return kInvalidArgument;
+    std::shared_ptr<ce::Database> reopened;
+    if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) it->database = reopened;
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->AddDatabase({it->name, {}, it->database, true, false, {}});
+        view->EndUpdate();
+    }
+    return korvan::win::S_OK;
+}
+
+void MapManager::ClearUpdateNotice(bool, bool& notice, bool& secondNotice) const
+{
+    notice = false;
+    secondNotice = false;
+}
+
+bool MapManager::AddView(MapView* view, const chartview::TMapViewInitialValues* values)
+{
+    log("AddView", "Attaching MapView to MapManager");
+    if (!view || InitializeView(*view, values) != 0) {
+        log("AddView", "InitializeView failed, view not attached.");
+        return false;
+    }
+    views_.push_back(view);
+    log("AddView", "Completed successfully");
+    return true;
+}
+
+int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewInitialValues* values)
+{
+    struct Step {
+        const char* failure;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Exception (Lock or owner)", [&] {
+             view.BeginUpdate();
+             view.SetMapManager(this);
+         }},
+        {"Exception (Put Presentation)", [&] {
+             auto draw = std::make_shared<ce::Draw>();
+             std::erase_if(draws_, [&](const auto& d) { return d.first == &view; });
+             draws_.emplace_back(&view, draw);
+             view.PutDraw(draw);
+         }},
+        {"Exception (addDatabases)", [&] { AddDatabasesToView(&view); }},
+        {"Exception (Symbs2View)", [&] {
+             view.PutPresentationLibrary(s52Library_ ? s52Library_ : std::make_shared<ce::PresentationLibrary>("S52"));
+             SetColourScheme(colourScheme_, 1);
+         }},
+        {"Exception (StartBKDraw)", [&] { view.SetOption(kOptionBackgroundDrawing, 1); }},
+        {"Exception (putstate)", [&] { view.ApplyInitialValues(values ? values : &chartview::defaultInitialValues()); }},
+        {"Exception (PutDisplay)", [&] {
+             if (values) view.SetDisplayCategory(values->displayCategory);
+         }},
+    };
+    for (const Step& step : steps) {
+        try {
+            step.run();
+        } catch (const std::exception&) {
+            log("InitializeView", step.failure);
+            return 1;
+        }
+    }
+    view.SetPresentationReady(true);
+    view.EndUpdate();
+    return 0;
+}
+
+int32_t MapManager::AddDatabasesToView(MapView* view)
+{
+    if (!view) return kInvalidArgument;
+    for (const TMapGeoDatabase& db : databases_) view->AddDatabase({db.name, {}, db.database, true, false, {}});
+    return 0;
+}
+
+bool MapManager::RemoveView(int32_t kind)
+{
+    log("RemoveView", "Detaching MapView from MapManager");
+    auto it = std::find_if(views_.begin(), views_.end(), [&](MapView* v) { return v->viewKind() == kind; });
+    if (it == views_.end()) {
+        log("RemoveView", "MapView with specified ID not found, no views detached.");
+        return false;
+    }
+    (*it)->SetOption(kOptionBackgroundDrawing, 0);
+    (*it)->SetOption(kOptionDangerWorker, 0);
+    std::erase_if(draws_, [&](const auto& d) { return d.first == *it; });
+    views_.erase(it);
+    log("RemoveView", "Completed successfully");
+    return true;
+}
+
+std::shared_ptr<ce::Draw> MapManager::drawOf(const MapView* view) const
+{
+    for (const auto& [v, draw] : draws_)
+        if (v == view) return draw;
+    return nullptr;
+}
+
+void MapManager::RedrawAllViews()
+{
+    for (MapView* view : views_) {
+        if (!view || !view->initialized()) continue;
+        view->BeginUpdate();
+        view->EndUpdate();
+    }
+}
+
+bool MapManager::SwitchPresentation(MapView& view, bool s52)
+{
+    const std::shared_ptr<ce::PresentationLibrary>& library = s52 ? s52Library_ : paperLibrary_;
+    if (!library) return false;
+    view.SetPresentationName(s52 ? "S52" : "C-Map");
+    return view.PutPresentationLibrary(library) >= 0;
+}
+
+void MapManager::SetPresentationSize(int32_t first, int32_t second)
+{
+    presentationSize_ = {first, second};
+    if (views_.empty()) return;
+    for (MapView* view : views_) {
+        if (!view->initialized()) continue;
+        view->BeginUpdate();
+        view->ReleasePresentation();
+    }
+    // The libraries opened again with the new size, and their palettes written.
+    s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
+    paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+    WritePaletteFiles();
+    for (MapView* view : views_) {
+        if (!view->initialized()) continue;
+        view->PutPresentationLibrary(s52Library_);
+    }
+    SetColourScheme(colourScheme_, 1);
+    for (MapView* view : views_)
+        if (view->initialized()) view->EndUpdate();
+}
+
+bool MapManager::SetColourScheme(int32_t scheme, int32_t)
+{
+    if (scheme < 0 || scheme > 4) return false;
+    colourScheme_ = scheme;
+    const std::vector<uint32_t> colours = paletteColours(scheme);
+    bool good = true;
+    for (auto& [view, draw] : draws_) {
+        if (!view->initialized()) continue;
+        view->BeginUpdate();
+        good = view->SetPalette(scheme) >= 0 && good;
+        draw->setColours(colours);
+        view->EndUpdate();
+    }
+    return good;
+}
+
+std::vector<uint32_t> MapManager::paletteColours(int32_t scheme) const
+{
+    // The engine's colours, replaced by those of the palette file where it gives them.
+    std::vector<uint32_t> colours = ce::colourTable(scheme);
+    std::vector<tagCMColorEntry> read;
+    int32_t start = 0;
+    const std::filesystem::path file = colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal");
+    ReadPaletteFile(scheme, "S52", read, start, file);
+    for (size_t i = 0; i < read.size() && i < colours.size(); ++i) {
+        uint32_t c = read[i].first & 0xFFFFFF;
+        // Pure white and pure black are kept apart from the screen's own white and black.
+        if (c == 0xFFFFFF) c = 0xE0E0E0;
+        if (c == 0) c = 0x010101;
+        colours[i] = c;
+    }
+    return colours;
+}
+
+void MapManager::SetPaletteMode(bool own)
+{
+    if (own == ownPaletteMode_) return;
+    ownPaletteMode_ = own;
+    if (initialised_) SetColourScheme(colourScheme_, 1);
+}
+
+void MapManager::SetBrightness(bool enabled, bool applyNow, float level)
+{
+    const bool changed = enabled != brightnessEnabled_;
+    brightnessEnabled_ = enabled;
+    brightnessLevel_ = level;
+    if (applyNow && changed) SetPresentationSize(presentationSize_.first, presentationSize_.second);
+}
+
+void MapManager::WritePaletteFiles()
+{
+    std::vector<TMapSymbolization> presentations;
+    if (s52Library_) presentations.push_back({s52Library_, "S52", ""});
+    if (paperLibrary_) presentations.push_back({paperLibrary_, "C-Map", ""});
+    const HRESULT standard = WriteCalibratedPalettes({colourFolder_ / "Standard.pal", colourFolder_, &presentations, false, false, 0});
+    const HRESULT own = WriteCalibratedPalettes(
+        {colourFolder_ / "KORVAN.pal", colourFolder_, &presentations, true, brightnessEnabled_, brightnessLevel_});
+    if (standard < 0 || own < 0) log("WritePaletteFiles", "the palette files could not be written; the engine's colours are used");
+}
+
+bool MapManager::GetWindowColours(int32_t scheme, std::vector<uint32_t>& colours, bool s52) const
+{
+    colours.resize(20, 0);
+    std::vector<tagCALCOLOR> table;
+    if (scheme < 0 || ColorCalibrator::GetCalibratedTable(uint32_t(scheme), &table, !s52, colourFolder_) != 0 || table.empty()) {
+        colours.clear();
+        return false;
+    }
+    const QPalette palette = QGuiApplication::palette();
+    auto ref = [](const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; };
+    const uint32_t text = ref(palette.color(QPalette::WindowText)), window = ref(palette.color(QPalette::Base)),
+                   face = ref(palette.color(QPalette::Button)), shadow = ref(palette.color(QPalette::Dark));
+    std::fill(colours.begin(), colours.end(), text);
+    colours[15] = colours[19] = window;
+    colours[7] = colours[18] = face;
+    colours[8] = colours[17] = shadow;
+    return true;
+}
+
+std::vector<std::pair<int32_t, uint32_t>> MapManager::CalibratedTable(int32_t scheme, int32_t nonS52) const
+{
+    std::vector<tagCALCOLOR> list;
+    if (scheme < 0 || ColorCalibrator::GetCalibratedTable(uint32_t(scheme), &list, nonS52 != 0, colourFolder_) != 0) return {};
+    std::vector<std::pair<int32_t, uint32_t>> out;
+    for (const tagCALCOLOR& c : list) out.emplace_back(c.index, c.colour);
+    return out;
+}
+
+}  // namespace korvan::chartmanager

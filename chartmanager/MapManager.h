@@ -1,0 +1,126 @@
+#pragma once
+// The chart engine manager: the program's one owner of its link to the chart engine. It checks
+// the engine installation, opens the chart databases, attaches the chart views and gives them
+// its databases, presentation and colours, and answers the views' requests for presentation,
+// colour scheme and calibrated colours.
+//
+// Diagnostic lines ("<MapManager::Operation> text") go to the owner callback (kind 0) when one
+// is set and always to the trace output.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartview/ChartViewNeeds.h"
+#include "chartview/MapViewTypes.h"
+#include "platform/win/Com.h"
+
+namespace ce {
+class Database;
+class Draw;
+class PresentationLibrary;
+}
+
+namespace korvan::chartmanager {
+
+using chartview::MapView;
+
+// One open chart database.
+struct TMapGeoDatabase {
+    std::string name;
+    std::shared_ptr<ce::Database> database;
+};
+
+// Owner callback: (kind, value, data, value2, text); kind 0 diagnostics, kind 1 progress.
+using MapManagerCallback = std::function<int32_t(uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text)>;
+
+class MapManager : public chartview::MapManagerForView {
+public:
+    MapManager();
+    ~MapManager() override;
+    MapManager(const MapManager&) = delete;
+    MapManager& operator=(const MapManager&) = delete;
+
+    // 0 ready; 1 the engine's registry keys or its database list missing; 2 no database
+    // installed; 3 no default database.
+    int32_t ReadEngineRegistry();
+    bool Init(const std::string& database);
+    void UnInit();
+    bool initialised() const { return initialised_; }
+    void SetOwnerCallback(MapManagerCallback cb) { ownerCallback_ = std::move(cb); }
+
+    // ---- Databases ----
+    // Opens an installed database (empty: the default) and hands it to every attached view.
+    bool AddBase(const std::string& name);
+    int32_t GetDatabaseCount() const { return int32_t(databases_.size()); }
+    std::string GetDatabaseName(int32_t index) const;
+    // Whether the installed database of that name holds the marker file of a running update
+    // ("sorna-updating.dat" whose first line names it).
+    bool IsDatabaseUpdating(const std::string& name) const;
+    // Reopens an open database after an update and gives it to every view again; E_INVALIDARG
+    // when no open database has that name.
+    korvan::win::HRESULT RefreshDatabase(const std::string& name);
+    void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+
+    // ---- Views ----
+    bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);
+    int32_t InitializeView(MapView& view, const chartview::TMapViewInitialValues* values);
+    int32_t AddDatabasesToView(MapView* view);
+    bool RemoveView(int32_t kind);
+    void RedrawAllViews();
+    const std::vector<MapView*>& views() const { return views_; }
+    // The draw object the manager gave an attached view (null for others).
+    std::shared_ptr<ce::Draw> drawOf(const MapView* view) const;
+
+    // ---- Colours ----
+    int32_t colourScheme() const { return colourScheme_; }
+    // false: the colours of "Color/Standard.pal"; true: of the program's own "Color/KORVAN.pal".
+    void SetPaletteMode(bool own);
+    bool ownPaletteMode() const { return ownPaletteMode_; }
+    // Brightness adaptation of the own palette; with applyNow a change of `enabled` reloads the
+    // presentations (and writes the palettes); a new level alone waits for the next reload.
+    void SetBrightness(bool enabled, bool applyNow, float level);
+    // The 20 window colours of the chart loading window; false (list empty) without a
+    // calibrated table of the scheme.
+    bool GetWindowColours(int32_t scheme, std::vector<uint32_t>& colours, bool s52) const;
+    // Writes Standard.pal and KORVAN.pal from the presentation libraries and the colour folder.
+    void WritePaletteFiles();
+    // The colour folder of the calibration files (the program folder's "Color").
+    void SetColourFolder(std::filesystem::path folder) { colourFolder_ = std::move(folder); }
+    void SetCalibration(bool on) { calibrationOn_ = on; }
+
+    // ---- What the views ask of their manager ----
+    bool SwitchPresentation(MapView& view, bool s52) override;
+    void SetPresentationSize(int32_t first, int32_t second) override;
+    bool SetColourScheme(int32_t scheme, int32_t flag) override;
+    int32_t RedrawMode() const override { return redrawMode_; }
+    void SetRedrawMode(int32_t mode) override { redrawMode_ = mode; }
+    bool CalibrationOn() const override { return calibrationOn_; }
+    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t scheme, int32_t nonS52) const override;
+
+    std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }
+
+private:
+    void log(const char* where, const std::string& text, int32_t value = 0) const;
+
+    bool initialised_ = false;
+    std::pair<int32_t, int32_t> presentationSize_{4900, 4900};
+    int32_t colourScheme_ = 0;
+    int32_t redrawMode_ = 1;
+    bool calibrationOn_ = false;
+    std::filesystem::path colourFolder_;
+    MapManagerCallback ownerCallback_;
+    std::vector<MapView*> views_;
+    std::vector<TMapGeoDatabase> databases_;
+    std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
+    std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
+    bool ownPaletteMode_ = false;
+    bool brightnessEnabled_ = false;
+    float brightnessLevel_ = 0;
+    std::vector<uint32_t> paletteColours(int32_t scheme) const;
+};
+
+}  // namespace korvan::chartmanager

@@ -1,0 +1,47 @@
+#pragma once
+// The thread record of a view's check worker: the thread, its running flag, a manual-reset
+// wake event that starts signalled (so the first wait returns at once) and the wait period.
+// The body runs at the lowest thread priority. StopThread clears the running flag, wakes the
+// body and joins it; the body ends after the pass it is in.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "platform/win/Sync.h"
+
+namespace korvan::chartview {
+
+class CheckThread {
+public:
+    CheckThread() = default;
+    ~CheckThread() { StopThread(); }
+    CheckThread(const CheckThread&) = delete;
+    CheckThread& operator=(const CheckThread&) = delete;
+
+    // Starts the body unless it runs; false when it was running already. A restarted record
+    // gets a new wake event, set.
+    bool StartThread(std::function<void()> body);
+    void StopThread();
+    bool running() const { return running_.load(); }
+
+    // Milliseconds between passes; -1 waits without time-out.
+    void SetPeriod(int32_t ms) { periodMs_.store(ms); }
+    int32_t period() const { return periodMs_.load(); }
+    void Wake();
+    // For the body: waits for the period or a wake, resets the event; false when the thread is
+    // to end.
+    bool WaitForWork();
+    // For the body: waits for a wake without time-out, resets the event; false when it is to end.
+    bool WaitForRequest();
+
+private:
+    std::atomic<bool> running_{false};
+    std::atomic<int32_t> periodMs_{1000};
+    std::unique_ptr<korvan::win::ManualResetEvent> event_;
+    std::jthread thread_;
+};
+
+}  // namespace korvan::chartview

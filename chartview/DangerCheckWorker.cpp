@@ -1,0 +1,230 @@
+#include "chartview/DangerCheckWorker.h"
+
+#include <QMetaObject>
+#include <cmath>
+#include <numbers>
+
+#include "chartview/MapView.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+
+namespace korvan::chartview {
+
+using korvan::win::E_NOINTERFACE;
+using korvan::win::HRESULT;
+using korvan::win::S_OK;
+using korvan::win::Variant;
+
+namespace {
+
+// View properties the check reads.
+enum : int32_t { kPropSafetyContour = 1, kPropSafetyDepth = 7, kPropDateMode = 50, kPropDateFirst = 51, kPropDateLast = 52 };
+// Safety contour properties the check sets.
+enum : int32_t { kUseNavigationFilter = 1, kSafetyDepth = 2, kDateMode = 3, kDateFirst = 4, kDateLast = 5, kReserved = 6 };
+
+constexpr double kMetreNm = 1.0 / 1852.0;
+
+const Variant* property(const ce::PropertyTable& table, int32_t id)
+{
+    auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+bool ok(HRESULT hr) { return hr >= 0; }
+
+}  // namespace
+
+std::vector<GeoPoint> DangerZone(const DangerCheckInputs& in)
+{
+    const double course = in.courseDeg * std::numbers::pi / 180.0;
+    const double speed = std::max(in.speedKn, in.minSpeedKn);
+    const double hours = in.lookAheadSeconds == 1 ? 0.1 / 3600.0 : in.lookAheadSeconds / 3600.0;
+    const double length = std::max(speed * hours, kMetreNm);
+    GeoPoint p1, p2, p3, p4;
+    ce::geo::DirPosComputation(in.position, p1, course + std::numbers::pi / 2, in.halfWidthNm);
+    ce::geo::DirPosComputation(in.position, p2, course - std::numbers::pi / 2, in.halfWidthNm);
+    ce::geo::DirPosComputation(p2, p3, course, length);
+    ce::geo::DirPosComputation(p1, p4, course, length);
+    return {p1, p2, p3, p4, p1};
+}
+
+void DangerCheckWorker::SetPeriod(int32_t ms)
+{
+    const bool changed = thread_.period() != ms;
+    thread_.SetPeriod(ms);
+    if (changed && thread_.running()) thread_.Wake();
+}
+
+void DangerCheckWorker::GetDangerObjects(DangerList& a, DangerList& b)
+{
+    std::lock_guard g(listLock_);
+    a = std::exchange(listA_, {});
+    b = std::exchange(listB_, {});
+}
+
+void DangerCheckWorker::Run()
+{
+    try {
+        ce::safety::SafetyNavigation navigation;
+        auto contour = std::make_shared<ce::safety::SafetyContour>();
+        // No position searched yet: the first pass with own ship searches even when the ship
+        // lies still.
+        lastPosition_.reset();
+        emptyPasses_ = 0;
+        lastTotal_ = 0;
+        while (thread_.WaitForWork()) Pass(navigation, contour);
+    } catch (const std::exception& e) {
+        view_.TraceFromWorker("DangerCheckThreadProc", e.what());
+    }
+}
+
+bool DangerCheckWorker::Configure(ce::safety::SafetyNavigation& navigation,
+                                  const std::shared_ptr<ce::safety::SafetyContour>& shared, const DangerCheckInputs& in,
+                                  ZoneDangerObjects& set)
+{
+    ce::safety::SafetyContour& contour = *shared;
+    bool good = ok(navigation.setQueryFilter(shared));
+    good = ok(contour.setProperty(kUseNavigationFilter, Variant(int32_t(1)))) && ok(navigation.setNavigationFilter(shared)) && good;
+    double safetyContour = 0;
+    const Variant* v = property(in.properties, kPropSafetyContour);
+    if (v && v->ToDouble(safetyContour) == S_OK) {
+        contour.setSafetyContour(safetyContour);
+        set.safetyDepth = safetyContour;
+    } else {
+        good = false;
+    }
+    contour.setShipHeight(double(in.shipHeightMetres));
+    v = property(in.properties, kPropSafetyDepth);
+    good = v && ok(contour.setProperty(kSafetyDepth, *v)) && good;
+    good = ok(contour.setProperty(kReserved, Variant(int32_t(0)))) && good;
+    for (auto [from, to] : {std::pair{kPropDateFirst, kDateFirst}, {kPropDateLast, kDateLast}, {kPropDateMode, kDateMode}}) {
+        v = property(in.properties, from);
+        good = v && ok(contour.setProperty(to, *v)) && good;
+    }
+    return good;
+}
+
+void DangerCheckWorker::Search(ce::safety::SafetyNavigation& navigation, const DangerCheckInputs& in,
+                               ZoneDangerObjects& set, bool& failed, double now)
+{
+    for (const TMapViewDatabase& entry : in.databases) {
+        if (!thread_.running()) return;
+        const DangerDatabase db = DangerDatabase::Named(entry.name);
+        if ((db.nonEnc && in.excludeNonEnc) || !entry.database) continue;
+        if (!ok(navigation.setDatabase(entry.database))) {
+            failed = true;
+            continue;
+        }
+        std::shared_ptr<ce::safety::SafetyResults> results;
+        const HRESULT hr = navigation.run(results);
+        if (hr == E_NOINTERFACE) continue;
+        if (!ok(hr) || !results) {
+            failed = true;
+            continue;
+        }
+        try {
+            TDangerObject record;
+            for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;) {
+                switch (ClassifyDangerItem(*item, db, set, in.shipHeightMetres, now, record)) {
+                case DangerListChoice::A: AddDangerRecord(listA_, std::move(record), in.keepTimeSeconds, true, now); break;
+                case DangerListChoice::B: AddDangerRecord(listB_, std::move(record), in.keepTimeSeconds, false, now); break;
+                case DangerListChoice::None: break;
+                }
+            }
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        std::shared_ptr<ce::DataSetIterator> used;
+        if (navigation.dataSetsUsed(used) == S_OK && used)
+            set.dataSetsUsed[entry.database.get()] = used;
+        else
+            failed = true;
+    }
+}
+
+void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std::shared_ptr<ce::safety::SafetyContour>& contour)
+{
+    ZoneDangerObjects set;
+    set.bounds = ce::kWorldRect;
+    bool searched = false, withdrawn = false;
+    std::optional<std::pair<size_t, size_t>> counts;  // told to the owner after the lock
+    const DangerCheckInputs in = view_.DangerCheckInput();
+    {
+        std::lock_guard g(listLock_);
+        const bool paused = thread_.period() == -1;
+        const bool moved = !lastPosition_ || !(in.position.lon == lastPosition_->lon && in.position.lat == lastPosition_->lat);
+        if (!paused && in.ownShip && moved) {
+            searched = true;
+            const double now = DangerNow();
+            TDangerObject failure;
+            failure.classCode = kClassCheckFailure;
+            failure.foundTime = now;
+            if (in.keepTimeSeconds <= 0) {
+                listA_.clear();
+                listB_.clear();
+            } else if (in.keepTimeSeconds < 60) {
+                const double keepDays = in.keepTimeSeconds / 86400.0;
+                for (DangerList* list : {&listA_, &listB_})
+                    std::erase_if(*list, [&](const TDangerObject& r) { return now - r.foundTime >= keepDays; });
+            }
+            bool failed = !Configure(navigation, contour, in, set);
+            lastPosition_ = in.position;
+            const std::vector<GeoPoint> zone = DangerZone(in);
+            ce::geo::TGeoPolygone polygon;
+            for (const GeoPoint& p : zone) polygon.add(p);
+            if (!ok(navigation.setArea(polygon))) failed = true;
+            set.SetCheckGeometry(zone);
+            Search(navigation, in, set, failed, now);
+            if (failed) {
+                listB_.push_back(failure);
+                set.checkFailure = true;
+            }
+            if (thread_.period() == -1 || !thread_.running()) {
+                listA_.clear();
+                listB_.clear();
+            }
+            RequestRedraw();
+            lastTotal_ = listA_.size() + listB_.size();
+            counts = std::pair(listA_.size(), listB_.size());
+        } else if (!in.ownShip && lastTotal_ > 0) {
+            withdrawn = true;
+            lastTotal_ = 0;
+            listA_.clear();
+            listB_.clear();
+            RequestRedraw();
+            counts = std::pair(size_t(0), size_t(0));
+        }
+        navigation.reset();
+    }
+    // The owner may take the lists from inside its callback.
+    if (counts) Notify(counts->first, counts->second);
+    Publish(set, searched, withdrawn);
+}
+
+void DangerCheckWorker::Publish(ZoneDangerObjects& set, bool searched, bool withdrawn)
+{
+    if (!searched && !withdrawn && !set.checkFailure) return;
+    if (emptyPasses_ >= 1) {
+        emptyPasses_ = 0;
+    } else if (searched && set.first.empty() && set.second.empty()) {
+        emptyPasses_ = 1;
+        return;
+    }
+    DangerCollection& shared = zoneDangerObjects();
+    std::lock_guard g(shared.lock);
+    shared.set = std::move(set);
+}
+
+void DangerCheckWorker::RequestRedraw()
+{
+    QMetaObject::invokeMethod(context_.get(), [&view = view_] {
+        view.BeginUpdate();
+        view.EndUpdate();
+    }, Qt::QueuedConnection);
+}
+
+void DangerCheckWorker::Notify(size_t a, size_t b)
+{
+    view_.NotifyOwner(kNotifyDangerResults, int32_t(a), int32_t(b));
+}
+
+}  // namespace korvan::chartview

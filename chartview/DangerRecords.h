@@ -1,0 +1,111 @@
+#pragma once
+// Danger records: what the own-ship danger check and the route check report for one chart
+// object, how a result item of the engine's safety check becomes an identifier of a danger set
+// and a record, and the orders in which route check records are de-duplicated and shown.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chartview/DangerSet.h"
+#include "platform/win/Com.h"
+
+namespace ce::safety {
+class SafetyResultItem;
+class SafetyResults;
+}
+
+namespace korvan::chartview {
+
+// Class codes of the records that report a check that failed.
+inline constexpr int32_t kClassCheckFailure = 27270;     // "Check failure"
+inline constexpr int32_t kClassTooManyObjects = 27274;   // "Check failure (too many objects)"
+
+// One danger record; texts and index list owned.
+struct TDangerObject {
+    ce::GeoId objectId{};
+    std::string databaseName;
+    int32_t classCode = -1;
+    uint8_t safetyContourObject = 0;  // class in neither class list: found by the contour test
+    uint8_t pointDanger = 0;          // class in the danger class list
+    uint8_t area = 0;                 // geometry type 3
+    uint8_t expired = 0;              // end date before now
+    uint8_t notYetValid = 0;          // start date after now
+    uint8_t dataSetFlag = 0;
+    uint8_t s63 = 0, s57 = 0;
+    std::string valueText;            // depth, depth range or clearance (clearances negative)
+    int32_t value1 = 0, value2 = 0;
+    double foundTime = 0;             // OLE date
+    int32_t legIndex = -1;            // route check: leg of the finding
+    int32_t partNumber = -1;          // route check: part of the leg (0: turn area)
+    uint8_t turnArea = 0;
+    int32_t spareIndex = -1;
+    std::vector<uint32_t> indexList;  // sounding point indexes
+};
+using DangerList = std::vector<TDangerObject>;
+
+// A view database as the checks see its name.
+struct DangerDatabase {
+    std::string name;
+    bool s63 = false, s57 = false, nonEnc = false;
+    static DangerDatabase Named(const std::string& name);
+};
+
+// Geometry types of the engine's chart objects that the rules tell apart.
+inline constexpr int32_t kGeometryArea = 3;
+inline constexpr int32_t kGeometryPoints = 6;
+
+// The danger class list or the caution-area class list.
+bool IsListedDangerClass(int32_t classCode);
+
+// The current time as an OLE date.
+double DangerNow();
+
+// A record's object fields from the object: id, class, area flag, value text, dates.
+void FillDangerObject(TDangerObject& record, const ce::ChartObject& object, double now);
+// The same from a reference; a reference whose object cannot be read leaves the fields as they
+// are.
+void FillDangerObject(TDangerObject& record, const goGUID& reference, double now);
+
+// Whether a record with that value text is dropped because the clearance it gives (written
+// negative) lies above the ship's height in metres.
+bool DroppedByClearance(const std::string& valueText, int32_t shipHeightMetres);
+
+// Where one item of the own-ship check went.
+enum class DangerListChoice { None, A, B };
+
+// One result item of database `db`: its identifier goes into the set (listed classes into
+// `second`, others into `first`; areas appended, points and lines in front), its sounding
+// indexes into the set's map, and the record is returned with the list it belongs to (None: no
+// record, the identifier may still be in the set). An item whose object cannot be read adds
+// nothing.
+DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, const DangerDatabase& db,
+                                    ZoneDangerObjects& set, int32_t shipHeightMetres, double now,
+                                    TDangerObject& record);
+
+// Adds a record to list A or B as the own-ship check keeps them: with keep time 0 or an empty
+// list it is appended; otherwise a record of the same object stays (list A: refreshed to `now`)
+// and the new one is not added. Expired and not yet valid records are never added.
+void AddDangerRecord(DangerList& list, TDangerObject record, int32_t keepTimeSeconds, bool listA, double now);
+
+// The route check's reading of one run into the set's lists: listed classes into `second`,
+// others into `first` (areas appended, points and lines in front), sounding indexes into the
+// map. E_FAIL when the lists together exceed kMaxLegObjects (both are then emptied and the
+// too-many flag is set).
+inline constexpr size_t kMaxLegObjects = 10000;
+korvan::win::HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& set);
+
+// The markers of a piece's listed identifiers: a null reference with sixteen equal bytes.
+goGUID FailureMarker();
+goGUID TooManyMarker();
+
+// Route check orders.
+bool RouteCheckIdentityOrder(const TDangerObject& a, const TDangerObject& b);
+bool SameRouteCheckFinding(const TDangerObject& a, const TDangerObject& b);
+bool RouteCheckDisplayOrder(const TDangerObject& a, const TDangerObject& b);
+// Sorts both lists by identity, removes repeated findings, then sorts them for display.
+void OrderRouteCheckResults(DangerList& a, DangerList& b);
+
+}  // namespace korvan::chartview

@@ -1,0 +1,108 @@
+#pragma once
+// The route check of the main chart view: the check pieces of a route queued by the main
+// window, a worker thread that runs the engine's safety check over every piece against every
+// chart database of the view, the two result lists (A: found by the safety contour test;
+// B: listed classes, ferry routes, territorial sea areas and check failures) that the
+// anti-grounding alerts take, and the finding maps of route 1 (primary) and route 2
+// (secondary) that the chart highlights.
+//
+// Operations run on the main thread; the worker meets them at three locks (leg queue, result
+// lists, finding maps), never holding two. After each pass the owner is told with code 5 and
+// the two counts (on the worker thread).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "chartview/CheckThread.h"
+#include "chartview/DangerRecords.h"
+#include "outside/chartengine/safety/SafetyNavigation.h"
+
+namespace korvan::chartview {
+
+class MapView;
+
+// One check piece of a route.
+struct TRouteCheckLeg {
+    int32_t legIndex = 0;        // waypoint at which the leg starts
+    int32_t partNumber = 0;      // 0: turn area at the leg's start; 1, 2, ...: corridor pieces
+    uint8_t turnFlag = 0;
+    double crossTrackNm = 0;
+    std::vector<GeoPoint> points;  // closed outline
+    int32_t pointCount = 0;
+};
+
+// Leg index -> part number -> the piece's danger set.
+using RouteFindingMap = std::map<int32_t, std::map<int32_t, std::shared_ptr<ZoneDangerObjects>>>;
+
+inline constexpr int32_t kNotifyRouteCheckResults = 5;
+// Above this many records in both lists the route findings are no longer highlighted.
+inline constexpr size_t kMaxHighlightedRouteResults = 5000;
+
+// Kinds of RecordRouteCheckFindings.
+enum RouteFindingKind : uint32_t { kContourFindings = 2, kListedFindings = 0x80000002u };
+
+class RouteCheck {
+public:
+    explicit RouteCheck(MapView& view) : view_(view) {}
+    ~RouteCheck() { Stop(); }
+    RouteCheck(const RouteCheck&) = delete;
+    RouteCheck& operator=(const RouteCheck&) = delete;
+
+    void ClearRouteCheckLegs();
+    // 1 when the view is not started or no piece is given, else 0.
+    int32_t AddRouteCheckLeg(const TRouteCheckLeg* leg);
+    // 1 when the view is not started; 0 when the worker ran already, else the start result.
+    int32_t StartRouteCheck(bool route1);
+    // Exchanges the caller's lists with the view's (emptied first); 1 when not started or a
+    // list is missing.
+    int32_t TakeRouteCheckResults(DangerList* a, DangerList* b);
+    // 1: route 1's findings, 2: route 2's, other: the shown route's.
+    void ClearRouteCheckResults(int32_t which);
+    void SetCheckedRoute(int32_t route);
+    void SetShowBothRouteChecks(bool on);
+    void SetNoAlarmMode(bool on) { noAlarm_ = on; }
+    void SwapRouteCheckResults();
+    void Stop() { thread_.StopThread(); }
+
+    // The finding maps the chart shows now (copies of the references), and the highlight flags.
+    std::vector<RouteFindingMap> ShownFindings() const;
+    int32_t shownRoute() const { return shownRoute_; }
+    bool running() const { return thread_.running(); }
+
+    // Files a piece's identifiers as records (the worker's step, public for its tests).
+    void RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partNumber, std::vector<goGUID>& ids,
+                                  const ZoneDangerObjects* set, int32_t shipHeightMetres);
+
+private:
+    void Run();
+    void EmptyPass();
+    bool Configure(ce::safety::SafetyNavigation& navigation, const std::shared_ptr<ce::safety::SafetyContour>& contour,
+                   double& safetyValue);
+    // False when the pass was cancelled.
+    bool CheckPiece(ce::safety::SafetyNavigation& navigation, const TRouteCheckLeg& leg, double safetyValue,
+                    RouteFindingMap& findings);
+    void Redraw();
+    std::string DatabaseName(const ce::Database* db) const;
+
+    MapView& view_;
+    CheckThread thread_;
+    std::mutex legLock_;
+    std::vector<TRouteCheckLeg> legs_;
+    mutable std::mutex resultLock_;
+    DangerList listA_, listB_;
+    mutable std::mutex mapLock_;
+    RouteFindingMap route1_, route2_;
+    std::atomic<bool> primary_{false};
+    std::atomic<int32_t> shownRoute_{1};
+    std::atomic<bool> showBoth_{false};
+    std::atomic<bool> noAlarm_{false};
+    // The pass's view of the databases and ship height.
+    std::vector<TMapViewDatabase> databases_;
+    bool excludeNonEnc_ = false;
+    int32_t shipHeight_ = 0;
+};
+
+}  // namespace korvan::chartview

@@ -1,0 +1,395 @@
+// The own-ship danger check and the route check on their threads, over the generated cells.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <condition_variable>
+#include <numbers>
+
+#include "chartview/DangerCheckWorker.h"
+#include "chartview/DangerRecords.h"
+#include "chartview/RouteCheck.h"
+#include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+#include "tests/TestSupport.h"
+#include "tools/s57gen/TestCells.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+using ce::geo::toGeoPoint;
+
+// S-57 classes the cases expect.
+enum : int32_t { kDepthArea = 42, kLand = 71, kWreck = 159, kRestricted = 112, kCableOverhead = 21 };
+
+std::shared_ptr<ce::Database> generatedCells()
+{
+    static korvan::test::TempProgramFolder home;
+    static const bool written = [] {
+        korvan::s57gen::writeTestCells(home / "cells");
+        return true;
+    }();
+    (void)written;
+    return importedDatabase(home / "cells", "(S57-gen)");
+}
+
+// Waits for the view's owner notifications of one code.
+class Notifications {
+public:
+    void attach(MapView& view)
+    {
+        view.SetLogCallback([this](int32_t code, int32_t a, MapView*, int32_t b, const std::string&) {
+            if (code != kNotifyDangerResults && code != kNotifyRouteCheckResults) return;
+            std::lock_guard g(lock_);
+            seen_.push_back({code, a, b});
+            cv_.notify_all();
+        });
+    }
+    // The counts of the next notification of that code after `after` earlier ones.
+    std::optional<std::pair<int32_t, int32_t>> wait(int32_t code, size_t after, int timeoutMs = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::unique_lock g(lock_);
+            size_t n = 0;
+            for (const Seen& s : seen_)
+                if (s.code == code && n++ == after) return std::pair{s.a, s.b};
+            cv_.wait_for(g, std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+    size_t count(int32_t code) const
+    {
+        std::lock_guard g(lock_);
+        return size_t(std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.code == code; }));
+    }
+
+private:
+    struct Seen {
+        int32_t code, a, b;
+    };
+    mutable std::mutex lock_;
+    std::condition_variable cv_;
+    std::vector<Seen> seen_;
+};
+
+std::vector<int32_t> classes(const DangerList& list)
+{
+    std::vector<int32_t> out;
+    for (const TDangerObject& r : list) out.push_back(r.classCode);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class DangerCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = generatedCells();
+        ASSERT_TRUE(db);
+        h.start(db, toGeoPoint(10.2, 54.05), 50000);
+        notes.attach(h.view);
+    }
+    void TearDown() override { h.view.UnInit(); }
+    std::shared_ptr<ce::Database> db;
+    ViewHarness h;
+    Notifications notes;
+};
+
+// Own ship at 20 kn with a six-minute look-ahead (2 NM) and 0.1 NM either side, safety contour
+// and depth 10 m.
+struct OwnShipCase {
+    const char* name;
+    double lon, lat, course;
+    int32_t shipHeight;
+    std::vector<int32_t> listA, listB;  // classes, sorted
+};
+
+TEST_F(DangerCheck, FindsTheDangersAheadOfOwnShip)
+{
+    const OwnShipCase cases[] = {
+        {"west into a depth area shallower than the safety contour", 10.13, 54.03, 270, 20, {kDepthArea}, {}},
+        {"east over deep water", 10.11, 54.095, 90, 20, {}, {}},
+        {"north onto the wreck and the restricted area", 10.15, 54.03, 0, 20, {}, {kRestricted, kWreck}},
+        {"east towards the island", 10.28, 54.055, 90, 20, {kLand}, {}},
+        {"under the overhead cable, ship lower than the clearance", 10.21, 54.08, 90, 20, {}, {}},
+        {"under the overhead cable, ship higher than the clearance", 10.212, 54.08, 90, 30, {}, {kCableOverhead}},
+    };
+    MapView& v = h.view;
+    ASSERT_EQ(v.StartDangerCheck(20), 0);
+    for (const OwnShipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(v.SetDangerCheckParameters(c.shipHeight, 360, 0.1, 0, 0.2, false), 0);
+        const size_t before = notes.count(kNotifyDangerResults);
+        ASSERT_EQ(v.SetOwnShip(toGeoPoint(c.lon, c.lat), c.course, 20, false, 0), 0);
+        auto counts = notes.wait(kNotifyDangerResults, before);
+        ASSERT_TRUE(counts);
+        DangerList a, b;
+        v.GetDangerObjects(a, b);
+        EXPECT_EQ(classes(a), c.listA);
+        EXPECT_EQ(classes(b), c.listB);
+        EXPECT_EQ(size_t(counts->first), a.size());
+        for (const TDangerObject& r : b) EXPECT_EQ(r.databaseName, "(S57-test)");
+    }
+}
+
+TEST_F(DangerCheck, RecordsCarryTheValuesAndTheZoneIsPublished)
+{
+    MapView& v = h.view;
+    ASSERT_EQ(v.StartDangerCheck(20), 0);
+    ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    ASSERT_EQ(v.SetOwnShip(toGeoPoint(10.15, 54.03), 0, 20, false, 0), 0);
+    ASSERT_TRUE(notes.wait(kNotifyDangerResults, 0));
+    DangerList a, b;
+    v.GetDangerObjects(a, b);
+    auto wreck = std::find_if(b.begin(), b.end(), [](const TDangerObject& r) { return r.classCode == kWreck; });
+    ASSERT_NE(wreck, b.end());
+    EXPECT_EQ(wreck->valueText, "3.5");
+    EXPECT_EQ(wreck->pointDanger, 1);
+    EXPECT_EQ(wreck->s57, 1);
+    EXPECT_EQ(wreck->safetyContourObject, 0);
+    // The set is published after the owner is told.
+    DangerCollection& shared = zoneDangerObjects();
+    QElapsedTimer t;
+    t.start();
+    for (bool published = false; !published && t.elapsed() < 5000; QThread::msleep(5)) {
+        std::lock_guard g(shared.lock);
+        published = shared.set.second.size() == 2;  // the wreck and the restricted area
+    }
+    // The zone runs 2 NM north from abeam of own ship.
+    const std::vector<GeoPoint> zone = v.GetDangerZonePoints();
+    ASSERT_EQ(zone.size(), 5u);
+    EXPECT_NEAR(ce::geo::nrm2deg(zone[2].lat), 54.03 + 2.0 / 60.0, 0.001);
+    std::lock_guard g(shared.lock);
+    ASSERT_EQ(shared.set.second.size(), 2u);
+    // Points stand before areas.
+    EXPECT_EQ(shared.set.second.front().id, wreck->objectId);
+}
+
+TEST_F(DangerCheck, LosingOwnShipWithdrawsTheResultsOnce)
+{
+    MapView& v = h.view;
+    ASSERT_EQ(v.StartDangerCheck(20), 0);
+    ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    ASSERT_EQ(v.SetOwnShip(toGeoPoint(10.15, 54.03), 0, 20, false, 0), 0);
+    ASSERT_TRUE(notes.wait(kNotifyDangerResults, 0));
+    v.ClearOwnShip();
+    auto counts = notes.wait(kNotifyDangerResults, 1);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(*counts, std::pair(0, 0));
+    EXPECT_FALSE(notes.wait(kNotifyDangerResults, 2, 300));  // then silence
+    v.SetOption(kOptionDangerWorker, 0);
+    EXPECT_FALSE(v.dangerCheckRunning());
+}
+
+// ---- Route check ----
+
+// The check pieces of a route as the main window cuts them: a turn area round each inner
+// waypoint and one corridor piece per leg, `xtdNm` either side.
+std::vector<TRouteCheckLeg> routePieces(const std::vector<std::pair<double, double>>& waypoints, double xtdNm)
+{
+    std::vector<TRouteCheckLeg> out;
+    for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
+        const GeoPoint a = toGeoPoint(waypoints[i].first, waypoints[i].second);
+        const GeoPoint b = toGeoPoint(waypoints[i + 1].first, waypoints[i + 1].second);
+        double bearing = 0;
+        ce::geo::InvPosComputation(a, b, nullptr, &bearing);
+        auto offset = [&](const GeoPoint& p, double turn, double nm) {
+            GeoPoint q;
+            ce::geo::DirPosComputation(p, q, bearing + turn, nm);
+            return q;
+        };
+        const double right = std::numbers::pi / 2;
+        if (i > 0) {
+            const GeoPoint n = offset(a, 0, xtdNm), s = offset(a, std::numbers::pi, xtdNm);
+            const GeoPoint corners[] = {offset(n, right, xtdNm), offset(n, -right, xtdNm), offset(s, -right, xtdNm),
+                                        offset(s, right, xtdNm)};
+            out.push_back({int32_t(i), 0, 1, xtdNm, {corners[0], corners[1], corners[2], corners[3], corners[0]}, 5});
+        }
+        const GeoPoint p1 = offset(a, right, xtdNm), p2 = offset(b, right, xtdNm), p3 = offset(b, -right, xtdNm),
+                       p4 = offset(a, -right, xtdNm);
+        out.push_back({int32_t(i), 1, 0, xtdNm, {p1, p2, p3, p4, p1}, 5});
+    }
+    return out;
+}
+
+struct Finding {
+    int32_t leg, part, classCode;
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+void PrintTo(const Finding& f, std::ostream* os) { *os << "{" << f.leg << "," << f.part << "," << f.classCode << "}"; }
+
+std::vector<Finding> findings(const DangerList& list)
+{
+    std::vector<Finding> out;
+    for (const TDangerObject& r : list) out.push_back({r.legIndex, r.partNumber, r.classCode});
+    return out;
+}
+
+class RouteCheckTest : public DangerCheck {
+protected:
+    // Queues the pieces, checks route 1 and takes the results.
+    void check(const std::vector<TRouteCheckLeg>& pieces, DangerList& a, DangerList& b)
+    {
+        MapView& v = h.view;
+        const size_t before = notes.count(kNotifyRouteCheckResults);
+        v.ClearRouteCheckLegs();
+        for (const TRouteCheckLeg& p : pieces) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
+        v.StartRouteCheck(true);
+        ASSERT_TRUE(notes.wait(kNotifyRouteCheckResults, before));
+        ASSERT_EQ(v.TakeRouteCheckResults(&a, &b), 0);
+    }
+};
+
+TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
+{
+    ASSERT_EQ(h.view.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    DangerList a, b;
+    check(routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05), a, b);
+    EXPECT_EQ(findings(a), (std::vector<Finding>{{0, 1, kDepthArea}, {0, 1, kDepthArea}}));
+    EXPECT_EQ(findings(b), (std::vector<Finding>{{0, 1, kWreck}, {1, 0, kWreck}, {1, 1, kRestricted}, {1, 1, kWreck}}));
+    for (const TDangerObject& r : b) EXPECT_EQ(r.turnArea, r.partNumber == 0);
+    // The finding map of route 1 holds the three pieces.
+    const std::vector<RouteFindingMap> shown = h.view.routeCheck().ShownFindings();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].size(), 2u);
+    // Taking again gives nothing.
+    DangerList a2, b2;
+    EXPECT_EQ(h.view.TakeRouteCheckResults(&a2, &b2), 0);
+    EXPECT_TRUE(a2.empty() && b2.empty());
+}
+
+TEST_F(RouteCheckTest, FindingsOfTheShownRouteAreHighlightedOnTheChart)
+{
+    MapView& v = h.view;
+    ASSERT_TRUE(h.waitForScene());
+    auto painted = [&] {
+        QImage image(h.window.size(), QImage::Format_ARGB32);
+        QPainter p(&image);
+        v.Paint(&p);
+        return image;
+    };
+    const QImage plain = painted();
+    DangerList a, b;
+    check(routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05), a, b);
+    ASSERT_TRUE(h.waitForScene());
+    const QImage highlighted = painted();
+    EXPECT_NE(plain, highlighted);
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        highlighted.save(QString::fromStdString((std::filesystem::path(dir) / "review" / "route-check-highlight.png").string()));
+    }
+    v.SetRouteHighlightFlags(0);  // what the check does above 5000 records
+    EXPECT_EQ(painted(), plain);
+}
+
+TEST_F(RouteCheckTest, WholeRouteMatchesTheLegByLegCheck)
+{
+    const std::vector<TRouteCheckLeg> pieces = routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}, {10.25, 54.055}}, 0.05);
+    DangerList wholeA, wholeB;
+    check(pieces, wholeA, wholeB);
+    DangerList legA, legB;
+    for (const TRouteCheckLeg& piece : pieces) {
+        DangerList a, b;
+        check({piece}, a, b);
+        legA.insert(legA.end(), a.begin(), a.end());
+        legB.insert(legB.end(), b.begin(), b.end());
+    }
+    OrderRouteCheckResults(legA, legB);
+    EXPECT_EQ(findings(wholeA), findings(legA));
+    EXPECT_EQ(findings(wholeB), findings(legB));
+    EXPECT_FALSE(wholeB.empty());
+}
+
+TEST_F(RouteCheckTest, ZeroLengthLegsAndLegsAcrossTheDateLineAreCheckedQuietly)
+{
+    DangerList a, b;
+    check(routePieces({{10.15, 54.05}, {10.15, 54.05}, {179.9, 10}, {-179.9, 10}}, 0.05), a, b);
+    // The wreck lies inside the zero-length leg's corridor only when the corridor has width;
+    // the legs across 180 degrees find no chart there.
+    for (const TDangerObject& r : b) EXPECT_NE(r.classCode, kClassCheckFailure);
+    EXPECT_TRUE(a.empty());
+}
+
+TEST_F(RouteCheckTest, AnEmptyQueueEmptiesTheResultsAndRoutesSwapAndClear)
+{
+    MapView& v = h.view;
+    DangerList a, b;
+    check(routePieces({{10.02, 54.05}, {10.15, 54.05}}, 0.05), a, b);
+    EXPECT_FALSE(b.empty());
+    EXPECT_EQ(v.routeCheck().ShownFindings()[0].size(), 1u);
+    v.SwapRouteCheckResults();
+    EXPECT_TRUE(v.routeCheck().ShownFindings()[0].empty());
+    v.SetCheckedRoute(2);
+    EXPECT_EQ(v.routeCheck().ShownFindings()[0].size(), 1u);
+    v.ClearRouteCheckResults(5);  // the shown route: route 2
+    EXPECT_TRUE(v.routeCheck().ShownFindings()[0].empty());
+    v.SetCheckedRoute(0);
+    check({}, a, b);
+    EXPECT_TRUE(a.empty() && b.empty());
+}
+
+// ---- Rules of the records ----
+
+TEST(DangerRules, ClearanceRuleReadsWholeNumbersOnly)
+{
+    struct {
+        const char* text;
+        int32_t height;
+        bool dropped;
+    } cases[] = {{"-25", 20, true}, {"-25", 30, false}, {"-12.5", 0, false}, {"", 0, false}, {"7.5", 0, false}, {"-7", 7, false}};
+    for (const auto& c : cases) EXPECT_EQ(DroppedByClearance(c.text, c.height), c.dropped) << c.text << " " << c.height;
+}
+
+TEST(DangerRules, OrderingRemovesRepeatedFindingsAndSortsForDisplay)
+{
+    auto rec = [](int32_t leg, int32_t part, uint8_t contour, uint8_t area, uint8_t idByte, int32_t cls = 1) {
+        TDangerObject r;
+        r.legIndex = leg;
+        r.partNumber = part;
+        r.turnArea = part == 0;
+        r.safetyContourObject = contour;
+        r.area = area;
+        r.objectId.bytes.fill(idByte);
+        r.classCode = cls;
+        return r;
+    };
+    DangerList a{rec(3, 1, 1, 0, 5), rec(1, 1, 1, 0, 7), rec(1, 1, 1, 1, 9), rec(1, 1, 1, 0, 7)};
+    DangerList b{rec(2, 1, 0, 0, 9, kClassCheckFailure), rec(2, 1, 0, 0, 9, kClassTooManyObjects)};
+    OrderRouteCheckResults(a, b);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0].area, 1);            // leg 1: the area first
+    EXPECT_EQ(a[1].objectId.bytes[0], 7);
+    EXPECT_EQ(a[2].legIndex, 3);
+    EXPECT_EQ(b.size(), 1u);            // the two markers of one piece are one finding
+}
+
+TEST(DangerRules, KeepTimeRefreshesListAAndKeepsListB)
+{
+    TDangerObject r;
+    r.objectId.bytes.fill(1);
+    r.foundTime = 1.0;
+    DangerList a{r}, b{r};
+    TDangerObject again = r;
+    again.foundTime = 2.0;
+    AddDangerRecord(a, again, 30, true, 2.0);
+    AddDangerRecord(b, again, 30, false, 2.0);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].foundTime, 2.0);
+    EXPECT_EQ(b[0].foundTime, 1.0);
+    AddDangerRecord(b, again, 0, false, 2.0);  // keep time 0: appended
+    EXPECT_EQ(b.size(), 2u);
+    TDangerObject expired = again;
+    expired.expired = 1;
+    AddDangerRecord(b, expired, 0, false, 2.0);
+    EXPECT_EQ(b.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test
