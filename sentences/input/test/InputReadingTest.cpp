@@ -26,6 +26,7 @@ class InputReading : public DecoderFixture {
 protected:
     void SetUp() override {
         DecoderFixture::SetUp();
+        reactions_ = ReadersInputReactions();
         core::SettingsBlock.port_alarm = 255;
         for (auto& t : core::NetworkChannelTexts) t = {};
     }
@@ -33,8 +34,10 @@ protected:
         CloseSerialPorts();
         SetSerialLineOpener({});
         AlarmRelayCountdown = -1;
+        ReadersInputReactions() = reactions_;  // a test's reactions count into its own frame
         DecoderFixture::TearDown();
     }
+    InputReactions reactions_;
     // Port `index` gets an in-memory line; returns it.
     serial::FakeSerialLine* FakePort(int index) {
         auto line = std::make_unique<serial::FakeSerialLine>();
