@@ -11,8 +11,8 @@ namespace korvan::mainwindow {
 
 class ProgramForTargets final : public sentences::NoProgramForTargets {
 public:
-    void RaiseAlert(int32_t instanceKey, int32_t type, const std::string& text) override;
-    void RectifyAlert(int32_t instanceKey, int32_t type) override;
+    void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) override;
+    void RectifyAlert(int32_t instanceKey, AlertType type) override;
 };
 
 }  // namespace korvan::mainwindow

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/AlertType.h"
+
 namespace korvan::sentences {
 
 // The autopilot's last reported steering values.
@@ -42,9 +44,9 @@ extern int32_t trackWarningPending;     // 3: a type-2 autopilot left track mode
 extern int32_t AutopilotPanelState;     // the ApPanelColours the 100 ms timer re-applies
 
 // Alert types and instance keys of track control.
-constexpr int kAlertTrackControlStopped = 560;
+constexpr AlertType kAlertTrackControlStopped = AlertType::AT_TRACK_CONTROL_STOPPED;
 constexpr int kAlertTrackControlStoppedKey = 1560;
-constexpr int kAlertSwitchToHeading = 562;
+constexpr AlertType kAlertSwitchToHeading = AlertType::AT_SWITCH_TO_HEADING_CONTROL;
 constexpr int kAlertSwitchToHeadingKey = 1562;
 
 // What the autopilot input needs of the program above it: the main window's autopilot panel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/AlertType.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "sentences/targets/ArpaRecord.h"
 
@@ -54,8 +55,8 @@ public:
     virtual TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const = 0;
 
     // Alert manager.
-    virtual void RaiseAlert(int32_t instanceKey, int32_t type, const std::string& text) = 0;
-    virtual void RectifyAlert(int32_t instanceKey, int32_t type) = 0;
+    virtual void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, AlertType type) = 0;
 
     // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
     virtual std::optional<StoredAisStatic> ReadAisStatic(uint32_t mmsi) = 0;
@@ -98,8 +99,8 @@ public:
     TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const override { return {0, 0}; }
 
     // Alert manager.
-    void RaiseAlert(int32_t /*instanceKey*/, int32_t /*type*/, const std::string& /*text*/) override {}
-    void RectifyAlert(int32_t /*instanceKey*/, int32_t /*type*/) override {}
+    void RaiseAlert(int32_t /*instanceKey*/, AlertType /*type*/, const std::string& /*text*/) override {}
+    void RectifyAlert(int32_t /*instanceKey*/, AlertType /*type*/) override {}
 
     // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
     std::optional<StoredAisStatic> ReadAisStatic(uint32_t /*mmsi*/) override { return std::nullopt; }
