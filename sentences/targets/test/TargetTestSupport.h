@@ -16,6 +16,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/NeutralTargetLinks.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetSentences.h"
@@ -26,7 +27,7 @@ namespace korvan::sentences::test {
 constexpr int32_t kOwnMmsi = 257000000;
 
 // Records what the target side asks of the subsystems above it.
-class RecordingLinks : public NoProgramForTargets {
+class RecordingLinks : public NeutralTargetLinks {
 public:
     std::map<uint32_t, StoredAisStatic> aisStore;
     std::map<uint32_t, std::vector<uint8_t>> infoFile;
