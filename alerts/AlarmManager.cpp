@@ -111,9 +111,9 @@ void AlarmManager::BuildAlertTable(bool legacyMode, bool legacyMode2) {
     DefinitionRows = BuildDefinitionRows(settings_.TrackControlWithAutopilot(3), settings_.tc_warning + 3);
 }
 
-const TAlarmBoxMsg* AlarmManager::FindDefinition(int32_t type) const {
+const TAlarmBoxMsg* AlarmManager::FindDefinition(AlertType type) const {
     for (const TAlarmBoxMsg& row : DefinitionRows)
-        if (row.Type == type) return &row;
+        if (row.Type == CodeOf(type)) return &row;
     return nullptr;
 }
 
@@ -124,14 +124,15 @@ int32_t AlarmManager::NextAlarmNumber() {
 }
 
 namespace {
-int32_t LegacyNumberOfType(int32_t type) {
+int32_t LegacyNumberOfType(AlertType alertType) {
+    const int32_t type = CodeOf(alertType);
     if (type <= 999) return type;
     if (type <= 1024) return 999;
     return type - 1024;
 }
 }  // namespace
 
-bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::string_view description,
+bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, AlertType type, std::string_view description,
                                    const AlertObjectKey* objectKey, std::string_view extraText) {
     const bool tc = settings_.TrackControlInstalled;
     const bool tc2Track = settings_.TrackControlWithAutopilot(2) && needs_.sentences->AutopilotMode() == 'T';
@@ -144,13 +145,13 @@ bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::st
     if (r.Priority == kPriorityCaution) r.Acknowledged = true;
     if (!LegacyMode) {
         switch (type) {
-            case 260: case 265: case 266: case 273: case 281: r.Priority = 2; break;
-            case 262: case 271: if (!tc) r.Priority = 2; break;
-            case 268: case 272: r.Priority = tc2Track ? 2 : 1; break;
-            case 536: case 548: r.Priority = 1; r.Acknowledged = true; break;
+            case AT_CRITICAL_ROUTE_POINT: case AT_INVALID_DATUM_1: case AT_INVALID_DATUM_2: case AT_LOST_MONITOR: case AT_LOST_AIS: r.Priority = 2; break;
+            case AT_NEW_WP_CHANGE_COURSE: case AT_FINAL_WP_PASSED: if (!tc) r.Priority = 2; break;
+            case AT_HEADING_DIFFERENCE: case AT_POSITION_DIFFERENCE: r.Priority = tc2Track ? 2 : 1; break;
+            case AT_LOST_WIND: case AT_TARGET_BUFFER_NEAR_FULL: r.Priority = 1; r.Acknowledged = true; break;
             default: break;
         }
-    } else if ((type == 268 || type == 272) && settings_.TrackControlWithAutopilot(2)) {
+    } else if ((type == AT_HEADING_DIFFERENCE || type == AT_POSITION_DIFFERENCE) && settings_.TrackControlWithAutopilot(2)) {
         r.Priority = 2;
     }
 
@@ -158,11 +159,11 @@ bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::st
     if (!extraText.empty()) r.ExtraText = std::string(extraText);
     r.Type = type;
 
-    if (type == 524 || type == 1033) {
+    if (type == AT_SPECIAL_AREA_WARNING || type == AT_SPECIAL_AREA_CAUTION) {
         r.Instance = SpecialAreaInstance;
         ++SpecialAreaInstance;
         if (SpecialAreaInstance > 999999) SpecialAreaInstance = LegacyMode2 ? 1 : 2;
-    } else if (type == 534) {
+    } else if (type == AT_LOST_AIS_SENSOR) {
         r.Instance = 0;
     } else {
         r.Instance = key == SingleKey(type) ? 0 : key;
@@ -175,15 +176,15 @@ bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::st
     r.Number = settings_.alarm_set_number_to_type ? LegacyNumberOfType(type) : NextAlarmNumber();
 
     const int32_t ap = settings_.tc_ap_type;
-    const bool wopType = type == 540 || type == 541 || type == 567;
-    r.EscalatesToAlarm = type == 560 || (wopType && ap >= 3) || type == 551;
-    if (type == 551) {
+    const bool wopType = type == AT_CHANGE_COURSE_EARLY || type == AT_CHANGE_COURSE_LAST || type == AT_APPROACHING_FINAL_WP;
+    r.EscalatesToAlarm = type == AT_TRACK_CONTROL_STOPPED || (wopType && ap >= 3) || type == AT_ANCHOR_WATCH_WARNING;
+    if (type == AT_ANCHOR_WATCH_WARNING) {
         r.EscalateOnlyWhileActive = true;
         r.EscalationDelay = 4;
     }
-    r.BackupEscalation = type == 276 || type == 284 || type == 285 ||
-                         (type >= 286 && type <= 289 && ap >= 4) || (wopType && ap == 3) ||
-                         (type == 560 && ap < 4);
+    r.BackupEscalation = type == AT_LOST_WATER_SPEED || type == AT_ALL_POSITIONS_LOST || type == AT_ALL_HEADINGS_LOST ||
+                         (type >= AT_WOP_MINUTES_ALARM && type <= AT_TRACK_END_ALARM && ap >= 4) || (wopType && ap == 3) ||
+                         (type == AT_TRACK_CONTROL_STOPPED && ap < 4);
 
     const TAlarmBoxMsg* row = FindDefinition(type);
     if (!row) return false;
@@ -194,13 +195,13 @@ bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, int32_t type, std::st
     r.Mnemonic.clear();
     r.Identifier = row->Identifier;
     if (r.Identifier == 0) {
-        r.Identifier = type + 10000;
+        r.Identifier = CodeOf(type) + 10000;
         r.Mnemonic = "SRN";
     }
     if (row->StaysUntilRectified == 0) r.EndsOnAck = true;
 
     if (settings_.alarm_std_alf_ids) {
-        if (const auto standard = FindStandardIdentifier(LegacyMode2, type)) {
+        if (const auto standard = FindStandardIdentifier(LegacyMode2, CodeOf(type))) {
             r.Mnemonic.clear();
             r.Identifier = standard->trackIdentifier != 0 && tc2Track ? standard->trackIdentifier
                                                                        : standard->identifier;
@@ -222,7 +223,7 @@ void AlarmManager::StampAndRevise(TAlarm& a) const {
     a.StepRevision();
 }
 
-TAlarm* AlarmManager::Find(int32_t key, int32_t type, const AlertObjectKey* objectKey) {
+TAlarm* AlarmManager::Find(int32_t key, AlertType type, const AlertObjectKey* objectKey) {
     for (TAlarm& a : AlertList)
         if (a.Key == key && a.Type == type && (!objectKey || a.ObjectKey == *objectKey)) return &a;
     return nullptr;
@@ -261,7 +262,7 @@ void AlarmManager::MakeRoomForOneMore() {
         const bool mustStay = it->Priority >= kPriorityWarning && it->Active && !it->Acknowledged;
         if (mustStay) continue;
         win::LogError("AlarmManager::RaiseAlert",
-                      "alert list full: dropped type " + std::to_string(it->Type) + " key " +
+                      "alert list full: dropped type " + std::to_string(CodeOf(it->Type)) + " key " +
                           std::to_string(it->Key));
         AlertList.erase(std::next(it).base());
         return;
@@ -271,12 +272,12 @@ void AlarmManager::MakeRoomForOneMore() {
                       std::to_string(kAlertListLimit));
 }
 
-void AlarmManager::RaiseAlert(int32_t key, int32_t type, std::string_view description,
+void AlarmManager::RaiseAlert(int32_t key, AlertType type, std::string_view description,
                               const AlertObjectKey* objectKey, std::string_view extraText) {
     if (SuspendedValue) return;
-    if (!LegacyMode && type == 557 && !LegacyMode2) return;
-    if (LegacyMode && (type == 1037 || type == 1038)) return;
-    if (type == 257) LastContourAlarm = Now();
+    if (!LegacyMode && type == AT_LOST_BAM_CONNECTION && !LegacyMode2) return;
+    if (LegacyMode && (type == AT_LOST_VDR_SCREENSHOT_LINK || type == AT_LOST_INS_INTEGRITY)) return;
+    if (type == AT_SAFETY_CONTOUR) LastContourAlarm = Now();
 
     if (TAlarm* found = Find(key, type, objectKey)) {
         if (found->Active) return;
@@ -297,9 +298,9 @@ void AlarmManager::RaiseAlert(int32_t key, int32_t type, std::string_view descri
     NotifyChanged();
 }
 
-bool AlarmManager::RectifyAlert(int32_t key, int32_t type, const AlertObjectKey* objectKey, bool quiet) {
+bool AlarmManager::RectifyAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey, bool quiet) {
     if (SuspendedValue) return false;
-    if (type == 257 && needs_.window->StandbyMode() && Now() - LastContourAlarm < ContourHold) return false;
+    if (type == AT_SAFETY_CONTOUR && needs_.window->StandbyMode() && Now() - LastContourAlarm < ContourHold) return false;
     TAlarm* a = Find(key, type, objectKey);
     if (!a) return false;
     if (a->Acknowledged || a->Transferred) {
@@ -316,7 +317,7 @@ bool AlarmManager::RectifyAlert(int32_t key, int32_t type, const AlertObjectKey*
     return true;
 }
 
-bool AlarmManager::RemoveAlertsOfType(int32_t type) {
+bool AlarmManager::RemoveAlertsOfType(AlertType type) {
     if (SuspendedValue) return false;
     bool removed = false;
     for (std::size_t i = 0; i < AlertList.size();) {
@@ -331,9 +332,9 @@ bool AlarmManager::RemoveAlertsOfType(int32_t type) {
     return removed;
 }
 
-void AlarmManager::ConvertAlert(int32_t key, int32_t type, int32_t minimumPriority, int32_t newType,
+void AlarmManager::ConvertAlert(int32_t key, AlertType type, int32_t minimumPriority, AlertType newType,
                                 int32_t newKey, std::string_view description) {
-    const bool typeChange = newType != 0 && newType != type;
+    const bool typeChange = newType != AT_NONE && newType != type;
     bool treated = false;
     for (TAlarm& a : AlertList) {
         if (a.Key != key || a.Type != type) continue;

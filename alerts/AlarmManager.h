@@ -85,39 +85,39 @@ public:
     const AlertSettings& Settings() const { return settings_; }
 
     // ---- raise, rectify, convert, remove ---------------------------------------------------
-    void RaiseAlert(int32_t key, int32_t type, std::string_view description,
+    void RaiseAlert(int32_t key, AlertType type, std::string_view description,
                     const AlertObjectKey* objectKey = nullptr, std::string_view extraText = {});
-    bool RectifyAlert(int32_t key, int32_t type, const AlertObjectKey* objectKey = nullptr,
+    bool RectifyAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey = nullptr,
                       bool quiet = false);
-    bool RemoveAlertsOfType(int32_t type);
-    // newType 0 keeps the type; newKey 0 means newType + 1000.
-    void ConvertAlert(int32_t key, int32_t type, int32_t minimumPriority, int32_t newType,
+    bool RemoveAlertsOfType(AlertType type);
+    // newType AT_NONE keeps the type; newKey 0 means newType + 1000.
+    void ConvertAlert(int32_t key, AlertType type, int32_t minimumPriority, AlertType newType,
                       int32_t newKey, std::string_view description);
     void SetSuspended(bool on);
     int32_t SetOutputMode(int32_t mode);
     int32_t NextAlarmNumber();
     void RestampContourHold();
     void BuildAlertTable(bool legacyMode, bool legacyMode2);
-    bool FillAlertRecord(TAlarm& record, int32_t key, int32_t type, std::string_view description,
+    bool FillAlertRecord(TAlarm& record, int32_t key, AlertType type, std::string_view description,
                          const AlertObjectKey* objectKey = nullptr, std::string_view extraText = {});
     // The record's first ALF sentence and, when it has one, its second, appended to `queue`.
     void AppendAlfSentences(TAlarm& record, std::vector<std::string>& queue, int32_t sequence) const;
 
     // ---- acknowledge and silence -----------------------------------------------------------
-    void AcknowledgeAlert(int32_t key, int32_t type, const AlertObjectKey* objectKey = nullptr);
+    void AcknowledgeAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey = nullptr);
     void AcknowledgeFirstAlert();
     // Without a limit: alerts raised up to the last copy for display (ListStamp).
     void AcknowledgeAllShown(std::optional<double> limit = std::nullopt);
     int32_t AcknowledgeByNumber(int32_t number);
     int32_t SilenceAlarm(int32_t number);
     void SilenceAllAlarms();
-    bool ApplyAcknowledgeSideEffects(int32_t key, int32_t type, bool quiet);
+    bool ApplyAcknowledgeSideEffects(int32_t key, AlertType type, bool quiet);
 
     // ---- queries ---------------------------------------------------------------------------
-    bool GetFirstUnacknowledged(int32_t& key, int32_t& type) const;
+    bool GetFirstUnacknowledged(int32_t& key, AlertType& type) const;
     void CountActiveAlerts(int32_t& alarms, int32_t& warnings, int32_t& cautions,
                            int32_t* unacknowledged = nullptr) const;
-    bool IsAlertActive(int32_t type) const;
+    bool IsAlertActive(AlertType type) const;
     void CopyAnnouncedAlerts(std::vector<TAlarm>& out, double* time = nullptr);
     bool GetIndicatorState(IndicatorState& state) const;
 
@@ -182,7 +182,7 @@ public:
     // ---- read access -----------------------------------------------------------------------
     const std::vector<TAlarm>& Alerts() const { return AlertList; }
     const std::vector<TAlarmBoxMsg>& Definitions() const { return DefinitionRows; }
-    const TAlarmBoxMsg* FindDefinition(int32_t type) const;
+    const TAlarmBoxMsg* FindDefinition(AlertType type) const;
     int32_t OutputMode() const { return OutputModeValue; }
     bool Suspended() const { return SuspendedValue; }
     bool IsBamLinkAlive() const { return BamLinkAlive; }
@@ -204,7 +204,7 @@ private:
     int32_t NowMs() const { return clock_->SystemTimeMilliseconds(); }
     void Stamp(TAlarm& a) const;                 // Changed/ChangedMs = now
     void StampAndRevise(TAlarm& a) const;        // ... and Revision + 1
-    TAlarm* Find(int32_t key, int32_t type, const AlertObjectKey* objectKey);
+    TAlarm* Find(int32_t key, AlertType type, const AlertObjectKey* objectKey);
     void QueueClosingReport(TAlarm& a);          // ALR (mode 1, when set up) or ALF (mode 2)
     // Ends the record at `index` (state N), reports it once more and takes it out of the list.
     void CloseAndRemove(std::size_t index);
@@ -239,7 +239,7 @@ private:
     bool RepeatWarning(TAlarm& a, TickPass& pass);
     bool NoteRecentAcknowledge(TAlarm& a, TickPass& pass);
     void ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded);
-    bool ReplaceEndedAlerts(const std::vector<int32_t>& replaced);
+    bool ReplaceEndedAlerts(const std::vector<AlertType>& replaced);
     void TickTrackControlStop(bool tc4);
     void SignalPort(AlertPort port);
     bool IsWithTime() const;
@@ -274,9 +274,9 @@ private:
     void ReturnedMonitor(int32_t slot, const SensorContext& c);
     void ReturnedHeartbeat(int32_t slot, const SensorContext& c);
     void ReturnedAutopilotAlertLink(int32_t slot, const SensorContext& c);
-    void SwitchChartAreaKind(bool asWarning, bool& flag, int32_t warningType, int32_t cautionType);
-    bool Rectify(int32_t type) { return RectifyAlert(SingleKey(type), type); }
-    void Raise(int32_t type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
+    void SwitchChartAreaKind(bool asWarning, bool& flag, AlertType warningType, AlertType cautionType);
+    bool Rectify(AlertType type) { return RectifyAlert(SingleKey(type), type); }
+    void Raise(AlertType type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
 
     AlertSettings settings_;
     const AlertClock* clock_;

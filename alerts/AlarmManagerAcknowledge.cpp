@@ -21,7 +21,7 @@ bool AlarmManager::AcknowledgeStep(std::size_t index, bool& acknowledgedNow, boo
     return true;
 }
 
-void AlarmManager::AcknowledgeAlert(int32_t key, int32_t type, const AlertObjectKey* objectKey) {
+void AlarmManager::AcknowledgeAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey) {
     if (SuspendedValue) return;
     TAlarm* a = Find(key, type, objectKey);
     if (!a) return;
@@ -29,7 +29,8 @@ void AlarmManager::AcknowledgeAlert(int32_t key, int32_t type, const AlertObject
         ForwardCommand(*a, 'A', "EI");
         return;
     }
-    const int32_t foundKey = a->Key, foundType = a->Type;
+    const int32_t foundKey = a->Key;
+    const AlertType foundType = a->Type;
     bool now = false, removed = false;
     AcknowledgeStep(static_cast<std::size_t>(a - AlertList.data()), now, removed);
     if (now) ApplyAcknowledgeSideEffects(foundKey, foundType, true);
@@ -45,7 +46,8 @@ void AlarmManager::AcknowledgeFirstAlert() {
             ForwardCommand(a, 'A', "EI");
             return;
         }
-        const int32_t key = a.Key, type = a.Type;
+        const int32_t key = a.Key;
+        const AlertType type = a.Type;
         bool now = false, removed = false;
         AcknowledgeStep(i, now, removed);
         if (now) ApplyAcknowledgeSideEffects(key, type, true);
@@ -57,7 +59,7 @@ void AlarmManager::AcknowledgeFirstAlert() {
 int32_t AlarmManager::AcknowledgeMatching(const std::function<bool(const TAlarm&)>& picks) {
     struct Noted {
         int32_t key;
-        int32_t type;
+        AlertType type;
     };
     std::vector<Noted> noted;
     int32_t lastKey = -1;
@@ -130,7 +132,7 @@ void AlarmManager::SilenceAllAlarms() {
     if (silenced) NotifyChanged();
 }
 
-bool AlarmManager::ApplyAcknowledgeSideEffects(int32_t key, int32_t type, bool quiet) {
+bool AlarmManager::ApplyAcknowledgeSideEffects(int32_t key, AlertType type, bool quiet) {
     if (type == AT_LOST_AIS_SENSOR) {
         needs_.sentences->RemoveLostAisTargets();
         return false;

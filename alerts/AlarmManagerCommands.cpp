@@ -42,7 +42,7 @@ bool ValidMnemonic(std::string_view m) {
 
 struct Remembered {
     int32_t key;
-    int32_t type;
+    AlertType type;
 };
 
 }  // namespace
@@ -242,43 +242,44 @@ void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_
 
 void AlarmManager::QueueNormalAlertList() {
     if (OutputModeValue != 2 || !needs_.window->TestingMode()) return;
-    std::set<int32_t> types = {257, 260, 261, 262, 265, 266, 267, 268, 271, 273, 283, 524, 527,
-                               528, 529, 534, 536, 538, 547, 548, 549, 551, 552, 553, 556, 558,
-                               559, 1026, 1027, 1028, 1029, 1032, 1033, 1034, 1035, 1036, 1037, 1038};
+    std::set<AlertType> types = {AT_SAFETY_CONTOUR, AT_CRITICAL_ROUTE_POINT, AT_OFF_TRACK, AT_NEW_WP_CHANGE_COURSE, AT_INVALID_DATUM_1, AT_INVALID_DATUM_2, AT_MARINERS_DANGER, AT_HEADING_DIFFERENCE, AT_FINAL_WP_PASSED, AT_LOST_MONITOR, AT_ANCHOR_WATCH_ALARM, AT_SPECIAL_AREA_WARNING, AT_LOST_HEADING_1_WARNING,
+                               AT_LOST_HEADING_2_WARNING, AT_LOST_WATER_SPEED_WARNING, AT_LOST_AIS_SENSOR, AT_LOST_WIND, AT_NAV_HAZARD_WARNING, AT_LOST_ECDIS_NETWORK_LINK, AT_TARGET_BUFFER_NEAR_FULL, AT_TARGET_BUFFER_FULL, AT_ANCHOR_WATCH_WARNING, AT_SOUNDER_POSITION_MISMATCH, AT_LOST_CHART_SYNC_LINK, AT_WATCHDOG_OFFLINE, AT_LOST_POSITION_1_WARNING,
+                               AT_LOST_POSITION_2_WARNING, AT_REFER_TO_PAPER_CHARTS, AT_REFER_TO_PAPER_CHARTS_OR_S52, AT_SLEEPING_AIS_FILTER, AT_SLEEPING_CLASS_B_FILTER, AT_REFER_TO_NAVTEX, AT_SPECIAL_AREA_CAUTION, AT_NAV_HAZARD_CAUTION, AT_LOST_HEADING_1_CAUTION, AT_LOST_HEADING_2_CAUTION, AT_LOST_VDR_SCREENSHOT_LINK, AT_LOST_INS_INTEGRITY};
     if (settings_.TrackControlInstalled)
-        types.insert({272, 276, 284, 285, 286, 287, 288, 289, 540, 541, 560, 561, 562, 563, 564, 565,
-                      567, 568, 569, 572});
+        types.insert({AT_POSITION_DIFFERENCE, AT_LOST_WATER_SPEED, AT_ALL_POSITIONS_LOST, AT_ALL_HEADINGS_LOST, AT_WOP_MINUTES_ALARM, AT_WOP_SECONDS_ALARM, AT_TRACK_CONTROL_STOPPED_ALARM, AT_TRACK_END_ALARM, AT_CHANGE_COURSE_EARLY, AT_CHANGE_COURSE_LAST, AT_TRACK_CONTROL_STOPPED, AT_BACKUP_NAVIGATOR, AT_SWITCH_TO_HEADING_CONTROL, AT_COURSE_DIFFERENCE, AT_LOW_SPEED_WARNING, AT_LOST_AUTOPILOT_WARNING,
+                      AT_APPROACHING_FINAL_WP, AT_VALID_POSITION_AVAILABLE, AT_VALID_SPEED_AVAILABLE, AT_SWITCH_TO_MANUAL});
     for (const TAlarm& a : AlertList) types.erase(a.Type);
 
     struct Normal {
-        int32_t type, key;
+        AlertType type;
+        int32_t key;
         const char* description;
     };
     static constexpr Normal kNormals[] = {
-        {257, 1257, "Crossing safety contour"},
-        {260, 2, "Critical point at WP #"},
-        {261, 1261, "Vessel OFF TRACK"},
-        {262, 2, "New WP Change course"},
-        {267, 1267, "Mariners danger object"},
-        {271, 2, "Final WP passed"},
-        {273, 1273, "Lost monitor control and alert buzzer"},
-        {283, 1283, "Anchor watch"},
-        {551, 1551, "Anchor watch"},
-        {524, 1524, "Chart area: (chart object class name)"},
-        {1033, 2033, "Chart area: (chart object class name)"},
-        {534, 3534, ""},
-        {538, 1538, "Navigational hazard, see danger list"},
-        {1034, 2034, "Navigational hazard, see danger list"},
-        {548, 1548, "Target buffer use > 95% Reduce Ais range"},
-        {549, 1549, "Target buffer full Reduce Ais range"},
-        {552, 1552, "Sounder position mismatch in Setup/Sounder"},
-        {556, 1556, "System watchdog is offline"},
-        {1027, 2027, "Refer to paper charts or S52 presentation"},
-        {1028, 2028, "Sleeping AIS targets hidden (DIST above x NM)"},
-        {1029, 2029, "Sleeping AIS class B hidden (DIST above x NM)"},
-        {1032, 2032, "Refer to Navtex window for full message list"},
+        {AT_SAFETY_CONTOUR, 1257, "Crossing safety contour"},
+        {AT_CRITICAL_ROUTE_POINT, 2, "Critical point at WP #"},
+        {AT_OFF_TRACK, 1261, "Vessel OFF TRACK"},
+        {AT_NEW_WP_CHANGE_COURSE, 2, "New WP Change course"},
+        {AT_MARINERS_DANGER, 1267, "Mariners danger object"},
+        {AT_FINAL_WP_PASSED, 2, "Final WP passed"},
+        {AT_LOST_MONITOR, 1273, "Lost monitor control and alert buzzer"},
+        {AT_ANCHOR_WATCH_ALARM, 1283, "Anchor watch"},
+        {AT_ANCHOR_WATCH_WARNING, 1551, "Anchor watch"},
+        {AT_SPECIAL_AREA_WARNING, 1524, "Chart area: (chart object class name)"},
+        {AT_SPECIAL_AREA_CAUTION, 2033, "Chart area: (chart object class name)"},
+        {AT_LOST_AIS_SENSOR, 3534, ""},
+        {AT_NAV_HAZARD_WARNING, 1538, "Navigational hazard, see danger list"},
+        {AT_NAV_HAZARD_CAUTION, 2034, "Navigational hazard, see danger list"},
+        {AT_TARGET_BUFFER_NEAR_FULL, 1548, "Target buffer use > 95% Reduce Ais range"},
+        {AT_TARGET_BUFFER_FULL, 1549, "Target buffer full Reduce Ais range"},
+        {AT_SOUNDER_POSITION_MISMATCH, 1552, "Sounder position mismatch in Setup/Sounder"},
+        {AT_WATCHDOG_OFFLINE, 1556, "System watchdog is offline"},
+        {AT_REFER_TO_PAPER_CHARTS_OR_S52, 2027, "Refer to paper charts or S52 presentation"},
+        {AT_SLEEPING_AIS_FILTER, 2028, "Sleeping AIS targets hidden (DIST above x NM)"},
+        {AT_SLEEPING_CLASS_B_FILTER, 2029, "Sleeping AIS class B hidden (DIST above x NM)"},
+        {AT_REFER_TO_NAVTEX, 2032, "Refer to Navtex window for full message list"},
     };
-    for (int32_t type : types) {
+    for (AlertType type : types) {
         int32_t key = SingleKey(type);
         const char* description = "";
         for (const Normal& n : kNormals)
@@ -288,8 +289,8 @@ void AlarmManager::QueueNormalAlertList() {
             }
         TAlarm record = TAlarm::Fresh(Now(), NowMs());
         if (!FillAlertRecord(record, key, type, description)) continue;
-        if (type == 260 || type == 262 || type == 271) record.Instance = 1;
-        if (type == 524 || type == 1033) record.Instance = 2;
+        if (type == AT_CRITICAL_ROUTE_POINT || type == AT_NEW_WP_CHANGE_COURSE || type == AT_FINAL_WP_PASSED) record.Instance = 1;
+        if (type == AT_SPECIAL_AREA_WARNING || type == AT_SPECIAL_AREA_CAUTION) record.Instance = 2;
         record.Acknowledged = true;
         record.Active = false;
         QueueAlf(record);

@@ -5,7 +5,7 @@
 
 namespace korvan::alerts {
 
-bool AlarmManager::GetFirstUnacknowledged(int32_t& key, int32_t& type) const {
+bool AlarmManager::GetFirstUnacknowledged(int32_t& key, AlertType& type) const {
     if (AlertList.empty() || AlertList.front().Acknowledged) return false;
     key = AlertList.front().Key;
     type = AlertList.front().Type;
@@ -25,7 +25,7 @@ void AlarmManager::CountActiveAlerts(int32_t& alarms, int32_t& warnings, int32_t
     }
 }
 
-bool AlarmManager::IsAlertActive(int32_t type) const {
+bool AlarmManager::IsAlertActive(AlertType type) const {
     for (const TAlarm& a : AlertList)
         if (a.Type == type && !a.Acknowledged) return true;
     return false;
@@ -63,7 +63,7 @@ bool AlarmManager::GetIndicatorState(IndicatorState& s) const {
 
     for (const TAlarm& a : AlertList) {
         if (!a.Announced) continue;
-        if (a.Active && (a.Type == 257 || a.Type == 538 || a.Type == 1034)) s.DangerActive = true;
+        if (a.Active && (a.Type == AT_SAFETY_CONTOUR || a.Type == AT_NAV_HAZARD_WARNING || a.Type == AT_NAV_HAZARD_CAUTION)) s.DangerActive = true;
         if (a.Acknowledged || a.Transferred || a.Silenced) continue;
         if (!a.Active) continue;
         if (a.Priority >= 3) s.AlarmSounding = true;

@@ -61,8 +61,8 @@ void AlarmManager::AlertTick() {
 }
 
 namespace {
-bool IsTrackControlWarning(int32_t type) {
-    return type == 540 || type == 541 || type == 560 || type == 567;
+bool IsTrackControlWarning(AlertType type) {
+    return type == AT_CHANGE_COURSE_EARLY || type == AT_CHANGE_COURSE_LAST || type == AT_TRACK_CONTROL_STOPPED || type == AT_APPROACHING_FINAL_WP;
 }
 void EndAlert(TAlarm& a) {
     a.Active = a.Silenced = a.Transferred = false;
@@ -77,13 +77,13 @@ struct AlarmManager::TickPass {
     bool tc4 = false;           // track control with an autopilot of type 4
     double repeatPeriod = 0;
     bool notify = false, sound = false, backup = false, recentAck = false;
-    std::vector<int32_t> replaced;  // types marked for replacement
+    std::vector<AlertType> replaced;  // types marked for replacement
     // The current alert:
     double now = 0;
     bool ended = false;         // ended as a track-control warning in this tick
     bool silenceEnded = false;
 
-    void Mark(int32_t type) {
+    void Mark(AlertType type) {
         if (std::find(replaced.begin(), replaced.end(), type) == replaced.end()) replaced.push_back(type);
     }
 };
@@ -291,13 +291,13 @@ void AlarmManager::ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded) {
 }
 
 // Alerts ended in this tick are replaced by their successors.
-bool AlarmManager::ReplaceEndedAlerts(const std::vector<int32_t>& replaced) {
+bool AlarmManager::ReplaceEndedAlerts(const std::vector<AlertType>& replaced) {
     struct Replacement {
-        int32_t from, to;
+        AlertType from, to;
         const char* description;
     };
     static constexpr Replacement kReplacements[] = {
-        {551, 283, "Anchor watch"}, {540, 286, ""}, {541, 287, ""}, {560, 288, ""}, {567, 289, ""}};
+        {AT_ANCHOR_WATCH_WARNING, AT_ANCHOR_WATCH_ALARM, "Anchor watch"}, {AT_CHANGE_COURSE_EARLY, AT_WOP_MINUTES_ALARM, ""}, {AT_CHANGE_COURSE_LAST, AT_WOP_SECONDS_ALARM, ""}, {AT_TRACK_CONTROL_STOPPED, AT_TRACK_CONTROL_STOPPED_ALARM, ""}, {AT_APPROACHING_FINAL_WP, AT_TRACK_END_ALARM, ""}};
     bool any = false;
     for (const Replacement& r : kReplacements) {
         if (std::find(replaced.begin(), replaced.end(), r.from) == replaced.end()) continue;

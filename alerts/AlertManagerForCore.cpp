@@ -7,20 +7,20 @@
 
 namespace korvan::alerts {
 
-void AlertManagerForCore::RaiseAlert(int32_t key, int32_t type, const std::string& text)
+void AlertManagerForCore::RaiseAlert(int32_t key, AlertType type, const std::string& text)
 {
     manager_.RaiseAlert(key, type, text);
 }
 
-void AlertManagerForCore::RectifyAlert(int32_t key, int32_t type) { manager_.RectifyAlert(key, type); }
+void AlertManagerForCore::RectifyAlert(int32_t key, AlertType type) { manager_.RectifyAlert(key, type); }
 
 void AlertManagerForCore::AcknowledgeFirstAlert() { manager_.AcknowledgeFirstAlert(); }
 
 void AlertManagerForCore::AcknowledgeAllAnnounced() { manager_.AcknowledgeAllShown(); }
 
-int32_t AlertManagerForCore::AcknowledgeAlertsOfType(int32_t type)
+int32_t AlertManagerForCore::AcknowledgeAlertsOfType(AlertType type)
 {
-    std::vector<std::pair<int32_t, int32_t>> picked;
+    std::vector<std::pair<int32_t, AlertType>> picked;
     for (const TAlarm& alert : manager_.Alerts())
         if (alert.Type == type && alert.Active && !alert.Acknowledged) picked.emplace_back(alert.Key, alert.Type);
     for (const auto& [key, alertType] : picked) manager_.AcknowledgeAlert(key, alertType);

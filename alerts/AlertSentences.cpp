@@ -10,22 +10,22 @@ namespace korvan::alerts {
 namespace {
 
 // Description of a type in the legacy ALR with fixed texts.
-const char* FixedAlrText(int32_t type) {
+const char* FixedAlrText(AlertType type) {
     switch (type) {
-        case 258: return "Lost danger Ais";
-        case 259: return "Danger CPA";
-        case 260: return "Critical Point";
-        case 281: return "Lost near Ais";
-        case 282: return "AIS watch alarm";
-        case 511: return "Generic alarm";
-        case 524: return "Chart area warning";
-        case 542: return "Warning CPA";
-        case 550: return "AIS watch warning";
-        case 570: return "Lost AIS AtoN";
-        case 571: return "Lost AIS locating device";
-        case 767: return "Generic warning";
-        case 1033: return "Chart area caution";
-        case 1279: return "Generic caution";
+        case AT_LOST_CPA: return "Lost danger Ais";
+        case AT_SHIP_CPA: return "Danger CPA";
+        case AT_CRITICAL_ROUTE_POINT: return "Critical Point";
+        case AT_LOST_AIS: return "Lost near Ais";
+        case AT_AIS_WATCH_ALARM: return "AIS watch alarm";
+        case AT_GENERIC_ALARM: return "Generic alarm";
+        case AT_SPECIAL_AREA_WARNING: return "Chart area warning";
+        case AT_SHIP_CPA_WARNING: return "Warning CPA";
+        case AT_AIS_WATCH_WARNING: return "AIS watch warning";
+        case AT_LOST_AIS_ATON: return "Lost AIS AtoN";
+        case AT_LOST_AIS_LOCATING_DEVICE: return "Lost AIS locating device";
+        case AT_GENERIC_WARNING: return "Generic warning";
+        case AT_SPECIAL_AREA_CAUTION: return "Chart area caution";
+        case AT_GENERIC_CAUTION: return "Generic caution";
         default: return nullptr;
     }
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "alerts/AlarmTypes.h"
+
 namespace korvan::alerts {
 
 // Key of the chart object or other item an alert is about; all zero for none.
@@ -34,7 +36,7 @@ struct AlfFields {
 struct TAlarm {
     int32_t Key = 0;
     int32_t Number = 0;   // legacy alarm number of ALR and ACK
-    int32_t Type = 0;
+    AlertType Type = AT_NONE;
     double Raised = 0.0;  // local date-time, days
     std::string Text;     // display text, one or two lines split by "\n"
     int32_t FontSize = 28;

@@ -27,6 +27,7 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargets.h"
+#include "mainwindow/NoAutopilotControls.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -96,7 +97,7 @@ private:
     NoChartViews noChartViews_;
     ProgramForTargets programForTargets_;
     // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
-    sentences::NoProgramForAutopilotInput noAutopilotControls_;
+    NoAutopilotControls noAutopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
 };
 

@@ -4,12 +4,12 @@
 
 namespace korvan::mainwindow {
 
-void ProgramForTargets::RaiseAlert(int32_t key, int32_t type, const std::string& text)
+void ProgramForTargets::RaiseAlert(int32_t key, AlertType type, const std::string& text)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RaiseAlert(key, type, text);
 }
 
-void ProgramForTargets::RectifyAlert(int32_t key, int32_t type)
+void ProgramForTargets::RectifyAlert(int32_t key, AlertType type)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(key, type);
 }

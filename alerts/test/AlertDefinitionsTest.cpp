@@ -74,7 +74,8 @@ TEST(AlertDefinitions, RowsKeepTheirCategoryFontAndAcknowledgeRule) {
 struct FillRow {
     const char* legend;
     bool legacy, legacy2, stdIds;
-    int32_t key, type;
+    int32_t key;
+    AlertType type;
     const char* description;
     int32_t priority;
     bool acknowledged;
@@ -89,18 +90,18 @@ class FillAlertRecord : public AlertFixture {};
 
 TEST_F(FillAlertRecord, RecordsTakeTheirRowAndTheRulesOfTheirType) {
     const FillRow rows[] = {
-        {"caution number", true, true, false, 2030, 1030, "", 1, true, 6, 0, "SRN", 11030, "AIS lost target alert disabled"},
-        {"own identifier", true, true, false, 1538, 538, "", 2, false, 538, 0, "SRN", 10538, "Navigational Hazard"},
-        {"265 warning without legacy", false, false, false, 1265, 265, "", 2, false, 265, 0, "SRN", 10265, "Invalid datum Position 1"},
-        {"265 alarm with legacy", true, true, false, 1265, 265, "", 3, false, 265, 0, "SRN", 10265, "Invalid datum Position 1"},
-        {"536 caution without legacy", false, false, false, 1536, 536, "", 1, true, 536, 0, "SRN", 10536, "Lost Sensor Wind"},
-        {"key is the instance", true, true, false, 7, 260, "", 3, false, 260, 7, "SRN", 10260, "Critical Route Point"},
-        {"single key gives instance 0", true, true, false, 1529, 529, "", 2, false, 529, 0, "SRN", 10529, "Lost Sensor Water Speed"},
-        {"commas become dots", true, true, false, 1261, 261, "1,5 NM", 3, false, 261, 0, "SRN", 10261, "1.5 NM"},
-        {"standard ids, first set", true, true, true, 1265, 265, "", 3, false, 265, 1, "", 175, "Invalid datum Position 1"},
-        {"standard ids, second set", false, false, true, 1534, 534, "", 2, false, 534, 6, "", 3015, "Lost Sensor AIS"},
-        {"standard id without instance", false, false, true, 4, 260, "", 2, false, 260, 4, "", 3038, "Critical Route Point"},
-        {"268 off track mode", false, false, true, 1268, 268, "", 1, true, 268, 1, "", 3013, "Heading difference limit exeeded"},
+        {"caution number", true, true, false, 2030, AT_LOST_TARGET_ALERT_DISABLED, "", 1, true, 6, 0, "SRN", 11030, "AIS lost target alert disabled"},
+        {"own identifier", true, true, false, 1538, AT_NAV_HAZARD_WARNING, "", 2, false, 538, 0, "SRN", 10538, "Navigational Hazard"},
+        {"265 warning without legacy", false, false, false, 1265, AT_INVALID_DATUM_1, "", 2, false, 265, 0, "SRN", 10265, "Invalid datum Position 1"},
+        {"265 alarm with legacy", true, true, false, 1265, AT_INVALID_DATUM_1, "", 3, false, 265, 0, "SRN", 10265, "Invalid datum Position 1"},
+        {"536 caution without legacy", false, false, false, 1536, AT_LOST_WIND, "", 1, true, 536, 0, "SRN", 10536, "Lost Sensor Wind"},
+        {"key is the instance", true, true, false, 7, AT_CRITICAL_ROUTE_POINT, "", 3, false, 260, 7, "SRN", 10260, "Critical Route Point"},
+        {"single key gives instance 0", true, true, false, 1529, AT_LOST_WATER_SPEED_WARNING, "", 2, false, 529, 0, "SRN", 10529, "Lost Sensor Water Speed"},
+        {"commas become dots", true, true, false, 1261, AT_OFF_TRACK, "1,5 NM", 3, false, 261, 0, "SRN", 10261, "1.5 NM"},
+        {"standard ids, first set", true, true, true, 1265, AT_INVALID_DATUM_1, "", 3, false, 265, 1, "", 175, "Invalid datum Position 1"},
+        {"standard ids, second set", false, false, true, 1534, AT_LOST_AIS_SENSOR, "", 2, false, 534, 6, "", 3015, "Lost Sensor AIS"},
+        {"standard id without instance", false, false, true, 4, AT_CRITICAL_ROUTE_POINT, "", 2, false, 260, 4, "", 3038, "Critical Route Point"},
+        {"268 off track mode", false, false, true, 1268, AT_HEADING_DIFFERENCE, "", 1, true, 268, 1, "", 3013, "Heading difference limit exeeded"},
     };
     for (const FillRow& r : rows) {
         SCOPED_TRACE(r.legend);
@@ -121,11 +122,11 @@ TEST_F(FillAlertRecord, RecordsTakeTheirRowAndTheRulesOfTheirType) {
 TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAutopilot) {
     Make(2, false, false);
     TAlarm a = TAlarm::Fresh(kNoon, 0), b = a, c = a;
-    manager->FillAlertRecord(a, 2033, 1033, "");
-    manager->FillAlertRecord(b, 1524, 524, "");
+    manager->FillAlertRecord(a, 2033, AlertType::AT_SPECIAL_AREA_CAUTION, "");
+    manager->FillAlertRecord(b, 1524, AlertType::AT_SPECIAL_AREA_WARNING, "");
     EXPECT_EQ(a.Instance, 2);  // second mode setting off: starts at 2
     EXPECT_EQ(b.Instance, 3);
-    manager->FillAlertRecord(c, 1551, 551, "");
+    manager->FillAlertRecord(c, 1551, AlertType::AT_ANCHOR_WATCH_WARNING, "");
     EXPECT_TRUE(c.EscalatesToAlarm);
     EXPECT_TRUE(c.EscalateOnlyWhileActive);
     EXPECT_EQ(c.EscalationDelay, 4);
@@ -133,7 +134,7 @@ TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAut
     settings.tc_ap_type = 3;
     Make(2);
     TAlarm w = TAlarm::Fresh(kNoon, 0);
-    manager->FillAlertRecord(w, 540, 540, "");
+    manager->FillAlertRecord(w, 540, AlertType::AT_CHANGE_COURSE_EARLY, "");
     EXPECT_TRUE(w.EscalatesToAlarm);
     EXPECT_TRUE(w.BackupEscalation);
     EXPECT_TRUE(w.EndsOnAck);
@@ -141,17 +142,17 @@ TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAut
     settings.alarm_set_number_to_type = false;
     Make(2);
     TAlarm n1 = TAlarm::Fresh(kNoon, 0), n2 = n1;
-    manager->FillAlertRecord(n1, 1263, 263, "");
-    manager->FillAlertRecord(n2, 1264, 264, "");
+    manager->FillAlertRecord(n1, 1263, AlertType::AT_LOST_POSITION_1, "");
+    manager->FillAlertRecord(n2, 1264, AlertType::AT_LOST_POSITION_2, "");
     EXPECT_EQ(n1.Number, 1);
     EXPECT_EQ(n2.Number, 2);
-    EXPECT_FALSE(manager->FillAlertRecord(n2, 1031, 1031, ""));
+    EXPECT_FALSE(manager->FillAlertRecord(n2, 1031, AlertTypeOfCode(1031), ""));
 
     settings.alarm_set_number_to_type = true;
     Make(2);
     for (const auto& [type, number] : {std::pair{1000, 999}, {1024, 999}, {1025, 1}, {999, 999}}) {
         TAlarm r = TAlarm::Fresh(kNoon, 0);
-        manager->FillAlertRecord(r, type + 1000, type, "");  // no row: the number is set all the same
+        manager->FillAlertRecord(r, type + 1000, AlertTypeOfCode(type), "");  // no row: the number is set all the same
         EXPECT_EQ(r.Number, number) << type;
     }
 }
@@ -168,8 +169,8 @@ TEST_F(FillAlertRecord, TrackControlAutopilotFourBuildsTheWopTexts) {
     settings.tc_ap_type = 4;
     settings.tc_warning = 2;
     Make(2, false, false);
-    ASSERT_NE(manager->FindDefinition(540), nullptr);
-    EXPECT_EQ(manager->FindDefinition(540)->Text, "WOP IN 5\nMINUTES OR LESS");
+    ASSERT_NE(manager->FindDefinition(AlertType::AT_CHANGE_COURSE_EARLY), nullptr);
+    EXPECT_EQ(manager->FindDefinition(AlertType::AT_CHANGE_COURSE_EARLY)->Text, "WOP IN 5\nMINUTES OR LESS");
     for (const TAlarmBoxMsg& r : manager->Definitions())
         EXPECT_EQ(r.Text.find("Change Course\n"), std::string::npos);
 }

@@ -68,7 +68,7 @@ bool HandleAcknowledgeKey(bool offerList, bool remote, int32_t alarmNumber) {
         }
         if (remote) {
             if (remoteSilence) alerts->SilenceAlarm(alarmNumber);
-            else alerts->AcknowledgeAlertsOfType(alarmNumber);
+            else alerts->AcknowledgeAlertsOfType(AlertTypeOfCode(alarmNumber));
             return true;
         }
         if (remoteSilence && AlarmContactState) AlarmRelayOn();

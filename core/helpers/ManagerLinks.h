@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AlertType.h"
 #include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/DangerObject.h"
 #include "core/helpers/Geometry.h"
@@ -40,11 +41,11 @@ struct AlertCounts {
 class AlertManagerLink {
 public:
     virtual ~AlertManagerLink() = default;
-    virtual void RaiseAlert(int32_t instanceKey, int32_t alertType, const std::string& text) = 0;
-    virtual void RectifyAlert(int32_t instanceKey, int32_t alertType) = 0;
+    virtual void RaiseAlert(int32_t instanceKey, AlertType alertType, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, AlertType alertType) = 0;
     virtual void AcknowledgeFirstAlert() = 0;
     virtual void AcknowledgeAllAnnounced() = 0;  // no time limit given
-    virtual int32_t AcknowledgeAlertsOfType(int32_t alertType) = 0;
+    virtual int32_t AcknowledgeAlertsOfType(AlertType alertType) = 0;
     virtual int32_t SilenceAlarm(int32_t alertType) = 0;
     virtual AlertCounts CountActiveAlerts() = 0;
     // Empties the alert list window's copy of the alerts and refills it with the announced ones.

@@ -28,8 +28,6 @@ constexpr uint8_t kRadarCpaAlarm = 0x20;
 constexpr uint16_t kNoHeading = 4095;
 constexpr int32_t kCategoryStandard = 1;
 
-constexpr int32_t kLostAton = 570;
-constexpr int32_t kLostLocatingDevice = 571;
 constexpr int32_t kRepaintLostTarget = 32;
 
 // Stations, base stations and aids to navigation hidden by the object filters.
@@ -105,8 +103,8 @@ void RemoveLostTarget(int32_t slot) {
     }
     if (!Lost(t.alertState)) return;
     if (AlertManagerLink* alerts = AlertManagerFor(__func__)) {
-        alerts->RectifyAlert(kTargetAlertKeyBase + slot, kLostAton);
-        alerts->RectifyAlert(kTargetAlertKeyBase + slot, kLostLocatingDevice);
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, AlertType::AT_LOST_AIS_ATON);
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, AlertType::AT_LOST_AIS_LOCATING_DEVICE);
     }
     targets->FreeLostSlot(slot);
     if ((t.kind == kKindAisVessel || t.kind == kKindAisStation) && t.messageState != 0 && t.targetClass >= 30)
@@ -117,7 +115,7 @@ void RemoveLostTarget(int32_t slot) {
 
 namespace {
 
-void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, int32_t type, const char* format) {
+void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, AlertType type, const char* format) {
     AlertManagerLink* alerts = AlertManagerFor("UpdateNotice");
     if (!alerts) return;
     alerts->RectifyAlert(key, type);
@@ -127,12 +125,12 @@ void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, int32_t type, con
 }  // namespace
 
 void UpdateSleepingAisNotice() {
-    UpdateNotice(IniGlobals.ais_sleep_filter, AisDisplayRangeNm(), 2028, 1028,
+    UpdateNotice(IniGlobals.ais_sleep_filter, AisDisplayRangeNm(), 2028, AlertType::AT_SLEEPING_AIS_FILTER,
                  "Sleeping AIS targets hidden (DIST above %d NM)");
 }
 
 void UpdateSleepingClassBNotice() {
-    UpdateNotice(SettingsBlock.ais_hideB != 0, IniGlobals.targets_sleep_classb_range, 2029, 1029,
+    UpdateNotice(SettingsBlock.ais_hideB != 0, IniGlobals.targets_sleep_classb_range, 2029, AlertType::AT_SLEEPING_CLASS_B_FILTER,
                  "Sleeping AIS class B hidden (DIST above %d NM)");
 }
 

@@ -39,9 +39,9 @@
 namespace korvan::mainwindow {
 namespace {
 
-constexpr int32_t kLostAisSensor = 534;
+constexpr AlertType kLostAisSensor = AlertType::AT_LOST_AIS_SENSOR;
 constexpr int32_t kLostAisSensorKey = 3534;
-constexpr int32_t kLostMonitor = 273;
+constexpr AlertType kLostMonitor = AlertType::AT_LOST_MONITOR;
 
 class CompositionRootTest : public core::test::StartupTest {
 protected:
@@ -76,13 +76,13 @@ protected:
         for (int i = 0; i < count; ++i) form->iTimers1Timer3(nullptr);
     }
 
-    bool AlertActive(int32_t key, int32_t type) const
+    bool AlertActive(int32_t key, AlertType type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Key == key && alert.Type == type) return true;
         return false;
     }
-    bool AlertOfTypeActive(int32_t type) const
+    bool AlertOfTypeActive(AlertType type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Type == type) return true;
@@ -255,7 +255,7 @@ TEST_F(CompositionRootTest, AlarmTonesGoToTheKeypad)
 TEST_F(CompositionRootTest, TargetAlertsReachTheAlertManager)
 {
     StartUp();
-    constexpr int32_t kLostAton = 570;
+    constexpr AlertType kLostAton = AlertType::AT_LOST_AIS_ATON;
     sentences::ConnectedTargetLinks().RaiseAlert(3005, kLostAton, "Lost AIS AtoN: BUOY");
     EXPECT_TRUE(AlertActive(3005, kLostAton));
     sentences::ConnectedTargetLinks().RectifyAlert(3005, kLostAton);

@@ -1,10 +1,12 @@
 #include "sentences/autopilotinput/AutopilotInput.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <string_view>
 
+#include "core/MissingNeed.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
@@ -44,10 +46,13 @@ namespace {
 
 constexpr int kStatusSeconds = 20;
 
-NoProgramForAutopilotInput noProgram;
-ProgramForAutopilotInput* connected = nullptr;
+std::atomic<ProgramForAutopilotInput*> connected{nullptr};
 
-ProgramForAutopilotInput& Ap() { return connected ? *connected : noProgram; }
+// Every handler starts with this check; what they call below it uses Ap().
+bool ProgramConnected(std::string_view handler) {
+    return core::Checked(connected.load(), handler, "the autopilot input's program side", "the sentence layer") != nullptr;
+}
+ProgramForAutopilotInput& Ap() { return *connected.load(); }
 
 int ApType() { return core::SettingsBlock.tc_ap_type; }
 bool OnAutopilotPort(const DecodeContext& c) { return TrackControlIsOn() && AcceptedFor(c, kSlotAutopilot); }
@@ -73,6 +78,7 @@ void CeblTurn(float turn) { Ap().SetCeblTurnHundredths(ClampedInt(std::round(tur
 
 // $IICTS: the autopilot's course to steer.
 void OnCts(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnCts")) return;
     float course = 0.0f;
     if (!OnAutopilotPort(c) || !Finite(f, 1, course)) return;
     AutopilotStatusA.courseToSteer = course;
@@ -85,6 +91,7 @@ void OnCts(DecodeContext& c, const SentenceFields& f) {
 
 // $PADRT: the autopilot's rate-of-turn setting.
 void OnAdrt(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnAdrt")) return;
     float rate = 0.0f;
     if (!OnAutopilotPort(c) || !Finite(f, 1, rate)) return;
     AutopilotStatusA.setRate = rate;
@@ -105,6 +112,7 @@ void OnRudder(DecodeContext& c, const SentenceFields& f) {
 
 // $PANZSRR: course and turn values.
 void OnSteeringReport(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnSteeringReport")) return;
     const bool autopilot = OnAutopilotPort(c);
     if (autopilot) {
         float a = 0.0f, b = 0.0f;
@@ -205,6 +213,7 @@ void AutopilotStatus(const SentenceFields& f, char status, char letter) {
 
 // $PANZSTA: the autopilot's status, steering mode and certification code.
 void OnStatus(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnStatus")) return;
     const char status = f.Letter(1);
     const char letter = f.Letter(2);
     if (TrackControlIsOn() && core::SensorTimeouts[kTimeoutAutopilotStatus] == -1 && letter == 'T') {
@@ -238,6 +247,7 @@ void OnPanzS(DecodeContext& c, const SentenceFields& f) {
 
 // $PESSA: the active or planned course for the curved EBL, and the EMRI interface.
 void OnPessa(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnPessa")) return;
     if (OnSecondUnit(c, {kKindPessFamilyA, kKindPessFamilyB})) {
         float course = 0.0f;
         if (Finite(f, Ap().CeblUseActive() ? 2 : 3, course) && Ap().CeblOwnShipMode()) {
@@ -300,6 +310,7 @@ PessdText Type4Text(const std::string& L) {
 
 // $PESSD: the turn radius for the curved EBL and the steering mode letters.
 void OnPessd(DecodeContext& c, const SentenceFields& f) {
+    if (!ProgramConnected("OnPessd")) return;
     if (OnSecondUnit(c, {kKindPessFamilyA, kKindPessFamilyB})) {
         float radius = 0.0f;
         if (Finite(f, 3, radius) && radius >= 0.1f && radius <= 9.99f && Ap().CeblOwnShipMode()) {
@@ -375,6 +386,6 @@ void RegisterAutopilotInputHandlers() {
 
 void ConnectAutopilotInput(ProgramForAutopilotInput* program) { connected = program; }
 
-bool AutopilotInputConnected() { return connected != nullptr; }
+bool AutopilotInputConnected() { return connected.load() != nullptr; }
 
 }  // namespace korvan::sentences

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/AlertType.h"
+
 namespace korvan::sentences {
 
 // The autopilot's last reported steering values.
@@ -42,9 +44,9 @@ extern int32_t trackWarningPending;     // 3: a type-2 autopilot left track mode
 extern int32_t AutopilotPanelState;     // the ApPanelColours the 100 ms timer re-applies
 
 // Alert types and instance keys of track control.
-constexpr int kAlertTrackControlStopped = 560;
+constexpr AlertType kAlertTrackControlStopped = AlertType::AT_TRACK_CONTROL_STOPPED;
 constexpr int kAlertTrackControlStoppedKey = 1560;
-constexpr int kAlertSwitchToHeading = 562;
+constexpr AlertType kAlertSwitchToHeading = AlertType::AT_SWITCH_TO_HEADING_CONTROL;
 constexpr int kAlertSwitchToHeadingKey = 1562;
 
 // What the autopilot input needs of the program above it: the main window's autopilot panel
@@ -86,45 +88,8 @@ public:
     virtual bool EmriParsePessd(const std::string& raw) = 0;  // false: refused
 };
 
-// A program without any of them: start-up finished, no heading or track request counting, no
-// route monitored, no windows; the EMRI link takes nothing and refuses nothing.
-class NoProgramForAutopilotInput : public ProgramForAutopilotInput {
-public:
-    bool StartupFinished() const override { return true; }
-    void SetModePanelText(const std::string&) override {}
-    void SetModePanelColours(ApPanelColours) override {}
-    void EnableTrackButton(bool) override {}
-    void EnableHeadingButton(bool) override {}
-    void PressHeadingButton() override {}
-    int HeadingRequestCountdown() const override { return -1; }
-    int TrackRequestCountdown() const override { return 0; }
-    bool RouteMonitoringActive() const override { return false; }
-    bool PrimaryRouteActive() const override { return false; }
-    bool TurnInProgress() const override { return false; }
-    void AdvanceTrackConfirmation() override {}
-    void UpdateWheelOverDistance(bool, int) override {}
-
-    bool ApWindowShowing() const override { return false; }
-    void ShowApWindow(bool) override {}
-    bool ApCourseChangePending() const override { return false; }
-    void ShowApSetCourse(float) override {}
-    bool ApSliderIdle() const override { return false; }
-    void MoveApRateSlider(int) override {}
-
-    bool CeblOwnShipMode() const override { return false; }
-    bool CeblUseActive() const override { return false; }
-    float CeblCourse() const override { return 0.0f; }
-    float CeblTurn() const override { return 0.0f; }
-    void CeblUpdateOwnShip(float, float) override {}
-    void SetCeblCourseTenths(int) override {}
-    void SetCeblTurnHundredths(int) override {}
-
-    bool EmriEnabled() const override { return false; }
-    void EmriParsePessa(const std::string&) override {}
-    bool EmriParsePessd(const std::string&) override { return true; }
-};
-
-// Connects the program's side (the composition root); NoProgramForAutopilotInput until then.
+// Connects the program's side (the composition root). Until one is connected the autopilot
+// sentences are ignored and the missing need is reported.
 void ConnectAutopilotInput(ProgramForAutopilotInput* program);
 bool AutopilotInputConnected();
 

@@ -156,8 +156,8 @@ void ConningOutputStep(CycleContext& cycle) {
     if (clients) {
         try {
             std::lock_guard lock(NetworkOutputLock);
-            OutputLinks& links = ConnectedOutputLinks();
-            for (const std::string& sentence : sentences.clients) links.SendToOutputClients(sentence);
+            if (OutputLinks* links = OutputLinksFor("ConningOutputStep"))
+                for (const std::string& sentence : sentences.clients) links->SendToOutputClients(sentence);
         } catch (const std::exception& e) {
             win::LogError("ConningOutputStep", e.what());
         }

@@ -21,7 +21,7 @@ void SendHeadingToClients() {
     const std::string sentence = HeadingSentence(OwnShipSensors.heading);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        ConnectedOutputLinks().SendToOutputClients(sentence);
+        if (OutputLinks* links = OutputLinksFor("SendHeadingToClients")) links->SendToOutputClients(sentence);
     } catch (const std::exception& e) {
         win::LogError("SendHeadingToClients", e.what());
     }
@@ -32,10 +32,10 @@ void ForwardSentencesToClients() {
     texts.swap(forwardingList);
     try {
         std::lock_guard lock(NetworkOutputLock);
-        OutputLinks& links = ConnectedOutputLinks();
+        OutputLinks* links = OutputLinksFor("ForwardSentencesToClients");
         for (std::string& text : texts) {
             AppendNmeaChecksum(text);
-            links.SendToAisClients(text);
+            if (links) links->SendToAisClients(text);
         }
     } catch (const std::exception& e) {
         win::LogError("ForwardSentencesToClients", e.what());

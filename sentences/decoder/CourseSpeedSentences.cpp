@@ -14,8 +14,6 @@ namespace korvan::sentences {
 
 namespace {
 
-constexpr int kAlarmWaterSpeedLost = 276;
-constexpr int kWarningWaterSpeedLost = 529;
 
 bool InRange360(float v) { return v >= 0.0f && v <= 360.0f; }
 
@@ -106,8 +104,8 @@ void StoreCourseAndSpeed(DecodeContext& ctx, const bool forSlot[2], const float*
 void StoreSpeedThroughWater(float knots, bool logWasLost) {
     if (logWasLost) {
         if (AlertsForSentences* alerts = AlertsFor("StoreSpeedThroughWater")) {
-            alerts->RectifyAlert(kAlarmWaterSpeedLost + 1000, kAlarmWaterSpeedLost);
-            alerts->RectifyAlert(kWarningWaterSpeedLost + 1000, kWarningWaterSpeedLost);
+            alerts->RectifyAlert(SingleKey(AlertType::AT_LOST_WATER_SPEED), AlertType::AT_LOST_WATER_SPEED);
+            alerts->RectifyAlert(SingleKey(AlertType::AT_LOST_WATER_SPEED_WARNING), AlertType::AT_LOST_WATER_SPEED_WARNING);
         }
     }
     OwnShipSensors.speedThroughWater = knots;

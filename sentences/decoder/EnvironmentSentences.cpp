@@ -19,7 +19,6 @@ float measuredWindSpeed = -1.0f;
 
 namespace {
 
-constexpr int kAlertSounderMismatch = 552;
 constexpr double kKnotsToMetresPerSecond = 0.5144;
 constexpr double kKmhToMetresPerSecond = 0.2778;
 constexpr double kFeetToMetres = 0.3048;
@@ -93,7 +92,7 @@ void HandleDPT(DecodeContext& ctx, const SentenceFields& f) {
         AlertsForSentences* alerts = AlertsFor("HandleDPT");
         if (alerts && alerts->AlarmManagerExists() && core::SettingsBlock.boat_transducer > 0 &&
             std::abs(TransducerMetres() - t) > 0.1)
-            alerts->RaiseAlert(kAlertSounderMismatch + 1000, kAlertSounderMismatch, "Sounder position mismatch in Setup/Sounder");
+            alerts->RaiseAlert(SingleKey(AlertType::AT_SOUNDER_POSITION_MISMATCH), AlertType::AT_SOUNDER_POSITION_MISMATCH, "Sounder position mismatch in Setup/Sounder");
     }
     StoreDepth(below - t + DraughtMetres());
 }

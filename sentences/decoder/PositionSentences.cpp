@@ -34,7 +34,7 @@ void ResetPositionSentenceState() {
 
 namespace {
 
-constexpr int kAlertInvalidDatum[2] = {265, 266};
+constexpr AlertType kAlertInvalidDatum[2] = {AlertType::AT_INVALID_DATUM_1, AlertType::AT_INVALID_DATUM_2};
 
 // Keeps the PC clock in step with the positioning system (steps after a taken fix).
 void KeepClockInStep() {
@@ -329,13 +329,13 @@ void HandleDTM(DecodeContext& ctx, const SentenceFields& f) {
     const bool wgs84 = f.Text(1).substr(0, 3) == "W84";
     for (int n = 0; n < 2; ++n) {
         if (!forSensor[n]) continue;
-        const int type = kAlertInvalidDatum[n];
+        const AlertType type = kAlertInvalidDatum[n];
         if (wgs84 && !datumIsWgs84[n]) {
             datumIsWgs84[n] = true;
-            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RectifyAlert(type + 1000, type);
+            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RectifyAlert(SingleKey(type), type);
         } else if (!wgs84 && datumIsWgs84[n] && core::SensorTimeouts[kTimeoutPosition1 + n] > 0) {
             datumIsWgs84[n] = false;
-            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RaiseAlert(type + 1000, type, "");
+            if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RaiseAlert(SingleKey(type), type, "");
         }
     }
 }

@@ -100,22 +100,23 @@ void BnwasAndEmergencyCallStep(CycleContext& cycle) {
     const OutputSettings& s = cycle.state.settings;
     const int port = s.bnwasPort;
     if (!PortIn(port) || !s.portOpen[port]) return;
-    OutputLinks& links = ConnectedOutputLinks();
+    OutputLinks* links = OutputLinksFor("BnwasAndEmergencyCallStep");
+    const bool manager = links && links->AlertManagerPresent();
     if (s.fitnessAlarmMode == 1) {
         cycle.text.clear();
         const int age = cycle.state.navigation.operatorActivityAge;
         if (age >= 0 && age <= 9)
             AppendSentence(cycle.text, "%s", s.bnwasTagInEve ? "$EIEVE,,BNWAS,Operator activity" : "$EIEVE,,,Operator activity");
-        if (links.AlertManagerPresent()) {
-            const bool reported = links.ReportedEmergencyCallState();
-            const bool now = links.TakeEmergencyCallState();
+        if (manager) {
+            const bool reported = links->ReportedEmergencyCallState();
+            const bool now = links->TakeEmergencyCallState();
             if (reported != now)
                 AppendSentence(cycle.text, "$TCALR,,260,A,%s,Emergency Call", now ? "V" : "A");
         }
         if (!cycle.text.empty()) SendToPort(port, cycle.text);
-    } else if (s.fitnessAlarmMode == 0 && links.AlertManagerPresent()) {
-        const bool reported = links.ReportedEmergencyCallState();
-        const bool now = links.TakeEmergencyCallState();
+    } else if (s.fitnessAlarmMode == 0 && manager) {
+        const bool reported = links->ReportedEmergencyCallState();
+        const bool now = links->TakeEmergencyCallState();
         if (reported != now) {
             PortEntry& entry = PortTable[port];
             if (entry.lock && entry.handle) {

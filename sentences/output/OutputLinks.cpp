@@ -2,17 +2,17 @@
 
 #include <atomic>
 
+#include "core/MissingNeed.h"
+
 namespace korvan::sentences {
 namespace {
 
-NoProgramForOutput noProgram;
 std::atomic<OutputLinks*> connected{nullptr};
 
 }  // namespace
 
-OutputLinks& ConnectedOutputLinks() {
-    OutputLinks* links = connected.load();
-    return links ? *links : noProgram;
+OutputLinks* OutputLinksFor(std::string_view user) {
+    return core::Checked(connected.load(), user, "the output links", "the sentence layer");
 }
 
 void ConnectOutputLinks(OutputLinks* links) { connected = links; }

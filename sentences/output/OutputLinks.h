@@ -38,23 +38,9 @@ public:
     virtual void SetTrackButtonEnabled(bool enabled) = 0;
 };
 
-// The program part of a process without one (a companion program, a test of the sentence layer
-// alone): no alert manager, no clients, no socket, no button. Named, so that a reader sees it.
-class NoProgramForOutput final : public OutputLinks {
-public:
-    bool AlertManagerPresent() const override { return false; }
-    void TakeAlertSentences(AlertQueue, std::vector<std::string>& out) override { out.clear(); }
-    void ReturnAlertSentences(AlertQueue, std::vector<std::string>) override {}
-    bool ReportedEmergencyCallState() override { return false; }
-    bool TakeEmergencyCallState() override { return false; }
-    void SendToOutputClients(std::string_view) override {}
-    void SendToAisClients(std::string_view) override {}
-    void SendToRadarRouteSocket(std::string_view) override {}
-    void SetTrackButtonEnabled(bool) override {}
-};
-
-// The connected implementation; NoProgramForOutput until one is connected.
-OutputLinks& ConnectedOutputLinks();
+// The connected implementation, or null (the missing need reported once for `user`) when the
+// program connected none: the caller then skips what needs the program.
+OutputLinks* OutputLinksFor(std::string_view user);
 // Connects `links` (nullptr: none); the caller keeps it alive while threads run.
 void ConnectOutputLinks(OutputLinks* links);
 // Whether a program's implementation is connected.

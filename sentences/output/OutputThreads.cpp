@@ -24,9 +24,10 @@ const char* const kAlertEventNames[4] = {kAlarmComOutEventName, kVdrComOutEventN
 
 // Takes one queue and writes it to `portIndex` within the budget.
 void WriteQueue(AlertQueue queue, int portIndex, std::string& buffer, std::size_t budget) {
-    OutputLinks& links = ConnectedOutputLinks();
+    OutputLinks* links = OutputLinksFor("WriteQueue");
+    if (!links) return;
     std::vector<std::string> taken;
-    links.TakeAlertSentences(queue, taken);
+    links->TakeAlertSentences(queue, taken);
     if (taken.empty()) return;
     buffer.clear();
     std::size_t inBuffer = 0;  // sentences in the buffer
@@ -51,7 +52,7 @@ void WriteQueue(AlertQueue queue, int portIndex, std::string& buffer, std::size_
         }
         at = end;
     }
-    if (!unsent.empty()) links.ReturnAlertSentences(queue, std::move(unsent));
+    if (!unsent.empty()) links->ReturnAlertSentences(queue, std::move(unsent));
 }
 
 bool PortUsable(const OutputSettings& s, int index) {
@@ -61,14 +62,14 @@ bool PortUsable(const OutputSettings& s, int index) {
 // The alarm, VDR and INS writers: an unusable port empties the queue.
 void WriteDiscardingQueue(AlertQueue queue, int portIndex, int minComType, std::string& buffer, std::size_t budget) {
     if (budget == 0) return;
-    OutputLinks& links = ConnectedOutputLinks();
+    OutputLinks* links = OutputLinksFor("WriteDiscardingQueue");
     const auto state = CurrentOutputState();
-    if (!links.AlertManagerPresent()) return;
+    if (!links || !links->AlertManagerPresent()) return;
     if (PortUsable(state->settings, portIndex) && state->settings.alarmComType >= minComType) {
         WriteQueue(queue, portIndex, buffer, budget);
     } else {
         std::vector<std::string> discarded;
-        links.TakeAlertSentences(queue, discarded);
+        links->TakeAlertSentences(queue, discarded);
     }
 }
 
@@ -165,16 +166,16 @@ void WriteInsPortSentences(std::string& buffer, std::size_t budget) {
 
 void WriteAutopilotPortSentences(std::string& buffer, std::size_t budget) {
     if (budget == 0) return;
-    OutputLinks& links = ConnectedOutputLinks();
+    OutputLinks* links = OutputLinksFor("WriteAutopilotPortSentences");
     const auto state = CurrentOutputState();
     const int port = state->settings.slotPort[29];
     // Without a port or a manager the sentences stay queued.
-    if (port < 0 || !links.AlertManagerPresent()) return;
+    if (port < 0 || !links || !links->AlertManagerPresent()) return;
     if (PortUsable(state->settings, port)) {
         WriteQueue(AlertQueue::Autopilot, port, buffer, budget);
     } else {
         std::vector<std::string> discarded;
-        links.TakeAlertSentences(AlertQueue::Autopilot, discarded);
+        links->TakeAlertSentences(AlertQueue::Autopilot, discarded);
     }
 }
 

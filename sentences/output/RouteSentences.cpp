@@ -47,7 +47,8 @@ std::string CrossTrackText(const OutputRoute& r) {
 }
 
 void SendRadar(const OutputSettings& s, std::string_view text) {
-    ConnectedOutputLinks().SendToRadarRouteSocket(RadarRouteDatagram(s.routeToRadarPort, text));
+    if (OutputLinks* links = OutputLinksFor("SendRadar"))
+        links->SendToRadarRouteSocket(RadarRouteDatagram(s.routeToRadarPort, text));
     if (s.routeToRadarPort != 15003) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
@@ -55,11 +56,12 @@ void TrackButtonRule(const OutputSettings& s, const OutputRoute& r) {
     if (RouteChangeCountdown.load() != 0) return;
     const char mode = r.autopilotModeLetter;
     auto modeIn = [mode](std::string_view letters) { return letters.find(mode) != std::string_view::npos; };
-    OutputLinks& links = ConnectedOutputLinks();
+    OutputLinks* links = OutputLinksFor("TrackButtonRule");
+    if (!links) return;
     if (r.turnInProgress) {
-        links.SetTrackButtonEnabled(false);
+        links->SetTrackButtonEnabled(false);
     } else if (((s.tcApType == 0 || s.tcApType == 2) && !modeIn("VTHED-")) || (s.tcApType == 3 && !modeIn("TNS-"))) {
-        links.SetTrackButtonEnabled(true);
+        links->SetTrackButtonEnabled(true);
     }
 }
 

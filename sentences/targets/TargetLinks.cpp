@@ -1,19 +1,24 @@
 #include "sentences/targets/TargetLinks.h"
 
-#include <ctime>
+#include <stdexcept>
+
+#include "core/MissingNeed.h"
 
 namespace korvan::sentences {
 
 TargetInputsState TargetInputs{};
 
 namespace {
-NoProgramForTargets noProgram;
 TargetLinks* connected = nullptr;
 }  // namespace
 
-uint32_t NoProgramForTargets::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
-
-TargetLinks& ConnectedTargetLinks() { return connected ? *connected : noProgram; }
+TargetLinks& ConnectedTargetLinks() {
+    if (connected == nullptr) {
+        core::LogMissingNeed("the target store", "the target links", "the sentence layer");
+        throw std::logic_error("the target links are not connected");
+    }
+    return *connected;
+}
 
 void ConnectTargetLinks(TargetLinks* links) { connected = links; }
 

@@ -57,19 +57,19 @@ struct FakeAlertManager : AlertManagerLink {
     bool panelShown = false;
     AlertPanelState panel;
     int dangerUpdates = 0;
-    void RaiseAlert(int32_t key, int32_t type, const std::string& text) override {
-        calls.push_back("raise " + std::to_string(key) + " " + std::to_string(type) + " " + text);
+    void RaiseAlert(int32_t key, AlertType type, const std::string& text) override {
+        calls.push_back("raise " + std::to_string(key) + " " + std::to_string(CodeOf(type)) + " " + text);
     }
-    void RectifyAlert(int32_t key, int32_t type) override {
-        calls.push_back("rectify " + std::to_string(key) + " " + std::to_string(type));
+    void RectifyAlert(int32_t key, AlertType type) override {
+        calls.push_back("rectify " + std::to_string(key) + " " + std::to_string(CodeOf(type)));
     }
     void AcknowledgeFirstAlert() override {
         calls.push_back("ackfirst");
         if (counts.unacknowledged > 0) --counts.unacknowledged;
     }
     void AcknowledgeAllAnnounced() override { calls.push_back("ackall"); }
-    int32_t AcknowledgeAlertsOfType(int32_t type) override {
-        calls.push_back("acktype " + std::to_string(type));
+    int32_t AcknowledgeAlertsOfType(AlertType type) override {
+        calls.push_back("acktype " + std::to_string(CodeOf(type)));
         return -1;
     }
     int32_t SilenceAlarm(int32_t type) override {

@@ -14,6 +14,7 @@
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "sentences/equipment/EquipmentSentences.h"
 #include "sentences/targets/test/TargetTestSupport.h"
+#include "sentences/targets/test/TargetTestSupport.h"
 
 namespace korvan::sentences::test {
 namespace {
@@ -90,6 +91,8 @@ TEST_F(EquipmentSentences, TriNavReferenceAndChains) {
 }
 
 TEST_F(EquipmentSentences, TriNavTargetsNorthAndSouth) {
+    NeutralTargetLinks targetLinks;
+    ConnectTargetLinks(&targetLinks);
     Feed("$PRTNS,T,T,3,54.05,10.0,270,4.5,NORTH");
     EXPECT_EQ(SlotOf(9003), -1);  // no valid sensor position yet
     TargetInputs.sensorPositionValid = true;
@@ -113,6 +116,7 @@ TEST_F(EquipmentSentences, TriNavTargetsNorthAndSouth) {
     }
     EXPECT_STREQ(TargetTable[static_cast<size_t>(SlotOf(9004))].Name, "SOUTH");
     EXPECT_DOUBLE_EQ(receivedPoints[119].columnB, 54.05);
+    ConnectTargetLinks(nullptr);
 }
 
 TEST_F(EquipmentSentences, TriNavLinesAndPoints) {

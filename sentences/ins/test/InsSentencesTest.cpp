@@ -101,7 +101,7 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
     EXPECT_EQ(Letters(), "NNNNNNNNNNNNN");
     EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'N');  // no veto
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
-    EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + kInsIntegrityLostAlert});
+    EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + CodeOf(kInsIntegrityLostAlert)});
 }
 
 TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {

@@ -16,6 +16,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/NeutralTargetLinks.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetSentences.h"
@@ -26,7 +27,7 @@ namespace korvan::sentences::test {
 constexpr int32_t kOwnMmsi = 257000000;
 
 // Records what the target side asks of the subsystems above it.
-class RecordingLinks : public NoProgramForTargets {
+class RecordingLinks : public NeutralTargetLinks {
 public:
     std::map<uint32_t, StoredAisStatic> aisStore;
     std::map<uint32_t, std::vector<uint8_t>> infoFile;
@@ -53,11 +54,11 @@ public:
         infoFile[key].assign(block, block + 50);
     }
     bool CrossesMarinerDanger(const ce::GeoPoint&, const ce::GeoPoint&) override { return crossesDanger; }
-    void RaiseAlert(int32_t key, int32_t type, const std::string& text) override {
-        raised.push_back(std::to_string(key) + "/" + std::to_string(type) + " " + text);
+    void RaiseAlert(int32_t key, AlertType type, const std::string& text) override {
+        raised.push_back(std::to_string(key) + "/" + std::to_string(CodeOf(type)) + " " + text);
     }
-    void RectifyAlert(int32_t key, int32_t type) override {
-        rectified.push_back(std::to_string(key) + "/" + std::to_string(type));
+    void RectifyAlert(int32_t key, AlertType type) override {
+        rectified.push_back(std::to_string(key) + "/" + std::to_string(CodeOf(type)));
     }
     void AddAisMessage(uint32_t mmsi, uint8_t cls, bool addressed, const std::string& text) override {
         messages.push_back(std::to_string(mmsi) + "/" + std::to_string(cls) + "/" + (addressed ? "1 " : "0 ") + text);
