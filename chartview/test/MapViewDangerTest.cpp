@@ -32,10 +32,11 @@ TEST_F(OwnShip, CourseFollowsOnlyAboveTheMinimumSpeedAndTheFirstFixRedraws)
     MapView& v = h.view;
     EXPECT_EQ(v.ClearOwnShip(), -1);  // none known: no redraw
     EXPECT_TRUE(v.IsSceneCurrent(1));
+    const uint64_t scenesBefore = v.committedScenes();
     ASSERT_EQ(v.SetOwnShip(toGeoPoint(10, 59), 45, 0.3, false, 0), 0);
     EXPECT_DOUBLE_EQ(v.ownShipCourse(), 45);
-    EXPECT_FALSE(v.IsSceneCurrent(1));  // the first position redraws
     ASSERT_TRUE(h.waitForScene());
+    EXPECT_GT(v.committedScenes(), scenesBefore);  // the first position redraws (perhaps done already)
     v.SetOwnShip(toGeoPoint(10, 59.001), 90, 0.1, false, 0);
     EXPECT_DOUBLE_EQ(v.ownShipCourse(), 45);
     EXPECT_TRUE(v.IsSceneCurrent(1));  // later positions do not
