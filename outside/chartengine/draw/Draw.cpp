@@ -106,6 +106,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
         for (const DataSetRecord& r : sets) {
             chosen.emplace_back(query->database().get(), r.id);
             coverage.push_back(coverageRegion(r, ctx) & screen);
+            coverage_.emplace(chosen.back(), coverage.back());
             usage.push_back(usageOf(r));
         }
     }
@@ -142,6 +143,7 @@ void Draw::endDrawing()
 {
     std::lock_guard g(lock_);
     pending_ = Scene{};
+    coverage_.clear();
 }
 
 HRESULT Draw::setProperty(int32_t id, const korvan::win::Variant& value)
@@ -197,10 +199,12 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     Scene scene;
     std::vector<QColor> colours;
     std::map<int, DrawEvents*> sinks;
+    std::map<std::pair<const Database*, GeoId>, QRegion> known;
     {
         std::lock_guard g(lock_);
         scene = std::move(pending_);
         pending_ = Scene{};
+        known.swap(coverage_);
         colours = colours_;
         sinks = sinks_;
     }
@@ -213,7 +217,10 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     // Whether larger-scale data took part of a data set's coverage: only then is it drawn
     // through its clip region (its objects lie within its coverage anyway).
     std::vector<bool> cut(scene.dataSets.size());
-    for (const SceneDataSet& s : scene.dataSets) coverage.push_back(coverageRegion(s.record, ctx) & screen);
+    for (const SceneDataSet& s : scene.dataSets) {
+        const auto it = known.find({s.database.get(), s.record.id});
+        coverage.push_back(it != known.end() ? it->second : coverageRegion(s.record, ctx) & screen);
+    }
     bool overlapping = false;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
         clip[i] = coverage[i];

@@ -7,6 +7,7 @@
 // the part of the screen no larger-scale coverage holds.
 
 #include <QColor>
+#include <QRegion>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -38,8 +39,8 @@ public:
     // Adds the objects of the queries to the pending scene. With a painter in the context, the
     // objects of the lowest display priorities (the large depth and land areas) of each data set
     // that no larger-scale data set cuts are painted there as they are read, and kept only for
-    // their texts, so that their geometry is never held all at once. `properties` must be those
-    // the scene is then played with.
+    // their texts, so that their geometry is never held all at once. `ctx` and `properties` must be
+    // those the scene is then played with.
     HRESULT collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
                     const PropertyTable& properties);
     // Paints the pending scene. E_POINTER without a painter or projection in the context.
@@ -60,6 +61,8 @@ private:
 
     mutable std::mutex lock_;
     Scene pending_;
+    // The data sets' screen coverage worked out by collect(), taken again by play().
+    std::map<std::pair<const Database*, GeoId>, QRegion> coverage_;
     std::vector<QColor> colours_;
     std::map<int32_t, korvan::win::Variant> properties_;
     std::map<int, DrawEvents*> sinks_;
