@@ -112,6 +112,14 @@ private:
 
 }  // namespace
 
+bool mayShowText(const ChartObject& object)
+{
+    const TextClasses& classes = textClasses();
+    const int32_t code = object.classCode();
+    return code == classes.lights || code == classes.bridge ||
+           (code != classes.soundings && !textAttribute(object, kAttrObjnam).empty());
+}
+
 void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,
                     const std::vector<QColor>& colours, const PropertyTable& properties)
 {
@@ -124,7 +132,7 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>
     // Larger-scale data sets first, so that their texts win the places.
     for (size_t n = scene.items.size(); n-- > 0;) {
         const SceneItem& item = scene.items[n];
-        if (item.dataSet >= clip.size() || clip[item.dataSet].isEmpty()) continue;
+        if (!item.object || item.dataSet >= clip.size() || clip[item.dataSet].isEmpty()) continue;
         const ChartObject& object = *item.object;
         const int32_t code = object.classCode();
         if (code == classes.soundings) continue;

@@ -23,6 +23,9 @@ enum TextGroupFlag : int32_t {
     kTextGeographicNames = 0x80,  // 1212 "Geographic name"
 };
 
+// Whether the object may show a text (a light description, a clearance or a name).
+bool mayShowText(const ChartObject& object);
+
 // Draws the texts of the resolved scene; `clip` holds each data set's screen region (device
 // pixels), `colours` the colour table of the scheme.
 void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,

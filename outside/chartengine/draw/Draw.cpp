@@ -2,7 +2,9 @@
 
 #include <QPolygonF>
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/DisplayList.h"
@@ -64,20 +66,84 @@ QRegion coverageRegion(const DataSetRecord& r, const DrawContext& ctx)
     return region;
 }
 
+// The display priorities at and below which objects are painted as they are read: no shown
+// object has a lower one, and none of them depends on the displayed safety contour.
+constexpr int kPaintedAsReadPriority = 1;
+
+// Whether data set i is cut by a larger-scale one: another data set of higher usage whose
+// coverage meets its own on the screen. `coverage` and `usage` by data set.
+bool isCut(size_t i, const std::vector<QRegion>& coverage, const std::vector<int32_t>& usage)
+{
+    for (size_t j = 0; j < coverage.size(); ++j)
+        if (usage[j] > usage[i] && coverage[i].intersects(coverage[j])) return true;
+    return false;
+}
+
+void traceUnreadable(const ChartObject& object)
+{
+    korvan::win::Trace("Draw::play", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
+}
+
 }  // namespace
 
 Draw::Draw() { setColours(colourTable(kDayBright)); }
 
-HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries)
+HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                      const PropertyTable& properties)
 {
     std::lock_guard g(lock_);
-    return collectScene(queries, pending_);
+    if (!ctx.dc || !ctx.projection) return collectScene(queries, pending_);
+
+    // The data sets painted as read: on the screen, and cut by no other data set the queries
+    // choose (so neither by one of those the scene will hold).
+    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
+    std::vector<std::pair<const Database*, GeoId>> chosen;
+    std::vector<QRegion> coverage;
+    std::vector<int32_t> usage;
+    for (const auto& query : queries) {
+        std::vector<DataSetRecord> sets;
+        if (!query || query->dataSets(sets) < 0) continue;
+        for (const DataSetRecord& r : sets) {
+            chosen.emplace_back(query->database().get(), r.id);
+            coverage.push_back(coverageRegion(r, ctx) & screen);
+            coverage_.emplace(chosen.back(), coverage.back());
+            usage.push_back(usageOf(r));
+        }
+    }
+    std::vector<std::pair<const Database*, GeoId>> uncut;
+    for (size_t i = 0; i < chosen.size(); ++i)
+        if (!coverage[i].isEmpty() && !isCut(i, coverage, usage)) uncut.push_back(chosen[i]);
+
+    const DepthSettings depths = depthSettingsOf(properties);
+    QPainter& dc = *ctx.dc;
+    dc.save();
+    ObjectPainter painter(ctx, colours_, depths);
+    std::vector<int> paintsAsRead;  // by scene data set: -1 unknown, 0 no, 1 yes
+    const HRESULT hr = collectScene(queries, pending_, [&](const ChartObject& object, size_t dataSet,
+                                                          const ViewingGroupFilter* groups) {
+        if (paintsAsRead.size() <= dataSet) paintsAsRead.resize(dataSet + 1, -1);
+        if (paintsAsRead[dataSet] < 0) {
+            const SceneDataSet& s = pending_.dataSets[dataSet];
+            const std::pair<const Database*, GeoId> key(s.database.get(), s.record.id);
+            paintsAsRead[dataSet] = std::find(uncut.begin(), uncut.end(), key) != uncut.end();
+        }
+        if (!paintsAsRead[dataSet]) return ReadObject::Keep;
+        const Presentation p = presentationOf(object, depths, std::numeric_limits<double>::quiet_NaN());
+        if (p.style == Style::DepthContour || p.style == Style::Danger) return ReadObject::Keep;
+        if (p.style == Style::None || (groups && !groups->visible(p.group))) return ReadObject::Drop;
+        if (p.priority > kPaintedAsReadPriority) return ReadObject::Keep;
+        if (!painter.paint(object, p)) traceUnreadable(object);
+        return mayShowText(object) ? ReadObject::KeepPainted : ReadObject::Drop;
+    });
+    dc.restore();
+    return hr;
 }
 
 void Draw::endDrawing()
 {
     std::lock_guard g(lock_);
     pending_ = Scene{};
+    coverage_.clear();
 }
 
 HRESULT Draw::setProperty(int32_t id, const korvan::win::Variant& value)
@@ -141,10 +207,12 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     Scene scene;
     std::vector<QColor> colours;
     std::map<int, DrawEvents*> sinks;
+    std::map<std::pair<const Database*, GeoId>, QRegion> known;
     {
         std::lock_guard g(lock_);
         scene = std::move(pending_);
         pending_ = Scene{};
+        known.swap(coverage_);
         colours = colours_;
         sinks = sinks_;
     }
@@ -157,7 +225,10 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     // Whether larger-scale data took part of a data set's coverage: only then is it drawn
     // through its clip region (its objects lie within its coverage anyway).
     std::vector<bool> cut(scene.dataSets.size());
-    for (const SceneDataSet& s : scene.dataSets) coverage.push_back(coverageRegion(s.record, ctx) & screen);
+    for (const SceneDataSet& s : scene.dataSets) {
+        const auto it = known.find({s.database.get(), s.record.id});
+        coverage.push_back(it != known.end() ? it->second : coverageRegion(s.record, ctx) & screen);
+    }
     bool overlapping = false;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
         clip[i] = coverage[i];
@@ -170,8 +241,8 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         }
     }
 
-    std::array<std::vector<const SceneItem*>, kPriorities> byPriority;
-    for (const SceneItem& item : scene.items)
+    std::array<std::vector<SceneItem*>, kPriorities> byPriority;
+    for (SceneItem& item : scene.items)
         byPriority[std::clamp(item.presentation.priority, 0, kPriorities - 1)].push_back(&item);
 
     QPainter& dc = *ctx.dc;
@@ -199,7 +270,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
             }
         }
         size_t current = SIZE_MAX;
-        for (const SceneItem* item : byPriority[p]) {
+        for (SceneItem* item : byPriority[p]) {
             if (item->dataSet != current) {
                 current = item->dataSet;
                 if (cut[current]) {
@@ -208,10 +279,10 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
                     dc.setClipping(false);
                 }
             }
-            if (clip[current].isEmpty()) continue;
-            if (!painter.paint(*item->object, item->presentation))
-                korvan::win::Trace("Draw::play", "unreadable geometry of an object of class " +
-                                                      std::to_string(item->object->classCode()));
+            if (clip[current].isEmpty() || item->painted) continue;
+            if (!painter.paint(*item->object, item->presentation)) traceUnreadable(*item->object);
+            // Once drawn, an object's geometry is freed unless its text is still to come.
+            if (!mayShowText(*item->object)) item->object.reset();
         }
         dc.setClipping(false);
         phase(dc, sinks, p * 1000 + 100);

@@ -7,6 +7,7 @@
 // the part of the screen no larger-scale coverage holds.
 
 #include <QColor>
+#include <QRegion>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -35,8 +36,13 @@ class Draw {
 public:
     Draw();
 
-    // Adds the objects of the queries to the pending scene.
-    HRESULT collect(const std::vector<std::shared_ptr<Query>>& queries);
+    // Adds the objects of the queries to the pending scene. With a painter in the context, the
+    // objects of the lowest display priorities (the large depth and land areas) of each data set
+    // that no larger-scale data set cuts are painted there as they are read, and kept only for
+    // their texts, so that their geometry is never held all at once. `ctx` and `properties` must be
+    // those the scene is then played with.
+    HRESULT collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                    const PropertyTable& properties);
     // Paints the pending scene. E_POINTER without a painter or projection in the context.
     HRESULT play(DrawContext& ctx, const PropertyTable& properties);
     // Drops the pending scene.
@@ -56,6 +62,8 @@ private:
 
     mutable std::mutex lock_;
     Scene pending_;
+    // The data sets' screen coverage worked out by collect(), taken again by play().
+    std::map<std::pair<const Database*, GeoId>, QRegion> coverage_;
     std::vector<QColor> colours_;
     std::map<int32_t, korvan::win::Variant> properties_;
     std::map<int, DrawEvents*> sinks_;

@@ -17,10 +17,10 @@ HRESULT PresentationLibrary::colours(int32_t scheme, std::vector<uint32_t>& out)
 }
 
 HRESULT PresentationLibrary::queryDraw(const std::vector<std::shared_ptr<Query>>& queries, DrawContext& ctx,
-                                       const PropertyTable&)
+                                       const PropertyTable& properties)
 {
     if (!ctx.draw) return E_POINTER;
-    return ctx.draw->collect(queries);
+    return ctx.draw->collect(queries, ctx, properties);
 }
 
 HRESULT PresentationLibrary::visibleObjects(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,

@@ -28,7 +28,7 @@ DepthSettings depthSettingsOf(const PropertyTable& properties)
     return d;
 }
 
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene)
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ObjectReader& reader)
 {
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
@@ -46,7 +46,12 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             } else if (!fresh.count(set.id)) {
                 return true;  // another query already brought this data set
             }
-            scene.items.push_back(SceneItem{object, it->second, query->viewingGroups(), {}});
+            const ReadObject read = reader ? reader(*object, it->second, query->viewingGroups()) : ReadObject::Keep;
+            if (read == ReadObject::Drop) {
+                if (double v = 0; contourValueOf(*object, v)) scene.dataSets[it->second].unkeptContours.push_back(v);
+                return true;
+            }
+            scene.items.push_back(SceneItem{object, it->second, query->viewingGroups(), {}, read == ReadObject::KeepPainted});
             return true;
         });
         if (hr < 0 && result >= 0) result = hr;
@@ -73,6 +78,9 @@ void resolveScene(Scene& scene, const DepthSettings& depths)
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> contour(scene.dataSets.size(), std::numeric_limits<double>::infinity());
+    for (size_t i = 0; i < scene.dataSets.size(); ++i)
+        for (double v : scene.dataSets[i].unkeptContours)
+            if (v >= depths.safetyContour) contour[i] = std::min(contour[i], v);
     for (const SceneItem& item : scene.items) {
         double v = 0;
         if (contourValueOf(*item.object, v) && v >= depths.safetyContour)

@@ -47,20 +47,24 @@ void ViewClip::simplify(std::vector<Local>& points) const
     kept.front() = kept.back() = true;
     std::vector<std::pair<size_t, size_t>>& spans = spans_;
     spans.assign(1, {0, points.size() - 1});
+    // In pixels: a point's distance from the chord is |cross| / length, compared squared so that
+    // neither a root nor a division is taken per point.
+    const double sx = 1.0 / pixelX_, sy = 1.0 / pixelY_;
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        const double ax = points[first].x / pixelX_, ay = points[first].y / pixelY_;
-        const double dx = points[last].x / pixelX_ - ax, dy = points[last].y / pixelY_ - ay;
-        const double length = std::hypot(dx, dy);
-        double farthest = 0;
+        const double ax = points[first].x * sx, ay = points[first].y * sy;
+        const double dx = points[last].x * sx - ax, dy = points[last].y * sy - ay;
+        const double lengthSquared = dx * dx + dy * dy;
+        double farthest = 0;  // squared cross product, or squared distance when the chord is a point
         size_t at = first;
         for (size_t i = first + 1; i < last; ++i) {
-            const double px = points[i].x / pixelX_ - ax, py = points[i].y / pixelY_ - ay;
-            const double d = length > 0 ? std::fabs(px * dy - py * dx) / length : std::hypot(px, py);
+            const double px = points[i].x * sx - ax, py = points[i].y * sy - ay;
+            const double cross = px * dy - py * dx;
+            const double d = lengthSquared > 0 ? cross * cross : px * px + py * py;
             if (d > farthest) farthest = d, at = i;
         }
-        if (farthest <= kSimplifyPixels) continue;
+        if (farthest <= kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) continue;
         kept[at] = true;
         if (at - first > 1) spans.push_back({first, at});
         if (last - at > 1) spans.push_back({at, last});

@@ -574,6 +574,16 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
                             uint32_t displayScale)
 {
     out.clear();
+    const HRESULT hr = forEachObjectIn(cover, displayScale, nullptr, [&](std::shared_ptr<ChartObject> object) {
+        out.push_back(std::move(object));
+        return true;
+    });
+    return hr < 0 ? hr : out.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
+                                  const ObjectVisitor& visit)
+{
     return guarded("Database::objectsIn", [&] {
         // One query per piece of the cover; an object that two pieces find is taken once.
         std::set<int64_t> rows;
@@ -581,13 +591,18 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
                                    " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
                                    "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) "
                                    "ORDER BY row");
+        bool any = false;
         for (const GeoRect& r : cover.rects()) {
             get.BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
-            while (get.Step())
-                if (rows.insert(get.Int(0)).second) out.push_back(objectFromRow(get));
+            while (get.Step()) {
+                if (dataSet && idFrom(get.Blob(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
+                if (!rows.insert(get.Int(0)).second) continue;
+                any = true;
+                if (!visit(objectFromRow(get))) return S_FALSE;
+            }
             get.Reset();
         }
-        return out.empty() ? S_FALSE : S_OK;
+        return any ? S_OK : S_FALSE;
     });
 }
 

@@ -6,6 +6,7 @@
 // return HRESULTs; a storage failure is logged and answered with E_FAIL.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -117,6 +118,11 @@ public:
     // display scale, objects whose SCAMIN is below it (not to be shown) are left out.
     HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
                       uint32_t displayScale = 0);
+    // The same objects handed one at a time (none is kept), only those of `dataSet` when given;
+    // `visit` returns false to end the walk. S_FALSE when none was handed or the walk was ended.
+    using ObjectVisitor = std::function<bool(std::shared_ptr<ChartObject> object)>;
+    HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
+                            const ObjectVisitor& visit);
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();

@@ -206,31 +206,31 @@ HRESULT Query::forEachObject(const Visitor& visit)
     if (sets.empty()) return S_OK;
     geo::GeoCover cover = cover_;
     if (cover.empty()) cover.asn(kWorldRect);
-    std::vector<std::shared_ptr<ChartObject>> objects;
-    if (HRESULT hr = db_->objectsIn(cover, objects, displayScale_); hr < 0) return hr;
-    std::map<GeoId, size_t> order;
-    for (size_t i = 0; i < sets.size(); ++i) order.emplace(sets[i].id, i);
-    std::vector<std::vector<std::shared_ptr<ChartObject>>> bySet(sets.size());
-    for (auto& o : objects)
-        if (auto it = order.find(o->record().dataSet); it != order.end()) bySet[it->second].push_back(std::move(o));
-
-    for (size_t i = 0; i < sets.size(); ++i) {
-        for (const auto& object : bySet[i]) {
+    // Data set by data set, each object handed on as the store reads it (none is kept here).
+    bool ended = false;
+    for (const DataSetRecord& set : sets) {
+        const HRESULT hr = db_->forEachObjectIn(cover, displayScale_, &set.id, [&](std::shared_ptr<ChartObject> object) {
             if (displayScale_ > 0) {
                 korvan::win::Variant scamin;
                 int32_t value = 0;
                 if (object->attribute(kAttrScamin, scamin) == S_OK && scamin.ToInt32(value) == S_OK && value > 0 &&
                     displayScale_ > uint32_t(value))
-                    continue;
+                    return true;
             }
             if (filter_) {
                 int32_t result = kFilterShow;
                 if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;
-                if (result == kFilterStop) return S_FALSE;
-                if (result == kFilterHide) continue;
+                if (result == kFilterStop) {
+                    ended = true;
+                    return false;
+                }
+                if (result == kFilterHide) return true;
             }
-            if (!visit(object, sets[i])) return S_FALSE;
-        }
+            ended = !visit(object, set);
+            return !ended;
+        });
+        if (hr < 0) return hr;
+        if (ended) return S_FALSE;
     }
     return S_OK;
 }
