@@ -18,7 +18,7 @@ namespace {
 
 std::filesystem::path updateFile(const std::filesystem::path& base, int n)
 {
-    char extension[8];
+    char extension[16];  // room for any int, though update numbers stop at 999
     std::snprintf(extension, sizeof extension, ".%03d", n);
     std::filesystem::path p = base;
     p.replace_extension(extension);
