@@ -14,6 +14,7 @@ std::vector<std::string_view> CoreNeeds::Missing() const
 {
     std::vector<std::string_view> missing;
     if (windows == nullptr) missing.push_back("core: windows");
+    if (chartSupport == nullptr) missing.push_back("core: chart support");
     if (mainWindow == nullptr) missing.push_back("core: main window");
     if (equipment == nullptr) missing.push_back("core: equipment");
     if (sentences == nullptr) missing.push_back("core: sentence layer");
@@ -28,6 +29,7 @@ std::vector<std::string_view> CoreNeeds::Missing() const
 }
 
 void Connect(WindowsForCore* windows) { g_needs.windows = windows; }
+void Connect(ChartSupportForCore* chartSupport) { g_needs.chartSupport = chartSupport; }
 void Connect(MainWindowForCore* mainWindow) { g_needs.mainWindow = mainWindow; }
 void Connect(EquipmentForCore* equipment) { g_needs.equipment = equipment; }
 void Connect(SentenceLayerForCore* sentences) { g_needs.sentences = sentences; }
@@ -42,6 +44,10 @@ void Connect(ProgramForSettings* settings) { g_needs.settings = settings; }
 const CoreNeeds& ConnectedCoreNeeds() { return g_needs; }
 
 WindowsForCore* WindowsFor(std::string_view user) { return Checked(g_needs.windows, user, "the program's windows", "the core"); }
+ChartSupportForCore* ChartSupportFor(std::string_view user)
+{
+    return Checked(g_needs.chartSupport, user, "the chart engine support", "the core");
+}
 MainWindowForCore* MainWindowFor(std::string_view user) { return Checked(g_needs.mainWindow, user, "the main window", "the core"); }
 EquipmentForCore* EquipmentFor(std::string_view user) { return Checked(g_needs.equipment, user, "the equipment managers", "the core"); }
 SentenceLayerForCore* SentenceLayerFor(std::string_view user)

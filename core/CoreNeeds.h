@@ -102,8 +102,18 @@ public:
     virtual void StoreAntennaOffsets(const std::array<OffsetPair, 3>& offsets) = 0;
 };
 
+// Provided by the program from its entry on: the chart engine support.
+class ChartSupportForCore {
+public:
+    virtual ~ChartSupportForCore() = default;
+    // The splash window's show handler: finds the installed chart engine and chart toolkit
+    // versions (sets the chart engine version).
+    virtual void DetectComponentVersions() = 0;
+};
+
 struct CoreNeeds {
     WindowsForCore* windows = nullptr;     // from the program entry on
+    ChartSupportForCore* chartSupport = nullptr;  // from the program entry on
     MainWindowForCore* mainWindow = nullptr;  // while the main window exists
     EquipmentForCore* equipment = nullptr;
     SentenceLayerForCore* sentences = nullptr;
@@ -122,6 +132,7 @@ struct CoreNeeds {
 // Connects the core's needs (the composition root; tests with their own implementations), one
 // provider at a time; null disconnects it.
 void Connect(WindowsForCore* windows);
+void Connect(ChartSupportForCore* chartSupport);
 void Connect(MainWindowForCore* mainWindow);
 void Connect(EquipmentForCore* equipment);
 void Connect(SentenceLayerForCore* sentences);
@@ -138,6 +149,7 @@ const CoreNeeds& ConnectedCoreNeeds();
 // The program's windows, the main window; each logs an error naming `user` and returns null
 // when not connected.
 WindowsForCore* WindowsFor(std::string_view user);
+ChartSupportForCore* ChartSupportFor(std::string_view user);
 MainWindowForCore* MainWindowFor(std::string_view user);
 EquipmentForCore* EquipmentFor(std::string_view user);
 SentenceLayerForCore* SentenceLayerFor(std::string_view user);

@@ -16,6 +16,8 @@
 #include "core/startup/InitApplication.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForChartSupport.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
@@ -61,14 +63,18 @@ core::SettingsHooks& ProgramSettings()
 void ConnectForProgramEntry()
 {
     core::Connect(&TheCoreWindows());
+    static InstalledChartSupport chartSupport;
+    core::Connect(&chartSupport);
     // The program's settings record; the windows and managers add their keys and sections as
     // they are made. The system colours saved at start go back when the settings are saved
     // on the way out.
     core::SettingsHooks& settings = ProgramSettings();
     settings.restoreSystemColours = core::RestoreSystemColours;
+    settings.chartEngineVersion = [] { return viewinggroups::CMapEngineVersion; };
     core::Connect(static_cast<core::ProgramForSettings*>(&settings));
     std::vector<std::string_view> missing;
     if (core::ConnectedCoreNeeds().windows == nullptr) missing.push_back("core: windows");
+    if (core::ConnectedCoreNeeds().chartSupport == nullptr) missing.push_back("core: chart support");
     if (core::ConnectedCoreNeeds().settings == nullptr) missing.push_back("core: settings");
     RequireConnected("program entry", missing);
 }

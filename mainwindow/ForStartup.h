@@ -14,7 +14,6 @@ class TForm1;
 class ProgramStartup final : public core::ProgramForStartup {
 public:
     explicit ProgramStartup(TForm1& form) : form_(form) {}
-    void DetectComponentVersions() override {}
     void InitializeChartLoading() override {}
     void ClearTrackSelection() override {}
     core::ScreenSize Screen() const override;

@@ -76,7 +76,7 @@ void TfrmSplash::SetStatusText(const std::string& text)
 
 void TfrmSplash::FormShow(QObject*)
 {
-    if (ProgramForStartup* program = StartupFor("TfrmSplash::FormShow")) program->DetectComponentVersions();
+    if (ChartSupportForCore* support = ChartSupportFor("TfrmSplash::FormShow")) support->DetectComponentVersions();
     txVer->setText(QString::fromStdString(SplashVersionText(CurrentChartEngineVersion())));
 }
 

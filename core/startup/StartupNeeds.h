@@ -30,9 +30,6 @@ class ProgramForStartup {
 public:
     virtual ~ProgramForStartup() = default;
 
-    // The splash window's show handler: the chart engine support's component version
-    // detection (sets the chart engine version).
-    virtual void DetectComponentVersions() = 0;
     // The chart loading window sets up its engines (it may end the program).
     virtual void InitializeChartLoading() = 0;
     // The past-track window clears its 100 track-selection slots.

@@ -20,6 +20,7 @@
 #include "core/frame/WinXPLook.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/Splash.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -151,6 +152,22 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
     EXPECT_TRUE(fs::is_directory(home / "Replay"));
 
     core::SetWin95LookEnabled(lookBefore);
+    core::IniGlobals = core::MainIniGlobals{};
+    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+}
+
+TEST(Kestrava, TheSplashFindsTheInstalledChartEngine)
+{
+    korvan::test::TempProgramFolder home;
+    ::setenv(kExitAfterStartupVariable, "10", 1);
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+
+    EXPECT_EQ(WinMain({}), 0);
+
+    ::unsetenv(kExitAfterStartupVariable);
+    EXPECT_EQ(viewinggroups::CMapEngineVersion, 510);
+    EXPECT_EQ(viewinggroups::CMapEngineVersionText, "5.10");
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
     core::IniGlobals = core::MainIniGlobals{};
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
 }

@@ -6,7 +6,6 @@
 
 #include "core/settings/SettingsHooks.h"
 #include "core/CoreNeeds.h"
-#include "core/startup/test/TestStartup.h"
 
 namespace korvan::core {
 namespace {
@@ -39,10 +38,12 @@ TEST(Splash, StatusTextOnlyWhileTheWindowIsVisible)
 
 TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
 {
-    int detected = 0;
-    test::TestStartup program;
-    program.detectComponentVersions = [&] { ++detected; };
-    Connect(static_cast<ProgramForStartup*>(&program));
+    struct CountingChartSupport final : ChartSupportForCore {
+        void DetectComponentVersions() override { ++detected; }
+        int detected = 0;
+    } support;
+    const int& detected = support.detected;
+    Connect(static_cast<ChartSupportForCore*>(&support));
     SettingsHooks settings;
     settings.chartEngineVersion = [] { return 510; };
     Connect(static_cast<ProgramForSettings*>(&settings));
@@ -50,7 +51,7 @@ TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
     splash.show();
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(splash.txVer->text(), "Ver. 4.8.3.9");
-    Connect(static_cast<ProgramForStartup*>(nullptr));
+    Connect(static_cast<ChartSupportForCore*>(nullptr));
     Connect(static_cast<ProgramForSettings*>(nullptr));
 
     // The version text holds no ".x.", so it reads the same for every engine version.

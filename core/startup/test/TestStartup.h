@@ -15,7 +15,6 @@
 namespace korvan::core::test {
 
 struct TestStartup : ProgramForStartup {
-    std::function<void()> detectComponentVersions;
     std::function<void()> initializeChartLoading;
     std::function<void()> clearTrackSelection;
     std::function<ScreenSize()> screenSize;
@@ -30,7 +29,6 @@ struct TestStartup : ProgramForStartup {
     std::function<void()> applyDockingColours;
     DriverLibraryLoader* driverLoader = nullptr;
 
-    void DetectComponentVersions() override { if (detectComponentVersions) detectComponentVersions(); }
     void InitializeChartLoading() override { if (initializeChartLoading) initializeChartLoading(); }
     void ClearTrackSelection() override { if (clearTrackSelection) clearTrackSelection(); }
     ScreenSize Screen() const override { return screenSize ? screenSize() : PrimaryScreenSize(); }
