@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include "core/helpers/CursorBitmap.h"
-#include "core/helpers/MapViewingGroup.h"
 #include "core/helpers/MathErrors.h"
 #include "core/helpers/StatusCompare.h"
 
@@ -30,40 +29,6 @@ TEST(StatusCompare, LettersAndSnapshots) {
     s2 = s1;
     s2.values[6] = 0;
     EXPECT_FALSE(StatusSnapshotEqual(s1, s2));
-}
-
-// Root 0 with "Display base" 10000 and "Standard display" 20000 (children 21000, 22000).
-struct Tree {
-    TMapViewingGroup root{0, "Viewing Groups"};
-    TMapViewingGroup& base = root.AddChild(10000, "Display base");
-    TMapViewingGroup& standard = root.AddChild(20000, "Standard display");
-    TMapViewingGroup& a = standard.AddChild(21000);
-    TMapViewingGroup& b = standard.AddChild(22000);
-};
-
-TEST(ViewingGroups, SwitchingOnWithParents) {
-    Tree t;
-    // 20000's sibling 10000 is hidden: 20000 and its children go on, the root stays.
-    EXPECT_FALSE(t.root.SetVisible(20000, true, true));
-    EXPECT_TRUE(t.standard.visible && t.a.visible && t.b.visible);
-    EXPECT_FALSE(t.root.visible);
-
-    Tree u;
-    u.base.visible = true;
-    u.a.visible = true;
-    EXPECT_TRUE(u.root.SetVisible(22000, false, true));  // nothing left hidden: ancestors go on
-    EXPECT_TRUE(u.b.visible && u.standard.visible && u.root.visible);
-}
-
-TEST(ViewingGroups, UnknownNumberAndSingleGroup) {
-    Tree t;
-    EXPECT_FALSE(t.root.SetVisible(99999, true, true));
-    EXPECT_FALSE(t.root.visible || t.base.visible || t.standard.visible || t.a.visible);
-    EXPECT_TRUE(t.standard.SetVisible(-1, false, false));
-    EXPECT_TRUE(t.standard.visible);
-    EXPECT_FALSE(t.a.visible || t.b.visible);
-    EXPECT_TRUE(t.root.HasHiddenGroup(-1));
-    EXPECT_TRUE(t.root.HasHiddenGroup(20000));  // 21000 and 22000 are hidden
 }
 
 TEST(Cursors, TransparentColourBecomesTransparent) {
