@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +18,8 @@ namespace korvan::repair {
 
 namespace {
 constexpr int kTimerMs = 10;
+// At most this many timer steps are waited for the window system to show the window.
+constexpr int kMaxExposeWaits = 200;
 constexpr int kWindowSize = 53;
 constexpr int kSpiralSize = 41;
 constexpr double kOuterRadius = 15;
@@ -72,6 +75,12 @@ HelperWindow::HelperWindow(std::vector<std::string> arguments, std::filesystem::
 
 void HelperWindow::TimerTimer() {
     Timer->stop();
+    // The rebuild holds the event loop, so it starts only once the window system shows the
+    // window: the spinner is then on screen while it runs.
+    if (const QWindow* shown = windowHandle(); shown && !shown->isExposed() && exposeWaits_++ < kMaxExposeWaits) {
+        Timer->start();
+        return;
+    }
     const std::optional<int> folder = ParseRebuildCommand(arguments_);
     if (!folder) {
         hide();

@@ -47,6 +47,7 @@ private:
     std::filesystem::path programFolder_;
     RepairLog log_;
     int exitCode_ = 0;
+    int exposeWaits_ = 0;
 };
 
 }  // namespace korvan::repair
