@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/NetworkNamespace.h"
 #include "iec450/PCapReceiveThread.h"
 #include "iec450/PcapBinding.h"
 #include "iec450/T450Receiver.h"
@@ -24,13 +24,6 @@
 namespace korvan::iec450 {
 namespace {
 
-constexpr const char* kInNamespace = "KORVAN_IEC450_IN_NETNS";
-
-bool RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 void SendToGroup(const std::string& payload) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -48,25 +41,9 @@ void SendToGroup(const std::string& payload) {
 }
 
 TEST(LiveCapture, MulticastDatagramsReachTheQueueInANamespace) {
-    if (std::getenv(kInNamespace) == nullptr) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kInNamespace, "1");
-        child.setProcessEnvironment(env);
-        child.start("unshare", {"-n", QCoreApplication::applicationFilePath(),
-                                "--gtest_filter=LiveCapture.MulticastDatagramsReachTheQueueInANamespace"});
-        if (!child.waitForStarted(10000)) GTEST_SKIP() << "unshare is not available";
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
-        if (output.contains("unshare failed") || output.contains("Operation not permitted"))
-            GTEST_SKIP() << "network namespaces are not allowed here: " << output.left(200).toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-        return;
-    }
-    // Inside the namespace: loopback up, with a route for the transmission groups.
-    if (!RunTool("ip", {"link", "set", "lo", "up"})) GTEST_SKIP() << "unshare failed: no ip tool to set up the namespace";
-    ASSERT_TRUE(RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"}));
+    if (!korvan::test::InOwnNetworkNamespace("LiveCapture.MulticastDatagramsReachTheQueueInANamespace", 60000)) return;
+    // Inside the namespace: a route for the transmission groups.
+    ASSERT_TRUE(korvan::test::RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"}));
     ASSERT_TRUE(LoadPcapLibrary());
     ASSERT_EQ(FindAdapterByAddress("127.0.0.1"), "lo");
 

@@ -10,8 +10,6 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
-#include <net/if.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "tests/NetworkNamespace.h"
 #include "apps/portavo/LineAssembly.h"
 #include "apps/portavo/SettingsRecord.h"
 #include "platform/net/test/NetTestSupport.h"
@@ -33,19 +32,6 @@ namespace fs = std::filesystem;
 using net::test::Peer;
 using net::test::WaitUntil;
 
-constexpr const char* kInNamespace = "KORVAN_PORTAVO_IN_NAMESPACE";
-
-bool BringLoopbackUp() {
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (s < 0) return false;
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    bool ok = ::ioctl(s, SIOCGIFFLAGS, &request) == 0;
-    request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-    ok = ok && ::ioctl(s, SIOCSIFFLAGS, &request) == 0;
-    ::close(s);
-    return ok;
-}
 
 // The far end of one serial line: the pseudo-terminal's master side.
 struct PseudoTerminal {
@@ -86,7 +72,6 @@ std::unique_ptr<QProcess> StartPortavo(const fs::path& home) {
 }
 
 void RunScenario() {
-    ASSERT_TRUE(BringLoopbackUp());
     // Broadcasts to 255.255.255.255 go out over the loopback of this namespace.
     QProcess route;
     route.start("ip", {"route", "add", "default", "dev", "lo"});
@@ -169,24 +154,7 @@ void RunScenario() {
 }
 
 TEST(PortavoProgram, ServesPseudoTerminalsToLoopbackClients) {
-    if (std::getenv(kInNamespace) != nullptr) {
-        RunScenario();
-        return;
-    }
-    QProcess inner;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kInNamespace, "1");
-    inner.setProcessEnvironment(env);
-    inner.start("unshare", {"-rn", QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
-                            "--gtest_filter=PortavoProgram.*"});
-    if (!inner.waitForStarted()) GTEST_SKIP() << "unshare is not installed";
-    ASSERT_TRUE(inner.waitForFinished(120000));
-    const std::string output = inner.readAllStandardOutput().toStdString() + inner.readAllStandardError().toStdString();
-    if (output.find("unshare failed") != std::string::npos || output.find("unshare:") != std::string::npos) {
-        GTEST_SKIP() << "network namespaces are refused here: " << output;
-    }
-    EXPECT_EQ(inner.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    if (korvan::test::InOwnNetworkNamespace("PortavoProgram.*")) RunScenario();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include "tests/NetworkNamespace.h"
 #include "apps/scrindel/TransferDatagrams.h"
 #include "platform/net/WSocketUdp.h"
 #include "platform/win/Bus.h"
@@ -25,13 +26,6 @@
 namespace korvan::scrindel {
 namespace {
 
-constexpr const char* kInNamespace = "KORVAN_SCRINDEL_IN_NETNS";
-
-bool RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // A voyage data recorder: takes the transfers on the group, loses one datagram of the first
 // long charts-in-use text, asks for what is missing, and acknowledges complete transfers.
@@ -132,24 +126,8 @@ struct Recorder {
 };
 
 TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
-    if (std::getenv(kInNamespace) == nullptr) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kInNamespace, "1");
-        child.setProcessEnvironment(env);
-        child.start("unshare", {"-n", QCoreApplication::applicationFilePath(),
-                                "--gtest_filter=ScrindelProgram.SendsToARecorderThatAsksForALostDatagram"});
-        if (!child.waitForStarted(10000)) GTEST_SKIP() << "unshare is not available";
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
-        if (output.contains("unshare failed") || output.contains("Operation not permitted"))
-            GTEST_SKIP() << "network namespaces are not allowed here: " << output.left(200).toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-        return;
-    }
-    if (!RunTool("ip", {"link", "set", "lo", "up"})) GTEST_SKIP() << "unshare failed: no ip tool to set up the namespace";
-    ASSERT_TRUE(RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"}));
+    if (!korvan::test::InOwnNetworkNamespace("ScrindelProgram.SendsToARecorderThatAsksForALostDatagram")) return;
+    ASSERT_TRUE(korvan::test::RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"}));
 
     korvan::test::TempProgramFolder folder;
     folder.write("Network.ini", "[Network]\r\nsystem_function_id=EI0001\r\niec_ip=127.0.0.1\r\nkorvan_ip=127.0.0.2\r\n");
@@ -173,7 +151,6 @@ TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KORVAN_HOME", QString::fromStdString(folder.path().string()));
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.remove(kInNamespace);
     scrindel.setProcessEnvironment(env);
     scrindel.setProcessChannelMode(QProcess::ForwardedChannels);
     scrindel.start(SCRINDEL_PROGRAM, {});
