@@ -1,7 +1,6 @@
 #pragma once
-// Network helpers of the translator tests: running a test again inside a network namespace of
-// its own, the UDP payloads of the shared captures, a multicast sender on loopback and a line
-// reader for the TCP outputs.
+// Network helpers of the translator tests: the UDP payloads of the shared captures, a multicast
+// sender on loopback and a line reader for the TCP outputs.
 
 #include <QProcess>
 #include <QTcpSocket>
@@ -22,32 +21,6 @@
 #include "iec450/FrameLayout.h"
 
 namespace korvan::translators::test {
-
-inline constexpr char kInNamespace[] = "KORVAN_TRANSLATOR_NETNS";
-
-// Outside a namespace: runs this test binary again, filtered to `testName`, inside a new user
-// and network namespace; "" when it passed, "skip: ..." when namespaces are refused here,
-// otherwise its output. Inside: brings loopback up with a route for the 450 groups and returns
-// "inside".
-inline std::string RunInNetworkNamespace(const std::string& testName) {
-    if (std::getenv(kInNamespace) != nullptr) {
-        QProcess::execute("ip", {"link", "set", "lo", "up"});
-        QProcess::execute("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"});
-        return "inside";
-    }
-    if (QProcess::execute("unshare", {"-rn", "true"}) != 0) return "skip: network namespaces are refused here";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kInNamespace, "1");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("unshare", {"-rn", QString::fromLocal8Bit(std::filesystem::read_symlink("/proc/self/exe").c_str()),
-                            QString::fromStdString("--gtest_filter=" + testName)});
-    child.waitForFinished(120000);
-    const std::string output = child.readAll().toStdString();
-    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return {};
-    return output.empty() ? "the test in the namespace failed" : output;
-}
 
 // The UDP payloads of a capture file, in order.
 inline std::vector<std::string> CapturePayloads(const std::filesystem::path& file) {

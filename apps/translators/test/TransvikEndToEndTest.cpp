@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/NetworkNamespace.h"
 #include "apps/translators/test/TranslatorNetTestSupport.h"
 #include "apps/translators/transvik/Nmeamanager.h"
 #include "tests/TestSupport.h"
@@ -72,12 +73,8 @@ std::vector<std::multiset<std::string>> Expected(const std::vector<std::pair<int
 
 TEST(TransvikEndToEnd, ForwardsCapturedMulticastTrafficByItsRules) {
     KORVAN_SHARED_DATA_OR_SKIP(navd, kNavdCapture);
-    const std::string where = RunInNetworkNamespace("TransvikEndToEnd.ForwardsCapturedMulticastTrafficByItsRules");
-    if (where.rfind("skip:", 0) == 0) GTEST_SKIP() << where;
-    if (where != "inside") {
-        EXPECT_EQ(where, "");
-        return;
-    }
+    if (!korvan::test::InOwnNetworkNamespace("TransvikEndToEnd.ForwardsCapturedMulticastTrafficByItsRules")) return;
+    korvan::test::RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"});  // the 450 groups
 
     korvan::test::TempProgramFolder home;
     std::string ini = kIni;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/NetworkNamespace.h"
 #include "apps/translators/common/PfecConversion.h"
 #include "apps/translators/test/TranslatorNetTestSupport.h"
 #include "apps/translators/verdalix/Configmanager.h"
@@ -142,12 +143,8 @@ TEST(VerdalixSettings, FirstStartWritesTheDefaultsInOrderAndReadsThemBack) {
 
 // The program: the feed (a UDP listener) on loopback, then two junction boxes captured.
 TEST(VerdalixEndToEnd, FeedAndJunctionBoxesReachTheirOutputs) {
-    const std::string where = translators::test::RunInNetworkNamespace("VerdalixEndToEnd.FeedAndJunctionBoxesReachTheirOutputs");
-    if (where.rfind("skip:", 0) == 0) GTEST_SKIP() << where;
-    if (where != "inside") {
-        EXPECT_EQ(where, "");
-        return;
-    }
+    if (!korvan::test::InOwnNetworkNamespace("VerdalixEndToEnd.FeedAndJunctionBoxesReachTheirOutputs")) return;
+    korvan::test::RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"});  // the 450 groups
     auto start = [](QProcess& p, const korvan::test::TempProgramFolder& home) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
