@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/translators/common/ExceptionName.h"
+#include "apps/translators/common/RetryDelay.h"
 
 namespace korvan::translators {
 
@@ -38,6 +39,20 @@ net::WSocketServer* OutputServers::GetOutputServer(int output) const {
 bool OutputServers::IsOpen(int output) const {
     const net::WSocketServer* server = GetOutputServer(output);
     return server != nullptr && server->State() == net::SocketState::wsListening;
+}
+
+bool OutputServers::OpenDueOutputs(const std::function<bool(int)>& wanted, const std::string& address,
+                                   const std::function<int(int)>& port, const std::function<void()>& opening) {
+    bool allUp = true;
+    for (int i = 0; i < Count(); ++i) {
+        if (!wanted(i) || IsOpen(i)) continue;
+        allUp = false;
+        Output& o = State(i);
+        if (!CountdownTick(o.countdown, o.attempts)) continue;
+        opening();
+        if (!OpenOutput(i, address, port(i))) ++o.attempts;
+    }
+    return allUp;
 }
 
 bool OutputServers::OpenOutput(int output, const std::string& address, int port) {

@@ -9,6 +9,7 @@
 // block waits in memory for it. Main thread only.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ public:
 
     // Starts listening on `address`:`port` when closed; false (logged) on an error.
     bool OpenOutput(int output, const std::string& address, int port);
+    // One second of the opening: each wanted output that is closed counts down its retry delay
+    // and is opened on `address` at its port when the delay runs out, after `opening()` was
+    // called. True when every wanted output is open.
+    bool OpenDueOutputs(const std::function<bool(int output)>& wanted, const std::string& address,
+                        const std::function<int(int output)>& port, const std::function<void()>& opening);
     void CloseOutput(int output);
     void CloseOutputs();
     // Back to the start state after a restart: every countdown 1, every attempt count 0.

@@ -125,16 +125,13 @@ void TMainWin::Timer1SecTimer() {
         TrimLogFile();
         trimCountdown = kTrimSeconds;
     }
-    bool allUp = true;
-    for (int i = 0; i < kOutputs; ++i) {
-        if (!Config.output_used[static_cast<size_t>(i)] || Servers.IsOpen(i)) continue;
-        allUp = false;
-        translators::OutputServers::Output& o = Servers.State(i);
-        if (!translators::CountdownTick(o.countdown, o.attempts)) continue;
-        SetStatus("Opening outputs", false);
-        ready = false;
-        if (!Servers.OpenOutput(i, Config.output_ip, Config.output_port[static_cast<size_t>(i)])) ++o.attempts;
-    }
+    bool allUp = Servers.OpenDueOutputs(
+        [this](int i) { return Config.output_used[static_cast<size_t>(i)]; }, Config.output_ip,
+        [this](int i) { return Config.output_port[static_cast<size_t>(i)]; },
+        [this] {
+            SetStatus("Opening outputs", false);
+            ready = false;
+        });
     if (!allUp) return;
     if (!inputOpen) {
         allUp = false;

@@ -147,16 +147,12 @@ void TMainWin::Timer1SecTimer() {
         TrimLogFile();
         trimCountdown = kTrimSeconds;
     }
-    bool allUp = true;
-    for (int i = 0; i < kOutputs; ++i) {
-        if (Servers.IsOpen(i)) continue;
-        allUp = false;
-        translators::OutputServers::Output& o = Servers.State(i);
-        if (!translators::CountdownTick(o.countdown, o.attempts)) continue;
-        SetStatus("Opening outputs", false);
-        ready = false;
-        if (!Servers.OpenOutput(i, Config.output_ip, Config.output_port[static_cast<size_t>(i)])) ++o.attempts;
-    }
+    const bool allUp = Servers.OpenDueOutputs(
+        [](int) { return true; }, Config.output_ip, [this](int i) { return Config.output_port[static_cast<size_t>(i)]; },
+        [this] {
+            SetStatus("Opening outputs", false);
+            ready = false;
+        });
     if (!allUp) return;
     bool inputUp = false;
     if (Config.use_vdr_distro) {
