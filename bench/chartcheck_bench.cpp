@@ -24,28 +24,16 @@
 #include <memory>
 #include <numbers>
 
+#include "bench/NoaaChartView.h"
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
 #include "chartview/RouteCheck.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
-#include "outside/chartengine/import/CatalogueManager.h"
-#include "outside/chartengine/store/DataSet.h"
 
 namespace {
 
 using namespace korvan::chartview;
-
-class BenchManager : public MapManagerForView {
-public:
-    bool SwitchPresentation(MapView&, bool) override { return true; }
-    void SetPresentationSize(int32_t, int32_t) override {}
-    bool SetColourScheme(int32_t, int32_t) override { return true; }
-    int32_t RedrawMode() const override { return 1; }
-    void SetRedrawMode(int32_t) override {}
-    bool CalibrationOn() const override { return false; }
-    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
-};
 
 struct CheckedChart {
     QTemporaryDir home;
@@ -53,7 +41,7 @@ struct CheckedChart {
     ce::GeoRect bounds{};
     QWidget window;
     MapView view;
-    BenchManager manager;
+    korvan::bench::BenchManager manager;
     std::atomic<int> dangerNotes{0}, routeNotes{0};
     ~CheckedChart() { view.UnInit(); }
 
@@ -67,18 +55,10 @@ CheckedChart* chart()
 {
     static std::unique_ptr<CheckedChart> c = []() -> std::unique_ptr<CheckedChart> {
         auto out = std::make_unique<CheckedChart>();
-        const char* data = std::getenv("KORVAN_SHARED_DATA");
-        const std::filesystem::path folder = std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M";
-        if (!out->home.isValid() || !std::filesystem::exists(folder)) return nullptr;
-        setenv("KORVAN_HOME", out->home.path().toLocal8Bit().constData(), 1);
-        ce::import::CatalogueManager manager;
-        if (manager.selectDatabase("(S57-bench)") != 0 || manager.importFolder(folder.string()) < 0) return nullptr;
-        out->db = manager.database();
-        std::shared_ptr<ce::DataSetIterator> it;
-        std::shared_ptr<ce::DataSet> set;
-        uint32_t got = 0;
-        if (out->db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return nullptr;
-        out->bounds = set->record().info.bounds;
+        const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
+        if (!cell) return nullptr;
+        out->db = cell->db;
+        out->bounds = cell->bounds;
 
         MapView& v = out->view;
         v.SetLogCallback([c = out.get()](int32_t code, int32_t, MapView*, int32_t, const std::string&) {

@@ -16,31 +16,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/NoaaChartView.h"
 #include "chartview/MapView.h"
-#include "outside/chartengine/import/CatalogueManager.h"
-#include "outside/chartengine/store/DataSet.h"
 
 namespace {
 
 using korvan::chartview::MapView;
-
-class BenchManager : public korvan::chartview::MapManagerForView {
-public:
-    bool SwitchPresentation(MapView&, bool) override { return true; }
-    void SetPresentationSize(int32_t, int32_t) override {}
-    bool SetColourScheme(int32_t, int32_t) override { return true; }
-    int32_t RedrawMode() const override { return 1; }
-    void SetRedrawMode(int32_t) override {}
-    bool CalibrationOn() const override { return false; }
-    std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
-};
 
 struct ShownChart {
     QTemporaryDir home;
     std::shared_ptr<ce::Database> db;
     QWidget window;
     MapView view;
-    BenchManager manager;
+    korvan::bench::BenchManager manager;
     ~ShownChart() { view.UnInit(); }
 
     void waitForScene(uint64_t after)
@@ -54,18 +42,10 @@ ShownChart* chart()
 {
     static std::unique_ptr<ShownChart> c = []() -> std::unique_ptr<ShownChart> {
         auto out = std::make_unique<ShownChart>();
-        const char* data = std::getenv("KORVAN_SHARED_DATA");
-        const std::filesystem::path folder = std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M";
-        if (!out->home.isValid() || !std::filesystem::exists(folder)) return nullptr;
-        setenv("KORVAN_HOME", out->home.path().toLocal8Bit().constData(), 1);
-        ce::import::CatalogueManager manager;
-        if (manager.selectDatabase("(S57-bench)") != 0 || manager.importFolder(folder.string()) < 0) return nullptr;
-        out->db = manager.database();
-        std::shared_ptr<ce::DataSetIterator> it;
-        std::shared_ptr<ce::DataSet> set;
-        uint32_t got = 0;
-        if (out->db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return nullptr;
-        const ce::GeoRect b = set->record().info.bounds;
+        const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
+        if (!cell) return nullptr;
+        out->db = cell->db;
+        const ce::GeoRect b = cell->bounds;
 
         out->window.resize(1280, 1024);
         out->window.show();
