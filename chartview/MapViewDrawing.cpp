@@ -176,6 +176,7 @@ void MapView::BK_Execute(std::stop_token stop)
     ce::Projection projection;
     ce::Viewport viewport;
     trace("BK_Execute", "Entering main loop");
+    uint64_t drawnGeneration = 0;  // the request whose scene was committed last
     while (!stop.stop_requested()) {
         drawInProgress_ = false;
         redrawEvent_->Wait();
@@ -187,6 +188,9 @@ void MapView::BK_Execute(std::stop_token stop)
             std::lock_guard g(frameLock_);
             request = published_;
         }
+        // A request published between the wake-up and the reset sets the event once more for a
+        // scene that is already drawn.
+        if (request.generation == drawnGeneration) continue;
         const QSize size = request.frame.client;
         if (size.width() <= kSmallestScene || size.height() <= kSmallestScene) continue;
         try {
@@ -213,8 +217,11 @@ void MapView::BK_Execute(std::stop_token stop)
             drawThreadCrashed_ = true;
             continue;
         }
+        if (!superseded(request.generation)) {
+            CommitScene();
+            drawnGeneration = request.generation;
+        }
         drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
-        if (!superseded(request.generation)) CommitScene();
     }
     drawInProgress_ = false;
     trace("BK_Execute", "Exited main loop");
