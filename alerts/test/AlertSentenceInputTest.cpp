@@ -7,6 +7,7 @@
 #include "core/state/GlobalState.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::alerts::test {
 namespace {
@@ -17,14 +18,13 @@ constexpr int kAutopilotChannel = 5;
 class AlertSentenceInputTest : public AlertFixture {
 protected:
     void SetUp() override {
-        savedPort_ = core::SettingsBlock.port_alarm;
         core::SettingsBlock.port_alarm = kAlarmChannel;
         RegisterAlertSentenceHandlers([] { return kAutopilotChannel; });
     }
     void TearDown() override {
         UnregisterAlertSentenceHandlers();
         TheAlarmManager = nullptr;
-        core::SettingsBlock.port_alarm = savedPort_;
+        korvan::test::ResetProgramState();
     }
     void MakeGlobal(int32_t mode, bool legacy2 = true) {
         Make(mode, legacy2, legacy2);
@@ -42,9 +42,6 @@ protected:
         ASSERT_NE(handler, nullptr);
         handler(c, fields);
     }
-
-private:
-    uint8_t savedPort_ = 0;
 };
 
 TEST_F(AlertSentenceInputTest, AnAcnOnTheAlarmPortAcknowledgesAnOwnAlert) {

@@ -26,6 +26,7 @@
 #include "sensorinputs/TSetupPort.h"
 #include "sentences/input/InputReading.h"
 #include "tests/TestSupport.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::sensorinputs {
 namespace {
@@ -48,10 +49,6 @@ struct FakeMainWindow : core::test::NeutralMainWindow {
 };
 
 struct SetupPortFixture : ::testing::Test {
-    core::SettingsBlock_typ savedBlock = core::SettingsBlock;
-    core::MainIniGlobals savedIni = core::IniGlobals;
-    std::array<int32_t, core::kSensorTimeoutSlots> savedTimeouts = core::SensorTimeouts;
-    int32_t savedSource = core::PrimaryPositionSource;
     FakeMainWindow main;
     std::unique_ptr<TSetupPort> w;
 
@@ -65,10 +62,7 @@ struct SetupPortFixture : ::testing::Test {
     void TearDown() override {
         w.reset();
         core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
-        core::SettingsBlock = savedBlock;
-        core::IniGlobals = savedIni;
-        core::SensorTimeouts = savedTimeouts;
-        core::PrimaryPositionSource = savedSource;
+        korvan::test::ResetProgramState();
     }
     // description: Windows-1252, as the block holds it
     static void Slot(int slot, uint8_t channel, uint8_t kind, const char* description = "") {

@@ -8,6 +8,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::core {
 namespace {
@@ -27,8 +28,7 @@ protected:
     }
     void TearDown() override {
         Reset();
-        SettingsBlock = saved_;
-        IniGlobals = savedIni_;
+        korvan::test::ResetProgramState();
     }
     static void Reset() {
         AlarmCount = WarningCount = CautionCount = UnacknowledgedAlertCount = 0;
@@ -57,8 +57,6 @@ protected:
         fakes_.alerts.panel = AlertPanelState{};
     }
 
-    const SettingsBlock_typ saved_ = SettingsBlock;
-    const MainIniGlobals savedIni_ = IniGlobals;
     fakes::RegisteredFakes fakes_;
     std::vector<std::pair<int32_t, bool>> breaks_;
     std::vector<bool> relay_;
@@ -162,7 +160,6 @@ TEST_F(AlertDisplayTest, KeypadBlinkerAndPublicationPrograms) {
 }
 
 TEST(ManagerCallbacks, MainViewAndOverview) {
-    const bool savedInit = InitialisationDone;
     InitialisationDone = false;
     MainViewImageReady = false;
     OverviewViewReady = false;
@@ -187,7 +184,7 @@ TEST(ManagerCallbacks, MainViewAndOverview) {
     EXPECT_EQ(DangerCheckView, &view);
     OnThirdViewEvent(1, 1, nullptr, 0, "");
     EXPECT_TRUE(ThirdViewReady);
-    InitialisationDone = savedInit;
+    korvan::test::ResetProgramState();
     MainViewImageReady = MainViewOverlayPending = ChartSetListPending = false;
     DangerCheckPending = OverviewViewReady = ThirdViewReady = false;
     DangerCheckValue = 0;

@@ -9,6 +9,7 @@
 #include "core/helpers/test/FakeLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::core {
 namespace {
@@ -48,12 +49,10 @@ protected:
         DeadReckoningSensor = 1;
     }
     void TearDown() override {
-        SettingsBlock = saved_;
-        IniGlobals.anchor_bow = IniGlobals.anchor_stbd = 0;
+        korvan::test::ResetProgramState();
         Connect(static_cast<EquipmentForCore*>(nullptr));
         Connect(static_cast<SentenceLayerForCore*>(nullptr));
     }
-    const SettingsBlock_typ saved_ = SettingsBlock;
     fakes::RegisteredFakes fakes_;
     OffsetsProgram program;
 };

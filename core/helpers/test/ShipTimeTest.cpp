@@ -8,6 +8,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "platform/win/Com.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::core {
 namespace {
@@ -17,7 +18,6 @@ class ShipTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
-        oldShipZone_ = SettingsBlock.time_zone;
         setenv("TZ", "UTC0", 1);
         tzset();
     }
@@ -25,12 +25,11 @@ protected:
         if (oldTz_) setenv("TZ", oldTz_->c_str(), 1);
         else unsetenv("TZ");
         tzset();
-        SettingsBlock.time_zone = oldShipZone_;
+        korvan::test::ResetProgramState();
     }
 
 private:
     std::optional<std::string> oldTz_;
-    int16_t oldShipZone_ = 0;
 };
 
 TEST_F(ShipTimeTest, DateToTimeT) {

@@ -9,6 +9,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::core {
 namespace {
@@ -29,8 +30,7 @@ protected:
         fakes::Managers().setAlarmRelay = [this](bool on) { relay_.push_back(on); };
     }
     void TearDown() override {
-        SettingsBlock = saved_;
-        IniGlobals = savedIni_;
+        korvan::test::ResetProgramState();
         AlarmCount = WarningCount = CautionCount = UnacknowledgedAlertCount = 0;
         TopAlertAcknowledged = true;
         AlarmContactState = false;
@@ -47,8 +47,6 @@ protected:
     }
     bool Shown(int32_t slot, bool* filtered = nullptr) { return IsTargetDisplayed(slot, false, filtered); }
 
-    const SettingsBlock_typ saved_ = SettingsBlock;
-    const MainIniGlobals savedIni_ = IniGlobals;
     fakes::RegisteredFakes fakes_;
     std::vector<bool> relay_;
 };

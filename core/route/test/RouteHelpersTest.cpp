@@ -11,6 +11,7 @@
 #include "core/settings/IniGlobals.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::core {
 namespace {
@@ -148,22 +149,17 @@ TEST_F(RouteHelpersTest, TrackControlFlagsTightTurnsAndSetsWheelOver) {
     const ce::GeoPoint w1 = Move(kOrigin, 90, 10);
     Build({kOrigin, w1, Move(w1, 0, 10)});
     IniGlobals.TrackControlEnabled = true;
-    const uint8_t oldMin = SettingsBlock.tc_radius_min;
     SettingsBlock.tc_radius_min = 60;  // 0.6 NM, above the route's 0.5
     Recompute();
     EXPECT_EQ(Wp(1).noTurnArc, 1);
     EXPECT_NE(Wp(1).turnStart, Pos(Wp(1)));  // the points stay as computed
     SettingsBlock.tc_radius_min = 10;
-    const double oldWheelOver = WheelOverDistance;
     CurrentWaypointIndex = 1;
     CopyRoute(route_.get(), &PrimaryRoute);
-    R_typ* const saved = ActiveRoute;
     ActiveRoute = &PrimaryRoute;
     ComputeWaypointTurn(1);
     EXPECT_NEAR(WheelOverDistance, 926, 2);  // 0.5 NM in whole metres
-    ActiveRoute = saved;
-    WheelOverDistance = oldWheelOver;
-    SettingsBlock.tc_radius_min = oldMin;
+    korvan::test::ResetProgramState();
     PrimaryRoute.count = 0;
 }
 

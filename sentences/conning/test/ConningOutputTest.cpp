@@ -2,6 +2,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "sentences/conning/test/ConningFixture.h"
+#include "tests/programstate/ProgramState.h"
 
 namespace korvan::sentences::test {
 namespace {
@@ -176,14 +177,13 @@ TEST_F(ConningOutput, AFailingClientSendDoesNotStopThePort) {
 }
 
 TEST_F(ConningOutput, SettingsCaptureTakesOnlyPortsOneToTwelve) {
-    core::MainIniGlobals saved = core::IniGlobals;
     for (const auto& [index, expected] : {std::pair{-1, -1}, {0, 0}, {11, 11}, {12, -1}, {15, -1}}) {
         core::IniGlobals.serial_PZRV_port = index;
         OutputSettings s;
         CaptureOutputSettings(s);
         EXPECT_EQ(s.serialPzrvPort, expected) << index;
     }
-    core::IniGlobals = saved;
+    korvan::test::ResetProgramState();
 }
 
 }  // namespace
