@@ -99,7 +99,6 @@ void TForm1::StartSentenceOutput()
     soundPlayer_ = std::make_unique<win::AlsaSoundPlayer>();
     sentences::StartMonitorComOutThread(monitor, root_->MonitorLinks(), soundPlayer_.get());
     sentences::StartMonFwdComOutThread(sentences::MonitorForwardPortIndex());
-    sentences::InstallMonitorReceiver();
     if (core::SettingsBlock.tc_ap_type == sentences::kAutopilotNP5500) sentences::StartNP5000ComOutThread();
     sentenceOutputStarted_ = true;
 

@@ -23,11 +23,14 @@
 #include "core/CoreNeeds.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/serial/SerialPort.h"
 #include "sentences/NmeaChecksum.h"
+#include "sentences/monitor/MonitorCommands.h"
+#include "sentences/monitor/MonitorFrame.h"
 #include "sentences/output/OutputThreads.h"
 #include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetLinks.h"
@@ -37,7 +40,7 @@ namespace {
 
 using core::test::StartupTest;
 
-// COM1 and COM2 are pseudo-terminals: the test writes what the sensors would send to their
+// COM1 to COM3 are pseudo-terminals: the test writes what the sensors would send to their
 // other ends and reads what the program wrote.
 class PtyComPorts {
 public:
@@ -68,6 +71,7 @@ public:
         const std::string bytes = sentences::WithNmeaChecksum(sentence);
         ASSERT_EQ(::write(ptys_[std::size_t(index)].master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     }
+    int Master(int index) const { return ptys_[std::size_t(index)].master; }
     std::string Read(int index)
     {
         std::string text;
@@ -86,7 +90,7 @@ private:
         int master = -1, slave = -1;
         std::string device;
     };
-    std::array<Pty, 2> ptys_;
+    std::array<Pty, 3> ptys_;
 };
 
 // The sentences of a text; each must end in CR LF and carry its valid checksum.
@@ -111,6 +115,7 @@ class TForm1Sentences : public StartupTest {
 protected:
     TForm1Sentences()
     {
+        ConnectForProgramEntry();  // as the program entry does before the main window is made
         home().write("Brisline.ini",
                      "[NmeaPort]\nconning_ip=1\nport_alarm=1\nport_active_1=1\nport_active_2=1\n"
                      "sensor_port_1=1\nsensor_id_1=1\nsensor_port_3=1\nsensor_id_3=10\n"
@@ -218,6 +223,47 @@ TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
     WholeSentences(received);
     form.reset();
     EXPECT_EQ(alerts::TheAlarmManager, nullptr);
+}
+
+TEST_F(TForm1Sentences, AisSentencesAndMonitorRepliesReachTheirReceiversThroughStartUp)
+{
+    // The AIS on COM1, the display monitor on COM3, the AIS forwarding server on.
+    home().write("Brisline.ini",
+                 "[NmeaPort]\nport_alarm=1\nport_active_1=1\nport_active_2=1\nport_active_3=1\n"
+                 "sensor_port_12=1\nsensor_port_30=3\n"
+                 "[ShipData]\nalarm_com_type=2\n"
+                 "[Setup]\ntc_ap_type=3\nfuruno_net_own_ip=127.0.0.1\n"
+                 "[Options]\necdis_id=B\nenable_ais_port_7000=1\n");
+    auto form = std::make_unique<TForm1>();
+    UseTestStartup();
+    form->WSocketServer2->Port = 0;  // a free port instead of 7000
+    core::WindowsCreated = true;
+    form->iTimers1Timer3(nullptr);
+    ASSERT_TRUE(core::StartupComplete);
+    ASSERT_TRUE(sentences::PortTable[2].polled) << "COM3 carries the display monitor";
+
+    const uint16_t port = form->WSocketServer2->ListeningPort();
+    ASSERT_NE(port, 0) << "the AIS forwarding server listens once enabled";
+    QTcpSocket client;
+    client.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(PassUntil(*form, [&] { return sentences::TargetInputs.AisClientConnected; }));
+
+    const std::string vdm = "!AIVDM,1,1,,A,13aG?P0P00PD;88MD5MTDww@2<0L,0";
+    com.Send(0, vdm);
+    const std::vector<uint8_t> reply = sentences::BuildMonitorFrame(
+        sentences::kMonitorAck, sentences::kMonitorAllIds, "TYP",
+        std::vector<uint8_t>{'H', 'D', '2', '4', 'T', '2', '1', 'M', 'E', 'C', 'X'});
+    const std::string replyBytes(reply.begin(), reply.end());
+    ASSERT_EQ(::write(com.Master(2), replyBytes.data(), replyBytes.size()), ssize_t(replyBytes.size()));
+
+    std::string received;
+    ASSERT_TRUE(PassUntil(*form, [&] {
+        received += client.readAll().toStdString();
+        return received.find(sentences::WithNmeaChecksum(vdm)) != std::string::npos &&
+               sentences::Monitor.modelText == "HD24T21MECX";
+    })) << received << " / monitor model \"" << sentences::Monitor.modelText << "\"";
+    form.reset();
+    sentences::ResetMonitorProtocol();
 }
 
 }  // namespace

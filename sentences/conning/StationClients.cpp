@@ -8,7 +8,6 @@
 #include "platform/win/Trace.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/conning/ConningOutput.h"
-#include "sentences/input/InputReactions.h"
 #include "sentences/output/OutputLinks.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ports/PortTable.h"
@@ -44,14 +43,6 @@ void ForwardSentencesToClients() {
 
 void RegisterConningOutput() {
     SetOutputCycleHook(CycleHook::ConningOutput, ConningOutputStep);
-    InputReactions& reactions = ReadersInputReactions();
-    reactions.headingUpdated = [] {
-        if (core::StartupComplete && TargetInputs.OutputClientConnected) SendHeadingToClients();
-    };
-    reactions.forwardCollectedSentences = [] {
-        if (core::StartupComplete && TargetInputs.AisClientConnected) ForwardSentencesToClients();
-        else forwardingList.clear();  // nobody to forward to: nothing waits for a later client
-    };
 }
 
 }  // namespace korvan::sentences

@@ -14,9 +14,9 @@ void SendHeadingToClients();
 // what the decoder received. Main thread.
 void ForwardSentencesToClients();
 
-// Start-up: registers the conning step with the output cycle, and the two routines above as
-// the input readers' reactions (InputReactions.h), which call them once start-up is complete
-// while the respective client flag (TargetInputs) is set.
+// Start-up: registers the conning step with the output cycle. The input readers call the two
+// routines above themselves (HandleDecoderResult), once start-up is complete and while the
+// respective client flag (TargetInputs) is set.
 void RegisterConningOutput();
 
 }  // namespace korvan::sentences

@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
+#include "sentences/conning/StationClients.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/NmeaQueueSource.h"
-#include "sentences/input/InputReactions.h"
+#include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
 
 namespace korvan::sentences {
-
-InputReactions& ReadersInputReactions() {
-    static InputReactions reactions;
-    return reactions;
-}
 
 int OperatorActivityCounter = -1;
 bool BnwasActivityFlag = false;
@@ -30,10 +29,11 @@ void HandleDecoderResult(int flags, bool fromIec450) {
             if (flags & kResultTargetsChanged) window->TargetsChanged();
         }
     }
-    const InputReactions& reactions = ReadersInputReactions();
-    if ((flags & kResultHeading) && reactions.headingUpdated) reactions.headingUpdated();
-    if ((flags & kResultForwarding) && !fromIec450 && reactions.forwardCollectedSentences)
-        reactions.forwardCollectedSentences();
+    if ((flags & kResultHeading) && core::StartupComplete && TargetInputs.OutputClientConnected) SendHeadingToClients();
+    if ((flags & kResultForwarding) && !fromIec450) {
+        if (core::StartupComplete && TargetInputs.AisClientConnected) ForwardSentencesToClients();
+        else forwardingList.clear();  // nobody to forward to: nothing waits for a later client
+    }
 }
 
 void ReadComPort(int index) {
@@ -63,10 +63,11 @@ void ReadComPort(int index) {
         count = port.handle->Read(chunk, waiting);
     }
     if (count <= 0) return;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(chunk);
     if (index == MonitorForwardPortIndex()) {
-        if (const auto& receive = ReadersInputReactions().receiveMonitorData) receive(index, true, chunk, count);
+        ReceiveMonitorData(index, true, bytes, count);
     } else if (index == SensorSlotPortIndex(kSlotDisplayMonitor)) {
-        if (const auto& receive = ReadersInputReactions().receiveMonitorData) receive(index, false, chunk, count);
+        ReceiveMonitorData(index, false, bytes, count);
     } else {
         HandleDecoderResult(DecodeSentences(index, -1, std::string_view(chunk, static_cast<size_t>(count))), false);
     }

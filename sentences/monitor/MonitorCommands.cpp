@@ -8,7 +8,6 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "sentences/input/InputReactions.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorFrame.h"
 #include "sentences/monitor/MonitorThreads.h"
@@ -221,12 +220,6 @@ void ResetMonitorProtocol() {
     receivers = {};
     Monitor = {};
     MonitorControlValues = {};
-}
-
-void InstallMonitorReceiver() {
-    ReadersInputReactions().receiveMonitorData = [](int portIndex, bool fromForwarding, const char* bytes, int count) {
-        ReceiveMonitorData(portIndex, fromForwarding, reinterpret_cast<const uint8_t*>(bytes), count);
-    };
 }
 
 }  // namespace korvan::sentences

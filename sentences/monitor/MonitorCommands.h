@@ -34,13 +34,10 @@ std::vector<uint8_t> MonitorCommandFrame(int32_t n);
 // Nothing without a polled monitor port. Commands 2-4 are followed by 37 or 38.
 void SendMonitorCommand(int32_t n);
 
-// Consumes bytes just read from the monitor port or the forwarding port.
+// Consumes bytes just read from the monitor port or the forwarding port (the input readers).
 void ReceiveMonitorData(int portIndex, bool fromForwardingPort, const uint8_t* bytes, int count);
 
 // Forgets the receiver state of every port and the monitor state (tests, restart).
 void ResetMonitorProtocol();
-
-// Installs ReceiveMonitorData as the input readers' monitor reaction (InputReactions.h).
-void InstallMonitorReceiver();
 
 }  // namespace korvan::sentences

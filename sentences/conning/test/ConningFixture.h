@@ -8,7 +8,6 @@
 #include "core/settings/IniGlobals.h"
 #include "sentences/conning/ConningValues.h"
 #include "sentences/conning/StationClients.h"
-#include "sentences/input/InputReactions.h"
 #include "sentences/output/test/CycleFixture.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentences.h"
@@ -86,8 +85,6 @@ protected:
     }
     ~ConningFixture() override {
         SetOutputCycleHook(CycleHook::ConningOutput, {});
-        ReadersInputReactions().headingUpdated = {};
-        ReadersInputReactions().forwardCollectedSentences = {};
         core::StartupComplete = false;
         TargetInputs = {};
         forwardingList.clear();

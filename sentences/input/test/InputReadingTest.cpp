@@ -13,9 +13,11 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "core/settings/SettingsBlockFile.h"
-#include "sentences/input/InputReactions.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/NmeaQueueSource.h"
+#include "sentences/monitor/MonitorCommands.h"
+#include "sentences/monitor/MonitorFrame.h"
+#include "sentences/monitor/MonitorThreads.h"
 #include "sentences/ports/PortTable.h"
 #include "tests/TestSupport.h"
 
@@ -26,7 +28,6 @@ class InputReading : public DecoderFixture {
 protected:
     void SetUp() override {
         DecoderFixture::SetUp();
-        reactions_ = ReadersInputReactions();
         core::SettingsBlock.port_alarm = 255;
         for (auto& t : core::NetworkChannelTexts) t = {};
     }
@@ -34,10 +35,9 @@ protected:
         CloseSerialPorts();
         SetSerialLineOpener({});
         AlarmRelayCountdown = -1;
-        ReadersInputReactions() = reactions_;  // a test's reactions count into its own frame
+        ResetMonitorProtocol();
         DecoderFixture::TearDown();
     }
-    InputReactions reactions_;
     // Port `index` gets an in-memory line; returns it.
     serial::FakeSerialLine* FakePort(int index) {
         auto line = std::make_unique<serial::FakeSerialLine>();
@@ -70,8 +70,6 @@ TEST_F(InputReading, BytesOnAPseudoTerminalMappedAsCom1ReachOwnShip) {
     const std::string bytes = WithNmeaChecksum("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") +
                               WithNmeaChecksum("$HEHDT,274.1,T");
     ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    int headingFlags = 0;
-    ReadersInputReactions().headingUpdated = [&] { ++headingFlags; };
     for (int pass = 0; pass < 100 && OwnShipSensors.headingAge == 0; ++pass) {
         ReadAllInputs();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -79,7 +77,6 @@ TEST_F(InputReading, BytesOnAPseudoTerminalMappedAsCom1ReachOwnShip) {
     EXPECT_EQ(PositionSensors[0].quality, 1);
     EXPECT_NEAR(ce::geo::nrm2deg(PositionSensors[0].position.lat), 48.1173, 1e-4);
     EXPECT_FLOAT_EQ(OwnShipSensors.heading, 274.1f);
-    EXPECT_EQ(headingFlags, 1);
     CloseSerialPorts();
     ::close(master);
     ::close(slave);
@@ -141,14 +138,22 @@ TEST_F(InputReading, LineErrorsOnASentencePortAreCountedAndTheDataStillDecoded) 
 }
 
 TEST_F(InputReading, DisplayMonitorPortsGoToTheMonitorProtocol) {
-    std::vector<std::pair<int, bool>> received;
-    ReadersInputReactions().receiveMonitorData = [&](int port, bool fwd, const char*, int) { received.push_back({port, fwd}); };
+    // The monitor's answer to the type query on its own port, a brightness command of a second
+    // station on the forwarding port: neither is a sentence, both reach the monitor protocol.
     Configure(30, 6);
     core::IniGlobals.monitor_forward_port = 8;  // index 7
-    FakePort(6)->Feed("\x02xyz");
-    FakePort(7)->Feed("\x02xyz");
+    const auto asText = [](const std::vector<uint8_t>& frame) { return std::string(frame.begin(), frame.end()); };
+    serial::FakeSerialLine* monitorLine = FakePort(6);
+    FakePort(7)->Feed(asText(BuildMonitorFrame(kMonitorCommandStart, kMonitorAllIds, "BRT", std::vector<uint8_t>{99})));
+    monitorLine->Feed(asText(BuildMonitorFrame(kMonitorAck, kMonitorAllIds, "TYP", std::vector<uint8_t>{'H', 'D', '2', '4', 'T', '2', '1', 'M', 'E', 'C', 'X'})));
+    MonitorThreadConfig config;  // a forwarded command goes to the monitor through its thread
+    config.monitorPort = 6;
+    StartMonitorComOutThread(config, {}, nullptr);
     ReadAllInputs();
-    EXPECT_EQ(received, (std::vector<std::pair<int, bool>>{{6, false}, {7, true}}));
+    StopMonitorThreads();
+    EXPECT_EQ(Monitor.modelText, "HD24T21MECX");
+    EXPECT_EQ(Monitor.backlightValue, 99);
+    EXPECT_EQ(DecoderCountersOf(6).sentences + DecoderCountersOf(7).sentences, 0u);
 }
 
 TEST_F(InputReading, ANetworkChannelGets129ChunksAPassAndLosesTheRest) {
