@@ -28,14 +28,12 @@ constexpr uint8_t kRotNotAvailable = 0x80;
 
 int32_t OwnMmsi() { return SettingsBlock.mmsi; }
 
-AisReport& Report() { return CurrentAisReport; }
-AisStatic& Static() { return CurrentAisStatic; }
 
 uint16_t HeadingTenths(uint32_t heading) { return heading == 511 ? 4094 : static_cast<uint16_t>(heading * 10); }
 
-void SetPositionFlags(const AisPayload& p, int accuracyBit, int raimBit) {
-    Report().PosFlags = static_cast<uint8_t>(p.ReadPayloadBits(accuracyBit, 1));
-    if (p.ReadPayloadBits(raimBit, 1)) Report().PosFlags |= 2;
+void SetPositionFlags(const AisPayload& p, int accuracyBit, int raimBit, AisReport& r) {
+    r.PosFlags = static_cast<uint8_t>(p.ReadPayloadBits(accuracyBit, 1));
+    if (p.ReadPayloadBits(raimBit, 1)) r.PosFlags |= 2;
 }
 
 // The four distances from the reference point (9, 9, 6 and 6 bits) from `bit` on.
@@ -46,15 +44,14 @@ void ReadDimensions(const AisPayload& p, int bit, AisStatic& s) {
     s.DimD = static_cast<uint8_t>(p.ReadPayloadBits(bit + 24, 6));
 }
 
-int32_t Store(int32_t kind, uint32_t identity) {
+int32_t Store(int32_t kind, uint32_t identity, const AisRecords& m) {
     CurrentTargetSentence.targetId = static_cast<int32_t>(identity);
     if (kind == kStoreAisReport || kind == kStoreAisStation) CurrentTargetSentence.status = 'T';
-    return StoreTargetSentence(kind);
+    return StoreTargetSentence(kind, CurrentTargetSentence, m);
 }
 
 // The own-ship take-over of an own position report.
-void TakeOwnShipReport() {
-    const AisReport& r = Report();
+void TakeOwnShipReport(const AisReport& r) {
     for (int k = 0; k < 2; ++k) {
         if (SlotKind(kSlotCogSog1 + k) == kKindCogVDO && PositionSensors[static_cast<size_t>(k)].quality > 0) {
             PositionSensor& sensor = PositionSensors[static_cast<size_t>(k)];
@@ -82,15 +79,15 @@ void TakeOwnShipReport() {
     }
 }
 
-int32_t DecodePositionReport(int32_t source, const AisPayload& p) {
-    AisReport& r = Report();
+int32_t DecodePositionReport(int32_t source, const AisPayload& p, AisRecords& m) {
+    AisReport& r = m.report;
     r.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     r.Mmsi = p.ReadPayloadBits(8, 30);
     const bool own = static_cast<int32_t>(r.Mmsi) == OwnMmsi();
     if ((source == kAisVdm && own) || (source == kAisVdo && !own)) return 0;
     r.AisLon = p.ReadSignedBits(61, 28);
     r.AisLat = p.ReadSignedBits(89, 27);
-    const bool positionValid = DecodeAisPosition(source, AisResolution::TenThousandthMinute);
+    const bool positionValid = DecodeAisPosition(source, AisResolution::TenThousandthMinute, r);
     if (source == kAisVdm && !positionValid) return 0;
     r.NavStatus = static_cast<uint8_t>(p.ReadPayloadBits(38, 4));
     r.Rot = static_cast<int8_t>(p.ReadPayloadBits(42, 8));
@@ -98,7 +95,7 @@ int32_t DecodePositionReport(int32_t source, const AisPayload& p) {
     r.CogTenths = static_cast<uint16_t>(p.ReadPayloadBits(116, 12));
     r.Heading = HeadingTenths(p.ReadPayloadBits(128, 9));
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(137, 6));
-    SetPositionFlags(p, 60, 148);
+    SetPositionFlags(p, 60, 148, r);
     if (source == kAisVdm) {
         r.StationType = 1;
         if (r.NavStatus == 14 || r.NavStatus == 15) {
@@ -106,40 +103,41 @@ int32_t DecodePositionReport(int32_t source, const AisPayload& p) {
             if (r.Mmsi >= 972000000 && r.Mmsi <= 973999999) r.StationType = 32;
             if (r.Mmsi >= 974000000 && r.Mmsi <= 975999999) r.StationType = 33;
         }
-        return Store(kStoreAisReport, r.Mmsi);
+        return Store(kStoreAisReport, r.Mmsi, m);
     }
     TargetTable[kOwnShipSlot].Dynamic = r;
-    TakeOwnShipReport();
+    TakeOwnShipReport(r);
     return positionValid ? 1 : 0;
 }
 
-int32_t DecodeBaseStation(const AisPayload& p) {
-    AisReport& r = Report();
+int32_t DecodeBaseStation(const AisPayload& p, AisRecords& m) {
+    AisReport& r = m.report;
+    AisStatic& s = m.staticData;
     r.StationType = 23;
     r.SourceFlags = 0;
     r.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     r.Mmsi = p.ReadPayloadBits(8, 30);
     if (static_cast<int32_t>(r.Mmsi) == OwnMmsi()) return 0;
     r.SogTenths = static_cast<uint16_t>(p.ReadPayloadBits(38, 14));
-    Static().EtaMonth = static_cast<uint8_t>(p.ReadPayloadBits(52, 4));
-    Static().EtaDay = static_cast<uint8_t>(p.ReadPayloadBits(56, 5));
-    Static().EtaHour = static_cast<uint8_t>(p.ReadPayloadBits(61, 5));
-    Static().EtaMinute = static_cast<uint8_t>(p.ReadPayloadBits(66, 6));
+    s.EtaMonth = static_cast<uint8_t>(p.ReadPayloadBits(52, 4));
+    s.EtaDay = static_cast<uint8_t>(p.ReadPayloadBits(56, 5));
+    s.EtaHour = static_cast<uint8_t>(p.ReadPayloadBits(61, 5));
+    s.EtaMinute = static_cast<uint8_t>(p.ReadPayloadBits(66, 6));
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(72, 6));
     r.AisLon = p.ReadSignedBits(79, 28);
     r.AisLat = p.ReadSignedBits(107, 27);
-    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute)) return 0;
+    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute, r)) return 0;
     r.NavStatus = 111;
     r.CogTenths = 4094;
     r.Heading = 4094;
     r.Rot = static_cast<int8_t>(kRotNotAvailable);
-    SetPositionFlags(p, 78, 148);
-    return Store(kStoreAisStation, r.Mmsi);
+    SetPositionFlags(p, 78, 148, r);
+    return Store(kStoreAisStation, r.Mmsi, m);
 }
 
-int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p) {
-    AisStatic& s = Static();
-    Report().Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
+int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p, AisRecords& m) {
+    AisStatic& s = m.staticData;
+    m.report.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     s.StaticMmsi = p.ReadPayloadBits(8, 30);
     const bool own = static_cast<int32_t>(s.StaticMmsi) == OwnMmsi();
     if ((source == kAisVdm && own) || (source == kAisVdo && !own)) return 0;
@@ -159,7 +157,7 @@ int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p) {
     s.Dte = p.BitCount() > 422 ? static_cast<uint16_t>(p.ReadPayloadBits(422, 1)) : 1;
     if (source == kAisVdm) {
         CurrentTargetSentence.name = s.ShipName;
-        return Store(kStoreAisStatic, s.StaticMmsi);
+        return Store(kStoreAisStatic, s.StaticMmsi, m);
     }
     Arpa_typ& own2000 = TargetTable[kOwnShipSlot];
     own2000.Static = s;
@@ -169,12 +167,12 @@ int32_t DecodeStaticVoyage(int32_t source, const AisPayload& p) {
     return 0;
 }
 
-int32_t DecodeSarAircraft(const AisPayload& p) {
-    AisReport& r = Report();
+int32_t DecodeSarAircraft(const AisPayload& p, AisRecords& m) {
+    AisReport& r = m.report;
     r.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     r.AisLon = p.ReadSignedBits(61, 28);
     r.AisLat = p.ReadSignedBits(89, 27);
-    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute)) return 0;
+    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute, r)) return 0;
     r.Mmsi = p.ReadPayloadBits(8, 30);
     r.SourceFlags = r.Mmsi % 1000 >= 500 ? 1 : 0;
     r.SogTenths = static_cast<uint16_t>(p.ReadPayloadBits(50, 10));
@@ -182,29 +180,29 @@ int32_t DecodeSarAircraft(const AisPayload& p) {
     r.Heading = static_cast<uint16_t>(p.ReadPayloadBits(38, 12));
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(128, 6));
     r.Rot = static_cast<int8_t>(p.ReadPayloadBits(134, 1));
-    Static().Dte = static_cast<uint16_t>(p.ReadPayloadBits(142, 1));
-    SetPositionFlags(p, 60, 147);
+    m.staticData.Dte = static_cast<uint16_t>(p.ReadPayloadBits(142, 1));
+    SetPositionFlags(p, 60, 147, r);
     r.NavStatus = 109;
     r.StationType = 22;
-    return Store(kStoreAisReport, r.Mmsi);
+    return Store(kStoreAisReport, r.Mmsi, m);
 }
 
-int32_t DecodeClassB(const AisPayload& p) {
-    AisReport& r = Report();
+int32_t DecodeClassB(const AisPayload& p, AisRecords& m) {
+    AisReport& r = m.report;
     r.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     r.AisLon = p.ReadSignedBits(57, 28);
     r.AisLat = p.ReadSignedBits(85, 27);
-    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute)) return 0;
+    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute, r)) return 0;
     r.Mmsi = p.ReadPayloadBits(8, 30);
     r.SogTenths = static_cast<uint16_t>(p.ReadPayloadBits(46, 10));
     r.CogTenths = static_cast<uint16_t>(p.ReadPayloadBits(112, 12));
     r.Heading = HeadingTenths(p.ReadPayloadBits(124, 9));
     r.TimeStamp = static_cast<uint8_t>(p.ReadPayloadBits(133, 6));
-    SetPositionFlags(p, 56, 147);
+    SetPositionFlags(p, 56, 147, r);
     r.Rot = static_cast<int8_t>(kRotNotAvailable);
     r.NavStatus = 9;
     r.StationType = 2;
-    return Store(kStoreAisReport, r.Mmsi);
+    return Store(kStoreAisReport, r.Mmsi, m);
 }
 
 uint8_t AtonClass(bool pageFive, bool isVirtual, bool offPosition, uint8_t repeat, uint8_t status) {
@@ -217,9 +215,9 @@ uint8_t AtonClass(bool pageFive, bool isVirtual, bool offPosition, uint8_t repea
     return 41;
 }
 
-int32_t DecodeAidToNavigation(const AisPayload& p) {
-    AisReport& r = Report();
-    AisStatic& s = Static();
+int32_t DecodeAidToNavigation(const AisPayload& p, AisRecords& m) {
+    AisReport& r = m.report;
+    AisStatic& s = m.staticData;
     std::memset(&s, 0, sizeof s);
     r.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     r.Mmsi = p.ReadPayloadBits(8, 30);
@@ -244,7 +242,7 @@ int32_t DecodeAidToNavigation(const AisPayload& p) {
     if (p.ReadPayloadBits(268, 1)) r.PosFlags |= 2;
     const bool isVirtual = p.ReadPayloadBits(269, 1) != 0;
     if (isVirtual) r.SourceFlags += 1;
-    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute)) return 0;
+    if (!DecodeAisPosition(kAisVdm, AisResolution::TenThousandthMinute, r)) return 0;
     r.NavStatus = 10;
     r.Rot = static_cast<int8_t>(kRotNotAvailable);
     r.SogTenths = 0;
@@ -257,14 +255,14 @@ int32_t DecodeAidToNavigation(const AisPayload& p) {
     const int extensionChars = (std::min(p.BitCount(), kMessageMaxBits) - kExtensionStart) / 6;
     if (extensionChars > 0) p.ReadPayloadText(kExtensionStart, extensionChars, s.Destination, sizeof s.Destination);
     r.StationType = AtonClass(pageFive, isVirtual, offPosition, r.Repeat, status);
-    return Store(kStoreAisStation, r.Mmsi);
+    return Store(kStoreAisStation, r.Mmsi, m);
 }
 
-int32_t DecodeClassBStatic(const AisPayload& p) {
-    AisStatic& s = Static();
+int32_t DecodeClassBStatic(const AisPayload& p, AisRecords& m) {
+    AisStatic& s = m.staticData;
     std::memset(&s, 0, sizeof s);
     s.Draught = 255;
-    Report().Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
+    m.report.Repeat = static_cast<uint8_t>(p.ReadPayloadBits(6, 2));
     s.StaticMmsi = p.ReadPayloadBits(8, 30);
     if (p.ReadPayloadBits(38, 2) != 0) {
         if (p.BitCount() < 162) return 0;
@@ -278,7 +276,7 @@ int32_t DecodeClassBStatic(const AisPayload& p) {
         CurrentTargetSentence.name = s.ShipName;
         s.Imo = 1;
     }
-    return Store(kStoreAisStatic, s.StaticMmsi);
+    return Store(kStoreAisStatic, s.StaticMmsi, m);
 }
 
 int32_t DecodeSafetyText(const AisPayload& p, bool addressed) {
@@ -307,8 +305,7 @@ int AisMinimumBits(int messageType) {
     }
 }
 
-bool DecodeAisPosition(int32_t source, AisResolution resolution) {
-    AisReport& r = Report();
+bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
     const bool fine = resolution == AisResolution::TenThousandthMinute;
     const int lonBits = fine ? 28 : 25;
     const int latBits = fine ? 27 : 24;
@@ -382,26 +379,31 @@ void ReceiveAisTextMessage(int32_t mmsi, bool addressed, const std::string& text
 bool AisDataSeen = false;
 
 int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload) {
+    AisRecords records;
+    return DecodeAisMessage(source, channel, payload, records);
+}
+
+int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload, AisRecords& m) {
     const int type = payload.MessageType();
     if (source == kAisVdo && type > 3 && type != 5) return 0;
     const int minimum = AisMinimumBits(type);
     if (minimum == 0 || payload.BitCount() < minimum) return 0;
     AisDataSeen = true;
-    Report().SourceFlags = static_cast<uint8_t>(channel);
+    m.report.SourceFlags = static_cast<uint8_t>(channel);
     // Messages other than 1-3, 4 and 5 from an MMSI of 0 are not stored.
     if (source == kAisVdm && type >= 8 && payload.ReadPayloadBits(8, 30) == 0) return 0;
     if (source == kAisVdm && type >= 8 && static_cast<int32_t>(payload.ReadPayloadBits(8, 30)) == OwnMmsi()) return 0;
     switch (type) {
-    case 0: case 1: case 2: case 3: return DecodePositionReport(source, payload);
-    case 4: return DecodeBaseStation(payload);
-    case 5: return DecodeStaticVoyage(source, payload);
-    case 8: return DecodeMetHydro(payload, channel);
-    case 9: return DecodeSarAircraft(payload);
+    case 0: case 1: case 2: case 3: return DecodePositionReport(source, payload, m);
+    case 4: return DecodeBaseStation(payload, m);
+    case 5: return DecodeStaticVoyage(source, payload, m);
+    case 8: return DecodeMetHydro(payload, channel, m);
+    case 9: return DecodeSarAircraft(payload, m);
     case 12: return DecodeSafetyText(payload, true);
     case 14: return DecodeSafetyText(payload, false);
-    case 18: return DecodeClassB(payload);
-    case 21: return DecodeAidToNavigation(payload);
-    case 24: return DecodeClassBStatic(payload);
+    case 18: return DecodeClassB(payload, m);
+    case 21: return DecodeAidToNavigation(payload, m);
+    case 24: return DecodeClassBStatic(payload, m);
     default: return 0;
     }
 }

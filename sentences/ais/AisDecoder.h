@@ -1,7 +1,7 @@
 #pragma once
 // Decoding of one complete AIS message (ITU-R M.1371) into the program's target and own-ship
-// data. Reports of other stations (VDM) fill CurrentAisReport and CurrentAisStatic and go to
-// the target store; reports of the own station (VDO) go into slot 2000 of the target table and,
+// data. Reports of other stations (VDM) fill the message's AIS records (report and static data)
+// and go with them to the target store; reports of the own station (VDO) go into slot 2000 of the target table and,
 // where the sensor configuration selects the AIS, into the own-ship position, course, speed and
 // heading. Met/hydro broadcasts are kept per station in the object store's Info file; safety
 // related texts go to the AIS text message store.
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "sentences/ais/AisPayload.h"
+#include "sentences/targets/TargetStore.h"
 
 namespace korvan::sentences {
 
@@ -34,11 +35,13 @@ extern bool AisDataSeen;
 // the target store (2 when a target was stored or updated), else 0. VDO: 1 when an own position
 // report carried a valid position, else 0.
 int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload);
+// The same, leaving in `records` (cleared by the caller) what the message filled.
+int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload, AisRecords& records);
 
-// Checks and stores the position held in CurrentAisReport's raw fields (AisLon, AisLat, as
+// Checks and stores into `report` the position held in its raw fields (AisLon, AisLat, as
 // transmitted in their field width): false when not available or, for VDM, outside the range
 // gate. For VDO it also hands the position to the position sensor that selects the AIS.
-bool DecodeAisPosition(int32_t source, AisResolution resolution);
+bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& report);
 
 // Hands a safety related text to the AIS text message store when the sender has a target.
 void ReceiveAisTextMessage(int32_t mmsi, bool addressed, const std::string& text);

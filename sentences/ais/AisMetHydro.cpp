@@ -75,7 +75,7 @@ uint32_t MetHydroStationKey(uint32_t mmsi, uint32_t rawLatitude, uint32_t rawLon
     return mmsi + rawLatitude + rawLongitude;
 }
 
-int32_t DecodeMetHydro(const AisPayload& p, char channel) {
+int32_t DecodeMetHydro(const AisPayload& p, char channel, AisRecords& m) {
     const uint32_t mmsi = p.ReadPayloadBits(8, 30);
     const uint32_t dac = p.ReadPayloadBits(40, 10);
     const uint32_t fi = p.ReadPayloadBits(50, 6);
@@ -107,8 +107,8 @@ int32_t DecodeMetHydro(const AisPayload& p, char channel) {
         return 0;
     }
 
-    AisReport& r = CurrentAisReport;
-    AisStatic& st = CurrentAisStatic;
+    AisReport& r = m.report;
+    AisStatic& st = m.staticData;
     std::memset(&st, 0, sizeof st);
     r.StationType = fi11 ? 111 : 131;
     r.Mmsi = key;
@@ -117,7 +117,7 @@ int32_t DecodeMetHydro(const AisPayload& p, char channel) {
     r.PosFlags = fi11 ? 0 : static_cast<uint8_t>(p.ReadPayloadBits(105, 1));
     r.AisLat = static_cast<int32_t>(rawLat);
     r.AisLon = static_cast<int32_t>(rawLon);
-    if (!DecodeAisPosition(kAisVdm, AisResolution::ThousandthMinute)) return 0;
+    if (!DecodeAisPosition(kAisVdm, AisResolution::ThousandthMinute, r)) return 0;
     r.NavStatus = 11;
     r.Rot = static_cast<int8_t>(0x80);
     r.SogTenths = 0;
@@ -126,7 +126,7 @@ int32_t DecodeMetHydro(const AisPayload& p, char channel) {
     r.SourceFlags = 1;
     CurrentTargetSentence.targetId = static_cast<int32_t>(key);
     CurrentTargetSentence.status = 'T';
-    return StoreTargetSentence(kStoreAisStation);
+    return StoreTargetSentence(kStoreAisStation, CurrentTargetSentence, m);
 }
 
 }  // namespace korvan::sentences

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "sentences/ais/AisPayload.h"
+#include "sentences/targets/TargetStore.h"
 
 namespace korvan::sentences {
 
 // Decodes a message 8; returns the target store's result for a new station, else 0.
-int32_t DecodeMetHydro(const AisPayload& payload, char channel);
+int32_t DecodeMetHydro(const AisPayload& payload, char channel, AisRecords& records);
 
 // The station key: the MMSI, plus (for an MMSI below 100000000) the raw latitude and longitude
 // fields, as an unsigned sum that wraps.

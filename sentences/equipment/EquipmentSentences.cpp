@@ -108,7 +108,7 @@ int32_t TriNavTarget(const SentenceFields& f, int first) {
     CurrentTargetSentence.latitudeDeg = lat;
     CurrentTargetSentence.longitudeDeg = lon;
     receivedPoints[kTriNavTargetEntry] = {lon, lat};
-    return StoreTargetSentence(kStoreProprietary);
+    return StoreTargetSentence(kStoreProprietary, CurrentTargetSentence);
 }
 
 void TriNavChain(const SentenceFields& f, int first) {

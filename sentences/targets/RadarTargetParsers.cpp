@@ -134,7 +134,7 @@ int32_t ParseTtm(int32_t radar, int32_t idBase, std::string_view text) {
     t.cpaOnly = false;
     t.referenceTarget = !f.Empty(13);
     t.acquisitionType = f.Empty(15) ? 'N' : f.Field(15)[0];
-    return StoreTargetSentence(kStoreRadar);
+    return StoreTargetSentence(kStoreRadar, t);
 }
 
 namespace {

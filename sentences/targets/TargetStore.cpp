@@ -21,8 +21,6 @@
 
 namespace korvan::sentences {
 
-AisReport CurrentAisReport{};
-AisStatic CurrentAisStatic{};
 int32_t LastStoredSlot = -1;
 
 namespace {
@@ -33,6 +31,16 @@ using core::SettingsBlock;
 constexpr int kSartSlotsFirst = 1960;
 constexpr int kStationSlotsFirst = 1980;
 constexpr int kSleepFilterSlot = 500;  // slots above this one are subject to the sleeping-target filter
+
+// One call of the store: the kind, the caller's target sentence and the AIS records. The
+// report is the store's own copy, which a new slot with stored static data adjusts before the
+// slot keeps it.
+struct StoreCall {
+    int32_t kind;
+    TargetSentence& in;
+    AisReport report;
+    const AisStatic& statics;
+};
 
 // The first slot holding the identity: found through the index, except for the identities
 // that mark empty fields (MMSI 0, number -1), which are looked for slot by slot.
@@ -55,25 +63,25 @@ int FindSlot(int32_t kind, int32_t identity) {
 }
 
 // Distance of the record's target from own ship, for the sleeping-target filter.
-double RecordDistanceNm(int32_t kind) {
-    if (kind == kStoreRadar) return CurrentTargetSentence.distance;
-    const ce::GeoPoint position = CurrentAisReport.AisPos;
+double RecordDistanceNm(const StoreCall& call) {
+    if (call.kind == kStoreRadar) return call.in.distance;
+    const ce::GeoPoint position = call.report.AisPos;
     double distanceNm = 0.0, bearingDeg = 0.0;
     core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
     return distanceNm;
 }
 
-int AllocateSlot(int32_t kind) {
-    const uint8_t cls = CurrentAisReport.StationType;
+int AllocateSlot(const StoreCall& call) {
+    const int32_t kind = call.kind;
+    const uint8_t cls = call.report.StationType;
     const bool locatingDevice = kind == kStoreAisReport && cls >= 30 && cls <= 39;
     const bool stationSlotAllowed = kind == kStoreAisStation ||
                                     (kind == kStoreAisReport && ((cls >= 20 && cls <= 29) || cls >= 40));
     const bool sleepFiltered = (kind == kStoreAisReport && cls < 20) ||
-                               (kind == kStoreRadar && CurrentTargetSentence.fromTtd &&
-                                CurrentTargetSentence.ttdHeading < 4095);
+                               (kind == kStoreRadar && call.in.fromTtd && call.in.ttdHeading < 4095);
     bool farAway = false;
     if (sleepFiltered && IniGlobals.ais_sleep_filter) {
-        const double d = RecordDistanceNm(kind);
+        const double d = RecordDistanceNm(call);
         farAway = d > TargetInputs.aisDisplayRangeNm && d > ActivationRangeNm();
     }
     // The first free slot of the ranges the target may take, in slot order.
@@ -88,14 +96,15 @@ bool NameIsBlank(const std::string& name) {
     return name == "0" || (name.size() == 2 && name[0] == '9');
 }
 
-void InitialiseSlot(int s, int32_t kind) {
+void InitialiseSlot(int s, StoreCall& call) {
+    const int32_t kind = call.kind;
     TargetLinks& links = ConnectedTargetLinks();
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
     if (links.SelectedTarget() == s) links.DropSelection();
-    const int32_t identity = CurrentTargetSentence.targetId;
+    const int32_t identity = call.in.targetId;
     slot.Number = identity;
     slot.Kind = static_cast<int8_t>(kind);
-    std::string name = CurrentTargetSentence.name.substr(0, 32);
+    std::string name = call.in.name.substr(0, 32);
     if (NameIsBlank(name) || kind == kStoreAisReport || kind == kStoreAisStation) name.clear();
     CopyFixedText(slot.Name, sizeof slot.Name, name.c_str());
     slot.TrackCount = 0;
@@ -125,8 +134,8 @@ void InitialiseSlot(int s, int32_t kind) {
             slot.Static.Epfd = 99;
             if (slot.Name[0] == 0) std::snprintf(slot.Name, sizeof slot.Name, "%09d", identity);
         } else {
-            if (kind == kStoreAisReport && CurrentAisReport.StationType != 22) CurrentAisReport.Rot = -128;
-            CurrentAisReport.TimeStamp = 0;
+            if (kind == kStoreAisReport && call.report.StationType != 22) call.report.Rot = -128;
+            call.report.TimeStamp = 0;
             slot.Static = stored->staticBlock;
             slot.Static.Imo = stored->imo;
             CopyFixedText(slot.Name, sizeof slot.Name, slot.Static.ShipName);
@@ -175,9 +184,11 @@ void VesselWatch(int s) {
     }
 }
 
-int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
+int32_t StoreAisReport(int s, StoreCall& call, bool isNew) {
+    const int32_t kind = call.kind;
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    AisReport& report = CurrentAisReport;
+    AisReport& report = call.report;
+    const AisStatic& statics = call.statics;
     if (report.Repeat > slot.Dynamic.Repeat) return 0;  // heard directly: repeated copies no longer count
     TargetLinks& links = ConnectedTargetLinks();
     const char oldStatus = slot.Status;
@@ -205,19 +216,19 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
             CopyFixedText(slot.Name, sizeof slot.Name, name);
     }
     if (kind == kStoreAisReport && cls == 22) {
-        slot.Static.Dte = CurrentAisStatic.Dte;
+        slot.Static.Dte = statics.Dte;
     } else if (kind == kStoreAisStation && cls != 23) {
-        std::string name(CurrentAisStatic.ShipName, strnlen(CurrentAisStatic.ShipName, sizeof CurrentAisStatic.ShipName));
-        name.append(CurrentAisStatic.Destination, strnlen(CurrentAisStatic.Destination, sizeof CurrentAisStatic.Destination));
+        std::string name(statics.ShipName, strnlen(statics.ShipName, sizeof statics.ShipName));
+        name.append(statics.Destination, strnlen(statics.Destination, sizeof statics.Destination));
         CopyFixedText(slot.Name, sizeof slot.Name, name.c_str());
         const uint8_t marker = slot.Static.Epfd;
-        slot.Static = CurrentAisStatic;
+        slot.Static = statics;
         if (marker >= 98) slot.Static.Epfd = marker;
     } else if (kind == kStoreAisStation) {
-        slot.Static.EtaMonth = CurrentAisStatic.EtaMonth;
-        slot.Static.EtaDay = CurrentAisStatic.EtaDay;
-        slot.Static.EtaHour = CurrentAisStatic.EtaHour;
-        slot.Static.EtaMinute = CurrentAisStatic.EtaMinute;
+        slot.Static.EtaMonth = statics.EtaMonth;
+        slot.Static.EtaDay = statics.EtaDay;
+        slot.Static.EtaHour = statics.EtaHour;
+        slot.Static.EtaMinute = statics.EtaMinute;
     }
     if (IniGlobals.ais_vessel_watch >= 1 && TargetInputs.aisDisplayOn && kind == kStoreAisReport && cls <= 2 &&
         slot.Sog < kNotAvailable && slot.Cog < kNotAvailable)
@@ -233,12 +244,12 @@ int32_t StoreAisReport(int s, int32_t kind, bool isNew) {
     return kTargetStored;
 }
 
-int32_t StoreAisStatic(int s) {
+int32_t StoreAisStatic(int s, const StoreCall& call) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    const AisStatic& in = CurrentAisStatic;
+    const AisStatic& in = call.statics;
     if (in.Imo == 1) {
-        CopyFixedText(slot.Static.ShipName, sizeof slot.Static.ShipName, CurrentTargetSentence.name.c_str());
-        CopyFixedText(slot.Name, sizeof slot.Name, CurrentTargetSentence.name.c_str());
+        CopyFixedText(slot.Static.ShipName, sizeof slot.Static.ShipName, call.in.name.c_str());
+        CopyFixedText(slot.Name, sizeof slot.Name, call.in.name.c_str());
     } else if (in.Imo == 2) {
         if (slot.Dynamic.StationType == 2) {
             std::memcpy(slot.Static.CallSign, in.CallSign, sizeof in.CallSign);
@@ -267,9 +278,8 @@ int32_t StoreAisStatic(int s) {
     return 0;
 }
 
-int32_t StoreProprietary(int s) {
+int32_t StoreProprietary(int s, const TargetSentence& in) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    const TargetSentence& in = CurrentTargetSentence;
     const ce::GeoPoint position = ce::geo::toGeoPoint(in.longitudeDeg, in.latitudeDeg);
     slot.Pos = position;
     slot.ReportedPos = position;
@@ -282,6 +292,8 @@ int32_t StoreProprietary(int s) {
     return kTargetStored;
 }
 
+// The radar whose own-ship data a radar target uses: 0 for identities 1000-2999, 1 for
+// 3000-4999, -1 (none) for the others.
 int RadarIndexOf(int32_t identity) {
     if (identity >= 1000 && identity <= 2999) return 0;
     if (identity >= 3000 && identity <= 4999) return 1;
@@ -292,44 +304,65 @@ int32_t Countdown(int radar, int32_t RadarOwnShip::*field) {
     return radar < 0 ? 0 : RadarOwnShips[static_cast<size_t>(radar)].*field;
 }
 
-int32_t StoreRadar(int s, int32_t kind, bool isNew) {
-    Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    TargetSentence& in = CurrentTargetSentence;
-    const int radar = RadarIndexOf(in.targetId);
-    if (kind == kStoreRadar && !slot.ActivatedManually)
+// The rules of a radar (or other non-AIS) target, in the order the store applies them. Each
+// takes the slot, the call and the radar index.
+
+// A radar target the operator did not activate is activated by the range it was last stored at.
+void ActivateByRange(Arpa_typ& slot, const StoreCall& call) {
+    if (call.kind == kStoreRadar && !slot.ActivatedManually)
         slot.Activated = ActivationRangeNm() > slot.Distance ? 1 : 0;
-    if (kind == kStoreRadar && !in.fromTtd && (slot.Flags & kFlagFromTtd)) {
-        if (Countdown(radar, &RadarOwnShip::ttdCountdown) > 0) {
-            slot.Cpa = in.cpa;
-            slot.Tcpa = in.tcpa;
-            slot.Flags = static_cast<uint8_t>((slot.Flags & ~kFlagReferenceTarget) |
-                                              (in.referenceTarget ? kFlagReferenceTarget : 0));
-            slot.Acquisition = in.acquisitionType;
-            return kTargetStored;
-        }
-        slot.Flags &= static_cast<uint8_t>(~(kFlagOperationMode | kFlagFromTtd | kFlagCpaAlarm |
-                                             kFlagCpaAlarmAcknowledged | kFlagAcquiring));
-        slot.Dynamic.SourceFlags = 0;
+}
+
+// A TTM for a slot that TTD feeds: while the radar still sends TTD, the TTM refreshes only CPA,
+// TCPA, the reference bit and the acquisition type (true: stored, nothing else to do);
+// otherwise the TTD marks go and the TTM is stored in full.
+bool TtmOnlyRefreshesTtdTarget(Arpa_typ& slot, const StoreCall& call, int radar) {
+    const TargetSentence& in = call.in;
+    if (call.kind != kStoreRadar || in.fromTtd || !(slot.Flags & kFlagFromTtd)) return false;
+    if (Countdown(radar, &RadarOwnShip::ttdCountdown) > 0) {
+        slot.Cpa = in.cpa;
+        slot.Tcpa = in.tcpa;
+        slot.Flags = static_cast<uint8_t>((slot.Flags & ~kFlagReferenceTarget) |
+                                          (in.referenceTarget ? kFlagReferenceTarget : 0));
+        slot.Acquisition = in.acquisitionType;
+        return true;
     }
-    if (kind == kStoreRadar && in.fromTtd &&
-        (Countdown(radar, &RadarOwnShip::ttmCountdown) <= 0 || slot.Acquisition == 'N')) {
-        slot.Acquisition = 'N';
-        slot.Flags &= static_cast<uint8_t>(~kFlagReferenceTarget);
-        if (in.ttdHeading >= 4095) {
-            slot.Cpa = kNotAvailable;
-            slot.Tcpa = kNotAvailable;
-        }
+    slot.Flags &= static_cast<uint8_t>(~(kFlagOperationMode | kFlagFromTtd | kFlagCpaAlarm |
+                                         kFlagCpaAlarmAcknowledged | kFlagAcquiring));
+    slot.Dynamic.SourceFlags = 0;
+    return false;
+}
+
+// A TTD record without a current TTM (or of a target TTM never gave an acquisition type) is
+// not acquired; without a heading its CPA and TCPA are not available.
+void TtdWithoutTtm(Arpa_typ& slot, const StoreCall& call, int radar) {
+    const TargetSentence& in = call.in;
+    if (call.kind != kStoreRadar || !in.fromTtd) return;
+    if (Countdown(radar, &RadarOwnShip::ttmCountdown) > 0 && slot.Acquisition != 'N') return;
+    slot.Acquisition = 'N';
+    slot.Flags &= static_cast<uint8_t>(~kFlagReferenceTarget);
+    if (in.ttdHeading >= 4095) {
+        slot.Cpa = kNotAvailable;
+        slot.Tcpa = kNotAvailable;
     }
-    if (in.bearingReference == 'R' && in.bearing < kNotAvailable) {
-        const RadarOwnShip* osd = radar >= 0 ? &RadarOwnShips[static_cast<size_t>(radar)] : nullptr;
-        const double heading = (osd && osd->osdCountdown > 0 && osd->headingValid)
-                                   ? osd->heading
-                                   : OwnShipSensors.headingForCalculations;
-        double b = in.bearing + heading;
-        if (b > 360.0) b -= 360.0;
-        in.bearing = static_cast<float>(b);
-    }
-    // Targets below 3000 are placed from radar antenna 1, the others from antenna 2.
+}
+
+// A relative bearing is made true with the radar's own heading while its OSD is current and
+// valid, else with the heading for calculations.
+void MakeBearingTrue(TargetSentence& in, int radar) {
+    if (in.bearingReference != 'R' || in.bearing >= kNotAvailable) return;
+    const RadarOwnShip* osd = radar >= 0 ? &RadarOwnShips[static_cast<size_t>(radar)] : nullptr;
+    const double heading = (osd && osd->osdCountdown > 0 && osd->headingValid) ? osd->heading
+                                                                               : OwnShipSensors.headingForCalculations;
+    double b = in.bearing + heading;
+    if (b > 360.0) b -= 360.0;
+    in.bearing = static_cast<float>(b);
+}
+
+// The target's position: from its radar antenna (identities below 3000 from antenna 1, the
+// others from antenna 2; both at own ship for a conning radar) along the bearing for the
+// distance; then its range and bearing from own ship (as received for a conning radar).
+void PlaceFromAntenna(Arpa_typ& slot, const TargetSentence& in) {
     ce::GeoPoint antenna1 = TargetInputs.radarSelectionSwapped ? TargetInputs.RadarAPosition : TargetInputs.RadarBPosition;
     ce::GeoPoint antenna2 = TargetInputs.radarSelectionSwapped ? TargetInputs.RadarBPosition : TargetInputs.RadarAPosition;
     const bool conningRadar = SettingsBlock.conning_radar != 0;
@@ -339,8 +372,7 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
     if (in.distance > 0.0f && in.distance < kNotAvailable && in.bearing < kNotAvailable)
         ce::geo::DirPosComputation(origin, position, ce::geo::deg2rad(in.bearing), in.distance);
     slot.Pos = position;
-    TargetLinks& links = ConnectedTargetLinks();
-    slot.ScreenPos = links.GeoToScreen(position);
+    slot.ScreenPos = ConnectedTargetLinks().GeoToScreen(position);
     if (conningRadar) {
         slot.Distance = in.distance;
         slot.Bearing = in.bearing;
@@ -351,15 +383,20 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
         slot.Bearing = static_cast<float>(bearingDeg);
     }
     slot.ReportedPos = position;
+}
 
-    if (kind != kStoreRadar || in.motionReference != 'R') {
+// Speed and course: as received for true motion (and for other kinds); relative motion of a
+// radar target made true first, or not available when either is; then in tenths.
+void TakeSpeedAndCourse(Arpa_typ& slot, const StoreCall& call, int radar) {
+    TargetSentence& in = call.in;
+    if (call.kind != kStoreRadar || in.motionReference != 'R') {
         slot.Sog = in.speed;
         slot.Cog = in.course;
     } else if (in.speed >= kNotAvailable || in.course >= kNotAvailable) {
         slot.Sog = kNotAvailable;
         slot.Cog = kNotAvailable;
     } else {
-        TrueMotionFromRelative(radar, (slot.Flags & kFlagSpeedWater) != 0, (slot.Flags & kFlagCourseWater) != 0);
+        TrueMotionFromRelative(in, radar, (slot.Flags & kFlagSpeedWater) != 0, (slot.Flags & kFlagCourseWater) != 0);
         slot.Sog = in.speed;
         slot.Cog = in.course;
     }
@@ -375,48 +412,70 @@ int32_t StoreRadar(int s, int32_t kind, bool isNew) {
         const long tenths = std::lround(static_cast<double>(slot.Cog) * 10.0);
         slot.Dynamic.CogTenths = static_cast<uint16_t>(tenths >= 3600 || tenths < 0 ? 4095 : tenths);
     }
+}
 
-    const char oldStatus = slot.Status;
-    const uint8_t oldCorrelation = slot.Dynamic.SourceFlags;
+// CPA and TCPA from a TTM (a TTD record brings them in its CPA record); the status from both.
+void TakeCpaAndStatus(Arpa_typ& slot, const TargetSentence& in) {
     if (!in.fromTtd) {
         slot.Cpa = in.cpa;
         slot.Tcpa = in.tcpa;
     }
     slot.Status = in.status;
-    if (kind == kStoreRadar && in.fromTtd) {
-        uint8_t flags = slot.Flags & (kFlagReferenceTarget);
-        flags |= kFlagFromTtd;
-        if (in.stabilisationMode) flags |= kFlagSpeedWater | kFlagCourseWater;
-        if (in.operationMode) flags |= kFlagOperationMode;
-        if (in.cpaAlarm == 1) flags |= kFlagCpaAlarm;
-        if (in.cpaAlarm == 2) flags |= kFlagCpaAlarm | kFlagCpaAlarmAcknowledged;
-        if (in.acquiring) flags |= kFlagAcquiring;
-        slot.Flags = flags;
-        slot.Dynamic.Heading = in.ttdHeading;
-        slot.Dynamic.SourceFlags = in.correlationNumber;
-    } else if (kind == kStoreRadar) {
-        slot.Flags = static_cast<uint8_t>((slot.Flags & ~kFlagReferenceTarget) |
-                                          (in.referenceTarget ? kFlagReferenceTarget : 0));
-        slot.Acquisition = in.acquisitionType;
-        slot.Dynamic.Heading = 4095;
-        if (radar >= 0 && RadarOwnShips[static_cast<size_t>(radar)].osdCountdown > 0) {
-            const RadarOwnShip& osd = RadarOwnShips[static_cast<size_t>(radar)];
-            slot.Flags &= static_cast<uint8_t>(~(kFlagSpeedWater | kFlagCourseWater));
-            if (osd.courseReference == 'W') slot.Flags |= kFlagCourseWater;
-            if (osd.speedReference == 'W') slot.Flags |= kFlagSpeedWater;
-        }
+}
+
+// A TTD record's flags, heading and correlation number.
+void TakeTtdFlags(Arpa_typ& slot, const TargetSentence& in) {
+    uint8_t flags = slot.Flags & (kFlagReferenceTarget);
+    flags |= kFlagFromTtd;
+    if (in.stabilisationMode) flags |= kFlagSpeedWater | kFlagCourseWater;
+    if (in.operationMode) flags |= kFlagOperationMode;
+    if (in.cpaAlarm == 1) flags |= kFlagCpaAlarm;
+    if (in.cpaAlarm == 2) flags |= kFlagCpaAlarm | kFlagCpaAlarmAcknowledged;
+    if (in.acquiring) flags |= kFlagAcquiring;
+    slot.Flags = flags;
+    slot.Dynamic.Heading = in.ttdHeading;
+    slot.Dynamic.SourceFlags = in.correlationNumber;
+}
+
+// A TTM's reference bit and acquisition type, no heading, and the water references of the
+// radar's current OSD.
+void TakeTtmFlags(Arpa_typ& slot, const TargetSentence& in, int radar) {
+    slot.Flags = static_cast<uint8_t>((slot.Flags & ~kFlagReferenceTarget) | (in.referenceTarget ? kFlagReferenceTarget : 0));
+    slot.Acquisition = in.acquisitionType;
+    slot.Dynamic.Heading = 4095;
+    if (radar >= 0 && RadarOwnShips[static_cast<size_t>(radar)].osdCountdown > 0) {
+        const RadarOwnShip& osd = RadarOwnShips[static_cast<size_t>(radar)];
+        slot.Flags &= static_cast<uint8_t>(~(kFlagSpeedWater | kFlagCourseWater));
+        if (osd.courseReference == 'W') slot.Flags |= kFlagCourseWater;
+        if (osd.speedReference == 'W') slot.Flags |= kFlagSpeedWater;
     }
-    if (kind == kStoreRadar && (isNew || oldStatus != slot.Status || oldCorrelation != slot.Dynamic.SourceFlags))
+}
+
+int32_t StoreRadar(int s, StoreCall& call, bool isNew) {
+    Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
+    TargetSentence& in = call.in;
+    const int radar = RadarIndexOf(in.targetId);
+    ActivateByRange(slot, call);
+    if (TtmOnlyRefreshesTtdTarget(slot, call, radar)) return kTargetStored;
+    TtdWithoutTtm(slot, call, radar);
+    MakeBearingTrue(in, radar);
+    PlaceFromAntenna(slot, in);
+    TakeSpeedAndCourse(slot, call, radar);
+    const char oldStatus = slot.Status;
+    const uint8_t oldCorrelation = slot.Dynamic.SourceFlags;
+    TakeCpaAndStatus(slot, in);
+    if (call.kind == kStoreRadar && in.fromTtd) TakeTtdFlags(slot, in);
+    else if (call.kind == kStoreRadar) TakeTtmFlags(slot, in, radar);
+    // A radar target that is new, or whose status or correlation changed, is associated anew.
+    if (call.kind == kStoreRadar && (isNew || oldStatus != slot.Status || oldCorrelation != slot.Dynamic.SourceFlags))
         TargetConnector().AssociateTargets(s, false);
     return kTargetStored;
 }
 
-}  // namespace
-
-double ActivationRangeNm() { return IniGlobals.AisActivationRangeNm; }
-
-int32_t StoreTargetSentence(int32_t kind) {
-    TargetSentence& in = CurrentTargetSentence;
+// The steps every kind shares, then the kind's own.
+int32_t Store(StoreCall& call) {
+    const int32_t kind = call.kind;
+    TargetSentence& in = call.in;
     if (!TargetInputs.targetHandlingOn) return 0;
     if (kind > 3 && in.targetId == SettingsBlock.mmsi) return 0;
     if (kind != kStoreRadar) {
@@ -447,30 +506,44 @@ int32_t StoreTargetSentence(int32_t kind) {
     if (kind == kStoreAisStatic && s < 0) return 0;
     const bool isNew = s < 0;
     if (isNew) {
-        s = AllocateSlot(kind);
+        s = AllocateSlot(call);
         if (s < 0) return 0;
-        InitialiseSlot(s, kind);
+        InitialiseSlot(s, call);
     }
     LastStoredSlot = s;
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    if (kind <= 3 || kind == kStoreProprietary || slot.Dynamic.Repeat >= CurrentAisReport.Repeat) slot.Age = 0;
+    if (kind <= 3 || kind == kStoreProprietary || slot.Dynamic.Repeat >= call.report.Repeat) slot.Age = 0;
     if (slot.LostState == 2) slot.LostState = 0;
     else if (slot.LostState == -2 || slot.LostState == 3) slot.LostState = 1;
 
     int32_t result = 0;
     switch (kind) {
     case kStoreAisReport:
-    case kStoreAisStation: result = StoreAisReport(s, kind, isNew); break;
-    case kStoreAisStatic: result = StoreAisStatic(s); break;
-    case kStoreProprietary: result = StoreProprietary(s); break;
-    default: result = StoreRadar(s, kind, isNew); break;
+    case kStoreAisStation: result = StoreAisReport(s, call, isNew); break;
+    case kStoreAisStatic: result = StoreAisStatic(s, call); break;
+    case kStoreProprietary: result = StoreProprietary(s, in); break;
+    default: result = StoreRadar(s, call, isNew); break;
     }
     if (links.SelectedTarget() == s) links.RefreshTargetWindow();
     return result;
 }
 
-void TrueMotionFromRelative(int32_t radar, bool useWaterSpeed, bool useHeading) {
-    TargetSentence& in = CurrentTargetSentence;
+}  // namespace
+
+double ActivationRangeNm() { return IniGlobals.AisActivationRangeNm; }
+
+int32_t StoreTargetSentence(int32_t kind, TargetSentence& sentence) {
+    static const AisStatic kNoStatic{};
+    StoreCall call{kind, sentence, AisReport{}, kNoStatic};
+    return Store(call);
+}
+
+int32_t StoreTargetSentence(int32_t kind, TargetSentence& sentence, const AisRecords& ais) {
+    StoreCall call{kind, sentence, ais.report, ais.staticData};
+    return Store(call);
+}
+
+void TrueMotionFromRelative(TargetSentence& in, int32_t radar, bool useWaterSpeed, bool useHeading) {
     const MainWindowForSentences* window = MainWindowFor("TrueMotionFromRelative");
     const int sensor = window ? window->PositionSensorInUse() : 0;
     const PositionSensor& pos = PositionSensors[static_cast<size_t>(sensor == 1 ? 1 : 0)];

@@ -101,7 +101,7 @@ int32_t DecodeTtdTrackRecord(int32_t idBase, std::string_view record) {
     t.stabilisationMode = p.ReadPayloadBits(79, 1) != 0;
     t.correlationNumber = static_cast<uint8_t>(p.ReadPayloadBits(82, 8));
     t.ttdHeading = static_cast<uint16_t>(heading);
-    return StoreTargetSentence(kStoreRadar);
+    return StoreTargetSentence(kStoreRadar, t);
 }
 
 int32_t DecodeTtdCpaRecord(std::string_view record) {
@@ -114,7 +114,7 @@ int32_t DecodeTtdCpaRecord(std::string_view record) {
     else if (tcpa <= 8193) t.tcpa = kNotAvailable;
     else t.tcpa = static_cast<float>(-(16383.0 - tcpa) / 100.0);
     t.cpaOnly = true;
-    return StoreTargetSentence(kStoreRadar);
+    return StoreTargetSentence(kStoreRadar, t);
 }
 
 int32_t DecodeTtdPayload(int32_t /*radar*/, int32_t idBase, std::string_view payload, int32_t /*fillBits*/) {

@@ -107,10 +107,12 @@ protected:
         }
     }
 
+    AisRecords last;  // the records of the last message decoded
+
     // Compares the static hand-over record with the expected message (for message 24 the
     // fields of the part that was decoded).
     void CheckStatic(const QJsonObject& e, const AisPayload& payload) {
-        const AisStatic& s = CurrentAisStatic;
+        const AisStatic& s = last.staticData;
         EXPECT_EQ(+s.StaticMmsi, static_cast<uint32_t>(Int(e, "mmsi")));
         const bool type5 = Int(e, "type") == 5;
         const bool partB = !type5 && payload.ReadPayloadBits(38, 2) != 0;
@@ -162,7 +164,8 @@ TEST_F(AisConformanceTest, SampleLogMatchesTheIndependentDecode) {
         const DecodedMessage& m = messages[i];
         SCOPED_TRACE("message " + std::to_string(i) + " type " + std::to_string(m.type));
         if (m.type == 24) {
-            EXPECT_EQ(DecodeAisMessage(kAisVdm, m.channel, AisPayload(m.payload)), 0);
+            last = {};
+            EXPECT_EQ(DecodeAisMessage(kAisVdm, m.channel, AisPayload(m.payload), last), 0);
             const auto it = classBStatic.find(static_cast<int>(AisPayload(m.payload).ReadPayloadBits(8, 30)));
             if (it != classBStatic.end()) {
                 CheckStatic(it->second, AisPayload(m.payload));
@@ -173,7 +176,8 @@ TEST_F(AisConformanceTest, SampleLogMatchesTheIndependentDecode) {
         ASSERT_LT(next, expected.size());
         const QJsonObject& e = expected[next++];
         ASSERT_EQ(m.type, Int(e, "type"));
-        const int32_t result = DecodeAisMessage(kAisVdm, m.channel, AisPayload(m.payload));
+        last = {};
+        const int32_t result = DecodeAisMessage(kAisVdm, m.channel, AisPayload(m.payload), last);
         const bool positioned = m.type <= 4 || m.type == 9 || m.type == 18 || m.type == 21;
         if (positioned && !PositionAvailable(e)) {
             EXPECT_EQ(result, 0);  // no target without a position

@@ -14,8 +14,10 @@ namespace {
 class AisDecoderTest : public TargetFixture {
 protected:
     int32_t Vdm(const std::string& payload, char channel = 'A') {
-        return DecodeAisMessage(kAisVdm, channel, AisPayload(payload));
+        last = {};
+        return DecodeAisMessage(kAisVdm, channel, AisPayload(payload), last);
     }
+    AisRecords last;  // what the last Vdm filled
     int32_t Vdo(const std::string& payload) { return DecodeAisMessage(kAisVdo, 'A', AisPayload(payload)); }
 };
 
@@ -159,9 +161,9 @@ TEST_F(AisDecoderTest, StaticDataUpdatesAKnownTargetOnly) {
     EXPECT_EQ(+t.Static.Draught, 122);
     EXPECT_EQ(+t.Static.Dte, 0);
     // 420 bits (common in the field) are accepted; the DTE flag then reads as not ready.
-    EXPECT_EQ(+CurrentAisStatic.Dte, 0);
+    EXPECT_EQ(+last.staticData.Dte, 0);
     Vdm(StaticVoyage(211000130, "EVER DIADEM", 420));
-    EXPECT_EQ(+CurrentAisStatic.Dte, 1);
+    EXPECT_EQ(+last.staticData.Dte, 1);
     // 414 bits are too short: nothing changes.
     CopyFixedText(TargetTable[0].Name, 34, "KEPT");
     Vdm(StaticVoyage(211000130, "OTHER", 414));

@@ -8,20 +8,21 @@ namespace {
 
 class TargetStoreTest : public TargetFixture {
 protected:
+    AisRecords ais;  // the records of the AIS message being stored
     // Stores a class A (or locating device) report of `mmsi` at a position.
     int32_t StoreAis(uint32_t mmsi, double lonDeg, double latDeg, uint8_t cls = 1, uint8_t navStatus = 0,
                      uint8_t repeat = 0) {
-        CurrentAisReport = {};
-        CurrentAisReport.Mmsi = mmsi;
-        CurrentAisReport.AisPos = ce::geo::toGeoPoint(lonDeg, latDeg);
-        CurrentAisReport.StationType = cls;
-        CurrentAisReport.NavStatus = navStatus;
-        CurrentAisReport.Repeat = repeat;
-        CurrentAisReport.SogTenths = 105;
-        CurrentAisReport.CogTenths = 3600;
+        ais.report = {};
+        ais.report.Mmsi = mmsi;
+        ais.report.AisPos = ce::geo::toGeoPoint(lonDeg, latDeg);
+        ais.report.StationType = cls;
+        ais.report.NavStatus = navStatus;
+        ais.report.Repeat = repeat;
+        ais.report.SogTenths = 105;
+        ais.report.CogTenths = 3600;
         CurrentTargetSentence.targetId = static_cast<int32_t>(mmsi);
         CurrentTargetSentence.status = 'T';
-        return StoreTargetSentence(cls == 23 || cls >= 40 ? kStoreAisStation : kStoreAisReport);
+        return StoreTargetSentence(cls == 23 || cls >= 40 ? kStoreAisStation : kStoreAisReport, CurrentTargetSentence, ais);
     }
     int32_t StoreRadar(int32_t id, float distance, float bearing, char status = 'T') {
         CurrentTargetSentence = {};
@@ -33,7 +34,7 @@ protected:
         CurrentTargetSentence.speed = 12.0f;
         CurrentTargetSentence.course = 45.0f;
         CurrentTargetSentence.status = status;
-        return StoreTargetSentence(kStoreRadar);
+        return StoreTargetSentence(kStoreRadar, CurrentTargetSentence);
     }
 };
 
@@ -142,19 +143,19 @@ TEST_F(TargetStoreTest, FreedAisSlotIsRevivedByItsMmsi) {
 TEST_F(TargetStoreTest, OwnMmsiAndUnknownStaticDataAreIgnored) {
     EXPECT_EQ(StoreAis(kOwnMmsi, 10.0, 54.1), 0);
     CurrentTargetSentence.targetId = 211000040;
-    CurrentAisStatic = {};
-    EXPECT_EQ(StoreTargetSentence(kStoreAisStatic), 0);
+    ais.staticData = {};
+    EXPECT_EQ(StoreTargetSentence(kStoreAisStatic, CurrentTargetSentence, ais), 0);
     EXPECT_EQ(SlotOf(211000040), -1);
 }
 
 TEST_F(TargetStoreTest, StaticDataIsSavedOnceToTheAisStore) {
     StoreAis(211000050, 10.0, 54.1);
-    CurrentAisStatic = {};
-    CurrentAisStatic.StaticMmsi = 211000050;
-    CurrentAisStatic.Imo = 9111111;
-    std::strcpy(CurrentAisStatic.ShipName, "ALBATROS");
+    ais.staticData = {};
+    ais.staticData.StaticMmsi = 211000050;
+    ais.staticData.Imo = 9111111;
+    std::strcpy(ais.staticData.ShipName, "ALBATROS");
     CurrentTargetSentence.targetId = 211000050;
-    EXPECT_EQ(StoreTargetSentence(kStoreAisStatic), 0);
+    EXPECT_EQ(StoreTargetSentence(kStoreAisStatic, CurrentTargetSentence, ais), 0);
     EXPECT_STREQ(Slot(0).Name, "ALBATROS");
     ASSERT_EQ(links.aisStore.count(211000050), 1u);
     EXPECT_EQ(links.aisStore[211000050].staticBlock.Epfd, 99);
@@ -194,7 +195,7 @@ TEST_F(TargetStoreTest, RelativeMotion) {
     CurrentTargetSentence.motionReference = 'R';
     CurrentTargetSentence.speed = 5.0f;
     CurrentTargetSentence.course = 1023.0f;
-    StoreTargetSentence(kStoreRadar);
+    StoreTargetSentence(kStoreRadar, CurrentTargetSentence);
     EXPECT_EQ(+Slot(0).Sog, kNotAvailable);
     EXPECT_EQ(+Slot(0).Cog, kNotAvailable);
     EXPECT_EQ(+Slot(0).Dynamic.CogTenths, 4095);
@@ -205,13 +206,13 @@ TEST_F(TargetStoreTest, RelativeMotion) {
     PositionSensors[0].speedOverGround = 10.0f;
     CurrentTargetSentence.course = 90.0f;
     CurrentTargetSentence.speed = 10.0f;
-    TrueMotionFromRelative(-1, false, false);
+    TrueMotionFromRelative(CurrentTargetSentence, -1, false, false);
     EXPECT_NEAR(CurrentTargetSentence.speed, 14.142, 0.01);
     EXPECT_NEAR(CurrentTargetSentence.course, 45.0, 0.01);
     // Equal own and relative vectors: the relative course less 180.
     CurrentTargetSentence.course = 0.0f;
     CurrentTargetSentence.speed = 10.0f;
-    TrueMotionFromRelative(-1, false, false);
+    TrueMotionFromRelative(CurrentTargetSentence, -1, false, false);
     EXPECT_NEAR(CurrentTargetSentence.course, 180.0, 1e-4);
     EXPECT_NEAR(CurrentTargetSentence.speed, 20.0, 1e-4);
 }
@@ -225,14 +226,14 @@ TEST_F(TargetStoreTest, TtmOnlyRefreshesCpaOfATargetTtdFeeds) {
     CurrentTargetSentence.referenceTarget = true;
     CurrentTargetSentence.acquisitionType = 'M';
     CurrentTargetSentence.distance = 9.0f;
-    EXPECT_EQ(StoreTargetSentence(kStoreRadar), kTargetStored);
+    EXPECT_EQ(StoreTargetSentence(kStoreRadar, CurrentTargetSentence), kTargetStored);
     EXPECT_NEAR(+Slot(0).Distance, 2.0, 0.01);
     EXPECT_FLOAT_EQ(+Slot(0).Cpa, 0.4f);
     EXPECT_FLOAT_EQ(+Slot(0).Tcpa, 7.5f);
     EXPECT_EQ(+Slot(0).Acquisition, 'M');
     EXPECT_TRUE(Slot(0).Flags & kFlagReferenceTarget);
     RadarOwnShips[0].ttdCountdown = 0;
-    StoreTargetSentence(kStoreRadar);
+    StoreTargetSentence(kStoreRadar, CurrentTargetSentence);
     EXPECT_NEAR(+Slot(0).Distance, 9.0, 0.01);
     EXPECT_FALSE(Slot(0).Flags & kFlagFromTtd);
 }
@@ -240,18 +241,18 @@ TEST_F(TargetStoreTest, TtmOnlyRefreshesCpaOfATargetTtdFeeds) {
 TEST_F(TargetStoreTest, VesselWatchRaisesAndRectifies) {
     core::IniGlobals.ais_vessel_watch = 1;
     links.crossesDanger = true;
-    CurrentAisReport = {};
-    CurrentAisReport.Mmsi = 211000060;
-    CurrentAisReport.AisPos = ce::geo::toGeoPoint(10.0, 54.1);
-    CurrentAisReport.StationType = 1;
-    CurrentAisReport.SogTenths = 100;
-    CurrentAisReport.CogTenths = 900;
+    ais.report = {};
+    ais.report.Mmsi = 211000060;
+    ais.report.AisPos = ce::geo::toGeoPoint(10.0, 54.1);
+    ais.report.StationType = 1;
+    ais.report.SogTenths = 100;
+    ais.report.CogTenths = 900;
     CurrentTargetSentence.targetId = 211000060;
-    StoreTargetSentence(kStoreAisReport);
+    StoreTargetSentence(kStoreAisReport, CurrentTargetSentence, ais);
     ASSERT_EQ(links.raised.size(), 1u);
     EXPECT_EQ(links.raised[0], "1000/550 Ais vessel watch\n ");
     links.crossesDanger = false;
-    StoreTargetSentence(kStoreAisReport);
+    StoreTargetSentence(kStoreAisReport, CurrentTargetSentence, ais);
     ASSERT_EQ(links.rectified.size(), 1u);
     EXPECT_EQ(links.rectified[0], "1000/550");
 }
@@ -270,8 +271,8 @@ TEST_F(TargetStoreTest, ProprietaryTargetIsFoundAgainByNumber) {
     CurrentTargetSentence.name = "STREAMER 3";
     CurrentTargetSentence.speed = 4.5f;
     CurrentTargetSentence.course = 270.0f;
-    EXPECT_EQ(StoreTargetSentence(kStoreProprietary), kTargetStored);
-    EXPECT_EQ(StoreTargetSentence(kStoreProprietary), kTargetStored);
+    EXPECT_EQ(StoreTargetSentence(kStoreProprietary, CurrentTargetSentence), kTargetStored);
+    EXPECT_EQ(StoreTargetSentence(kStoreProprietary, CurrentTargetSentence), kTargetStored);
     EXPECT_EQ(SlotOf(9003), 0);
     EXPECT_EQ(+Slot(1).Number, -1);  // the second report updated the same slot
     EXPECT_STREQ(Slot(0).Name, "STREAMER 3");

@@ -80,8 +80,6 @@ inline void ResetTargetState(TargetLinks* links) {
     TargetInputs.OwnPosition = ce::geo::toGeoPoint(10.0, 54.0);
     TargetInputs.RadarAPosition = TargetInputs.RadarBPosition = TargetInputs.OwnPosition;
     CurrentTargetSentence = {};
-    CurrentAisReport = {};
-    CurrentAisStatic = {};
     ResetRadarOwnShips();
     PositionSensors = {};
     TargetConnector() = target_connector{};
