@@ -12,12 +12,10 @@
 #include "core/helpers/ManagerLinks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsHooks.h"
 #include "core/startup/InitApplication.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForChartSupport.h"
-#include "viewinggroups/ComponentVersions.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
@@ -54,9 +52,9 @@ core::CoreWindows& TheCoreWindows()
 
 }  // namespace
 
-core::SettingsHooks& ProgramSettings()
+ProgramSettingsRecord& ProgramSettings()
 {
-    static core::SettingsHooks settings;
+    static ProgramSettingsRecord settings;
     return settings;
 }
 
@@ -65,13 +63,9 @@ void ConnectForProgramEntry()
     core::Connect(&TheCoreWindows());
     static InstalledChartSupport chartSupport;
     core::Connect(&chartSupport);
-    // The program's settings record; the windows and managers add their keys and sections as
-    // they are made. The system colours saved at start go back when the settings are saved
-    // on the way out.
-    core::SettingsHooks& settings = ProgramSettings();
-    settings.restoreSystemColours = core::RestoreSystemColours;
-    settings.chartEngineVersion = [] { return viewinggroups::CMapEngineVersion; };
-    core::Connect(static_cast<core::ProgramForSettings*>(&settings));
+    // The program's settings record; the windows and managers add their keys and sections to
+    // its registry as they are made.
+    core::Connect(static_cast<core::ProgramForSettings*>(&ProgramSettings()));
     std::vector<std::string_view> missing;
     if (core::ConnectedCoreNeeds().windows == nullptr) missing.push_back("core: windows");
     if (core::ConnectedCoreNeeds().chartSupport == nullptr) missing.push_back("core: chart support");
@@ -85,7 +79,7 @@ CompositionRoot::~CompositionRoot()
 {
     DisconnectOutput();
     DisconnectManagers();
-    ProgramSettings().values.erase("Setup/furuno_net_own_ip");
+    ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
     if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
@@ -95,7 +89,7 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::ConnectForMainWindow()
 {
-    ProgramSettings().values["Setup/furuno_net_own_ip"] = {
+    ProgramSettings().Registry().values["Setup/furuno_net_own_ip"] = {
         [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
         [this](const core::IniValue& value) {
             if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;

@@ -3,7 +3,9 @@
 // function per start-up stage, in the order the start-up runs them:
 //
 //   1. ConnectForProgramEntry   the program entry, before any window: the windows the core
-//                               needs (operator messages, the splash window's status line).
+//                               needs (operator messages, the splash window's status line),
+//                               the chart support and the program's settings record, which
+//                               the entry's recovery from a failed settings load reads.
 //   2. ConnectForMainWindow     the main window's construction: the main window and the
 //                               program's start-up side as the core's start-up and settings
 //                               code need them; the sentence layer and the
@@ -25,6 +27,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
+#include "mainwindow/ForSettings.h"
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
@@ -37,10 +40,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace korvan::core {
-struct SettingsHooks;
-}
 
 namespace korvan::alerts {
 class AlertManagerForCore;
@@ -58,7 +57,7 @@ class MainOutputLinks;
 void ConnectForProgramEntry();
 
 // The program's settings record, connected to the core by the program entry stage.
-core::SettingsHooks& ProgramSettings();
+ProgramSettingsRecord& ProgramSettings();
 
 class CompositionRoot {
 public:

@@ -8,7 +8,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"

@@ -13,7 +13,7 @@
 #include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsRecovery.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"

@@ -10,7 +10,7 @@
 #include "core/CoreNeeds.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 
 int ExerciseLibrary()
 {
@@ -30,6 +30,6 @@ int ExerciseLibrary()
     fs::remove_all(folder, ec);
 
     if (ConnectedCoreNeeds().Missing().empty()) return 14;
-    SettingsHooks{}.Show({"no windows here", "core alone", MessageIcon::Information});
+    ShowOperatorMessage({"no windows here", "core alone", MessageIcon::Information});
     return result;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 
 namespace korvan::win {
 class IniFile;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/settings/IniKeyTable.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 
 namespace korvan::win {
 class IniFile;

@@ -70,7 +70,7 @@ SaveOutcome SaveSettings(bool restoreColours, const std::filesystem::path& folde
 
     bool complete = true;
     if (MainWindowForCore* window = MainWindowFor("SaveSettings"))
-        SettingsHooks::RunStep("SaveSettings", "live values", [&] { window->CopyLiveValues(SettingsBlock); });
+        RunSettingsStep("SaveSettings", "live values", [&] { window->CopyLiveValues(SettingsBlock); });
     CopyCoreLiveValues(SettingsBlock);
     if (!SaveSettingsBlock(folder, SettingsBlock)) complete = false;
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 
 namespace korvan::core {
 

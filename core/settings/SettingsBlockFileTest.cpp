@@ -10,14 +10,15 @@
 #include "core/settings/Crc32.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsRecovery.h"
+#include "core/settings/test/TestSettings.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::core {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readFile;
-using test::TempProgramFolder;
+using korvan::test::readFile;
+using korvan::test::TempProgramFolder;
 
 uint32_t Crc(std::string_view text, uint32_t start)
 {
@@ -165,7 +166,7 @@ TEST(SettingsBlockFile, AnErrorWhileApplyingSettingsSetsTheBlockAside)
 {
     TempProgramFolder home;
     home.write("dta4.res", "suspect");
-    SettingsHooks hooks;
+    test::TestSettings hooks;
     std::vector<OperatorMessage> shown;
     hooks.messageBox = [&](const OperatorMessage& m) { shown.push_back(m); };
 

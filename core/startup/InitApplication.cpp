@@ -44,7 +44,7 @@ constexpr const char* kWhere = "InitApplication";
 
 void RunStep(const std::string& name, const std::function<void()>& step)
 {
-    SettingsHooks::RunStep(kWhere, name, step);
+    RunSettingsStep(kWhere, name, step);
 }
 
 // The warning of a screen below 1280 x 1024; start-up goes on without the splash window.

@@ -14,7 +14,7 @@
 
 #include "core/settings/IniKeyTable.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/startup/StartupNeeds.h"
 
 namespace korvan::core {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/settings/IniGlobals.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/CoreNeeds.h"
 #include "core/startup/StartupNeeds.h"
 

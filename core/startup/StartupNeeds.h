@@ -3,7 +3,7 @@
 // interface that the program implements and connects to the core (CoreNeeds.h) from its
 // composition root; InitApplication runs its steps in the start-up's order, each inside the
 // start-up's error handler. The settings' own needs (network settings, route library, chart
-// engine version) are in core/settings/SettingsHooks.h.
+// engine version) are in core/settings/ProgramForSettings.h.
 
 #include <QPoint>
 

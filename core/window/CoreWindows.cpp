@@ -1,6 +1,6 @@
 #include "core/window/CoreWindows.h"
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/startup/Splash.h"
 #include "platform/vcl/MessageBoxes.h"
 

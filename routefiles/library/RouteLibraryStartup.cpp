@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/SettingsRegistry.h"
 #include "platform/win/IniFile.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "routefiles/tags/TextTagManager.h"
@@ -35,7 +35,7 @@ void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
     SeedRecentTags(library, tags);
 }
 
-void ConnectRouteLibrarySettings(core::SettingsHooks& hooks, MultiRouteLibrary& library, TextTagManager& tags)
+void ConnectRouteLibrarySettings(core::SettingsRegistry& hooks, MultiRouteLibrary& library, TextTagManager& tags)
 {
     hooks.sections[kRouteLibSection] = core::SectionHandler{
         [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
@@ -51,7 +51,7 @@ void ConnectRouteLibrarySettings(core::SettingsHooks& hooks, MultiRouteLibrary& 
     });
 }
 
-void DisconnectRouteLibrarySettings(core::SettingsHooks& hooks)
+void DisconnectRouteLibrarySettings(core::SettingsRegistry& hooks)
 {
     hooks.sections.erase(kRouteLibSection);
     hooks.RemoveAfterMainIniStep(kAfterMainIniStep);

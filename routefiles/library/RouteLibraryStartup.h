@@ -6,7 +6,7 @@
 // frequent tags and saved; the settings save seeds it the same way.
 
 namespace korvan::core {
-struct SettingsHooks;
+struct SettingsRegistry;
 }
 
 namespace korvan::routefiles {
@@ -19,9 +19,9 @@ inline constexpr const char* kRouteLibSection = "RouteLib";
 // Registers the [RouteLib] section and the library's step after the main ini with the
 // program's settings record (after the steps registered before it, such as the network
 // settings).
-void ConnectRouteLibrarySettings(core::SettingsHooks& settings, MultiRouteLibrary& library, TextTagManager& tags);
+void ConnectRouteLibrarySettings(core::SettingsRegistry& settings, MultiRouteLibrary& library, TextTagManager& tags);
 // Removes the registration (the owner calls it before the library goes).
-void DisconnectRouteLibrarySettings(core::SettingsHooks& settings);
+void DisconnectRouteLibrarySettings(core::SettingsRegistry& settings);
 
 // Scan, load and connect once when enabled, then seed an empty recent-tag list.
 void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags);

@@ -5,7 +5,7 @@
 #include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/ProgramForSettings.h"
 #include "platform/serial/BaudCodes.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/win/Trace.h"

@@ -9,7 +9,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/test/TestSettings.h"
 #include "core/state/RouteRecord.h"
 #include "tests/TestSupport.h"
 
@@ -32,13 +32,13 @@ protected:
         PrimaryRoute.routeId = SecondaryRoute.routeId = 0;
         PrimaryRoute.waypoints[0].pendingFlag = SecondaryRoute.waypoints[0].pendingFlag = 0;
         messages.clear();
-        hooks = SettingsHooks{};
+        hooks = TestSettings{};
         hooks.messageBox = [this](const OperatorMessage& m) { messages.push_back(m); };
     }
 
     korvan::test::TempProgramFolder& home() { return *home_; }
 
-    SettingsHooks hooks;
+    TestSettings hooks;
     std::vector<OperatorMessage> messages;
 
 private:

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/test/TestSettings.h"
 #include "core/CoreNeeds.h"
 
 namespace korvan::core {
@@ -44,7 +44,7 @@ TEST(Splash, ShowRunsTheVersionDetectionAndWritesTheVersion)
     } support;
     const int& detected = support.detected;
     Connect(static_cast<ChartSupportForCore*>(&support));
-    SettingsHooks settings;
+    test::TestSettings settings;
     settings.chartEngineVersion = [] { return 510; };
     Connect(static_cast<ProgramForSettings*>(&settings));
     TfrmSplash splash;

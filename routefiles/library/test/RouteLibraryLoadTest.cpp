@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/test/TestSettings.h"
 #include "platform/win/IniFile.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routefiles/tags/TextTagManager.h"
@@ -209,7 +209,7 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     WriteRoute(root, "Fjords/b.lst", Line(2), "B", "Summer, Winter");
     const auto iniFile = home.write("Brisline.ini", "[RouteLib]\r\nroute_lib_enabled=1\r\n");
     TextTagManager tags;
-    core::SettingsHooks hooks;  // the program's settings record as this test plays it
+    core::test::TestSettings hooks;  // the program's settings record as this test plays it
     int networkSteps = 0;
     hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
     ConnectRouteLibrarySettings(hooks, library, tags);

@@ -13,7 +13,7 @@
 #include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsHooks.h"
+#include "core/settings/test/TestSettings.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/serial/SerialPort.h"
 #include "sentences/decoder/test/DecoderFixture.h"
@@ -28,7 +28,7 @@ protected:
     std::map<int, int> openedRates;                    // port index -> rate
     std::map<int, serial::FakeSerialLine*> lines;
     std::vector<core::OperatorMessage> messages;
-    core::SettingsHooks settings_;  // the program's settings record as this test plays it
+    core::test::TestSettings settings_;  // the program's settings record as this test plays it
     std::set<int> failing;
 
     void SetUp() override {

@@ -1,0 +1,31 @@
+#include "mainwindow/ForSettings.h"
+
+#include "core/startup/InitApplication.h"
+#include "viewinggroups/ComponentVersions.h"
+
+namespace korvan::mainwindow {
+
+const core::ExternalSetting* ProgramSettingsRecord::Find(std::string_view section, std::string_view key) const
+{
+    return registry_.Find(section, key);
+}
+
+const core::SectionHandler* ProgramSettingsRecord::Section(std::string_view name) const
+{
+    return registry_.Section(name);
+}
+
+void ProgramSettingsRecord::Show(const core::OperatorMessage& message) const { core::ShowOperatorMessage(message); }
+
+void ProgramSettingsRecord::RunAfterMainIni() const { registry_.RunAfterMainIniSteps(); }
+
+std::optional<int> ProgramSettingsRecord::ChartEngineVersion() const { return viewinggroups::CMapEngineVersion; }
+
+void ProgramSettingsRecord::RestoreSystemColours() const
+{
+    core::RunSettingsStep("SaveSettings", "system colours", [] { core::RestoreSystemColours(); });
+}
+
+void ProgramSettingsRecord::ReleaseDevices() const { registry_.RunReleaseSteps(); }
+
+}  // namespace korvan::mainwindow

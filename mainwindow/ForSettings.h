@@ -1,0 +1,36 @@
+#pragma once
+// The program's settings record: what the settings code needs of the program. The keys,
+// sections and steps that windows and managers hold are registered in its registry while they
+// exist (the main window's own address, the route library's section and rescan, ...); operator
+// messages go to the program's windows; the chart engine version is the detected one; the
+// system colours saved at start go back on the way out. The route controller interfaces, the
+// main window's chart database list, the bearing list and the display configurations are not
+// built yet: their needs have nothing to do and no list to give.
+
+#include "core/settings/ProgramForSettings.h"
+#include "core/settings/SettingsRegistry.h"
+
+namespace korvan::mainwindow {
+
+class ProgramSettingsRecord final : public core::ProgramForSettings {
+public:
+    core::SettingsRegistry& Registry() { return registry_; }
+
+    const core::ExternalSetting* Find(std::string_view section, std::string_view key) const override;
+    const core::SectionHandler* Section(std::string_view name) const override;
+    void Show(const core::OperatorMessage& message) const override;
+    void StartRouteController(int) const override {}
+    bool RouteControllerIsBrunvoll() const override { return false; }
+    void RunAfterMainIni() const override;
+    std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override { return std::nullopt; }
+    void SaveBearings() const override {}
+    std::optional<int> ChartEngineVersion() const override;
+    void SaveDisplayConfigs() const override {}
+    void RestoreSystemColours() const override;
+    void ReleaseDevices() const override;
+
+private:
+    core::SettingsRegistry registry_;
+};
+
+}  // namespace korvan::mainwindow
