@@ -261,6 +261,14 @@ TEST_F(CompositionRootTest, TargetAlertsReachTheAlertManager)
     sentences::ConnectedTargetLinks().RectifyAlert(3005, kLostAton);
 }
 
+TEST_F(CompositionRootTest, TheMainWindowsKeysAreReadThroughTheProgramsSettingsRecord)
+{
+    // The key the main window holds is read at start-up through the program's settings record.
+    home().write("Brisline.ini", "[Setup]\nfuruno_net_own_ip=10.0.0.7\n");
+    StartUp();
+    EXPECT_EQ(form->FurunoNetOwnIp, "10.0.0.7");
+}
+
 TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
 {
     StartUp();

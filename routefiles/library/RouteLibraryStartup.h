@@ -16,8 +16,8 @@ class TextTagManager;
 
 inline constexpr const char* kRouteLibSection = "RouteLib";
 
-// Registers the [RouteLib] section and the library's step after the main ini with the
-// program's settings record (after the steps registered before it, such as the network
+// Registers the [RouteLib] section and the library's step after the main ini in the registry
+// of the program's settings record (after the steps registered before it, such as the network
 // settings).
 void ConnectRouteLibrarySettings(core::SettingsRegistry& settings, MultiRouteLibrary& library, TextTagManager& tags);
 // Removes the registration (the owner calls it before the library goes).
