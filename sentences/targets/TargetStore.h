@@ -3,9 +3,9 @@
 // parsers (TTM, TTD) fill their TargetSentence (CurrentTargetSentence), the AIS decoder the
 // report and static data of one message (and the identity, name and status in the
 // TargetSentence); then they hand them to StoreTargetSentence with the kind of record. The
-// store finds the target's slot by identity,
-// or takes a free slot by the slot ranges, initialises it, places the target and keeps the
-// fields that the painters, the target window, the association and the alerts read.
+// store finds the target's slot by identity, or takes a free slot by the slot ranges,
+// initialises it, places the target and keeps the fields that the painters, the target
+// window, the association and the alerts read.
 // Main thread only; not re-entrant.
 
 #include <cstdint>
@@ -41,7 +41,7 @@ extern int32_t LastStoredSlot;
 // Stores a radar (kStoreRadar) or proprietary (kStoreProprietary) target; returns
 // kTargetStored when a target was stored or updated, 0 otherwise. The store resets the TTD-only
 // fields of `sentence` for kinds other than radar and makes a relative bearing, speed and
-// course true in it.
+// course true in it; the parsers keep what they do not write for their next record.
 int32_t StoreTargetSentence(int32_t kind, TargetSentence& sentence);
 // Stores an AIS record (kStoreAisReport, kStoreAisStatic, kStoreAisStation) whose identity,
 // status and name the caller put into `sentence`; 0 for static data, whose change the decoder
