@@ -53,7 +53,7 @@ vcl::Panel* Block(QWidget* parent, const char* name, int height)
     auto* panel = new vcl::Panel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->SetBevelOuter(vcl::Bevel::None);
-    panel->resize(parent->width(), height);
+    panel->resize(parent->width() - 1, height);  // the last column stays the side panel's own
     return panel;
 }
 

@@ -117,5 +117,28 @@ TEST_F(TForm1LookTest, WholeWindowAtDayAndNight)
     EXPECT_LT(toolBarLightness[1], toolBarLightness[0]);
 }
 
+TEST_F(TForm1LookTest, VerticalToolBarOnAWideScreen)
+{
+    std::filesystem::create_directories(ReviewFolder());
+    Screen(1920, 1080, true);
+    TForm1 form;
+    form.ToolButtonCount = 30;
+    form.resize(1920, 1080);
+    form.AdaptToScreenSize();
+    form.ckHideXClick(nullptr);
+    form.show();
+    QApplication::processEvents();
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save(QString::fromStdString((ReviewFolder() / "TForm1-vertical-day.png").string()));
+
+    EXPECT_TRUE(form.ToolBar1->isHidden());
+    EXPECT_EQ(form.MapPanel->geometry(), QRect(form.ToolBar2->width(), 0,
+                                               1920 - form.ToolBar2->width() - form.MainPanel->width(), 1080));
+    EXPECT_EQ(form.MainPanel->y(), 0);
+    EXPECT_EQ(form.ToolBar2->ButtonHeight(), static_cast<int>(1080 / 34.5));
+    const QPoint belowButtons(form.ToolBar2->width() / 2, 1075);
+    EXPECT_EQ(shot.pixelColor(belowButtons), QApplication::palette().color(QPalette::Window));
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

@@ -187,6 +187,44 @@ TEST_F(TForm1PanelsTest, LayoutWaitsForTheMainLoopThenPlacesPanels)
     form.iTimers1->SetEnabled(1, false);
 }
 
+TEST_F(TForm1PanelsTest, ToolButtonsOfAllThreePlacesShowTheToolPages)
+{
+    form.ToolBtnXWanted = true;
+    for (QToolButton* fired : {form.ToolBtn2, form.ToolBtnX, form.ToolBtn}) {
+        fired->click();
+        EXPECT_FALSE(form.ToolDlg->isHidden()) << fired->objectName().toStdString();
+        for (QToolButton* b : {form.ToolBtn, form.ToolBtn2, form.ToolBtnX}) EXPECT_TRUE(b->isChecked());
+        EXPECT_TRUE(form.ToolBtnX->isHidden());
+        fired->click();
+        EXPECT_TRUE(form.ToolDlg->isHidden());
+        EXPECT_FALSE(form.ToolBtn2->isChecked());
+        EXPECT_FALSE(form.ToolBtnX->isHidden());  // wanted over the overview
+    }
+}
+
+TEST_F(TForm1PanelsTest, PointerAtTheEdgesBringsOutTheRouteBarAndTheToolPages)
+{
+    form.iTimers1->SetEnabled(1, true);
+    form.ToolBar2->show();
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 100));
+    EXPECT_TRUE(form.RouteBar->isHidden());  // the route tool is off
+    form.RouteBtn->setChecked(true);
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 390));
+    EXPECT_TRUE(form.RouteBar->isHidden());
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 389));
+    EXPECT_FALSE(form.RouteBar->isHidden());
+    EXPECT_EQ(form.RouteBarIdleCountdown, 20);
+
+    const int lastColumn = form.MainPanel->width() - 1;
+    const int miniBottom = form.MiniPanel->y() + form.MiniPanel->height();
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn - 1, miniBottom - 10));
+    EXPECT_TRUE(form.ToolDlg->isHidden());
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn, miniBottom - 10));
+    EXPECT_FALSE(form.ToolDlg->isHidden());
+    EXPECT_TRUE(form.ToolBtn->isChecked());
+    form.iTimers1->SetEnabled(1, false);
+}
+
 TEST_F(TForm1PanelsTest, LanguageFileSetsHintsOfBothTwinsAndKeepsTextsOfMissingKeys)
 {
     const QString calcHint = form.CalcBtn->toolTip();
