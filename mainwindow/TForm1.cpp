@@ -125,6 +125,7 @@ void TForm1::iTimers1Timer3(QObject*)
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
+        FitToScreen();
         LayoutPanels();
         ArrangeDataPanels(0);
     }

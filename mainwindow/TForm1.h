@@ -402,6 +402,9 @@ private:
     void CreateSidePanel();
     void BindToolBarEvents();
     void PlaceToolBars();
+    // The start-up's window step: the window fills the screen, all 30 tool buttons share the
+    // tool bar and the bars, chart area and side panel are laid out for the screen.
+    void FitToScreen();
     void LoadToolBarPictures();
     void CreateDataPanels();
     void CreateMessagePanel();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -240,6 +241,13 @@ void TForm1::CreateSidePanel()
         ToolDlg->addTab(page, QString::fromLatin1(p.caption));
         this->*p.page = page;
     }
+    // All seven page tabs in one row across the side panel.
+    QFont tabs = ToolDlg->tabBar()->font();
+    tabs.setPixelSize(13);
+    ToolDlg->tabBar()->setFont(tabs);
+    ToolDlg->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
+    ToolDlg->setUsesScrollButtons(false);
+    ToolDlg->setElideMode(Qt::ElideNone);
     ToolDlg->hide();
 
     ckHideX = Named(new QCheckBox(QStringLiteral("Hide"), MainPanel), "ckHideX");

@@ -80,6 +80,15 @@ void TForm1::AdaptToScreenSize()
     ToolBtnX->move(MiniPanel->width() - ToolBtnX->width(), ToolBtnX->y());
 }
 
+void TForm1::FitToScreen()
+{
+    constexpr int kToolButtons = 30;
+    setGeometry(0, 0, ScreenW(), ScreenH());
+    ToolButtonCount = kToolButtons;
+    AdaptToScreenSize();
+    PlaceToolBars();
+}
+
 void TForm1::PlaceToolBars()
 {
     const bool vertical = VerticalToolBarMode();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -115,6 +116,18 @@ TEST_F(TForm1LookTest, WholeWindowAtDayAndNight)
         toolBarLightness[n] = shot.pixelColor(toolBar).lightness();
     }
     EXPECT_LT(toolBarLightness[1], toolBarLightness[0]);
+
+    // The tool pages over the overview, and a notice over the chart.
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    form.ToolBtn->click();
+    form.TabSafety->show();
+    form.ToolDlg->setCurrentWidget(form.TabSafety);
+    form.ShowMessagePanel("Track Control not accepted", "Reason: Unknown.", "OK", "", 1, false, 20, 0);
+    QApplication::processEvents();
+    const QImage pages = form.grab().toImage();
+    pages.save(QString::fromStdString((ReviewFolder() / "TForm1-toolpages-day.png").string()));
+    const QPoint notice = form.PanelMessage->mapTo(&form, QPoint(4, 4));
+    EXPECT_EQ(pages.pixelColor(notice), form.PanelMessage->FaceColor());
 }
 
 TEST_F(TForm1LookTest, VerticalToolBarOnAWideScreen)
