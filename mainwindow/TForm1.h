@@ -158,6 +158,11 @@ public:
     // ckHideX the side panel (kept while the alarm relay is on or a route is monitored).
     void ckHideClick(QObject* sender);
     void ckHideXClick(QObject* sender);
+    // The application's show-hint handler for the window's controls: the coastal hint size in
+    // coastal mode, and the hint kept on the screen and off the chart beside the side panel.
+    // Returns true when it showed the hint.
+    bool ShowHint(QWidget* control, QPoint globalPos);
+
     // The tool pages: ToolDlg is shown exactly while ToolBtn (and its twins ToolBtn2, ToolBtnX)
     // is down.
     void ToolsExecute(QObject* sender);
@@ -271,6 +276,8 @@ public:
     void ArrangeDataPanels(int enlarge);
     // The wind rose of WindPanelX (relative: relative wind, else true wind).
     void DrawWindIndicator(bool relative);
+    // A wind speed as the wind panels write it: whole numbers from 20 up, else one decimal.
+    static QString WindSpeedText(double speed);
     // The own-ship hull outline: centre, length and beam in pixels, angle in radians.
     static void DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam);
     void btnDepthDnClick(QObject* sender);
@@ -409,6 +416,7 @@ private:
     void CreateDataPanels();
     void CreateMessagePanel();
     void CreateNumericEdits();
+    void InstallHints();
     QImage windRose_;  // the wind rose as last drawn, shown by pbWind
     void ShowToolBarPictures();
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
