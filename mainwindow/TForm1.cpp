@@ -1,11 +1,14 @@
 #include "mainwindow/TForm1.h"
 
-#include <QLabel>
+#include <QCheckBox>
+#include <QScreen>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/ProgramForSettings.h"
@@ -15,6 +18,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "platform/net/WSocketServer.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Sound.h"
@@ -34,6 +38,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Brisline KORVAN");
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(kClientWidth, kClientHeight);
 
     iTimers1 = new vcl::MultiTimer(this);
@@ -44,11 +50,31 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iTimers1->SetInterval(4, 10000);
     iTimers1->SetInterval(5, 5000);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblStatus);
+    CreateChartArea();
+    CreateSidePanel();
+    CreateDataPanels();
+    CreateMessagePanel();
+    CreateNumericEdits();
+    CreateEditBars();
+    CreateToolBars();
+    LoadToolBarPictures();
+    ApplyLanguageTexts({});
+    ckHide->hide();
+    ckHide2->hide();
+    // With a splash window the main window fills the screen the splash stands on.
+    if (core::frmSplash != nullptr) {
+        core::SetSplashStatus("Main form");
+        if (const QScreen* screen = core::frmSplash->screen()) setGeometry(screen->geometry());
+    }
+    InstallHints();
+    // Until the settings are loaded the ship is the never-configured one, so nothing is saved.
+    core::SettingsBlock.mmsi = core::kUnconfiguredMmsi;
+    // The chart and overview boxes are opaque: nothing erases them before their picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ToolBar1->raise();
+    ToolBar2->raise();
+    pnLogo->raise();
+    PlaceToolBars();
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [](const win::WindowMessage&) -> win::LRESULT { return 0; });
@@ -57,11 +83,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     root_->ConnectForMainWindow();
     Form1 = this;
     BindEvents();
+    BindToolBarEvents();
 }
 
 TForm1::~TForm1()
 {
     ReleaseSentenceOutput();
+    if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -98,9 +126,14 @@ void TForm1::iTimers1Timer3(QObject*)
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
-        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
+        FitToScreen();
+        LayoutPanels();
+        ArrangeDataPanels(0);
     }
-    if (core::StartupComplete) OneSecondSentencePass();
+    if (core::StartupComplete) {
+        OneSecondSentencePass();
+        CountDownMessagePanel();
+    }
 }
 
 void TForm1::LoadInitialSettings()

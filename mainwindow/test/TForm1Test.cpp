@@ -4,6 +4,9 @@
 
 #include <QLabel>
 
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+
 #include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/test/StartupFixture.h"
@@ -61,6 +64,10 @@ TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
     EXPECT_EQ(core::frmSplash->txInfo->text(), "All Created");
     EXPECT_FALSE(core::frmSplash->isVisible());
     EXPECT_TRUE(std::filesystem::is_directory(home() / "Data_A"));
+    // The window is laid out for the screen the start-up found.
+    EXPECT_EQ(form.size(), QSize(core::ScreenWidth, core::ScreenHeight));
+    EXPECT_EQ(form.MainPanel->x() + form.MainPanel->width(), core::ScreenWidth);
+    EXPECT_EQ(form.ToolBar1->ButtonWidth(), (core::ScreenWidth - 202) / 30);
 }
 
 TEST_F(TForm1Test, EndingProgramStopsTheFirstTick)

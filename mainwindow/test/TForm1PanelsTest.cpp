@@ -1,0 +1,325 @@
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/form/HintPlacement.h"
+#include "mainwindow/test/MainWindowFixture.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/input/SensorTimeouts.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using namespace sentences;
+
+class TForm1PanelsTest : public test::MainWindowTest {
+protected:
+    static void SensorsLive(std::initializer_list<int> sensorSlots)
+    {
+        for (int slot : sensorSlots) core::SensorTimeouts[static_cast<size_t>(slot)] = 10;
+    }
+    static void SensorLost(int slot) { core::SensorTimeouts[static_cast<size_t>(slot)] = 0; }
+    TForm1 form;
+};
+
+TEST_F(TForm1PanelsTest, WindAndDriftPanelsFollowTheirSensors)
+{
+    SensorsLive({kTimeoutWind, kTimeoutCogSog1, kTimeoutHeading2, kTimeoutSpeedLog});
+    form.ArrangeDataPanels(0);
+    EXPECT_FALSE(form.WindPanel->isHidden());
+    EXPECT_FALSE(form.DriftPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanel->isHidden());
+    EXPECT_EQ(form.WindPanel->y(), form.DepthPanel->y() + 28 + 4);
+    EXPECT_EQ(form.DriftPanel->y(), form.WindPanel->y() + 28 + 4);
+    EXPECT_TRUE(form.OverviewResizePending);
+    const int driftWithWind = form.DriftPanel->y();
+
+    // The wind sentence stops: its panel goes and the drift block moves up by 32 pixels.
+    SensorLost(kTimeoutWind);
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.WindPanel->isHidden());
+    EXPECT_TRUE(form.WindBevel->isHidden());
+    EXPECT_EQ(form.DriftPanel->y(), driftWithWind - 32);
+
+    // Drift needs ground course, heading and the speed log together.
+    SensorLost(kTimeoutSpeedLog);
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.DriftPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanel->isHidden());  // depth always counts as live
+}
+
+TEST_F(TForm1PanelsTest, EnlargingShowsTheLargePanelEvenWithoutItsSensorOnce)
+{
+    form.ArrangeDataPanels(2);  // no wind: the enlarge step comes after the availability step
+    EXPECT_FALSE(form.WindPanelX->isHidden());
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.WindPanelX->isHidden());
+}
+
+TEST_F(TForm1PanelsTest, PanelButtonsEnlargeOneBlockAndStackTheRest)
+{
+    SensorsLive({kTimeoutWind});
+    form.btnDepthDn->click();
+    EXPECT_TRUE(form.DepthPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanelX->isHidden());
+    EXPECT_EQ(form.WindPanel->y(), form.DepthPanelX->y() + 166 + 4);
+    form.btnWindDn->click();
+    EXPECT_FALSE(form.DepthPanel->isHidden());
+    EXPECT_FALSE(form.WindPanelX->isHidden());
+    form.btnWindUp->click();
+    EXPECT_TRUE(form.WindPanelX->isHidden());
+    EXPECT_FALSE(form.WindPanel->isHidden());
+    form.btnTR->click();
+    EXPECT_EQ(form.btnTR->text(), "R");
+    form.btnTR->click();
+    EXPECT_EQ(form.btnTR->text(), "T");
+}
+
+TEST(WindPanel, SpeedTextAndShipOutline)
+{
+    EXPECT_EQ(TForm1::WindSpeedText(19.95), "19.9");  // below 20: one decimal (printf rounding of 19.95)
+    EXPECT_EQ(TForm1::WindSpeedText(20.0), "20");
+    EXPECT_EQ(TForm1::WindSpeedText(10.3 * 1.9438), "20");  // knots: the threshold is on the shown value
+
+    // The hull points up with its bow at the centre less 4 and half the length.
+    QImage canvas(164, 164, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter dc(&canvas);
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(Qt::black);
+    TForm1::DrawShipOutline(QPoint(82, 82), 130, &dc, 0.0, 38);
+    dc.end();
+    EXPECT_EQ(canvas.pixelColor(82, 82), QColor(Qt::black));          // inside
+    EXPECT_EQ(canvas.pixelColor(82, 82 - 4 - 65 - 3), QColor(Qt::white));  // ahead of the bow
+    EXPECT_EQ(canvas.pixelColor(82 + 19 + 3, 82), QColor(Qt::white));  // outside the beam
+    TForm1::DrawShipOutline(QPoint(82, 82), 130, nullptr, 0.0, 38);    // no canvas: nothing
+}
+
+TEST(Hints, StayOnTheScreenAndOffTheChartBesideTheSidePanel)
+{
+    struct Case {
+        QPoint wanted;
+        int sideWidth;
+        QPoint at;
+        int maxWidth;
+    } cases[] = {
+        {{1100, 300}, 262, {1018, 300}, 262},  // over the side panel: at its left edge
+        {{500, 300}, 262, {500, 300}, 1280 - 4 - 500},
+        {{1100, 300}, 0, {1100, 300}, 1280 - 4 - 1100},  // side panel hidden
+    };
+    for (const Case& c : cases) {
+        const auto place = form::PlaceHint(c.wanted, 1018, c.sideWidth, 1280);
+        EXPECT_EQ(place.topLeft, c.at);
+        EXPECT_EQ(place.maxWidth, c.maxWidth);
+    }
+    const QFontMetrics metrics(QApplication::font());
+    const QString wrapped = form::WrapHint("Left:Radar overlay, Right:Video toggle", metrics,
+                                           metrics.horizontalAdvance("Left:Radar overlay,"));
+    EXPECT_EQ(wrapped, QString("Left:Radar overlay,\nRight:Video toggle"));
+}
+
+TEST_F(TForm1PanelsTest, ControlHintsGoThroughTheWindowsHintHandler)
+{
+    core::IniGlobals.coastal_ecdis_mode = true;
+    form.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), form.ExitBtn->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(form.ExitBtn, &help);
+    EXPECT_EQ(QToolTip::font().pixelSize(), 18 * 96 / 72);  // the coastal hint size
+    EXPECT_EQ(QToolTip::text(), form.ExitBtn->toolTip());
+    QToolTip::hideText();
+    core::IniGlobals.coastal_ecdis_mode = false;
+}
+
+TEST_F(TForm1PanelsTest, PositionPanelIsShorterOnLowScreensWithWaypointAndToolPages)
+{
+    form.WpPanel->show();
+    form.ToolDlg->show();
+    form.ArrangeDataPanels(0);
+    EXPECT_EQ(form.GpsPanel->height(), 149);
+    form.ToolDlg->hide();
+    form.ArrangeDataPanels(0);
+    EXPECT_EQ(form.GpsPanel->height(), 179);
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelRowsFollowLineTwoAndButtonTwo)
+{
+    struct Case {
+        const char *line2, *button2;
+        int height;
+    } cases[] = {{"", "", 41}, {"", "OK", 73}, {"second line", "", 73}};
+    for (const Case& c : cases) {
+        form.ShowMessagePanel("Track Control not accepted", c.line2, "OK", c.button2, 0, false, -1, 0);
+        EXPECT_EQ(form.PanelMessage->height(), c.height) << c.line2 << "/" << c.button2;
+        EXPECT_EQ(form.PanelMessageButton2->isHidden(), QString(c.button2).isEmpty());
+        EXPECT_EQ(form.PanelMessageLine2->isHidden(), QString(c.line2).isEmpty());
+        EXPECT_EQ(form.PanelMessageButton1->width(), 91);
+        EXPECT_EQ(form.PanelMessageButton1->x(), 400);
+    }
+    EXPECT_TRUE(form.IsMessagePanelShown());
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelCountsDownAndANewNoticeRestartsIt)
+{
+    form.ShowMessagePanel("Track Control not accepted", "Reason: Unknown.", "OK", "", 0, false, 20, 0);
+    for (int s = 0; s < 19; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());
+    form.ShowMessagePanel("Route 'A'", "received from SeaWare.", "OK", "", 0, false, 5, 0);
+    for (int s = 0; s < 4; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());
+    form.CountDownMessagePanel();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.MessagePanelCountdown, -1);
+
+    form.ShowMessagePanel("Route contains too many danger check results", "", "", "OK", 0, false, -1, 0);
+    for (int s = 0; s < 100; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());  // no count-down
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelLevelIsClampedAndKept)
+{
+    form.ShowMessagePanel("a", "", "OK", "", 5, false, -1, 0);
+    EXPECT_EQ(form.MessagePanelLevel, 2);
+    const QColor alarm = form.PanelMessage->FaceColor();
+    form.ShowMessagePanel("b", "", "OK", "", -1, false, -1, 0);
+    EXPECT_EQ(form.MessagePanelLevel, 2);
+    EXPECT_EQ(form.PanelMessage->FaceColor(), alarm);
+    form.SetMessagePanelLevel(0);
+    EXPECT_NE(form.PanelMessage->FaceColor(), alarm);
+}
+
+TEST_F(TForm1PanelsTest, ChartLoadOfferWithoutFoldersOnlyHides)
+{
+    form.MessagePanelChartFolders = {(home() / "nowhere").string(), ""};
+    form.ShowMessagePanel("Chart medium found", "Load charts to Data now?", "Load Charts", "Later", 0, false, -1, 3);
+    form.PanelMessageButton1->click();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.MessagePanelKind, 3);  // kept until the next notice
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelCentresOnTheChartAreaRightOfTheVerticalBar)
+{
+    form.ShowMessagePanel("a", "", "OK", "", 0, true, -1, 0);
+    const int centreHorizontal = form.PanelMessage->x() + form.PanelMessage->width() / 2;
+    EXPECT_NEAR(centreHorizontal, form.MainPanel->x() / 2, 1);
+    EXPECT_EQ(form.PanelMessageLine1->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    Screen(1280, 1024, true);
+    TForm1 vertical;
+    vertical.ToolBar2->show();
+    vertical.ShowMessagePanel("a", "", "OK", "", 0, false, -1, 0);
+    const int left = vertical.ToolBar2->width();
+    const int centre = vertical.PanelMessage->x() + vertical.PanelMessage->width() / 2;
+    EXPECT_NEAR(centre, left + (vertical.MainPanel->x() - left) / 2, 1);
+}
+
+TEST_F(TForm1PanelsTest, LayoutWaitsForTheMainLoopThenPlacesPanels)
+{
+    form.pnScroll->move(0, 0);
+    form.LayoutPanels();
+    EXPECT_EQ(form.pnScroll->pos(), QPoint(0, 0));  // inert before the 100 ms timer runs
+    form.iTimers1->SetEnabled(1, true);
+    form.ServiceModePanel->show();
+    form.LayoutPanels();
+    EXPECT_EQ(form.pnScroll->pos(), QPoint((form.width() + 1) / 2 - 65, (form.height() + 1) / 2 - 65));
+    EXPECT_EQ(form.MainPanel->y(), form.ToolBar1->height());
+    EXPECT_EQ(form.ServiceModePanel->x() + form.ServiceModePanel->width(), form.MainPanel->x());
+    EXPECT_EQ(form.ServiceModePanel->y() + form.ServiceModePanel->height(), 1024);
+    // With the side panel hidden the right-aligned panels align to the screen's edge.
+    form.ckHideX->setChecked(true);
+    form.LayoutPanels();
+    EXPECT_EQ(form.ServiceModePanel->x() + form.ServiceModePanel->width(), 1280);
+    form.iTimers1->SetEnabled(1, false);
+}
+
+TEST_F(TForm1PanelsTest, ToolButtonsOfAllThreePlacesShowTheToolPages)
+{
+    form.ToolBtnXWanted = true;
+    for (QToolButton* fired : {form.ToolBtn2, form.ToolBtnX, form.ToolBtn}) {
+        fired->click();
+        EXPECT_FALSE(form.ToolDlg->isHidden()) << fired->objectName().toStdString();
+        for (QToolButton* b : {form.ToolBtn, form.ToolBtn2, form.ToolBtnX}) EXPECT_TRUE(b->isChecked());
+        EXPECT_TRUE(form.ToolBtnX->isHidden());
+        fired->click();
+        EXPECT_TRUE(form.ToolDlg->isHidden());
+        EXPECT_FALSE(form.ToolBtn2->isChecked());
+        EXPECT_FALSE(form.ToolBtnX->isHidden());  // wanted over the overview
+    }
+}
+
+TEST_F(TForm1PanelsTest, PointerAtTheEdgesBringsOutTheRouteBarAndTheToolPages)
+{
+    form.iTimers1->SetEnabled(1, true);
+    form.ToolBar2->show();
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 100));
+    EXPECT_TRUE(form.RouteBar->isHidden());  // the route tool is off
+    form.RouteBtn->setChecked(true);
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 390));
+    EXPECT_TRUE(form.RouteBar->isHidden());
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 389));
+    EXPECT_FALSE(form.RouteBar->isHidden());
+    EXPECT_EQ(form.RouteBarIdleCountdown, 20);
+
+    const int lastColumn = form.MainPanel->width() - 1;
+    const int miniBottom = form.MiniPanel->y() + form.MiniPanel->height();
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn - 1, miniBottom - 10));
+    EXPECT_TRUE(form.ToolDlg->isHidden());
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn, miniBottom - 10));
+    EXPECT_FALSE(form.ToolDlg->isHidden());
+    EXPECT_TRUE(form.ToolBtn->isChecked());
+    form.iTimers1->SetEnabled(1, false);
+}
+
+TEST_F(TForm1PanelsTest, LanguageFileSetsHintsOfBothTwinsAndKeepsTextsOfMissingKeys)
+{
+    const QString calcHint = form.CalcBtn->toolTip();
+    const QString exitHint = form.ExitBtn->toolTip();
+    EXPECT_FALSE(exitHint.isEmpty());
+    EXPECT_EQ(form.DefBtn->toolTip(), form.DefBtn2->toolTip());
+    EXPECT_NE(form.DefBtn->toolTip(), calcHint);
+
+    const auto file = home().write("deutsch.lng",
+                            "[ToolBar]\r\nh1=Programm beenden\r\n2c=Nacht\r\n22=Verbergen\r\n"
+                            "[MenuAis]\r\n0=AIS-Ziele\r\n[Nmea]\r\n9=Wind \xFC\r\n");
+    form.ApplyLanguageTexts(file);
+    EXPECT_EQ(form.ExitBtn->toolTip(), "Programm beenden");
+    EXPECT_EQ(form.ExitBtn2->toolTip(), "Programm beenden");
+    EXPECT_EQ(form.Daylight->itemText(2), "Nacht");
+    EXPECT_EQ(form.Daylight2->itemText(2), "Nacht");
+    EXPECT_EQ(form.Daylight->itemText(0), "Day");  // missing key: unchanged
+    EXPECT_EQ(form.ckHide2->text(), "Verbergen");
+    EXPECT_EQ(form.ToolDlg->tabText(form.ToolDlg->indexOf(form.TabAis)), "AIS-Ziele");
+    EXPECT_EQ(form.txWind->text(), QString::fromUtf8("Wind \u00FC"));
+    EXPECT_EQ(form.CalcBtn->toolTip(), calcHint);
+
+    // Switching to a file without the tool bar section leaves the hints as they were.
+    form.ApplyLanguageTexts(home().write("empty.lng", "[Other]\r\n"));
+    EXPECT_EQ(form.ExitBtn2->toolTip(), "Programm beenden");
+}
+
+TEST_F(TForm1PanelsTest, RadarHintCombinesOverlayAndVideoWhenTheVideoWindowIsOn)
+{
+    core::IniGlobals.vidorra_enabled = true;
+    form.ApplyLanguageTexts({});
+    EXPECT_EQ(form.RadarBtn->toolTip(), "Left:Radar overlay, Right:Video toggle");
+    EXPECT_EQ(form.RadarBtn2->toolTip(), form.RadarBtn->toolTip());
+    core::IniGlobals.vidorra_enabled = false;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
