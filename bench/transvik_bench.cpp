@@ -42,7 +42,7 @@ constexpr int kRepeats = 20000;
 constexpr int kClients = 10;
 constexpr int kPort = 12951;
 constexpr int kFramesPerRound = 4;  // the frames of the four captures replayed
-constexpr int kRoundsPerCycle = 64;  // replay rounds whose output goes out in one write
+constexpr int kRoundsPerCycle = 128;  // replay rounds whose output goes out in one write
 
 std::vector<std::vector<uint8_t>> FramesOf(const std::filesystem::path& file) {
     std::vector<std::vector<uint8_t>> frames;
@@ -117,7 +117,8 @@ struct Client {
             while (!stop) {
                 const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
                 if (n == 0) break;
-                for (ssize_t i = 0; i < n; ++i) count += buffer[i] == '\n';
+                for (const char* at = buffer; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', buffer + n - at))) != nullptr; ++at)
+                    ++count;
                 lines = count;
             }
             ::close(fd);
@@ -194,7 +195,12 @@ void BM_TransvikForwarding(benchmark::State& state) {
                 if (c.lines < filed) return false;
             return true;
         };
-        while (!allIn() && std::chrono::steady_clock::now() < until) QCoreApplication::processEvents();
+        // The clients catch up on their own threads; this one only passes on what is still
+        // buffered, and leaves them the processor in between.
+        while (!allIn() && std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         for (Client& c : clients) {
             missed += static_cast<double>(filed - c.lines);
             c.stop = true;
