@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -17,12 +19,13 @@ namespace {
 // peer back.
 constexpr qint64 kReadBufferBytes = 64 * 1024;
 
+// A dotted IPv4 address, exactly: no blanks, no host names, no short forms.
 QHostAddress ParsedAddress(const std::string& text, const char* what) {
-    QHostAddress address;
-    if (!address.setAddress(QString::fromStdString(text)) || address.protocol() != QAbstractSocket::IPv4Protocol)
+    in_addr address{};
+    if (::inet_pton(AF_INET, text.c_str(), &address) != 1)
         throw std::runtime_error(std::string(what) + " '" + text + "' is no IPv4 address (#" +
                                  std::to_string(WSAEINVAL) + ")");
-    return address;
+    return QHostAddress(ntohl(address.s_addr));
 }
 
 }  // namespace
@@ -105,17 +108,19 @@ void WSocketTcp::DataArrived() {
     if (LineMode && !LineEnd.empty()) {
         // The last line end in what is held; what follows it is the unended line.
         if (const std::size_t last = held_.rfind(LineEnd); last != std::string::npos) lineBytes_ = last + LineEnd.size();
-        const std::size_t unended = held_.size() - lineBytes_;
-        if (unended > LineLimit) {
-            if (OnLineLimitExceeded) {
-                if (auto failure = CallHandler([&] { OnLineLimitExceeded(*this, unended); })) {
-                    BackgroundException(*failure);
-                }
-            }
-            if (state_ != SocketState::wsConnected) return;
-            held_.resize(lineBytes_);  // left open: the overlong line is dropped
-        }
     }
+    HandOut();
+    if (state_ != SocketState::wsConnected || !LineMode) return;
+    // The whole lines have been handed out; what is held beyond them is one unended line.
+    const std::size_t unended = held_.size() - lineBytes_;
+    if (unended <= LineLimit) return;
+    if (OnLineLimitExceeded) {
+        if (auto failure = CallHandler([&] { OnLineLimitExceeded(*this, unended); })) BackgroundException(*failure);
+    }
+    if (state_ == SocketState::wsConnected) held_.resize(lineBytes_);  // left open: the overlong line is dropped
+}
+
+void WSocketTcp::HandOut() {
     if (!OnDataAvailable) {
         held_.erase(0, ReadableBytes());
         lineBytes_ = 0;

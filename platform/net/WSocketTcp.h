@@ -11,9 +11,10 @@
 //
 // In line mode, received bytes are held until a whole line (ended by LineEnd) is there;
 // OnDataAvailable then fires, and Receive hands out at most the complete lines. A line still
-// unended after LineLimit bytes fires OnLineLimitExceeded (its handler normally closes the
-// socket); left open, the held bytes are dropped. Without line mode every received byte can
-// be read at once.
+// unended after LineLimit bytes fires OnLineLimitExceeded once the whole lines before it have
+// been handed out (its handler normally closes the socket); left open, the unended bytes are
+// dropped. Without line mode every received byte can be read at once. Addresses are dotted
+// IPv4 texts, taken exactly (a blank or a host name is no address).
 //
 // A failed connection, an error and the peer's end all return the socket to wsClosed; errors
 // fire OnSocksError with the Winsock error number. A handler that throws never reaches the
@@ -74,6 +75,7 @@ public:
 private:
     void Connected();
     void DataArrived();
+    void HandOut();
     void SocketError();
     void PeerEnded();
     void EndSession(int error);
