@@ -1,8 +1,8 @@
 // Transvik's forwarding throughput: the shared IEC 61162-450 captures (the eight-line NAVD
 // capture and the single-line captures, repeated into one file) are read with libpcap and each
 // datagram goes through the frame layout, the tag blocks, the sentence check, the forwarding
-// rules and the output queue, and from there over the loopback to 10 TCP clients that keep up,
-// served whenever every client has taken its previous block. Counters: the datagrams per
+// rules and the output queue, and from there over the loopback to 10 TCP clients that keep up:
+// taken each round, written once a cycle of rounds. Counters: the datagrams per
 // second, the same for `tshark -r` on the same file in the same run, their ratio, and the
 // sentences each client missed (must be 0).
 
@@ -42,6 +42,7 @@ constexpr int kRepeats = 20000;
 constexpr int kClients = 10;
 constexpr int kPort = 12951;
 constexpr int kFramesPerRound = 4;  // the frames of the four captures replayed
+constexpr int kRoundsPerCycle = 128;  // replay rounds whose output goes out in one write
 
 std::vector<std::vector<uint8_t>> FramesOf(const std::filesystem::path& file) {
     std::vector<std::vector<uint8_t>> frames;
@@ -116,7 +117,8 @@ struct Client {
             while (!stop) {
                 const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
                 if (n == 0) break;
-                for (ssize_t i = 0; i < n; ++i) count += buffer[i] == '\n';
+                for (const char* at = buffer; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', buffer + n - at))) != nullptr; ++at)
+                    ++count;
                 lines = count;
             }
             ::close(fd);
@@ -169,16 +171,20 @@ void BM_TransvikForwarding(benchmark::State& state) {
                               0, false);
             filed += m.QueuedCount(0) - before;
             ++datagrams;
-            // Served once per replay round (each kind of sentence comes once a round), as soon
-            // as every client has taken its previous block; the clients keep up, so no
-            // sentence waits for a newer one of its kind to replace it.
+            // Taken once per replay round (each kind of sentence comes once a round), as soon as
+            // every client has taken its previous write, so no sentence waits for a newer one of
+            // its kind to replace it; what a cycle of rounds took goes to each client in one
+            // write.
             if (datagrams % kFramesPerRound != 0) continue;
             while (m.HasQueuedData(0)) {
-                servers.SendOutput(0, m, nullptr);
-                if (m.HasQueuedData(0)) QCoreApplication::processEvents();
+                if (servers.TakeOutput(0, m, nullptr)) continue;
+                servers.FlushOutput(0);
+                QCoreApplication::processEvents();
             }
+            if (datagrams % (kFramesPerRound * kRoundsPerCycle) == 0) servers.FlushOutput(0);
         }
         pcap_close(p);
+        servers.FlushOutput(0);
         while (m.HasQueuedData(0)) {
             QCoreApplication::processEvents();
             servers.SendOutput(0, m, nullptr);
@@ -189,7 +195,12 @@ void BM_TransvikForwarding(benchmark::State& state) {
                 if (c.lines < filed) return false;
             return true;
         };
-        while (!allIn() && std::chrono::steady_clock::now() < until) QCoreApplication::processEvents();
+        // The clients catch up on their own threads; this one only passes on what is still
+        // buffered, and leaves them the processor in between.
+        while (!allIn() && std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         for (Client& c : clients) {
             missed += static_cast<double>(filed - c.lines);
             c.stop = true;

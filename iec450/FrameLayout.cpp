@@ -62,10 +62,27 @@ std::optional<UdpPayloadRef> LocateUdpPayload(const uint8_t* frame, size_t lengt
     const size_t udpLength = Be16(frame + udp + 4);
     if (udpLength < 8 || udp + udpLength > length) return std::nullopt;
     UdpPayloadRef ref;
+    ref.ipOffset = static_cast<uint32_t>(*ip);
     ref.offset = static_cast<uint32_t>(udp + 8);
     ref.length = static_cast<uint32_t>(udpLength - 8);
     ref.port = Be16(frame + udp + 2);
     return ref;
+}
+
+UdpChecksum CheckUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref) {
+    const uint8_t* ip = frame + ref.ipOffset;
+    const uint8_t* udp = frame + ref.offset - 8;
+    if (Be16(udp + 6) == 0) return UdpChecksum::Absent;
+    // One's complement sum of the pseudo header (addresses, protocol, UDP length), the UDP
+    // header with its checksum and the payload, padded to whole 16-bit words.
+    const uint32_t udpLength = ref.length + 8;
+    uint32_t sum = 17 + udpLength;
+    for (int i = 12; i < 20; i += 2) sum += Be16(ip + i);
+    uint32_t i = 0;
+    for (; i + 1 < udpLength; i += 2) sum += Be16(udp + i);
+    if (i < udpLength) sum += static_cast<uint32_t>(udp[i]) << 8;
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    return sum == 0xFFFF ? UdpChecksum::Valid : UdpChecksum::Wrong;
 }
 
 }  // namespace korvan::iec450

@@ -11,6 +11,7 @@
 namespace korvan::iec450 {
 
 struct UdpPayloadRef {
+    uint32_t ipOffset = 0;  // of the IPv4 header in the frame
     uint32_t offset = 0;  // of the payload in the frame
     uint32_t length = 0;  // payload bytes (the UDP length less its header, within the frame)
     int32_t port = 0;     // UDP destination port, host order
@@ -19,5 +20,10 @@ struct UdpPayloadRef {
 // nullopt for an unsupported link type, a frame that is not IPv4 UDP, or one whose lengths do
 // not fit.
 std::optional<UdpPayloadRef> LocateUdpPayload(const uint8_t* frame, size_t length, int linkType);
+
+// The UDP checksum of a located datagram: Absent when its field is 0 (the sender computed
+// none), Wrong when it does not verify over the pseudo header, header and payload.
+enum class UdpChecksum { Valid, Absent, Wrong };
+UdpChecksum CheckUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref);
 
 }  // namespace korvan::iec450

@@ -77,6 +77,7 @@ void TPCapReceiveThread::StoreFrame(const uint8_t* data, uint32_t length, int li
     if (data == nullptr || length == 0 || length > kMaxFrameLength) return;
     const std::optional<UdpPayloadRef> payload = LocateUdpPayload(data, length, linkType);
     if (!payload) return;
+    const UdpChecksum checksum = CheckUdpChecksum(data, *payload);
     bool announce = false;
     {
         win::CriticalSectionLock lock(Lock);
@@ -91,6 +92,8 @@ void TPCapReceiveThread::StoreFrame(const uint8_t* data, uint32_t length, int li
         slot.PayloadOffset = static_cast<int32_t>(payload->offset);
         slot.PayloadLength = payload->length;
         slot.Port = payload->port;
+        slot.ChecksumAbsent = checksum == UdpChecksum::Absent;
+        slot.ChecksumWrong = checksum == UdpChecksum::Wrong;
         WriteSlot = Next(WriteSlot);
         announce = !FramesAnnounced;
         FramesAnnounced = true;

@@ -37,6 +37,8 @@ struct CapturedFrame {
     int32_t PayloadOffset = 0;               // of the UDP payload in Data
     uint32_t PayloadLength = 0;              // UDP payload bytes, checked against the frame
     int32_t Port = 0;                        // UDP destination port, host order
+    bool ChecksumAbsent = false;             // the UDP checksum field is 0
+    bool ChecksumWrong = false;              // the UDP checksum is present and does not verify
 };
 
 // An error of a capture run, handed to the owner on the main thread.

@@ -166,7 +166,7 @@ void CompositionRoot::ConnectForSettings()
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
     // The output threads: the alert manager's port queues and backup alarm, the TCP servers.
-    outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get());
+    outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get(), &form_);
     sentences::ConnectOutputLinks(outputLinks_.get());
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");

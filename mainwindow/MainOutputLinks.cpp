@@ -1,6 +1,11 @@
 #include "mainwindow/MainOutputLinks.h"
 
+#include <QMetaObject>
+
+#include <string>
+
 #include "alerts/AlarmManager.h"
+#include "mainwindow/TForm1.h"
 #include "platform/net/WSocketServer.h"
 
 namespace korvan::mainwindow {
@@ -16,8 +21,8 @@ alerts::AlertPort PortOf(sentences::AlertQueue queue) {
 
 }  // namespace
 
-MainOutputLinks::MainOutputLinks(net::WSocketServer* outputServer, net::WSocketServer* aisServer)
-    : outputServer_(outputServer), aisServer_(aisServer) {}
+MainOutputLinks::MainOutputLinks(net::WSocketServer* outputServer, net::WSocketServer* aisServer, TForm1* form)
+    : outputServer_(outputServer), aisServer_(aisServer), form_(form) {}
 
 bool MainOutputLinks::AlertManagerPresent() const { return alerts::TheAlarmManager != nullptr; }
 
@@ -38,7 +43,12 @@ bool MainOutputLinks::TakeEmergencyCallState() {
     return alerts::TheAlarmManager && alerts::TheAlarmManager->TakeBackupAlarmState();
 }
 
-void MainOutputLinks::SendToRadarRouteSocket(std::string_view) {}
+void MainOutputLinks::SendToRadarRouteSocket(std::string_view text) {
+    if (form_ == nullptr) return;
+    QMetaObject::invokeMethod(
+        form_, [form = form_, datagram = std::string(text)] { form->SendToRadarRoute(datagram); },
+        Qt::QueuedConnection);
+}
 
 void MainOutputLinks::SetTrackButtonEnabled(bool) {}
 

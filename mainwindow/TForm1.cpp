@@ -17,6 +17,7 @@
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/NetworkInputSocket.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"
@@ -78,7 +79,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [](const win::WindowMessage&) -> win::LRESULT { return 0; });
-    CreateServers();
+    CreateSockets();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
     Form1 = this;

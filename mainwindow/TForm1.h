@@ -30,6 +30,8 @@ class SoundPlayer;
 }
 namespace korvan::net {
 class WSocketServer;
+class WSocketTcp;
+class WSocketUdp;
 }
 namespace korvan::alerts {
 class AlarmManager;
@@ -64,6 +66,7 @@ class ToolBarStrip;
 namespace korvan::mainwindow {
 
 class CompositionRoot;
+struct NetworkInputSocket;
 
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
@@ -96,9 +99,6 @@ public:
     // The ten-second timer; so far its bridge watch step: once start-up is complete it asks the
     // output cycle for the bridge watch sentences.
     void iTimers1Timer4(QObject* sender);
-    // Starts the TCP output server (port 2000, with [NmeaPort] conning_ip) and the AIS
-    // forwarding server (port 7000, with [Options] enable_ais_port_7000) when they are closed.
-    void SetupNetworkSockets();
     // The exit path's part for the sentence layer: a last output round, the display monitor
     // silenced, the threads stopped and joined, the servers and the serial ports closed.
     // Runs once; the destructor runs it when the exit path did not.
@@ -394,8 +394,34 @@ public:
     bool TargetsChangedFlag = false;          // the decoder changed the target table; the display consumes it
     int32_t ConningStatusWord = 0;            // bits 0x1 and 0x2 from the settings block's conning value
     std::string FurunoNetOwnIp = "0.0.0.0";  // [Setup] furuno_net_own_ip: the servers' local address
+
+    // Network sockets
+    // Opens what is closed and wanted: the network sentence inputs in use ([NmeaPort]
+    // port_active_13..16; TCP clients in line mode to tcp_adr_n:tcp_port_n, or UDP listeners on
+    // tcp_port_n when tcp_adr_n is "0.0.0.0"), the radar route broadcast, the output server
+    // (port 2000, with conning_ip) and the AIS server (port 7000, with [Options]
+    // enable_ais_port_7000). A connected TCP input is sent the keep-alive "<<>>".
+    void SetupNetworkSockets();
+    // The handlers of network input n (1..4): a read stored in its receive text (or a radar
+    // source's, by the datagram's sender); an overlong line or a socket error closes it.
+    void WSocketDataAvailable(int n);
+    void WSocketLineLimitExceeded(int n);
+    void WSocketSocksError(int n, int error, const std::string& message);
+    void WSocket6SocksError(int error, const std::string& message);
+    // One datagram of route data to the radar (main thread); dropped while WSocket5 is closed.
+    void SendToRadarRoute(const std::string& datagram);
+    // The exit path: every socket and server closed.
+    void CloseNetworkSockets();
+    std::unique_ptr<NetworkInputSocket> WSocket1;  // network sentence inputs, channels 12..15
+    std::unique_ptr<NetworkInputSocket> WSocket2;
+    std::unique_ptr<NetworkInputSocket> WSocket3;
+    std::unique_ptr<NetworkInputSocket> WSocket4;
+    std::unique_ptr<net::WSocketUdp> WSocket5;           // route data broadcast to the radar
+    std::unique_ptr<net::WSocketTcp> WSocket6;           // acknowledgement link, second station's port 2006
+    int WSocket6IdleCountdown = 0;                       // seconds until WSocket6 is closed when idle
     std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000
     std::unique_ptr<net::WSocketServer> WSocketServer2;  // AIS forwarding clients, port 7000
+    // End of network sockets
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -421,7 +447,10 @@ private:
     void ShowToolBarPictures();
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
     int colourListener_ = -1;
-    void CreateServers();
+    // Network sockets
+    void CreateSockets();
+    std::unique_ptr<NetworkInputSocket>& InputSocketSlot(int n);
+    NetworkInputSocket& InputSocket(int n);
     void StartSentenceOutput();
     void OneSecondSentencePass();
     void PublishOutputTick();

@@ -214,8 +214,7 @@ void TForm1::ReleaseSentenceOutput()
         root_->DisconnectOutput();
         soundPlayer_.reset();
     }
-    if (WSocketServer1) WSocketServer1->Close();
-    if (WSocketServer2) WSocketServer2->Close();
+    CloseNetworkSockets();
     sentences::CloseSerialPorts();
     if (root_) root_->DisconnectManagers();
 }

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <pcap/pcap.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,51 @@ TEST_F(CaptureFixture, RingDropsWhenFullAndAnnouncesOncePerBatch) {
     EXPECT_EQ(taken, kFrameSlots - 1);
     thread->StoreFrame(f.data(), static_cast<uint32_t>(f.size()), DLT_EN10MB);
     EXPECT_TRUE(WaitFor([&] { return Count(win::WM_450_FRAMES_RECEIVED) == 2; }));
+}
+
+// Each stored frame carries the verdict on its UDP checksum: a recorded frame as it is (the
+// NAVD capture was recorded with a checksum that does not verify), with its checksum field
+// cleared, and with one payload byte changed.
+TEST_F(CaptureFixture, StoredFramesCarryTheirUdpChecksumVerdict) {
+    KORVAN_SHARED_DATA_OR_SKIP(single, "iec450/iec-61162-450-nmea.pcap");
+    KORVAN_SHARED_DATA_OR_SKIP(navd, "iec450/iec-61162-450-nmea-multisentence.pcap");
+    const auto firstFrame = [](const std::filesystem::path& file) {
+        char error[PCAP_ERRBUF_SIZE];
+        pcap_t* p = pcap_open_offline(file.c_str(), error);
+        pcap_pkthdr* h = nullptr;
+        const u_char* data = nullptr;
+        std::vector<uint8_t> frame;
+        if (p != nullptr && pcap_next_ex(p, &h, &data) == 1) frame.assign(data, data + h->caplen);
+        if (p != nullptr) pcap_close(p);
+        return frame;
+    };
+    const std::vector<uint8_t> good = firstFrame(single);
+    ASSERT_FALSE(good.empty());
+    const auto ref = LocateUdpPayload(good.data(), good.size(), DLT_EN10MB);
+    ASSERT_TRUE(ref);
+    std::vector<uint8_t> absent = good;
+    absent[ref->offset - 2] = absent[ref->offset - 1] = 0;
+    std::vector<uint8_t> changed = good;
+    changed[ref->offset + 10] ^= 0x01;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> frame;
+        bool absent, wrong;
+    };
+    const Case cases[] = {{"recorded", good, false, false},
+                          {"checksum cleared", absent, true, false},
+                          {"payload changed", changed, false, true},
+                          {"NAVD as recorded", firstFrame(navd), false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.frame.empty());
+        thread->StoreFrame(c.frame.data(), static_cast<uint32_t>(c.frame.size()), DLT_EN10MB);
+        CapturedFrame frame;
+        uint32_t dropped = 0;
+        ASSERT_TRUE(thread->TakeFrame(&frame, dropped));
+        EXPECT_EQ(frame.ChecksumAbsent, c.absent);
+        EXPECT_EQ(frame.ChecksumWrong, c.wrong);
+    }
 }
 
 // Malformed frames never give a payload outside the frame.

@@ -71,11 +71,13 @@ void WSocketUdp::Connect(const UdpSenderOptions& o) {
     destPort_ = o.destPort;
     interfaceIndex_ = 0;
     OpenSocket(o.reuseAddr);
+    const int on = 1;
     sockaddr_in bindTo{};
     bindTo.sin_family = AF_INET;
     bindTo.sin_addr.s_addr = local;
     bindTo.sin_port = htons(o.localPort);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&bindTo), sizeof bindTo) != 0) Fail("bind " + o.localAddr, errno);
+    if (o.broadcast && ::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) Fail("SO_BROADCAST", errno);
     if (o.multicast) {
         in_addr iface{};
         iface.s_addr = local;

@@ -30,6 +30,7 @@ struct UdpSenderOptions {
     std::uint16_t destPort = 0;
     bool multicast = false;
     int multicastTtl = 1;
+    bool broadcast = false;              // may send to a broadcast address (255.255.255.255)
     bool reuseAddr = true;
 };
 

@@ -85,6 +85,32 @@ constexpr auto PackedNames(const Table& table, NameOf name)
 
 inline constexpr auto kTalkerKeys = PackedNames(kTalkerTable, [](std::string_view t) { return t; });
 inline constexpr auto kFormatterKeys = PackedNames(kFormatterTable, [](const FormatterEntry& f) { return f.name; });
+
+// Names of capital letters only are found by their place in the alphabet: the position of such
+// a name among all names of its length (AA.. or AAA..), or -1 for a name with another character.
+constexpr int LetterIndex(std::string_view name)
+{
+    int index = 0;
+    for (const char c : name) {
+        if (c < 'A' || c > 'Z') return -1;
+        index = index * 26 + (c - 'A');
+    }
+    return index;
+}
+template <std::size_t Size, typename Table, typename NameOf>
+constexpr auto LetterCodes(const Table& table, NameOf name)
+{
+    static_assert(std::tuple_size_v<Table> < 256);
+    std::array<std::uint8_t, Size> codes{};
+    for (std::size_t i = 0; i < std::tuple_size_v<Table>; ++i) {
+        const int at = LetterIndex(name(table[i]));
+        if (at >= 0) codes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(i + 1);
+    }
+    return codes;
+}
+inline constexpr auto kTalkerCodes = LetterCodes<26 * 26>(kTalkerTable, [](std::string_view t) { return t; });
+inline constexpr auto kFormatterCodes =
+    LetterCodes<26 * 26 * 26>(kFormatterTable, [](const FormatterEntry& f) { return f.name; });
 }  // namespace detail
 
 static_assert(detail::EntriesWellFormed(kTalkerTable, 2, [](std::string_view t) { return t; }));
@@ -98,6 +124,7 @@ constexpr std::int32_t TalkerCodeOf(std::string_view talker)
 {
     if (talker == "P") return kProprietaryTalkerCode;
     if (talker.size() != 2) return 0;
+    if (const int at = detail::LetterIndex(talker); at >= 0) return detail::kTalkerCodes[static_cast<std::size_t>(at)];
     const std::uint32_t key = detail::PackName(talker);
     for (std::size_t i = 0; i < detail::kTalkerKeys.size(); ++i) {
         if (detail::kTalkerKeys[i] == key) return static_cast<std::int32_t>(i + 1);
@@ -110,6 +137,8 @@ constexpr std::int32_t TalkerCodeOf(std::string_view talker)
 constexpr std::uint32_t FormatterCodeOf(std::string_view formatter)
 {
     if (formatter.size() != 3) return 0;
+    if (const int at = detail::LetterIndex(formatter); at >= 0)
+        return detail::kFormatterCodes[static_cast<std::size_t>(at)];
     const std::uint32_t key = detail::PackName(formatter);
     for (std::size_t i = 0; i < detail::kFormatterKeys.size(); ++i) {
         if (detail::kFormatterKeys[i] == key) return static_cast<std::uint32_t>(i + 1);

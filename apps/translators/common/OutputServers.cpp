@@ -8,8 +8,9 @@
 namespace korvan::translators {
 
 namespace {
-// The servers queue at most one block per client; this only bounds a misbehaving caller.
-constexpr std::size_t kClientSendLimit = 4 * kOutputBlockCapacity;
+// The servers queue at most one cycle's blocks per client; this only bounds a misbehaving
+// caller.
+constexpr std::size_t kClientSendLimit = 2 * OutputServers::kBlocksPerCycle * kOutputBlockCapacity;
 
 std::string Format(const char* format, int value) {
     char text[96];
@@ -100,28 +101,51 @@ void OutputServers::ResetCounts() {
 }
 
 void OutputServers::SendOutput(int output, OutputQueueSource& source, OutputMonitor* monitor) {
+    if (GetOutputServer(output) == nullptr) return;
+    while (source.HasQueuedData(output) && TakeOutput(output, source, monitor)) {
+    }
+    FlushOutput(output);
+}
+
+bool OutputServers::TakeOutput(int output, OutputQueueSource& source, OutputMonitor* monitor) {
     net::WSocketServer* server = GetOutputServer(output);
-    if (server == nullptr || !source.HasQueuedData(output)) return;
+    if (server == nullptr || !source.HasQueuedData(output)) return false;
     try {
         for (int c = 0; c < server->ClientCount(); ++c) {
             const net::WSocketClient* client = server->Client(c);
-            if (client->State() == net::SocketState::wsConnected && client->BytesWaiting() > 0) return;
+            if (client->State() == net::SocketState::wsConnected && client->BytesWaiting() > 0) return false;
         }
         Output& state = States[static_cast<size_t>(output)];
+        if (state.pending.size() + kOutputBlockCapacity > std::size_t(kBlocksPerCycle) * kOutputBlockCapacity)
+            return false;
         int size = kOutputBlockCapacity;
-        if (!source.DrainQueue(output, state.buffer.data(), size)) return;
+        if (!source.DrainQueue(output, state.buffer.data(), size)) return false;
         state.buffer[static_cast<size_t>(size)] = 0;
         if (monitor != nullptr) monitor->OutputBlock(output, state.buffer.data());
-        const std::string_view block(state.buffer.data(), static_cast<size_t>(size));
+        state.pending.append(state.buffer.data(), static_cast<size_t>(size));
+        return true;
+    } catch (const std::exception& e) {
+        Status.SetStatus("Error QVE-110: " + ExceptionClassName(e), true);
+        return false;
+    }
+}
+
+void OutputServers::FlushOutput(int output) {
+    net::WSocketServer* server = GetOutputServer(output);
+    if (server == nullptr) return;
+    Output& state = States[static_cast<size_t>(output)];
+    if (state.pending.empty()) return;
+    try {
         for (int c = 0; c < server->ClientCount(); ++c) {
             net::WSocketClient* client = server->Client(c);
             if (client->State() != net::SocketState::wsConnected) continue;
-            client->SendStr(block);
+            client->SendStr(state.pending);
             client->Flush();
         }
     } catch (const std::exception& e) {
         Status.SetStatus("Error QVE-110: " + ExceptionClassName(e), true);
     }
+    state.pending.clear();
 }
 
 }  // namespace korvan::translators

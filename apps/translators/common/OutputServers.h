@@ -3,10 +3,11 @@
 // first_output_port + index at output_ip. A client is greeted with the banner line and then
 // gets blocks of whole sentences (each ending in CR LF, a block below 4800 characters) taken
 // from the output's queue; whatever it sends is read and dropped. All clients of an output get
-// the same blocks, and a new block is taken only when every connected client has handed its
-// previous one to the system: a client that stops reading holds back its own output (whose
-// queue is bounded and replaces or drops), never the other outputs, and never more than one
-// block waits in memory for it. Main thread only.
+// the same blocks. Blocks taken in one cycle are gathered and go to each client in one write,
+// and new blocks are taken only when every connected client has handed its previous write to
+// the system: a client that stops reading holds back its own output (whose queue is bounded
+// and replaces or drops), never the other outputs, and never more than one cycle's blocks wait
+// in memory for it. Main thread only.
 
 #include <array>
 #include <functional>
@@ -42,7 +43,11 @@ public:
         int countdown = 1;  // seconds to the next attempt to open; -1 re-arms by the retry rule
         int attempts = 0;   // failed attempts to open
         std::array<char, kOutputBlockCapacity + 1> buffer{};  // the block last taken
+        std::string pending;  // blocks taken this cycle, not yet written
     };
+
+    // Blocks one cycle gathers at most for one write.
+    static constexpr int kBlocksPerCycle = 16;
 
     OutputServers(int outputs, const std::string& banner, TranslatorStatus& status);
     ~OutputServers();
@@ -65,9 +70,15 @@ public:
     // Back to the start state after a restart: every countdown 1, every attempt count 0.
     void ResetCounts();
 
-    // Takes one block from the output's queue and sends it to every connected client, unless a
-    // client still has its previous block waiting. `monitor` may be null.
+    // One cycle of an output: takes what its queue holds (TakeOutput) and writes it
+    // (FlushOutput). `monitor` may be null.
     void SendOutput(int output, OutputQueueSource& source, OutputMonitor* monitor);
+    // Takes one block from the output's queue into this cycle's text, unless a connected
+    // client still has its previous write waiting or the cycle holds kBlocksPerCycle blocks.
+    // The monitor gets the block. True when a block was taken.
+    bool TakeOutput(int output, OutputQueueSource& source, OutputMonitor* monitor);
+    // Writes the cycle's text to every connected client, one write each.
+    void FlushOutput(int output);
 
 private:
     TranslatorStatus& Status;

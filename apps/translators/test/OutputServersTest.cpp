@@ -1,5 +1,5 @@
 // The TCP output servers: the banner, blocks to every client, and a client that never reads,
-// which holds back only its own output, with no more than one block waiting for it.
+// which holds back only its own output, with no more than one cycle's blocks waiting for it.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "apps/translators/common/OutputServers.h"
 #include "apps/translators/test/TranslatorNetTestSupport.h"
@@ -94,10 +95,54 @@ TEST(OutputServers, AClientThatNeverReadsHoldsBackOnlyItsOwnOutput) {
         reader.Poll(0);
     }
     EXPECT_EQ(source.drained[0], heldAt) << "no new block for the stalled output";
-    EXPECT_LE(servers.GetOutputServer(0)->Client(0)->BytesWaiting(), static_cast<size_t>(kOutputBlockCapacity));
+    EXPECT_LE(servers.GetOutputServer(0)->Client(0)->BytesWaiting(),
+              static_cast<size_t>(OutputServers::kBlocksPerCycle * kOutputBlockCapacity));
     EXPECT_GT(source.drained[1], stuckSince + 200) << "the other output goes on";
     EXPECT_EQ(reader.Lines().front(), "Transvik");
     ::close(stalled);
+}
+
+// A cycle takes every block its output holds, hands each to the monitor, and each client gets
+// them in one piece, in order.
+TEST(OutputServers, ACycleWritesEveryWaitingBlockToEachClient) {
+    struct CountedSource : OutputQueueSource {
+        int left = 3;
+        bool HasQueuedData(int) const override { return left > 0; }
+        bool DrainQueue(int, char* buffer, int& capacity) override {
+            if (left == 0) return false;
+            const std::string line = "$GPTXT,01,01,01,block " + std::to_string(4 - left--) + "*00\r\n";
+            std::memcpy(buffer, line.data(), line.size());
+            capacity = static_cast<int>(line.size());
+            return true;
+        }
+    } source;
+    struct Monitor : OutputMonitor {
+        std::vector<std::string> blocks;
+        void OutputBlock(int, const char* block) override { blocks.emplace_back(block); }
+    } monitor;
+    Recorder status;
+    OutputServers servers(1, "Transvik", status);
+    ASSERT_TRUE(servers.OpenOutput(0, "127.0.0.1", 12974));
+    std::vector<test::OutputClient> clients(2);
+    for (test::OutputClient& c : clients) ASSERT_TRUE(c.Connect(12974, 5000));
+    while (servers.GetOutputServer(0)->ClientCount() < 2) QCoreApplication::processEvents();
+    for (test::OutputClient& c : clients) {  // the banners have gone
+        for (int i = 0; i < 50 && c.Lines().empty(); ++i) {
+            QCoreApplication::processEvents();
+            c.Poll(20);
+        }
+    }
+    servers.SendOutput(0, source, &monitor);
+    EXPECT_EQ(monitor.blocks.size(), 3u);
+    for (test::OutputClient& c : clients) {
+        for (int i = 0; i < 50 && c.Lines().size() < 4; ++i) {
+            QCoreApplication::processEvents();
+            c.Poll(20);
+        }
+        const std::vector<std::string> expected = {"Transvik", "$GPTXT,01,01,01,block 1*00", "$GPTXT,01,01,01,block 2*00",
+                                                   "$GPTXT,01,01,01,block 3*00"};
+        EXPECT_EQ(c.Lines(), expected);
+    }
 }
 
 }  // namespace

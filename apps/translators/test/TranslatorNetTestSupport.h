@@ -39,11 +39,18 @@ inline std::vector<std::string> CapturePayloads(const std::filesystem::path& fil
     return payloads;
 }
 
-// Sends datagrams to 239.192.0.n on loopback.
+// Sends datagrams to 239.192.0.n on loopback. Loopback leaves the UDP checksum of what a
+// normal socket sends to be filled in later, so a capture would see it unfinished; this sender
+// writes the UDP header itself, with a checksum that verifies (or, asked for, one that does
+// not). It needs a raw socket: the tests use it inside a network namespace of their own.
 class MulticastSender {
 public:
     MulticastSender() {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
+        fd_ = ::socket(AF_INET, SOCK_RAW, IPPROTO_UDP);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
         in_addr lo{};
         lo.s_addr = htonl(INADDR_LOOPBACK);
         ::setsockopt(fd_, IPPROTO_IP, IP_MULTICAST_IF, &lo, sizeof lo);
@@ -51,16 +58,36 @@ public:
     ~MulticastSender() { ::close(fd_); }
     MulticastSender(const MulticastSender&) = delete;
     MulticastSender& operator=(const MulticastSender&) = delete;
-    bool Send(const std::string& group, int port, const std::string& payload) const {
+    bool Send(const std::string& group, int port, const std::string& payload, bool wrongChecksum = false) const {
         sockaddr_in to{};
         to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<uint16_t>(port));
         ::inet_pton(AF_INET, group.c_str(), &to.sin_addr);
-        return ::sendto(fd_, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
-               static_cast<ssize_t>(payload.size());
+        std::string datagram(8, '\0');
+        datagram += payload;
+        const auto put16 = [&](std::size_t at, uint32_t value) {
+            datagram[at] = static_cast<char>(value >> 8);
+            datagram[at + 1] = static_cast<char>(value);
+        };
+        put16(0, kSourcePort);
+        put16(2, static_cast<uint32_t>(port));
+        put16(4, static_cast<uint32_t>(datagram.size()));
+        uint32_t sum = 17 + static_cast<uint32_t>(datagram.size());
+        for (uint32_t address : {ntohl(htonl(INADDR_LOOPBACK)), ntohl(to.sin_addr.s_addr)}) sum += (address >> 16) + (address & 0xFFFF);
+        for (std::size_t i = 0; i < datagram.size(); i += 2) {
+            const auto high = static_cast<unsigned char>(datagram[i]);
+            const auto low = i + 1 < datagram.size() ? static_cast<unsigned char>(datagram[i + 1]) : 0u;
+            sum += (high << 8) | low;
+        }
+        while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+        uint32_t checksum = ~sum & 0xFFFF;
+        if (checksum == 0) checksum = 0xFFFF;
+        put16(6, wrongChecksum ? checksum ^ 0x5A5A : checksum);
+        return ::sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
+               static_cast<ssize_t>(datagram.size());
     }
 
 private:
+    static constexpr uint32_t kSourcePort = 40450;
     int fd_ = -1;
 };
 
@@ -80,7 +107,8 @@ public:
     }
     // Reads what arrived within `ms`; the complete lines received so far (without CR LF).
     const std::vector<std::string>& Poll(int ms) {
-        if (socket_.waitForReadyRead(ms)) pending_ += socket_.readAll().toStdString();
+        // What an event loop turn already took in counts as well as what arrives now.
+        if (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(ms)) pending_ += socket_.readAll().toStdString();
         for (size_t end; (end = pending_.find("\r\n")) != std::string::npos;) {
             lines_.push_back(pending_.substr(0, end));
             pending_.erase(0, end + 2);

@@ -36,8 +36,8 @@ constexpr char kIni[] =
 // NAVD from IN0001 to output 1; ROT of any group to output 2; the readiness probe to output 3.
 const char* const kRules[] = {"$PZRVNRL,NAVD,IN0001,,,,1", "$PZRVNRL,,,,,ROT,2", "$PZRVNRL,MISC,ZZ0001,,,ZDA,3"};
 
-std::string Probe() {
-    const std::string body = "ZZZDA,120000.00,01,01,2026,00,00";
+std::string Probe(const std::string& time = "120000.00") {
+    const std::string body = "ZZZDA," + time + ",01,01,2026,00,00";
     unsigned x = 0;
     for (char c : body) x ^= static_cast<unsigned char>(c);
     char sum[4];
@@ -104,6 +104,19 @@ TEST(TransvikEndToEnd, ForwardsCapturedMulticastTrafficByItsRules) {
         clients[2].Poll(200);
     }
     ASSERT_GE(clients[2].Lines().size(), 2u) << "no probe came through";
+
+    // A datagram whose UDP checksum does not verify is not forwarded; the same sentence with a
+    // sound checksum, sent later, is.
+    const auto seen = [&](const std::string& time) {
+        const auto& lines = clients[2].Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(time) != std::string::npos; });
+    };
+    ASSERT_TRUE(sender.Send("239.192.0.1", 60001, Probe("130000.00"), true));
+    clients[2].Poll(1000);
+    ASSERT_TRUE(sender.Send("239.192.0.1", 60001, Probe("140000.00")));
+    for (int i = 0; i < 50 && !seen("140000.00"); ++i) clients[2].Poll(100);
+    EXPECT_TRUE(seen("140000.00"));
+    EXPECT_FALSE(seen("130000.00")) << "forwarded although its UDP checksum is wrong";
 
     std::vector<std::pair<int32_t, std::string>> sent;
     for (const char* capture : kCaptures)

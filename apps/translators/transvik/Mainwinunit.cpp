@@ -321,9 +321,8 @@ void TMainWin::ProcessCapturedFrames() {
             payload[frame.PayloadLength] = 0;
             const int length = static_cast<int>(frame.PayloadLength);
             if (MonitorOpen) Windows->MonitorInput(slot, payload, length);
-            // The capture layer keeps no UDP checksum verdict: loopback and offloading
-            // adapters hand over frames whose checksum the system has not filled in yet.
-            Manager.ProcessDatagram(slot, frame.Port, payload, length, lost, false);
+            Manager.ProcessDatagram(slot, frame.Port, payload, length, lost,
+                                    frame.ChecksumAbsent || frame.ChecksumWrong);
         }
     } catch (const std::exception& e) {
         win::LogError("TMainWin::ProcessCapturedFrames", translators::ExceptionClassName(e) + ": " + e.what());

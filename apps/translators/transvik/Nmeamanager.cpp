@@ -84,7 +84,12 @@ void nmea_manager::ParseSentences(int slot, int32_t groupPort, char* text) {
     if (line == nullptr) return;
     bool forwarded = false;
     for (; line != nullptr; line = lines.NextToken("\r\n")) {
-        nmea_message_out m;
+        // One line's message, reused from line to line so that its output list keeps its room.
+        nmea_message_out& m = lineMessage;
+        m.message.sentence[0] = 0;
+        m.message.info.Clear();
+        m.message.port = 0;
+        m.outputs.clear();
         Statistics e;
         if (rejectedRecording) {
             current.text = line;

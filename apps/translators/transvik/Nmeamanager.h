@@ -117,6 +117,7 @@ private:
     void StoreScan(const nmea_message_out& m);
 
     std::array<Statistics, kInputSlots> stats{};
+    nmea_message_out lineMessage;  // the line ParseSentences works on
     bool scanRecording = false;
     std::unique_ptr<std::array<translators::OutputQueue<kTextSize>, kOutputs>> queues;
     std::map<std::string, nmea_message_out> scanTable;
