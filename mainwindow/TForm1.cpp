@@ -6,6 +6,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/MainLoopParts.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -43,6 +44,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iTimers1->SetInterval(3, 1000);
     iTimers1->SetInterval(4, 10000);
     iTimers1->SetInterval(5, 5000);
+    iThreadTimers1 = new vcl::MultiTimer(this);
+    iThreadTimers1->setObjectName("iThreadTimers1");
+    iThreadTimers1->SetInterval(1, 20);
+    iThreadTimers1->SetInterval(2, 200);
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName("lblStatus");
@@ -55,6 +60,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateServers();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
+    mainLoop_ = std::make_unique<MainLoopParts>(*this);
+    RequireConnected("main loop", mainLoop_->Missing());
     Form1 = this;
     BindEvents();
 }
@@ -71,6 +78,9 @@ void TForm1::BindEvents()
     iTimers1->SetOnTimer(1, [this] { iTimers1Timer1(iTimers1); });
     iTimers1->SetOnTimer(3, [this] { iTimers1Timer3(iTimers1); });
     iTimers1->SetOnTimer(4, [this] { iTimers1Timer4(iTimers1); });
+    iTimers1->SetOnTimer(2, [this] { iTimers1Timer2(iTimers1); });
+    iTimers1->SetOnTimer(5, [this] { iTimers1Timer5(iTimers1); });
+    iThreadTimers1->SetOnTimer(1, [this] { iThreadTimers1Timer1(iThreadTimers1); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -100,7 +110,7 @@ void TForm1::iTimers1Timer3(QObject*)
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
         lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
     }
-    if (core::StartupComplete) OneSecondSentencePass();
+    if (core::StartupComplete) OnceASecond();
 }
 
 void TForm1::LoadInitialSettings()
@@ -121,9 +131,10 @@ void TForm1::LoadInitialSettings()
     sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
     root_->ConnectForSettings();
     StartSentenceOutput();
-    // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
-    iTimers1->SetEnabled(1, true);
-    iTimers1->SetEnabled(4, true);
+    // The main loop's other timers; the one-second timer already runs. The keypad poll only
+    // with a keypad or a control-unit keyboard.
+    for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
+    if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
 }
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)

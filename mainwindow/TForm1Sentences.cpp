@@ -157,21 +157,7 @@ void TForm1::PublishOutputTick()
     sentences::PublishAutopilotState(std::move(autopilot));
 }
 
-void TForm1::iTimers1Timer1(QObject*)
-{
-    if (!core::StartupComplete) return;
-    sentences::ReadAllInputs();
-    sentences::TickAlarmRelay();
-    PublishOutputTick();
-    sentences::SignalComOut();
-}
-
-void TForm1::iTimers1Timer4(QObject*)
-{
-    if (core::StartupComplete) sentences::BnwasOutputPending = true;
-}
-
-void TForm1::OneSecondSentencePass()
+unsigned TForm1::OneSecondSentencePass()
 {
     const unsigned expired = sentences::CountDownSensorTimeouts();
     if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
@@ -190,6 +176,7 @@ void TForm1::OneSecondSentencePass()
         socketSetupMinute_ = minute;
         SetupNetworkSockets();
     }
+    return expired;
 }
 
 void TForm1::ReleaseSentenceOutput()

@@ -1,0 +1,310 @@
+// The slower timers of the main loop: the keypad's press windows, the keyboard LEDs and long
+// presses, the floating windows, the depth trend, the ten-second tick's deferred boxes, link
+// check and hourly counter, and the once-a-second supervision counts; also the own ship's
+// source choice and set and drift.
+
+#include <gtest/gtest.h>
+
+#include <QAreaSeries>
+#include <QLineSeries>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mainwindow/loop/DepthTrend.h"
+#include "mainwindow/loop/FloatingWindows.h"
+#include "mainwindow/loop/KeyboardLeds.h"
+#include "mainwindow/loop/KeypadPolling.h"
+#include "mainwindow/loop/SecondSupervision.h"
+#include "mainwindow/loop/SetAndDrift.h"
+#include "mainwindow/loop/SourceSelection.h"
+#include "mainwindow/loop/TenSecondTick.h"
+
+namespace korvan::mainwindow::loop {
+namespace {
+
+bool NoCommand() { return false; }
+
+struct Keyboards final : ControlUnitKeyboards {
+    int waiting[3] = {0, 0, 0};
+    bool PollControlUnitKeyboard(int keyboard) override
+    {
+        if (waiting[keyboard] == 0) return false;
+        --waiting[keyboard];
+        return true;
+    }
+};
+
+TEST(KeypadPolling, TheRouteEditorCountsTwoPressesAndTheResetWindowClearsThem)
+{
+    KeypadPressState state;
+    state.focusWindow = kFocusRouteEditor;
+    state.pressWindow = KeypadPressState::kPressWindowTicks;
+    Keyboards keyboards;
+    int closedAt = 0, clearedAt = 0;
+    for (int tick = 1; tick <= 50; ++tick) {
+        RunKeypadPollTick(state, {}, NoCommand, keyboards);
+        if (state.pressCount == 2 && closedAt == 0) closedAt = tick;
+        if (closedAt != 0 && state.pressCount == 0 && clearedAt == 0) clearedAt = tick;
+    }
+    EXPECT_EQ(closedAt, 15);
+    EXPECT_EQ(clearedAt, 39);
+}
+
+TEST(KeypadPolling, PressCountsByFocusWindow)
+{
+    const struct {
+        int focus;
+        int countAfterWindow;
+    } cases[] = {{kFocusPositionEntry, 1}, {kFocusTargetWindow, 2}, {kFocusRouteEditor, 2}};
+    Keyboards keyboards;
+    for (const auto& c : cases) {
+        KeypadPressState state;
+        state.focusWindow = c.focus;
+        state.pressCount = 1;
+        state.pressWindow = KeypadPressState::kPressWindowTicks;
+        for (int tick = 0; tick < 15; ++tick) RunKeypadPollTick(state, {}, NoCommand, keyboards);
+        EXPECT_EQ(state.pressCount, c.countAfterWindow) << c.focus;
+    }
+}
+
+TEST(KeypadPolling, KeyboardQueuesAreDrainedOnlyWhenPresent)
+{
+    KeypadPressState state;
+    Keyboards keyboards;
+    keyboards.waiting[1] = 3;
+    keyboards.waiting[2] = 2;
+    RunKeypadPollTick(state, {false, true, false}, NoCommand, keyboards);
+    EXPECT_EQ(keyboards.waiting[1], 0);
+    EXPECT_EQ(keyboards.waiting[2], 2);
+}
+
+std::vector<std::pair<int, uint32_t>> SentLeds;
+void RecordLeds(int keyboard, uint32_t mask) { SentLeds.emplace_back(keyboard, mask); }
+
+TEST(KeyboardLeds, TheMaskFollowsTheTableAndWarningNeverJoinsTheAlarmBit)
+{
+    KeyboardLedInputs in;
+    in.dayScheme = in.queryDown = in.targetsShown = true;
+    in.warningActive = true;
+    EXPECT_EQ(BuildKeyboardLedMask(in), kLedDayScheme | kLedQuery | kLedTargets | kLedWarning);
+    in.alertIndicatorState = kAlarmIndicatorLit;
+    EXPECT_EQ(BuildKeyboardLedMask(in), kLedDayScheme | kLedQuery | kLedTargets | kLedAlarmIndicator);
+}
+
+TEST(KeyboardLeds, AnUnchangedMaskIsNotSentAgainAndABusyKeyboardWaits)
+{
+    SentLeds.clear();
+    KeyboardLedState state;
+    KeyboardLedInputs in;
+    in.dayScheme = true;
+    SendKeyboardLedsIfChanged(state, {true, true}, in, RecordLeds);
+    SendKeyboardLedsIfChanged(state, {true, true}, in, RecordLeds);
+    EXPECT_EQ(SentLeds.size(), 2u);
+    state.busy[1] = true;
+    in.queryDown = true;
+    SendKeyboardLedsIfChanged(state, {true, true}, in, RecordLeds);
+    EXPECT_EQ(SentLeds.back(), (std::pair<int, uint32_t>{1, kLedDayScheme | kLedQuery}));
+    EXPECT_EQ(state.lastMask[1], kLedDayScheme);
+    state.busy[1] = false;
+    SendKeyboardLedsIfChanged(state, {true, true}, in, RecordLeds);
+    EXPECT_EQ(SentLeds.back(), (std::pair<int, uint32_t>{2, kLedDayScheme | kLedQuery}));
+    EXPECT_EQ(SentLeds.size(), 4u);
+}
+
+struct KeyActions final : LongPressActions {
+    std::vector<std::string> ran;
+    void StopRouteMonitoringByKey() override { ran.emplace_back("stop"); }
+    void ToggleRouteOptions() override { ran.emplace_back("options"); }
+};
+
+TEST(LongPresses, AKeyHeldLongerThanTwoSecondsActsOnceSecondKeyFirst)
+{
+    using namespace std::chrono_literals;
+    const auto t0 = std::chrono::steady_clock::now();
+    LongPressKeys keys;
+    keys.keys[0] = {true, false, t0};
+    keys.keys[1] = {true, false, t0};
+    KeyActions actions;
+    RunLongPresses(keys, t0 + 2000ms, actions);
+    EXPECT_TRUE(actions.ran.empty());
+    RunLongPresses(keys, t0 + 2001ms, actions);
+    RunLongPresses(keys, t0 + 5000ms, actions);
+    EXPECT_EQ(actions.ran, (std::vector<std::string>{"options", "stop"}));
+}
+
+TEST(FloatingWindows, KeptInsideTheChartAreaAndLeftOfTheDataPanel)
+{
+    const QRect map(0, 40, 1000, 900);
+    EXPECT_EQ(KeepFormInMapArea(QRect(100, 100, 900, 200), map, 700).width(), 700);
+    EXPECT_EQ(KeepFormInMapArea(QRect(600, 100, 300, 200), map, 700).left(), 400);
+    EXPECT_EQ(KeepFormInMapArea(QRect(-20, 10, 300, 200), map, std::nullopt), QRect(0, 40, 300, 200));
+    EXPECT_EQ(KeepFormInMapArea(QRect(900, 100, 300, 200), map, std::nullopt).left(), 900);  // data panel hidden
+    EXPECT_EQ(KeepParkedForm(QRect(-5, 10, 300, 200), map), QRect(-5, 40, 300, 200));
+}
+
+TEST(DepthTrend, APeriodWithSamplesJoinsTheGraphNewestAtZero)
+{
+    DepthTrend trend;
+    QAreaSeries series;
+    DepthSamples samples;
+    trend.AddPeriod(samples, &series);  // no samples: nothing
+    EXPECT_EQ(series.upperSeries(), nullptr);
+
+    samples = {30.0, 3};
+    trend.AddPeriod(samples, &series);
+    samples = {24.0, 2};
+    trend.AddPeriod(samples, &series);
+    EXPECT_EQ(samples.count, 0);
+    ASSERT_NE(series.upperSeries(), nullptr);
+    const QList<QPointF> points = series.upperSeries()->points();
+    ASSERT_EQ(points.size(), DepthTrend::kPeriods);
+    EXPECT_EQ(points[0], QPointF(0.0, 12.0));
+    EXPECT_EQ(points[1].y(), 10.0);
+    EXPECT_NEAR(points[1].x(), 1.0 / 12.0, 1e-12);
+    EXPECT_NEAR(points.back().x(), 6.0, 1e-9);
+    EXPECT_EQ(trend.History().back(), 12.0);
+}
+
+TEST(TenSecondTick, DeferredBoxesByCode)
+{
+    DeferredMessage message{4, "details", "route text"};
+    auto box = TakeDeferredMessage(message);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "details");
+    EXPECT_EQ(box->caption, "ostrelv.dat Indexlines");
+    EXPECT_EQ(message.code, 0);
+    EXPECT_FALSE(TakeDeferredMessage(message));
+
+    message.code = 8;
+    box = TakeDeferredMessage(message);
+    EXPECT_EQ(box->text, "route text");
+    EXPECT_EQ(box->caption, "Warning Secondary Route!");
+    EXPECT_TRUE(box->warning);
+
+    message.code = 12;
+    box = TakeDeferredMessage(message);
+    EXPECT_EQ(box->text, "");
+    EXPECT_EQ(box->caption, "ostrelv.dat");
+    EXPECT_FALSE(box->warning);
+    message.code = -3;
+    EXPECT_FALSE(TakeDeferredMessage(message));
+}
+
+TEST(TenSecondTick, NetworkLinkCheck)
+{
+    EXPECT_EQ(NetworkLinkPresent("10.0.0.5", {"10.0.0.7", "127.0.0.1"}), false);
+    EXPECT_EQ(NetworkLinkPresent("10.0.0.5", {"10.0.0.7"}), true);
+    EXPECT_EQ(NetworkLinkPresent("10.0.5", {"10.0.0.7"}), std::nullopt);
+    EXPECT_EQ(NetworkLinkPresent("", {}), std::nullopt);
+}
+
+TEST(TenSecondTick, TheHourlyRunWaitsForAPendingChartDraw)
+{
+    TenSecondState state;
+    state.hourlyRunCounter = 360;
+    EXPECT_FALSE(HourlyRunDue(state, true));
+    EXPECT_EQ(state.hourlyRunCounter, 361);
+    EXPECT_TRUE(HourlyRunDue(state, false));
+    EXPECT_EQ(state.hourlyRunCounter, 0);
+}
+
+TEST(SecondSupervision, HeadingDifferenceAlarmCount)
+{
+    EXPECT_DOUBLE_EQ(BearingDifference(10.0, 355.0), 15.0);
+    DifferenceAlarm alarm;
+    std::vector<int> counts;
+    std::vector<AlertStep> steps;
+    for (double diff : {11.0, 9.0, 11.0, 11.0, 11.0, 11.0, 7.9}) {
+        steps.push_back(StepDifferenceAlarm(alarm, 10, 10, diff, 10.0));
+        counts.push_back(alarm.count);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(steps[5], AlertStep::Raise);
+    EXPECT_EQ(steps[6], AlertStep::Rectify);
+    alarm.count = 3;
+    EXPECT_EQ(StepDifferenceAlarm(alarm, 0, 10, 50.0, 10.0), AlertStep::Rectify);  // a sensor just lost
+}
+
+TEST(SecondSupervision, TrackModeSensorLossIsReportedOnceAtTheTenthMinute)
+{
+    TrackModeSensorCheck check;
+    const TrackModeSensorTimeouts lost{-1, 10, 10, 10, 10, 10};
+    std::vector<std::string_view> reasons;
+    for (int minute = 1; minute <= 12; ++minute)
+        if (auto reason = StepTrackModeSensorCheck(check, true, 0, lost)) reasons.push_back(*reason);
+    EXPECT_EQ(reasons, (std::vector<std::string_view>{"Position1 error"}));
+    EXPECT_FALSE(StepTrackModeSensorCheck(check, false, 0, lost));
+    EXPECT_EQ(check.lossCount, 0);
+}
+
+TEST(SecondSupervision, ChartTimerAndRadarMessages)
+{
+    int count = 0;
+    ChartTimerPanel panel;
+    for (int s = 0; s < 6; ++s) panel = StepChartTimer(count);
+    EXPECT_TRUE(panel.visible);
+    EXPECT_TRUE(panel.alertColours);
+    EXPECT_EQ(panel.shown, 6);
+    count = -1;
+    EXPECT_FALSE(StepChartTimer(count).visible);
+
+    int code = 96;
+    EXPECT_STREQ(StepRadarMessage(code, "").text, "Radar overlay connecting");
+    int seconds = 1;
+    while (!StepRadarMessage(code, "").hide) ++seconds;
+    EXPECT_EQ(seconds, 60);  // shown for 60 seconds, hidden in the 61st
+    EXPECT_EQ(code, -1);
+    code = 98;
+    EXPECT_STREQ(StepRadarMessage(code, "own text").text, "own text");
+    EXPECT_EQ(code, 9);
+}
+
+TEST(SecondSupervision, KeypadHeartbeatNeedsTheLivePassAndWraps)
+{
+    int count = 31999;
+    bool alive = false;
+    EXPECT_FALSE(StepKeypadHeartbeat(count, alive, true, false));
+    alive = true;
+    EXPECT_EQ(StepKeypadHeartbeat(count, alive, true, false), 0);
+    EXPECT_FALSE(alive);
+    alive = true;
+    EXPECT_FALSE(StepKeypadHeartbeat(count, alive, true, true));
+}
+
+TEST(SourceSelection, CourseAndPositionSourcesByMode)
+{
+    const struct {
+        int mode;
+        bool v1, v2;
+        SourcePair expected;
+    } cases[] = {
+        {0, true, true, {0, 1}}, {0, true, false, {0, -1}}, {0, false, true, {1, -1}}, {0, false, false, {2, -1}},
+        {1, true, true, {1, 0}}, {1, false, true, {1, -1}}, {1, true, false, {0, -1}}, {1, false, false, {2, -1}},
+        {2, true, true, {2, 0}}, {2, false, true, {2, 1}}, {2, false, false, {2, -1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelectCourseSpeedSource(c.mode, c.v1, c.v2), c.expected) << c.mode << c.v1 << c.v2;
+        EXPECT_EQ(SelectPositionSource(c.mode, c.v1, c.v2, false), c.expected) << c.mode << c.v1 << c.v2;
+    }
+    EXPECT_EQ(SelectPositionSource(1, true, false, true), (SourcePair{3, 0}));
+}
+
+TEST(SetAndDrift, NoCurrentWhenWaterAndGroundTracksAgree)
+{
+    DriftRing ring;
+    const SetDrift none = ComputeSetAndDrift(ring, 45.0, 10.0, 45.0, 10.0);
+    EXPECT_EQ(none.driftKnots, 0.0);
+    EXPECT_EQ(none.setDeg, 0.0);
+    // Heading north at 10 kn through the water and making good 045 at 14.1 kn: a current of
+    // 10 kn setting east. Heading east with the same ground track: the current sets north.
+    const SetDrift east = ComputeSetAndDrift(ring, 0.0, 10.0, 45.0, std::sqrt(200.0));
+    EXPECT_NEAR(east.setDeg, 90.0, 1e-6);
+    EXPECT_NEAR(east.driftKnots, 10.0 / DriftRing::kValues, 1e-9);  // one value of 15 in the mean
+    const SetDrift north = ComputeSetAndDrift(ring, 90.0, 10.0, 45.0, std::sqrt(200.0));
+    EXPECT_NEAR(std::fmod(north.setDeg + 180.0, 360.0) - 180.0, 0.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::loop
