@@ -127,7 +127,9 @@ void TForm1::PublishOutputTick()
     sentences::PublishOwnShipSnapshot();
     sentences::PublishTargetSnapshot();
 
-    sentences::OutputState state;
+    // The state is filled in place in one that no output thread holds any more.
+    const std::shared_ptr<sentences::OutputState> next = sentences::OutputStateToFill();
+    sentences::OutputState& state = *next;
     sentences::CaptureOutputSettings(state.settings);
     sentences::CaptureOutputRoute(state.route);
     sentences::CaptureOutputConning(state.conning);
@@ -145,7 +147,7 @@ void TForm1::PublishOutputTick()
     status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
     ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
     state.conning.conningStatusWord = ConningStatusWord;
-    sentences::PublishOutputState(std::move(state));
+    sentences::PublishFilledOutputState(next);
 
     sentences::AutopilotState autopilot;
     const sentences::OwnShipSensorState& own = sentences::OwnShipSensors;
@@ -154,7 +156,7 @@ void TForm1::PublishOutputTick()
     autopilot.utcSecond = own.utcSecond;
     autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
-    sentences::PublishAutopilotState(std::move(autopilot));
+    sentences::PublishAutopilotState(autopilot);
 }
 
 unsigned TForm1::OneSecondSentencePass()

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/loop/DepthTrend.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "mainwindow/loop/KeyboardLeds.h"
@@ -304,6 +305,41 @@ TEST(SetAndDrift, NoCurrentWhenWaterAndGroundTracksAgree)
     EXPECT_NEAR(east.driftKnots, 10.0 / DriftRing::kValues, 1e-9);  // one value of 15 in the mean
     const SetDrift north = ComputeSetAndDrift(ring, 90.0, 10.0, 45.0, std::sqrt(200.0));
     EXPECT_NEAR(std::fmod(north.setDeg + 180.0, 360.0) - 180.0, 0.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::loop
+
+namespace korvan::mainwindow::loop {
+namespace {
+
+TEST(ChartStatus, BandHintsAndTheEncSuppression)
+{
+    std::array<ScaleBandSlot, kScaleBands> bands{};
+    bands[5] = {true, true, 90000};
+    bands[6] = {true, false, 45000};
+    bands[2] = {true, false, 3000000};
+    bands[1] = {true, true, 10000000};
+    BandHints hints = BuildBandHints(bands, 4);
+    EXPECT_EQ(hints.texts[6], "Non-ENC 1:45000 supressed by ENC!");
+    EXPECT_EQ(hints.texts[5], "ENC 1:90000");
+    EXPECT_EQ(hints.texts[2], "Non-ENC 1:3000000");  // bands below Coastal are never suppressed
+    EXPECT_EQ(hints.texts[0], "---");
+    EXPECT_TRUE(hints.largerScaleEnc);
+    EXPECT_EQ(hints.bestEncScale, 90000);
+    bands[6].scale = 44999;
+    EXPECT_EQ(BuildBandHints(bands, 4).texts[6], "Non-ENC 1:44999");
+    EXPECT_FALSE(BuildBandHints(bands, 6).largerScaleEnc);
+}
+
+TEST(ChartStatus, CodesInTheirOrder)
+{
+    EXPECT_EQ(ChartStatusCodeOf({}), ChartStatusCode::NoBand);
+    EXPECT_EQ(ChartStatusCodeOf({true, true, false, false, true}), ChartStatusCode::NonEncShown);
+    EXPECT_EQ(ChartStatusCodeOf({false, true, true, true, true}), ChartStatusCode::Int1Presentation);
+    EXPECT_EQ(ChartStatusCodeOf({false, false, true, true, true}), ChartStatusCode::SceneState);
+    EXPECT_EQ(ChartStatusCodeOf({false, false, false, true, true}), ChartStatusCode::LargerScaleEnc);
+    EXPECT_EQ(ChartStatusCodeOf({false, false, false, false, true}), ChartStatusCode::ChartsAvailable);
 }
 
 }  // namespace

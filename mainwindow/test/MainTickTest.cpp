@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineSeries>
+#include <QSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +20,10 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/Splash.h"
 #include "core/startup/test/StartupFixture.h"
+#include "platform/vcl/MultiTimer.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -371,6 +379,62 @@ TEST_F(MainWindowTick, ReadsInputsOnlyOnceStartUpIsCompleteAndGuardsTheStandbyBo
     EXPECT_NEAR(form.MainLoopWork().ownShip.State().latitudeDeg, 45.0, 1e-6);
     core::StartupComplete = false;
     sentences::PositionSensors[0] = {};
+}
+
+int32_t BrightnessUpOnce()
+{
+    static int calls = 0;
+    return calls++ == 0 ? static_cast<int32_t>((41 << 16) | 1) : 0;
+}
+
+TEST_F(MainWindowTick, TheStartUpSwitchesOnTheLoopTimersAndTheKeypadTurnsTheBrightness)
+{
+    ResetMainLoopState();
+    core::DriverEntries.Clear();
+    core::DriverEntries.Set("_QELDGetCmd", reinterpret_cast<void*>(BrightnessUpOnce));
+    TForm1 form;
+    auto* brightness = new QSlider(&form);
+    brightness->setObjectName("sBrillVal");
+    brightness->setRange(0, 10);
+    brightness->setValue(4);
+    core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+    core::frmSplash = new core::TfrmSplash();
+    core::WindowsCreated = true;
+    form.iTimers1Timer3(nullptr);  // InitApplication, the managers and the settings stage
+    core::Connect(static_cast<core::ProgramForStartup*>(nullptr));
+    ASSERT_TRUE(core::StartupComplete);
+    for (int timer : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(timer)) << timer;
+    EXPECT_EQ(form.iThreadTimers1->Interval(1), 20);
+
+    core::KeypadPresent = true;
+    form.iThreadTimers1Timer1(nullptr);
+    EXPECT_EQ(brightness->value(), 5);
+    core::KeypadPresent = false;
+    core::DriverEntries.Clear();
+    core::StartupComplete = false;
+}
+
+TEST_F(MainWindowTick, TheDepthSamplesOfTheLedTickBecomeTheDepthTrend)
+{
+    ResetMainLoopState();
+    TForm1 form;
+    auto* chartView = new QChartView(&form);
+    auto* series = new QAreaSeries(new QLineSeries());
+    series->setObjectName("Series3");
+    chartView->chart()->addSeries(series);
+    core::StartupComplete = true;
+    sentences::OwnShipSensors.depth = 20.0f;
+    form.iTimers1Timer2(nullptr);
+    sentences::OwnShipSensors.depth = 30.0f;
+    form.iTimers1Timer2(nullptr);
+    form.iTimers1Timer5(nullptr);
+    ASSERT_EQ(series->upperSeries()->count(), 73);
+    EXPECT_EQ(series->upperSeries()->at(0), QPointF(0.0, 25.0));
+    form.iTimers1Timer5(nullptr);  // no samples since: unchanged
+    EXPECT_EQ(series->upperSeries()->at(0), QPointF(0.0, 25.0));
+    EXPECT_EQ(series->upperSeries()->at(1).y(), 0.0);
+    core::StartupComplete = false;
+    sentences::OwnShipSensors.depth = 0.0f;
 }
 
 }  // namespace
