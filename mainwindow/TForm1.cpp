@@ -1,12 +1,15 @@
 #include "mainwindow/TForm1.h"
 
-#include <QLabel>
+#include <QCheckBox>
+#include <QScreen>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -16,6 +19,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "platform/net/WSocketServer.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Sound.h"
@@ -35,6 +39,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Brisline KORVAN");
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(kClientWidth, kClientHeight);
 
     iTimers1 = new vcl::MultiTimer(this);
@@ -49,11 +55,27 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iThreadTimers1->SetInterval(1, 20);
     iThreadTimers1->SetInterval(2, 200);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblStatus);
+    CreateChartArea();
+    CreateSidePanel();
+    CreateDataPanels();
+    CreateMessagePanel();
+    CreateEditBars();
+    CreateToolBars();
+    LoadToolBarPictures();
+    ApplyLanguageTexts({});
+    ckHide->hide();
+    ckHide2->hide();
+    // With a splash window the main window fills the screen the splash stands on.
+    if (core::frmSplash != nullptr) {
+        core::SetSplashStatus("Main form");
+        if (const QScreen* screen = core::frmSplash->screen()) setGeometry(screen->geometry());
+    }
+    // The chart and overview boxes are opaque: nothing erases them before their picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ToolBar1->raise();
+    ToolBar2->raise();
+    pnLogo->raise();
+    PlaceToolBars();
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [](const win::WindowMessage&) -> win::LRESULT { return 0; });
@@ -64,11 +86,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     RequireConnected("main loop", mainLoop_->Missing());
     Form1 = this;
     BindEvents();
+    BindToolBarEvents();
 }
 
 TForm1::~TForm1()
 {
     ReleaseSentenceOutput();
+    if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -108,9 +132,13 @@ void TForm1::iTimers1Timer3(QObject*)
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
         if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
-        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
+        LayoutPanels();
+        ArrangeDataPanels(0);
     }
-    if (core::StartupComplete) OnceASecond();
+    if (core::StartupComplete) {
+        OnceASecond();
+        CountDownMessagePanel();
+    }
 }
 
 void TForm1::LoadInitialSettings()

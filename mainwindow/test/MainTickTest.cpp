@@ -25,6 +25,7 @@
 #include "core/startup/test/StartupFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/DepthText.h"
@@ -354,8 +355,8 @@ TEST_F(MainWindowTick, ReadsInputsOnlyOnceStartUpIsCompleteAndGuardsTheStandbyBo
     auto* standby = new QCheckBox("Standby Mode", &form);
     standby->setObjectName("ckNoAlarm");
     standby->setChecked(true);
-    auto* depth = new QLabel(&form);
-    depth->setObjectName("txDpt");
+    QLabel* depth = form.txDpt;  // the window's own depth text
+    ASSERT_NE(depth, nullptr);
     core::SettingsBlock.alarm_lane = 1;
     core::IniGlobals.harbour_mode_max_speed = 3.0;
     core::NetworkChannelTexts[2].text = sentences::WithNmeaChecksum("$HEHDT,10.0,T");
@@ -392,11 +393,10 @@ TEST_F(MainWindowTick, TheStartUpSwitchesOnTheLoopTimersAndTheKeypadTurnsTheBrig
     ResetMainLoopState();
     core::DriverEntries.Clear();
     core::DriverEntries.Set("_QELDGetCmd", reinterpret_cast<void*>(BrightnessUpOnce));
+    ConnectForProgramEntry();  // as the program entry does before any window
     TForm1 form;
-    auto* brightness = new QSlider(&form);
-    brightness->setObjectName("sBrillVal");
-    brightness->setRange(0, 10);
-    brightness->setValue(4);
+    QSlider* brightness = form.sBrillVal;  // the window's own brilliance slider
+    ASSERT_NE(brightness, nullptr);
     core::Connect(static_cast<core::ProgramForStartup*>(&startup));
     core::frmSplash = new core::TfrmSplash();
     core::WindowsCreated = true;
@@ -406,6 +406,7 @@ TEST_F(MainWindowTick, TheStartUpSwitchesOnTheLoopTimersAndTheKeypadTurnsTheBrig
     for (int timer : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(timer)) << timer;
     EXPECT_EQ(form.iThreadTimers1->Interval(1), 20);
 
+    brightness->setValue(4);
     core::KeypadPresent = true;
     form.iThreadTimers1Timer1(nullptr);
     EXPECT_EQ(brightness->value(), 5);
