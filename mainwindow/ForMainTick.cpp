@@ -80,6 +80,13 @@ void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator();
 void WindowControlsForTick::RecolourToolbar() {}
 void WindowControlsForTick::RefreshChartSetList() {}
 
+bool WindowControlsForTick::TakeOverviewResizeRequest()
+{
+    if (!form_.OverviewResizePending) return false;
+    form_.OverviewResizePending = false;
+    return true;
+}
+
 void WindowControlsForTick::StartAutomaticMovement()
 {
     for (Control c : {AutoBtn, AutoBtn2})

@@ -29,6 +29,7 @@ public:
     void RefreshAlertDisplay() override;
     void RecolourToolbar() override;
     void RefreshChartSetList() override;
+    bool TakeOverviewResizeRequest() override;
     void StartAutomaticMovement() override;
     void UpdatePositionIndications() override;
     void ShowDepthText(std::string_view text) override;

@@ -63,7 +63,6 @@ struct TickCounters {
 // Main-window state that several parts of the window set and the pass reads.
 struct SharedWindowState {
     bool OverlayRepaintWanted = false;   // full chart and overlay redraw; the overlay painter clears it
-    bool OverviewResizePending = false;  // the overview panel must be resized (served by step 11)
     bool SettingsLoaded = false;         // the settings stage has applied the settings
     bool ServiceMode = false;            // service mode: the pointer may leave the chart area
     // When standby mode began (set by the standby check box's handler); epoch: not in standby.
@@ -96,7 +95,6 @@ inline void RequestRouteActivation() { MainLoop.requests.routeActivation = 1; }
 inline void RequestEblRedraw() { MainLoop.requests.eblRedraw = 1; }
 inline void RequestRadarOverlayOff() { MainLoop.requests.radarOverlayOff = 1; }
 inline void RequestFullRedraw() { MainLoop.shared.OverlayRepaintWanted = true; }
-inline void RequestOverviewResize() { MainLoop.shared.OverviewResizePending = true; }
 // A remote view client's chart-picture command: the picture is made for ten seconds.
 inline void RequestScreenImage() { MainLoop.counters.screenImageRequestCount = TickCounters::kScreenImageRequestSeconds; }
 // The control-unit keyboard took a key as an alert acknowledgement.

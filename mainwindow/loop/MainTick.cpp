@@ -57,10 +57,7 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
         rq.overviewRepaint = 0;
     }
     if (Take(rq.thirdViewImage) && settingsLoaded && needs.chart->ThirdViewExists()) needs.chart->ProduceScreenImage();
-    if (state.shared.OverviewResizePending) {
-        state.shared.OverviewResizePending = false;
-        needs.chart->ResizeOverviewPanel();
-    }
+    if (needs.window->TakeOverviewResizeRequest()) needs.chart->ResizeOverviewPanel();
     if (state.shared.OverlayRepaintWanted) {
         if (ct.redrawReason == RedrawReason::None) ct.redrawReason = RedrawReason::Unrecorded;
         needs.chart->RepaintChartAndOverlay();

@@ -22,6 +22,9 @@ public:
     virtual void RecolourToolbar() = 0;
     // Step 5: the chart-set list, keeping its check states.
     virtual void RefreshChartSetList() = 0;
+    // Step 11: the panel layout asked for the overview panel to be fitted (OverviewResizePending);
+    // true once, the request is cleared.
+    virtual bool TakeOverviewResizeRequest() = 0;
     // Step 13: AutoBtn and AutoBtn2 pressed and the automatic movement run.
     virtual void StartAutomaticMovement() = 0;
     // Step 17: the position quality texts and integrity hints (rebuilt only on a change).

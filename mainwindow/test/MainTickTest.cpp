@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/IniGlobals.h"
@@ -52,6 +53,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void RefreshAlertDisplay() override { Note("alerts"); }
     void RecolourToolbar() override { Note("recolour"); }
     void RefreshChartSetList() override { Note("chart sets"); }
+    bool TakeOverviewResizeRequest() override { return std::exchange(overviewResize, false); }
     void StartAutomaticMovement() override { Note("auto"); }
     void UpdatePositionIndications() override {}
     void ShowDepthText(std::string_view text) override { depthTexts.emplace_back(text); }
@@ -101,7 +103,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     std::vector<std::string> depthTexts;
     bool standbyChecked = false, standbyEnabled = true, remoteSchemeDiffers = false, dragging = false;
     bool receivedRoute = false, primaryActive = false, activateEnabled = false;
-    bool linkLoaded = false, linkActive = false, marker = false;
+    bool linkLoaded = false, linkActive = false, marker = false, overviewResize = false;
     int32_t markLat = 0;
     double latitude = 90.0, sog = 0.0;
 
@@ -211,6 +213,14 @@ TEST_F(MainTick, DangerResultsRunTheLookAheadInTheSamePass)
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"danger results", "look-ahead"}));
     Pass();
     EXPECT_EQ(rec.Count("look-ahead"), 1);
+}
+
+TEST_F(MainTick, TheOverviewPanelIsFittedOncePerRequest)
+{
+    rec.overviewResize = true;
+    Pass();
+    Pass();
+    EXPECT_EQ(rec.Count("resize overview"), 1);
 }
 
 TEST_F(MainTick, AFullRedrawRecordsReason90AndStaysWantedForThePainter)
