@@ -388,6 +388,12 @@ TEST_F(MainWindowTick, ReadsInputsOnlyOnceStartUpIsCompleteAndGuardsTheStandbyBo
     EXPECT_FALSE(standby->isChecked());
     EXPECT_FALSE(standby->isEnabled());
     EXPECT_NEAR(form.MainLoopWork().ownShip.State().latitudeDeg, 45.0, 1e-6);
+    // The own-ship update fills the window's own panel.
+    const auto text = [&form](const char* name) { return form.findChild<QLabel*>(name)->text(); };
+    EXPECT_EQ(text("txSOG"), "4.0");
+    EXPECT_EQ(text("txCOG"), QString::fromUtf8("000.0 \xC2\xB0"));
+    EXPECT_EQ(text("txLat"), QString::fromUtf8(" 45\xC2\xB0 00.000' N"));
+    EXPECT_EQ(text("txSTW"), "---");
     core::StartupComplete = false;
     sentences::PositionSensors[0] = {};
 }
