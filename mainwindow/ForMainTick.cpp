@@ -6,8 +6,20 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
+#include "core/state/GlobalState.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/win/Trace.h"
@@ -41,6 +53,13 @@ constexpr C::Control kOwnShipLabels[][2] = {
 static_assert(std::size(kOwnShipLabels) == static_cast<size_t>(loop::OwnShipText::Count));
 
 constexpr int kCursorFence = 10;  // pixels kept free at the right screen edge
+
+// The position sensor whose fix the satellite text describes: the one in use, else sensor 1.
+int PositionSensorIndex(const TForm1& form)
+{
+    const int inUse = form.PositionSensorInUse();
+    return inUse == 1 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -93,8 +112,81 @@ void WindowControlsForTick::StartAutomaticMovement()
         if (auto* button = qobject_cast<QAbstractButton*>(Find(c))) button->setChecked(true);
 }
 
-// The GNSS status and integrity labels belong to the own-ship panel of the window's build-out.
-void WindowControlsForTick::UpdatePositionIndications() {}
+void WindowControlsForTick::ShowHint(const char* const* labels, const loop::IntegrityHint& hint)
+{
+    const core::DerivedColours& colours = core::CurrentColours();
+    for (; *labels != nullptr; ++labels) {
+        auto* label = form_.findChild<QLabel*>(QString::fromLatin1(*labels));
+        if (label == nullptr) continue;
+        label->setToolTip(QString::fromStdString(hint.text));
+        QPalette palette = label->palette();
+        // The warning pair is the caution colours of the scheme; otherwise window text on
+        // button face.
+        palette.setColor(QPalette::WindowText, hint.warn ? core::ToQColor(colours.CautionCounterText)
+                                                         : core::ToQColor(colours.Sys(core::COLOR_BTNTEXT)));
+        palette.setColor(QPalette::Window, hint.warn ? core::ToQColor(colours.CautionCounterFace)
+                                                     : core::ToQColor(colours.Sys(core::COLOR_BTNFACE)));
+        label->setAutoFillBackground(hint.warn);
+        label->setPalette(palette);
+    }
+}
+
+void WindowControlsForTick::UpdatePositionIndications()
+{
+    const int sensor = PositionSensorIndex(form_);
+    const sentences::PositionSensor& fix = sentences::PositionSensors[static_cast<size_t>(sensor)];
+    loop::GnssStatusSnapshot gnss;
+    gnss.satellites = static_cast<int8_t>(fix.satellites);
+    gnss.hdop = fix.hdop;
+    gnss.quality = static_cast<uint8_t>(fix.quality);
+    gnss.dataReceived = sentences::TargetInputs.sensorPositionValid;
+    gnss.position1Lost = core::SensorTimeouts[sentences::kTimeoutPosition1] < 0;
+    gnss.position2Lost = core::SensorTimeouts[sentences::kTimeoutPosition2] < 0;
+    gnss.navStatus = fix.modeLetter == 'S' || fix.modeLetter == 'C' || fix.modeLetter == 'U' || fix.modeLetter == 'V'
+                         ? fix.modeLetter : ' ';
+    gnss.continuous = true;
+    gnss.monitorLetter = '0';
+    const loop::IntegrityLetters& letters = sentences::InsIntegrity.letters;
+    if (!shownIntegrity_.Changed(gnss, letters)) return;
+
+    loop::IntegritySources sources;
+    const auto port = [](int slot) { return static_cast<int>(core::SettingsBlock.sensor_port[static_cast<size_t>(slot - 1)]); };
+    sources.insPort = core::IniGlobals.InsPortInUse;
+    sources.position1Port = port(sentences::kSlotPosition1);
+    sources.position2Port = port(sentences::kSlotPosition2);
+    sources.cogSog1Port = port(sentences::kSlotCogSog1);
+    sources.cogSog2Port = port(sentences::kSlotCogSog2);
+    sources.heading1Port = port(sentences::kSlotHeading1);
+    sources.heading2Port = port(sentences::kSlotHeading2);
+    sources.logPort = port(sentences::kSlotSpeedLog);
+    sources.depthPort = port(sentences::kSlotDepth);
+    const auto valid = [](int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] >= 1; };
+    sources.cogSog1Valid = valid(sentences::kTimeoutCogSog1);
+    sources.cogSog2Valid = valid(sentences::kTimeoutCogSog2);
+    sources.heading1Valid = valid(sentences::kTimeoutHeading1);
+    sources.heading2Valid = valid(sentences::kTimeoutHeading2);
+    sources.depthValid = valid(sentences::kTimeoutDepth);
+    sources.positionSource = form_.MainLoopWork().ownShip.State().position.source;
+    sources.trackControlAvailable = core::SettingsBlock.tc_ap_type != 3;
+
+    const loop::PositionIndicationTexts texts = loop::BuildPositionIndications(gnss, letters, sources);
+    if (auto* sats = form_.findChild<QLabel*>(QStringLiteral("txSats"))) {
+        sats->setText(QString::fromStdString(texts.satsCaption));
+        sats->setToolTip(QString::fromStdString(texts.satsHint));
+    }
+    static const char* const kPositionLabels[] = {"txSats", "txGPS", nullptr};
+    static const char* const kCogSogLabels[] = {"txCOGlbl", "txSOGlbl", "txCOGlblX", "txSOGlblX", nullptr};
+    static const char* const kHeadingLabels[] = {"txHDG", "txHDGX", nullptr};
+    static const char* const kWaterSpeedLabels[] = {"txSTWlbl", "txSTWlblX", nullptr};
+    static const char* const kDepthLabels[] = {"txDPTlbl", nullptr};
+    static const char* const kTimeLabels[] = {"TimeHrLabel", "TimeMinLabel", "TimeSepLabel", nullptr};
+    ShowHint(kPositionLabels, texts.position);
+    ShowHint(kCogSogLabels, texts.cogSog);
+    ShowHint(kHeadingLabels, texts.heading);
+    if (texts.waterSpeedShown) ShowHint(kWaterSpeedLabels, texts.waterSpeed);
+    if (texts.depthShown) ShowHint(kDepthLabels, texts.depth);
+    if (texts.timeShown) ShowHint(kTimeLabels, texts.time);
+}
 
 void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt, text); }
 

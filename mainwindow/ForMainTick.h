@@ -12,6 +12,7 @@
 
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "mainwindow/loop/OwnShipUpdate.h"
+#include "mainwindow/loop/PositionIndications.h"
 
 class QAbstractButton;
 class QLabel;
@@ -57,7 +58,10 @@ private:
     QWidget* Find(Control control) const;
     void SetText(Control control, std::string_view text) const;
 
+    void ShowHint(const char* const* labels, const loop::IntegrityHint& hint);
+
     TForm1& form_;
+    loop::ShownIntegrityInputs shownIntegrity_;
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};
     mutable std::array<bool, ControlCount> looked_{};
 };

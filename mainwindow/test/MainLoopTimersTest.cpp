@@ -17,6 +17,7 @@
 #include "mainwindow/loop/FloatingWindows.h"
 #include "mainwindow/loop/KeyboardLeds.h"
 #include "mainwindow/loop/KeypadPolling.h"
+#include "mainwindow/loop/PositionIndications.h"
 #include "mainwindow/loop/SecondSupervision.h"
 #include "mainwindow/loop/SetAndDrift.h"
 #include "mainwindow/loop/SourceSelection.h"
@@ -340,6 +341,98 @@ TEST(ChartStatus, CodesInTheirOrder)
     EXPECT_EQ(ChartStatusCodeOf({false, false, true, true, true}), ChartStatusCode::SceneState);
     EXPECT_EQ(ChartStatusCodeOf({false, false, false, true, true}), ChartStatusCode::LargerScaleEnc);
     EXPECT_EQ(ChartStatusCodeOf({false, false, false, false, true}), ChartStatusCode::ChartsAvailable);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::loop
+
+namespace korvan::mainwindow::loop {
+namespace {
+
+IntegrityLetters AllN()
+{
+    IntegrityLetters letters;
+    letters.fill('N');
+    return letters;
+}
+
+TEST(PositionIndications, SatelliteTexts)
+{
+    IntegritySources sources;
+    GnssStatusSnapshot gnss;
+    EXPECT_EQ(BuildPositionIndications(gnss, AllN(), sources).satsCaption, "missing");
+    gnss.dataReceived = true;
+    const PositionIndicationTexts error = BuildPositionIndications(gnss, AllN(), sources);
+    EXPECT_EQ(error.satsCaption, "error");  // data, but quality 0
+    EXPECT_EQ(error.statusBitsSet, kStatusPositionMissing);
+    gnss.quality = 1;
+    gnss.position1Lost = false;
+    gnss.satellites = 7;
+    gnss.hdop = 1.24;
+    const PositionIndicationTexts ok = BuildPositionIndications(gnss, AllN(), sources);
+    EXPECT_EQ(ok.satsCaption, "7 sats");
+    EXPECT_EQ(ok.satsHint, "hdop: 1.2");
+    EXPECT_TRUE(ok.position1InUse);
+    gnss.position1Lost = true;
+    EXPECT_EQ(BuildPositionIndications(gnss, AllN(), sources).satsCaption, "sens 2");
+    gnss.position1Lost = false;
+    gnss.satellites = 0;
+    gnss.navStatus = 'U';
+    const PositionIndicationTexts unsafe = BuildPositionIndications(gnss, AllN(), sources);
+    EXPECT_EQ(unsafe.satsCaption, "");  // "OK" gives way to the unsafe status
+    EXPECT_EQ(unsafe.position.text, "Nav.status: Unsafe");
+    EXPECT_TRUE(unsafe.position.warn);
+}
+
+TEST(PositionIndications, IntegrityHintsFromTheIns)
+{
+    IntegritySources sources;
+    sources.insPort = 3;
+    sources.position1Port = 3;
+    sources.cogSog1Port = 3;
+    sources.cogSog1Valid = true;
+    sources.heading1Port = 4;
+    sources.heading1Valid = true;
+    sources.logPort = 3;
+    GnssStatusSnapshot gnss;
+    gnss.dataReceived = true;
+    gnss.quality = 1;
+    gnss.position1Lost = false;
+
+    const PositionIndicationTexts none = BuildPositionIndications(gnss, AllN(), sources);
+    for (const IntegrityHint* hint : {&none.position, &none.cogSog, &none.heading, &none.waterSpeed, &none.time}) {
+        EXPECT_EQ(hint->text, "No integrity info");
+        EXPECT_FALSE(hint->warn);
+    }
+
+    IntegrityLetters letters = AllN();
+    letters[0] = 'F';
+    letters[1] = 'A';
+    letters[2] = 'P';
+    letters[10] = 'W';
+    letters[9] = 'V';
+    const PositionIndicationTexts some = BuildPositionIndications(gnss, letters, sources);
+    EXPECT_EQ(some.position.text, "Integrity check failed\nPlausible");
+    EXPECT_TRUE(some.position.warn);
+    EXPECT_EQ(some.cogSog.text, "Integrity check passed");
+    EXPECT_FALSE(some.cogSog.warn);
+    EXPECT_EQ(some.heading.text, "No integrity info");  // heading 1 is not on the INS port
+    EXPECT_EQ(some.waterSpeed.text, "Measured\nNot plausible");
+    EXPECT_TRUE(some.waterSpeed.warn);
+    EXPECT_FALSE(some.depthShown);
+}
+
+TEST(PositionIndications, RebuiltOnlyOnAChange)
+{
+    ShownIntegrityInputs shown;
+    GnssStatusSnapshot gnss;
+    EXPECT_TRUE(shown.Changed(gnss, AllN()));
+    EXPECT_FALSE(shown.Changed(gnss, AllN()));
+    gnss.hdop = 0.9;
+    EXPECT_TRUE(shown.Changed(gnss, AllN()));
+    IntegrityLetters letters = AllN();
+    letters[4] = 'D';
+    EXPECT_TRUE(shown.Changed(gnss, letters));
 }
 
 }  // namespace
