@@ -36,6 +36,8 @@ namespace {
 constexpr int32_t kHeadingDifferenceKey = 1268;
 constexpr int32_t kPositionDifferenceKey = 1272;
 constexpr int32_t kWatchdogKey = 1556;
+constexpr int32_t kLowSpeedKey = 1277;
+constexpr int32_t kLowSpeedWarningKey = 1564;
 constexpr double kPositionDiffUnitNm = 0.01;
 
 int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
@@ -116,6 +118,17 @@ void TForm1::OnceASecond()
         sentences::OwnShipSensors.trueWindSpeed = -1.0f;
     }
 
+    // A position or COG/SOG sensor just lost: its texts show that nothing is known.
+    constexpr unsigned positionBits = (1u << sentences::kTimeoutPosition1) | (1u << sentences::kTimeoutPosition2);
+    constexpr unsigned courseBits = (1u << sentences::kTimeoutCogSog1) | (1u << sentences::kTimeoutCogSog2);
+    if (expired & positionBits)
+        for (const char* name : {"txLat", "txLon"}) SetLabel(*this, name, "---    ");
+    if (expired & courseBits) {
+        for (const char* name : {"txCOG", "txCOGX"}) SetLabel(*this, name, "---    ");
+        for (const char* name : {"txSOG", "txSOGX"}) SetLabel(*this, name, "---");
+        for (const char* name : {"txCOGref", "txCOGrefX", "txSOGref", "txSOGrefX"}) SetLabel(*this, name, "");
+    }
+
     // Heading and position difference alarms.
     const int h1 = Timeout(sentences::kTimeoutHeading1);
     const int h2 = Timeout(sentences::kTimeoutHeading2);
@@ -128,6 +141,22 @@ void TForm1::OnceASecond()
     ApplyAlertStep(loop::StepDifferenceAlarm(parts.positionDifference, p1, p2, positionDiff,
                                              core::SettingsBlock.tc_position_diff * kPositionDiffUnitNm),
                    kPositionDifferenceKey, AlertType::AT_POSITION_DIFFERENCE);
+
+    // Low speed in track mode.
+    if (alerts::TheAlarmManager != nullptr) {
+        loop::LowSpeedInputs lowSpeed;
+        lowSpeed.autopilotType = core::SettingsBlock.tc_ap_type;
+        // The autopilot's reported state value is not decoded yet: a type-2 autopilot is not
+        // supervised for low speed.
+        lowSpeed.autopilotStateKnown = false;
+        lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
+        lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
+        lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
+        lowSpeed.minimumKnots = core::SettingsBlock.tc_speed_min;
+        const loop::LowSpeedStep step = loop::StepLowSpeed(lowSpeed);
+        if (step.warningKind) ApplyAlertStep(step.step, kLowSpeedWarningKey, AlertType::AT_LOW_SPEED_WARNING);
+        else ApplyAlertStep(step.step, kLowSpeedKey, AlertType::AT_LOW_SPEED);
+    }
 
     // The keypad driver's heartbeat while the 100 ms pass is alive.
     if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,

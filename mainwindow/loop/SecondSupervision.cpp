@@ -46,6 +46,21 @@ AlertStep StepDifferenceAlarm(DifferenceAlarm& alarm, int timeout1, int timeout2
     return AlertStep::None;
 }
 
+LowSpeedStep StepLowSpeed(const LowSpeedInputs& in)
+{
+    LowSpeedStep out;
+    const bool tracking = in.trackMode && in.graceCountdown == 0;
+    if (in.autopilotType < 2) {
+        out.step = tracking && std::fabs(in.waterSpeedKnots) < in.minimumKnots ? AlertStep::Raise : AlertStep::Rectify;
+        return out;
+    }
+    out.warningKind = true;
+    if (in.autopilotType == 2 && !in.autopilotStateKnown) return out;
+    out.step = tracking && in.waterSpeedTimeout > 0 && in.waterSpeedKnots < in.minimumKnots ? AlertStep::Raise
+                                                                                             : AlertStep::Rectify;
+    return out;
+}
+
 std::optional<std::string_view> StepTrackModeSensorCheck(TrackModeSensorCheck& check, bool trackMode, int graceCountdown,
                                                          const TrackModeSensorTimeouts& t)
 {

@@ -22,6 +22,24 @@ struct DifferenceAlarm {
 };
 AlertStep StepDifferenceAlarm(DifferenceAlarm& alarm, int timeout1, int timeout2, double difference, double limit);
 
+// The low-speed supervision in track mode: with a track-control autopilot type below 2 the
+// alarm, from type 2 on the warning (which also needs the speed log to report); the speed
+// through the water is compared with tc_speed_min.
+struct LowSpeedInputs {
+    int autopilotType = 0;        // tc_ap_type
+    bool autopilotStateKnown = true;  // type 2: the autopilot reported a state value of 2 or more
+    bool trackMode = false;       // the autopilot steers the track ('T')
+    int graceCountdown = 0;
+    int waterSpeedTimeout = -1;
+    double waterSpeedKnots = 0.0;
+    double minimumKnots = 0.0;    // tc_speed_min
+};
+struct LowSpeedStep {
+    bool warningKind = false;     // the warning 564 rather than the alarm 277
+    AlertStep step = AlertStep::None;
+};
+LowSpeedStep StepLowSpeed(const LowSpeedInputs& in);
+
 // The track-mode sensor check (once a minute): minutes in track mode with a lost sensor. At
 // exactly 10 the reason of the first lost sensor is returned for the operator.
 struct TrackModeSensorTimeouts {

@@ -437,3 +437,35 @@ TEST(PositionIndications, RebuiltOnlyOnAChange)
 
 }  // namespace
 }  // namespace korvan::mainwindow::loop
+
+namespace korvan::mainwindow::loop {
+namespace {
+
+TEST(SecondSupervision, LowSpeedInTrackMode)
+{
+    LowSpeedInputs in;
+    in.autopilotType = 1;
+    in.trackMode = true;
+    in.waterSpeedKnots = -2.0;  // astern counts by its amount
+    in.minimumKnots = 3.0;
+    EXPECT_EQ(StepLowSpeed(in).step, AlertStep::Raise);
+    EXPECT_FALSE(StepLowSpeed(in).warningKind);
+    in.graceCountdown = 2;
+    EXPECT_EQ(StepLowSpeed(in).step, AlertStep::Rectify);
+
+    in = {};
+    in.autopilotType = 4;
+    in.trackMode = true;
+    in.waterSpeedKnots = 1.0;
+    in.minimumKnots = 3.0;
+    EXPECT_EQ(StepLowSpeed(in).step, AlertStep::Rectify);  // the speed log does not report
+    in.waterSpeedTimeout = 5;
+    EXPECT_EQ(StepLowSpeed(in).step, AlertStep::Raise);
+    EXPECT_TRUE(StepLowSpeed(in).warningKind);
+    in.autopilotType = 2;
+    in.autopilotStateKnown = false;
+    EXPECT_EQ(StepLowSpeed(in).step, AlertStep::None);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::loop
