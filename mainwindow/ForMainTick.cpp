@@ -94,10 +94,8 @@ void WindowControlsForTick::FenceCursor()
 
 void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator(); }
 
-// The tool bars, image lists and the chart-set list are the window's own build-out; until it
-// has them there is nothing to recolour or refill.
-void WindowControlsForTick::RecolourToolbar() {}
-void WindowControlsForTick::RefreshChartSetList() {}
+void WindowControlsForTick::RecolourToolbar() { Unbuilt("the tool-bar recolouring after a colour-scheme change"); }
+void WindowControlsForTick::RefreshChartSetList() { Unbuilt("the chart-set list refresh"); }
 
 bool WindowControlsForTick::TakeOverviewResizeRequest()
 {
@@ -190,9 +188,16 @@ void WindowControlsForTick::UpdatePositionIndications()
 
 void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt, text); }
 
-// The chart cursor follows the chart area, which the window does not have yet.
-void WindowControlsForTick::UpdateChartCursor() {}
-void WindowControlsForTick::RepairDaylightSelector() {}
+void WindowControlsForTick::UpdateChartCursor() { Unbuilt("the chart cursor"); }
+void WindowControlsForTick::RepairDaylightSelector() { Unbuilt("the day/dusk/night selector repair"); }
+
+void WindowControlsForTick::Unbuilt(const char* what)
+{
+    for (const char* logged : unbuiltLogged_)
+        if (logged == what) return;
+    unbuiltLogged_.push_back(what);
+    win::Trace("MainLoop", std::string(what) + " of the main loop is not built yet");
+}
 
 void WindowControlsForTick::SwitchRadarOverlayOff()
 {

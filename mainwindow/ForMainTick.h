@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "mainwindow/loop/OwnShipUpdate.h"
@@ -59,9 +60,12 @@ private:
     void SetText(Control control, std::string_view text) const;
 
     void ShowHint(const char* const* labels, const loop::IntegrityHint& hint);
+    // Logs once that a step of the pass is not built.
+    void Unbuilt(const char* what);
 
     TForm1& form_;
     loop::ShownIntegrityInputs shownIntegrity_;
+    std::vector<const char*> unbuiltLogged_;
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};
     mutable std::array<bool, ControlCount> looked_{};
 };
