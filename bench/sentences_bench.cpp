@@ -14,6 +14,8 @@
 // turning over. The dead-reckoning pass over 2000 moving targets is timed on its own.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
 #include <zlib.h>
 
 #include <unistd.h>
@@ -43,21 +45,6 @@
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetPasses.h"
 #include "sentences/targets/TargetSentences.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,9 +114,9 @@ void RunLog(benchmark::State& state, const std::string& log, int channel) {
     Configure();
     Feed(log, channel);  // warm-up: the table and buffers reach their working size
     uint64_t sentences = 0;
-    const uint64_t allocsBefore = allocations.load();
+    const uint64_t allocsBefore = bench::Allocations();
     for (auto _ : state) sentences += Feed(log, channel);
-    const uint64_t allocs = allocations.load() - allocsBefore;
+    const uint64_t allocs = bench::Allocations() - allocsBefore;
     state.SetItemsProcessed(static_cast<int64_t>(sentences));
     state.counters["sentences_per_pass"] = static_cast<double>(sentences) / static_cast<double>(state.iterations());
     state.counters["allocs_per_sentence"] = sentences ? static_cast<double>(allocs) / static_cast<double>(sentences) : 0.0;

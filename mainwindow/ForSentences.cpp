@@ -1,6 +1,7 @@
 #include "mainwindow/ForSentences.h"
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -22,7 +23,11 @@ void MainWindowForSentenceLayer::ShowDockingHeading(float) {}
 
 void MainWindowForSentenceLayer::SetTripDistance(double) {}
 
-void MainWindowForSentenceLayer::PositionUpdated() { sentences::TargetInputs.sensorPositionValid = true; }
+void MainWindowForSentenceLayer::PositionUpdated()
+{
+    sentences::TargetInputs.sensorPositionValid = true;
+    loop::NotePositionData();
+}
 
 void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }
 

@@ -6,6 +6,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
 #include "core/colours/ColourScheme.h"
@@ -50,6 +51,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iTimers1->SetInterval(3, 1000);
     iTimers1->SetInterval(4, 10000);
     iTimers1->SetInterval(5, 5000);
+    iThreadTimers1 = new vcl::MultiTimer(this);
+    iThreadTimers1->setObjectName("iThreadTimers1");
+    iThreadTimers1->SetInterval(1, 20);
+    iThreadTimers1->SetInterval(2, 200);
 
     CreateChartArea();
     CreateSidePanel();
@@ -82,6 +87,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateSockets();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
+    mainLoop_ = std::make_unique<MainLoopParts>(*this);
+    RequireConnected("main loop", mainLoop_->Missing());
     Form1 = this;
     BindEvents();
     BindToolBarEvents();
@@ -100,6 +107,9 @@ void TForm1::BindEvents()
     iTimers1->SetOnTimer(1, [this] { iTimers1Timer1(iTimers1); });
     iTimers1->SetOnTimer(3, [this] { iTimers1Timer3(iTimers1); });
     iTimers1->SetOnTimer(4, [this] { iTimers1Timer4(iTimers1); });
+    iTimers1->SetOnTimer(2, [this] { iTimers1Timer2(iTimers1); });
+    iTimers1->SetOnTimer(5, [this] { iTimers1Timer5(iTimers1); });
+    iThreadTimers1->SetOnTimer(1, [this] { iThreadTimers1Timer1(iThreadTimers1); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -132,7 +142,7 @@ void TForm1::iTimers1Timer3(QObject*)
         ArrangeDataPanels(0);
     }
     if (core::StartupComplete) {
-        OneSecondSentencePass();
+        OnceASecond();
         CountDownMessagePanel();
     }
 }
@@ -155,9 +165,10 @@ void TForm1::LoadInitialSettings()
     sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
     root_->ConnectForSettings();
     StartSentenceOutput();
-    // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
-    iTimers1->SetEnabled(1, true);
-    iTimers1->SetEnabled(4, true);
+    // The main loop's other timers; the one-second timer already runs. The keypad poll only
+    // with a keypad or a control-unit keyboard.
+    for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
+    if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
 }
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)

@@ -67,6 +67,7 @@ namespace korvan::mainwindow {
 
 class CompositionRoot;
 struct NetworkInputSocket;
+struct MainLoopParts;
 
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
@@ -93,8 +94,9 @@ public:
     // The managers' start-up step: the composition root's managers stage (so far the alert
     // manager, its needs and its sentence handlers).
     void CreateManagers();
-    // The 100 ms pass of the main loop: reads every input, publishes the tick's values and
-    // wakes the periodic output thread once start-up is complete.
+    // The 100 ms pass of the main loop (request flags, indications, every input read, the own
+    // ship about once a second, countdowns); once start-up is complete it also publishes the
+    // tick's values and wakes the periodic output thread.
     void iTimers1Timer1(QObject* sender);
     // The ten-second timer; so far its bridge watch step: once start-up is complete it asks the
     // output cycle for the bridge watch sentences.
@@ -423,6 +425,19 @@ public:
     std::unique_ptr<net::WSocketServer> WSocketServer2;  // AIS forwarding clients, port 7000
     // End of network sockets
 
+    // Main loop
+    // The parts the main loop's timers work with, connected when the window is built.
+    MainLoopParts& MainLoopWork() { return *mainLoop_; }
+    // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
+    void iTimers1Timer2(QObject* sender);
+    // 5 s: the floating windows kept inside the chart area, one point of the depth trend.
+    void iTimers1Timer5(QObject* sender);
+    // 20 ms (the thread timer posts to the main thread): keypad commands and keyboard keys.
+    void iThreadTimers1Timer1(QObject* sender);
+    // The once-a-second work of the one-second timer once start-up is complete.
+    void OnceASecond();
+    vcl::MultiTimer* iThreadTimers1 = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -452,13 +467,17 @@ private:
     std::unique_ptr<NetworkInputSocket>& InputSocketSlot(int n);
     NetworkInputSocket& InputSocket(int n);
     void StartSentenceOutput();
-    void OneSecondSentencePass();
+    // The sentence layer's share of the once-a-second work; the slots whose time-out has just
+    // reached 0, a bit each.
+    unsigned OneSecondSentencePass();
     void PublishOutputTick();
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
     std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
+    // Main loop
+    std::unique_ptr<MainLoopParts> mainLoop_;
     bool sentenceOutputStarted_ = false;
     int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up
 };

@@ -126,7 +126,9 @@ void TForm1::PublishOutputTick()
     sentences::PublishOwnShipSnapshot();
     sentences::PublishTargetSnapshot();
 
-    sentences::OutputState state;
+    // The state is filled in place in one that no output thread holds any more.
+    const std::shared_ptr<sentences::OutputState> next = sentences::OutputStateToFill();
+    sentences::OutputState& state = *next;
     sentences::CaptureOutputSettings(state.settings);
     sentences::CaptureOutputRoute(state.route);
     sentences::CaptureOutputConning(state.conning);
@@ -144,7 +146,7 @@ void TForm1::PublishOutputTick()
     status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
     ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
     state.conning.conningStatusWord = ConningStatusWord;
-    sentences::PublishOutputState(std::move(state));
+    sentences::PublishFilledOutputState(next);
 
     sentences::AutopilotState autopilot;
     const sentences::OwnShipSensorState& own = sentences::OwnShipSensors;
@@ -153,24 +155,10 @@ void TForm1::PublishOutputTick()
     autopilot.utcSecond = own.utcSecond;
     autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
-    sentences::PublishAutopilotState(std::move(autopilot));
+    sentences::PublishAutopilotState(autopilot);
 }
 
-void TForm1::iTimers1Timer1(QObject*)
-{
-    if (!core::StartupComplete) return;
-    sentences::ReadAllInputs();
-    sentences::TickAlarmRelay();
-    PublishOutputTick();
-    sentences::SignalComOut();
-}
-
-void TForm1::iTimers1Timer4(QObject*)
-{
-    if (core::StartupComplete) sentences::BnwasOutputPending = true;
-}
-
-void TForm1::OneSecondSentencePass()
+unsigned TForm1::OneSecondSentencePass()
 {
     const unsigned expired = sentences::CountDownSensorTimeouts();
     if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
@@ -189,6 +177,7 @@ void TForm1::OneSecondSentencePass()
         socketSetupMinute_ = minute;
         SetupNetworkSockets();
     }
+    return expired;
 }
 
 void TForm1::ReleaseSentenceOutput()

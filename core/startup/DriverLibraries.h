@@ -36,9 +36,14 @@ DriverLibraryLoader& SystemDriverLoader();
 using KeyDriverCall = int32_t (*)(int32_t);            // "_S4UB"
 using KeyDriverWindow = void (*)(uint32_t);            // "_SHnd1": the application window
 using PositionLinkPut = void (*)(int32_t, int32_t);    // "_TPutWPos"
+using PositionLinkGetActive = int32_t (*)();           // "_TGetActive": not 0 while the link is active
+using PositionLinkGetMark = void (*)(int32_t*, int32_t*);  // "_TGetMark": latitude, longitude, 1/600000 degree
 using EventLogPut = void (*)(const char*);             // "_tePutMessage": zero-terminated text
 using DriverStatus = int32_t (*)();                    // "_QELDGetStat", "_TKKBGetStat", "_TKKB2GetStat"
 using KeypadPut = void (*)(const char*);               // "_QELDPutString": zero-terminated command text
+using KeypadGetCommand = int32_t (*)();                // "_QELDGetCmd": 0 none, else code << 16 | value
+using KeyboardLedPut = void (*)(int32_t);              // "_TKKBPutLedCmd", "_TKKB2PutLedCmd": the LED mask
+using KeyboardGetKey = int32_t (*)();                  // "_TKKBGetKB", "_TKKB2GetKB": 0 none, else a key
 
 // The entry points found, by entry name ("_S4UB", "_TPutWPos", "_QELDGetStat", ...); an entry
 // that is missing, or whose library is missing, is absent.

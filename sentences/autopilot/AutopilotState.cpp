@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "sentences/SnapshotPool.h"
+
 namespace korvan::sentences {
 namespace {
 
@@ -16,10 +18,14 @@ std::function<std::optional<std::string>()> controllerSource;
 
 }  // namespace
 
-void PublishAutopilotState(AutopilotState state) {
-    auto next = std::make_shared<const AutopilotState>(std::move(state));
+static SnapshotPool<AutopilotState> statePool;
+
+void PublishAutopilotState(const AutopilotState& state) {
+    // Only the main thread replaces the current state, so it may read it without the lock.
+    const std::shared_ptr<AutopilotState> next = statePool.Take(Holder().get());
+    *next = state;
     std::lock_guard lock(stateLock);
-    Holder() = std::move(next);
+    Holder() = next;
 }
 
 std::shared_ptr<const AutopilotState> CurrentAutopilotState() {

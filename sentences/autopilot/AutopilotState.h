@@ -26,7 +26,7 @@ struct AutopilotState : AutopilotTickValues {
 };
 
 // Main thread: makes `state` the current one.
-void PublishAutopilotState(AutopilotState state);
+void PublishAutopilotState(const AutopilotState& state);
 // Any thread: the current state (never null; a default one before the first publication).
 std::shared_ptr<const AutopilotState> CurrentAutopilotState();
 

@@ -18,7 +18,9 @@ void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
         n.ownPosition = fix.position;
         n.cogDeg = fix.courseOverGround;
         n.sogKnots = fix.speedOverGround;
-        n.primaryPositionText = primaryPositionText.empty() ? std::string(",,,") : primaryPositionText;
+        // Assigned in place: the published state's text keeps its capacity.
+        if (primaryPositionText.empty()) n.primaryPositionText = ",,,";
+        else n.primaryPositionText = primaryPositionText;
     }
     n.headingForCalculationsDeg = OwnShipSensors.headingForCalculations;
     for (std::size_t s = 0; s < n.sensorTimeouts.size(); ++s) n.sensorTimeouts[s] = core::SensorTimeouts[s];

@@ -9,6 +9,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
+#include "sentences/SnapshotPool.h"
 #include "sentences/ports/PortTable.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -89,10 +90,30 @@ void CaptureOutputConning(OutputConning& c) {
     c.topAlertTextSize = core::TopAlertTextSize;
 }
 
-void PublishOutputState(OutputState state) {
+static SnapshotPool<OutputState>& StatePool() {
+    static SnapshotPool<OutputState> pool;
+    return pool;
+}
+
+std::shared_ptr<OutputState> OutputStateToFill() {
+    // Back to the start values by copying an empty state: the texts and lists are emptied, not
+    // freed.
+    static const OutputState empty;
+    const std::shared_ptr<OutputState> next = StatePool().Take(StateHolder().get());
+    *next = empty;
+    return next;
+}
+
+void PublishFilledOutputState(std::shared_ptr<OutputState> state) {
     std::lock_guard lock(StateLock());
-    state.tick = StateHolder()->tick + 1;
-    StateHolder() = std::make_shared<const OutputState>(std::move(state));
+    state->tick = StateHolder()->tick + 1;
+    StateHolder() = std::move(state);
+}
+
+void PublishOutputState(OutputState state) {
+    const std::shared_ptr<OutputState> next = OutputStateToFill();
+    *next = std::move(state);
+    PublishFilledOutputState(next);
 }
 
 std::shared_ptr<const OutputState> CurrentOutputState() {

@@ -151,6 +151,10 @@ void CaptureOutputConning(OutputConning& conning);
 
 // Main thread: makes `state` the current one (its tick is set here).
 void PublishOutputState(OutputState state);
+// Main thread: a state at its start values to fill in place for the next publication: one no
+// reader holds any more, whose texts and lists keep their capacity.
+std::shared_ptr<OutputState> OutputStateToFill();
+void PublishFilledOutputState(std::shared_ptr<OutputState> state);
 
 // Any thread: the current state (never null; an empty one before the first publication).
 std::shared_ptr<const OutputState> CurrentOutputState();

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "sentences/SnapshotPool.h"
+
 namespace korvan::sentences {
 
 namespace {
@@ -16,15 +18,18 @@ std::shared_ptr<const OwnShipSnapshot>& Current() {
     return current;
 }
 
+SnapshotPool<OwnShipSnapshot> Pool;
+
 }  // namespace
 
 void PublishOwnShipSnapshot() {
-    auto next = std::make_shared<OwnShipSnapshot>();
+    // Only the main thread replaces the current snapshot, so it may read it without the lock.
+    const std::shared_ptr<OwnShipSnapshot> next = Pool.Take(Current().get());
     next->sensors = OwnShipSensors;
     next->positions = PositionSensors;
     std::lock_guard lock(SnapshotMutex());
     next->tick = Current()->tick + 1;
-    Current() = std::move(next);
+    Current() = next;
 }
 
 std::shared_ptr<const OwnShipSnapshot> CurrentOwnShipSnapshot() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "sentences/SnapshotPool.h"
 #include "sentences/targets/ArpaRecord.h"
 
 namespace korvan::sentences {
@@ -14,10 +15,13 @@ std::atomic<std::shared_ptr<const TargetSnapshot>>& Current() {
     return current;
 }
 
+SnapshotPool<TargetSnapshot> Pool;
+
 }  // namespace
 
 void PublishTargetSnapshot() {
-    auto next = std::make_shared<TargetSnapshot>();
+    const std::shared_ptr<TargetSnapshot> next = Pool.Take(Current().load().get());
+    next->targets.clear();
     for (int s = 0; s < kTargetSlots; ++s) {
         const Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
@@ -45,7 +49,7 @@ void PublishTargetSnapshot() {
         e.destination[sizeof e.destination - 1] = 0;
     }
     next->tick = Current().load()->tick + 1;
-    Current().store(std::move(next));
+    Current().store(next);
 }
 
 std::shared_ptr<const TargetSnapshot> CurrentTargetSnapshot() { return Current().load(); }

@@ -1,0 +1,128 @@
+#pragma once
+// What the program gives the main loop: the main window's controls (found by their names once
+// the window has built them; a control the window does not have is skipped), the driver
+// library's chart position link, and the named neutral parts for what the main window does
+// not hold yet: the chart views with their overlay painter, the route monitoring and the
+// mariner objects' danger test.
+
+#include <QPointer>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/loop/MainTickNeeds.h"
+#include "mainwindow/loop/OwnShipUpdate.h"
+#include "mainwindow/loop/PositionIndications.h"
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class WindowControlsForTick final : public loop::WindowForMainTick, public loop::OwnShipDisplay {
+public:
+    explicit WindowControlsForTick(TForm1& form) : form_(form) {}
+
+    void FenceCursor() override;
+    void RefreshAlertDisplay() override;
+    void RecolourToolbar() override;
+    void RefreshChartSetList() override;
+    bool TakeOverviewResizeRequest() override;
+    void StartAutomaticMovement() override;
+    void UpdatePositionIndications() override;
+    void ShowDepthText(std::string_view text) override;
+    void UpdateChartCursor() override;
+    void RepairDaylightSelector() override;
+    void SwitchRadarOverlayOff() override;
+    bool StandbyChecked() const override;
+    bool StandbyEnabled() const override;
+    void SetStandbyEnabled(bool enabled) override;
+    void LeaveStandby() override;
+    double DaysInStandby() const override;
+
+    void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
+    void PlaceOwnShip(bool known, double latitudeDeg, double longitudeDeg, double courseDeg, double sogKnots) override;
+
+    // The controls the main loop writes, by their names.
+    enum Control : int {
+        txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
+        txHDT, txHDTX, txSTW, txSTWX, txLat, txLon, txGPS, txDriftSpd, txDriftDir,
+        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, ControlCount,
+    };
+
+private:
+    // The control of that name, looked up once (null when the window has none).
+    QWidget* Find(Control control) const;
+    void SetText(Control control, std::string_view text) const;
+
+    void ShowHint(const char* const* labels, const loop::IntegrityHint& hint);
+    // Logs once that a step of the pass is not built.
+    void Unbuilt(const char* what);
+
+    TForm1& form_;
+    loop::ShownIntegrityInputs shownIntegrity_;
+    std::vector<const char*> unbuiltLogged_;
+    mutable std::array<QPointer<QWidget>, ControlCount> controls_{};
+    mutable std::array<bool, ControlCount> looked_{};
+};
+
+// The chart position link of the driver library (PULDO.DLL), when it is loaded.
+class DriverChartPositionLink final : public loop::ChartPositionLinkForTick {
+public:
+    bool Loaded() const override;
+    bool Active() const override;
+    void Mark(int32_t& latitude, int32_t& longitude) const override;
+};
+
+// The main window does not hold the chart views, their overlay painter and the overview yet:
+// the chart steps of the main loop have nothing to draw on. Logged once.
+class NoChartDisplayForTick final : public loop::ChartDisplayForMainTick {
+public:
+    void HandleDangerResults() override { Unbuilt(); }
+    void PollTimeZeroLink() override {}
+    bool RemoteSchemeDiffers() const override { return false; }
+    void ChartViewChanged() override { Unbuilt(); }
+    void RepaintChartAndOverlay() override { Unbuilt(); }
+    bool DragPreviewActive() const override { return false; }
+    void RepaintOverview() override { Unbuilt(); }
+    bool ThirdViewExists() const override { return false; }
+    void ProduceScreenImage() override {}
+    void ResizeOverviewPanel() override { Unbuilt(); }
+    void ClearAlertListMarker() override {}
+    void PaintOverlayPartly() override { Unbuilt(); }
+    void SetLinkMarker(bool) override {}
+    void PlaceLinkMark(double, double) override { Unbuilt(); }
+    bool ActiveLightsWanted() const override { return false; }
+    void BlinkActiveLights() override {}
+
+private:
+    void Unbuilt() const;
+    mutable bool logged_ = false;
+};
+
+// No route monitoring and no route reception in the program yet.
+class NoRouteMonitoringForTick final : public loop::RoutesForMainTick {
+public:
+    bool ActiveRouteJustImported() const override { return false; }
+    void StartRouteMonitoring() override;
+    bool ReceivedRoutePending() const override { return false; }
+    bool PrimaryRouteActive() const override { return false; }
+    bool ActivateButtonEnabled() const override { return false; }
+    void ForgetReceivedRoute() override {}
+    void ActivateReceivedRoute() override {}
+};
+
+// No mariner objects in the program yet: nothing to cross, and the anti-grounding check's
+// choices are the defaults of its selectors (10 minutes ahead, 0.1 NM to each side).
+class NoMarinerDangerCheck final : public loop::MarinerDangerCheck {
+public:
+    double CheckTimeSeconds() const override { return 600.0; }
+    double CheckWidthNm() const override { return 0.1; }
+    bool CrossesMarinerDanger(const double (&)[4], const double (&)[4]) override { return false; }
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,87 @@
+#include "mainwindow/MainLoopParts.h"
+
+#include <QAbstractSlider>
+
+#include "core/startup/DriverLibraries.h"
+#include "mainwindow/TForm1.h"
+#include "platform/win/Trace.h"
+#include "sentences/monitor/MonitorCommands.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kBrightnessSteps = 10;       // sBrillVal runs 0..10
+constexpr int kMonitorBrightnessCommand = 5;
+}
+
+MainLoopParts::MainLoopParts(TForm1& form)
+    : controls(form), ownShip(controls, noMarinerDanger), keypadKnobs(form)
+{
+    tickNeeds.window = &controls;
+    tickNeeds.chart = &noChartDisplay;
+    tickNeeds.ownShip = &ownShip;
+    tickNeeds.routes = &noRouteMonitoring;
+    tickNeeds.positionLink = &positionLink;
+    sentences::ConnectKeypadWindow(&keypadKnobs);
+}
+
+MainLoopParts::~MainLoopParts() { sentences::ConnectKeypadWindow(nullptr); }
+
+std::vector<std::string_view> MainLoopParts::Missing() const
+{
+    std::vector<std::string_view> missing;
+    if (tickNeeds.window == nullptr) missing.push_back("main tick: window");
+    if (tickNeeds.chart == nullptr) missing.push_back("main tick: chart display");
+    if (tickNeeds.ownShip == nullptr) missing.push_back("main tick: own ship");
+    if (tickNeeds.routes == nullptr) missing.push_back("main tick: routes");
+    if (tickNeeds.positionLink == nullptr) missing.push_back("main tick: chart position link");
+    return missing;
+}
+
+void KeypadKnobsForWindow::HandleKeypadKey(int code, int)
+{
+    win::Trace("HandleKeypadKey", "the keypad's keys are not built: key " + std::to_string(code) + " dropped");
+}
+
+void KeypadKnobsForWindow::TurnEbl(double)
+{
+    win::Trace("PollKeypadCommand", "the EBL panel is not built: the EBL knob is not applied");
+}
+
+void KeypadKnobsForWindow::StepMonitorBrightness(int direction)
+{
+    auto* slider = form_.findChild<QAbstractSlider*>(QStringLiteral("sBrillVal"));
+    if (slider == nullptr) return;
+    const int position = slider->value();
+    const int next = position + direction;
+    if (next < 0 || next > kBrightnessSteps) return;
+    slider->setValue(next);
+    sentences::SendMonitorCommand(kMonitorBrightnessCommand);
+}
+
+void KeypadKnobsForWindow::StepRadarTransparency(int)
+{
+    win::Trace("PollKeypadCommand", "the radar overlay is not built: the transparency knob is not applied");
+}
+
+void KeypadKnobsForWindow::TurnVrm(double)
+{
+    win::Trace("PollKeypadCommand", "the VRM panel is not built: the VRM knob is not applied");
+}
+
+bool NoControlUnitKeyboardCommands::PollControlUnitKeyboard(int keyboard)
+{
+    const auto get = core::DriverEntries.Get<core::KeyboardGetKey>(keyboard == 1 ? "_TKKBGetKB" : "_TKKB2GetKB");
+    if (get == nullptr || get() == 0) return false;
+    win::Trace("PollControlUnitKeyboard", "the control-unit keyboard commands are not built: a key is dropped");
+    return true;
+}
+
+void NoRouteKeyActions::StopRouteMonitoringByKey()
+{
+    win::Trace("StopRouteMonitoringByKey", "route monitoring is not built");
+}
+
+void NoRouteKeyActions::ToggleRouteOptions() { win::Trace("ToggleRouteOptions", "the route library is not built"); }
+
+}  // namespace korvan::mainwindow

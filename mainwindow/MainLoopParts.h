@@ -1,0 +1,100 @@
+#pragma once
+// The main loop's parts as the main window holds them: what its timers need of the window and
+// of the program, connected once when the window is built and checked there, and the state of
+// the slower timers (200 ms, once a second, 5 s, 10 s, the 20 ms keypad poll).
+
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/ForMainTick.h"
+#include "mainwindow/loop/DepthTrend.h"
+#include "mainwindow/loop/KeyboardLeds.h"
+#include "mainwindow/loop/KeypadPolling.h"
+#include "mainwindow/loop/MainTickNeeds.h"
+#include "mainwindow/loop/OwnShipUpdate.h"
+#include "mainwindow/loop/SecondSupervision.h"
+#include "mainwindow/loop/TenSecondTick.h"
+#include "sentences/input/KeypadCommands.h"
+
+namespace korvan::vcl {
+class MultiTimer;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+// The keypad's knobs on the main window: the monitor brightness steps on sBrillVal; the EBL, the
+// VRM and the radar transparency, and the keys, belong to parts of the window not built yet.
+class KeypadKnobsForWindow final : public sentences::WindowForKeypad {
+public:
+    explicit KeypadKnobsForWindow(TForm1& form) : form_(form) {}
+    void HandleKeypadKey(int code, int value) override;
+    void TurnEbl(double stepDeg) override;
+    void StepMonitorBrightness(int direction) override;
+    void StepRadarTransparency(int direction) override;
+    void TurnVrm(double stepNm) override;
+    double DisplaySizeFactor() const override { return 1.0; }
+
+private:
+    TForm1& form_;
+};
+
+// The control-unit keyboards' commands are handled by the status panels, which are not built:
+// the keys are taken from the driver, so that its queue does not fill, and dropped.
+class NoControlUnitKeyboardCommands final : public loop::ControlUnitKeyboards {
+public:
+    bool PollControlUnitKeyboard(int keyboard) override;
+};
+
+// The route library options and the key stop of route monitoring are not built.
+class NoRouteKeyActions final : public loop::LongPressActions {
+public:
+    void StopRouteMonitoringByKey() override;
+    void ToggleRouteOptions() override;
+};
+
+struct MainLoopParts {
+    explicit MainLoopParts(TForm1& form);
+    ~MainLoopParts();
+
+    WindowControlsForTick controls;
+    NoChartDisplayForTick noChartDisplay;
+    NoRouteMonitoringForTick noRouteMonitoring;
+    NoMarinerDangerCheck noMarinerDanger;
+    DriverChartPositionLink positionLink;
+    loop::OwnShipUpdate ownShip;
+    loop::MainTickNeeds tickNeeds;
+
+    // 200 ms
+    loop::KeyboardLedState keyboardLeds;
+    loop::DepthSamples depthSamples;
+    loop::LongPressKeys longPressKeys;
+    NoRouteKeyActions noRouteKeyActions;
+    // 20 ms
+    loop::KeypadPressState keypadPress;
+    KeypadKnobsForWindow keypadKnobs;
+    NoControlUnitKeyboardCommands noKeyboardCommands;
+    // 5 s
+    loop::DepthTrend depthTrend;
+    // 10 s
+    loop::TenSecondState tenSecond;
+    // once a second
+    int lastMinute = -1;
+    int chartTimerCount = -1;      // seconds since a chart move was asked for; -1 answered
+    int radarMessageCode = -1;
+    std::string radarOverlayText;  // the radar overlay's own message (code 98)
+    int heartbeatCount = 0;
+    bool heartbeatStopped = false;
+    loop::DifferenceAlarm headingDifference;
+    loop::DifferenceAlarm positionDifference;
+    loop::TrackModeSensorCheck trackModeCheck;
+    // Whether the start/watchdog program is expected to run; the service-mode check that decides
+    // it is not built, so the watchdog is not supervised.
+    bool watchdogExpected = false;
+
+    // The names of the needs still unconnected.
+    std::vector<std::string_view> Missing() const;
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,28 @@
+// The main loop's 100 ms pass: the pass itself (loop/MainTick), then the sentence output's
+// share: the tick's values published and the periodic output thread woken.
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainTick.h"
+#include "sentences/output/OutputThreads.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::iTimers1Timer1(QObject*)
+{
+    loop::MainTickInputs inputs;
+    inputs.mainLoopEnabled = core::StartupComplete;
+    inputs.standbyAvailable = core::SettingsBlock.alarm_lane != 0;
+    inputs.standbySpeedLimitKnots = core::IniGlobals.harbour_mode_max_speed;
+    inputs.standbyTimeLimitMinutes = core::IniGlobals.harbour_mode_max_time;
+    // The settings stage has applied the settings once start-up is complete.
+    if (core::StartupComplete) loop::MainLoop.shared.SettingsLoaded = true;
+    loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
+    if (!core::StartupComplete) return;
+    PublishOutputTick();
+    sentences::SignalComOut();
+}
+
+}  // namespace korvan::mainwindow

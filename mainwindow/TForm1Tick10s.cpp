@@ -1,0 +1,98 @@
+// The main loop's ten-second pass: the bridge watch output, the display monitor and keypad
+// keep-alives, the control-unit keyboards' presence, the deferred message boxes of background
+// work, the network link towards the other chart station, and the hourly run.
+
+#include <QCursor>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "alerts/AlarmManager.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
+#include "sentences/monitor/KeypadOutput.h"
+#include "sentences/monitor/MonitorCommands.h"
+#include "sentences/output/OutputRequests.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kMonitorKeepAliveCommand = 19;
+constexpr int32_t kKeyboardPresentStatus = 4;
+constexpr int32_t kNetworkLinkKey = 1547;
+
+// A keyboard is present when the low byte of its driver status is 4; without the entry the
+// flag keeps its value.
+void RefreshKeyboardPresence(const char* entry, bool& present)
+{
+    if (const auto status = core::DriverEntries.Get<core::DriverStatus>(entry))
+        present = (status() & 0xFF) == kKeyboardPresentStatus;
+}
+
+// This computer's addresses from the name service; nullopt when the lookup failed.
+std::optional<std::vector<std::string>> LocalAddresses()
+{
+    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+    if (info.error() != QHostInfo::NoError) return std::nullopt;
+    std::vector<std::string> addresses;
+    for (const QHostAddress& address : info.addresses()) addresses.push_back(address.toString().toStdString());
+    return addresses;
+}
+
+}  // namespace
+
+void TForm1::iTimers1Timer4(QObject*)
+{
+    if (!core::StartupComplete) return;
+    MainLoopParts& parts = *mainLoop_;
+    loop::TenSecondState& state = parts.tenSecond;
+
+    sentences::BnwasOutputPending = true;
+    for (const char* name : {"ZoomInBtn", "ZoomInBtn2"})
+        if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(name)); button && button->isHidden()) button->show();
+    sentences::SendMonitorCommand(kMonitorKeepAliveCommand);
+    if (core::KeypadPresent) sentences::KeypadPutString("A07,0");
+    RefreshKeyboardPresence("_TKKBGetStat", core::Keyboard1Present);
+    RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
+
+    if (const auto box = loop::TakeDeferredMessage(state.deferred)) {
+        const QPoint centre = mapToGlobal(CentrePoint());
+        QCursor::setPos(centre.x() - 25, centre.y() + 60);
+        vcl::ShowMessageBox(box->text, box->caption,
+                            (box->warning ? vcl::MB_ICONWARNING : vcl::MB_ICONERROR) | vcl::MB_TOPMOST);
+    }
+
+    bool linkChecked = false;
+    if (const auto addresses = LocalAddresses()) {
+        if (const auto present = loop::NetworkLinkPresent(state.peerStationAddress, *addresses)) {
+            linkChecked = true;
+            state.networkLinkLost = !*present;
+            if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = *present;
+        }
+    }
+    // The route transfer window is not built: the warning follows the link check alone.
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager; manager != nullptr && linkChecked) {
+        if (state.networkLinkLost)
+            manager->RaiseAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK, "");
+        else
+            manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
+    }
+
+    if (loop::HourlyRunDue(state, parts.chartTimerCount != -1)) {
+        // The chart views' display settings and the tide window are not part of the main window
+        // yet; the hourly save is.
+        core::SaveSettings(false);
+    }
+}
+
+}  // namespace korvan::mainwindow

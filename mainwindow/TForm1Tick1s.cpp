@@ -1,0 +1,177 @@
+// The once-a-second work of the main window after start-up: the clock panel, the chart
+// engine's answer timer, the sentence layer's share (sensor time-outs, target ageing, alert
+// tick), the slot actions of lost sensors, the heading and position difference alarms, the
+// track-mode sensor check and the watchdog once a minute, the keypad heartbeat and the radar
+// overlay's messages.
+
+#include <QCursor>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+#include "alerts/AlarmManager.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Bus.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetPasses.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int32_t kHeadingDifferenceKey = 1268;
+constexpr int32_t kPositionDifferenceKey = 1272;
+constexpr int32_t kWatchdogKey = 1556;
+constexpr int32_t kLowSpeedKey = 1277;
+constexpr int32_t kLowSpeedWarningKey = 1564;
+constexpr double kPositionDiffUnitNm = 0.01;
+
+int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
+
+void ApplyAlertStep(loop::AlertStep step, int32_t key, AlertType type)
+{
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    if (manager == nullptr || step == loop::AlertStep::None) return;
+    if (step == loop::AlertStep::Raise) manager->RaiseAlert(key, type, "");
+    else manager->RectifyAlert(key, type);
+}
+
+void SetLabel(const TForm1& form, const char* name, const char* text)
+{
+    if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromUtf8(text));
+}
+
+double PositionSensorDistanceNm()
+{
+    double distance = 0.0;
+    double bearing = 0.0;
+    ce::geo::RL_InvPosComputation(sentences::PositionSensors[0].position, sentences::PositionSensors[1].position,
+                                  &distance, &bearing);
+    return distance;
+}
+
+}  // namespace
+
+void TForm1::OnceASecond()
+{
+    MainLoopParts& parts = *mainLoop_;
+    core::RefreshPcClock();
+    const std::tm& now = core::PcDateRecord;
+
+    // Clock panel: the separator blinks with the seconds.
+    if (QWidget* separator = findChild<QWidget*>(QStringLiteral("TimeSepLabel"))) separator->setVisible(now.tm_sec % 2 == 1);
+    char seconds[8];
+    std::snprintf(seconds, sizeof seconds, "%02d", now.tm_sec);
+    SetLabel(*this, "TimeSecXLabel", seconds);
+
+    // The chart engine's answer: shown from the sixth second, in the alert colours at first.
+    const loop::ChartTimerPanel chartTimer = loop::StepChartTimer(parts.chartTimerCount);
+    if (auto* panel = findChild<QLabel*>(QStringLiteral("pnChartTimer"))) {
+        if (chartTimer.visible) panel->setText(QString::number(chartTimer.shown));
+        panel->setVisible(chartTimer.visible);
+    }
+
+    // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
+    if (now.tm_min != parts.lastMinute) {
+        parts.lastMinute = now.tm_min;
+        sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
+        if (core::SettingsBlock.tc_ap_type < 2) {
+            const loop::TrackModeSensorTimeouts timeouts{
+                Timeout(sentences::kTimeoutPosition1), Timeout(sentences::kTimeoutPosition2),
+                Timeout(sentences::kTimeoutHeading1),  Timeout(sentences::kTimeoutHeading2),
+                Timeout(sentences::kTimeoutSpeedLog),  Timeout(sentences::kTimeoutDisplayMonitor)};
+            if (const auto reason = loop::StepTrackModeSensorCheck(parts.trackModeCheck, sentences::AutopilotModeLetter == 'T',
+                                                                   0, timeouts)) {
+                const QPoint centre = mapToGlobal(CentrePoint());
+                QCursor::setPos(centre.x() - 25, centre.y() + 60);
+                vcl::ShowMessageBox(std::string(*reason), "Track Control not allowed", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+            }
+        }
+        if (!loop::MainLoop.shared.ServiceMode && core::IniGlobals.monitor_alarm && parts.watchdogExpected) {
+            const bool running = win::FindWindow(std::nullopt, "Vimostart") != 0 || win::FindWindow(std::nullopt, "Vimostart7") != 0;
+            if (alerts::AlarmManager* manager = alerts::TheAlarmManager) {
+                if (running) manager->RectifyAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE);
+                else manager->RaiseAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE, "System watchdog is offline");
+            }
+        }
+    }
+
+    // The sentence layer's share: sensor sweep, target ageing, alert tick, operator activity.
+    const unsigned expired = OneSecondSentencePass();
+    if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
+    if (expired & (1u << sentences::kTimeoutWind)) {
+        SetLabel(*this, "txWndSpd", "---");
+        sentences::OwnShipSensors.trueWindSpeed = -1.0f;
+    }
+
+    // A position or COG/SOG sensor just lost: its texts show that nothing is known.
+    constexpr unsigned positionBits = (1u << sentences::kTimeoutPosition1) | (1u << sentences::kTimeoutPosition2);
+    constexpr unsigned courseBits = (1u << sentences::kTimeoutCogSog1) | (1u << sentences::kTimeoutCogSog2);
+    if (expired & positionBits)
+        for (const char* name : {"txLat", "txLon"}) SetLabel(*this, name, "---    ");
+    if (expired & courseBits) {
+        for (const char* name : {"txCOG", "txCOGX"}) SetLabel(*this, name, "---    ");
+        for (const char* name : {"txSOG", "txSOGX"}) SetLabel(*this, name, "---");
+        for (const char* name : {"txCOGref", "txCOGrefX", "txSOGref", "txSOGrefX"}) SetLabel(*this, name, "");
+    }
+
+    // Heading and position difference alarms.
+    const int h1 = Timeout(sentences::kTimeoutHeading1);
+    const int h2 = Timeout(sentences::kTimeoutHeading2);
+    const double headingDiff = loop::BearingDifference(sentences::OwnShipSensors.heading, sentences::OwnShipSensors.heading2);
+    ApplyAlertStep(loop::StepDifferenceAlarm(parts.headingDifference, h1, h2, headingDiff, core::SettingsBlock.tc_heading_diff),
+                   kHeadingDifferenceKey, AlertType::AT_HEADING_DIFFERENCE);
+    const int p1 = Timeout(sentences::kTimeoutPosition1);
+    const int p2 = Timeout(sentences::kTimeoutPosition2);
+    const double positionDiff = p1 > 6 && p2 > 6 ? PositionSensorDistanceNm() : 0.0;
+    ApplyAlertStep(loop::StepDifferenceAlarm(parts.positionDifference, p1, p2, positionDiff,
+                                             core::SettingsBlock.tc_position_diff * kPositionDiffUnitNm),
+                   kPositionDifferenceKey, AlertType::AT_POSITION_DIFFERENCE);
+
+    // Low speed in track mode.
+    if (alerts::TheAlarmManager != nullptr) {
+        loop::LowSpeedInputs lowSpeed;
+        lowSpeed.autopilotType = core::SettingsBlock.tc_ap_type;
+        // The autopilot's reported state value is not decoded yet: a type-2 autopilot is not
+        // supervised for low speed.
+        lowSpeed.autopilotStateKnown = false;
+        lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
+        lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
+        lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
+        lowSpeed.minimumKnots = core::SettingsBlock.tc_speed_min;
+        const loop::LowSpeedStep step = loop::StepLowSpeed(lowSpeed);
+        if (step.warningKind) ApplyAlertStep(step.step, kLowSpeedWarningKey, AlertType::AT_LOW_SPEED_WARNING);
+        else ApplyAlertStep(step.step, kLowSpeedKey, AlertType::AT_LOW_SPEED);
+    }
+
+    // The keypad driver's heartbeat while the 100 ms pass is alive.
+    if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
+                                                    core::KeyDriverLoaded, parts.heartbeatStopped))
+        if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
+
+    // The radar overlay's messages.
+    const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
+    if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {
+        if (radar.text != nullptr) {
+            panel->setText(QString::fromUtf8(radar.text));
+            panel->show();
+        }
+        if (radar.hide) panel->hide();
+    }
+}
+
+}  // namespace korvan::mainwindow

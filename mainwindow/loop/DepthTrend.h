@@ -1,0 +1,29 @@
+#pragma once
+// The depth trend graph: every five seconds the mean of the depth samples of the period joins
+// a history of 73 periods (six minutes), which the graph shows with the newest value at x = 0
+// and x growing by 1/12 minute towards the oldest.
+
+#include <array>
+
+#include "mainwindow/loop/KeyboardLeds.h"
+
+class QAreaSeries;
+
+namespace korvan::mainwindow::loop {
+
+class DepthTrend {
+public:
+    static constexpr int kPeriods = 73;
+    static constexpr double kMinutesPerPeriod = 1.0 / 12.0;
+
+    // A period with samples: the history moves on, the graph is rebuilt and the samples start
+    // again. Without samples nothing changes. `series` may be null (no graph shown).
+    void AddPeriod(DepthSamples& samples, QAreaSeries* series);
+
+    const std::array<double, kPeriods>& History() const { return history_; }  // oldest first
+
+private:
+    std::array<double, kPeriods> history_{};
+};
+
+}  // namespace korvan::mainwindow::loop

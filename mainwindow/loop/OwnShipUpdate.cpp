@@ -1,0 +1,228 @@
+#include "mainwindow/loop/OwnShipUpdate.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <utility>
+
+#include "alerts/AlarmManager.h"
+#include "core/helpers/Formatting.h"
+#include "core/state/GlobalState.h"
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow::loop {
+
+namespace {
+
+constexpr int kFixNone = 0;
+constexpr int kFixGnss = 1;
+constexpr int kFixDeadReckoning = 11;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr int32_t kMarinerDangerKey = 1267;
+
+bool Valid(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] >= 1; }
+
+// Quality indicator of a GNSS fix and its name.
+constexpr std::array<std::pair<int, const char*>, 6> kQualityNames{{
+    {1, "GPS"}, {2, "DGPS"}, {3, "PPS"}, {4, "RTK"}, {5, "FRTK"}, {9, "AIS"},
+}};
+
+// Reference letter of COG or SOG and its text.
+struct ReferenceText {
+    char letter;
+    const char* course;
+    const char* speed;
+};
+constexpr std::array<ReferenceText, 7> kReferenceTexts{{
+    {'B', "(btm)", "(btm)"},
+    {'D', "(HDG)", "(STW)"},
+    {'M', "(man)", "(man)"},
+    {'R', "(rdr)", "(rdr)"},
+    {'W', "(wtr)", "(wtr)"},
+    {'X', "(D.R.)", "(D.R.)"},
+    {'P', "", ""},
+}};
+
+const ReferenceText* FindReference(char letter)
+{
+    for (const ReferenceText& entry : kReferenceTexts)
+        if (entry.letter == letter) return &entry;
+    return nullptr;
+}
+
+const char* FixingSystemText(int system, int quality)
+{
+    if (system == kFixNone) return "none";
+    if (system == kFixDeadReckoning) return "D.R.";
+    for (const auto& [code, name] : kQualityNames)
+        if (code == quality) return name;
+    return "---";
+}
+
+double UnitsToDegrees(int32_t units) { return ce::geo::nrm2deg(units); }
+
+}  // namespace
+
+double OwnShipUpdate::OwnLatitudeDeg() const
+{
+    if (state_.known) return state_.latitudeDeg;
+    // Before the first update the position of a valid sensor makes own ship known.
+    for (int sensor = 0; sensor < 2; ++sensor)
+        if (Valid(sentences::kTimeoutPosition1 + sensor))
+            return UnitsToDegrees(sentences::PositionSensors[static_cast<size_t>(sensor)].position.lat);
+    return 90.0;
+}
+
+void OwnShipUpdate::MarinerDangerLookAhead()
+{
+    double lengthNm = danger_.CheckTimeSeconds() * state_.speedKnots / kSecondsPerHour;
+    if (lengthNm < kMinimumLookAheadNm) lengthNm = kMinimumLookAheadNm;
+    const ce::GeoPoint own = ce::geo::toGeoPoint(state_.longitudeDeg, state_.latitudeDeg);
+    const double course = ce::geo::deg2rad(state_.courseDeg);
+    const double width = danger_.CheckWidthNm();
+    double lat[4];
+    double lon[4];
+    for (int side = 0; side < 2; ++side) {
+        ce::GeoPoint abeam{};
+        ce::GeoPoint ahead{};
+        const double across = course + (side == 0 ? -1.0 : 1.0) * std::numbers::pi / 2.0;
+        ce::geo::RL_DirPosComputation(own, abeam, across, width);
+        ce::geo::RL_DirPosComputation(abeam, ahead, course, lengthNm);
+        // Corners in order round the quadrilateral: port abeam, port ahead, starboard ahead,
+        // starboard abeam.
+        const int near = side == 0 ? 0 : 3;
+        const int far = side == 0 ? 1 : 2;
+        lat[near] = UnitsToDegrees(abeam.lat);
+        lon[near] = UnitsToDegrees(abeam.lon);
+        lat[far] = UnitsToDegrees(ahead.lat);
+        lon[far] = UnitsToDegrees(ahead.lon);
+    }
+    const bool crossing = danger_.CrossesMarinerDanger(lat, lon);
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    if (manager == nullptr) return;
+    if (crossing) manager->RaiseAlert(kMarinerDangerKey, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    else manager->RectifyAlert(kMarinerDangerKey, AlertType::AT_MARINERS_DANGER);
+}
+
+void OwnShipUpdate::SelectSources()
+{
+    const int mode = core::PrimaryPositionSource;
+    state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
+    state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
+                                           Valid(sentences::kTimeoutPosition2), false);
+    if (!(state_.position == state_.lastPosition)) state_.lastPosition = state_.position;
+}
+
+void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
+{
+    const int course = state_.course.source;
+    if (course == kSourceSensor1 || course == kSourceSensor2) {
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(course)];
+        state_.courseDeg = sensor.courseOverGround;
+        state_.speedKnots = sensor.speedOverGround;
+    }
+    if (state_.courseDeg < 0.0f || state_.courseDeg > 360.0f) state_.courseDeg = 0.0f;
+
+    const int position = state_.position.source;
+    if (position == kSourceSensor1 || position == kSourceSensor2) {
+        const ce::GeoPoint fix = sentences::PositionSensors[static_cast<size_t>(position)].position;
+        state_.latitudeDeg = UnitsToDegrees(fix.lat);
+        state_.longitudeDeg = UnitsToDegrees(fix.lon);
+        state_.fixingSystem = kFixGnss;
+    } else if (state_.known || OwnLatitudeDeg() < 90.0) {
+        // Dead reckoning from the last position along the course at the speed in use.
+        if (!state_.known) {
+            const int sensor = Valid(sentences::kTimeoutPosition1) ? 0 : 1;
+            const ce::GeoPoint fix = sentences::PositionSensors[static_cast<size_t>(sensor)].position;
+            state_.latitudeDeg = UnitsToDegrees(fix.lat);
+            state_.longitudeDeg = UnitsToDegrees(fix.lon);
+        }
+        ce::GeoPoint moved{};
+        ce::geo::RL_DirPosComputation(ce::geo::toGeoPoint(state_.longitudeDeg, state_.latitudeDeg), moved,
+                                      ce::geo::deg2rad(state_.courseDeg), state_.speedKnots * hoursSinceLast);
+        state_.latitudeDeg = UnitsToDegrees(moved.lat);
+        state_.longitudeDeg = UnitsToDegrees(moved.lon);
+        state_.fixingSystem = kFixDeadReckoning;
+    } else {
+        state_.fixingSystem = kFixNone;
+    }
+    state_.headingDeg = sentences::OwnShipSensors.heading;
+    state_.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
+}
+
+void OwnShipUpdate::ShowPanel()
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", static_cast<double>(state_.courseDeg));
+    display_.ShowOwnShipText(OwnShipText::Course, text);
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(state_.speedKnots));
+    display_.ShowOwnShipText(OwnShipText::Speed, text);
+
+    const int course = state_.course.source;
+    const char letter = course == kSourceSensor1 || course == kSourceSensor2
+                            ? sentences::PositionSensors[static_cast<size_t>(course)].courseReference
+                            : 'X';
+    const bool secondInUse = core::SensorTimeouts[sentences::kTimeoutCogSog1] == -1 && Valid(sentences::kTimeoutCogSog2);
+    const ReferenceText* reference = FindReference(letter);
+    display_.ShowOwnShipText(OwnShipText::CourseReference, secondInUse ? "2" : reference ? reference->course : "---");
+    display_.ShowOwnShipText(OwnShipText::SpeedReference, secondInUse ? "2" : reference ? reference->speed : "---");
+
+    if (Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2))
+        std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", static_cast<double>(state_.headingDeg));
+    else
+        std::snprintf(text, sizeof text, "---    ");
+    display_.ShowOwnShipText(OwnShipText::Heading, text);
+    if (Valid(sentences::kTimeoutSpeedLog))
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(state_.waterSpeedKnots));
+    else
+        std::snprintf(text, sizeof text, "---");
+    display_.ShowOwnShipText(OwnShipText::WaterSpeed, text);
+
+    const int sensor = state_.position.source == kSourceSensor2 ? 1 : 0;
+    display_.ShowOwnShipText(OwnShipText::FixingSystem,
+                             FixingSystemText(state_.fixingSystem, sentences::PositionSensors[static_cast<size_t>(sensor)].quality));
+    if (state_.fixingSystem != kFixNone) {
+        const auto units = [](double deg) { return static_cast<int32_t>(std::lround(deg * core::kLatLonUnitsPerDegree)); };
+        display_.ShowOwnShipText(OwnShipText::Latitude, core::FormatLatLon(units(state_.latitudeDeg), false));
+        display_.ShowOwnShipText(OwnShipText::Longitude, core::FormatLatLon(units(state_.longitudeDeg), true));
+    } else {
+        display_.ShowOwnShipText(OwnShipText::Latitude, "---    ");
+        display_.ShowOwnShipText(OwnShipText::Longitude, "---    ");
+    }
+}
+
+void OwnShipUpdate::UpdateSetAndDrift()
+{
+    if (Valid(sentences::kTimeoutCurrent)) {
+        state_.setDrift = {sentences::OwnShipSensors.driftSpeed, sentences::OwnShipSensors.setTrue};
+    } else {
+        state_.setDrift = ComputeSetAndDrift(state_.driftRing, state_.headingDeg, state_.waterSpeedKnots,
+                                             state_.courseDeg, state_.speedKnots);
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%.1f", state_.setDrift.driftKnots);
+    display_.ShowOwnShipText(OwnShipText::DriftSpeed, text);
+    std::snprintf(text, sizeof text, "%03.0f\xC2\xB0", state_.setDrift.setDeg);
+    display_.ShowOwnShipText(OwnShipText::DriftDirection, text);
+}
+
+void OwnShipUpdate::UpdateOwnShip()
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double hours = state_.updated ? std::chrono::duration<double>(now - state_.lastUpdate).count() / kSecondsPerHour
+                                        : 1.0 / kSecondsPerHour;
+    SelectSources();
+    TakePositionAndCourse(hours);
+    state_.known = state_.fixingSystem != kFixNone;
+    ShowPanel();
+    display_.PlaceOwnShip(state_.known, state_.latitudeDeg, state_.longitudeDeg, state_.courseDeg, state_.speedKnots);
+    UpdateSetAndDrift();
+    state_.lastUpdate = now;
+    state_.updated = true;
+}
+
+}  // namespace korvan::mainwindow::loop

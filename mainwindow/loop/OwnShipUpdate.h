@@ -1,0 +1,99 @@
+#pragma once
+// The own-ship update of the main loop, about once a second: it chooses the position and
+// COG/SOG sources from the valid sensors, takes the own position, course and speed from them,
+// dead-reckons the position while no sensor gives one, fills the own-ship panel, places own
+// ship on the chart views and derives set and drift. Also the mariner danger look-ahead.
+// Main thread only.
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "mainwindow/loop/MainTickNeeds.h"
+#include "mainwindow/loop/SetAndDrift.h"
+#include "mainwindow/loop/SourceSelection.h"
+
+namespace korvan::mainwindow::loop {
+
+// The texts of the own-ship panel; each goes to its label and the label's twin.
+enum class OwnShipText : int {
+    Course,           // txCOG, txCOGX
+    Speed,            // txSOG, txSOGX
+    CourseReference,  // txCOGref, txCOGrefX
+    SpeedReference,   // txSOGref
+    Heading,          // txHDT, txHDTX
+    WaterSpeed,       // txSTW, txSTWX
+    Latitude,         // txLat
+    Longitude,        // txLon
+    FixingSystem,     // txGPS
+    DriftSpeed,       // txDriftSpd
+    DriftDirection,   // txDriftDir
+    Count,
+};
+
+// Where the update shows and draws own ship.
+class OwnShipDisplay {
+public:
+    virtual ~OwnShipDisplay() = default;
+    virtual void ShowOwnShipText(OwnShipText which, std::string_view text) = 0;
+    // Own ship on the main and overview views at its reference point; `known` false clears it.
+    virtual void PlaceOwnShip(bool known, double latitudeDeg, double longitudeDeg, double courseDeg, double sogKnots) = 0;
+};
+
+// The anti-grounding check's choices and the mariner objects' danger test.
+class MarinerDangerCheck {
+public:
+    virtual ~MarinerDangerCheck() = default;
+    // Check time (seconds, " 0.1 sec." counts 0.1) and check width (NM) chosen for the
+    // anti-grounding check.
+    virtual double CheckTimeSeconds() const = 0;
+    virtual double CheckWidthNm() const = 0;
+    // True when the quadrilateral of the four corners crosses a mariner danger object.
+    virtual bool CrossesMarinerDanger(const double (&latDeg)[4], const double (&lonDeg)[4]) = 0;
+};
+
+struct OwnShipState {
+    bool known = false;
+    double latitudeDeg = 90.0;  // 90 or more: no position
+    double longitudeDeg = 0.0;
+    float courseDeg = 0.0f;     // COG in use, 0..360
+    float speedKnots = 0.0f;    // SOG in use
+    float headingDeg = 0.0f;
+    float waterSpeedKnots = 0.0f;
+    SourcePair position;
+    SourcePair course;
+    SourcePair lastPosition{-2, -2};
+    int fixingSystem = 0;       // 0 none, 1 GNSS, 11 dead reckoning
+    SetDrift setDrift;
+    DriftRing driftRing;
+    std::chrono::steady_clock::time_point lastUpdate{};
+    bool updated = false;       // at least one update ran
+};
+
+class OwnShipUpdate final : public OwnShipForMainTick {
+public:
+    OwnShipUpdate(OwnShipDisplay& display, MarinerDangerCheck& danger) : display_(display), danger_(danger) {}
+
+    double OwnLatitudeDeg() const override;
+    void MarinerDangerLookAhead() override;
+    void UpdateOwnShip() override;
+    double SpeedOverGroundKnots() const override { return state_.speedKnots; }
+
+    const OwnShipState& State() const { return state_; }
+    void Reset() { state_ = OwnShipState{}; }
+
+private:
+    void SelectSources();
+    void TakePositionAndCourse(double hoursSinceLast);
+    void ShowPanel();
+    void UpdateSetAndDrift();
+
+    OwnShipDisplay& display_;
+    MarinerDangerCheck& danger_;
+    OwnShipState state_;
+};
+
+// The minimum look-ahead, one metre in nautical miles.
+inline constexpr double kMinimumLookAheadNm = 0.0005399568;
+
+}  // namespace korvan::mainwindow::loop

@@ -1,0 +1,48 @@
+#pragma once
+// The ten-second tick's own work: the deferred message boxes of background work, the network
+// link check towards the other chart station, and the counter of the hourly run. Main thread
+// only.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::mainwindow::loop {
+
+// A message box that background work left for the main loop to show.
+struct DeferredMessage {
+    int code = 0;              // 0 none; 1..8 by the table, above 8 an empty message
+    std::string text;          // the detail text (codes 2 and 4)
+    std::string routeWarning;  // the route warning text (codes 7 and 8)
+};
+
+struct DeferredBox {
+    std::string text;
+    std::string caption;
+    bool warning = false;      // warning icon; else the error icon
+};
+
+// Takes the deferred message and clears its code; nothing for a code of 0 or below.
+std::optional<DeferredBox> TakeDeferredMessage(DeferredMessage& message);
+
+// The link check: with a peer address of at least three dots, its text before the third dot is
+// the network prefix; each local address containing it counts +1, each containing "127.0.0.1"
+// counts -1. nullopt: no check (the address has fewer than three dots).
+std::optional<bool> NetworkLinkPresent(std::string_view peerAddress, const std::vector<std::string>& localAddresses);
+
+struct TenSecondState {
+    static constexpr int kHourlyRuns = 360;
+
+    DeferredMessage deferred;
+    std::string peerStationAddress;   // the other chart station (set with the data transfer settings)
+    bool networkLinkLost = false;
+    bool networkPresentForVideo = false;
+    int hourlyRunCounter = 0;
+};
+
+// Counts the run; true when the hourly work runs now (the counter above 360 and no chart draw
+// pending), and the counter starts again.
+bool HourlyRunDue(TenSecondState& state, bool chartDrawPending);
+
+}  // namespace korvan::mainwindow::loop
