@@ -17,7 +17,8 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     QImage image(request.size, QImage::Format_RGB32);
     QPainter painter(&image);
     PresentationLibrary library;
-    Draw draw;
+    Draw own;
+    Draw& draw = request.draw ? *request.draw : own;
     std::vector<uint32_t> colours;
     library.colours(request.scheme, colours);
     draw.setColours(colours);

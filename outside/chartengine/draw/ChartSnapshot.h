@@ -23,6 +23,9 @@ struct SnapshotRequest {
     QueryFilter* filter = nullptr;
     DisplayList* info = nullptr;
     DrawEvents* events = nullptr;
+    // The draw object to draw with, which keeps its scene for the next drawing of the same view;
+    // null: a new one for this drawing.
+    Draw* draw = nullptr;
 };
 
 // The picture; a null image when the geometry is refused or the size is empty.

@@ -501,6 +501,17 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
     });
 }
 
+HRESULT Database::contentRevision(ContentRevision& out)
+{
+    return guarded("Database::contentRevision", [&] {
+        Statement version(*db_, "PRAGMA data_version");
+        if (!version.Step()) return E_FAIL;
+        out.otherWrites = version.Int(0);
+        out.ownWrites = sqlite3_total_changes64(db_->Handle());
+        return S_OK;
+    });
+}
+
 HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
 {
     out = std::make_shared<DataSetIterator>(shared_from_this());

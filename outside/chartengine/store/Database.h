@@ -48,6 +48,14 @@ enum DataSetProperty : int32_t {
     kPropOutdated = 261,
 };
 
+// Where a database's contents stand: it changes with every write, through this database object
+// or through any other connection to its file.
+struct ContentRevision {
+    int64_t otherWrites = 0;  // the file's data version as this connection sees it
+    int64_t ownWrites = 0;    // rows this connection has changed
+    friend bool operator==(const ContentRevision&, const ContentRevision&) = default;
+};
+
 class Database : public std::enable_shared_from_this<Database> {
 public:
     static constexpr const char* kFileName = "chart.sqlite";
@@ -92,6 +100,7 @@ public:
     HRESULT finalize();
 
     // Reading.
+    HRESULT contentRevision(ContentRevision& out);
     HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
     // The update layer: one data set per update of a cell, holding the objects that update
     // inserted, changed or deleted (property 0: kUpdate* flags; property 5: the later update

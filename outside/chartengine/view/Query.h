@@ -57,6 +57,7 @@ public:
     uint32_t property0() const { return property0_; }
     // The view's filter callback; null removes it. The callback must outlive the query's use.
     HRESULT setFilter(QueryFilter* filter);
+    QueryFilter* filter() const { return filter_; }
     // The viewing-group object (set by ViewingGroupFilter::applyTo); null for all groups.
     HRESULT setViewingGroups(const ViewingGroupFilter* groups);
     const ViewingGroupFilter* viewingGroups() const { return groups_; }
