@@ -28,7 +28,8 @@ struct SnapshotRequest {
     Draw* draw = nullptr;
 };
 
-// The picture; a null image when the geometry is refused or the size is empty.
+// The picture; a null image when the geometry is refused, the size is empty or no memory is left
+// for the picture.
 QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& request);
 
 }  // namespace ce

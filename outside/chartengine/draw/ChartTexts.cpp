@@ -49,9 +49,8 @@ std::string textAttribute(const ChartObject& object, int32_t code)
 // the middle point of a line.
 bool anchorOf(const ChartObject& object, const DrawContext& ctx, QPointF& out, bool& isPoint)
 {
-    std::vector<uint8_t> metrics;
     ObjectGeometry g;
-    if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g)) return false;
+    if (!readGeometry(object.record().metrics, g)) return false;
     isPoint = g.kind == kGeomPoint;
     if (g.kind == kGeomPoint) {
         out = ctx.toDevice(g.point);

@@ -123,13 +123,16 @@ public:
     // class in storage order; S_FALSE when none.
     HRESULT objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
                              std::vector<std::shared_ptr<ChartObject>>& out);
+    // The same objects handed one at a time (none is kept); `visit` returns false to end the walk.
+    // S_FALSE when none was handed or the walk was ended.
+    using ObjectVisitor = std::function<bool(std::shared_ptr<ChartObject> object)>;
+    HRESULT forEachObjectOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes, const ObjectVisitor& visit);
     // Objects whose rectangles meet the cover, in storage order; S_FALSE when none. With a
     // display scale, objects whose SCAMIN is below it (not to be shown) are left out.
     HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
                       uint32_t displayScale = 0);
     // The same objects handed one at a time (none is kept), only those of `dataSet` when given;
     // `visit` returns false to end the walk. S_FALSE when none was handed or the walk was ended.
-    using ObjectVisitor = std::function<bool(std::shared_ptr<ChartObject> object)>;
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
 
