@@ -47,10 +47,8 @@ std::string textAttribute(const ChartObject& object, int32_t code)
 
 // Where a text of the object is anchored: a point itself, the middle of an area's outline box,
 // the middle point of a line.
-bool anchorOf(const ChartObject& object, const DrawContext& ctx, QPointF& out, bool& isPoint)
+bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, bool& isPoint)
 {
-    ObjectGeometry g;
-    if (!readGeometry(object.record().metrics, g)) return false;
     isPoint = g.kind == kGeomPoint;
     if (g.kind == kGeomPoint) {
         out = ctx.toDevice(g.point);
@@ -111,7 +109,7 @@ private:
 
 }  // namespace
 
-bool sceneTextOf(const ChartObject& object, const DrawContext& ctx, SceneText& out)
+bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, const DrawContext& ctx, SceneText& out)
 {
     const TextClasses& classes = textClasses();
     const int32_t code = object.classCode();
@@ -135,7 +133,7 @@ bool sceneTextOf(const ChartObject& object, const DrawContext& ctx, SceneText& o
     }
     out.text = out.text.trimmed();
     QPointF at;
-    if (out.text.isEmpty() || !anchorOf(object, ctx, at, out.beside)) return false;
+    if (out.text.isEmpty() || !anchorOf(geometry, ctx, at, out.beside)) return false;
     out.at = {float(at.x()), float(at.y())};
     return true;
 }

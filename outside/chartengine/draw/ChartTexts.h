@@ -11,6 +11,7 @@
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 
 namespace ce {
 
@@ -24,8 +25,8 @@ enum TextGroupFlag : int32_t {
 };
 
 // The text an object shows (a light description, a clearance or a name) with its group and
-// place on the device; false when it shows none.
-bool sceneTextOf(const ChartObject& object, const DrawContext& ctx, SceneText& out);
+// place on the device (from the object's geometry); false when it shows none.
+bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, const DrawContext& ctx, SceneText& out);
 
 // Draws the texts of the shown items of the resolved scene (`shown`: each item's presentation);
 // `clip` holds each data set's screen region (device pixels), `colours` the colour table of the

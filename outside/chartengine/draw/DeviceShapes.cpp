@@ -71,8 +71,9 @@ QPointF DeviceShapes::anchor(const ObjectGeometry& g) const
 
 DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, SceneItem& item)
 {
+    g_ = ObjectGeometry{};
     if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return Result::OffScreen;
-    ObjectGeometry g;
+    ObjectGeometry& g = g_;
     if (!readGeometry(object.record().metrics, g) || g.kind == 0) return Result::Unreadable;
     item.firstPart = uint32_t(scene_.partEnds.size());
     item.firstValue = uint32_t(scene_.values.size());

@@ -21,6 +21,8 @@ public:
     // anchor into `item`. Nothing is added for an object wholly off the view or whose geometry
     // cannot be read.
     Result add(const ChartObject& object, Style style, SceneItem& item);
+    // The geometry of the object last added (empty when it was off the view or unreadable).
+    const ObjectGeometry& geometry() const { return g_; }
     // Lines in geographic space (such as the safety contour) cut to the view: the first part
     // added and how many.
     void addChains(const std::vector<GeoChain>& chains, uint32_t& firstPart, uint32_t& partCount);
@@ -34,6 +36,7 @@ private:
     ViewClip clip_;
     Scene& scene_;
     std::vector<QPolygonF> parts_;  // scratch
+    ObjectGeometry g_;
 };
 
 }  // namespace ce

@@ -101,7 +101,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
         if (added != DeviceShapes::Result::Added) return false;
         SceneText text;
         text.item = uint32_t(pending_.items.size());
-        if (sceneTextOf(*object, ctx, text)) pending_.texts.push_back(std::move(text));
+        if (sceneTextOf(*object, shapes.geometry(), ctx, text)) pending_.texts.push_back(std::move(text));
         return true;
     });
     const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
