@@ -11,8 +11,9 @@
 // and viewing-group object; see SceneKey.h) is played from it without reading, cutting, thinning
 // or transforming again: a change of colour scheme, depth settings, viewing groups or text
 // groups, or a repaint for an overlay, costs only the painting. Any change of the view or of a
-// database's contents (an import) makes a new scene. A drawing through a filter callback, one
-// the callback ended, and a scene larger than kMaxKeptSceneBytes are not kept.
+// database's contents (an import) makes a new scene. A drawing through a filter callback that
+// does not name its choices (NamedChoicesFilter), one a callback ended, and a scene larger than
+// kMaxKeptSceneBytes are not kept.
 
 #include <QColor>
 #include <QRegion>

@@ -24,6 +24,7 @@ struct SceneKey {
         std::vector<GeoRect> cover;
         uint32_t displayScale = 0;
         const ViewingGroupFilter* groups = nullptr;
+        std::string filterChoices;  // of a filter callback that names them
         friend bool operator==(const Source& a, const Source& b);
     };
     ProjectionInit projection;
@@ -34,8 +35,8 @@ struct SceneKey {
 };
 
 // The key of a drawing of the queries in the context; false when the drawing cannot be kept: a
-// query with a filter callback (which must see every object of every drawing), or a database
-// that cannot tell its revision.
+// query with a filter callback that cannot name its choices (it must see every object of every
+// drawing), or a database that cannot tell its revision.
 bool sceneKeyOf(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx, SceneKey& out);
 
 }  // namespace ce

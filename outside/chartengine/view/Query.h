@@ -36,6 +36,14 @@ public:
     virtual HRESULT filter(Query& query, const ChartObject& object, int32_t& result) = 0;
 };
 
+// A filter callback that can name its choices: equal names, equal answers for every object (apart
+// from ending a walk). A drawing through such a callback may be kept and drawn again while the
+// name stays the same; through another callback, every drawing reads its objects.
+class NamedChoicesFilter : public QueryFilter {
+public:
+    virtual std::string choices() const = 0;
+};
+
 inline constexpr int32_t kFilterShow = 0;
 inline constexpr int32_t kFilterHide = 1;
 inline constexpr int32_t kFilterStop = 2;

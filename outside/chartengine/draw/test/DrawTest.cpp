@@ -418,6 +418,25 @@ TEST_F(DrawScene, AKeptSceneRedrawsTheSamePicturesUntilTheViewOrTheChartChanges)
     drawn(true);
     EXPECT_FALSE(draw.lastPlayReusedScene());
     EXPECT_EQ(all.calls, 2 * calls);
+
+    // A callback that names its choices: the same choices draw the kept scene, others read again.
+    struct HideClass : NamedChoicesFilter {
+        int32_t hidden = -1;
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            result = o.classCode() == hidden ? kFilterHide : kFilterShow;
+            return S_OK;
+        }
+        std::string choices() const override { return std::to_string(hidden); }
+    } hide;
+    request.filter = &hide;
+    drawn(true);
+    EXPECT_EQ(drawn(true), drawn(false));
+    EXPECT_TRUE(draw.lastPlayReusedScene());
+    hide.hidden = classCodeOf("LIGHTS");
+    const QImage noLights = drawn(true);
+    EXPECT_FALSE(draw.lastPlayReusedScene());
+    EXPECT_FALSE(near(noLights, pixelOf(0.07, 50.04), tokenColour(LITGN, kNight), 16));
 }
 
 // The contour runs along the edges that safe water shares with unsafe water or land, joined
