@@ -10,7 +10,10 @@
 //   reading of the file taken out: the difference between 1 and 6 drawings, divided by 5);
 //   the peak memory while drawing against the size of the imported data (counters: the store's
 //   file size, and how far the process's resident set rose above where it stood before the
-//   frames, at its peak).
+//   frames, at its peak);
+//   a redraw of an unchanged view in the other colour scheme (day and night in turn) at the four
+//   scales, with a new draw object each time (everything read again) and with one draw object
+//   that keeps its scene, the kept scene counted in the peak memory.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -169,6 +172,33 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A redraw of the same view, the colour scheme changed each time: /scale/0 with a new draw object
+// for each drawing (as without a kept scene), /scale/1 with one draw object keeping its scene.
+void BM_RedrawNoaaUnchangedView(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    malloc_trim(0);
+    const int64_t before = residentBytes("VmRSS:");
+    resetPeakResident();
+    ce::Draw draw;
+    if (state.range(1)) request.draw = &draw;
+    benchmark::DoNotOptimize(ce::drawChart(c->db, request).constBits());  // the view as first drawn
+    for (auto _ : state) {
+        request.scheme = request.scheme == ce::kDayBright ? ce::kNight : ce::kDayBright;
+        QImage image = ce::drawChart(c->db, request);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    if (state.range(1) && !draw.lastPlayReusedScene()) state.SkipWithError("the redraw read the scene again");
+    state.counters["store_MB"] = double(c->storeBytes) / 1e6;
+    state.counters["kept_MB"] = double(draw.keptSceneBytes()) / 1e6;
+    state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
+}
+BENCHMARK(BM_RedrawNoaaUnchangedView)
+    ->ArgsProduct({{12000, 30000, 60000, 200000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A pan: each frame lies 100 pixels east or west of the one before, at 1:30 000.
 void BM_PanNoaa100Pixels(benchmark::State& state)

@@ -438,13 +438,16 @@ private:
     };
     // The filter face of the queries: ends a drawing's queries once a newer request or the
     // stop has superseded it, and applies the filter settings the query was built with.
-    class ViewQueryFilter : public ce::QueryFilter {
+    class ViewQueryFilter : public ce::NamedChoicesFilter {
     public:
         ViewQueryFilter(MapView& view, uint64_t generation, const ObjectFilterSettings& settings)
             : view_(view), generation_(generation), settings_(settings)
         {
         }
         HRESULT filter(ce::Query& query, const ce::ChartObject& object, int32_t& result) override;
+        // The filter settings (so an unchanged view with the same settings is drawn from the
+        // draw object's kept scene).
+        std::string choices() const override;
 
     private:
         MapView& view_;

@@ -51,6 +51,23 @@ HRESULT MapView::ViewQueryFilter::filter(ce::Query&, const ce::ChartObject& obje
     return FilterObject(settings_, stopped, &object, result, view_.filteredCount_);
 }
 
+std::string MapView::ViewQueryFilter::choices() const
+{
+    const ObjectFilterSettings& s = settings_;
+    std::string out;
+    auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    add(s.classFilterActive);
+    if (s.classFilterActive)
+        for (int32_t cell : s.classFilter.cells) add(cell);
+    add(s.dateFilterOn);
+    if (s.dateFilterOn) {
+        add(s.dateFrom);
+        add(s.dateTo);
+        for (bool shown : s.typeShown) add(shown);
+    }
+    return out;
+}
+
 HRESULT MapView::FilterCallback(const ce::ChartObject* object, int32_t& result)
 {
     return FilterObject(filterSettings_, bgDrawStopped_ && backgroundDrawing(), object, result, filteredCount_);

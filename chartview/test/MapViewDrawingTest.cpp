@@ -145,6 +145,27 @@ TEST_F(NoaaScenes, DepthShadingSafetyContourLightsAndTextsDayAndNight)
     }
 }
 
+// A change of colours redraws the view from its draw object's kept scene, with the pictures a
+// drawing from the chart gives; a pan reads the chart again.
+TEST_F(NoaaScenes, AColourChangeRedrawsTheKeptScene)
+{
+    ViewHarness h;
+    h.start(db, centre, 30000);
+    ASSERT_TRUE(h.waitForScene());
+    const QImage day = h.shown();
+    for (int32_t scheme : {ce::kNight, ce::kDayBright}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        EXPECT_TRUE(h.draw->lastPlayReusedScene()) << scheme;
+    }
+    EXPECT_EQ(h.shown(), day);
+    h.view.BeginUpdate();
+    h.view.SetCenter(GeoPoint{centre.lon + 20000, centre.lat});
+    h.view.EndUpdate();
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_FALSE(h.draw->lastPlayReusedScene());
+}
+
 TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)
 {
     ViewHarness h;

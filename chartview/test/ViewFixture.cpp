@@ -87,7 +87,7 @@ void ViewHarness::start(std::shared_ptr<ce::Database> db, GeoPoint centre, doubl
     ASSERT_TRUE(view.Init(&window, kMainView, nullptr));
     view.BeginUpdate();
     view.SetMapManager(&manager);
-    view.PutDraw(std::make_shared<ce::Draw>());
+    view.PutDraw(draw);
     view.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
     if (db) view.AddDatabase(TMapViewDatabase{dbName, {}, db, true, false, {}});
     view.SetOption(kOptionBackgroundDrawing, 1);

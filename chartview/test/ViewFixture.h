@@ -66,6 +66,7 @@ public:
 
     QWidget window;
     MapView view;
+    std::shared_ptr<ce::Draw> draw = std::make_shared<ce::Draw>();  // the view's draw object
     RecordingManager manager;
     // The view's traces (the draw thread traces too).
     std::vector<std::string> tracesSoFar() const

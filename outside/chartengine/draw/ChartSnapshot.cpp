@@ -1,9 +1,38 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 
+#include <sys/mman.h>
+
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
+
+namespace {
+
+// A picture whose pixels are mapped memory of their own, given back to the system when the
+// picture goes: frames of several megabytes, made one after another, then never leave the heap
+// split up and resident. Null when no memory can be mapped.
+QImage mappedImage(QSize size)
+{
+    struct Mapping {
+        void* pixels;
+        size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return {};
+    return QImage(
+        static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void* info) {
+            const auto* m = static_cast<Mapping*>(info);
+            ::munmap(m->pixels, m->bytes);
+            delete m;
+        },
+        new Mapping{pixels, bytes});
+}
+
+}  // namespace
 
 QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
 {
@@ -14,10 +43,12 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     Viewport viewport;
     viewport.setRotation(request.rotationDeg);
 
-    QImage image(request.size, QImage::Format_RGB32);
+    QImage image = mappedImage(request.size);
+    if (image.isNull()) return {};
     QPainter painter(&image);
     PresentationLibrary library;
-    Draw draw;
+    Draw own;
+    Draw& draw = request.draw ? *request.draw : own;
     std::vector<uint32_t> colours;
     library.colours(request.scheme, colours);
     draw.setColours(colours);

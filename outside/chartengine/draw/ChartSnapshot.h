@@ -23,9 +23,13 @@ struct SnapshotRequest {
     QueryFilter* filter = nullptr;
     DisplayList* info = nullptr;
     DrawEvents* events = nullptr;
+    // The draw object to draw with, which keeps its scene for the next drawing of the same view;
+    // null: a new one for this drawing.
+    Draw* draw = nullptr;
 };
 
-// The picture; a null image when the geometry is refused or the size is empty.
+// The picture; a null image when the geometry is refused, the size is empty or no memory is left
+// for the picture.
 QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& request);
 
 }  // namespace ce

@@ -47,11 +47,8 @@ std::string textAttribute(const ChartObject& object, int32_t code)
 
 // Where a text of the object is anchored: a point itself, the middle of an area's outline box,
 // the middle point of a line.
-bool anchorOf(const ChartObject& object, const DrawContext& ctx, QPointF& out, bool& isPoint)
+bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, bool& isPoint)
 {
-    std::vector<uint8_t> metrics;
-    ObjectGeometry g;
-    if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g)) return false;
     isPoint = g.kind == kGeomPoint;
     if (g.kind == kGeomPoint) {
         out = ctx.toDevice(g.point);
@@ -112,53 +109,51 @@ private:
 
 }  // namespace
 
-bool mayShowText(const ChartObject& object)
+bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, const DrawContext& ctx, SceneText& out)
 {
     const TextClasses& classes = textClasses();
     const int32_t code = object.classCode();
-    return code == classes.lights || code == classes.bridge ||
-           (code != classes.soundings && !textAttribute(object, kAttrObjnam).empty());
+    if (code == classes.soundings) return false;
+    if (code == classes.lights) {
+        const LightAttributes a = lightAttributesOf(object);
+        if (a.character == kLightFloodCharacter) return false;
+        out.group = kTextLightDescription;
+        out.text = QString::fromStdString(lightDescription(a.character, a.group, a.period, a.height, a.range, a.flags));
+    } else if (code == classes.bridge) {
+        const double clearance = numberAttribute(object, kAttrVerclr);
+        if (std::isnan(clearance)) return false;
+        out.group = kTextImportant;
+        out.text = QStringLiteral("clr %1").arg(clearance, 0, 'g', 4);
+    } else {
+        const std::string name = textAttribute(object, kAttrObjnam);
+        if (name.empty()) return false;
+        out.italic = classes.isGeographic(code);
+        out.group = out.italic ? kTextGeographicNames : kTextPositionNames;
+        out.text = QString::fromStdString(name);
+    }
+    out.text = out.text.trimmed();
+    QPointF at;
+    if (out.text.isEmpty() || !anchorOf(geometry, ctx, at, out.beside)) return false;
+    out.at = {float(at.x()), float(at.y())};
+    return true;
 }
 
-void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,
-                    const std::vector<QColor>& colours, const PropertyTable& properties)
+void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
+                    const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
+                    const PropertyTable& properties)
 {
     const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
     if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
-    const TextClasses& classes = textClasses();
     dc.save();
     dc.setClipping(false);
     TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
     // Larger-scale data sets first, so that their texts win the places.
-    for (size_t n = scene.items.size(); n-- > 0;) {
-        const SceneItem& item = scene.items[n];
-        if (!item.object || item.dataSet >= clip.size() || clip[item.dataSet].isEmpty()) continue;
-        const ChartObject& object = *item.object;
-        const int32_t code = object.classCode();
-        if (code == classes.soundings) continue;
-        QString text;
-        bool italic = false;
-        if (code == classes.lights) {
-            if (!(flags & kTextLightDescription)) continue;
-            const LightAttributes a = lightAttributesOf(object);
-            if (a.character == kLightFloodCharacter) continue;
-            text = QString::fromStdString(lightDescription(a.character, a.group, a.period, a.height, a.range, a.flags));
-        } else if (code == classes.bridge) {
-            if (!(flags & kTextImportant)) continue;
-            const double clearance = numberAttribute(object, kAttrVerclr);
-            if (std::isnan(clearance)) continue;
-            text = QStringLiteral("clr %1").arg(clearance, 0, 'g', 4);
-        } else {
-            const std::string name = textAttribute(object, kAttrObjnam);
-            if (name.empty()) continue;
-            italic = classes.isGeographic(code);
-            if (!(flags & (italic ? kTextGeographicNames : kTextPositionNames))) continue;
-            text = QString::fromStdString(name);
-        }
-        QPointF at;
-        bool isPoint = false;
-        if (!anchorOf(object, ctx, at, isPoint)) continue;
-        placer.place(text.trimmed(), at, isPoint, italic, clip[item.dataSet]);
+    for (size_t n = scene.texts.size(); n-- > 0;) {
+        const SceneText& text = scene.texts[n];
+        if (!(flags & text.group) || shown[text.item].style == Style::None) continue;
+        const uint32_t dataSet = scene.items[text.item].dataSet;
+        if (dataSet >= clip.size() || clip[dataSet].isEmpty()) continue;
+        placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
     }
     dc.restore();
 }

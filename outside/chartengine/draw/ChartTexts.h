@@ -11,6 +11,7 @@
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 
 namespace ce {
 
@@ -23,12 +24,15 @@ enum TextGroupFlag : int32_t {
     kTextGeographicNames = 0x80,  // 1212 "Geographic name"
 };
 
-// Whether the object may show a text (a light description, a clearance or a name).
-bool mayShowText(const ChartObject& object);
+// The text an object shows (a light description, a clearance or a name) with its group and
+// place on the device (from the object's geometry); false when it shows none.
+bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, const DrawContext& ctx, SceneText& out);
 
-// Draws the texts of the resolved scene; `clip` holds each data set's screen region (device
-// pixels), `colours` the colour table of the scheme.
-void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<QRegion>& clip, const DrawContext& ctx,
-                    const std::vector<QColor>& colours, const PropertyTable& properties);
+// Draws the texts of the shown items of the resolved scene (`shown`: each item's presentation);
+// `clip` holds each data set's screen region (device pixels), `colours` the colour table of the
+// scheme.
+void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
+                    const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
+                    const PropertyTable& properties);
 
 }  // namespace ce

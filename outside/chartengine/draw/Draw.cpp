@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "outside/chartengine/draw/ChartTexts.h"
+#include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
@@ -66,22 +67,9 @@ QRegion coverageRegion(const DataSetRecord& r, const DrawContext& ctx)
     return region;
 }
 
-// The display priorities at and below which objects are painted as they are read: no shown
-// object has a lower one, and none of them depends on the displayed safety contour.
-constexpr int kPaintedAsReadPriority = 1;
-
-// Whether data set i is cut by a larger-scale one: another data set of higher usage whose
-// coverage meets its own on the screen. `coverage` and `usage` by data set.
-bool isCut(size_t i, const std::vector<QRegion>& coverage, const std::vector<int32_t>& usage)
-{
-    for (size_t j = 0; j < coverage.size(); ++j)
-        if (usage[j] > usage[i] && coverage[i].intersects(coverage[j])) return true;
-    return false;
-}
-
 void traceUnreadable(const ChartObject& object)
 {
-    korvan::win::Trace("Draw::play", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
+    korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
 }
 
 }  // namespace
@@ -89,53 +77,37 @@ void traceUnreadable(const ChartObject& object)
 Draw::Draw() { setColours(colourTable(kDayBright)); }
 
 HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
-                      const PropertyTable& properties)
+                      const PropertyTable& /*properties*/)
 {
+    if (!ctx.projection) return E_POINTER;
     std::lock_guard g(lock_);
-    if (!ctx.dc || !ctx.projection) return collectScene(queries, pending_);
-
-    // The data sets painted as read: on the screen, and cut by no other data set the queries
-    // choose (so neither by one of those the scene will hold).
-    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
-    std::vector<std::pair<const Database*, GeoId>> chosen;
-    std::vector<QRegion> coverage;
-    std::vector<int32_t> usage;
-    for (const auto& query : queries) {
-        std::vector<DataSetRecord> sets;
-        if (!query || query->dataSets(sets) < 0) continue;
-        for (const DataSetRecord& r : sets) {
-            chosen.emplace_back(query->database().get(), r.id);
-            coverage.push_back(coverageRegion(r, ctx) & screen);
-            coverage_.emplace(chosen.back(), coverage.back());
-            usage.push_back(usageOf(r));
-        }
+    SceneKey key;
+    const bool keyed = sceneKeyOf(queries, ctx, key);
+    if (keyed && hasKept_ && key == keptKey_) {
+        pendingIsKept_ = true;
+        return S_OK;
     }
-    std::vector<std::pair<const Database*, GeoId>> uncut;
-    for (size_t i = 0; i < chosen.size(); ++i)
-        if (!coverage[i].isEmpty() && !isCut(i, coverage, usage)) uncut.push_back(chosen[i]);
-
-    const DepthSettings depths = depthSettingsOf(properties);
-    QPainter& dc = *ctx.dc;
-    dc.save();
-    ObjectPainter painter(ctx, colours_, depths);
-    std::vector<int> paintsAsRead;  // by scene data set: -1 unknown, 0 no, 1 yes
-    const HRESULT hr = collectScene(queries, pending_, [&](const ChartObject& object, size_t dataSet,
-                                                          const ViewingGroupFilter* groups) {
-        if (paintsAsRead.size() <= dataSet) paintsAsRead.resize(dataSet + 1, -1);
-        if (paintsAsRead[dataSet] < 0) {
-            const SceneDataSet& s = pending_.dataSets[dataSet];
-            const std::pair<const Database*, GeoId> key(s.database.get(), s.record.id);
-            paintsAsRead[dataSet] = std::find(uncut.begin(), uncut.end(), key) != uncut.end();
-        }
-        if (!paintsAsRead[dataSet]) return ReadObject::Keep;
-        const Presentation p = presentationOf(object, depths, std::numeric_limits<double>::quiet_NaN());
-        if (p.style == Style::DepthContour || p.style == Style::Danger) return ReadObject::Keep;
-        if (p.style == Style::None || (groups && !groups->visible(p.group))) return ReadObject::Drop;
-        if (p.priority > kPaintedAsReadPriority) return ReadObject::Keep;
-        if (!painter.paint(object, p)) traceUnreadable(object);
-        return mayShowText(object) ? ReadObject::KeepPainted : ReadObject::Drop;
+    // The kept scene goes before a new one is read, so that the two are never held at once.
+    kept_ = Scene{};
+    hasKept_ = pendingIsKept_ = false;
+    pending_ = Scene{};
+    DeviceShapes shapes(ctx, pending_);
+    const DepthSettings defaults;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const HRESULT hr = collectScene(queries, pending_, [&](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
+        const Style style = presentationOf(item.traits, defaults, nan).style;
+        const DeviceShapes::Result added = shapes.add(*object, style, item);
+        if (added == DeviceShapes::Result::Unreadable) traceUnreadable(*object);
+        if (added != DeviceShapes::Result::Added) return false;
+        SceneText text;
+        text.item = uint32_t(pending_.items.size());
+        if (sceneTextOf(*object, shapes.geometry(), ctx, text)) pending_.texts.push_back(std::move(text));
+        return true;
     });
-    dc.restore();
+    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
+    for (SceneDataSet& s : pending_.dataSets) s.coverage = coverageRegion(s.record, ctx) & screen;
+    pendingKey_ = std::move(key);
+    pendingKeepable_ = keyed && hr == S_OK;
     return hr;
 }
 
@@ -143,7 +115,19 @@ void Draw::endDrawing()
 {
     std::lock_guard g(lock_);
     pending_ = Scene{};
-    coverage_.clear();
+    pendingIsKept_ = false;
+}
+
+size_t Draw::keptSceneBytes() const
+{
+    std::lock_guard g(lock_);
+    return hasKept_ ? kept_.bytes() : 0;
+}
+
+bool Draw::lastPlayReusedScene() const
+{
+    std::lock_guard g(lock_);
+    return lastPlayReused_;
 }
 
 HRESULT Draw::setProperty(int32_t id, const korvan::win::Variant& value)
@@ -205,89 +189,74 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     // The pending scene, colours and sinks are taken under the lock; painting and the sinks run
     // without it, so a sink may call back into the draw object.
     Scene scene;
+    SceneKey key;
+    bool keepable = false;
     std::vector<QColor> colours;
     std::map<int, DrawEvents*> sinks;
-    std::map<std::pair<const Database*, GeoId>, QRegion> known;
     {
         std::lock_guard g(lock_);
-        scene = std::move(pending_);
-        pending_ = Scene{};
-        known.swap(coverage_);
+        lastPlayReused_ = pendingIsKept_;
+        if (pendingIsKept_) {
+            scene = std::move(kept_);
+            key = std::move(keptKey_);
+            keepable = true;
+        } else {
+            scene = std::move(pending_);
+            key = std::move(pendingKey_);
+            keepable = pendingKeepable_;
+        }
+        kept_ = pending_ = Scene{};
+        hasKept_ = pendingIsKept_ = pendingKeepable_ = false;
         colours = colours_;
         sinks = sinks_;
     }
     const DepthSettings depths = depthSettingsOf(properties);
-    resolveScene(scene, depths);
+    const std::vector<Presentation> shown = resolveScene(scene, depths);
 
     // Clip regions: each data set where no larger-scale data set covers the screen.
-    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
-    std::vector<QRegion> coverage, clip(scene.dataSets.size());
+    std::vector<QRegion> clip(scene.dataSets.size());
     // Whether larger-scale data took part of a data set's coverage: only then is it drawn
     // through its clip region (its objects lie within its coverage anyway).
     std::vector<bool> cut(scene.dataSets.size());
-    for (const SceneDataSet& s : scene.dataSets) {
-        const auto it = known.find({s.database.get(), s.record.id});
-        coverage.push_back(it != known.end() ? it->second : coverageRegion(s.record, ctx) & screen);
-    }
     bool overlapping = false;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-        clip[i] = coverage[i];
+        clip[i] = scene.dataSets[i].coverage;
         const int32_t usage = usageOf(scene.dataSets[i].record);
         for (size_t j = i + 1; j < scene.dataSets.size(); ++j) {
-            if (usageOf(scene.dataSets[j].record) <= usage || !clip[i].intersects(coverage[j])) continue;
+            const QRegion& other = scene.dataSets[j].coverage;
+            if (usageOf(scene.dataSets[j].record) <= usage || !clip[i].intersects(other)) continue;
             overlapping = true;
             cut[i] = true;
-            clip[i] -= coverage[j];
+            clip[i] -= other;
         }
     }
 
-    std::array<std::vector<SceneItem*>, kPriorities> byPriority;
-    for (SceneItem& item : scene.items)
-        byPriority[std::clamp(item.presentation.priority, 0, kPriorities - 1)].push_back(&item);
+    std::array<std::vector<uint32_t>, kPriorities> byPriority;
+    for (size_t i = 0; i < scene.items.size(); ++i)
+        if (shown[i].style != Style::None) byPriority[std::clamp(shown[i].priority, 0, kPriorities - 1)].push_back(uint32_t(i));
 
     QPainter& dc = *ctx.dc;
     dc.save();
-    ObjectPainter painter(ctx, colours, depths);
+    ObjectPainter painter(ctx, scene, colours, depths);
     for (int p = 0; p < kPriorities; ++p) {
-        if (p == kSafetyContourPriority) {
-            // The safety contour of each data set along the edges of its safe depth areas.
-            std::vector<const ViewingGroupFilter*> groupsOf(scene.dataSets.size());
-            std::vector<bool> shown(scene.dataSets.size());
-            for (const SceneItem& item : scene.items) {
-                if (shown[item.dataSet]) continue;
-                shown[item.dataSet] = true;
-                groupsOf[item.dataSet] = item.groups;
-            }
-            for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-                const SceneDataSet& s = scene.dataSets[i];
-                if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !shown[i]) continue;
-                if (groupsOf[i] && !groupsOf[i]->visible(kSafetyContourGroup)) continue;
-                const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
-                if (lines->empty()) continue;
-                if (cut[i]) dc.setClipRegion(clip[i]);
-                painter.chains(*lines, QPen(colours[DEPSC], kSafetyContourWidth));
-                dc.setClipping(false);
-            }
-        }
+        if (p == kSafetyContourPriority) paintSafetyContours(ctx, scene, shown, clip, cut, painter, colours);
         size_t current = SIZE_MAX;
-        for (SceneItem* item : byPriority[p]) {
-            if (item->dataSet != current) {
-                current = item->dataSet;
+        for (uint32_t i : byPriority[p]) {
+            const SceneItem& item = scene.items[i];
+            if (item.dataSet != current) {
+                current = item.dataSet;
                 if (cut[current]) {
                     dc.setClipRegion(clip[current]);
                 } else {
                     dc.setClipping(false);
                 }
             }
-            if (clip[current].isEmpty() || item->painted) continue;
-            if (!painter.paint(*item->object, item->presentation)) traceUnreadable(*item->object);
-            // Once drawn, an object's geometry is freed unless its text is still to come.
-            if (!mayShowText(*item->object)) item->object.reset();
+            if (!clip[current].isEmpty()) painter.paint(item, shown[i]);
         }
         dc.setClipping(false);
         phase(dc, sinks, p * 1000 + 100);
     }
-    drawChartTexts(dc, scene, clip, ctx, colours, properties);
+    drawChartTexts(dc, scene, shown, clip, colours, properties);
     dc.restore();
 
     if (ctx.info) {
@@ -298,7 +267,40 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         }
         ctx.info->setLastDrawState(overlapping ? kDrawStateOverlapping : 0);
     }
+
+    if (keepable && scene.bytes() <= kMaxKeptSceneBytes) {
+        std::lock_guard g(lock_);
+        kept_ = std::move(scene);
+        keptKey_ = std::move(key);
+        hasKept_ = true;
+    }
     return S_OK;
+}
+
+void Draw::paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
+                               const std::vector<QRegion>& clip, const std::vector<bool>& cut, ObjectPainter& painter,
+                               const std::vector<QColor>& colours)
+{
+    // The safety contour of each data set along the edges of its safe depth areas, shown where
+    // the data set shows anything and its viewing groups hold the safety contour's.
+    std::vector<bool> showing(scene.dataSets.size());
+    for (size_t i = 0; i < scene.items.size(); ++i)
+        if (shown[i].style != Style::None) showing[scene.items[i].dataSet] = true;
+    QPainter& dc = *ctx.dc;
+    for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        SceneDataSet& s = scene.dataSets[i];
+        if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !showing[i]) continue;
+        if (s.groups && !s.groups->visible(kSafetyContourGroup)) continue;
+        if (s.contourLinesFor != s.safetyContour) {  // lines on the device for this contour, made once per scene
+            const auto lines = SafetyContourCache::instance().lines(*s.database, s.record, s.safetyContour);
+            DeviceShapes(ctx, scene).addChains(*lines, s.contourFirstPart, s.contourPartCount);
+            s.contourLinesFor = s.safetyContour;
+        }
+        if (s.contourPartCount == 0) continue;
+        if (cut[i]) dc.setClipRegion(clip[i]);
+        painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours[DEPSC], kSafetyContourWidth));
+        dc.setClipping(false);
+    }
 }
 
 }  // namespace ce

@@ -1,10 +1,19 @@
 #pragma once
 // The draw object of a view's drawing thread. The presentation library's queryDraw collects
-// the objects of the queries into it; play() paints them by display priority (0..9), raising
-// the drawing phase priority x 1000 + 100 to the connected event sinks after each priority
-// (so the phases pass 4099, 5099 and 8099), and records each drawn data set in the context's
-// display list. Larger-scale data sets are drawn over smaller-scale ones, which are clipped to
-// the part of the screen no larger-scale coverage holds.
+// the objects of the queries into it, each as its compact device geometry; play() paints them
+// by display priority (0..9), raising the drawing phase priority x 1000 + 100 to the connected
+// event sinks after each priority (so the phases pass 4099, 5099 and 8099), and records each
+// drawn data set in the context's display list. Larger-scale data sets are drawn over
+// smaller-scale ones, which are clipped to the part of the screen no larger-scale coverage holds.
+//
+// The draw object keeps the scene it last played. A drawing with the same key (the same
+// projection, screen and rotation, the same databases unchanged, data sets, area, display scale
+// and viewing-group object; see SceneKey.h) is played from it without reading, cutting, thinning
+// or transforming again: a change of colour scheme, depth settings, viewing groups or text
+// groups, or a repaint for an overlay, costs only the painting. Any change of the view or of a
+// database's contents (an import) makes a new scene. A drawing through a filter callback that
+// does not name its choices (NamedChoicesFilter), one a callback ended, and a scene larger than
+// kMaxKeptSceneBytes are not kept.
 
 #include <QColor>
 #include <QRegion>
@@ -14,8 +23,11 @@
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
+#include "outside/chartengine/draw/SceneKey.h"
 
 namespace ce {
+
+class ObjectPainter;
 
 class DrawEvents {
 public:
@@ -36,17 +48,22 @@ class Draw {
 public:
     Draw();
 
-    // Adds the objects of the queries to the pending scene. With a painter in the context, the
-    // objects of the lowest display priorities (the large depth and land areas) of each data set
-    // that no larger-scale data set cuts are painted there as they are read, and kept only for
-    // their texts, so that their geometry is never held all at once. `ctx` and `properties` must be
-    // those the scene is then played with.
+    // The largest scene kept for the next drawing, bytes.
+    static constexpr size_t kMaxKeptSceneBytes = size_t(6) << 20;
+
+    // Adds the objects of the queries to the pending scene, as device geometry of the context's
+    // projection, or takes the kept scene when its key is this drawing's. `ctx` must be the one
+    // the scene is then played with. E_POINTER without a projection in the context.
     HRESULT collect(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
                     const PropertyTable& properties);
     // Paints the pending scene. E_POINTER without a painter or projection in the context.
     HRESULT play(DrawContext& ctx, const PropertyTable& properties);
-    // Drops the pending scene.
+    // Drops the pending scene (the kept one stays).
     void endDrawing();
+    // The size of the scene kept for the next drawing (0: none), and whether the last play()
+    // painted a kept scene.
+    size_t keptSceneBytes() const;
+    bool lastPlayReusedScene() const;
 
     HRESULT setProperty(int32_t id, const korvan::win::Variant& value);
     korvan::win::Variant property(int32_t id) const;
@@ -58,12 +75,20 @@ public:
     void disconnect(int cookie);
 
 private:
+    static void paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
+                                    const std::vector<QRegion>& clip, const std::vector<bool>& cut,
+                                    ObjectPainter& painter, const std::vector<QColor>& colours);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;
     Scene pending_;
-    // The data sets' screen coverage worked out by collect(), taken again by play().
-    std::map<std::pair<const Database*, GeoId>, QRegion> coverage_;
+    SceneKey pendingKey_;
+    bool pendingKeepable_ = false;
+    bool pendingIsKept_ = false;  // collect() found the kept scene to be this drawing's
+    Scene kept_;
+    SceneKey keptKey_;
+    bool hasKept_ = false;
+    bool lastPlayReused_ = false;
     std::vector<QColor> colours_;
     std::map<int32_t, korvan::win::Variant> properties_;
     std::map<int, DrawEvents*> sinks_;

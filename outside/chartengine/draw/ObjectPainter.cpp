@@ -36,17 +36,6 @@ ColourToken lightColourOfCode(int32_t code)
     }
 }
 
-int32_t firstColour(const ChartObject& object)
-{
-    for (const AttributeValue& a : object.record().attributes) {
-        if (a.code != kAttrColour) continue;
-        if (const auto* list = a.value.Get<std::vector<int32_t>>(); list && !list->empty()) return list->front();
-        int32_t v = 0;
-        if (a.value.ToInt32(v) == korvan::win::S_OK) return v;
-    }
-    return 0;
-}
-
 // The text of a depth: tenths below 31 m (truncated, so a sounding never reads deeper than it
 // is), whole metres deeper.
 QString depthText(double depth)
@@ -60,13 +49,11 @@ QString depthText(double depth)
     return QString::number(int(std::floor(d)));
 }
 
-// Geometry is kept this far beyond the screen, so that no line end or outline shows at its edge.
-constexpr double kClipMarginPixels = 16;
-
 }  // namespace
 
-ObjectPainter::ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths)
-    : ctx_(ctx), clip_(ctx, kClipMarginPixels), painter_(*ctx.dc), colours_(colours), depths_(depths)
+ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours,
+                             const DepthSettings& depths)
+    : ctx_(ctx), scene_(scene), painter_(*ctx.dc), colours_(colours), depths_(depths)
 {
     soundingFont_.setFamily(QStringLiteral("DejaVu Sans"));
     soundingFont_.setPixelSize(11);
@@ -79,58 +66,41 @@ QColor ObjectPainter::colour(int32_t token) const
     return colours_[token];
 }
 
-std::vector<QPolygonF> ObjectPainter::areaRings(const ObjectGeometry& g) const
+const QPolygonF& ObjectPainter::polygon(uint32_t part)
 {
-    std::vector<QPolygonF> rings;
-    for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face) {
-            if (ring.size() < 3) continue;
-            QPolygonF poly = clip_.ring(ring);
-            if (!poly.isEmpty()) rings.push_back(std::move(poly));
-        }
-    return rings;
+    const std::span<const DevicePoint> points = scene_.part(part);
+    polygon_.resize(qsizetype(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) polygon_[qsizetype(i)] = QPointF(points[i].x, points[i].y);
+    return polygon_;
 }
 
-void ObjectPainter::fillArea(const ObjectGeometry& g)
+void ObjectPainter::fillArea(const SceneItem& item)
 {
-    const std::vector<QPolygonF> rings = areaRings(g);
-    if (rings.size() == 1) {  // no holes: the painter's polygon fill, without a path
-        painter_.drawPolygon(rings.front(), Qt::OddEvenFill);
+    if (item.partCount == 1) {  // no holes: the painter's polygon fill, without a path
+        painter_.drawPolygon(polygon(item.firstPart), Qt::OddEvenFill);
         return;
     }
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    for (const QPolygonF& ring : rings) {
-        path.addPolygon(ring);
+    for (uint32_t i = 0; i < item.partCount; ++i) {
+        path.addPolygon(polygon(item.firstPart + i));
         path.closeSubpath();
     }
     painter_.drawPath(path);
 }
 
-void ObjectPainter::lines(const ObjectGeometry& g, const QPen& pen)
+void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, const QPen& pen)
 {
     painter_.setBrush(Qt::NoBrush);
-    std::vector<QPolygonF> parts;
-    for (const GeoChain& e : g.edges) clip_.polylines(e, parts);
-    for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face) clip_.polylines(ring, parts);
-    stroke(parts, pen);
+    stroke(firstPart, partCount, pen);
 }
 
-void ObjectPainter::chains(const std::vector<GeoChain>& chains, const QPen& pen)
-{
-    painter_.setBrush(Qt::NoBrush);
-    std::vector<QPolygonF> parts;
-    for (const GeoChain& c : chains) clip_.polylines(c, parts);
-    stroke(parts, pen);
-}
-
-void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
+void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen)
 {
     const int width = int(std::lround(pen.widthF()));
     if (width <= 1 || pen.style() != Qt::SolidLine) {
         painter_.setPen(pen);
-        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
+        for (uint32_t i = 0; i < partCount; ++i) painter_.drawPolyline(polygon(firstPart + i));
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
@@ -144,39 +114,30 @@ void ObjectPainter::stroke(const std::vector<QPolygonF>& parts, const QPen& pen)
     for (int dy = 0; dy < width; ++dy)
         for (int dx = 0; dx < width; ++dx)
             if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
-    for (const QPointF& shift : shifts) {
-        painter_.translate(shift);
-        for (const QPolygonF& part : parts) painter_.drawPolyline(part);
-        painter_.translate(-shift);
+    for (uint32_t i = 0; i < partCount; ++i) {
+        const QPolygonF& part = polygon(firstPart + i);
+        for (const QPointF& shift : shifts) {
+            painter_.translate(shift);
+            painter_.drawPolyline(part);
+            painter_.translate(-shift);
+        }
     }
 }
 
-QPointF ObjectPainter::anchor(const ObjectGeometry& g) const
+void ObjectPainter::soundings(const SceneItem& item)
 {
-    if (g.kind == kGeomPoint) return ctx_.toDevice(g.point);
-    if (g.kind == kGeomArea) {
-        QRectF box;
-        for (const QPolygonF& ring : areaRings(g)) box |= ring.boundingRect();
-        return box.center();
-    }
-    if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
-        const GeoChain& e = g.edges.front();
-        return ctx_.toDevice(e[e.size() / 2]);
-    }
-    return {};
-}
-
-void ObjectPainter::soundings(const ObjectGeometry& g)
-{
+    if (item.partCount == 0) return;
     painter_.setFont(soundingFont_);
     const QFontMetricsF metrics(soundingFont_);
-    for (const GeoPoint3D& s : g.points3D) {
-        const QPointF at = ctx_.toDevice(GeoPoint{s.lon, s.lat});
-        const QString text = depthText(s.value);
-        painter_.setPen(colour(s.value <= depths_.safetyDepth ? SNDG2 : SNDG1));
+    const std::span<const DevicePoint> points = scene_.part(item.firstPart);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPointF at(points[i].x, points[i].y);
+        const double value = scene_.values[item.firstValue + i];
+        const QString text = depthText(value);
+        painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
         const double w = metrics.horizontalAdvance(text);
         painter_.drawText(QPointF(at.x() - w / 2, at.y() + metrics.ascent() / 2 - 1), text);
-        if (s.value < 0) {  // drying height: underlined
+        if (value < 0) {  // drying height: underlined
             const double y = at.y() + metrics.ascent() / 2 + 1;
             painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(at.x() + w / 2, y));
         }
@@ -201,10 +162,10 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
     painter_.drawLine(at + QPointF(0, -3), at + QPointF(0, 3));
 }
 
-void ObjectPainter::light(const ChartObject& object, QPointF at)
+void ObjectPainter::light(const SceneItem& item, QPointF at)
 {
-    const QColor c = colour(lightColourOfCode(firstColour(object)));
-    const double s1 = numberAttribute(object, kAttrSectr1), s2 = numberAttribute(object, kAttrSectr2);
+    const QColor c = colour(lightColourOfCode(item.colourCode));
+    const double s1 = scene_.values[item.firstValue], s2 = scene_.values[item.firstValue + 1];
     const double rotation = ctx_.viewport ? ctx_.viewport->rotationDeg() : 0.0;
     if (!std::isnan(s1) && !std::isnan(s2)) {
         // Sector bearings are taken from seaward: the sector lies on the opposite bearings.
@@ -234,9 +195,9 @@ void ObjectPainter::light(const ChartObject& object, QPointF at)
     painter_.drawPolygon(flare);
 }
 
-void ObjectPainter::buoyOrBeacon(const ChartObject& object, QPointF at, bool buoy)
+void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 {
-    const QColor fill = colour(colourOfCode(firstColour(object)));
+    const QColor fill = colour(colourOfCode(item.colourCode));
     painter_.setPen(QPen(colour(CHBLK), 1));
     painter_.setBrush(fill);
     if (buoy) {
@@ -248,48 +209,43 @@ void ObjectPainter::buoyOrBeacon(const ChartObject& object, QPointF at, bool buo
     }
 }
 
-bool ObjectPainter::paint(const ChartObject& object, const Presentation& p)
+void ObjectPainter::paint(const SceneItem& item, const Presentation& p)
 {
-    std::vector<uint8_t> metrics;
-    ObjectGeometry g;
-    if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return true;  // wholly off the screen
-    if (object.metrics(metrics) != korvan::win::S_OK || !readGeometry(metrics, g) || g.kind == 0) return false;
     const QColor c = colour(p.colour);
+    const QPointF anchor(item.anchor.x, item.anchor.y);
+    const uint32_t first = item.firstPart, parts = item.partCount;
     switch (p.style) {
     case Style::None: break;
     case Style::DepthArea:
-    case Style::Fill: {
-        const ColourToken token = p.style == Style::DepthArea
-                                      ? depthShade(numberAttribute(object, kAttrDrval1), numberAttribute(object, kAttrDrval2), depths_)
-                                      : p.colour;
+    case Style::Fill:
+        if (parts == 0) break;
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(colour(token));
-        fillArea(g);
+        painter_.setBrush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
+                                                             : p.colour));
+        fillArea(item);
         break;
-    }
-    case Style::Outline: lines(g, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::Outline: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
     case Style::Line:
-    case Style::DepthContour: lines(g, QPen(c, p.width)); break;
-    case Style::DashedLine: lines(g, QPen(c, p.width, Qt::DashLine)); break;
-    case Style::Soundings: soundings(g); break;
+    case Style::DepthContour: lines(first, parts, QPen(c, p.width)); break;
+    case Style::DashedLine: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        if (g.kind == kGeomArea || g.kind == kGeomLine) lines(g, QPen(colour(p.group == 14010 ? ISDNG : CHGRD), 1, Qt::DotLine));
-        danger(anchor(g), p);
+        lines(first, parts, QPen(colour(p.group == 14010 ? ISDNG : CHGRD), 1, Qt::DotLine));
+        danger(anchor, p);
         break;
-    case Style::Light: light(object, anchor(g)); break;
-    case Style::Buoy: buoyOrBeacon(object, anchor(g), true); break;
-    case Style::Beacon: buoyOrBeacon(object, anchor(g), false); break;
+    case Style::Light: light(item, anchor); break;
+    case Style::Buoy: buoyOrBeacon(item, anchor, true); break;
+    case Style::Beacon: buoyOrBeacon(item, anchor, false); break;
     case Style::Generic:
-        if (g.kind == kGeomPoint) {
+        if (parts == 0) {  // a point
             painter_.setPen(QPen(c, 1));
             painter_.setBrush(Qt::NoBrush);
-            painter_.drawEllipse(anchor(g), 3.0, 3.0);
+            painter_.drawEllipse(anchor, 3.0, 3.0);
         } else {
-            lines(g, QPen(c, 1));
+            lines(first, parts, QPen(c, 1));
         }
         break;
     }
-    return true;
 }
 
 }  // namespace ce

@@ -1,44 +1,42 @@
 #pragma once
-// Paints one chart object in its presentation onto the scene's painter.
+// Paints the items of a scene, in their presentation, from their device geometry onto the
+// scene's painter.
 
 #include <QFont>
+#include <QPolygonF>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
-#include "outside/chartengine/draw/ViewClip.h"
-#include "outside/chartengine/store/PackedGeometry.h"
-#include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/draw/Scene.h"
 
 namespace ce {
 
 class ObjectPainter {
 public:
-    ObjectPainter(const DrawContext& ctx, const std::vector<QColor>& colours, const DepthSettings& depths);
-    // False when the object's geometry cannot be read (nothing painted).
-    bool paint(const ChartObject& object, const Presentation& presentation);
-    // Lines in geographic space (such as the safety contour), cut to the view.
-    void chains(const std::vector<GeoChain>& chains, const QPen& pen);
+    ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours, const DepthSettings& depths);
+    void paint(const SceneItem& item, const Presentation& presentation);
+    // Parts of the scene's device geometry as lines in the pen.
+    void lines(uint32_t firstPart, uint32_t partCount, const QPen& pen);
 
 private:
     QColor colour(int32_t token) const;
-    // The rings of an area cut to the view, on the device; filled even-odd.
-    std::vector<QPolygonF> areaRings(const ObjectGeometry& g) const;
-    void fillArea(const ObjectGeometry& g);
-    void lines(const ObjectGeometry& g, const QPen& pen);
+    // Part i of the scene as a polygon (the painter's scratch polygon).
+    const QPolygonF& polygon(uint32_t part);
+    void fillArea(const SceneItem& item);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
-    void stroke(const std::vector<QPolygonF>& parts, const QPen& pen);
-    void soundings(const ObjectGeometry& g);
+    void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
+    void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
-    void light(const ChartObject& object, QPointF at);
-    void buoyOrBeacon(const ChartObject& object, QPointF at, bool buoy);
-    QPointF anchor(const ObjectGeometry& g) const;
+    void light(const SceneItem& item, QPointF at);
+    void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
     const DrawContext& ctx_;
-    ViewClip clip_;
+    const Scene& scene_;
     QPainter& painter_;
     const std::vector<QColor>& colours_;
     DepthSettings depths_;
     QFont soundingFont_;
+    QPolygonF polygon_;
 };
 
 }  // namespace ce

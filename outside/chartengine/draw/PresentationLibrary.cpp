@@ -30,17 +30,22 @@ HRESULT PresentationLibrary::visibleObjects(const std::vector<std::shared_ptr<Qu
     out.clear();
     if (!ctx.projection) return E_POINTER;
     Scene scene;
-    const HRESULT hr = collectScene(queries, scene);
+    const HRESULT hr = collectScene(queries, scene, [&](const std::shared_ptr<ChartObject>& object, SceneItem&) {
+        scene.objects.push_back(object);
+        return true;
+    });
     if (hr < 0) return hr;
-    resolveScene(scene, depthSettingsOf(properties));
+    const std::vector<Presentation> shown = resolveScene(scene, depthSettingsOf(properties));
     const QRect area = ctx.rect.normalized();
-    for (const SceneItem& item : scene.items) {
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        if (shown[i].style == Style::None) continue;
+        const std::shared_ptr<ChartObject>& object = scene.objects[i];
         GeoRect bounds{};
-        if (item.object->bounds(bounds) != S_OK) continue;
+        if (object->bounds(bounds) != S_OK) continue;
         QRect plane;
         ctx.projection->rectToPlane(bounds, plane);
         const QRect screen = ctx.viewport ? ctx.viewport->planeRectToScreen(plane) : plane.normalized();
-        if (screen.intersects(area) || area.contains(screen.topLeft())) out.push_back(item.object);
+        if (screen.intersects(area) || area.contains(screen.topLeft())) out.push_back(object);
     }
     return S_OK;
 }

@@ -1,7 +1,7 @@
 #include "outside/chartengine/draw/SafetyContourLine.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <algorithm>
 
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -12,11 +12,7 @@ namespace ce {
 
 namespace {
 
-// An undirected edge between two vertices, as one 128-bit key.
-struct Segment {
-    uint64_t a, b;
-    bool operator==(const Segment&) const = default;
-};
+using Segment = SafetyContourBuilder::Segment;
 
 uint64_t keyOf(const GeoPoint& p) { return (uint64_t(uint32_t(p.lon)) << 32) | uint32_t(p.lat); }
 
@@ -26,14 +22,10 @@ Segment segmentOf(const GeoPoint& p, const GeoPoint& q)
     return a < b ? Segment{a, b} : Segment{b, a};
 }
 
-struct SegmentHash {
-    size_t operator()(const Segment& s) const { return std::hash<uint64_t>()(s.a * 0x9E3779B97F4A7C15ull ^ s.b); }
-};
-
 template <typename Visit>
-void forEachRing(const ContourArea& area, Visit visit)
+void forEachRing(const std::vector<GeoFace>& faces, Visit visit)
 {
-    for (const GeoFace& face : area.faces)
+    for (const GeoFace& face : faces)
         for (const GeoChain& ring : face)
             if (ring.size() >= 2) visit(ring);
 }
@@ -43,36 +35,48 @@ constexpr size_t kMaxEntries = 512;
 
 }  // namespace
 
+void SafetyContourBuilder::addUnsafe(const std::vector<GeoFace>& faces)
+{
+    forEachRing(faces, [&](const GeoChain& ring) {
+        for (size_t i = 1; i < ring.size(); ++i) unsafe_.push_back(segmentOf(ring[i - 1], ring[i]));
+    });
+}
+
+void SafetyContourBuilder::addSafe(const std::vector<GeoFace>& faces)
+{
+    if (!sorted_) {
+        std::sort(unsafe_.begin(), unsafe_.end());
+        unsafe_.erase(std::unique(unsafe_.begin(), unsafe_.end()), unsafe_.end());
+        unsafe_.shrink_to_fit();
+        sorted_ = true;
+    }
+    if (unsafe_.empty()) return;
+    forEachRing(faces, [&](const GeoChain& ring) {
+        GeoChain run;
+        auto finish = [&] {
+            if (run.size() >= 2) lines_.push_back(std::move(run));
+            run.clear();
+        };
+        for (size_t i = 1; i < ring.size(); ++i) {
+            if (!std::binary_search(unsafe_.begin(), unsafe_.end(), segmentOf(ring[i - 1], ring[i]))) {
+                finish();
+                continue;
+            }
+            if (run.empty()) run.push_back(ring[i - 1]);
+            run.push_back(ring[i]);
+        }
+        finish();
+    });
+}
+
 ContourLines safetyContourLines(const std::vector<ContourArea>& areas)
 {
-    std::unordered_set<Segment, SegmentHash> unsafe;
+    SafetyContourBuilder builder;
     for (const ContourArea& area : areas)
-        if (!area.safe)
-            forEachRing(area, [&](const GeoChain& ring) {
-                for (size_t i = 1; i < ring.size(); ++i) unsafe.insert(segmentOf(ring[i - 1], ring[i]));
-            });
-    ContourLines lines;
-    if (unsafe.empty()) return lines;
-    for (const ContourArea& area : areas) {
-        if (!area.safe) continue;
-        forEachRing(area, [&](const GeoChain& ring) {
-            GeoChain run;
-            auto finish = [&] {
-                if (run.size() >= 2) lines.push_back(std::move(run));
-                run.clear();
-            };
-            for (size_t i = 1; i < ring.size(); ++i) {
-                if (!unsafe.count(segmentOf(ring[i - 1], ring[i]))) {
-                    finish();
-                    continue;
-                }
-                if (run.empty()) run.push_back(ring[i - 1]);
-                run.push_back(ring[i]);
-            }
-            finish();
-        });
-    }
-    return lines;
+        if (!area.safe) builder.addUnsafe(area.faces);
+    for (const ContourArea& area : areas)
+        if (area.safe) builder.addSafe(area.faces);
+    return builder.take();
 }
 
 SafetyContourCache& SafetyContourCache::instance()
@@ -109,19 +113,26 @@ std::shared_ptr<const ContourLines> SafetyContourCache::lines(Database& db, cons
     }
     static const int32_t depare = classCodeOf("DEPARE"), dredged = classCodeOf("DRGARE"), land = classCodeOf("LNDARE"),
                          unsurveyed = classCodeOf("UNSARE");
-    std::vector<std::shared_ptr<ChartObject>> objects;
-    if (db.objectsOfClasses(set.id, {depare, dredged, land, unsurveyed}, objects) < 0)
-        return std::make_shared<const ContourLines>();
-    std::vector<ContourArea> areas;
-    areas.reserve(objects.size());
-    for (const auto& o : objects) {
-        ObjectGeometry g;
-        if (o->primitive() != kGeomArea || !readGeometry(o->record().metrics, g) || g.kind != kGeomArea) continue;
-        const bool depthArea = o->classCode() == depare || o->classCode() == dredged;
-        const double drval1 = depthArea ? numberAttribute(*o, kAttrDrval1) : std::nan("");
-        areas.push_back({std::move(g.faces), depthArea && !std::isnan(drval1) && drval1 >= displayedContour});
+    // Twice over the areas: the unsafe ones' edges first, then the safe ones along them.
+    SafetyContourBuilder builder;
+    for (const bool safePass : {false, true}) {
+        const HRESULT hr = db.forEachObjectOfClasses(set.id, {depare, dredged, land, unsurveyed}, [&](std::shared_ptr<ChartObject> o) {
+            const bool depthArea = o->classCode() == depare || o->classCode() == dredged;
+            const double drval1 = depthArea ? numberAttribute(*o, kAttrDrval1) : std::nan("");
+            const bool safe = depthArea && !std::isnan(drval1) && drval1 >= displayedContour;
+            ObjectGeometry g;
+            if (safe != safePass || o->primitive() != kGeomArea || !readGeometry(o->record().metrics, g) || g.kind != kGeomArea)
+                return true;
+            if (safe) {
+                builder.addSafe(g.faces);
+            } else {
+                builder.addUnsafe(g.faces);
+            }
+            return true;
+        });
+        if (hr < 0) return std::make_shared<const ContourLines>();
     }
-    auto lines = std::make_shared<const ContourLines>(safetyContourLines(areas));
+    auto lines = std::make_shared<const ContourLines>(builder.take());
     std::lock_guard g(lock_);
     if (lines_.size() >= kMaxEntries) lines_.clear();  // many charts and contours seen: start afresh
     lines_[key] = lines;

@@ -7,7 +7,9 @@
 // line at that depth.
 //
 // The lines are worked out once per data set and displayed contour from all the data set's areas
-// (not only those in view), and kept until the database announces an import.
+// (not only those in view), and kept until the database announces an import. The areas are read
+// one at a time, twice (the unsafe ones, then the safe ones), so that only the unsafe areas'
+// edges are held, never the areas themselves.
 
 #include <memory>
 #include <mutex>
@@ -29,7 +31,26 @@ struct ContourArea {
     bool safe = false;
 };
 
-// The shared edges of safe and unsafe areas, joined into chains where they run on.
+// The shared edges of safe and unsafe areas, joined into chains where they run on: every unsafe
+// area is added first, then the safe ones.
+class SafetyContourBuilder {
+public:
+    void addUnsafe(const std::vector<GeoFace>& faces);
+    void addSafe(const std::vector<GeoFace>& faces);
+    ContourLines take() { return std::move(lines_); }
+
+    // An undirected edge between two vertices.
+    struct Segment {
+        uint64_t a, b;
+        auto operator<=>(const Segment&) const = default;
+    };
+
+private:
+    std::vector<Segment> unsafe_;  // sorted once the first safe area comes
+    bool sorted_ = false;
+    ContourLines lines_;
+};
+
 ContourLines safetyContourLines(const std::vector<ContourArea>& areas);
 
 class SafetyContourCache {

@@ -28,8 +28,45 @@ DepthSettings depthSettingsOf(const PropertyTable& properties)
     return d;
 }
 
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ObjectReader& reader)
+size_t Scene::bytes() const
 {
+    size_t n = sizeof(Scene) + items.capacity() * sizeof(SceneItem) + texts.capacity() * sizeof(SceneText) +
+               points.capacity() * sizeof(DevicePoint) + partEnds.capacity() * sizeof(uint32_t) +
+               values.capacity() * sizeof(double) + objects.capacity() * sizeof(objects.front());
+    for (const SceneText& t : texts) n += size_t(t.text.capacity()) * sizeof(QChar);
+    for (const SceneDataSet& s : dataSets)
+        n += sizeof(SceneDataSet) + s.contours.capacity() * sizeof(double) + s.record.coverage.capacity() * sizeof(int32_t) +
+             size_t(s.coverage.rectCount()) * sizeof(QRect);
+    return n;
+}
+
+namespace {
+
+// Orders the data sets by intended usage (stable); the items follow their data sets' new places.
+void orderByUsage(Scene& scene)
+{
+    std::vector<size_t> order(scene.dataSets.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return usageOf(scene.dataSets[a].record) < usageOf(scene.dataSets[b].record);
+    });
+    std::vector<uint32_t> newIndex(order.size());
+    std::vector<SceneDataSet> sets;
+    sets.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        newIndex[order[i]] = uint32_t(i);
+        sets.push_back(std::move(scene.dataSets[order[i]]));
+    }
+    scene.dataSets = std::move(sets);
+    for (SceneItem& item : scene.items) item.dataSet = newIndex[item.dataSet];
+}
+
+}  // namespace
+
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReader& read)
+{
+    const DepthSettings defaults;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
         if (!query) continue;
@@ -41,63 +78,48 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             auto it = index.find(set.id);
             if (it == index.end()) {
                 it = index.emplace(set.id, scene.dataSets.size()).first;
-                scene.dataSets.push_back(SceneDataSet{query->database(), set, 0});
+                SceneDataSet s{query->database(), set, query->viewingGroups()};
+                s.safetyContour = s.contourLinesFor = nan;
+                scene.dataSets.push_back(std::move(s));
                 fresh[set.id] = true;
             } else if (!fresh.count(set.id)) {
                 return true;  // another query already brought this data set
             }
-            const ReadObject read = reader ? reader(*object, it->second, query->viewingGroups()) : ReadObject::Keep;
-            if (read == ReadObject::Drop) {
-                if (double v = 0; contourValueOf(*object, v)) scene.dataSets[it->second].unkeptContours.push_back(v);
-                return true;
-            }
-            scene.items.push_back(SceneItem{object, it->second, query->viewingGroups(), {}, read == ReadObject::KeepPainted});
+            SceneItem item;
+            item.traits = traitsOf(*object);
+            item.dataSet = uint32_t(it->second);
+            if (double v = 0; contourValueOf(item.traits, v)) scene.dataSets[it->second].contours.push_back(v);
+            if (presentationOf(item.traits, defaults, nan).style == Style::None) return true;
+            if (read(object, item)) scene.items.push_back(item);
             return true;
         });
         if (hr < 0 && result >= 0) result = hr;
+        if (hr == korvan::win::S_FALSE && result == korvan::win::S_OK) result = hr;
     }
+    for (SceneDataSet& s : scene.dataSets) {
+        std::sort(s.contours.begin(), s.contours.end());
+        s.contours.erase(std::unique(s.contours.begin(), s.contours.end()), s.contours.end());
+        s.contours.shrink_to_fit();
+    }
+    orderByUsage(scene);
     return result;
 }
 
-void resolveScene(Scene& scene, const DepthSettings& depths)
+std::vector<Presentation> resolveScene(Scene& scene, const DepthSettings& depths)
 {
-    // Data sets in rising usage; items follow their data sets.
-    std::vector<size_t> order(scene.dataSets.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return usageOf(scene.dataSets[a].record) < usageOf(scene.dataSets[b].record);
-    });
-    std::vector<size_t> newIndex(order.size());
-    std::vector<SceneDataSet> sets;
-    for (size_t i = 0; i < order.size(); ++i) {
-        newIndex[order[i]] = i;
-        sets.push_back(std::move(scene.dataSets[order[i]]));
+    for (SceneDataSet& s : scene.dataSets) {
+        const auto it = std::lower_bound(s.contours.begin(), s.contours.end(), depths.safetyContour);
+        s.safetyContour = it == s.contours.end() ? std::numeric_limits<double>::quiet_NaN() : *it;
     }
-    scene.dataSets = std::move(sets);
-    for (SceneItem& item : scene.items) item.dataSet = newIndex[item.dataSet];
-
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> contour(scene.dataSets.size(), std::numeric_limits<double>::infinity());
-    for (size_t i = 0; i < scene.dataSets.size(); ++i)
-        for (double v : scene.dataSets[i].unkeptContours)
-            if (v >= depths.safetyContour) contour[i] = std::min(contour[i], v);
-    for (const SceneItem& item : scene.items) {
-        double v = 0;
-        if (contourValueOf(*item.object, v) && v >= depths.safetyContour)
-            contour[item.dataSet] = std::min(contour[item.dataSet], v);
-    }
-    for (size_t i = 0; i < contour.size(); ++i)
-        scene.dataSets[i].safetyContour = std::isinf(contour[i]) ? nan : contour[i];
-
-    std::vector<SceneItem> shown;
+    std::vector<Presentation> shown;
     shown.reserve(scene.items.size());
-    for (SceneItem& item : scene.items) {
-        item.presentation = presentationOf(*item.object, depths, scene.dataSets[item.dataSet].safetyContour);
-        if (item.presentation.style == Style::None) continue;
-        if (item.groups && !item.groups->visible(item.presentation.group)) continue;
-        shown.push_back(std::move(item));
+    for (const SceneItem& item : scene.items) {
+        const SceneDataSet& s = scene.dataSets[item.dataSet];
+        Presentation p = presentationOf(item.traits, depths, s.safetyContour);
+        if (s.groups && !s.groups->visible(p.group)) p.style = Style::None;
+        shown.push_back(p);
     }
-    scene.items = std::move(shown);
+    return shown;
 }
 
 }  // namespace ce

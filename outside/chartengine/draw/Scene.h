@@ -1,9 +1,15 @@
 #pragma once
-// The objects of one drawing: what the queries found, per data set, with each object's
-// presentation resolved against the view's depth settings and viewing groups.
+// The objects of one drawing: what the queries found, per data set, each object kept in a
+// compact form: its traits (class, geometry kind, the depths the rules read) and its geometry on
+// the device, cut to the view, thinned and transformed as it was read. Presentation is resolved
+// against the view's depth settings and viewing groups when the scene is played, so the same
+// scene serves every colour scheme, depth setting and viewing-group choice of an unchanged view.
 
+#include <QRegion>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -14,47 +20,92 @@ namespace ce {
 
 class ViewingGroupFilter;
 
+// A device position: pixels of the painter, origin top left, y downwards.
+struct DevicePoint {
+    float x = 0, y = 0;
+};
+
 struct SceneDataSet {
     std::shared_ptr<Database> database;
     DataSetRecord record;
-    double safetyContour = 0;  // displayed safety contour; NaN when none
-    // The contour values of the data set's objects that were not kept (painted as read, or
-    // never shown).
-    std::vector<double> unkeptContours;
+    const ViewingGroupFilter* groups = nullptr;  // of the query that found it; null for all groups
+    QRegion coverage;                            // on the screen, device pixels
+    // The depth values of its objects that can carry the safety contour.
+    std::vector<double> contours;
+    double safetyContour = 0;  // displayed safety contour (resolveScene); NaN when none
+    // The displayed safety contour's lines on the device, made for `contourLinesFor` (NaN: none made).
+    double contourLinesFor = 0;
+    uint32_t contourFirstPart = 0, contourPartCount = 0;
 };
 
 struct SceneItem {
-    std::shared_ptr<ChartObject> object;        // null once drawn when it shows no text
-    size_t dataSet = 0;                         // index into Scene::dataSets
-    const ViewingGroupFilter* groups = nullptr; // of the query that found it
-    Presentation presentation;
-    bool painted = false;  // painted as it was read; kept only for its text
+    ObjectTraits traits;
+    uint32_t dataSet = 0;          // index into Scene::dataSets
+    int32_t colourCode = 0;        // the first S-57 COLOUR (lights, buoys, beacons); 0 none
+    uint32_t firstPart = 0;        // device geometry: the rings, lines or soundings of the object
+    uint32_t partCount = 0;
+    uint32_t firstValue = 0;       // the soundings' depths (one per point), a light's two sector limits
+    DevicePoint anchor;            // where a symbol goes
+};
+
+// A text of an item, worked out as the item was read; drawn when its item is shown.
+struct SceneText {
+    uint32_t item = 0;             // index into Scene::items
+    int32_t group = 0;             // TextGroupFlag
+    bool italic = false;
+    bool beside = false;           // beside a point symbol, else centred
+    DevicePoint at;
+    QString text;
 };
 
 struct Scene {
     std::vector<SceneDataSet> dataSets;  // in rising intended usage
-    std::vector<SceneItem> items;
+    std::vector<SceneItem> items;        // in reading order, data set by data set
+    std::vector<SceneText> texts;        // in reading order
+    // The items' device geometry: parts of points (each part ends at its entry of partEnds) and
+    // the numbers beside them.
+    std::vector<DevicePoint> points;
+    std::vector<uint32_t> partEnds;
+    std::vector<double> values;
+    // Collected for picking only: each item's object, by item.
+    std::vector<std::shared_ptr<ChartObject>> objects;
+
+    std::span<const DevicePoint> part(uint32_t index) const
+    {
+        const uint32_t first = index == 0 ? 0 : partEnds[index - 1];
+        return {points.data() + first, partEnds[index] - first};
+    }
+    // Appends a part of device points; false (nothing appended) when it has fewer than `least`.
+    template <class Points, class ToDevice>
+    bool addPart(const Points& in, size_t least, ToDevice toDevice)
+    {
+        if (size_t(in.size()) < least) return false;
+        for (const auto& p : in) {
+            const QPointF d = toDevice(p);
+            points.push_back({float(d.x()), float(d.y())});
+        }
+        partEnds.push_back(uint32_t(points.size()));
+        return true;
+    }
+    // The memory the scene holds, bytes.
+    size_t bytes() const;
 };
 
 DepthSettings depthSettingsOf(const PropertyTable& properties);
 
-// What becomes of an object as it is read.
-enum class ReadObject { Keep, KeepPainted, Drop };
-// Decides on each object as it is read, with its data set (index into Scene::dataSets) and the
-// viewing groups of its query; it may paint the object there and then.
-using ObjectReader = std::function<ReadObject(const ChartObject& object, size_t dataSet,
-                                              const ViewingGroupFilter* groups)>;
+// Decides on an object as it is read into `item` (its traits and data set set), and fills the
+// rest of the item: false leaves the object out.
+using ItemReader = std::function<bool(const std::shared_ptr<ChartObject>& object, SceneItem& item)>;
 
-// Adds the objects of the queries to the scene (a data set that two queries find is taken
-// once), each as `reader` decides (without a reader every object is kept). The first failure
-// of a query is returned; the other queries are still read.
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene,
-                     const ObjectReader& reader = {});
+// Reads the objects of the queries into the scene (a data set that two queries find is taken
+// once): each object the queries hand on and whose presentation is not None, as `read` decides.
+// The data sets are then ordered by intended usage. The first failure of a query is returned; the
+// other queries are still read; S_FALSE when a filter callback ended a query.
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReader& read);
 
-// Orders the data sets by intended usage, works out each data set's displayed safety contour
-// (the shallowest of its depth-area and contour depths that is at least the safety contour),
-// resolves each item's presentation and drops the items that are not
-// shown (no style, or a hidden viewing group). The contour values of the objects not kept count.
-void resolveScene(Scene& scene, const DepthSettings& depths);
+// Works out each data set's displayed safety contour (the shallowest of its depth-area and
+// contour depths that is at least the safety contour) and each item's presentation; an item that
+// is not shown (a hidden viewing group) gets Style::None.
+std::vector<Presentation> resolveScene(Scene& scene, const DepthSettings& depths);
 
 }  // namespace ce

@@ -146,35 +146,57 @@ ColourToken depthShade(double drval1, double drval2, const DepthSettings& d)
     return DEPDW;
 }
 
-bool contourValueOf(const ChartObject& object, double& value)
+ObjectTraits traitsOf(const ChartObject& object)
+{
+    const auto& table = classTable();
+    const auto it = table.find(object.classCode());
+    ObjectTraits t{object.classCode(), object.primitive(), std::numeric_limits<double>::quiet_NaN(),
+                   std::numeric_limits<double>::quiet_NaN()};
+    switch (it == table.end() ? Style::Generic : it->second.style) {
+    case Style::DepthArea:
+        t.depth1 = numberAttribute(object, kAttrDrval1);
+        t.depth2 = numberAttribute(object, kAttrDrval2);
+        break;
+    case Style::DepthContour: t.depth1 = numberAttribute(object, kAttrValdco); break;
+    case Style::Danger:
+        t.depth1 = numberAttribute(object, kAttrValsou);
+        t.depth2 = numberAttribute(object, kAttrWatlev);
+        break;
+    default: break;
+    }
+    return t;
+}
+
+bool contourValueOf(const ObjectTraits& object, double& value)
 {
     static const int32_t depare = code("DEPARE"), drgare = code("DRGARE"), depcnt = code("DEPCNT");
-    const int32_t c = object.classCode();
-    if ((c == depare || c == drgare) && object.primitive() == kGeomArea)
-        value = numberAttribute(object, kAttrDrval1);
-    else if (c == depcnt)
-        value = numberAttribute(object, kAttrValdco);
-    else
-        return false;
+    const int32_t c = object.classCode;
+    if (!((c == depare || c == drgare) && object.primitive == kGeomArea) && c != depcnt) return false;
+    value = object.depth1;
     return !std::isnan(value);
 }
 
 Presentation presentationOf(const ChartObject& object, const DepthSettings& depths, double displayedSafetyContour)
 {
+    return presentationOf(traitsOf(object), depths, displayedSafetyContour);
+}
+
+Presentation presentationOf(const ObjectTraits& object, const DepthSettings& depths, double displayedSafetyContour)
+{
     const auto& table = classTable();
-    const auto it = table.find(object.classCode());
+    const auto it = table.find(object.classCode);
     Presentation p = it == table.end() ? kGeneric : it->second;
     const double contour = std::isnan(displayedSafetyContour) ? depths.safetyContour : displayedSafetyContour;
     switch (p.style) {
     case Style::DepthArea:
-        if (object.primitive() != kGeomArea) p.style = Style::None;
+        if (object.primitive != kGeomArea) p.style = Style::None;
         break;
     case Style::Fill:
-        if (object.primitive() == kGeomLine) p = Presentation{p.group, 7, Style::Line, CSTLN};
-        if (object.primitive() == kGeomPoint) p = Presentation{p.group, 5, Style::Generic, CHBRN};
+        if (object.primitive == kGeomLine) p = Presentation{p.group, 7, Style::Line, CSTLN};
+        if (object.primitive == kGeomPoint) p = Presentation{p.group, 5, Style::Generic, CHBRN};
         break;
     case Style::DepthContour:
-        if (numberAttribute(object, kAttrValdco) == displayedSafetyContour) {
+        if (object.depth1 == displayedSafetyContour) {
             p.group = 13010;
             p.priority = 8;
             p.colour = DEPSC;
@@ -182,8 +204,7 @@ Presentation presentationOf(const ChartObject& object, const DepthSettings& dept
         }
         break;
     case Style::Danger: {
-        const double valsou = numberAttribute(object, kAttrValsou);
-        const double watlev = numberAttribute(object, kAttrWatlev);
+        const double valsou = object.depth1, watlev = object.depth2;
         if (watlev == 1 || watlev == 2) {  // partly submerged at high water, always dry
             p.group = 14050;
             p.priority = 8;

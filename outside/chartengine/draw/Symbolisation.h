@@ -53,8 +53,19 @@ inline constexpr int32_t kAttrValdco = 174;
 inline constexpr int32_t kAttrValsou = 179;
 inline constexpr int32_t kAttrWatlev = 187;
 
+// What the rules read of an object, taken once as it is read: its class, its geometry kind and
+// the depths its class is shown by (NaN when absent).
+struct ObjectTraits {
+    int32_t classCode = 0;
+    int32_t primitive = 0;
+    double depth1 = 0;  // DRVAL1 of a depth area, VALDCO of a depth contour, VALSOU of a danger
+    double depth2 = 0;  // DRVAL2 of a depth area, WATLEV of a danger
+};
+ObjectTraits traitsOf(const ChartObject& object);
+
 // The presentation of an object. `displayedSafetyContour` is the safety contour its data set
 // shows (see displayedSafetyContour); NaN when the data set has none.
+Presentation presentationOf(const ObjectTraits& object, const DepthSettings& depths, double displayedSafetyContour);
 Presentation presentationOf(const ChartObject& object, const DepthSettings& depths, double displayedSafetyContour);
 
 // The depth shade token of a depth area from its shallowest depth (DRVAL1) and deepest depth
@@ -63,7 +74,7 @@ ColourToken depthShade(double drval1, double drval2, const DepthSettings& depths
 
 // Whether the object is one of the depth values that can carry the safety contour (a depth
 // area's DRVAL1 or a depth contour's VALDCO), and that value.
-bool contourValueOf(const ChartObject& object, double& value);
+bool contourValueOf(const ObjectTraits& object, double& value);
 
 // The class code of an acronym (through the S-57 dictionary); -1 when unknown.
 int32_t classCodeOf(const char* acronym);

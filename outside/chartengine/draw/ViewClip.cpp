@@ -104,6 +104,15 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
 {
     std::vector<Local>& points = points_;
     points.clear();
+    // A ring wholly within the view is only thinned, as it is read; another is taken whole and cut.
+    const bool inside = std::all_of(ring.begin(), ring.end(), [&](const GeoPoint& p) {
+        const Local l = local(p);
+        return l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
+    });
+    if (inside) {
+        for (const GeoPoint& p : ring) keep(points, local(p));
+        return finishRing(points);
+    }
     for (const GeoPoint& p : ring) points.push_back(local(p));
     // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
     const double bounds[4] = {west_, east_, south_, north_};
@@ -130,15 +139,20 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
         }
         points.swap(next);
     }
-    QPolygonF out;
-    if (points.size() < 3) return out;
+    if (points.size() < 3) return {};
     std::vector<Local>& thin = next_;
     thin.clear();
     for (const Local& p : points) keep(thin, p);
-    simplify(thin);
-    if (thin.size() < 3) return out;
-    out.reserve(int(thin.size()));
-    for (const Local& p : thin) out << device(p);
+    return finishRing(thin);
+}
+
+QPolygonF ViewClip::finishRing(std::vector<Local>& thinned) const
+{
+    QPolygonF out;
+    simplify(thinned);
+    if (thinned.size() < 3) return out;
+    out.reserve(int(thinned.size()));
+    for (const Local& p : thinned) out << device(p);
     return out;
 }
 

@@ -37,6 +37,8 @@ private:
     void keep(std::vector<Local>& out, const Local& p) const;
     // Drops the points that lie within the simplification tolerance of the line without them.
     void simplify(std::vector<Local>& points) const;
+    // A thinned ring simplified and on the device; empty when fewer than three points are left.
+    QPolygonF finishRing(std::vector<Local>& thinned) const;
 
     const DrawContext& ctx_;
     int32_t centreLon_ = 0;

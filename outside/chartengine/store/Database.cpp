@@ -501,6 +501,17 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
     });
 }
 
+HRESULT Database::contentRevision(ContentRevision& out)
+{
+    return guarded("Database::contentRevision", [&] {
+        Statement version(*db_, "PRAGMA data_version");
+        if (!version.Step()) return E_FAIL;
+        out.otherWrites = version.Int(0);
+        out.ownWrites = sqlite3_total_changes64(db_->Handle());
+        return S_OK;
+    });
+}
+
 HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
 {
     out = std::make_shared<DataSetIterator>(shared_from_this());
@@ -559,14 +570,28 @@ HRESULT Database::objectsOfClasses(const GeoId& dataSet, const std::vector<int32
                                    std::vector<std::shared_ptr<ChartObject>>& out)
 {
     out.clear();
+    const HRESULT hr = forEachObjectOfClasses(dataSet, classes, [&](std::shared_ptr<ChartObject> object) {
+        out.push_back(std::move(object));
+        return true;
+    });
+    return hr < 0 ? hr : out.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT Database::forEachObjectOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
+                                         const ObjectVisitor& visit)
+{
     return guarded("Database::objectsOfClasses", [&] {
         Statement get(*db_, std::string(kObjectColumns) + " WHERE dataset = ? AND class = ? ORDER BY row");
+        bool any = false;
         for (int32_t c : classes) {
             get.BindAll(bytesOf(dataSet), c);
-            while (get.Step()) out.push_back(objectFromRow(get));
+            while (get.Step()) {
+                any = true;
+                if (!visit(objectFromRow(get))) return S_FALSE;
+            }
             get.Reset();
         }
-        return out.empty() ? S_FALSE : S_OK;
+        return any ? S_OK : S_FALSE;
     });
 }
 
@@ -585,8 +610,10 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
                                   const ObjectVisitor& visit)
 {
     return guarded("Database::objectsIn", [&] {
-        // One query per piece of the cover; an object that two pieces find is taken once.
+        // One query per piece of the cover; an object that two pieces find is taken once (with a
+        // single piece, no object comes twice and none is remembered).
         std::set<int64_t> rows;
+        const bool pieces = cover.rects().size() > 1;
         Statement get(*db_, std::string(kObjectColumns) +
                                    " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
                                    "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) "
@@ -596,7 +623,7 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
             get.BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
             while (get.Step()) {
                 if (dataSet && idFrom(get.Blob(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
-                if (!rows.insert(get.Int(0)).second) continue;
+                if (pieces && !rows.insert(get.Int(0)).second) continue;
                 any = true;
                 if (!visit(objectFromRow(get))) return S_FALSE;
             }

@@ -48,6 +48,14 @@ enum DataSetProperty : int32_t {
     kPropOutdated = 261,
 };
 
+// Where a database's contents stand: it changes with every write, through this database object
+// or through any other connection to its file.
+struct ContentRevision {
+    int64_t otherWrites = 0;  // the file's data version as this connection sees it
+    int64_t ownWrites = 0;    // rows this connection has changed
+    friend bool operator==(const ContentRevision&, const ContentRevision&) = default;
+};
+
 class Database : public std::enable_shared_from_this<Database> {
 public:
     static constexpr const char* kFileName = "chart.sqlite";
@@ -92,6 +100,7 @@ public:
     HRESULT finalize();
 
     // Reading.
+    HRESULT contentRevision(ContentRevision& out);
     HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
     // The update layer: one data set per update of a cell, holding the objects that update
     // inserted, changed or deleted (property 0: kUpdate* flags; property 5: the later update
@@ -114,13 +123,16 @@ public:
     // class in storage order; S_FALSE when none.
     HRESULT objectsOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes,
                              std::vector<std::shared_ptr<ChartObject>>& out);
+    // The same objects handed one at a time (none is kept); `visit` returns false to end the walk.
+    // S_FALSE when none was handed or the walk was ended.
+    using ObjectVisitor = std::function<bool(std::shared_ptr<ChartObject> object)>;
+    HRESULT forEachObjectOfClasses(const GeoId& dataSet, const std::vector<int32_t>& classes, const ObjectVisitor& visit);
     // Objects whose rectangles meet the cover, in storage order; S_FALSE when none. With a
     // display scale, objects whose SCAMIN is below it (not to be shown) are left out.
     HRESULT objectsIn(const geo::GeoCover& cover, std::vector<std::shared_ptr<ChartObject>>& out,
                       uint32_t displayScale = 0);
     // The same objects handed one at a time (none is kept), only those of `dataSet` when given;
     // `visit` returns false to end the walk. S_FALSE when none was handed or the walk was ended.
-    using ObjectVisitor = std::function<bool(std::shared_ptr<ChartObject> object)>;
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
 

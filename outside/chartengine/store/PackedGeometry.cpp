@@ -1,5 +1,6 @@
 #include "outside/chartengine/store/PackedGeometry.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -53,33 +54,48 @@ GeoPoint point(ByteReader& r)
     return {lon, r.i32()};
 }
 
-GeoChain edge(ByteReader& r)
+// Appends an edge's points to a chain, the first left out where it repeats the chain's last
+// point (consecutive edges of a ring share their joining point). Gives the edge's point count.
+uint32_t appendEdge(ByteReader& r, GeoChain& out)
 {
     r.skip(kBlock + 4 + 16);
-    GeoChain chain;
     const uint32_t n = count(r, 8);
-    if (n >= 2) {
-        chain.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) chain.push_back(point(r));
-    } else {
-        const GeoPoint first = point(r);
-        r.skip(8);
-        if (n == 1) chain.push_back(first);
-    }
+    const GeoPoint first = point(r);
+    if (n == 0) r.skip(8);
+    if (n >= 1 && (out.empty() || !(out.back() == first))) out.push_back(first);
+    for (uint32_t i = 1; i < n; ++i) out.push_back(point(r));
+    if (n == 1) r.skip(8);
     skipAttributes(r);
+    return n;
+}
+
+GeoChain edge(ByteReader& r)
+{
+    ByteReader sizing = r;
+    sizing.skip(kBlock + 4 + 16);
+    GeoChain chain;
+    chain.reserve(count(sizing, 8));
+    appendEdge(r, chain);
     return chain;
 }
 
 GeoChain ring(ByteReader& r)
 {
     r.skip(kBlock + 4 + kBlock);
-    GeoChain out;
     const uint32_t edges = count(r, kBlock);
+    // The points of all edges counted first, so that the ring is made at its size in one go.
+    ByteReader sizing = r;
+    size_t points = 0;
     for (uint32_t e = 0; e < edges; ++e) {
-        const GeoChain part = edge(r);
-        const bool joins = !out.empty() && !part.empty() && out.back() == part.front();
-        out.insert(out.end(), part.begin() + (joins ? 1 : 0), part.end());
+        sizing.skip(kBlock + 4 + 16);
+        const uint32_t n = count(sizing, 8);
+        sizing.skip(size_t(std::max(n, 2u)) * 8);
+        skipAttributes(sizing);
+        points += n;
     }
+    GeoChain out;
+    out.reserve(points);
+    for (uint32_t e = 0; e < edges; ++e) appendEdge(r, out);
     return out;
 }
 

@@ -36,6 +36,14 @@ public:
     virtual HRESULT filter(Query& query, const ChartObject& object, int32_t& result) = 0;
 };
 
+// A filter callback that can name its choices: equal names, equal answers for every object (apart
+// from ending a walk). A drawing through such a callback may be kept and drawn again while the
+// name stays the same; through another callback, every drawing reads its objects.
+class NamedChoicesFilter : public QueryFilter {
+public:
+    virtual std::string choices() const = 0;
+};
+
 inline constexpr int32_t kFilterShow = 0;
 inline constexpr int32_t kFilterHide = 1;
 inline constexpr int32_t kFilterStop = 2;
@@ -57,6 +65,7 @@ public:
     uint32_t property0() const { return property0_; }
     // The view's filter callback; null removes it. The callback must outlive the query's use.
     HRESULT setFilter(QueryFilter* filter);
+    QueryFilter* filter() const { return filter_; }
     // The viewing-group object (set by ViewingGroupFilter::applyTo); null for all groups.
     HRESULT setViewingGroups(const ViewingGroupFilter* groups);
     const ViewingGroupFilter* viewingGroups() const { return groups_; }

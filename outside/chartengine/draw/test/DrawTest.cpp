@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
+#include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
@@ -327,6 +329,116 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
     EXPECT_TRUE(region.contains(QPoint(10, 150)));
 }
 
+// A draw object keeps its scene: a redraw of the same view paints it again without reading the
+// store, with the same pixels as a drawing from the store, under any colour scheme, depth
+// setting or viewing-group choice; a change of the view or of the database's contents (through
+// this database object or another connection to its file) makes a new scene.
+TEST_F(DrawScene, AKeptSceneRedrawsTheSamePicturesUntilTheViewOrTheChartChanges)
+{
+    Draw draw;
+    auto drawn = [&](bool kept) {
+        request.draw = kept ? &draw : nullptr;
+        QImage image = drawChart(db, request);
+        request.draw = nullptr;
+        return image;
+    };
+    const QImage first = drawn(true);
+    EXPECT_FALSE(draw.lastPlayReusedScene());
+    EXPECT_GT(draw.keptSceneBytes(), 0u);
+    EXPECT_EQ(drawn(true), first);
+    EXPECT_TRUE(draw.lastPlayReusedScene());
+
+    ViewingGroupFilter groups;
+    request.groups = &groups;
+    drawn(true);  // another viewing-group object: a new scene
+    EXPECT_FALSE(draw.lastPlayReusedScene());
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool reused;
+    };
+    const Change changes[] = {
+        {"night colours", [&] { request.scheme = kNight; }, true},
+        {"safety contour 25 m", [&] { request.properties[kPropSafetyContour] = Variant(25.0); }, true},
+        {"base display only", [&] { groups.setGroup(0, 10000, kGroupCategory); }, true},
+        {"no texts", [&] { request.properties[kPropTextFlags] = Variant(0); }, true},
+        {"rotation", [&] { request.rotationDeg = 30; }, false},
+        {"north up again", [&] { request.rotationDeg = 0; }, false},
+        {"pan", [&] { request.geometry.center = pt(0.06, 50.05); }, false},
+        {"zoom", [&] { request.geometry.scale = 50000; }, false},
+        {"a new light",
+         [&] {
+             ObjectRecord o;
+             o.id = makeObjectId(550, 100, 1, "TE300001");
+             o.dataSet = makeDataSetId(0, "TE300001");
+             o.classCode = classCodeOf("LIGHTS");
+             o.primitive = kGeomPoint;
+             o.bounds = GeoRect{pt(0.07, 50.04).lon, pt(0.07, 50.04).lat, pt(0.07, 50.04).lon, pt(0.07, 50.04).lat};
+             o.metrics = packPointMetrics(pt(0.07, 50.04));
+             o.attributes = {{kAttrColour, Variant(std::vector<int32_t>{4})}};
+             ASSERT_EQ(db->addObject(o), S_OK);
+         },
+         false},
+        {"a cell written by another connection",
+         [&] {
+             const auto other = Database::open(db->folder(), false);
+             addDepthCell(*other, "TE400001", 4, 0.04, 50.04, 0.06, 50.06, 30.0, 40.0);
+         },
+         false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const QImage kept = drawn(true);
+        EXPECT_EQ(draw.lastPlayReusedScene(), c.reused);
+        EXPECT_EQ(kept, drawn(false));
+        EXPECT_EQ(drawn(true), kept);
+        EXPECT_TRUE(draw.lastPlayReusedScene());
+    }
+    // The last changes show: the new light (its group shown again) and the deep water of the
+    // other connection's cell.
+    groups.setGroup(1, 27070, 0);
+    EXPECT_TRUE(near(drawn(true), pixelOf(0.07, 50.04), tokenColour(LITGN, kNight), 16));
+    EXPECT_EQ(drawn(true).pixelColor(pixelOf(0.05, 50.05)), tokenColour(DEPDW, kNight));
+
+    // A drawing through a filter callback is not kept: the callback sees every object of each drawing.
+    struct ShowAll : QueryFilter {
+        int calls = 0;
+        HRESULT filter(Query&, const ChartObject&, int32_t& result) override
+        {
+            ++calls;
+            result = kFilterShow;
+            return S_OK;
+        }
+    } all;
+    request.filter = &all;
+    drawn(true);
+    EXPECT_EQ(draw.keptSceneBytes(), 0u);
+    const int calls = all.calls;
+    drawn(true);
+    EXPECT_FALSE(draw.lastPlayReusedScene());
+    EXPECT_EQ(all.calls, 2 * calls);
+
+    // A callback that names its choices: the same choices draw the kept scene, others read again.
+    struct HideClass : NamedChoicesFilter {
+        int32_t hidden = -1;
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            result = o.classCode() == hidden ? kFilterHide : kFilterShow;
+            return S_OK;
+        }
+        std::string choices() const override { return std::to_string(hidden); }
+    } hide;
+    request.filter = &hide;
+    drawn(true);
+    EXPECT_EQ(drawn(true), drawn(false));
+    EXPECT_TRUE(draw.lastPlayReusedScene());
+    hide.hidden = classCodeOf("LIGHTS");
+    const QImage noLights = drawn(true);
+    EXPECT_FALSE(draw.lastPlayReusedScene());
+    EXPECT_FALSE(near(noLights, pixelOf(0.07, 50.04), tokenColour(LITGN, kNight), 16));
+}
+
 // The contour runs along the edges that safe water shares with unsafe water or land, joined
 // where they run on, and nowhere else.
 TEST(SafetyContourLines, SharedEdgesOfSafeAndUnsafeAreas)
@@ -446,6 +558,19 @@ TEST(ImportedCell, RealChartAtEveryScale)
                 chart += small.pixelColor(x, y) == c(token);
     EXPECT_GT(chart, samples * 3 / 4);
     EXPECT_TRUE(near(small, centre, c(DEPSC), 200));
+
+    // Kept and played again, the scene gives the same pictures, in either colour scheme.
+    Draw draw;
+    request.draw = &draw;
+    EXPECT_EQ(drawChart(db, request), small);
+    for (int scheme : {kNight, kDayBright}) {
+        request.scheme = scheme;
+        const QImage kept = drawChart(db, request);
+        EXPECT_TRUE(draw.lastPlayReusedScene());
+        request.draw = nullptr;
+        EXPECT_EQ(kept, drawChart(db, request)) << scheme;
+        request.draw = &draw;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "outside/chartengine/draw/DeviceShapes.h"
+
+#include <cmath>
+
+namespace ce {
+
+namespace {
+
+// Geometry is kept this far beyond the screen, so that no line end, outline or symbol shows at its edge.
+constexpr double kClipMarginPixels = 16;
+
+int32_t firstColour(const ChartObject& object)
+{
+    for (const AttributeValue& a : object.record().attributes) {
+        if (a.code != kAttrColour) continue;
+        if (const auto* list = a.value.Get<std::vector<int32_t>>(); list && !list->empty()) return list->front();
+        int32_t v = 0;
+        if (a.value.ToInt32(v) == korvan::win::S_OK) return v;
+    }
+    return 0;
+}
+
+QPointF identity(const QPointF& p) { return p; }
+
+}  // namespace
+
+DeviceShapes::DeviceShapes(const DrawContext& ctx, Scene& scene) : ctx_(ctx), clip_(ctx, kClipMarginPixels), scene_(scene) {}
+
+void DeviceShapes::addRings(const ObjectGeometry& g)
+{
+    for (const GeoFace& face : g.faces)
+        for (const GeoChain& ring : face)
+            if (ring.size() >= 3) scene_.addPart(clip_.ring(ring), 3, identity);
+}
+
+void DeviceShapes::addLines(const ObjectGeometry& g)
+{
+    parts_.clear();
+    for (const GeoChain& e : g.edges) clip_.polylines(e, parts_);
+    for (const GeoFace& face : g.faces)
+        for (const GeoChain& ring : face) clip_.polylines(ring, parts_);
+    for (const QPolygonF& part : parts_) scene_.addPart(part, 2, identity);
+}
+
+void DeviceShapes::addChains(const std::vector<GeoChain>& chains, uint32_t& firstPart, uint32_t& partCount)
+{
+    firstPart = uint32_t(scene_.partEnds.size());
+    parts_.clear();
+    for (const GeoChain& c : chains) clip_.polylines(c, parts_);
+    for (const QPolygonF& part : parts_) scene_.addPart(part, 2, identity);
+    partCount = uint32_t(scene_.partEnds.size()) - firstPart;
+}
+
+QPointF DeviceShapes::anchor(const ObjectGeometry& g) const
+{
+    if (g.kind == kGeomPoint) return ctx_.toDevice(g.point);
+    if (g.kind == kGeomArea) {
+        QRectF box;
+        for (const GeoFace& face : g.faces)
+            for (const GeoChain& ring : face)
+                if (ring.size() >= 3)
+                    if (const QPolygonF poly = clip_.ring(ring); !poly.isEmpty()) box |= poly.boundingRect();
+        return box.center();
+    }
+    if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
+        const GeoChain& e = g.edges.front();
+        return ctx_.toDevice(e[e.size() / 2]);
+    }
+    return {};
+}
+
+DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, SceneItem& item)
+{
+    g_ = ObjectGeometry{};
+    if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return Result::OffScreen;
+    ObjectGeometry& g = g_;
+    if (!readGeometry(object.record().metrics, g) || g.kind == 0) return Result::Unreadable;
+    item.firstPart = uint32_t(scene_.partEnds.size());
+    item.firstValue = uint32_t(scene_.values.size());
+    const bool lineLike = g.kind == kGeomArea || g.kind == kGeomLine;
+    switch (style) {
+    case Style::None: break;
+    case Style::DepthArea:
+    case Style::Fill: addRings(g); break;
+    case Style::Outline:
+    case Style::Line:
+    case Style::DepthContour:
+    case Style::DashedLine: addLines(g); break;
+    case Style::Soundings: {
+        // The soundings near the view, as one part, with their depths beside.
+        std::vector<GeoPoint> near;
+        for (const GeoPoint3D& s : g.points3D) {
+            const GeoPoint p{s.lon, s.lat};
+            if (!clip_.meets(GeoRect{p.lon, p.lat, p.lon, p.lat})) continue;
+            near.push_back(p);
+            scene_.values.push_back(s.value);
+        }
+        if (!scene_.addPart(near, 1, [&](const GeoPoint& p) { return ctx_.toDevice(p); })) return Result::OffScreen;
+        break;
+    }
+    case Style::Danger:
+        if (lineLike) addLines(g);
+        break;
+    case Style::Light:
+        scene_.values.push_back(numberAttribute(object, kAttrSectr1));
+        scene_.values.push_back(numberAttribute(object, kAttrSectr2));
+        item.colourCode = firstColour(object);
+        break;
+    case Style::Buoy:
+    case Style::Beacon: item.colourCode = firstColour(object); break;
+    case Style::Generic:
+        if (g.kind != kGeomPoint) addLines(g);
+        break;
+    }
+    item.partCount = uint32_t(scene_.partEnds.size()) - item.firstPart;
+    const bool symbol = style == Style::Danger || style == Style::Light || style == Style::Buoy ||
+                        style == Style::Beacon || (style == Style::Generic && g.kind == kGeomPoint);
+    if (symbol) {
+        const QPointF at = anchor(g);
+        item.anchor = {float(at.x()), float(at.y())};
+    } else if (item.partCount == 0) {
+        return Result::OffScreen;  // nothing of it within the view
+    }
+    return Result::Added;
+}
+
+}  // namespace ce
