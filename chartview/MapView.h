@@ -256,6 +256,19 @@ public:
     bool GetLegendData(std::vector<struct TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
 
+    // ---- Update review ----
+    // The period whose chart updates are highlighted (dates: days since 30 December 1899).
+    // Ignored when turning on without a start, or with neither an open end nor an end; redraws
+    // only when the period changed. Whether it changed.
+    bool SetUpdateReviewPeriod(bool on, const double* start, bool openEnd, const double* end);
+    struct UpdateReviewPeriod {
+        bool on = false;
+        double start = 0;
+        bool fixedEnd = false;
+        double end = 0;  // the fixed end date plus one day
+    };
+    UpdateReviewPeriod updateReviewPeriod() const { return updateReview_; }
+
     // ---- Own ship and the danger check ----
     int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
     int32_t ClearOwnShip();
@@ -388,6 +401,8 @@ private:
     bool viewSwitch71_ = true;
     ce::GeoId highlightGuid_{};
     int32_t colourScheme_ = 0;
+
+    UpdateReviewPeriod updateReview_;
 
     // Own ship.
     GeoPoint ownShipPosition_{};
