@@ -1,11 +1,13 @@
 #include "chartmanager/ChartLights.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 #include "chartmanager/WindowColours.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 
 namespace korvan::chartmanager {
 
@@ -57,7 +59,81 @@ QColor qcolour(uint32_t colorref)
     return QColor(int(colorref & 0xFF), int(colorref >> 8 & 0xFF), int(colorref >> 16 & 0xFF));
 }
 
+// The coloured line beside a limit, by the screen direction of the limit in 22.5 degree steps.
+constexpr int kBesideDx[] = {2, 2, 2, 0, 0, 0, -1, -2, -2, -2, -2, 0, 0, 0, 1, 2, 2};
+constexpr int kBesideDy[] = {0, 0, 1, 2, 2, 2, 2, 0, 0, 0, -1, -2, -2, -2, -2, 0, 0};
+constexpr int32_t kNoRange = 9999;
+// Geographic range of a light from its height and the eye's height (nautical miles per
+// square-root metre).
+constexpr double kVisibilityFactor = 2.08;
+
 }  // namespace
+
+void PaintSectorLine(QPainter& canvas, const SectorPaintContext& context, const WindowColours& colours,
+                     int32_t angleTenths, int32_t side, uint8_t colourCode, int32_t rangeTenths, QPoint lightPixel,
+                     const ce::GeoPoint& lightPosition)
+{
+    if (!context.projection) return;
+    const double a = angleTenths * 0.1;
+    ce::GeoPoint endGeo{};
+    if (ce::geo::DirPosComputation(lightPosition, endGeo, a * std::numbers::pi / 180.0, rangeTenths * 0.1) != 0) return;
+    QPoint end;
+    if (!context.projection->GeoToScreen(endGeo, end)) return;
+    QPen pen = canvas.pen();
+    pen.setColor(colourCode == 0 ? qcolour(colours.ColourCHBLK) : QColor(Qt::black));
+    canvas.setPen(pen);
+    canvas.drawLine(lightPixel, end);
+    if (colourCode == 0) return;
+    bool known = false;
+    const uint32_t c = colourOfCode(colourCode, colours, known);
+    if (known) pen.setColor(qcolour(c));
+    canvas.setPen(pen);
+    double screenAngle = a - context.chartRotationDeg;
+    if (screenAngle < 0) screenAngle += 360.0;
+    const size_t k = std::min(size_t(screenAngle / 22.5), std::size(kBesideDx) - 1);
+    const QPoint shift(kBesideDx[k] * side, kBesideDy[k] * side);
+    canvas.drawLine(lightPixel + shift, end + shift);
+}
+
+void PaintLightSectors(QPainter& canvas, LightSelectionSlots& pinned, const std::vector<TMapLightSector>& lights,
+                       const SectorPaintContext& context, const WindowColours& colours)
+{
+    if (!context.projection) return;
+    canvas.save();
+    QPen pen(Qt::black, 1, Qt::DashLine);
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    for (LightSelectionSlot& slot : pinned.slot) {
+        if (!slot.used) continue;
+        context.projection->GeoToScreen(slot.position, slot.screen);
+        int32_t r = kNoRange;
+        for (const auto& entry : slot.lights) {
+            const TMapLightSector& l = entry.light;
+            if (!entry.used || l.sectorStart == l.sectorEnd || (slot.mode != 1 && l.colourCode != kLightWhite)) continue;
+            r = slot.mode == 0 ? l.range : std::min<int32_t>(r, l.range);
+            PaintSectorLine(canvas, context, colours, l.sectorStart, 1, l.colourCode, r, slot.screen, slot.position);
+            PaintSectorLine(canvas, context, colours, l.sectorEnd, -1, l.colourCode, r, slot.screen, slot.position);
+        }
+        const int radius = int(context.pixelsPerNm * kVisibilityFactor * std::sqrt(double(std::max(context.connHeight, 0))) *
+                               std::sqrt(std::max(slot.height, 0) * 0.1));
+        canvas.setPen(QPen(qcolour(colours.ColourLITYW), 1, Qt::DashLine));
+        canvas.drawEllipse(slot.screen, radius, radius);
+        canvas.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        canvas.drawEllipse(slot.screen, radius + 2, radius + 2);
+    }
+    if (context.fullLightLines || context.leadSectors)
+        for (const TMapLightSector& l : lights) {
+            if (context.fullLightLines && l.sectorStart != l.sectorEnd) {
+                PaintSectorLine(canvas, context, colours, l.sectorStart, 1, 0, l.range, l.screen, l.position);
+                PaintSectorLine(canvas, context, colours, l.sectorEnd, -1, 0, l.range, l.screen, l.position);
+            }
+            if (context.leadSectors && l.inSector && context.probeInPanel && IsLeadSector(l)) {
+                PaintSectorLine(canvas, context, colours, l.sectorStart, 1, kLightWhite, l.range, l.screen, l.position);
+                PaintSectorLine(canvas, context, colours, l.sectorEnd, -1, kLightWhite, l.range, l.screen, l.position);
+            }
+        }
+    canvas.restore();
+}
 
 TMapLightSector LightSectorFrom(const chartview::TMapLightRecord& r)
 {

@@ -88,6 +88,30 @@ void PaintLightFlash(QPainter& canvas, bool on, QPoint pan, const QRect& chart, 
 bool UpdateLightPositions(std::vector<TMapLightSector>& lights, QPoint reference, double chartRotationDeg,
                           bool leadSectors, bool probeInPanel);
 
+// The chart's projection for the sector lines.
+class ChartProjectionForLights {
+public:
+    virtual ~ChartProjectionForLights() = default;
+    virtual bool GeoToScreen(const ce::GeoPoint& p, QPoint& out) const = 0;
+};
+
+// What the sector painting reads of the chart and the settings.
+struct SectorPaintContext {
+    const ChartProjectionForLights* projection = nullptr;
+    double chartRotationDeg = 0;
+    double pixelsPerNm = 0;       // of the main view
+    int32_t connHeight = 0;       // [ShipData] conn_height, metres
+    bool fullLightLines = false;
+    bool leadSectors = false;
+    bool probeInPanel = false;
+};
+
+// One sector limit line: plain from the light to its range, and, with a colour code, a line in
+// the light's colour beside it (on the start side for side +1, the other for -1).
+void PaintSectorLine(QPainter& canvas, const SectorPaintContext& context, const WindowColours& colours,
+                     int32_t angleTenths, int32_t side, uint8_t colourCode, int32_t rangeTenths, QPoint lightPixel,
+                     const ce::GeoPoint& lightPosition);
+
 // The three pinned lights, oldest first.
 struct LightSelectionSlot {
     bool used = false;
@@ -109,6 +133,11 @@ struct LightSelectionSlots {
     bool SelectLightAt(uint8_t mode, QPoint click, const std::vector<TMapLightSector>& lights, int32_t bandStep,
                        bool bearingToolDown);
 };
+
+// The sectors and visibility circles of the pinned lights, then the full light lines and the
+// lead sectors of all lights.
+void PaintLightSectors(QPainter& canvas, LightSelectionSlots& pinned, const std::vector<TMapLightSector>& lights,
+                       const SectorPaintContext& context, const WindowColours& colours);
 
 // The light for the camera near the marker: the narrowest sector holding the marker, with the
 // runner-up it replaced.

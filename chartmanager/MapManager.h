@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/SupplementaryLayers.h"
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
 #include "platform/win/Com.h"
@@ -29,15 +30,18 @@ namespace korvan::chartmanager {
 using chartview::MapView;
 
 // One open chart database.
+class DatabaseLayers;
+
 struct TMapGeoDatabase {
     std::string name;
     std::shared_ptr<ce::Database> database;
+    std::shared_ptr<DatabaseLayers> layers;  // its supplementary layers
 };
 
 // Owner callback: (kind, value, data, value2, text); kind 0 diagnostics, kind 1 progress.
 using MapManagerCallback = std::function<int32_t(uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text)>;
 
-class MapManager : public chartview::MapManagerForView {
+class MapManager : public chartview::MapManagerForView, public DatabasesForSupplementaryLayers {
 public:
     MapManager();
     ~MapManager() override;
@@ -64,6 +68,18 @@ public:
     // when no open database has that name.
     korvan::win::HRESULT RefreshDatabase(const std::string& name);
     void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+
+    // ---- Supplementary layers ----
+    // Connects the layers the program draws itself; the stored choices are read from
+    // Supplementary.ini in the program folder. Until then the operations below do nothing.
+    void ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder);
+    void GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list);
+    bool SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store);
+    bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
+    bool SwitchOffSupplementaryLayers(const std::string& database, bool store);
+    std::vector<std::string> piracyLayerDatabases() const;
+    EngineSupplementaryLayers* LayersOf(const std::string& database) override;
+    bool HasDatabase(const std::string& database) const override;
 
     // ---- Views ----
     bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);
@@ -115,6 +131,9 @@ private:
     MapManagerCallback ownerCallback_;
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
+    std::unique_ptr<SupplementaryChoices> supplementaryChoices_;
+    std::unique_ptr<SupplementaryLayers> supplementary_;
+    bool supplementaryReady(const char* where) const;
     std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
     std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
     bool ownPaletteMode_ = false;

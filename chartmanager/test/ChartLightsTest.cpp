@@ -143,3 +143,59 @@ TEST(ChartLights, FlashIsNotPaintedOutsideTheChart)
 
 }  // namespace
 }  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// A plain projection: 1 pixel per 0.001 minute of arc round (0, 0), north up.
+class Projection : public ChartProjectionForLights {
+public:
+    bool GeoToScreen(const ce::GeoPoint& p, QPoint& out) const override
+    {
+        out = QPoint(200 + p.lon / 1000, 200 - p.lat / 1000);
+        return true;
+    }
+};
+
+int pixelsOf(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+TEST(ChartLights, PinnedLightShowsItsSectorsAndVisibilityCircle)
+{
+    TMapLightSector l;
+    l.colourCode = kLightWhite;
+    l.sectorStart = 900;  // east
+    l.sectorEnd = 1800;   // south
+    l.range = 10;         // 1 NM
+    l.height = 100;       // 10 m
+    l.screen = QPoint(200, 200);
+    LightSelectionSlots pinned;
+    ASSERT_TRUE(pinned.SelectLightAt(0, QPoint(200, 200), {l}, 10, false));
+    WindowColours colours;
+    colours.ColourLITYW = 0x00FFFF;  // yellow
+    Projection projection;
+    SectorPaintContext context;
+    context.projection = &projection;
+    context.pixelsPerNm = 10;
+    context.connHeight = 16;
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintLightSectors(p, pinned, {l}, context, colours);
+    }
+    // The east limit runs from the light to the right, a yellow line beside a black one.
+    EXPECT_EQ(image.pixelColor(230, 200), QColor(Qt::black));
+    EXPECT_GT(pixelsOf(image, QColor(Qt::yellow)), 20);
+    // Visibility circle: 10 px/NM x 2.08 x sqrt(16) x sqrt(10) = 263 px radius: off this image
+    // except where it crosses; the light's own pixel stays white.
+    EXPECT_EQ(image.pixelColor(200, 190), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager

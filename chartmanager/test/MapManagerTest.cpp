@@ -34,20 +34,22 @@ bool waitForScene(MapView& view)
     return false;
 }
 
+// The generated cells imported into the installed database "(S57-KV)".
+bool installTestCells(const std::filesystem::path& home)
+{
+    if (ce::EngineInstall::ensureInstalled() < 0) return false;
+    s57gen::writeTestCells(home / "cells");
+    ce::import::CatalogueManager catalogue;
+    return catalogue.selectDatabase("(S57-KV)") == 0 && catalogue.importFolder((home / "cells").string()) >= 0 &&
+           catalogue.finalize("") >= 0;
+}
+
 TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
 {
     test::TempProgramFolder home;
     MapManager fresh;
     EXPECT_EQ(fresh.ReadEngineRegistry(), 1);  // no engine installed yet
-    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
-    // The generated cells imported into an installed database.
-    s57gen::writeTestCells(home / "cells");
-    {
-        ce::import::CatalogueManager catalogue;
-        ASSERT_EQ(catalogue.selectDatabase("(S57-KV)"), 0);
-        ASSERT_GE(catalogue.importFolder((home / "cells").string()), 0);
-        ASSERT_GE(catalogue.finalize(""), 0);
-    }
+    ASSERT_TRUE(installTestCells(home.path()));
 
     std::vector<std::string> lines;  // outlives the manager, which reports its shut-down
     MapManager manager;
@@ -117,6 +119,40 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     manager.UnInit();
     EXPECT_EQ(lines.back(), "<MapManager::UnInit> Completed");
     view.UnInit();
+}
+
+class Overlays : public OverlaysForSupplementaryLayers {
+public:
+    bool AioToolkitPresent() const override { return false; }
+    bool MainViewExists() const override { return false; }
+    bool AioShown() const override { return false; }
+    bool AioAttached() const override { return false; }
+    void SetAioShown(bool) override {}
+    bool TideServerPresent() const override { return true; }
+    bool TideMapDataActive() const override { return tideData; }
+    void SetTideMapDataActive(bool active) override { tideData = active; }
+    void SetPiracyLayerShown(bool) override {}
+    bool tideData = false;
+};
+
+TEST(MapManager, AnOpenedDatabaseGetsItsStoredLayerChoicesBack)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    std::ofstream(home / "Supplementary.ini") << "[(S57-KV)]\n81=1\n";
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    Overlays overlays;
+    manager.ConnectSupplementaryLayers(overlays, home.path());
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    EXPECT_TRUE(overlays.tideData);
+    std::vector<TMapSupplementaryData> layers;
+    manager.GetSupplementaryData("(S57-KV)", &layers);
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers[0].id, kLayerTide);
+    EXPECT_TRUE(layers[0].state);
+    EXPECT_FALSE(manager.SetSupplementaryLayer("(S57-KV)", kLayerTide, false, true));
+    EXPECT_FALSE(manager.ApplySupplementaryLayerSetting("(S57-KV)", kLayerTide)) << "the choice was stored";
 }
 
 TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)
