@@ -114,6 +114,11 @@ bool MapManager::AddBase(const std::string& name)
         view->EndUpdate();
     }
     log("AddBase", "opened " + databases_.back().name, 1);
+    uint32_t piracyFlags = 0;
+    if (piracyAreas_.empty() && databases_.back().layers->LayerStateFlags(kLayerPiracy, piracyFlags)) {
+        ScanPiracyData(database);
+        if (!piracyAreas_.empty()) piracyDatabase_ = databases_.back().name;
+    }
     if (supplementary_) {
         // Listing switches layer 190 off; every listed layer gets its stored choice back.
         const std::string added = databases_.back().name;
