@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <cfloat>
 #include <functional>
@@ -269,6 +270,26 @@ public:
     };
     UpdateReviewPeriod updateReviewPeriod() const { return updateReview_; }
 
+    // ---- Admiralty Information Overlay ----
+    // The overlay's renderers come from the AIO toolkit; without them (no toolkit, not the main
+    // view, or no renderer available) the view has no overlay: not attached, not shown, and
+    // every overlay operation answers its neutral value.
+    void AttachAioLayers();
+    void DetachAioLayers();
+    bool aioAttached() const { return aioAttached_; }
+    bool aioShown() const { return aioShown_; }
+    void SetAioShown(bool shown) { aioShown_ = shown; }
+    // Layer 0 areas, 1 texts.
+    void RenderAioLayer(QPainter* dc, int32_t layer);
+    // Picked feature identifier (-1, 0): none.
+    bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
+    bool SetAioLayerVisibility(const std::array<bool, 7>& groups);
+    void HighlightAioFeature(std::pair<int32_t, int32_t> feature);
+    void ClearAioHighlight();
+    // The compilation scale of the last AIO data set at the position whose name holds one of the
+    // texts (case-insensitive); 0 when none.
+    uint32_t FindAioFeatures(const GeoPoint& p, const std::vector<std::string>& texts) const;
+
     // ---- Own ship and the danger check ----
     int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
     int32_t ClearOwnShip();
@@ -403,6 +424,8 @@ private:
     int32_t colourScheme_ = 0;
 
     UpdateReviewPeriod updateReview_;
+    bool aioAttached_ = false;
+    bool aioShown_ = false;
 
     // Own ship.
     GeoPoint ownShipPosition_{};
