@@ -37,7 +37,7 @@ public:
 
 class DisplaySettingsApply : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetDisplaySettings(1); }
+    void SetUp() override { korvan::test::ResetDisplaySettings(1); }
     TMapViewingGroup& tree() { return ViewingGroupTrees[size_t(ActiveDisplaySetting)]; }
 };
 

@@ -5,7 +5,7 @@
 #include "chartmanager/Mapconfig.h"
 #include "viewinggroups/DisplaySettings.h"
 
-namespace korvan::chartmanager::test {
+namespace korvan::test {
 
 inline void ResetDisplaySettings(int32_t activeSetting)
 {
@@ -14,10 +14,10 @@ inline void ResetDisplaySettings(int32_t activeSetting)
         ViewingGroupTrees[size_t(i)] = TMapViewingGroup();
         ViewingGroupTrees[size_t(i)].BuildDefaultTree();
         ViewingGroupTrees[size_t(i)].ApplyCategoryDefaults(DefaultCategoryOf(i));
-        MapConfigs[size_t(i)] = TMapConfig();
+        korvan::chartmanager::MapConfigs[size_t(i)] = korvan::chartmanager::TMapConfig();
     }
     ActiveDisplaySetting = activeSetting;
     DisplaySettingsChanged = false;
 }
 
-}  // namespace korvan::chartmanager::test
+}  // namespace korvan::test

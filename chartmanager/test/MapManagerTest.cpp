@@ -10,6 +10,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/test/ConvertedColours.h"
+#include "chartmanager/test/InstalledTestCells.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
@@ -36,15 +37,7 @@ bool waitForScene(MapView& view)
     return false;
 }
 
-// The generated cells imported into the installed database "(S57-KV)".
-bool installTestCells(const std::filesystem::path& home)
-{
-    if (ce::EngineInstall::ensureInstalled() < 0) return false;
-    s57gen::writeTestCells(home / "cells");
-    ce::import::CatalogueManager catalogue;
-    return catalogue.selectDatabase("(S57-KV)") == 0 && catalogue.importFolder((home / "cells").string()) >= 0 &&
-           catalogue.finalize("") >= 0;
-}
+using korvan::test::installTestCells;
 
 // The folder of an installed database (empty when none has that name).
 std::filesystem::path installedFolder(const std::string& database)

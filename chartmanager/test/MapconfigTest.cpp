@@ -39,7 +39,7 @@ class MapConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        korvan::chartmanager::test::ResetDisplaySettings(2);
+        korvan::test::ResetDisplaySettings(2);
         TMapConfig::Windows = &windows;
     }
     void TearDown() override { TMapConfig::Windows = nullptr; }
