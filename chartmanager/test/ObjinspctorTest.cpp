@@ -8,7 +8,7 @@
 #include "chartmanager/ObjectInspectorControl.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartview/test/ViewFixture.h"
-#include "core/colours/ColourScheme.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -79,19 +79,7 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     inspector.sbValDescript->click();
     EXPECT_EQ(inspector.XObjectInspector1->valueFormat(), " (%s)");
 
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
-    std::filesystem::create_directories(folder);
-    for (int scheme : {korvan::core::kSchemeDay, korvan::core::kSchemeNight}) {
-        korvan::core::SourceColours chart;
-        if (scheme == korvan::core::kSchemeNight) chart.background = 0x201010, chart.text = 0x60A0A0;
-        korvan::core::ApplyColourScheme(scheme, korvan::core::kPresInt1, chart);
-        QApplication::processEvents();
-        const QImage image = inspector.grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        image.save(QString::fromStdString((folder / (scheme == korvan::core::kSchemeDay ? "inspector-day.png" : "inspector-night.png")).string()));
-    }
-    korvan::core::ApplyColourScheme(korvan::core::kSchemeDay, korvan::core::kPresInt1, {});
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "inspector"));
 
     // A single object hides the legend button; a pick report shows it again.
     inspector.ShowObjects(report, nullptr, true);

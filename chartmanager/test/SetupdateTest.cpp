@@ -6,7 +6,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/test/InstalledTestCells.h"
-#include "core/colours/ColourScheme.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -79,19 +79,7 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_TRUE(window.WentToFrame);
     EXPECT_EQ(w.refreshes, 1);
 
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
-    std::filesystem::create_directories(folder);
-    for (int scheme : {korvan::core::kSchemeDay, korvan::core::kSchemeNight}) {
-        korvan::core::SourceColours chart;
-        if (scheme == korvan::core::kSchemeNight) chart.background = 0x201010, chart.text = 0x60A0A0;
-        korvan::core::ApplyColourScheme(scheme, korvan::core::kPresInt1, chart);
-        QApplication::processEvents();
-        const QImage image = window.grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        image.save(QString::fromStdString((folder / (scheme == korvan::core::kSchemeDay ? "update-day.png" : "update-night.png")).string()));
-    }
-    korvan::core::ApplyColourScheme(korvan::core::kSchemeDay, korvan::core::kPresInt1, {});
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(window, "update"));
     window.hide();
     EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
     EXPECT_EQ(manager.GetDatabaseName(0), "(S57-KV)") << "refreshed, still open";
