@@ -149,11 +149,26 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
     const GEOSPreparedGeometry& zone = *area_->prepared;
+    // An object whose rectangle misses the check area cannot meet it. Most candidates the
+    // cover brings lie beside a narrow leg corridor: their geometry is never built.
+    const auto rectangleMeets = [&](const ChartObject& object) {
+        GeoRect r{};
+        if (object.bounds(r) != S_OK) return true;
+        const XY sw = area_->xy({r.west, r.south});
+        XY ne = area_->xy({r.east, r.north});
+        if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
+        if (sw.x == ne.x || sw.y == ne.y) {
+            const XY line[] = {sw, ne};
+            return meets(ctx, zone, geos_->lineString(line).get());
+        }
+        return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
+    };
     ObjectGeometry shape;
     for (const std::shared_ptr<ChartObject>& object : candidates) {
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
+        if (!rectangleMeets(*object)) continue;
         std::vector<uint8_t> metrics;
         if (object->metrics(metrics) != S_OK || !readGeometry(metrics, shape)) continue;
 
