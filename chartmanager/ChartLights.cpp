@@ -293,6 +293,43 @@ CameraLightChoice ChooseCameraLight(const std::vector<TMapLightSector>& lights, 
     return c;
 }
 
+void CameraLightTexts(const CameraLightChoice& c, const std::vector<TMapLightSector>& lights,
+                      const std::vector<ce::GeoPoint>& positions, const std::vector<std::string>& descriptions,
+                      std::string& text1, std::string& text2)
+{
+    if (c.best < 0) {
+        text1.clear();
+        text2.clear();
+        return;
+    }
+    const auto description = [&](int32_t i) { return LightDescription(lights, i, positions, descriptions); };
+    if (c.runnerUp < 0) {
+        text1 = description(c.best);
+        if (!text1.empty())
+            text2 = LightText(lights, c.best);
+        else
+            text1 = LightText(lights, c.best);
+        return;
+    }
+    text1 = LightText(lights, c.best);
+    text2 = LightText(lights, c.runnerUp);
+    if (!text1.empty() && !text2.empty()) return;
+    if (!text1.empty()) {
+        text2 = text1;
+        text1 = description(c.runnerUp);
+        if (text1.empty()) {
+            text1 = text2;
+            text2.clear();
+        }
+        return;
+    }
+    text1 = description(c.runnerUp);
+    if (text1.empty()) {
+        text1 = text2;
+        text2.clear();
+    }
+}
+
 std::string LightDescription(const std::vector<TMapLightSector>& lights, int32_t index,
                              const std::vector<ce::GeoPoint>& positions, const std::vector<std::string>& descriptions)
 {

@@ -147,6 +147,12 @@ struct CameraLightChoice {
 };
 CameraLightChoice ChooseCameraLight(const std::vector<TMapLightSector>& lights, QPoint marker);
 
+// The two camera texts for a choice: the description and characteristic of the best light, or
+// the characteristics of the best and the runner-up; text2 keeps its value where the rule says.
+void CameraLightTexts(const CameraLightChoice& choice, const std::vector<TMapLightSector>& lights,
+                      const std::vector<ce::GeoPoint>& descriptionPositions, const std::vector<std::string>& descriptions,
+                      std::string& text1, std::string& text2);
+
 // The long description of a light's position (empty when none).
 std::string LightDescription(const std::vector<TMapLightSector>& lights, int32_t index,
                              const std::vector<ce::GeoPoint>& descriptionPositions,

@@ -114,6 +114,23 @@ TEST(ChartLights, CameraTakesTheNarrowestSectorHoldingTheMarker)
     EXPECT_EQ(LightText(lights, 7), "");
     EXPECT_EQ(LightDescription(lights, 1, {lights[1].position}, {"Lighthouse"}), "Lighthouse");
     EXPECT_EQ(LightDescription(lights, 0, {lights[1].position}, {"Lighthouse"}), "");
+
+    struct {
+        CameraLightChoice choice;
+        std::vector<std::string> descriptions;  // of lights 0 and 1
+        const char *text1, *text2;
+    } cases[] = {
+        {{1, -1}, {"", "Lighthouse"}, "Lighthouse", "Fl 105"},
+        {{1, -1}, {"", ""}, "Fl 105", "previous"},
+        {{1, 0}, {"", ""}, "Fl 105", "Fl 100"},
+        {{-1, -1}, {"", ""}, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text1 = "x", text2 = "previous";
+        CameraLightTexts(c.choice, lights, {lights[0].position, lights[1].position}, c.descriptions, text1, text2);
+        EXPECT_EQ(text1, c.text1);
+        EXPECT_EQ(text2, c.text2);
+    }
 }
 
 TEST(ChartLights, FlashIsNotPaintedOutsideTheChart)
