@@ -1,5 +1,6 @@
 #include "outside/chartengine/safety/SafetyNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -15,7 +16,8 @@ using namespace korvan::win;
 // The check area as GEOS sees it: degrees, longitudes unwrapped around its first point.
 struct SafetyNavigation::Area {
     double refLonDeg = 0;
-    geo::GeoCover cover;
+    geo::GeoCover cover;        // its rectangle: the data sets searched
+    geo::GeoCover searchCover;  // strips that hold it: where objects are looked for
     bool empty = false;  // no extent: nothing is checked
     GeosContext::Geometry polygon;
     GeosContext::Prepared prepared;
@@ -36,6 +38,43 @@ struct SafetyNavigation::Area {
 namespace {
 
 constexpr const char* kWhere = "SafetyNavigation::run";
+// A narrow check area at an angle fills little of its rectangle: objects are looked for in
+// horizontal strips, each as wide as the area is within it.
+constexpr int kSearchStrips = 8;
+// Widening of each strip (units) against rounding between degrees and units.
+constexpr int32_t kStripMarginUnits = 4;
+
+// The strips of a ring (degrees, unwrapped) as a cover; false when a strip would cross the
+// 180th meridian, where the rectangle serves.
+bool stripCover(const std::vector<XY>& ring, geo::GeoCover& out)
+{
+    double south = ring.front().y, north = south;
+    for (const XY& p : ring) south = std::min(south, p.y), north = std::max(north, p.y);
+    const double height = (north - south) / kSearchStrips;
+    if (!(height > 0)) return false;
+    geo::GeoCover cover;
+    for (int k = 0; k < kSearchStrips; ++k) {
+        const double y0 = south + k * height, y1 = k + 1 == kSearchStrips ? north : y0 + height;
+        double west = 1e9, east = -1e9;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const XY& a = ring[i];
+            const XY& b = ring[(i + 1) % ring.size()];
+            const double lo = std::max(y0, std::min(a.y, b.y)), hi = std::min(y1, std::max(a.y, b.y));
+            if (lo > hi) continue;
+            for (double y : {lo, hi}) {
+                const double x = a.y == b.y ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+                west = std::min({west, x, a.y == b.y ? b.x : x});
+                east = std::max({east, x, a.y == b.y ? b.x : x});
+            }
+        }
+        if (west > east) continue;
+        if (west < -180.0 || east > 180.0) return false;
+        cover.add({geo::deg2nrm(west) - kStripMarginUnits, geo::latDeg2nrm(y0) - kStripMarginUnits,
+                   geo::deg2nrm(east) + kStripMarginUnits, geo::latDeg2nrm(y1) + kStripMarginUnits});
+    }
+    out = std::move(cover);
+    return true;
+}
 
 bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, const GEOSGeometry* g)
 {
@@ -94,7 +133,9 @@ HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
     auto area = std::make_unique<Area>();
     area->refLonDeg = geo::nrm2deg(zone[0].lon);
     zone.calcCover(area->cover);
-    area->polygon = geos_->polygon({area->chain(zone.points())});
+    const std::vector<XY> ring = area->chain(zone.points());
+    area->polygon = geos_->polygon({ring});
+    if (!stripCover(ring, area->searchCover)) area->searchCover = area->cover;
     double size = 0;
     if (!area->polygon || GEOSArea_r(geos_->handle(), area->polygon.get(), &size) != 1 || !(size > 0)) {
         area->empty = true;
@@ -144,7 +185,7 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     if (area_->empty) return S_OK;
 
     std::vector<std::shared_ptr<ChartObject>> candidates;
-    if (database_->objectsIn(area_->cover, candidates) < 0) return E_FAIL;
+    if (database_->objectsIn(area_->searchCover, candidates) < 0) return E_FAIL;
 
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
