@@ -24,7 +24,14 @@ struct SafetyNavigation::Area {
 
     XY xy(const GeoPoint& p) const
     {
-        return {refLonDeg + std::remainder(geo::nrm2deg(p.lon) - refLonDeg, 360.0), geo::nrm2deg(p.lat)};
+        // Both longitudes lie in -180..180, so one turn at most brings the difference into
+        // -180..180: the IEEE remainder's result, without its cost.
+        double d = geo::nrm2deg(p.lon) - refLonDeg;
+        if (d > 180.0)
+            d -= 360.0;
+        else if (d < -180.0)
+            d += 360.0;
+        return {refLonDeg + d, geo::nrm2deg(p.lat)};
     }
     std::vector<XY> chain(const GeoChain& c) const
     {
