@@ -8,6 +8,7 @@
 #include "chartmanager/PaletteFile.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
@@ -140,6 +141,50 @@ void ApplyNightTint(std::vector<std::pair<int32_t, uint32_t>>& pairs, float t)
     }
 }
 
+namespace {
+
+// One scheme's colour list, scaled by the scheme's background factor.
+void writeScheme(korvan::win::IniFile& ini, const std::string& section, int scheme, std::vector<uint32_t> list, double factor)
+{
+    if (factor != 1.0)
+        for (uint32_t& c : list) c = ScaleByBackground(c, factor);
+    ini.WriteString(section, kSchemeKeys[size_t(scheme)], FormatColourList(list));
+}
+
+// The palette file a presentation library registers under its topic: the section ("Name") and
+// the file (<Path>/<Name>.pal); an empty section when the library registers none.
+struct RegisteredPalette {
+    std::string section;
+    std::filesystem::path file;
+};
+
+RegisteredPalette registeredPalette(const TMapSymbolization& p)
+{
+    namespace w = korvan::win;
+    const auto guid = w::GuidFromString(p.topic);
+    const std::string topic = guid ? "{" + w::GuidToLowerString(*guid) + "}" : "error";
+    RegisteredPalette out;
+    w::HKEY pres = 0;
+    if (w::RegOpenKeyEx(w::HKEY_LOCAL_MACHINE, "SOFTWARE\\C-Map\\Topics\\" + topic + "\\Pres", w::KEY_READ, &pres) != 0) return out;
+    std::string name;
+    for (uint32_t i = 0; w::RegEnumKeyEx(pres, i, &name) == 0; ++i) {
+        if (name != p.name) continue;
+        w::HKEY key = 0;
+        if (w::RegOpenKeyEx(pres, name, w::KEY_READ, &key) == 0) {
+            w::RegValue path, section;
+            if (w::RegQueryValueEx(key, "Name", &section) == 0) out.section = section.text;
+            if (w::RegQueryValueEx(key, "Path", &path) == 0 && !path.text.empty())
+                out.file = std::filesystem::path(path.text) / (out.section + ".pal");
+            w::RegCloseKey(key);
+        }
+        break;
+    }
+    w::RegCloseKey(pres);
+    return out;
+}
+
+}  // namespace
+
 HRESULT WriteCalibratedPalettes(const CalibratedPaletteInput& in)
 {
     if (in.outputFile.empty() || in.colourFolder.empty() || !in.presentations || in.presentations->empty()) return E_INVALIDARG;
@@ -174,19 +219,33 @@ HRESULT WriteCalibratedPalettes(const CalibratedPaletteInput& in)
                 }
                 continue;
             }
-            if (p.name == "GeoImage" || !p.library) continue;
-            // The presentation library's own colours, scheme by scheme.
+            if (p.name == "GeoImage") continue;
+            // The presentation library's own palette file, scheme by scheme, then its own
+            // colours for the schemes the file does not hold.
+            const RegisteredPalette registered = registeredPalette(p);
+            const std::string section = registered.section.empty() ? p.name : registered.section;
+            std::array<bool, kPaletteSchemes> done{};
+            std::error_code exists;
+            if (!registered.file.empty() && std::filesystem::exists(registered.file, exists))
+                for (int j = 0; j < kPaletteSchemes; ++j) {
+                    std::vector<tagCMColorEntry> entries;
+                    int32_t start = 0;
+                    const int32_t count = ReadPaletteFile(j, registered.section, entries, start, registered.file);
+                    if (j == 0) ini.WriteInteger(section, "Colors", count);
+                    if (count == 0) continue;
+                    std::vector<uint32_t> list;
+                    for (const auto& e : entries) list.push_back(e.first);
+                    writeScheme(ini, section, j, list, in.own ? factors[kSchemeBackground[size_t(j)]] : 1.0);
+                    done[size_t(j)] = true;
+                }
+            if (!p.library || std::all_of(done.begin(), done.end(), [](bool d) { return d; })) continue;
             const int32_t count = ce::kColourTableSize;
-            const int stored = ini.ReadInteger(p.name, "Colors", 0);
+            const int stored = ini.ReadInteger(section, "Colors", 0);
             if (stored != 0 && stored != count) continue;
-            if (stored == 0) ini.WriteInteger(p.name, "Colors", count);
-            for (int j = 0; j < kPaletteSchemes; ++j) {
-                std::vector<uint32_t> list = ce::colourTable(j);
-                const double factor = factors[kSchemeBackground[size_t(j)]];
-                if (in.own && factor != 1.0)
-                    for (uint32_t& c : list) c = ScaleByBackground(c, factor);
-                ini.WriteString(p.name, kSchemeKeys[size_t(j)], FormatColourList(list));
-            }
+            if (stored == 0) ini.WriteInteger(section, "Colors", count);
+            for (int j = 0; j < kPaletteSchemes; ++j)
+                if (!done[size_t(j)])
+                    writeScheme(ini, section, j, ce::colourTable(j), in.own ? factors[kSchemeBackground[size_t(j)]] : 1.0);
         }
     }
     if (!ini.LastWriteResult()) {

@@ -6,6 +6,7 @@
 
 #include "chartmanager/CalibratedPalettes.h"
 #include "chartmanager/ColorCalibrator.h"
+#include "chartmanager/DatabaseLayers.h"
 #include "chartmanager/PaletteFile.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -106,14 +107,78 @@ bool MapManager::AddBase(const std::string& name)
         log("AddBase", "cannot open " + name, 1);
         return false;
     }
-    databases_.push_back({name.empty() ? database->name() : name, database});
+    databases_.push_back({name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database)});
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->AddDatabase({databases_.back().name, {}, database, true, false, {}});
         view->EndUpdate();
     }
     log("AddBase", "opened " + databases_.back().name, 1);
+    uint32_t piracyFlags = 0;
+    if (piracyAreas_.empty() && databases_.back().layers->LayerStateFlags(kLayerPiracy, piracyFlags)) {
+        ScanPiracyData(database);
+        if (!piracyAreas_.empty()) piracyDatabase_ = databases_.back().name;
+    }
+    if (supplementary_) {
+        // Listing switches layer 190 off; every listed layer gets its stored choice back.
+        const std::string added = databases_.back().name;
+        std::vector<TMapSupplementaryData> layers;
+        supplementary_->GetSupplementaryData(added, &layers);
+        for (const auto& layer : layers) supplementary_->ApplySupplementaryLayerSetting(added, layer.id);
+    }
     return true;
+}
+
+void MapManager::ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder)
+{
+    supplementaryChoices_ = std::make_unique<SupplementaryChoices>(programFolder / kSupplementaryFile);
+    supplementary_ = std::make_unique<SupplementaryLayers>(*this, overlays, *supplementaryChoices_);
+}
+
+bool MapManager::supplementaryReady(const char* where) const
+{
+    if (supplementary_) return true;
+    korvan::win::LogError(std::string("MapManager::") + where, "the supplementary layers are not connected");
+    return false;
+}
+
+void MapManager::GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list)
+{
+    if (supplementaryReady("GetSupplementaryData")) supplementary_->GetSupplementaryData(database, list);
+}
+
+bool MapManager::SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store)
+{
+    return supplementaryReady("SetSupplementaryLayer") && supplementary_->SetSupplementaryLayer(database, id, on, store);
+}
+
+bool MapManager::ApplySupplementaryLayerSetting(const std::string& database, int32_t id)
+{
+    return supplementaryReady("ApplySupplementaryLayerSetting") && supplementary_->ApplySupplementaryLayerSetting(database, id);
+}
+
+bool MapManager::SwitchOffSupplementaryLayers(const std::string& database, bool store)
+{
+    return supplementaryReady("SwitchOffSupplementaryLayers") && supplementary_->SwitchOffSupplementaryLayers(database, store);
+}
+
+std::vector<std::string> MapManager::piracyLayerDatabases() const
+{
+    return supplementary_ ? supplementary_->piracyLayerDatabases() : std::vector<std::string>{};
+}
+
+EngineSupplementaryLayers* MapManager::LayersOf(const std::string& database)
+{
+    for (const TMapGeoDatabase& db : databases_)
+        if (db.name == database) return db.layers.get();
+    return nullptr;
+}
+
+bool MapManager::HasDatabase(const std::string& database) const
+{
+    for (const TMapGeoDatabase& db : databases_)
+        if (db.name == database) return true;
+    return false;
 }
 
 std::string MapManager::GetDatabaseName(int32_t index) const

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/SupplementaryLayers.h"
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
+#include "outside/chartengine/store/GeoId.h"
 #include "platform/win/Com.h"
 
 namespace ce {
+class ChartObject;
 class Database;
 class Draw;
 class PresentationLibrary;
@@ -29,15 +32,34 @@ namespace korvan::chartmanager {
 using chartview::MapView;
 
 // One open chart database.
+class DatabaseLayers;
+
 struct TMapGeoDatabase {
     std::string name;
     std::shared_ptr<ce::Database> database;
+    std::shared_ptr<DatabaseLayers> layers;  // its supplementary layers
+};
+
+// One piracy incident.
+struct TMapPiracy {
+    ce::GeoPoint position{};     // (0, 0) without a point geometry
+    double time = 1.0;           // OLE date; 1.0 when unknown
+    uint32_t kind = 0;           // 1 hijack .. 8 suspicious approach; 0 other
+    std::string vesselName, vesselType, flagState, reference, description;
+    ce::GeoId key{};
+};
+
+// One object class of the chart engine's dictionary.
+struct TMapAcronym {
+    int32_t code = -1;
+    std::string acronym;      // at most 9 characters
+    std::string description;  // at most 99 characters
 };
 
 // Owner callback: (kind, value, data, value2, text); kind 0 diagnostics, kind 1 progress.
 using MapManagerCallback = std::function<int32_t(uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text)>;
 
-class MapManager : public chartview::MapManagerForView {
+class MapManager : public chartview::MapManagerForView, public DatabasesForSupplementaryLayers {
 public:
     MapManager();
     ~MapManager() override;
@@ -64,6 +86,32 @@ public:
     // when no open database has that name.
     korvan::win::HRESULT RefreshDatabase(const std::string& name);
     void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+
+    // ---- Supplementary layers ----
+    // Connects the layers the program draws itself; the stored choices are read from
+    // Supplementary.ini in the program folder. Until then the operations below do nothing.
+    void ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder);
+    void GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list);
+    bool SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store);
+    bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
+    bool SwitchOffSupplementaryLayers(const std::string& database, bool store);
+    std::vector<std::string> piracyLayerDatabases() const;
+    EngineSupplementaryLayers* LayersOf(const std::string& database) override;
+    bool HasDatabase(const std::string& database) const override;
+
+    // ---- Piracy reports and chart data queries ----
+    // Keeps the piracy note and the incidents (at most 1000) of the kind-229 data sets.
+    korvan::win::HRESULT ScanPiracyData(const std::shared_ptr<ce::Database>& database);
+    // Appends the incidents of the keys; S_OK when the list is not empty afterwards.
+    korvan::win::HRESULT GetPiracyInfo(const std::vector<ce::GeoId>* keys, std::vector<TMapPiracy>* out) const;
+    const std::string& piracyInfoText() const { return piracyInfoText_; }
+    const std::string& piracyDatabase() const { return piracyDatabase_; }
+    const std::vector<TMapPiracy>& piracyAreas() const { return piracyAreas_; }
+    bool GetObjectClassAcronyms(std::vector<TMapAcronym>* out) const;
+    // The open databases' names, sorted, each followed by ";".
+    std::string GetDatabaseNames() const;
+    // The object of the key in the first chart engine product database that has it: 1, else 0.
+    int32_t GetChartObject(const ce::GeoId* key, std::shared_ptr<ce::ChartObject>* out) const;
 
     // ---- Views ----
     bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);
@@ -115,6 +163,12 @@ private:
     MapManagerCallback ownerCallback_;
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
+    std::vector<TMapPiracy> piracyAreas_;
+    std::string piracyDatabase_;
+    std::string piracyInfoText_;
+    std::unique_ptr<SupplementaryChoices> supplementaryChoices_;
+    std::unique_ptr<SupplementaryLayers> supplementary_;
+    bool supplementaryReady(const char* where) const;
     std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
     std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
     bool ownPaletteMode_ = false;

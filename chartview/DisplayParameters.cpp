@@ -43,6 +43,20 @@ constexpr std::pair<int32_t, int32_t> kFixed[] = {
 
 }  // namespace
 
+bool SetDisplayParameter(TMapDisplayParameters& r, int32_t property, double value)
+{
+    for (const Slot& s : kSlots) {
+        if (s.property != property) continue;
+        switch (s.type) {
+        case SlotType::R4: r.setReal4(s.slot, float(value)); break;
+        case SlotType::I4: r.setInt4(s.slot, int32_t(value)); break;
+        case SlotType::R8: r.setReal8(s.slot, value); break;
+        }
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::pair<int32_t, Variant>> displayParameterProperties(const TMapDisplayParameters& r,
                                                                     const DisplayParameterContext& c)
 {

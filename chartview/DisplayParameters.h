@@ -32,6 +32,10 @@ struct DisplayParameterContext {
 std::vector<std::pair<int32_t, korvan::win::Variant>> displayParameterProperties(const TMapDisplayParameters& record,
                                                                                  const DisplayParameterContext& context);
 
+// Writes the value of one numbered property into its slot, in the slot's type (float, 32-bit
+// integer truncated toward zero, or 64-bit date); false for a property without a slot.
+bool SetDisplayParameter(TMapDisplayParameters& record, int32_t property, double value);
+
 // The defaults of the display parameters (slot 69 is left as it was).
 void GetDefaultDisplayParameters(TMapDisplayParameters& out);
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <cfloat>
 #include <functional>
@@ -256,6 +257,39 @@ public:
     bool GetLegendData(std::vector<struct TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
 
+    // ---- Update review ----
+    // The period whose chart updates are highlighted (dates: days since 30 December 1899).
+    // Ignored when turning on without a start, or with neither an open end nor an end; redraws
+    // only when the period changed. Whether it changed.
+    bool SetUpdateReviewPeriod(bool on, const double* start, bool openEnd, const double* end);
+    struct UpdateReviewPeriod {
+        bool on = false;
+        double start = 0;
+        bool fixedEnd = false;
+        double end = 0;  // the fixed end date plus one day
+    };
+    UpdateReviewPeriod updateReviewPeriod() const { return updateReview_; }
+
+    // ---- Admiralty Information Overlay ----
+    // The overlay's renderers come from the AIO toolkit; without them (no toolkit, not the main
+    // view, or no renderer available) the view has no overlay: not attached, not shown, and
+    // every overlay operation answers its neutral value.
+    void AttachAioLayers();
+    void DetachAioLayers();
+    bool aioAttached() const { return aioAttached_; }
+    bool aioShown() const { return aioShown_; }
+    void SetAioShown(bool shown) { aioShown_ = shown; }
+    // Layer 0 areas, 1 texts.
+    void RenderAioLayer(QPainter* dc, int32_t layer);
+    // Picked feature identifier (-1, 0): none.
+    bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
+    bool SetAioLayerVisibility(const std::array<bool, 7>& groups);
+    void HighlightAioFeature(std::pair<int32_t, int32_t> feature);
+    void ClearAioHighlight();
+    // The compilation scale of the last AIO data set at the position whose name holds one of the
+    // texts (case-insensitive); 0 when none.
+    uint32_t FindAioFeatures(const GeoPoint& p, const std::vector<std::string>& texts) const;
+
     // ---- Own ship and the danger check ----
     int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
     int32_t ClearOwnShip();
@@ -388,6 +422,10 @@ private:
     bool viewSwitch71_ = true;
     ce::GeoId highlightGuid_{};
     int32_t colourScheme_ = 0;
+
+    UpdateReviewPeriod updateReview_;
+    bool aioAttached_ = false;
+    bool aioShown_ = false;
 
     // Own ship.
     GeoPoint ownShipPosition_{};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chartview/MapView.h"
+#include "chartview/DataSetCoverage.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -30,7 +31,8 @@ bool isWorldOrProfessional(const std::string& name) { return name == "World" || 
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// The data sets of a database whose rectangles hold the position.
+}  // namespace
+
 std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::Database>& db, const GeoPoint& p, uint32_t maxScale)
 {
     std::vector<std::shared_ptr<ce::DataSet>> out;
@@ -43,8 +45,6 @@ std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::D
     return out;
 }
 
-// Whether the position lies inside a data set's coverage polygons (holes excluded); a data set
-// without coverage polygons covers its rectangle.
 bool inCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
 {
     const std::vector<int32_t>& c = r.coverage;
@@ -82,7 +82,6 @@ bool inCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
     return false;
 }
 
-}  // namespace
 
 bool guidTextToId(const char* text, ce::GeoId& out)
 {

@@ -10,12 +10,15 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/test/ConvertedColours.h"
+#include "chartmanager/test/InstalledTestCells.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
@@ -34,20 +37,28 @@ bool waitForScene(MapView& view)
     return false;
 }
 
+using korvan::test::installTestCells;
+
+// The folder of an installed database (empty when none has that name).
+std::filesystem::path installedFolder(const std::string& database)
+{
+    const ce::EngineInstall install;
+    int32_t count = 0;
+    std::filesystem::path folder;
+    if (install.count(count) < 0) return folder;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (install.nameAt(i, name) >= 0 && name == database) install.folderAt(i, folder);
+    }
+    return folder;
+}
+
 TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
 {
     test::TempProgramFolder home;
     MapManager fresh;
     EXPECT_EQ(fresh.ReadEngineRegistry(), 1);  // no engine installed yet
-    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
-    // The generated cells imported into an installed database.
-    s57gen::writeTestCells(home / "cells");
-    {
-        ce::import::CatalogueManager catalogue;
-        ASSERT_EQ(catalogue.selectDatabase("(S57-KV)"), 0);
-        ASSERT_GE(catalogue.importFolder((home / "cells").string()), 0);
-        ASSERT_GE(catalogue.finalize(""), 0);
-    }
+    ASSERT_TRUE(installTestCells(home.path()));
 
     std::vector<std::string> lines;  // outlives the manager, which reports its shut-down
     MapManager manager;
@@ -92,14 +103,7 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_TRUE(waitForScene(view));
 
     // The update marker of the installed database, and the refresh after an update.
-    const ce::EngineInstall install;
-    int32_t count = 0;
-    ASSERT_GE(install.count(count), 0);
-    std::filesystem::path folder;
-    for (int32_t i = 0; i < count; ++i) {
-        std::string name;
-        if (install.nameAt(i, name) >= 0 && name == "(S57-KV)") install.folderAt(i, folder);
-    }
+    const std::filesystem::path folder = installedFolder("(S57-KV)");
     ASSERT_FALSE(folder.empty());
     EXPECT_FALSE(manager.IsDatabaseUpdating("(S57-KV)"));
     std::ofstream(folder / "sorna-updating.dat") << "(S57-other)\n";
@@ -117,6 +121,40 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     manager.UnInit();
     EXPECT_EQ(lines.back(), "<MapManager::UnInit> Completed");
     view.UnInit();
+}
+
+class Overlays : public OverlaysForSupplementaryLayers {
+public:
+    bool AioToolkitPresent() const override { return false; }
+    bool MainViewExists() const override { return false; }
+    bool AioShown() const override { return false; }
+    bool AioAttached() const override { return false; }
+    void SetAioShown(bool) override {}
+    bool TideServerPresent() const override { return true; }
+    bool TideMapDataActive() const override { return tideData; }
+    void SetTideMapDataActive(bool active) override { tideData = active; }
+    void SetPiracyLayerShown(bool) override {}
+    bool tideData = false;
+};
+
+TEST(MapManager, AnOpenedDatabaseGetsItsStoredLayerChoicesBack)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    std::ofstream(home / "Supplementary.ini") << "[(S57-KV)]\n81=1\n";
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    Overlays overlays;
+    manager.ConnectSupplementaryLayers(overlays, home.path());
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    EXPECT_TRUE(overlays.tideData);
+    std::vector<TMapSupplementaryData> layers;
+    manager.GetSupplementaryData("(S57-KV)", &layers);
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers[0].id, kLayerTide);
+    EXPECT_TRUE(layers[0].state);
+    EXPECT_FALSE(manager.SetSupplementaryLayer("(S57-KV)", kLayerTide, false, true));
+    EXPECT_FALSE(manager.ApplySupplementaryLayerSetting("(S57-KV)", kLayerTide)) << "the choice was stored";
 }
 
 TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)
@@ -152,6 +190,86 @@ TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)
     EXPECT_TRUE(windowColours.empty());
     manager.RemoveView(chartview::kOverviewView);
     view.UnInit();
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+using korvan::win::Variant;
+
+ce::ObjectRecord piracyObject(const ce::GeoId& set, uint32_t fidn, int32_t classCode, std::vector<ce::AttributeValue> attributes)
+{
+    ce::ObjectRecord o;
+    o.id = ce::makeObjectId(1, fidn, 1, "PIRACY01");
+    o.dataSet = set;
+    o.classCode = classCode;
+    o.primitive = 1;
+    const ce::GeoPoint at = ce::geo::toGeoPoint(50.0 + fidn, 12.0);
+    o.metrics = ce::packPointMetrics(at);
+    o.bounds = {at.lon, at.lat, at.lon, at.lat};
+    o.attributes = std::move(attributes);
+    return o;
+}
+
+TEST(MapManager, PiracyIncidentsOfAnOpenedDatabase)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    const ce::GeoId set = ce::makeDataSetId(0, "PIRACY01");
+    {
+        auto db = ce::Database::open(installedFolder("(S57-KV)"), false);
+        ASSERT_TRUE(db);
+        ce::DataSetRecord r;
+        r.id = set;
+        r.cellName = "PIRACY01";
+        r.info.kind = 229;
+        ASSERT_GE(db->addDataSet(r), 0);
+        ASSERT_GE(db->addObjects(std::vector<ce::ObjectRecord>{
+                      piracyObject(set, 1, 58601, {}),  // a note without text
+                      piracyObject(set, 2, 58601, {{102, Variant("Reports of the piracy centre.")}}),
+                      piracyObject(set, 3, 58601, {{102, Variant("Later note")}}),
+                      piracyObject(set, 4, 58600, {{58603, Variant(int32_t(3))}, {86, Variant("20240131")},
+                                                   {58600, Variant("MV Example")}, {111, Variant(int32_t(5))}}),
+                      piracyObject(set, 5, 58600, {{58603, Variant(int32_t(9))}, {169, Variant(korvan::win::OleDate{45000.5})}}),
+                      piracyObject(set, 6, 58600, {}),
+                  }),
+                  0);
+        ASSERT_GE(db->finalize(), 0);
+    }
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    EXPECT_EQ(manager.piracyDatabase(), "(S57-KV)");
+    EXPECT_EQ(manager.piracyInfoText(), "Reports of the piracy centre.");
+    EXPECT_EQ(manager.piracyAreas().size(), 3u);
+
+    const std::vector<ce::GeoId> keys = {ce::makeObjectId(1, 4, 1, "PIRACY01"), ce::makeObjectId(1, 5, 1, "PIRACY01"),
+                                         ce::makeObjectId(1, 6, 1, "PIRACY01"), ce::makeObjectId(1, 2, 1, "PIRACY01")};
+    std::vector<TMapPiracy> incidents;
+    EXPECT_EQ(manager.GetPiracyInfo(&keys, &incidents), korvan::win::S_OK);
+    ASSERT_EQ(incidents.size(), 3u) << "the note is not an incident";
+    EXPECT_EQ(incidents[0].kind, 3u);
+    EXPECT_EQ(incidents[0].time, 45322.0);
+    EXPECT_EQ(incidents[0].vesselName, "MV Example");
+    EXPECT_EQ(incidents[0].flagState, "") << "not a text";
+    EXPECT_EQ(incidents[0].position, ce::geo::toGeoPoint(54.0, 12.0));
+    EXPECT_EQ(incidents[1].kind, 0u) << "kind 9 is not known";
+    EXPECT_EQ(incidents[1].time, 45000.5);
+    EXPECT_EQ(incidents[2].time, 1.0);
+    std::vector<TMapPiracy> none;
+    const std::vector<ce::GeoId> noteOnly = {keys[3]};
+    EXPECT_EQ(manager.GetPiracyInfo(&noteOnly, &none), korvan::win::S_FALSE);
+    EXPECT_EQ(manager.GetPiracyInfo(nullptr, &none), korvan::win::E_INVALIDARG);
+
+    EXPECT_EQ(manager.GetDatabaseNames(), "(S57-KV);");
+    std::vector<TMapAcronym> classes;
+    ASSERT_TRUE(manager.GetObjectClassAcronyms(&classes));
+    EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), [](const TMapAcronym& a) { return a.acronym == "DEPARE"; }));
+    std::shared_ptr<ce::ChartObject> object;
+    EXPECT_EQ(manager.GetChartObject(&keys[0], &object), 0) << "not a chart engine product database";
 }
 
 }  // namespace

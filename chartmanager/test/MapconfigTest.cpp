@@ -5,6 +5,7 @@
 
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "chartmanager/Mapconfig.h"
+#include "chartmanager/test/FreshDisplaySettings.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "chartview/test/ViewFixture.h"
 #include "platform/win/IniFile.h"
@@ -38,14 +39,7 @@ class MapConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < 5; ++i) {
-            ViewingGroupTrees[i] = TMapViewingGroup();
-            ViewingGroupTrees[i].BuildDefaultTree();
-            ViewingGroupTrees[i].ApplyCategoryDefaults(korvan::viewinggroups::DefaultCategoryOf(i));
-            MapConfigs[i] = TMapConfig();
-        }
-        ActiveDisplaySetting = 2;
-        DisplaySettingsChanged = false;
+        korvan::test::ResetDisplaySettings(2);
         TMapConfig::Windows = &windows;
     }
     void TearDown() override { TMapConfig::Windows = nullptr; }

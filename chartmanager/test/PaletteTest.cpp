@@ -11,6 +11,7 @@
 #include "chartmanager/test/ConvertedColours.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
+#include "platform/win/RegistryStore.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -106,6 +107,33 @@ TEST_F(FromTintwerk, OwnPaletteHoldsTheCalibratedColoursScaledPalettesAndTheNigh
 
     fs::remove(colour / "INT1-NIGHT.PAL");
     EXPECT_EQ(WriteCalibratedPalettes({out, colour, &presentations, true, false, 0}), korvan::win::E_ABORT);
+}
+
+TEST_F(FromTintwerk, RegisteredPaletteFileOfALibraryComesFirst)
+{
+    namespace w = korvan::win;
+    const char* topic = "{4C0D7C80-BE95-11D2-8D71-008048C219D3}";
+    w::HKEY key = 0;
+    ASSERT_EQ(w::RegCreateKeyEx(w::HKEY_LOCAL_MACHINE, "SOFTWARE\\C-Map\\Topics\\{4c0d7c80-be95-11d2-8d71-008048c219d3}\\Pres\\Extra",
+                                w::KEY_ALL_ACCESS, &key),
+              0);
+    w::RegValue path, name;
+    path.type = name.type = w::REG_SZ;
+    path.text = (home / "extra").string();
+    name.text = "EXTRAPAL";
+    ASSERT_EQ(w::RegSetValueEx(key, "Path", path), 0);
+    ASSERT_EQ(w::RegSetValueEx(key, "Name", name), 0);
+    w::RegCloseKey(key);
+    home.write("extra/EXTRAPAL.pal", "[EXTRAPAL]\nColors=2\nDay Bright=RGB(1,2,3);RGB(4,5,6);\n");
+
+    const std::vector<TMapSymbolization> presentations{{std::make_shared<ce::PresentationLibrary>("S52"), "Extra", topic}};
+    const fs::path out = colour / "Standard.pal";
+    ASSERT_EQ(WriteCalibratedPalettes({out, colour, &presentations, false, false, 0}), korvan::win::S_OK);
+    std::vector<tagCMColorEntry> day, dusk;
+    int32_t start = 0;
+    ASSERT_EQ(ReadPaletteFile(0, "EXTRAPAL", day, start, out), 2) << "the registered file's colours";
+    EXPECT_EQ(day[1].first, rgb(4, 5, 6));
+    EXPECT_EQ(ReadPaletteFile(3, "EXTRAPAL", dusk, start, out), 0) << "no dusk colours in the file, and the library has another count";
 }
 
 TEST(ColourCalibration, CalibratesFromTheMonitorAndKeepsAnExistingReport)

@@ -1,5 +1,6 @@
 #include "outside/chartengine/safety/SafetyNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -15,14 +16,22 @@ using namespace korvan::win;
 // The check area as GEOS sees it: degrees, longitudes unwrapped around its first point.
 struct SafetyNavigation::Area {
     double refLonDeg = 0;
-    geo::GeoCover cover;
+    geo::GeoCover cover;        // its rectangle: the data sets searched
+    geo::GeoCover searchCover;  // strips that hold it: where objects are looked for
     bool empty = false;  // no extent: nothing is checked
     GeosContext::Geometry polygon;
     GeosContext::Prepared prepared;
 
     XY xy(const GeoPoint& p) const
     {
-        return {refLonDeg + std::remainder(geo::nrm2deg(p.lon) - refLonDeg, 360.0), geo::nrm2deg(p.lat)};
+        // Both longitudes lie in -180..180, so one turn at most brings the difference into
+        // -180..180: the IEEE remainder's result, without its cost.
+        double d = geo::nrm2deg(p.lon) - refLonDeg;
+        if (d > 180.0)
+            d -= 360.0;
+        else if (d < -180.0)
+            d += 360.0;
+        return {refLonDeg + d, geo::nrm2deg(p.lat)};
     }
     std::vector<XY> chain(const GeoChain& c) const
     {
@@ -36,6 +45,43 @@ struct SafetyNavigation::Area {
 namespace {
 
 constexpr const char* kWhere = "SafetyNavigation::run";
+// A narrow check area at an angle fills little of its rectangle: objects are looked for in
+// horizontal strips, each as wide as the area is within it.
+constexpr int kSearchStrips = 8;
+// Widening of each strip (units) against rounding between degrees and units.
+constexpr int32_t kStripMarginUnits = 4;
+
+// The strips of a ring (degrees, unwrapped) as a cover; false when a strip would cross the
+// 180th meridian, where the rectangle serves.
+bool stripCover(const std::vector<XY>& ring, geo::GeoCover& out)
+{
+    double south = ring.front().y, north = south;
+    for (const XY& p : ring) south = std::min(south, p.y), north = std::max(north, p.y);
+    const double height = (north - south) / kSearchStrips;
+    if (!(height > 0)) return false;
+    geo::GeoCover cover;
+    for (int k = 0; k < kSearchStrips; ++k) {
+        const double y0 = south + k * height, y1 = k + 1 == kSearchStrips ? north : y0 + height;
+        double west = 1e9, east = -1e9;
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const XY& a = ring[i];
+            const XY& b = ring[(i + 1) % ring.size()];
+            const double lo = std::max(y0, std::min(a.y, b.y)), hi = std::min(y1, std::max(a.y, b.y));
+            if (lo > hi) continue;
+            for (double y : {lo, hi}) {
+                const double x = a.y == b.y ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+                west = std::min({west, x, a.y == b.y ? b.x : x});
+                east = std::max({east, x, a.y == b.y ? b.x : x});
+            }
+        }
+        if (west > east) continue;
+        if (west < -180.0 || east > 180.0) return false;
+        cover.add({geo::deg2nrm(west) - kStripMarginUnits, geo::latDeg2nrm(y0) - kStripMarginUnits,
+                   geo::deg2nrm(east) + kStripMarginUnits, geo::latDeg2nrm(y1) + kStripMarginUnits});
+    }
+    out = std::move(cover);
+    return true;
+}
 
 bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, const GEOSGeometry* g)
 {
@@ -94,7 +140,9 @@ HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
     auto area = std::make_unique<Area>();
     area->refLonDeg = geo::nrm2deg(zone[0].lon);
     zone.calcCover(area->cover);
-    area->polygon = geos_->polygon({area->chain(zone.points())});
+    const std::vector<XY> ring = area->chain(zone.points());
+    area->polygon = geos_->polygon({ring});
+    if (!stripCover(ring, area->searchCover)) area->searchCover = area->cover;
     double size = 0;
     if (!area->polygon || GEOSArea_r(geos_->handle(), area->polygon.get(), &size) != 1 || !(size > 0)) {
         area->empty = true;
@@ -144,16 +192,31 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     if (area_->empty) return S_OK;
 
     std::vector<std::shared_ptr<ChartObject>> candidates;
-    if (database_->objectsIn(area_->cover, candidates) < 0) return E_FAIL;
+    if (database_->objectsIn(area_->searchCover, candidates) < 0) return E_FAIL;
 
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
     const GEOSPreparedGeometry& zone = *area_->prepared;
+    // An object whose rectangle misses the check area cannot meet it. Most candidates the
+    // cover brings lie beside a narrow leg corridor: their geometry is never built.
+    const auto rectangleMeets = [&](const ChartObject& object) {
+        GeoRect r{};
+        if (object.bounds(r) != S_OK) return true;
+        const XY sw = area_->xy({r.west, r.south});
+        XY ne = area_->xy({r.east, r.north});
+        if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
+        if (sw.x == ne.x || sw.y == ne.y) {
+            const XY line[] = {sw, ne};
+            return meets(ctx, zone, geos_->lineString(line).get());
+        }
+        return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
+    };
     ObjectGeometry shape;
     for (const std::shared_ptr<ChartObject>& object : candidates) {
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
+        if (!rectangleMeets(*object)) continue;
         std::vector<uint8_t> metrics;
         if (object->metrics(metrics) != S_OK || !readGeometry(metrics, shape)) continue;
 

@@ -1,0 +1,52 @@
+#pragma once
+// The chart engine's object inspector control: a tree of the chart objects of a pick report,
+// each with its attributes, or a single object. Property numbers as the control knows them:
+// 0 single-object mode, 1 the object to show, 6 reset after a fill, 12 the value-description
+// format (" (%s)": enumerated values followed by their meaning; empty: codes only).
+
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chartview/MapViewTypes.h"
+
+namespace korvan::chartmanager {
+
+enum InspectorProperty : int32_t {
+    kInspectorSingleMode = 0,
+    kInspectorObject = 1,
+    kInspectorReset = 6,
+    kInspectorValueFormat = 12,
+};
+
+class ObjectInspectorControl : public QTreeWidget {
+public:
+    explicit ObjectInspectorControl(QWidget* parent = nullptr);
+
+    void SetSingleMode(bool on) { singleMode_ = on; }
+    bool singleMode() const { return singleMode_; }
+    // Shows one object (single-object mode).
+    void SetObject(const chartview::goGUID& object);
+    void SetValueFormat(const std::string& format);
+    const std::string& valueFormat() const { return valueFormat_; }
+    // Lists the objects of a pick report; with a pre-selection that object is selected.
+    void SetInfo(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect = nullptr);
+    // The GUID texts of the objects listed, in order.
+    std::vector<std::string> ListedObjects() const;
+
+    // OnSelectObject: the GUID text of the object the operator selected.
+    std::function<void(const std::string& guidText)> OnSelectObject;
+
+private:
+    void fill();
+    std::vector<chartview::goGUID> objects_;
+    bool singleMode_ = false;
+    std::string valueFormat_;
+    bool filling_ = false;
+};
+
+// "{XXXXXXXX-...}" of an object identifier.
+std::string ObjectGuidText(const ce::GeoId& id);
+
+}  // namespace korvan::chartmanager

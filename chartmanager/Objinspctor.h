@@ -1,0 +1,92 @@
+#pragma once
+// "Chart Object Inspector": the chart objects found at a picked position (the pick report) with
+// their attributes, or one object given by the alerts. It highlights the selected object on
+// the chart, switches value descriptions and opens the legend. It stays on top of the main
+// window, docked to its bottom edge.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "chartview/MapViewTypes.h"
+
+class QFrame;
+class QToolButton;
+
+namespace korvan::chartview {
+class MapView;
+}
+
+namespace korvan::chartmanager {
+
+class ObjectInspectorControl;
+
+// What the inspector needs of the main window and its other windows.
+class MainWindowForInspector {
+public:
+    virtual ~MainWindowForInspector() = default;
+    virtual chartview::MapView* MainView() = 0;  // null while it does not exist
+    virtual ce::GeoPoint PickPosition() const = 0;
+    virtual bool AlertObjectShown() const = 0;   // the alert list filled the inspector
+    virtual bool ProgramExiting() const = 0;
+    virtual void RequestOverlayRedraw() = 0;
+    virtual void RegisterOperatorActivity() = 0;
+    virtual bool ExternalVideoShown() const = 0;
+    virtual void RestoreMonitorInput() = 0;
+    virtual void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    virtual int MainWindowHeight() const = 0;
+    virtual int ManualUpdateWindowHeight() const = 0;  // 0 while that window is hidden
+    virtual void LayoutPanels() = 0;
+    // The legend window and whether this window opened it.
+    virtual bool LegendVisible() const = 0;
+    virtual bool LegendOpenedFromInspector() const = 0;
+    virtual void ShowLegendFromInspector() = 0;
+    virtual void RefreshLegend() = 0;
+    virtual void HideLegend() = 0;
+    // The anti-grounding alerts window: shown, and showing its selected result again.
+    virtual bool AlarmDlgVisible() const = 0;
+    virtual void ShowAlarmResultAgain() = 0;
+};
+
+inline constexpr char kValueDescriptionFormat[] = " (%s)";
+
+class TCM93Inspector : public QWidget {
+public:
+    explicit TCM93Inspector(MainWindowForInspector& window, QWidget* parent = nullptr);
+
+    // Fills the inspector; single shows the first object of the report alone.
+    void ShowObjects(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect, bool single);
+    // Asks the chart again at the pick position and shows the result.
+    void RefreshSelection();
+    void XObjectInspector1SelectObject(const std::string& guidText);
+    void FormShow();
+    void FormHide();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void sbValDescriptClick();
+    void sbLegendClick();
+
+    ObjectInspectorControl* XObjectInspector1;
+    QFrame* PanelOptions;
+    QToolButton* sbValDescript;
+    QToolButton* sbLegend;
+    bool SingleObjectShown = false;
+    chartview::goGUID SelectedObject;
+    bool hasSelectedObject = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setValueFormat();
+    void placeOptions();
+    MainWindowForInspector& window_;
+};
+
+// "Pick report - Selected object at " / "... center at " with the position; empty for a
+// geometry kind other than 0..3.
+std::string InspectorCaption(const ce::GeoPoint& position, int32_t geometryKind);
+
+}  // namespace korvan::chartmanager

@@ -1,0 +1,177 @@
+#include "chartmanager/Setupdate.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/RegistryStore.h"
+
+namespace korvan::chartmanager {
+
+namespace {
+
+constexpr int kFormWidth = 748, kFormHeight = 450;
+constexpr char kUpdateOrderValue[] = "UpdatesEMAIL";
+constexpr char kS57Prefix[] = "(S57";
+enum : int32_t { kNotifyUpdated = 0, kNotifyRemark = 1 };
+enum : int32_t { kOwnerNone = -1 };
+constexpr int32_t kStateQuestion1 = 2, kStateQuestion2 = 8;
+
+}  // namespace
+
+std::string UpdateOrderAddress(const std::string& defaultAddress)
+{
+    namespace w = korvan::win;
+    w::HKEY key = 0;
+    if (w::RegOpenKeyEx(w::HKEY_LOCAL_MACHINE, std::string(ce::kEngineKey) + "\\Enum", w::KEY_READ, &key) != 0)
+        return defaultAddress;
+    w::RegValue value;
+    const long rc = w::RegQueryValueEx(key, kUpdateOrderValue, &value);
+    w::RegCloseKey(key);
+    return rc == 0 && !value.text.empty() ? value.text : defaultAddress;
+}
+
+UpdatesPanelControl::UpdatesPanelControl(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Chart database"), this);
+    cbDatabase = new QComboBox(this);
+    layout->addWidget(label);
+    layout->addWidget(cbDatabase);
+    layout->addStretch();
+    connect(cbDatabase, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        if (OnDatabaseChanged && !name.isEmpty()) OnDatabaseChanged(name.toStdString());
+    });
+}
+
+void UpdatesPanelControl::SetDatabaseNames(const std::string& names)
+{
+    const QSignalBlocker quiet(cbDatabase);
+    cbDatabase->clear();
+    for (const QString& name : QString::fromStdString(names).split(';', Qt::SkipEmptyParts)) cbDatabase->addItem(name);
+    cbDatabase->setCurrentIndex(-1);
+}
+
+std::vector<std::string> UpdatesPanelControl::databaseNames() const
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < cbDatabase->count(); ++i) out.push_back(cbDatabase->itemText(i).toStdString());
+    return out;
+}
+
+TUpdateMsgDlg::TUpdateMsgDlg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(QStringLiteral("Update Message"));
+    auto* layout = new QVBoxLayout(this);
+    txInfo = new QLabel(this);
+    txInfo->setWordWrap(true);
+    layout->addWidget(txInfo);
+    auto* buttons = new QHBoxLayout;
+    auto* next = new QPushButton(QStringLiteral("Continue"), this);
+    auto* skip = new QPushButton(QStringLiteral("Skip"), this);
+    auto* stop = new QPushButton(QStringLiteral("Stop"), this);
+    buttons->addWidget(next);
+    buttons->addWidget(skip);
+    buttons->addWidget(stop);
+    layout->addLayout(buttons);
+    connect(next, &QPushButton::clicked, this, [this] { done(kContinue); });
+    connect(skip, &QPushButton::clicked, this, [this] { done(kSkip); });
+    connect(stop, &QPushButton::clicked, this, [this] { done(kStop); });
+}
+
+int32_t TUpdateMsgDlg::AnswerFor(int dialogResult)
+{
+    return dialogResult == kContinue ? 0 : dialogResult == kSkip ? 1 : 2;
+}
+
+TCm93Update::TCm93Update(MainWindowForChartUpdate& window, std::string defaultAddress, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      window_(window), defaultAddress_(std::move(defaultAddress))
+{
+    resize(kFormWidth, kFormHeight);
+    auto* layout = new QVBoxLayout(this);
+    UpdatesPanelAX1 = new UpdatesPanelControl(this);
+    layout->addWidget(UpdatesPanelAX1);
+    UpdatesPanelAX1->OnDatabaseChanged = [this](const std::string& name) { UpdatesPanelAX1DatabaseChanged(name); };
+}
+
+void TCm93Update::FormShow()
+{
+    setWindowTitle(QStringLiteral("C-Map CM93/3 update (send email update orders to %1)")
+                       .arg(QString::fromStdString(UpdateOrderAddress(defaultAddress_))));
+    const QRect panel = window_.MapPanelRect();
+    setGeometry(panel.left(), window_.MainWindowHeight() - height(), panel.width(), height());
+    if (MapManager* manager = window_.ChartManager()) UpdatesPanelAX1->SetDatabaseNames(manager->GetDatabaseNames());
+    WentToFrame = false;
+    UpdatesPanelAX1->setFocus();
+}
+
+void TCm93Update::FormHide()
+{
+    UpdatesPanelAX1->CloseUpdate();
+    if (CurrentDatabase.rfind(kS57Prefix, 0) == 0)
+        if (MapManager* manager = window_.ChartManager()) manager->RefreshDatabase(CurrentDatabase);
+}
+
+void TCm93Update::UpdatesPanelAX1DatabaseChanged(const std::string& name)
+{
+    MapManager* manager = window_.ChartManager();
+    if (!manager) return;
+    CurrentDatabase = name;
+    if (manager->HasDatabase(name)) UpdatesPanelAX1->SetDatabase(name);
+}
+
+void TCm93Update::UpdatesPanelAX1Notify(int32_t n, const korvan::win::Variant& extra)
+{
+    if (n == kNotifyUpdated) {
+        if (MapManager* manager = window_.ChartManager()) {
+            manager->RefreshDatabase(CurrentDatabase);
+            window_.ClearPendingUpdateNotice();
+        }
+        window_.ShowErrorBox("C-Map", kErrorUpdatesApplied, kIconWarning);
+    } else if (n == kNotifyRemark) {
+        if (const auto* text = extra.Get<std::string>()) window_.ShowMessage(kUpdateCaption, text->empty() ? "No Remark" : *text);
+    }
+}
+
+void TCm93Update::UpdatesPanelAX1S57Updates(int32_t owner)
+{
+    if (owner == kOwnerNone) return;
+    if (owner < 0) {
+        const std::string_view text = korvan::win::SystemMessageText(korvan::win::HRESULT(owner));
+        window_.ShowMessage(kUpdateCaption, text.empty() ? "Error " + std::to_string(owner) : std::string(text));
+        return;
+    }
+    window_.ShowErrorBox("C-Map", kErrorUpdatesApplied, kIconWarning);
+}
+
+void TCm93Update::UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& result, const std::string& data)
+{
+    if ((state != kStateQuestion1 && state != kStateQuestion2) || data.empty()) return;
+    result = window_.AskUpdateQuestion(data);
+}
+
+void TCm93Update::UpdatesPanelAX1GoToFrame(const std::string& guidText)
+{
+    if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid(guidText.c_str(), true);
+    window_.RequestChartRefresh();
+    WentToFrame = true;
+}
+
+void TCm93Update::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TCm93Update::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+}  // namespace korvan::chartmanager

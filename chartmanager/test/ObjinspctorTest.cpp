@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QToolButton>
+#include <filesystem>
+
+#include "chartmanager/ObjectInspectorControl.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartview/test/ViewFixture.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "outside/chartengine/geo/Units.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::chartmanager {
+namespace {
+
+class Window : public MainWindowForInspector {
+public:
+    chartview::MapView* MainView() override { return view; }
+    ce::GeoPoint PickPosition() const override { return pick; }
+    bool AlertObjectShown() const override { return alertObject; }
+    bool ProgramExiting() const override { return exiting; }
+    void RequestOverlayRedraw() override { ++overlayRedraws; }
+    void RegisterOperatorActivity() override {}
+    bool ExternalVideoShown() const override { return false; }
+    void RestoreMonitorInput() override {}
+    void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
+    int MainWindowHeight() const override { return 1024; }
+    int ManualUpdateWindowHeight() const override { return 0; }
+    void LayoutPanels() override {}
+    bool LegendVisible() const override { return legend; }
+    bool LegendOpenedFromInspector() const override { return legend; }
+    void ShowLegendFromInspector() override { legend = true; }
+    void RefreshLegend() override {}
+    void HideLegend() override { legend = false; }
+    bool AlarmDlgVisible() const override { return false; }
+    void ShowAlarmResultAgain() override {}
+    chartview::MapView* view = nullptr;
+    ce::GeoPoint pick{};
+    bool alertObject = false, exiting = false, legend = false;
+    int overlayRedraws = 0;
+    std::vector<int> keys;
+};
+
+TEST(Objinspctor, CaptionNamesPointOrCentre)
+{
+    const ce::GeoPoint p = ce::geo::toGeoPoint(10.5, 59.0);
+    // The position's units truncate toward zero: 10.5 degrees shows as 010° 29.999'.
+    EXPECT_EQ(InspectorCaption(p, 1), "Pick report - Selected object at  59° 00.000' N   010° 29.999' E");
+    EXPECT_EQ(InspectorCaption(p, 3).rfind("Pick report - Selected object center at ", 0), 0u);
+    EXPECT_EQ(InspectorCaption(p, 6), "");
+}
+
+TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
+{
+    auto db = chartview::test::noaaDatabase();
+    if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    chartview::test::ViewHarness h(QSize(640, 480));
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    h.start(db, centre, 40000);
+    Window w;
+    w.view = &h.view;
+    w.pick = centre;
+    TCM93Inspector inspector(w);
+    inspector.show();
+    std::vector<chartview::goGUID> report;
+    ASSERT_TRUE(h.view.GetObjectsAt(centre, 10, report));
+    ASSERT_FALSE(report.empty());
+    inspector.ShowObjects(report, nullptr, false);
+    EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), int(report.size()));
+    const int both = inspector.PanelOptions->width();
+
+    // Selecting an object captions the window with its position and highlights it.
+    inspector.XObjectInspector1->setCurrentItem(inspector.XObjectInspector1->topLevelItem(0));
+    EXPECT_EQ(inspector.windowTitle().toStdString().rfind("Pick report - Selected object", 0), 0u);
+    EXPECT_FALSE(h.view.highlightGuid().isZero());
+    EXPECT_GE(w.overlayRedraws, 1);
+    inspector.sbValDescript->click();
+    EXPECT_EQ(inspector.XObjectInspector1->valueFormat(), " (%s)");
+
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "inspector"));
+
+    // A single object hides the legend button; a pick report shows it again.
+    inspector.ShowObjects(report, nullptr, true);
+    EXPECT_TRUE(inspector.SingleObjectShown);
+    EXPECT_LT(inspector.PanelOptions->width(), both);
+    EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), 1);
+    inspector.ShowObjects(report, nullptr, false);
+    EXPECT_EQ(inspector.PanelOptions->width(), both);
+
+    // While the alert list's object is shown, a selection does not move the highlight.
+    h.view.HighlightObjectByGuid("", false);
+    w.alertObject = true;
+    inspector.XObjectInspector1->setCurrentItem(inspector.XObjectInspector1->topLevelItem(1 % report.size()));
+    EXPECT_TRUE(h.view.highlightGuid().isZero());
+
+    // Hiding clears the highlight and empties the control, but not while the program exits.
+    w.exiting = true;
+    inspector.hide();
+    EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), int(report.size()));
+    w.exiting = false;
+    inspector.show();
+    inspector.hide();
+    EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), 0);
+}
+
+TEST(Objinspctor, EscapeHidesOtherKeysGoToTheMainWindow)
+{
+    Window w;
+    TCM93Inspector inspector(w);
+    inspector.show();
+    inspector.FormKeyDown(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(w.keys, std::vector<int>{Qt::Key_F5});
+    inspector.FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(inspector.isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "chartmanager/MapManager.h"
+#include "chartmanager/Setupdate.h"
+#include "chartmanager/test/InstalledTestCells.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::chartmanager {
+namespace {
+
+class Window : public MainWindowForChartUpdate {
+public:
+    MapManager* ChartManager() override { return manager; }
+    chartview::MapView* MainView() override { return nullptr; }
+    QRect MapPanelRect() const override { return QRect(40, 60, 900, 700); }
+    int MainWindowHeight() const override { return 1024; }
+    void ClearPendingUpdateNotice() override { ++noticesCleared; }
+    void ShowErrorBox(const std::string& section, int32_t entry, int32_t) override { errors.push_back(section + std::to_string(entry)); }
+    void ShowMessage(const std::string& caption, const std::string& text) override { messages.push_back(caption + ": " + text); }
+    void RequestChartRefresh() override { ++refreshes; }
+    int32_t AskUpdateQuestion(const std::string& text) override
+    {
+        asked = text;
+        return answer;
+    }
+    MapManager* manager = nullptr;
+    int noticesCleared = 0, refreshes = 0;
+    int32_t answer = 1;
+    std::string asked;
+    std::vector<std::string> errors, messages;
+};
+
+TEST(Setupdate, PanelRelaysTheUpdateNotices)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(test::installTestCells(home.path()));
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    Window w;
+    w.manager = &manager;
+    TCm93Update window(w, "updates@example.invalid");
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), "C-Map CM93/3 update (send email update orders to updates@example.invalid)");
+    EXPECT_EQ(window.UpdatesPanelAX1->databaseNames(), std::vector<std::string>{"(S57-KV)"});
+    EXPECT_EQ(window.geometry().left(), 40);
+    EXPECT_EQ(window.geometry().width(), 900);
+
+    window.UpdatesPanelAX1->cbDatabase->setCurrentIndex(0);
+    EXPECT_EQ(window.CurrentDatabase, "(S57-KV)");
+    EXPECT_EQ(window.UpdatesPanelAX1->database(), "(S57-KV)");
+
+    window.UpdatesPanelAX1Notify(0, {});
+    EXPECT_EQ(w.noticesCleared, 1);
+    EXPECT_EQ(w.errors, std::vector<std::string>{"C-Map107"});
+    window.UpdatesPanelAX1Notify(1, korvan::win::Variant(std::string()));
+    window.UpdatesPanelAX1Notify(1, korvan::win::Variant(std::string("Cell US5 updated")));
+    window.UpdatesPanelAX1Notify(1, korvan::win::Variant(int32_t(3)));  // no text: nothing
+    EXPECT_EQ(w.messages, (std::vector<std::string>{"CMap Update: No Remark", "CMap Update: Cell US5 updated"}));
+
+    int32_t result = -5;
+    window.UpdatesPanelAX1S57UpdatesProgress(3, result, "ignored");
+    EXPECT_EQ(result, -5);
+    window.UpdatesPanelAX1S57UpdatesProgress(8, result, "Apply update 3 of GB1?");
+    EXPECT_EQ(result, 1) << "Skip";
+    EXPECT_EQ(w.asked, "Apply update 3 of GB1?");
+    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kContinue), 0);
+    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kSkip), 1);
+    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kStop), 2);
+
+    window.UpdatesPanelAX1S57Updates(-1);
+    window.UpdatesPanelAX1S57Updates(int32_t(korvan::win::E_OUTOFMEMORY));
+    EXPECT_EQ(w.messages.size(), 3u);
+    window.UpdatesPanelAX1GoToFrame("{00000000-0000-0000-0000-000000000000}");
+    EXPECT_TRUE(window.WentToFrame);
+    EXPECT_EQ(w.refreshes, 1);
+
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(window, "update"));
+    window.hide();
+    EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
+    EXPECT_EQ(manager.GetDatabaseName(0), "(S57-KV)") << "refreshed, still open";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager

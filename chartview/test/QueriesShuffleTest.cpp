@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "chartview/QueriesShuffle.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/view/Query.h"
+
+namespace korvan::chartview {
+namespace {
+
+using Entry = CM93v3_QueriesShuffle_dataset;
+
+Entry entry(uint32_t query, uint32_t scale, bool official = true, uint8_t classByte = 0, uint32_t level = 3)
+{
+    Entry e;
+    e.queryIndex = query;
+    e.compilationScale = scale;
+    e.infoFlag = official ? 0 : 1;
+    e.dataType = 550;
+    e.classByte = classByte;
+    e.level = level;
+    return e;
+}
+
+TEST(QueriesShuffle, ComparatorRules)
+{
+    struct {
+        const char* what;
+        Entry a, b;
+        uint32_t threshold;
+        bool mixed;
+        bool aFirst, bFirst;
+    } cases[] = {
+        {"10000 and 12000 tie: the class decides", entry(0, 12000, true, 5), entry(1, 10000, true, 7), 0x7FFFFFFF, false, true, false},
+        {"9000 before 12000", entry(0, 12000), entry(1, 9000), 0x7FFFFFFF, false, false, true},
+        {"non-official at the threshold: official first", entry(0, 50000, false, 0, 7), entry(1, 900000, true, 0, 1), 40000, false, false, true},
+        {"low band before high", entry(0, 1000, true, 100), entry(1, 900000, true, 99), 0, false, false, true},
+        {"class 189 after 0..99", entry(0, 10000, true, 189), entry(1, 10000, true, 99), 0, false, false, true},
+        {"class 189 before 100", entry(0, 10000, true, 189), entry(1, 10000, true, 100), 0, false, true, false},
+        {"neither official, not mixed: larger level first", entry(0, 5000, false, 0, 2), entry(1, 90000, false, 0, 5), 0, false, false, true},
+        {"neither official, mixed: tolerance", entry(0, 5000, false, 0, 2), entry(1, 90000, false, 0, 5), 0, true, true, false},
+        {"ties: the smaller query first", entry(0, 10000), entry(1, 10000), 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QueriesShuffleBefore(c.a, c.b, c.threshold, c.mixed), c.aFirst) << c.what;
+        EXPECT_EQ(QueriesShuffleBefore(c.b, c.a, c.threshold, c.mixed), c.bFirst) << c.what;
+    }
+    Entry unofficial = entry(0, 1000);
+    unofficial.dataType = 0xFFFF;
+    EXPECT_FALSE(unofficial.official());
+}
+
+std::shared_ptr<ce::Database> database(const std::filesystem::path& folder,
+                                       const std::vector<std::pair<std::string, int32_t>>& cells)
+{
+    auto db = ce::Database::open(folder, true, folder.filename().string());
+    for (const auto& [name, scale] : cells) {
+        ce::DataSetRecord r;
+        r.id = ce::makeDataSetId(0, name);
+        r.cellName = name;
+        r.info.compilationScale = scale;
+        r.info.agency = 550;
+        r.info.kind = name.back() == 'X' ? 3 : 0;  // kind 3 is not chart data
+        r.info.bounds = {0, 0, 1000, 1000};
+        db->addDataSet(r);
+    }
+    db->finalize();
+    return db;
+}
+
+TEST(QueriesShuffle, InterleavedDatabasesAreSplitIntoRuns)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    auto a = database(root / "A", {{"A1", 5000}, {"A2", 100000}, {"A3X", 1000}});
+    auto b = database(root / "B", {{"B1", 20000}});
+    std::vector<std::shared_ptr<ce::Query>> sources(2), result;
+    ASSERT_GE(ce::Query::create(a, sources[0]), 0);
+    ASSERT_GE(ce::Query::create(b, sources[1]), 0);
+    ASSERT_EQ(CM93v3_QueriesShuffle(&sources, &result, 0x7FFFFFFF, false), korvan::win::S_OK);
+    ASSERT_EQ(result.size(), 3u);
+    const char* expected[] = {"A1", "B1", "A2"};
+    for (size_t i = 0; i < 3; ++i) {
+        std::vector<ce::DataSetRecord> sets;
+        ASSERT_GE(result[i]->dataSets(sets), 0);
+        ASSERT_EQ(sets.size(), 1u) << i;
+        EXPECT_EQ(sets[0].cellName, expected[i]);
+    }
+
+    // Already in order: the sources come back.
+    auto c = database(root / "C", {{"C1", 200000}});
+    std::vector<std::shared_ptr<ce::Query>> ordered(2);
+    ce::Query::create(b, ordered[0]);
+    ce::Query::create(c, ordered[1]);
+    EXPECT_EQ(CM93v3_QueriesShuffle(&ordered, &result, 0x7FFFFFFF, false), korvan::win::S_FALSE);
+    EXPECT_EQ(result, ordered);
+
+    // A single query comes back unchanged; no chart data at all is a failure.
+    auto empty = database(root / "D", {{"D1X", 1000}});
+    std::vector<std::shared_ptr<ce::Query>> one(1), two(2);
+    ce::Query::create(empty, one[0]);
+    EXPECT_EQ(CM93v3_QueriesShuffle(&one, &result, 0, false), korvan::win::S_FALSE);
+    EXPECT_EQ(result, one);
+    two[0] = two[1] = one[0];
+    EXPECT_EQ(CM93v3_QueriesShuffle(&two, &result, 0, false), korvan::win::E_FAIL);
+    EXPECT_EQ(CM93v3_QueriesShuffle(&two, nullptr, 0, false), korvan::win::E_POINTER);
+}
+
+}  // namespace
+}  // namespace korvan::chartview
