@@ -1,4 +1,5 @@
 #include "mainwindow/TForm1.h"
+#include "mainwindow/CompositionRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ int32_t KeyboardAbsent() { return 0; }
 
 class TForm1Test : public StartupTest {
 protected:
+    TForm1Test() { ConnectForProgramEntry(); }  // as the program entry does before the main window is made
     // The main window's first tick runs the start-up with the test's start-up side in place of
     // the program's.
     void UseTestStartup() { core::Connect(static_cast<core::ProgramForStartup*>(&startup)); }
