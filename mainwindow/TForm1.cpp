@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/CompositionRoot.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -25,10 +28,6 @@
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-constexpr int kMonitorAnswerSeconds = 300;
-}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -51,19 +50,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblStatus);
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
-                                                  [](const win::WindowMessage&) -> win::LRESULT { return 0; });
+                                                  [this](const win::WindowMessage& m) { return Dispatch(m); });
     CreateServers();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
     Form1 = this;
     BindEvents();
-}
-
-TForm1::~TForm1()
-{
-    ReleaseSentenceOutput();
-    root_.reset();
-    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::BindEvents()
@@ -80,51 +72,6 @@ void TForm1::showEvent(QShowEvent* event)
 }
 
 void TForm1::FormShow(QObject*) { iTimers1->SetEnabled(3, true); }
-
-void TForm1::iTimers1Timer3(QObject*)
-{
-    if (!core::WindowsCreated) return;
-    if (!ManagersCreated) {
-        core::InitApplication();
-        if (core::ProgramEnding) return;
-        CreateManagers();
-        ManagersCreated = true;
-    }
-    if (core::InitialisationDone && !core::StartupComplete) {
-        core::SetSplashStatus("Load initials");
-        LoadInitialSettings();
-        core::StartupComplete = true;
-        core::SetSplashStatus("All Created");
-        // The display monitor has five minutes to answer before its link counts as lost.
-        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
-        if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
-        lblStatus->setText("Brisline KORVAN\n\nStart-up complete. The chart display is not built yet.");
-    }
-    if (core::StartupComplete) OneSecondSentencePass();
-}
-
-void TForm1::LoadInitialSettings()
-{
-    core::SettingsStatus = 99;
-    // The keypad counts only on its configured port (slot 28) and when its driver reports it
-    // ready; the control-unit keyboards when theirs report them present.
-    if (core::SettingsBlock.sensor_port[27] == 0) core::KeypadPresent = false;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_QELDGetStat"))
-        core::KeypadPresent = core::KeypadPresent && status() == 2;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKBGetStat"))
-        core::Keyboard1Present = status() == 4;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
-        core::Keyboard2Present = status() == 4;
-    core::SettingsStatus = -1;
-    core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
-    ConningStatusWord = core::SettingsBlock.conning & 0x3;
-    sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
-    root_->ConnectForSettings();
-    StartSentenceOutput();
-    // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
-    iTimers1->SetEnabled(1, true);
-    iTimers1->SetEnabled(4, true);
-}
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
 {
