@@ -1,14 +1,17 @@
 #include "mainwindow/TForm1.h"
 
-#include <QLabel>
+#include <QCheckBox>
+#include <QScreen>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsHooks.h"
@@ -18,6 +21,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "platform/net/WSocketServer.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Sound.h"
@@ -33,6 +37,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Brisline KORVAN");
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(kClientWidth, kClientHeight);
 
     iTimers1 = new vcl::MultiTimer(this);
@@ -43,11 +49,27 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iTimers1->SetInterval(4, 10000);
     iTimers1->SetInterval(5, 5000);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblStatus);
+    CreateChartArea();
+    CreateSidePanel();
+    CreateDataPanels();
+    CreateMessagePanel();
+    CreateEditBars();
+    CreateToolBars();
+    LoadToolBarPictures();
+    ApplyLanguageTexts({});
+    ckHide->hide();
+    ckHide2->hide();
+    // With a splash window the main window fills the screen the splash stands on.
+    if (core::frmSplash != nullptr) {
+        core::SetSplashStatus("Main form");
+        if (const QScreen* screen = core::frmSplash->screen()) setGeometry(screen->geometry());
+    }
+    // The chart and overview boxes are opaque: nothing erases them before their picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ToolBar1->raise();
+    ToolBar2->raise();
+    pnLogo->raise();
+    PlaceToolBars();
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [this](const win::WindowMessage& m) { return Dispatch(m); });
@@ -56,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     root_->ConnectForMainWindow();
     Form1 = this;
     BindEvents();
+    BindToolBarEvents();
 }
 
 void TForm1::BindEvents()

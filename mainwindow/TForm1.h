@@ -8,10 +8,17 @@
 // 100 ms timer of the main loop. The tool bars, panels, chart area, the other managers and
 // window messages come with the main window's own build-out.
 
+#include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include "core/CoreNeeds.h"
+#include "core/colours/RecolorImage.h"
+#include "platform/vcl/ImageList.h"
 
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,10 +44,27 @@ class MultiTimer;
 namespace korvan::chartmanager {
 class MapManager;
 }
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QFrame;
+class QPainter;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+namespace korvan::vcl {
+class Panel;
+class UpDown;
+}
 namespace korvan::chartview {
 class MapView;
 }
-class QLabel;
+namespace korvan::mainwindow::form {
+class PaintBox;
+class ToolBarStrip;
+}
 
 namespace korvan::mainwindow {
 
@@ -154,7 +178,6 @@ public:
     void OpenChartDatabases();
 
     std::string LanguageFileName = "english.lng";  // the current language file
-    bool HeartbeatStopped = false;
     bool ExitInProgress = false;
     bool ServiceMode = false;
     bool StartupCompleteShown = false;   // the settings stage has run to its end
@@ -191,7 +214,217 @@ public:
     QPoint CentrePoint() const;
 
     vcl::MultiTimer* iTimers1 = nullptr;
-    QLabel* lblStatus = nullptr;  // start-up state while the chart area is not built
+
+    // ---- Window: controls and layout ----
+    // Lays the tool bars out for the screen (core::ScreenWidth x core::ScreenHeight): hides
+    // optional buttons on narrow or low screens, hides the tool bar on screens of 600 pixels
+    // or less and sizes the buttons of the bar in use.
+    void AdaptToScreenSize();
+    // The "Hide" boxes: ckHide hides the horizontal tool bar, ckHide2 the vertical one,
+    // ckHideX the side panel (kept while the alarm relay is on or a route is monitored).
+    void ckHideClick(QObject* sender);
+    void ckHideXClick(QObject* sender);
+    // Paint handlers of the chart and overview paint boxes: the shown scene of their view.
+    void MapBoxPaint(QPainter& canvas);
+    void MiniBoxPaint(QPainter& canvas);
+    // The vertical tool bar is the one in use (core::IniGlobals.SecondToolBarActive).
+    bool VerticalToolBarMode() const;
+    int ScreenW() const;  // core::ScreenWidth, or the window's width before it is known
+    int ScreenH() const;
+
+    // Main tool bar and its vertical twin (the twins carry the suffix 2)
+    form::ToolBarStrip* ToolBar1 = nullptr;
+    form::ToolBarStrip* ToolBar2 = nullptr;
+    QToolButton *ExitBtn = nullptr, *ExitBtn2 = nullptr;
+    QComboBox *Daylight = nullptr, *Daylight2 = nullptr;  // day, dusk, night
+    QComboBox *DispMode = nullptr, *DispMode2 = nullptr;  // chart orientation
+    QToolButton *StdBtn = nullptr, *StdBtn2 = nullptr;
+    QToolButton *UserBtn = nullptr, *UserBtn2 = nullptr;
+    QToolButton *ConningBtn = nullptr, *ConningBtn2 = nullptr;
+    QToolButton *WeatherBtn = nullptr, *WeatherBtn2 = nullptr;
+    QToolButton *RadarBtn = nullptr, *RadarBtn2 = nullptr;
+    QToolButton *ZoomInBtn = nullptr, *ZoomInBtn2 = nullptr;
+    vcl::Panel *ZoomPanel = nullptr, *ZoomPanel2 = nullptr;  // displayed scale "1:30000"
+    QToolButton *ZoomOutBtn = nullptr, *ZoomOutBtn2 = nullptr;
+    QToolButton *Wbtn = nullptr, *Wbtn2 = nullptr;  // scale bands Global .. Plan
+    QToolButton *Abtn = nullptr, *Abtn2 = nullptr;
+    QToolButton *Bbtn = nullptr, *Bbtn2 = nullptr;
+    QToolButton *Cbtn = nullptr, *Cbtn2 = nullptr;
+    QToolButton *Dbtn = nullptr, *Dbtn2 = nullptr;
+    QToolButton *Ebtn = nullptr, *Ebtn2 = nullptr;
+    QToolButton *Fbtn = nullptr, *Fbtn2 = nullptr;
+    QToolButton *Gbtn = nullptr, *Gbtn2 = nullptr;
+    QToolButton *AutoBtn = nullptr, *AutoBtn2 = nullptr;
+    QToolButton *QueryBtn = nullptr, *QueryBtn2 = nullptr;
+    QToolButton *BearingBtn = nullptr, *BearingBtn2 = nullptr;
+    QToolButton *Arpa1Btn = nullptr, *Arpa1Btn2 = nullptr;
+    QToolButton *Arpa2Btn = nullptr, *Arpa2Btn2 = nullptr;
+    QToolButton *AisBtn = nullptr, *AisBtn2 = nullptr;
+    QToolButton *EventMarkBtn = nullptr, *EventMarkBtn2 = nullptr;
+    QToolButton *RouteBtn = nullptr, *RouteBtn2 = nullptr;
+    QToolButton *TrackBtn = nullptr, *TrackBtn2 = nullptr;
+    QToolButton *SymbolBtn = nullptr, *SymbolBtn2 = nullptr;
+    QToolButton *CalcBtn = nullptr, *CalcBtn2 = nullptr;
+    QToolButton *NavtexBtn = nullptr, *NavtexBtn2 = nullptr;
+    QToolButton *DefBtn = nullptr, *DefBtn2 = nullptr;
+    QToolButton *ToolBtn = nullptr, *ToolBtn2 = nullptr;
+    QCheckBox *ckHide = nullptr, *ckHide2 = nullptr;  // "Hide": the tool bar
+    QWidget* tbSeparator = nullptr;                    // filler of ToolBar1
+    vcl::Panel* pnLogo = nullptr;
+
+    // Edit tool bars
+    form::ToolBarStrip* RouteBar = nullptr;
+    form::ToolBarStrip* SymbBar = nullptr;
+    form::ToolBarStrip* SymbSelection = nullptr;  // symbol picker beside SymbBar
+    form::ToolBarStrip* LineBar = nullptr;
+
+    // Chart area
+    vcl::Panel* MapPanel = nullptr;
+    form::PaintBox* MapBox = nullptr;    // main chart view
+    vcl::Panel* MiniPanel = nullptr;
+    form::PaintBox* MiniBox = nullptr;   // overview chart view
+    QToolButton* ToolBtnX = nullptr;     // the tool button over the overview
+    QLineEdit* edMiniSpeed = nullptr;
+    vcl::UpDown* udMiniSpeed = nullptr;
+    vcl::Panel* CheckPanel = nullptr;    // "Checking route !"
+    vcl::Panel* ServPanel = nullptr;
+    form::PaintBox* ServBox = nullptr;
+    vcl::Panel* Notice = nullptr;        // help and message area
+    QLabel* imgNotice = nullptr;
+    vcl::Panel* pnStdBtnX = nullptr;
+    QToolButton* StdBtnX = nullptr;      // the Std button over the chart while the tool bar is hidden
+    vcl::Panel* pnScroll = nullptr;
+    vcl::Panel* pnRadar = nullptr;
+    vcl::Panel* pnRadarMsg = nullptr;
+    vcl::Panel* pnBrill = nullptr;
+    QSlider* sBrillVal = nullptr;        // brilliance 0..10
+    QToolButton* btnBrillCal = nullptr;
+    vcl::Panel* ServiceModePanel = nullptr;  // "Servicemode"
+
+    // Side panel
+    vcl::Panel* MainPanel = nullptr;
+    QTabWidget* ToolDlg = nullptr;
+    QWidget *TabSetup = nullptr, *TabChart = nullptr, *TabBoat = nullptr, *TabData = nullptr;
+    QWidget *TabLog = nullptr, *TabSafety = nullptr, *TabAis = nullptr;
+    vcl::Panel* SlavePanel = nullptr;    // small cursor panel while MainPanel is hidden
+    QCheckBox* ckHideX = nullptr;        // "Hide": the side panel
+
+    // Sets the captions, hints and list items of the window's controls from a language file
+    // (an empty path or a missing file: the default texts).
+    void ApplyLanguageTexts(const std::filesystem::path& languageFile);
+
+    // Rebuilds the pictures of image-list kind `kind` for the current colour scheme (kind 1:
+    // the main tool bars), from the cache when the scheme was built before.
+    void RecolorImageLists(int kind);
+    static constexpr int kToolBarImageKind = 1;
+    vcl::ImageList ImageList1;  // the tool-bar pictures as shown, in the current scheme
+    core::ImageListRecolourer RecolouredImageLists;  // per presentation, kind and scheme
+
+
+    // ---- Window: side panel data panels, panel layout and message panel ----
+    // Re-stacks the panels around the chart; inert until the 100 ms timer runs.
+    void LayoutPanels();
+    // Which of the depth, wind and drift panels stand in the side panel, small or enlarged
+    // (enlarge 0 none, 1 depth, 2 wind, 3 drift), and the side panel's blocks top to bottom.
+    void ArrangeDataPanels(int enlarge);
+    // The wind rose of WindPanelX (relative: relative wind, else true wind).
+    void DrawWindIndicator(bool relative);
+    // The own-ship hull outline: centre, length and beam in pixels, angle in radians.
+    static void DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam);
+    void btnDepthDnClick(QObject* sender);
+    void btnWindDnClick(QObject* sender);
+    void btnDriftDnClick(QObject* sender);
+    void btnDepthUpClick(QObject* sender);  // also of btnWindUp and btnDriftUp
+    void btnTRClick(QObject* sender);
+
+    // The message panel: a notice over the chart with up to two buttons that can hide itself
+    // after `countdownSeconds` (-1: stays). An empty caption hides its button, an empty line 2
+    // that line; level -1 keeps the colour level. Kind 2 offers a received route, kind 3 a
+    // chart load from a found medium; other kinds are plain notices.
+    void ShowMessagePanel(const QString& line1, const QString& line2, const QString& button1,
+                          const QString& button2, int level, bool centred, int countdownSeconds, int kind);
+    void SetMessagePanelLevel(int level);  // 0 plain, 1 and 2 the notice colours; -1 keeps it
+    void HideMessagePanel();
+    bool IsMessagePanelShown() const;
+    // The once-a-second count-down: at 0 the panel hides and MessagePanelTimeout runs.
+    void CountDownMessagePanel();
+    void MessagePanelTimeout();
+    void PanelMessageButton1Click(QObject* sender);
+    void PanelMessageButton2Click(QObject* sender);
+
+    // Side panel blocks (top to bottom)
+    vcl::Panel *GpsPanel = nullptr, *GpsPanelX = nullptr;
+    QLabel *txGPS = nullptr, *txLat = nullptr, *txLon = nullptr;
+    QLabel *txCOGlbl = nullptr, *txCOG = nullptr, *txCOGref = nullptr;
+    QLabel *txSOGlbl = nullptr, *txSOG = nullptr, *txSOGref = nullptr;
+    QLabel *txHDG = nullptr, *txHDT = nullptr, *txSTWlbl = nullptr, *txSTW = nullptr;
+    QLabel *txCOGlblX = nullptr, *txCOGX = nullptr, *txCOGrefX = nullptr;
+    QLabel *txSOGlblX = nullptr, *txSOGX = nullptr, *txSOGrefX = nullptr;
+    QLabel *txHDGX = nullptr, *txHDTX = nullptr, *txSTWlblX = nullptr, *txSTWX = nullptr;
+    QFrame* BearingBevel = nullptr;
+    vcl::Panel *CursPanel = nullptr, *CursPanelB = nullptr, *CursPanelX = nullptr, *CursPanelY = nullptr;
+    QLabel* txCursor = nullptr;
+    QFrame* CursorBevel = nullptr;
+    vcl::Panel *BrgPanel = nullptr, *BrgPanelX = nullptr, *BrgPanelY = nullptr;
+    QFrame* EblBevel = nullptr;
+    vcl::Panel* RoutePanel = nullptr;
+    QFrame* RouteBevel = nullptr;
+    vcl::Panel *DepthPanel = nullptr, *DepthPanelX = nullptr;
+    QLabel *txDPTlbl = nullptr, *txDpt = nullptr;
+    QToolButton *btnDepthDn = nullptr, *btnDepthUp = nullptr;
+    QFrame* DepthBevel = nullptr;
+    vcl::Panel *WindPanel = nullptr, *WindPanelX = nullptr;
+    QLabel *txWind = nullptr, *txWndSpd = nullptr, *txWndDir = nullptr;
+    QToolButton *btnWindDn = nullptr, *btnWindUp = nullptr, *btnTR = nullptr, *btnWindKnot = nullptr;
+    form::PaintBox* pbWind = nullptr;  // 164 x 164 wind rose
+    QFrame* WindBevel = nullptr;
+    vcl::Panel *DriftPanel = nullptr, *DriftPanelX = nullptr;
+    QLabel *txDrift = nullptr, *txDriftSpd = nullptr, *txDriftDir = nullptr;
+    QToolButton *btnDriftDn = nullptr, *btnDriftUp = nullptr;
+    QFrame* DriftBevel = nullptr;
+    vcl::Panel* NavStationPanel = nullptr;
+    QFrame* NavStationBevel = nullptr;
+    vcl::Panel* WpPanel = nullptr;     // the next waypoint's panel, shown with a route
+
+    // Message panel
+    vcl::Panel* PanelMessage = nullptr;
+    QLabel *PanelMessageLine1 = nullptr, *PanelMessageLine2 = nullptr;
+    QPushButton *PanelMessageButton1 = nullptr, *PanelMessageButton2 = nullptr;
+    int MessagePanelKind = 0;
+    int MessagePanelCountdown = -1;   // seconds; -1 none
+    int MessagePanelLevel = 0;        // 0..2
+    std::array<std::string, 2> MessagePanelChartFolders;  // of a chart load offer (kind 3)
+
+    bool OverviewResizePending = false;  // the 100 ms tick fits MiniPanel into the side panel
+    float WindDrawnValue = -1.0f;        // the wind value last drawn; -1 redraws
+
+    // The views MapBox and MiniBox show; set by the manager creation, null before.
+    chartview::MapView* MapBoxView = nullptr;
+    chartview::MapView* MiniBoxView = nullptr;
+
+    // Own state of the window
+    int ScreenshotHotKeyRegistered = 0;
+    float ChartRotation = 0.0f;          // degrees, 0 north up
+    bool AppearanceChanged = false;      // a palette or presentation change waits for the 100 ms tick
+    bool HeartbeatStopped = false;
+    int ToolButtonCount = 0;             // buttons sharing the tool-bar length (start-up sets it)
+    int ScaleIndex = 0;                  // scale step 0..20
+    int BandScaleIndex = 0;
+    int ScaleBand = 0;                   // band 0..7
+    int DisplaySelection = 0;            // 1 after the standard display
+    bool ChartSettingsDirty = false;
+    bool ApplyingStandardDisplay = false;
+    std::array<std::string, 4> VideoInputNames;  // "Video", "Video 2", ... once filled
+    bool ToolBtnXWanted = false;
+    int DrCourse = 0;
+    int DrSpeed = 0;
+    struct LongPressKey {
+        bool held = false;
+        bool handled = false;
+    };
+    std::array<LongPressKey, 2> LongPressKeys{};
+    std::array<double, 2> KeyDownTimes{};           // date-times (days)
+    double LongPressTime = 2.0 / 86400.0;           // 2 s in days
     std::string OwnAddressText;   // the local address shown after " (own IP:"
     bool ManagersCreated = false;
     bool TargetsChangedFlag = false;          // the decoder changed the target table; the display consumes it
@@ -206,6 +439,20 @@ protected:
 
 private:
     void BindEvents();
+    // Window: controls and layout
+    void CreateToolBars();
+    void CreateEditBars();
+    void CreateChartArea();
+    void CreateSidePanel();
+    void BindToolBarEvents();
+    void PlaceToolBars();
+    void LoadToolBarPictures();
+    void CreateDataPanels();
+    void CreateMessagePanel();
+    QImage windRose_;  // the wind rose as last drawn, shown by pbWind
+    void ShowToolBarPictures();
+    vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
+    int colourListener_ = -1;
     void CreateServers();
     void StartSentenceOutput();
     void OneSecondSentencePass();

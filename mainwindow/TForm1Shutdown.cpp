@@ -13,6 +13,7 @@
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
@@ -151,6 +152,7 @@ TForm1::~TForm1()
     core::DestroySplash();
     DestroyManagers();
     ReleaseSentenceOutput();
+    if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
@@ -174,6 +176,7 @@ void TForm1::DestroyManagers()
             win::LogError("TForm1::~TForm1", std::string("chart views: ") + e.what());
         }
     }
+    MapBoxView = MiniBoxView = nullptr;
     ThirdView.reset();
     if (RadarManager) RadarManager->Stop();
     RadarManager.reset();

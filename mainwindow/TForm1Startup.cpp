@@ -2,7 +2,6 @@
 // the main chart view, settings, maximise) and the settings stage's own work.
 
 #include <QDir>
-#include <QLabel>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -124,7 +123,8 @@ bool TForm1::SettingsStage()
     OverlaySettleCountdown = kOverlaySettleSeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");
-    lblStatus->setText("Brisline KORVAN");
+    LayoutPanels();
+    ArrangeDataPanels(0);
     return true;
 }
 
@@ -142,9 +142,12 @@ void TForm1::MaximiseStage()
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
     }
+    raise();
+    LayoutPanels();
     if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
     MainView->EndUpdate();
     OverviewView->EndUpdate();
+    ArrangeDataPanels(0);
 }
 
 void TForm1::OneSecondWork()
@@ -156,6 +159,7 @@ void TForm1::OneSecondWork()
     }
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     OneSecondSentencePass();
+    CountDownMessagePanel();
 }
 
 }  // namespace korvan::mainwindow

@@ -2,8 +2,6 @@
 // fixed order and wired to the main window. The main window owns them; DestroyManagers
 // (TForm1Shutdown.cpp) deletes them in the order the destructor needs.
 
-#include <QVBoxLayout>
-
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
@@ -46,24 +44,6 @@ chartview::MapViewLogCallback ViewCallback(ViewEvent event)
     return [event](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
         event(code, value, view, value2, text);
     };
-}
-
-// The chart windows of the chart area: the main window's own when it has them, else a plain
-// window of that name in the seed's layout.
-QWidget* ChartWindow(TForm1& form, const char* name)
-{
-    if (auto* window = form.findChild<QWidget*>(name)) return window;
-    auto* window = new QWidget(&form);
-    window->setObjectName(name);
-    window->setAttribute(Qt::WA_OpaquePaintEvent);
-    window->setAttribute(Qt::WA_NoSystemBackground);
-    if (std::string_view(name) == "MapBox") {
-        if (auto* layout = qobject_cast<QVBoxLayout*>(form.layout())) layout->insertWidget(0, window, 1);
-    } else {
-        window->setGeometry(0, 0, 250, 250);
-        window->hide();
-    }
-    return window;
 }
 
 chartview::TMapViewInitialValues StartValues()
@@ -141,13 +121,18 @@ void TForm1::CreateManagers()
     };
     for (const ViewStart& v : views) {
         core::SetSplashStatus(v.initText);
-        if (!v.view.Init(ChartWindow(*this, v.window), v.kind, nullptr)) {
+        // A view draws into its box of the chart area; without it the view cannot start.
+        auto* window = findChild<QWidget*>(v.window);
+        if (window == nullptr || !v.view.Init(window, v.kind, nullptr)) {
             ShowErrorBox(v.section, v.failure, ErrorBoxType::Stop);
             return;
         }
         core::SetSplashStatus(v.addText);
         ChartManager->AddView(&v.view, &start);
     }
+
+    MapBoxView = MainView.get();
+    MiniBoxView = OverviewView.get();
 
     // Radar overlay: corrections and sources of both radars.
     const core::SettingsBlock_typ& b = core::SettingsBlock;

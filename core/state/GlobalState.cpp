@@ -14,6 +14,8 @@ ce::GeoRect SelectedArea = ce::kWorldRect;
 std::array<std::string, kNoticeTexts> NoticeTexts{};
 std::array<NetworkChannelText, kNetworkChannels> NetworkChannelTexts{};
 std::array<int32_t, kSensorTimeoutSlots> SensorTimeouts{};
+bool AlarmRelayOn = false;
+bool RouteMonitoringActive = false;
 
 namespace {
 std::array<int32_t, kSensorSlots> AllNotFed()

@@ -66,4 +66,9 @@ extern int32_t ChartNoticeScale;         // scale the chart notice offers; kNoCh
 // main window's start-up sets it from ship_pos_swap; the sensor inputs window reads and sets it.
 extern int32_t PrimaryPositionSource;
 
+// The alarm relay output is on; a route is being monitored. While either holds the side
+// panel of the main window cannot be hidden.
+extern bool AlarmRelayOn;
+extern bool RouteMonitoringActive;
+
 }  // namespace korvan::core

@@ -1,20 +1,11 @@
 #pragma once
-// Tests of the main window through its real start-up: a fresh program folder (StartupTest), the
-// program's connections of its entry, the test's start-up side (no driver library, no host
-// lookup), and the first one-second tick.
+// Main window tests: the start-up fixture with a 1280 x 1024 screen, the horizontal tool bar
+// and no sensor supervised; the screen and the table are put back afterwards.
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <functional>
-
-#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
-#include "mainwindow/CompositionRoot.h"
-#include "mainwindow/TForm1.h"
+#include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow::test {
 
@@ -22,27 +13,19 @@ class MainWindowTest : public core::test::StartupTest {
 protected:
     MainWindowTest()
     {
-        ConnectForProgramEntry();
-        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        Screen(1280, 1024, false);
+        core::SensorTimeouts.fill(-1);
     }
-    ~MainWindowTest() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
-
-    // The first tick: InitApplication, the managers, the settings stage.
-    void FirstTick(TForm1& form)
+    ~MainWindowTest() override
     {
-        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
-        core::WindowsCreated = true;
-        form.iTimers1Timer3(nullptr);
-        EXPECT_TRUE(core::StartupComplete);
+        Screen(0, 0, false);
+        core::SensorTimeouts.fill(-1);
     }
-
-    // Serves events until `done` holds, at most `timeoutMs`.
-    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+    static void Screen(int width, int height, bool verticalToolBar)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        core::ScreenWidth = width;
+        core::ScreenHeight = height;
+        core::IniGlobals.SecondToolBarActive = verticalToolBar;
     }
 };
 

@@ -4,14 +4,14 @@
 
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/SystemPower.h"
-#include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Service.h"
 
 namespace korvan::mainwindow {
 namespace {
 
-class ShutdownTest : public test::MainWindowTest {
+class ShutdownTest : public test::StartedWindowTest {
 protected:
     ShutdownTest() : usePower_(power) {}
 

@@ -9,7 +9,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MultiTimer.h"
@@ -18,7 +18,7 @@
 namespace korvan::mainwindow {
 namespace {
 
-using StartupStagesTest = test::MainWindowTest;
+using StartupStagesTest = test::StartedWindowTest;
 
 TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
 {

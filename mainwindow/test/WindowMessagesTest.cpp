@@ -6,13 +6,13 @@
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/win/Bus.h"
 
 namespace korvan::mainwindow {
 namespace {
 
-class WindowMessagesTest : public test::MainWindowTest {
+class WindowMessagesTest : public test::StartedWindowTest {
 protected:
     // Posts from a second program on the bus, as a companion program does.
     static int PostFromAnotherProgram(uint32_t msg, const std::string& wParam, const std::string& lParam)

@@ -1,0 +1,56 @@
+// The pictures of the main tool bars, recoloured for the day, dusk and night schemes, and
+// the texts of the window's controls from the language key table.
+
+#include "mainwindow/TForm1.h"
+
+#include <QToolButton>
+
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarPictures.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::LoadToolBarPictures()
+{
+    imageList1Source_ = form::LoadToolBarPictures(form::MainToolItems());
+    ImageList1 = vcl::ImageList(form::kToolPictureSize, form::kToolPictureSize);
+    core::ImageListKind kind;
+    kind.source = &imageList1Source_;
+    kind.shown = &ImageList1;
+    kind.ranges = {core::DefaultImageRange()};
+    kind.repaint = [this] { ShowToolBarPictures(); };
+    RecolouredImageLists.Register(kToolBarImageKind, std::move(kind));
+    RecolorImageLists(kToolBarImageKind);
+    // A scheme change recolours the bars at once; the main tick's own request then finds
+    // them done.
+    colourListener_ = core::AddColourSchemeListener(
+        [this](const core::DerivedColours&) { RecolorImageLists(kToolBarImageKind); });
+}
+
+void TForm1::RecolorImageLists(int kind) { RecolouredImageLists.RecolorImageLists(kind, core::CurrentColours()); }
+
+void TForm1::ShowToolBarPictures()
+{
+    int index = 0;
+    for (const form::ToolItem& item : form::MainToolItems()) {
+        if (item.first == nullptr) continue;
+        const QIcon icon = ImageList1.Icon(index++);
+        for (QToolButton* button : {this->*item.first, this->*item.twin}) {
+            button->setIcon(icon);
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    ToolBtnX->setIcon(ToolBtn->icon());
+    StdBtnX->setIcon(StdBtn->icon());
+}
+
+void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
+{
+    const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
+    form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo), languageFile);
+}
+
+}  // namespace korvan::mainwindow

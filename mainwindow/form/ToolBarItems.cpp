@@ -1,0 +1,48 @@
+#include "mainwindow/form/ToolBarItems.h"
+
+#include "mainwindow/TForm1.h"
+
+namespace korvan::mainwindow::form {
+
+namespace {
+using K = ToolKind;
+using F = TForm1;
+constexpr ToolItem kItems[] = {
+    {K::Push, "ExitBtn", &F::ExitBtn, &F::ExitBtn2, "Exit", "Exit program"},
+    {K::ViewCombos, "", nullptr, nullptr, "", ""},
+    {K::Push, "StdBtn", &F::StdBtn, &F::StdBtn2, "Std", "Standard display"},
+    {K::Toggle, "UserBtn", &F::UserBtn, &F::UserBtn2, "User", "User display"},
+    {K::Toggle, "ConningBtn", &F::ConningBtn, &F::ConningBtn2, "Conning", "Conning and docking display"},
+    {K::Toggle, "WeatherBtn", &F::WeatherBtn, &F::WeatherBtn2, "Weather", "Weather overlay"},
+    {K::Toggle, "RadarBtn", &F::RadarBtn, &F::RadarBtn2, "Radar", "Radar overlay"},
+    {K::Push, "ZoomInBtn", &F::ZoomInBtn, &F::ZoomInBtn2, "Zoom in", "Zoom in"},
+    {K::ScalePanel, "", nullptr, nullptr, "", ""},
+    {K::Push, "ZoomOutBtn", &F::ZoomOutBtn, &F::ZoomOutBtn2, "Zoom out", "Zoom out"},
+    {K::Band, "Wbtn", &F::Wbtn, &F::Wbtn2, "Global", "Scale band Global"},
+    {K::Band, "Abtn", &F::Abtn, &F::Abtn2, "World", "Scale band World"},
+    {K::Band, "Bbtn", &F::Bbtn, &F::Bbtn2, "Overview", "Scale band Overview"},
+    {K::Band, "Cbtn", &F::Cbtn, &F::Cbtn2, "Crossing", "Scale band Crossing"},
+    {K::Band, "Dbtn", &F::Dbtn, &F::Dbtn2, "Coastal", "Scale band Coastal"},
+    {K::Band, "Ebtn", &F::Ebtn, &F::Ebtn2, "Approach", "Scale band Approach"},
+    {K::Band, "Fbtn", &F::Fbtn, &F::Fbtn2, "Harbour", "Scale band Harbour"},
+    {K::Band, "Gbtn", &F::Gbtn, &F::Gbtn2, "Plan", "Scale band Plan"},
+    {K::Toggle, "AutoBtn", &F::AutoBtn, &F::AutoBtn2, "Auto", "Automatic chart movement"},
+    {K::Toggle, "QueryBtn", &F::QueryBtn, &F::QueryBtn2, "Query", "Chart object information"},
+    {K::Toggle, "BearingBtn", &F::BearingBtn, &F::BearingBtn2, "Bearing", "Bearing, EBL and VRM"},
+    {K::Toggle, "Arpa1Btn", &F::Arpa1Btn, &F::Arpa1Btn2, "ARPA 1", "Radar 1 targets"},
+    {K::Toggle, "Arpa2Btn", &F::Arpa2Btn, &F::Arpa2Btn2, "ARPA 2", "Radar 2 targets"},
+    {K::Toggle, "AisBtn", &F::AisBtn, &F::AisBtn2, "AIS", "AIS targets"},
+    {K::Push, "EventMarkBtn", &F::EventMarkBtn, &F::EventMarkBtn2, "Event", "Event mark at own ship"},
+    {K::Toggle, "RouteBtn", &F::RouteBtn, &F::RouteBtn2, "Route", "Route planning"},
+    {K::Toggle, "TrackBtn", &F::TrackBtn, &F::TrackBtn2, "Track", "Past tracks"},
+    {K::Toggle, "SymbolBtn", &F::SymbolBtn, &F::SymbolBtn2, "Symbol", "Mariner objects"},
+    {K::Toggle, "CalcBtn", &F::CalcBtn, &F::CalcBtn2, "Calc", "Maritime calculations"},
+    {K::Toggle, "NavtexBtn", &F::NavtexBtn, &F::NavtexBtn2, "NAVTEX", "NAVTEX messages"},
+    {K::Toggle, "DefBtn", &F::DefBtn, &F::DefBtn2, "Defaults", "Default settings"},
+    {K::Toggle, "ToolBtn", &F::ToolBtn, &F::ToolBtn2, "Tools", "Tool pages"},
+};
+}  // namespace
+
+std::span<const ToolItem> MainToolItems() { return kItems; }
+
+}  // namespace korvan::mainwindow::form

@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the main tool bar's buttons: drawings of our own, compiled in as
+// ":/toolbar/<button name>.svg", drawn without smoothing in the image design colours so that
+// the scheme recolouring (core::RecolorImage) finds every pixel. White is transparent.
+
+#include <span>
+
+#include "mainwindow/form/ToolBarItems.h"
+#include "platform/vcl/ImageList.h"
+
+namespace korvan::mainwindow::form {
+
+inline constexpr int kToolPictureSize = 32;  // pixels, square
+
+// One picture per button of `items`, in their order; a button without a drawing gets an
+// empty (all transparent) picture.
+vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items);
+
+}  // namespace korvan::mainwindow::form

@@ -1,0 +1,121 @@
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <cstdlib>
+
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+std::filesystem::path ReviewFolder()
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    return std::filesystem::path(dir ? dir : ".") / "review";
+}
+
+core::SourceColours NightChart()
+{
+    core::SourceColours night;
+    night.background = 0x080808;
+    night.text = 0x405050;
+    night.highlight = 0x303020;
+    return night;
+}
+
+class TForm1LookTest : public test::MainWindowTest {
+protected:
+    TForm1LookTest() { core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{}); }
+    ~TForm1LookTest() override { core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{}); }
+};
+
+TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
+{
+    TForm1 form;
+    EXPECT_EQ(form.ImageList1.Count(), 30);
+    for (const auto& item : form::MainToolItems()) {
+        if (item.first == nullptr) continue;
+        EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;
+        EXPECT_FALSE((form.*item.twin)->icon().isNull()) << item.name;
+    }
+    // Every picture has drawn pixels and a transparent background.
+    for (int i = 0; i < form.ImageList1.Count(); ++i) {
+        const QImage picture = form.ImageList1.Image(i);
+        int opaque = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) opaque += qAlpha(picture.pixel(x, y)) != 0;
+        EXPECT_GT(opaque, 20) << i;
+        EXPECT_LT(opaque, 32 * 32) << i;
+    }
+}
+
+TEST_F(TForm1LookTest, PicturesAreRecolouredPerSchemeAndCached)
+{
+    TForm1 form;
+    constexpr int kStdPicture = 1;  // drawn in black and silver, which the schemes change
+    const QImage day = form.ImageList1.Image(kStdPicture);
+    const int builds = form.RecolouredImageLists.Rebuilds();
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightChart());
+    EXPECT_EQ(form.RecolouredImageLists.LastScheme(TForm1::kToolBarImageKind), core::kSchemeNight);
+    const QImage night = form.ImageList1.Image(kStdPicture);
+    EXPECT_NE(day, night);
+    EXPECT_GT(form.RecolouredImageLists.Rebuilds(), builds);
+
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    const int afterDay = form.RecolouredImageLists.Rebuilds();
+    EXPECT_EQ(form.ImageList1.Image(kStdPicture), day);
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightChart());
+    EXPECT_EQ(form.RecolouredImageLists.Rebuilds(), afterDay);  // from the cache
+    EXPECT_EQ(form.ImageList1.Image(kStdPicture), night);
+}
+
+TEST_F(TForm1LookTest, WholeWindowAtDayAndNight)
+{
+    std::filesystem::create_directories(ReviewFolder());
+    TForm1 form;
+    form.ToolButtonCount = 30;
+    form.resize(1280, 1024);
+    form.AdaptToScreenSize();
+    form.show();
+    QApplication::processEvents();
+
+    struct Shot {
+        const char* name;
+        int scheme;
+        core::SourceColours source;
+    } shots[] = {{"TForm1-day.png", core::kSchemeDay, core::SourceColours{}},
+                 {"TForm1-night.png", core::kSchemeNight, NightChart()}};
+    int toolBarLightness[2] = {};
+    for (int n = 0; n < 2; ++n) {
+        core::ApplyColourScheme(shots[n].scheme, core::kPresS52, shots[n].source);
+        QApplication::processEvents();
+        const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), QSize(1280, 1024));
+        shot.save(QString::fromStdString((ReviewFolder() / shots[n].name).string()));
+
+        const QPalette look = QApplication::palette();
+        // The tool bar's free end, the side panel's face and the empty chart.
+        const QPoint toolBar = form.tbSeparator->mapTo(&form, form.tbSeparator->rect().center());
+        const QPoint chart = form.MapBox->mapTo(&form, form.MapBox->rect().center());
+        const QPoint side = form.MainPanel->mapTo(&form, QPoint(form.MainPanel->width() / 2, 300 + 150));
+        EXPECT_EQ(shot.pixelColor(toolBar), look.color(QPalette::Window)) << shots[n].name;
+        EXPECT_EQ(shot.pixelColor(chart), look.color(QPalette::Base)) << shots[n].name;
+        EXPECT_EQ(shot.pixelColor(side), form.MainPanel->FaceColor()) << shots[n].name;
+        toolBarLightness[n] = shot.pixelColor(toolBar).lightness();
+    }
+    EXPECT_LT(toolBarLightness[1], toolBarLightness[0]);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

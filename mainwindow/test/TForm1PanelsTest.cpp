@@ -1,0 +1,227 @@
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/test/MainWindowFixture.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/input/SensorTimeouts.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using namespace sentences;
+
+class TForm1PanelsTest : public test::MainWindowTest {
+protected:
+    static void SensorsLive(std::initializer_list<int> sensorSlots)
+    {
+        for (int slot : sensorSlots) core::SensorTimeouts[static_cast<size_t>(slot)] = 10;
+    }
+    static void SensorLost(int slot) { core::SensorTimeouts[static_cast<size_t>(slot)] = 0; }
+    TForm1 form;
+};
+
+TEST_F(TForm1PanelsTest, WindAndDriftPanelsFollowTheirSensors)
+{
+    SensorsLive({kTimeoutWind, kTimeoutCogSog1, kTimeoutHeading2, kTimeoutSpeedLog});
+    form.ArrangeDataPanels(0);
+    EXPECT_FALSE(form.WindPanel->isHidden());
+    EXPECT_FALSE(form.DriftPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanel->isHidden());
+    EXPECT_EQ(form.WindPanel->y(), form.DepthPanel->y() + 28 + 4);
+    EXPECT_EQ(form.DriftPanel->y(), form.WindPanel->y() + 28 + 4);
+    EXPECT_TRUE(form.OverviewResizePending);
+    const int driftWithWind = form.DriftPanel->y();
+
+    // The wind sentence stops: its panel goes and the drift block moves up by 32 pixels.
+    SensorLost(kTimeoutWind);
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.WindPanel->isHidden());
+    EXPECT_TRUE(form.WindBevel->isHidden());
+    EXPECT_EQ(form.DriftPanel->y(), driftWithWind - 32);
+
+    // Drift needs ground course, heading and the speed log together.
+    SensorLost(kTimeoutSpeedLog);
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.DriftPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanel->isHidden());  // depth always counts as live
+}
+
+TEST_F(TForm1PanelsTest, EnlargingShowsTheLargePanelEvenWithoutItsSensorOnce)
+{
+    form.ArrangeDataPanels(2);  // no wind: the enlarge step comes after the availability step
+    EXPECT_FALSE(form.WindPanelX->isHidden());
+    form.ArrangeDataPanels(0);
+    EXPECT_TRUE(form.WindPanelX->isHidden());
+}
+
+TEST_F(TForm1PanelsTest, PanelButtonsEnlargeOneBlockAndStackTheRest)
+{
+    SensorsLive({kTimeoutWind});
+    form.btnDepthDn->click();
+    EXPECT_TRUE(form.DepthPanel->isHidden());
+    EXPECT_FALSE(form.DepthPanelX->isHidden());
+    EXPECT_EQ(form.WindPanel->y(), form.DepthPanelX->y() + 166 + 4);
+    form.btnWindDn->click();
+    EXPECT_FALSE(form.DepthPanel->isHidden());
+    EXPECT_FALSE(form.WindPanelX->isHidden());
+    form.btnWindUp->click();
+    EXPECT_TRUE(form.WindPanelX->isHidden());
+    EXPECT_FALSE(form.WindPanel->isHidden());
+    form.btnTR->click();
+    EXPECT_EQ(form.btnTR->text(), "R");
+    form.btnTR->click();
+    EXPECT_EQ(form.btnTR->text(), "T");
+}
+
+TEST_F(TForm1PanelsTest, PositionPanelIsShorterOnLowScreensWithWaypointAndToolPages)
+{
+    form.WpPanel->show();
+    form.ToolDlg->show();
+    form.ArrangeDataPanels(0);
+    EXPECT_EQ(form.GpsPanel->height(), 149);
+    form.ToolDlg->hide();
+    form.ArrangeDataPanels(0);
+    EXPECT_EQ(form.GpsPanel->height(), 179);
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelRowsFollowLineTwoAndButtonTwo)
+{
+    struct Case {
+        const char *line2, *button2;
+        int height;
+    } cases[] = {{"", "", 41}, {"", "OK", 73}, {"second line", "", 73}};
+    for (const Case& c : cases) {
+        form.ShowMessagePanel("Track Control not accepted", c.line2, "OK", c.button2, 0, false, -1, 0);
+        EXPECT_EQ(form.PanelMessage->height(), c.height) << c.line2 << "/" << c.button2;
+        EXPECT_EQ(form.PanelMessageButton2->isHidden(), QString(c.button2).isEmpty());
+        EXPECT_EQ(form.PanelMessageLine2->isHidden(), QString(c.line2).isEmpty());
+        EXPECT_EQ(form.PanelMessageButton1->width(), 91);
+        EXPECT_EQ(form.PanelMessageButton1->x(), 400);
+    }
+    EXPECT_TRUE(form.IsMessagePanelShown());
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelCountsDownAndANewNoticeRestartsIt)
+{
+    form.ShowMessagePanel("Track Control not accepted", "Reason: Unknown.", "OK", "", 0, false, 20, 0);
+    for (int s = 0; s < 19; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());
+    form.ShowMessagePanel("Route 'A'", "received from SeaWare.", "OK", "", 0, false, 5, 0);
+    for (int s = 0; s < 4; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());
+    form.CountDownMessagePanel();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.MessagePanelCountdown, -1);
+
+    form.ShowMessagePanel("Route contains too many danger check results", "", "", "OK", 0, false, -1, 0);
+    for (int s = 0; s < 100; ++s) form.CountDownMessagePanel();
+    EXPECT_TRUE(form.IsMessagePanelShown());  // no count-down
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelLevelIsClampedAndKept)
+{
+    form.ShowMessagePanel("a", "", "OK", "", 5, false, -1, 0);
+    EXPECT_EQ(form.MessagePanelLevel, 2);
+    const QColor alarm = form.PanelMessage->FaceColor();
+    form.ShowMessagePanel("b", "", "OK", "", -1, false, -1, 0);
+    EXPECT_EQ(form.MessagePanelLevel, 2);
+    EXPECT_EQ(form.PanelMessage->FaceColor(), alarm);
+    form.SetMessagePanelLevel(0);
+    EXPECT_NE(form.PanelMessage->FaceColor(), alarm);
+}
+
+TEST_F(TForm1PanelsTest, ChartLoadOfferWithoutFoldersOnlyHides)
+{
+    form.MessagePanelChartFolders = {(home() / "nowhere").string(), ""};
+    form.ShowMessagePanel("Chart medium found", "Load charts to Data now?", "Load Charts", "Later", 0, false, -1, 3);
+    form.PanelMessageButton1->click();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.MessagePanelKind, 3);  // kept until the next notice
+}
+
+TEST_F(TForm1PanelsTest, MessagePanelCentresOnTheChartAreaRightOfTheVerticalBar)
+{
+    form.ShowMessagePanel("a", "", "OK", "", 0, true, -1, 0);
+    const int centreHorizontal = form.PanelMessage->x() + form.PanelMessage->width() / 2;
+    EXPECT_NEAR(centreHorizontal, form.MainPanel->x() / 2, 1);
+    EXPECT_EQ(form.PanelMessageLine1->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    Screen(1280, 1024, true);
+    TForm1 vertical;
+    vertical.ToolBar2->show();
+    vertical.ShowMessagePanel("a", "", "OK", "", 0, false, -1, 0);
+    const int left = vertical.ToolBar2->width();
+    const int centre = vertical.PanelMessage->x() + vertical.PanelMessage->width() / 2;
+    EXPECT_NEAR(centre, left + (vertical.MainPanel->x() - left) / 2, 1);
+}
+
+TEST_F(TForm1PanelsTest, LayoutWaitsForTheMainLoopThenPlacesPanels)
+{
+    form.pnScroll->move(0, 0);
+    form.LayoutPanels();
+    EXPECT_EQ(form.pnScroll->pos(), QPoint(0, 0));  // inert before the 100 ms timer runs
+    form.iTimers1->SetEnabled(1, true);
+    form.ServiceModePanel->show();
+    form.LayoutPanels();
+    EXPECT_EQ(form.pnScroll->pos(), QPoint((form.width() + 1) / 2 - 65, (form.height() + 1) / 2 - 65));
+    EXPECT_EQ(form.MainPanel->y(), form.ToolBar1->height());
+    EXPECT_EQ(form.ServiceModePanel->x() + form.ServiceModePanel->width(), form.MainPanel->x());
+    EXPECT_EQ(form.ServiceModePanel->y() + form.ServiceModePanel->height(), 1024);
+    // With the side panel hidden the right-aligned panels align to the screen's edge.
+    form.ckHideX->setChecked(true);
+    form.LayoutPanels();
+    EXPECT_EQ(form.ServiceModePanel->x() + form.ServiceModePanel->width(), 1280);
+    form.iTimers1->SetEnabled(1, false);
+}
+
+TEST_F(TForm1PanelsTest, LanguageFileSetsHintsOfBothTwinsAndKeepsTextsOfMissingKeys)
+{
+    const QString calcHint = form.CalcBtn->toolTip();
+    const QString exitHint = form.ExitBtn->toolTip();
+    EXPECT_FALSE(exitHint.isEmpty());
+    EXPECT_EQ(form.DefBtn->toolTip(), form.DefBtn2->toolTip());
+    EXPECT_NE(form.DefBtn->toolTip(), calcHint);
+
+    const auto file = home().write("deutsch.lng",
+                            "[ToolBar]\r\nh1=Programm beenden\r\n2c=Nacht\r\n22=Verbergen\r\n"
+                            "[MenuAis]\r\n0=AIS-Ziele\r\n[Nmea]\r\n9=Wind \xFC\r\n");
+    form.ApplyLanguageTexts(file);
+    EXPECT_EQ(form.ExitBtn->toolTip(), "Programm beenden");
+    EXPECT_EQ(form.ExitBtn2->toolTip(), "Programm beenden");
+    EXPECT_EQ(form.Daylight->itemText(2), "Nacht");
+    EXPECT_EQ(form.Daylight2->itemText(2), "Nacht");
+    EXPECT_EQ(form.Daylight->itemText(0), "Day");  // missing key: unchanged
+    EXPECT_EQ(form.ckHide2->text(), "Verbergen");
+    EXPECT_EQ(form.ToolDlg->tabText(form.ToolDlg->indexOf(form.TabAis)), "AIS-Ziele");
+    EXPECT_EQ(form.txWind->text(), QString::fromUtf8("Wind \u00FC"));
+    EXPECT_EQ(form.CalcBtn->toolTip(), calcHint);
+
+    // Switching to a file without the tool bar section leaves the hints as they were.
+    form.ApplyLanguageTexts(home().write("empty.lng", "[Other]\r\n"));
+    EXPECT_EQ(form.ExitBtn2->toolTip(), "Programm beenden");
+}
+
+TEST_F(TForm1PanelsTest, RadarHintCombinesOverlayAndVideoWhenTheVideoWindowIsOn)
+{
+    core::IniGlobals.vidorra_enabled = true;
+    form.ApplyLanguageTexts({});
+    EXPECT_EQ(form.RadarBtn->toolTip(), "Left:Radar overlay, Right:Video toggle");
+    EXPECT_EQ(form.RadarBtn2->toolTip(), form.RadarBtn->toolTip());
+    core::IniGlobals.vidorra_enabled = false;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
