@@ -153,6 +153,10 @@ public:
     void LoadInitialSettings();
     // Every stored setting checked, repaired where out of range (logged) and shown.
     void ApplySettingsToWindow();
+    // The tool bars from the settings: the ARPA and NAVTEX buttons of sensors and options that
+    // are absent hidden, the bars laid out for the screen, the saved colour mode, orientation
+    // and button states shown.
+    void ApplyToolBarSettings();
     // The video window and the keypad relay, when enabled, present beside the program and not
     // running; a missing program is logged, not fatal.
     void StartCompanionPrograms();

@@ -1,6 +1,10 @@
 // The settings stage of the start-up: the loaded settings checked and applied, and what depends
 // on them (keyboard drivers, output threads, serial ports, timers, companion programs).
 
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QToolButton>
+
 #include <filesystem>
 
 #include "core/helpers/ShipTime.h"
@@ -24,6 +28,9 @@ namespace {
 constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
+constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
+// Sensor slots (from 1) of the radars' targets and cursors.
+constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
 }  // namespace
 
 void TForm1::LoadInitialSettings()
@@ -48,7 +55,50 @@ void TForm1::LoadInitialSettings()
     StartSentenceOutput();
     // The main loop's timers; the one-second timer already runs.
     for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
+    ApplyToolBarSettings();
     StartCompanionPrograms();
+}
+
+void TForm1::ApplyToolBarSettings()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    ToolButtonCount = kToolButtons;
+    // A pair of twins hidden gives its share of the bar's length to the others.
+    const auto hidePair = [this](QToolButton* button, QToolButton* twin, bool hide) {
+        if (!hide || button->isHidden()) return;
+        button->hide();
+        twin->hide();
+        --ToolButtonCount;
+    };
+    const auto configured = [&b](int slot) { return b.sensor_port[size_t(slot - 1)] != 0; };
+    hidePair(Arpa1Btn, Arpa1Btn2, !configured(kSlotRadarTargets1) && !configured(kSlotRadarCursor1));
+    hidePair(Arpa2Btn, Arpa2Btn2, !configured(kSlotRadarTargets2) && !configured(kSlotRadarCursor2));
+    hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
+    AdaptToScreenSize();
+
+    // The state saved at the last exit; shown without running the buttons' handlers.
+    const auto setItem = [](QComboBox* box, int index) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+    };
+    for (QComboBox* box : {Daylight, Daylight2}) setItem(box, b.colour_mode);
+    for (QComboBox* box : {DispMode, DispMode2}) setItem(box, b.dispmode);
+    const auto setDown = [](QToolButton* button, uint8_t down) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(down != 0);
+    };
+    const struct {
+        QToolButton *button, *twin;
+        uint8_t down;
+    } saved[] = {{TrackBtn, TrackBtn2, b.track_btn_down},
+                 {SymbolBtn, SymbolBtn2, b.symb_btn_down},
+                 {AisBtn, AisBtn2, b.ais_btn_down},
+                 {Arpa1Btn, Arpa1Btn2, b.arpa1_btn_down},
+                 {Arpa2Btn, Arpa2Btn2, b.arpa2_btn_down}};
+    for (const auto& s : saved) {
+        setDown(s.button, s.down);
+        setDown(s.twin, s.down);
+    }
 }
 
 void TForm1::ApplySettingsToWindow()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include <fstream>
 
 #include "chartmanager/MapManager.h"
@@ -10,7 +12,9 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/SystemPower.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "platform/vcl/Service.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/IniFile.h"
@@ -58,6 +62,33 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
     EXPECT_EQ(form.ViewReleaseCountdown, 0);
     for (const auto& v : views) EXPECT_EQ(v.view->EndUpdate(), win::S_FALSE) << v.window;
     EXPECT_TRUE(WaitFor([] { return core::MainViewImageReady.load(); }));
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        form.grab().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "TForm1-started.png").string()));
+    }
+}
+
+TEST_F(StartupStagesTest, AViewThatCannotStartEndsTheProgram)
+{
+    RecordingPower power;
+    vcl::ScopedService<SystemPower> usePower(power);
+    TForm1 form;
+    delete form.findChild<QWidget*>("MiniBox");  // the overview view has nothing to draw into
+    core::WindowsCreated = true;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(form.ManagersCreated);
+    EXPECT_FALSE(core::StartupComplete);
+    EXPECT_TRUE(core::ProgramEnding);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
+    EXPECT_EQ(recorder.Calls()[0].text, "Error:106");  // no language file
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_EQ(power.requests, 1);
+    EXPECT_TRUE(form.MainView->initialized());  // made before; the destructor takes it down
+    EXPECT_FALSE(form.ThirdView->initialized());
+    form.iTimers1Timer3(nullptr);  // later ticks do nothing
+    EXPECT_FALSE(form.ManagersCreated);
+    core::ProgramEnding = false;
 }
 
 TEST_F(StartupStagesTest, SelectedDatabasesAreOpenedUnlessTheyAreBeingLoaded)
@@ -91,8 +122,16 @@ TEST_F(StartupStagesTest, SettingsStageRepairsAndStartsTheMainLoop)
     ini.WriteInteger("Setup", "tc_warning", 2);
     ini.WriteInteger("ShipData", "boat_length", 0);
     ini.WriteInteger("ShipData", "conn_bow", 35);
+    ini.WriteInteger("NmeaPort", "sensor_port_8", 1);  // radar 1's targets
+    ini.WriteBool("Setup", "show_navtex", true);
     TForm1 form;
     FirstTick(form);
+    // Radar 2 has neither targets nor a cursor: its button pair gives up its share of the bar.
+    EXPECT_FALSE(form.Arpa1Btn->isHidden());
+    EXPECT_TRUE(form.Arpa2Btn->isHidden());
+    EXPECT_TRUE(form.Arpa2Btn2->isHidden());
+    EXPECT_FALSE(form.NavtexBtn->isHidden());
+    EXPECT_EQ(form.ToolButtonCount, 29);
     ASSERT_TRUE(core::StartupComplete);
     EXPECT_EQ(form.CourseChangeWarnTime, 180);
     EXPECT_EQ(form.CourseChangeAlarmTime, 40);
