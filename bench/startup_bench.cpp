@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "apps/kestrava/KestravaEntry.h"
@@ -32,11 +34,14 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
 
 namespace {
 
 constexpr int32_t kConfiguredMmsi = 257000000;
+constexpr qint64 kFirstPaintLimitMs = 20000;
 
 // The program folder: the NOAA cell imported and selected, the own ship inside it.
 struct ProgramFolder {
@@ -80,6 +85,9 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         return;
     }
     korvan::mainwindow::ConnectForProgramEntry();
+    // A box would wait for an operator; each one is counted instead.
+    korvan::vcl::RecordingMessageBoxes boxes;
+    korvan::vcl::ScopedService<korvan::vcl::MessageBoxes> useBoxes(boxes);
     for (auto _ : state) {
         ResetStartupState();
         QElapsedTimer clock;
@@ -89,10 +97,16 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         korvan::core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);  // manager and settings stages
         form->iTimers1Timer3(nullptr);  // maximise stage, the views released
-        while (!korvan::core::MainViewImageReady) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (!korvan::core::MainViewImageReady && clock.elapsed() < kFirstPaintLimitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!korvan::core::MainViewImageReady) {
+            state.SkipWithError("the main view drew no chart");
+            break;
+        }
         form->repaint();
         state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
         state.counters["scale"] = form->MainView->GetScale();
+        state.counters["boxes"] = double(boxes.Calls().size());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
@@ -118,7 +132,12 @@ BENCHMARK(BM_KestravaProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen of the supported size (its default of 800 x 800 is below it), for this
+    // process and the program it starts.
+    const std::string screen = (std::filesystem::temp_directory_path() / "korvan-bench-screen1280.json").string();
+    std::ofstream(screen) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
+                          << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
