@@ -146,6 +146,18 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 TForm1::~TForm1()
 {
+    // A newest own-track point without a position takes the chart's centre, unless the program
+    // ends after a fatal error box.
+    if (!core::ProgramEnding && MainView && MainView->initialized()) {
+        core::SettingsBlock_typ& b = core::SettingsBlock;
+        const int index = b.track_ring_index;
+        core::TrackPoint& newest = b.OwnTrackRing[index > 0 && index <= core::kTrackRingSize ? index - 1 : core::kTrackRingSize - 1];
+        int32_t lon = 0, lat = 0;
+        if (newest.lat == 0 && MainView->GetViewParameters(nullptr, &lon, &lat, nullptr, nullptr) >= 0) {
+            newest.lon = lon;
+            newest.lat = lat;
+        }
+    }
     // The views' danger check stops before anything it reads goes.
     if (OverviewView) OverviewView->PauseDangerCheck();
     QApplication::restoreOverrideCursor();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/ErrorBox.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
@@ -113,6 +115,24 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     EXPECT_EQ(recorder.Calls()[0].text, "Error:106");
     EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_TASKMODAL);
     EXPECT_FALSE(core::ProgramEnding);
+}
+
+TEST_F(ShutdownTest, AnUnfixedNewestTrackPointTakesTheChartCentreUnlessAFatalBoxEndedTheProgram)
+{
+    const core::TrackPoint& newest = core::SettingsBlock.OwnTrackRing[core::kTrackRingSize - 1];  // write index 0
+    {
+        TForm1 form;
+        StartUp(form);
+        core::ProgramEnding = true;
+    }
+    EXPECT_EQ(newest.lat, 0);
+    core::ProgramEnding = false;
+    {
+        TForm1 form;
+        StartUp(form);
+    }
+    EXPECT_EQ(newest.lon, ce::geo::deg2nrm(10.6617167));  // where the chart views start
+    EXPECT_EQ(newest.lat, ce::geo::deg2nrm(58.9001333));
 }
 
 }  // namespace
