@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateSidePanel();
     CreateDataPanels();
     CreateMessagePanel();
+    CreateNumericEdits();
     CreateEditBars();
     CreateToolBars();
     LoadToolBarPictures();
@@ -64,6 +65,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         core::SetSplashStatus("Main form");
         if (const QScreen* screen = core::frmSplash->screen()) setGeometry(screen->geometry());
     }
+    InstallHints();
+    // Until the settings are loaded the ship is the never-configured one, so nothing is saved.
+    core::SettingsBlock.mmsi = core::kUnconfiguredMmsi;
     // The chart and overview boxes are opaque: nothing erases them before their picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
     ToolBar1->raise();

@@ -18,6 +18,7 @@
 #include "platform/vcl/ImageList.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -57,11 +58,13 @@ class QToolButton;
 namespace korvan::vcl {
 class Panel;
 class UpDown;
+enum class UpDownDirection;
 }
 namespace korvan::chartview {
 class MapView;
 }
 namespace korvan::mainwindow::form {
+struct NumericUnit;
 class PaintBox;
 class ToolBarStrip;
 }
@@ -228,6 +231,19 @@ public:
     // ckHideX the side panel (kept while the alarm relay is on or a route is monitored).
     void ckHideClick(QObject* sender);
     void ckHideXClick(QObject* sender);
+    // The application's show-hint handler for the window's controls: the coastal hint size in
+    // coastal mode, and the hint kept on the screen and off the chart beside the side panel.
+    // Returns true when it showed the hint.
+    bool ShowHint(QWidget* control, QPoint globalPos);
+
+    // The tool pages: ToolDlg is shown exactly while ToolBtn (and its twins ToolBtn2, ToolBtnX)
+    // is down.
+    void ToolsExecute(QObject* sender);
+    // Pointer moves that pop bars out: the route bar at the vertical tool bar's left edge, the
+    // tool pages at the side panel's right edge.
+    void ToolBar2MouseMove(QObject* sender, QPoint at);
+    void MainPanelMouseMove(QObject* sender, QPoint at);
+    int RouteBarIdleCountdown = 0;  // the 100 ms passes until the route bar hides again
     // Paint handlers of the chart and overview paint boxes: the shown scene of their view.
     void MapBoxPaint(QPainter& canvas);
     void MiniBoxPaint(QPainter& canvas);
@@ -333,6 +349,8 @@ public:
     void ArrangeDataPanels(int enlarge);
     // The wind rose of WindPanelX (relative: relative wind, else true wind).
     void DrawWindIndicator(bool relative);
+    // A wind speed as the wind panels write it: whole numbers from 20 up, else one decimal.
+    static QString WindSpeedText(double speed);
     // The own-ship hull outline: centre, length and beam in pixels, angle in radians.
     static void DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam);
     void btnDepthDnClick(QObject* sender);
@@ -355,6 +373,21 @@ public:
     void MessagePanelTimeout();
     void PanelMessageButton1Click(QObject* sender);
     void PanelMessageButton2Click(QObject* sender);
+
+    // The numeric edits beside up-down controls: a key release records the time, asks the
+    // once-a-second tick to refresh the setup texts in 2 s and, unless the text is half typed,
+    // sets the up-down (which runs its changing handler). Up-down handlers rewrite their edit
+    // only once the typing has settled (800 ms after the last key release).
+    void NumericEditKeyUp(QLineEdit* edit, vcl::UpDown* upDown, const form::NumericUnit& unit);
+    bool NumericEditSettled() const;
+    void edDraughtKeyUp(QObject* sender);
+    // The draught in decimetres within [Setup] draught_min .. draught_max and at most 50.0 m.
+    void udDraughtChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    QLabel* txDraught = nullptr;
+    QLineEdit* edDraught = nullptr;
+    vcl::UpDown* udDraught = nullptr;
+    std::chrono::steady_clock::time_point LastNumericEditTime{};
+    int EditSettleCountdown = 0;  // seconds until the setup texts are refreshed; 0 none
 
     // Side panel blocks (top to bottom)
     vcl::Panel *GpsPanel = nullptr, *GpsPanelX = nullptr;
@@ -418,7 +451,7 @@ public:
     int DisplaySelection = 0;            // 1 after the standard display
     bool ChartSettingsDirty = false;
     bool ApplyingStandardDisplay = false;
-    std::array<std::string, 4> VideoInputNames;  // "Video", "Video 2", ... once filled
+    std::array<std::string, 4> VideoInputNames;  // of the monitor inputs; empty until named
     bool ToolBtnXWanted = false;
     int DrCourse = 0;
     int DrSpeed = 0;
@@ -450,9 +483,14 @@ private:
     void CreateSidePanel();
     void BindToolBarEvents();
     void PlaceToolBars();
+    // The start-up's window step: the window fills the screen, all 30 tool buttons share the
+    // tool bar and the bars, chart area and side panel are laid out for the screen.
+    void FitToScreen();
     void LoadToolBarPictures();
     void CreateDataPanels();
     void CreateMessagePanel();
+    void CreateNumericEdits();
+    void InstallHints();
     QImage windRose_;  // the wind rose as last drawn, shown by pbWind
     void ShowToolBarPictures();
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring

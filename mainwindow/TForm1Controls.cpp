@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -238,6 +241,13 @@ void TForm1::CreateSidePanel()
         ToolDlg->addTab(page, QString::fromLatin1(p.caption));
         this->*p.page = page;
     }
+    // All seven page tabs in one row across the side panel.
+    QFont tabs = ToolDlg->tabBar()->font();
+    tabs.setPixelSize(13);
+    ToolDlg->tabBar()->setFont(tabs);
+    ToolDlg->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
+    ToolDlg->setUsesScrollButtons(false);
+    ToolDlg->setElideMode(Qt::ElideNone);
     ToolDlg->hide();
 
     ckHideX = Named(new QCheckBox(QStringLiteral("Hide"), MainPanel), "ckHideX");
@@ -263,10 +273,12 @@ void TForm1::BindToolBarEvents()
             bands->AddButton(first, kBandsOfBar1);
             bands->AddButton(twin, kBandsOfBar2);
         }
-        auto mirror = [bands, first, twin, band = item.kind == form::ToolKind::Band](QToolButton* fired) {
+        auto mirror = [this, bands, first, twin, band = item.kind == form::ToolKind::Band,
+                       handler = item.handler](QToolButton* fired) {
             QToolButton* other = fired == first ? twin : first;
             if (band) bands->SetDown(other, fired->isChecked());
             else other->setChecked(fired->isChecked());
+            if (handler != nullptr) (this->*handler)(fired);
         };
         connect(first, &QToolButton::clicked, this, [mirror, first] { mirror(first); });
         connect(twin, &QToolButton::clicked, this, [mirror, twin] { mirror(twin); });
@@ -275,6 +287,13 @@ void TForm1::BindToolBarEvents()
     connect(ckHide, &QCheckBox::toggled, this, [this] { ckHideClick(ckHide); });
     connect(ckHide2, &QCheckBox::toggled, this, [this] { ckHideXClick(ckHide2); });
     connect(ckHideX, &QCheckBox::toggled, this, [this] { ckHideXClick(ckHideX); });
+    connect(ToolBtnX, &QToolButton::clicked, this, [this] { ToolsExecute(ToolBtnX); });
+    auto pointerAt = [](QEvent* e) { return static_cast<QMouseEvent*>(e)->position().toPoint(); };
+    ToolBar2->setMouseTracking(true);
+    MainPanel->setMouseTracking(true);
+    new form::EventHook(ToolBar2, QEvent::MouseMove, [this, pointerAt](QEvent* e) { ToolBar2MouseMove(ToolBar2, pointerAt(e)); });
+    new form::EventHook(MainPanel, QEvent::MouseMove,
+                        [this, pointerAt](QEvent* e) { MainPanelMouseMove(MainPanel, pointerAt(e)); });
     MapBox->OnPaint = [this](QPainter& canvas) { MapBoxPaint(canvas); };
     MiniBox->OnPaint = [this](QPainter& canvas) { MiniBoxPaint(canvas); };
 }

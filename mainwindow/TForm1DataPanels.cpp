@@ -53,7 +53,7 @@ vcl::Panel* Block(QWidget* parent, const char* name, int height)
     auto* panel = new vcl::Panel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->SetBevelOuter(vcl::Bevel::None);
-    panel->resize(parent->width(), height);
+    panel->resize(parent->width() - 1, height);  // the last column stays the side panel's own
     return panel;
 }
 
@@ -308,6 +308,11 @@ void TForm1::btnTRClick(QObject*)
     DrawWindIndicator(btnTR->text() == "R");
 }
 
+QString TForm1::WindSpeedText(double speed)
+{
+    return QString::asprintf(speed >= 20 ? "%.0f" : "%.1f", speed);
+}
+
 void TForm1::DrawShipOutline(QPoint centre, int length, QPainter* canvas, double angle, int beam)
 {
     if (canvas == nullptr) return;
@@ -365,7 +370,7 @@ void TForm1::DrawWindIndicator(bool relative)
     const double speedShown = knots ? speedStored * kKnotsPerMetreSecond : speedStored;
     font.setPixelSize(18);
     dc.setFont(font);
-    dc.drawText(QPoint(2, 140 + 16), QString::asprintf(speedShown >= 20 ? "%.0f" : "%.1f", speedShown));
+    dc.drawText(QPoint(2, 140 + 16), WindSpeedText(speedShown));
     dc.drawText(QPoint(130, 140 + 16), QString::asprintf("%03.0f", direction));
     font.setPixelSize(15);
     dc.setFont(font);

@@ -80,6 +80,14 @@ void TForm1::AdaptToScreenSize()
     ToolBtnX->move(MiniPanel->width() - ToolBtnX->width(), ToolBtnX->y());
 }
 
+void TForm1::FitToScreen()
+{
+    // ToolButtonCount is the settings stage's: 30 less the button pairs it hid.
+    setGeometry(0, 0, ScreenW(), ScreenH());
+    AdaptToScreenSize();
+    PlaceToolBars();
+}
+
 void TForm1::PlaceToolBars()
 {
     const bool vertical = VerticalToolBarMode();
@@ -137,12 +145,12 @@ void TForm1::ckHideXClick(QObject* sender)
     ckHideX->raise();
 
     const int miniTop = MainPanel->height() - kMiniPanelHeight;
-    MiniPanel->setGeometry(0, miniTop, MainPanel->width(), kMiniPanelHeight);
+    MiniPanel->setGeometry(0, miniTop, MainPanel->width() - 1, kMiniPanelHeight);
     MiniBox->setGeometry(2, 2, MiniPanel->width() - 4, MiniPanel->height() - 4);
     edMiniSpeed->move(4, MiniPanel->height() - edMiniSpeed->height() - 4);
     udMiniSpeed->move(edMiniSpeed->x() + edMiniSpeed->width(), edMiniSpeed->y());
     CheckPanel->move((MiniPanel->width() - CheckPanel->width()) / 2, 4);
-    ToolDlg->setGeometry(0, MainPanel->height() - kToolDlgHeight, MainPanel->width(), kToolDlgHeight);
+    ToolDlg->setGeometry(0, MainPanel->height() - kToolDlgHeight, MainPanel->width() - 1, kToolDlgHeight);
 
     if (sender == ckHide2) {
         pnStdBtnX->setGeometry(StdBtn2->x() + 2, StdBtn2->y() + 2, StdBtn2->width(), StdBtn2->height());

@@ -1,13 +1,10 @@
-// The pictures of the main tool bars, recoloured for the day, dusk and night schemes, and
-// the texts of the window's controls from the language key table.
+// The pictures of the main tool bars, recoloured for the day, dusk and night schemes.
 
 #include "mainwindow/TForm1.h"
 
 #include <QToolButton>
 
 #include "core/colours/ColourScheme.h"
-#include "core/settings/IniGlobals.h"
-#include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarPictures.h"
 
@@ -45,12 +42,6 @@ void TForm1::ShowToolBarPictures()
     }
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
-}
-
-void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
-{
-    const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
-    form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo), languageFile);
 }
 
 }  // namespace korvan::mainwindow

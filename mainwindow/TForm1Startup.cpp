@@ -123,6 +123,7 @@ bool TForm1::SettingsStage()
     OverlaySettleCountdown = kOverlaySettleSeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");
+    FitToScreen();
     LayoutPanels();
     ArrangeDataPanels(0);
     return true;

@@ -17,6 +17,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/UpDown.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/Trace.h"
@@ -111,6 +112,10 @@ void TForm1::ApplySettingsToWindow()
     RepairLoadedSettings(b, {.timeZoneBiasMinutes = core::CurrentTimeZoneBias(),
                              .trackControlAvailable = trackControl,
                              .languageCount = int32_t(Languages.size())});
+    // The draught: its range and, as the repair set it, the deepest the ship goes.
+    udDraught->SetMin(b.draught_min);
+    udDraught->SetMax(b.draught_max);
+    udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
 }

@@ -39,7 +39,7 @@ constexpr ToolItem kItems[] = {
     {K::Toggle, "CalcBtn", &F::CalcBtn, &F::CalcBtn2, "Calc", "Maritime calculations"},
     {K::Toggle, "NavtexBtn", &F::NavtexBtn, &F::NavtexBtn2, "NAVTEX", "NAVTEX messages"},
     {K::Toggle, "DefBtn", &F::DefBtn, &F::DefBtn2, "Defaults", "Default settings"},
-    {K::Toggle, "ToolBtn", &F::ToolBtn, &F::ToolBtn2, "Tools", "Tool pages"},
+    {K::Toggle, "ToolBtn", &F::ToolBtn, &F::ToolBtn2, "Tools", "Tool pages", &F::ToolsExecute},
 };
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <span>
 
+class QObject;
+
 class QToolButton;
 
 namespace korvan::mainwindow {
@@ -28,6 +30,7 @@ struct ToolItem {
     QToolButton* TForm1::*twin;
     const char* caption;              // shown beside or instead of the picture
     const char* hint;                 // the design-time hint
+    void (TForm1::*handler)(QObject* sender) = nullptr;  // after the twins are in step
 };
 
 // The 30 tool buttons and the two markers, in bar order.

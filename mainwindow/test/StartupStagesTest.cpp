@@ -15,9 +15,11 @@
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/vcl/Service.h"
+#include "platform/vcl/UpDown.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Process.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -124,8 +126,17 @@ TEST_F(StartupStagesTest, SettingsStageRepairsAndStartsTheMainLoop)
     ini.WriteInteger("ShipData", "conn_bow", 35);
     ini.WriteInteger("NmeaPort", "sensor_port_8", 1);  // radar 1's targets
     ini.WriteBool("Setup", "show_navtex", true);
+    ini.WriteInteger("Setup", "draught", 5);
+    ini.WriteInteger("Setup", "draught_min", 2);
+    ini.WriteInteger("Setup", "draught_max", 12);
     TForm1 form;
     FirstTick(form);
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    EXPECT_EQ(b.draught, b.draught_max);  // the deepest the ship goes
+    EXPECT_EQ(form.udDraught->Position(), b.draught_max);
+    EXPECT_EQ(form.udDraught->Min(), b.draught_min);
+    EXPECT_EQ(form.udDraught->Max(), b.draught_max);
+    EXPECT_LT(b.draught_min, b.draught_max);
     // Radar 2 has neither targets nor a cursor: its button pair gives up its share of the bar.
     EXPECT_FALSE(form.Arpa1Btn->isHidden());
     EXPECT_TRUE(form.Arpa2Btn->isHidden());
@@ -151,6 +162,7 @@ TEST_F(StartupStagesTest, CompanionProgramsStartOnlyWhenEnabledPresentAndNotRunn
         EXPECT_TRUE(form.CompanionProgramsStarted.empty());
     }
     core::StartupComplete = core::InitialisationDone = false;
+    if (win::IsProcessRunning("Vidorra.exe")) GTEST_SKIP() << "a video window runs on this machine: none is started";
     const std::filesystem::path marker = home() / "started";
     home().write("Vidorra", "#!/bin/sh\necho $# > \"" + marker.string() + "\"\n");
     std::filesystem::permissions(home() / "Vidorra", std::filesystem::perms::owner_all);

@@ -13,6 +13,7 @@
 #include "mainwindow/test/MainWindowFixture.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
@@ -82,6 +83,7 @@ TEST_F(TForm1ControlsTest, ConstructionStartsWithAllTimersOff)
     EXPECT_EQ(form.size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));  // no splash window
     EXPECT_FLOAT_EQ(static_cast<float>(form.LongPressTime * 86400.0), 2.0f);
     EXPECT_FALSE(form.ToolBtnXWanted);
+    EXPECT_EQ(core::SettingsBlock.mmsi, core::kUnconfiguredMmsi);  // nothing saved before the settings load
 }
 
 TEST_F(TForm1ControlsTest, TwinButtonsFollowEachOther)

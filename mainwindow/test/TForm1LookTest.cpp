@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -115,6 +116,41 @@ TEST_F(TForm1LookTest, WholeWindowAtDayAndNight)
         toolBarLightness[n] = shot.pixelColor(toolBar).lightness();
     }
     EXPECT_LT(toolBarLightness[1], toolBarLightness[0]);
+
+    // The tool pages over the overview, and a notice over the chart.
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    form.ToolBtn->click();
+    form.TabSafety->show();
+    form.ToolDlg->setCurrentWidget(form.TabSafety);
+    form.ShowMessagePanel("Track Control not accepted", "Reason: Unknown.", "OK", "", 1, false, 20, 0);
+    QApplication::processEvents();
+    const QImage pages = form.grab().toImage();
+    pages.save(QString::fromStdString((ReviewFolder() / "TForm1-toolpages-day.png").string()));
+    const QPoint notice = form.PanelMessage->mapTo(&form, QPoint(4, 4));
+    EXPECT_EQ(pages.pixelColor(notice), form.PanelMessage->FaceColor());
+}
+
+TEST_F(TForm1LookTest, VerticalToolBarOnAWideScreen)
+{
+    std::filesystem::create_directories(ReviewFolder());
+    Screen(1920, 1080, true);
+    TForm1 form;
+    form.ToolButtonCount = 30;
+    form.resize(1920, 1080);
+    form.AdaptToScreenSize();
+    form.ckHideXClick(nullptr);
+    form.show();
+    QApplication::processEvents();
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.save(QString::fromStdString((ReviewFolder() / "TForm1-vertical-day.png").string()));
+
+    EXPECT_TRUE(form.ToolBar1->isHidden());
+    EXPECT_EQ(form.MapPanel->geometry(), QRect(form.ToolBar2->width(), 0,
+                                               1920 - form.ToolBar2->width() - form.MainPanel->width(), 1080));
+    EXPECT_EQ(form.MainPanel->y(), 0);
+    EXPECT_EQ(form.ToolBar2->ButtonHeight(), static_cast<int>(1080 / 34.5));
+    const QPoint belowButtons(form.ToolBar2->width() / 2, 1075);
+    EXPECT_EQ(shot.pixelColor(belowButtons), QApplication::palette().color(QPalette::Window));
 }
 
 }  // namespace

@@ -4,13 +4,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/form/HintPlacement.h"
 #include "mainwindow/test/MainWindowFixture.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -84,6 +89,61 @@ TEST_F(TForm1PanelsTest, PanelButtonsEnlargeOneBlockAndStackTheRest)
     EXPECT_EQ(form.btnTR->text(), "R");
     form.btnTR->click();
     EXPECT_EQ(form.btnTR->text(), "T");
+}
+
+TEST(WindPanel, SpeedTextAndShipOutline)
+{
+    EXPECT_EQ(TForm1::WindSpeedText(19.95), "19.9");  // below 20: one decimal (printf rounding of 19.95)
+    EXPECT_EQ(TForm1::WindSpeedText(20.0), "20");
+    EXPECT_EQ(TForm1::WindSpeedText(10.3 * 1.9438), "20");  // knots: the threshold is on the shown value
+
+    // The hull points up with its bow at the centre less 4 and half the length.
+    QImage canvas(164, 164, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter dc(&canvas);
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(Qt::black);
+    TForm1::DrawShipOutline(QPoint(82, 82), 130, &dc, 0.0, 38);
+    dc.end();
+    EXPECT_EQ(canvas.pixelColor(82, 82), QColor(Qt::black));          // inside
+    EXPECT_EQ(canvas.pixelColor(82, 82 - 4 - 65 - 3), QColor(Qt::white));  // ahead of the bow
+    EXPECT_EQ(canvas.pixelColor(82 + 19 + 3, 82), QColor(Qt::white));  // outside the beam
+    TForm1::DrawShipOutline(QPoint(82, 82), 130, nullptr, 0.0, 38);    // no canvas: nothing
+}
+
+TEST(Hints, StayOnTheScreenAndOffTheChartBesideTheSidePanel)
+{
+    struct Case {
+        QPoint wanted;
+        int sideWidth;
+        QPoint at;
+        int maxWidth;
+    } cases[] = {
+        {{1100, 300}, 262, {1018, 300}, 262},  // over the side panel: at its left edge
+        {{500, 300}, 262, {500, 300}, 1280 - 4 - 500},
+        {{1100, 300}, 0, {1100, 300}, 1280 - 4 - 1100},  // side panel hidden
+    };
+    for (const Case& c : cases) {
+        const auto place = form::PlaceHint(c.wanted, 1018, c.sideWidth, 1280);
+        EXPECT_EQ(place.topLeft, c.at);
+        EXPECT_EQ(place.maxWidth, c.maxWidth);
+    }
+    const QFontMetrics metrics(QApplication::font());
+    const QString wrapped = form::WrapHint("Left:Radar overlay, Right:Video toggle", metrics,
+                                           metrics.horizontalAdvance("Left:Radar overlay,"));
+    EXPECT_EQ(wrapped, QString("Left:Radar overlay,\nRight:Video toggle"));
+}
+
+TEST_F(TForm1PanelsTest, ControlHintsGoThroughTheWindowsHintHandler)
+{
+    core::IniGlobals.coastal_ecdis_mode = true;
+    form.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), form.ExitBtn->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(form.ExitBtn, &help);
+    EXPECT_EQ(QToolTip::font().pixelSize(), 18 * 96 / 72);  // the coastal hint size
+    EXPECT_EQ(QToolTip::text(), form.ExitBtn->toolTip());
+    QToolTip::hideText();
+    core::IniGlobals.coastal_ecdis_mode = false;
 }
 
 TEST_F(TForm1PanelsTest, PositionPanelIsShorterOnLowScreensWithWaypointAndToolPages)
@@ -184,6 +244,44 @@ TEST_F(TForm1PanelsTest, LayoutWaitsForTheMainLoopThenPlacesPanels)
     form.ckHideX->setChecked(true);
     form.LayoutPanels();
     EXPECT_EQ(form.ServiceModePanel->x() + form.ServiceModePanel->width(), 1280);
+    form.iTimers1->SetEnabled(1, false);
+}
+
+TEST_F(TForm1PanelsTest, ToolButtonsOfAllThreePlacesShowTheToolPages)
+{
+    form.ToolBtnXWanted = true;
+    for (QToolButton* fired : {form.ToolBtn2, form.ToolBtnX, form.ToolBtn}) {
+        fired->click();
+        EXPECT_FALSE(form.ToolDlg->isHidden()) << fired->objectName().toStdString();
+        for (QToolButton* b : {form.ToolBtn, form.ToolBtn2, form.ToolBtnX}) EXPECT_TRUE(b->isChecked());
+        EXPECT_TRUE(form.ToolBtnX->isHidden());
+        fired->click();
+        EXPECT_TRUE(form.ToolDlg->isHidden());
+        EXPECT_FALSE(form.ToolBtn2->isChecked());
+        EXPECT_FALSE(form.ToolBtnX->isHidden());  // wanted over the overview
+    }
+}
+
+TEST_F(TForm1PanelsTest, PointerAtTheEdgesBringsOutTheRouteBarAndTheToolPages)
+{
+    form.iTimers1->SetEnabled(1, true);
+    form.ToolBar2->show();
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 100));
+    EXPECT_TRUE(form.RouteBar->isHidden());  // the route tool is off
+    form.RouteBtn->setChecked(true);
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 390));
+    EXPECT_TRUE(form.RouteBar->isHidden());
+    form.ToolBar2MouseMove(nullptr, QPoint(3, 389));
+    EXPECT_FALSE(form.RouteBar->isHidden());
+    EXPECT_EQ(form.RouteBarIdleCountdown, 20);
+
+    const int lastColumn = form.MainPanel->width() - 1;
+    const int miniBottom = form.MiniPanel->y() + form.MiniPanel->height();
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn - 1, miniBottom - 10));
+    EXPECT_TRUE(form.ToolDlg->isHidden());
+    form.MainPanelMouseMove(nullptr, QPoint(lastColumn, miniBottom - 10));
+    EXPECT_FALSE(form.ToolDlg->isHidden());
+    EXPECT_TRUE(form.ToolBtn->isChecked());
     form.iTimers1->SetEnabled(1, false);
 }
 

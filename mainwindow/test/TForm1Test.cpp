@@ -4,6 +4,9 @@
 
 #include <QLabel>
 
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+
 #include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/test/StartupFixture.h"
@@ -63,6 +66,11 @@ TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
     EXPECT_TRUE(core::frmSplash->isVisible());
     for (int n : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(n)) << n;  // the main loop's timers
     EXPECT_TRUE(std::filesystem::is_directory(home() / "Data_A"));
+    // The window is laid out for the screen the start-up found; the tool bar's buttons share its
+    // length less the pairs the start-up hid.
+    EXPECT_EQ(form.size(), QSize(core::ScreenWidth, core::ScreenHeight));
+    EXPECT_EQ(form.MainPanel->x() + form.MainPanel->width(), core::ScreenWidth);
+    EXPECT_EQ(form.ToolBar1->ButtonWidth(), (core::ScreenWidth - 202) / form.ToolButtonCount);
 
     // The second tick maximises the window and closes the splash window.
     form.iTimers1Timer3(nullptr);

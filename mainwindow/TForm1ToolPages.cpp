@@ -1,0 +1,65 @@
+// The tool pages beside the overview and the pointer moves that bring bars out.
+
+#include "mainwindow/TForm1.h"
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kEditHeight = 25;
+constexpr int kRouteBarEdge = 4;        // pixels from the vertical bar's left edge
+constexpr int kRouteBarReach = 390;     // down to this height
+constexpr int kRouteBarShownPasses = 20;
+bool Shown(const QWidget* w) { return !w->isHidden(); }
+}  // namespace
+
+void TForm1::ToolsExecute(QObject* sender)
+{
+    auto* fired = qobject_cast<QToolButton*>(sender);
+    const bool down = fired != nullptr ? fired->isChecked() : ToolBtn->isChecked();
+    for (QToolButton* b : {ToolBtn, ToolBtn2, ToolBtnX}) b->setChecked(down);
+
+    ToolDlg->setVisible(down);
+    if (down) {
+        for (QLineEdit* edit : {edDraught}) edit->resize(edit->width(), kEditHeight);
+        ToolDlg->raise();
+        if (sender != MainPanel && sender != ToolBtnX)
+            QCursor::setPos(MainPanel->mapToGlobal(QPoint(60, ToolDlg->y() + 10)));
+        ToolBtnX->hide();
+    } else {
+        ToolBtnX->setVisible(ToolBtnXWanted);
+    }
+    OverviewResizePending = true;
+}
+
+void TForm1::ToolBar2MouseMove(QObject*, QPoint at)
+{
+    const bool toolBarShown = Shown(ToolBar1) || Shown(ToolBar2);
+    if (at.x() > kRouteBarEdge || at.y() >= kRouteBarReach || !RouteBtn->isChecked() || !toolBarShown) return;
+    if (Shown(SymbBar) || Shown(LineBar) || Shown(RouteBar)) return;
+    RouteBar->show();
+    RouteBar->raise();
+    RouteBarIdleCountdown = kRouteBarShownPasses;
+    LayoutPanels();
+}
+
+void TForm1::MainPanelMouseMove(QObject*, QPoint at)
+{
+    if (!Shown(ToolBar2) || Shown(ToolDlg)) return;
+    if (at.x() != MainPanel->width() - 1) return;
+    const int miniBottom = MiniPanel->y() + MiniPanel->height();
+    if (at.y() < miniBottom - ToolDlg->height() || at.y() > miniBottom) return;
+    ToolBtn->setChecked(true);
+    ToolBtn2->setChecked(true);
+    ToolBtnX->setChecked(true);
+    ToolsExecute(MainPanel);
+}
+
+}  // namespace korvan::mainwindow
