@@ -174,16 +174,42 @@ EngineSupplementaryLayers* MapManager::LayersOf(const std::string& database)
     return nullptr;
 }
 
-bool MapManager::HasDatabase(const std::string& database) const
+bool MapManager::RemoveBase(const std::string& name)
 {
-    for (const TMapGeoDatabase& db : databases_)
-        if (db.name == database) return true;
-    return false;
+    auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+    if (it == databases_.end()) {
+        log("RemoveBase", "not open: " + name);
+        return false;
+    }
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->RemoveDatabase(name);
+        view->EndUpdate();
+    }
+    databases_.erase(it);
+    log("RemoveBase", "closed " + name, 1);
+    return true;
 }
 
-std::string MapManager::GetDatabaseName(int32_t index) const
+bool MapManager::HasDatabase(const std::string& name) const
 {
-    return index >= 0 && index < GetDatabaseCount() ? databases_[size_t(index)].name : std::string();
+    return std::any_of(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+}
+
+int32_t MapManager::GetDatabaseCount() const
+{
+    int32_t count = 0;
+    return ce::EngineInstall().count(count) >= 0 ? count : 0;
+}
+
+bool MapManager::GetDatabaseName(int32_t index, std::string& name, std::string& displayName) const
+{
+    const ce::EngineInstall install;
+    int32_t number = 0;
+    if (install.nameAt(index, name) < 0) return false;
+    displayName = name;
+    if (install.numberAt(index, number) >= 0 && number >= 2) displayName += " [" + std::to_string(number) + "]";
+    return true;
 }
 
 bool MapManager::IsDatabaseUpdating(const std::string& name) const

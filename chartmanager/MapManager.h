@@ -77,8 +77,13 @@ public:
     // ---- Databases ----
     // Opens an installed database (empty: the default) and hands it to every attached view.
     bool AddBase(const std::string& name);
-    int32_t GetDatabaseCount() const { return int32_t(databases_.size()); }
-    std::string GetDatabaseName(int32_t index) const;
+    // Closes an open database in every attached view; false when none of that name is open.
+    bool RemoveBase(const std::string& name);
+    // The installed databases in the engine's order (0 when its list cannot be read).
+    int32_t GetDatabaseCount() const;
+    // The name of an installed database and its display name: the name, or "name [n]" when the
+    // engine numbers it 2 or more. False for an index outside the list.
+    bool GetDatabaseName(int32_t index, std::string& name, std::string& displayName) const;
     // Whether the installed database of that name holds the marker file of a running update
     // ("sorna-updating.dat" whose first line names it).
     bool IsDatabaseUpdating(const std::string& name) const;
@@ -97,6 +102,7 @@ public:
     bool SwitchOffSupplementaryLayers(const std::string& database, bool store);
     std::vector<std::string> piracyLayerDatabases() const;
     EngineSupplementaryLayers* LayersOf(const std::string& database) override;
+    // Whether a database of that name is open.
     bool HasDatabase(const std::string& database) const override;
 
     // ---- Piracy reports and chart data queries ----

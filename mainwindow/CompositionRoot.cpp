@@ -80,6 +80,7 @@ CompositionRoot::~CompositionRoot()
     DisconnectOutput();
     DisconnectManagers();
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
+    ProgramSettings().Registry().values.erase("Options/timezero_enabled");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
     if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
@@ -93,6 +94,12 @@ void CompositionRoot::ConnectForMainWindow()
         [this] { return core::IniValue{form_.FurunoNetOwnIp}; },
         [this](const core::IniValue& value) {
             if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;
+        }};
+    // The TimeZero link's switch, which decides whether the keypad relay is started.
+    ProgramSettings().Registry().values["Options/timezero_enabled"] = {
+        [this] { return core::IniValue{int64_t(form_.TimeZeroEnabled ? 1 : 0)}; },
+        [this](const core::IniValue& value) {
+            if (const auto* on = std::get_if<int64_t>(&value)) form_.TimeZeroEnabled = *on != 0;
         }};
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));
     core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
@@ -148,6 +155,8 @@ void CompositionRoot::ConnectForManagers()
     core::Connect(static_cast<core::AlertListWindowLink*>(&noAlertList_));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
+    // [SelectedChartDBs] is saved from the chart set list.
+    ProgramSettings().SetChartSetList(&form_);
     form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
         return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
     });
@@ -202,6 +211,7 @@ void CompositionRoot::DisconnectManagers()
     if (core.alertList == &noAlertList_) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
     if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
+    ProgramSettings().SetChartSetList(nullptr);
     form_.alarmManager_->SetChangeCallback(nullptr);
     alertManagerForCore_.reset();
     alerts::TheAlarmManager = nullptr;

@@ -1,5 +1,7 @@
 #include "mainwindow/ForSettings.h"
 
+#include "core/CoreNeeds.h"
+
 #include "core/startup/InitApplication.h"
 #include "viewinggroups/ComponentVersions.h"
 
@@ -27,5 +29,11 @@ void ProgramSettingsRecord::RestoreSystemColours() const
 }
 
 void ProgramSettingsRecord::ReleaseDevices() const { registry_.RunReleaseSteps(); }
+
+std::optional<std::vector<std::pair<std::string, bool>>> ProgramSettingsRecord::ChartDbList() const
+{
+    if (chartSetList_ == nullptr) return std::nullopt;
+    return chartSetList_->ChartSetRows();
+}
 
 }  // namespace korvan::mainwindow

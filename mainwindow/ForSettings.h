@@ -3,18 +3,25 @@
 // sections and steps that windows and managers hold are registered in its registry while they
 // exist (the main window's own address, the route library's section and rescan, ...); operator
 // messages go to the program's windows; the chart engine version is the detected one; the
-// system colours saved at start go back on the way out. The route controller interfaces, the
-// main window's chart database list, the bearing list and the display configurations are not
-// built yet: their needs have nothing to do and no list to give.
+// system colours saved at start go back on the way out; the chart database list is the main
+// window's while the managers stage has connected it. The route controller interfaces, the
+// bearing list and the display configurations are not built yet: their needs have nothing to
+// do and no list to give.
 
 #include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsRegistry.h"
+
+namespace korvan::core {
+class MainWindowForCore;
+}
 
 namespace korvan::mainwindow {
 
 class ProgramSettingsRecord final : public core::ProgramForSettings {
 public:
     core::SettingsRegistry& Registry() { return registry_; }
+    // The window whose chart set list is saved as [SelectedChartDBs]; null: none is saved.
+    void SetChartSetList(const core::MainWindowForCore* window) { chartSetList_ = window; }
 
     const core::ExternalSetting* Find(std::string_view section, std::string_view key) const override;
     const core::SectionHandler* Section(std::string_view name) const override;
@@ -22,7 +29,7 @@ public:
     void StartRouteController(int) const override {}
     bool RouteControllerIsBrunvoll() const override { return false; }
     void RunAfterMainIni() const override;
-    std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override { return std::nullopt; }
+    std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
     void SaveBearings() const override {}
     std::optional<int> ChartEngineVersion() const override;
     void SaveDisplayConfigs() const override {}
@@ -31,6 +38,7 @@ public:
 
 private:
     core::SettingsRegistry registry_;
+    const core::MainWindowForCore* chartSetList_ = nullptr;
 };
 
 }  // namespace korvan::mainwindow

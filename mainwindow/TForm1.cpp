@@ -5,6 +5,9 @@
 #include <QShowEvent>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -31,10 +34,6 @@
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
-
-namespace {
-constexpr int kMonitorAnswerSeconds = 300;
-}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -83,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     PlaceToolBars();
 
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
-                                                  [](const win::WindowMessage&) -> win::LRESULT { return 0; });
+                                                  [this](const win::WindowMessage& m) { return Dispatch(m); });
     CreateSockets();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
@@ -92,14 +91,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Form1 = this;
     BindEvents();
     BindToolBarEvents();
-}
-
-TForm1::~TForm1()
-{
-    ReleaseSentenceOutput();
-    if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
-    root_.reset();
-    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::BindEvents()
@@ -119,57 +110,6 @@ void TForm1::showEvent(QShowEvent* event)
 }
 
 void TForm1::FormShow(QObject*) { iTimers1->SetEnabled(3, true); }
-
-void TForm1::iTimers1Timer3(QObject*)
-{
-    if (!core::WindowsCreated) return;
-    if (!ManagersCreated) {
-        core::InitApplication();
-        if (core::ProgramEnding) return;
-        CreateManagers();
-        ManagersCreated = true;
-    }
-    if (core::InitialisationDone && !core::StartupComplete) {
-        core::SetSplashStatus("Load initials");
-        LoadInitialSettings();
-        core::StartupComplete = true;
-        core::SetSplashStatus("All Created");
-        // The display monitor has five minutes to answer before its link counts as lost.
-        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
-        if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
-        FitToScreen();
-        LayoutPanels();
-        ArrangeDataPanels(0);
-    }
-    if (core::StartupComplete) {
-        OnceASecond();
-        CountDownMessagePanel();
-    }
-}
-
-void TForm1::LoadInitialSettings()
-{
-    core::SettingsStatus = 99;
-    // The keypad counts only on its configured port (slot 28) and when its driver reports it
-    // ready; the control-unit keyboards when theirs report them present.
-    if (core::SettingsBlock.sensor_port[27] == 0) core::KeypadPresent = false;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_QELDGetStat"))
-        core::KeypadPresent = core::KeypadPresent && status() == 2;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKBGetStat"))
-        core::Keyboard1Present = status() == 4;
-    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
-        core::Keyboard2Present = status() == 4;
-    core::SettingsStatus = -1;
-    core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
-    ConningStatusWord = core::SettingsBlock.conning & 0x3;
-    sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
-    root_->ConnectForSettings();
-    StartSentenceOutput();
-    // The main loop's other timers; the one-second timer already runs. The keypad poll only
-    // with a keypad or a control-unit keyboard.
-    for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
-    if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
-}
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
 {

@@ -21,8 +21,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "platform/win/Bus.h"
 
 namespace korvan::win {
 class BusWindow;
@@ -38,6 +43,9 @@ class AlarmManager;
 }
 namespace korvan::vcl {
 class MultiTimer;
+}
+namespace korvan::chartmanager {
+class MapManager;
 }
 class QCheckBox;
 class QComboBox;
@@ -68,6 +76,10 @@ namespace korvan::mainwindow {
 class CompositionRoot;
 struct NetworkInputSocket;
 struct MainLoopParts;
+class StandInTideManager;
+class StandInRadarManager;
+class StandInWeatherManager;
+class StandInWeatherDownload;
 
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
@@ -82,18 +94,6 @@ public:
 
     // Enables the third timer of iTimers1 (1000 ms) and nothing else.
     void FormShow(QObject* sender);
-    // The one-second timer: nothing before every window exists; the first tick runs
-    // InitApplication (and returns when the program is ending); once InitialisationDone is
-    // set it runs the settings stage ("Load initials", LoadInitialSettings, "All Created"),
-    // which sets StartupComplete and closes the splash window.
-    void iTimers1Timer3(QObject* sender);
-    // The settings stage: SettingsStatus is 99 while the loaded settings are applied. The
-    // keypad and the control-unit keyboards are narrowed with their drivers' status entries.
-    void LoadInitialSettings();
-
-    // The managers' start-up step: the composition root's managers stage (so far the alert
-    // manager, its needs and its sentence handlers).
-    void CreateManagers();
     // The 100 ms pass of the main loop (request flags, indications, every input read, the own
     // ship about once a second, countdowns); once start-up is complete it also publishes the
     // tick's values and wakes the periodic output thread.
@@ -140,6 +140,78 @@ public:
     bool Position1Available() const override;
     void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void ReleaseNmeaDataButton() override;
+
+    // ---- Start-up, managers, window messages and shutdown ----
+    // The one-second timer brings the system up over its first ticks (nothing before every
+    // window exists): the manager stage (InitApplication, CreateManagers), a wait without time
+    // limit for the main chart view, the settings stage ("Load initials" .. "All Created"),
+    // then the maximise stage on each tick the window is found not maximised; after the
+    // settings stage it runs the once-a-second work.
+    void iTimers1Timer3(QObject* sender);
+    // Builds, in this order: the view lock, the alert manager, the chart manager, the three
+    // chart views (update-locked), the tide manager's start, the chart databases, the views'
+    // start, the radar overlay manager, the colours, the weather managers. A view that cannot
+    // start ends the program with its numbered stop box.
+    void CreateManagers();
+    // The settings stage: the settings applied while SettingsStatus is 99, then what depends on
+    // them (output threads, serial ports, keyboard drivers, timers, companion programs).
+    void LoadInitialSettings();
+    // Every stored setting checked, repaired where out of range (logged) and shown.
+    void ApplySettingsToWindow();
+    // The tool bars from the settings: the ARPA and NAVTEX buttons of sensors and options that
+    // are absent hidden, the bars laid out for the screen, the saved colour mode, orientation
+    // and button states shown.
+    void ApplyToolBarSettings();
+    // The video window and the keypad relay, when enabled, present beside the program and not
+    // running; a missing program is logged, not fatal.
+    void StartCompanionPrograms();
+    // The exit action: with a sender the operator confirms; settings saved, monitor and keypad
+    // silenced, servers closed; then the program ends (service mode) or the computer is
+    // switched off. Runs once.
+    void ExitExecute(QObject* sender);
+    void FormClose();
+    void FormCloseQuery(bool& canClose);
+    // The five timers of iTimers1 off.
+    void StopAllTimers();
+    // The message map of the window on the window-message bus: one handler per number; a
+    // message of another number, or one whose parameters do not fit its number, is refused
+    // with a log line and answers 0.
+    win::LRESULT Dispatch(const win::WindowMessage& message);
+    // The managers made by CreateManagers, in the destructor's order.
+    void DestroyManagers();
+    // Stages of iTimers1Timer3 (false: the program is ending); after start-up it runs OnceASecond.
+    bool SettingsStage();
+    void MaximiseStage();
+    // The installed chart databases: the selected ones opened, all listed (cklDataSet).
+    void OpenChartDatabases();
+
+    std::string LanguageFileName = "english.lng";  // the current language file
+    bool ExitInProgress = false;
+    bool ServiceMode = false;
+    bool StartupCompleteShown = false;   // the settings stage has run to its end
+    int ViewReleaseCountdown = 0;        // ticks before the main and overview views draw
+    int OverlaySettleCountdown = 3600;   // seconds the overlay leaves out its display-mode step
+    int CourseChangeWarnTime = 60;       // seconds before a course change: first alert
+    int CourseChangeAlarmTime = 30;      // second alert
+    std::mutex ViewLock;                 // guards the chart views against their workers
+    std::unique_ptr<chartmanager::MapManager> ChartManager;
+    std::unique_ptr<chartview::MapView> MainView;      // kind 27, in MapBox
+    std::unique_ptr<chartview::MapView> OverviewView;  // kind 28, in MiniBox
+    std::unique_ptr<chartview::MapView> ThirdView;     // kind 29, in ServBox
+    std::unique_ptr<StandInTideManager> TideManager;
+    std::unique_ptr<StandInRadarManager> RadarManager;
+    std::unique_ptr<StandInWeatherManager> WeatherManager;
+    std::unique_ptr<StandInWeatherDownload> WeatherDownload;
+    std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
+    bool ChartSetListShown = false;
+    int32_t ChartSetListHeightPx = 0;
+    bool WorldCheckForced = false;       // "Check non-ENC bases" checked and disabled
+    bool TideButtonEnabled = false;      // btnTide: tide server present and tides on
+    std::vector<std::string> Languages;  // the language list (cmbLanguage)
+    std::vector<std::string> CompanionProgramsStarted;  // file names, in start order
+    bool TimeZeroEnabled = false;        // [Options] timezero_enabled: the TimeZero link is on
+    int32_t AlarmVolumeStep = 0;         // tbAlarmVolume position 0..4
+    RateOfTurnScales RateOfTurn;         // the autopilot slider's and docking gauge's scales
 
     // The position sensor in use: the preferred one while it reports, else the other one; -1
     // with neither and in dead-reckoning mode.
@@ -440,6 +512,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // start-up and shutdown
 
 private:
     void BindEvents();

@@ -1,7 +1,7 @@
 // The main window as the core's helpers see it. The chart area, the route panels, the alert
-// panel, the chart settings page, the chart set list and the video input switch are not built
-// yet: each answer is that of a window without the control, and each request has nothing to
-// act on. The own address goes to OwnAddressText, the height is the window's own.
+// panel, the chart settings page and the video input switch are not built yet: each answer is
+// that of a window without the control, and each request has nothing to act on. The chart set
+// list is ChartSetList, the own address OwnAddressText, the height is the window's own.
 
 #include "mainwindow/TForm1.h"
 
@@ -29,8 +29,13 @@ void TForm1::RequestDangerListRefresh() {}
 void TForm1::SetChartRefreshCountdown(int32_t) {}
 bool TForm1::RadarSelectionFlag() const { return false; }
 std::string TForm1::DetachedSupplementaryLayer() const { return {}; }
-std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return {}; }
-void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>&, int32_t, bool) {}
+std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
+void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible)
+{
+    ChartSetList = rows;
+    ChartSetListHeightPx = heightPx;
+    ChartSetListShown = visible;
+}
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::ExternalVideoShown() const { return false; }
 void TForm1::RestoreMonitorInput() {}

@@ -82,9 +82,8 @@ void TForm1::AdaptToScreenSize()
 
 void TForm1::FitToScreen()
 {
-    constexpr int kToolButtons = 30;
+    // ToolButtonCount is the settings stage's: 30 less the button pairs it hid.
     setGeometry(0, 0, ScreenW(), ScreenH());
-    ToolButtonCount = kToolButtons;
     AdaptToScreenSize();
     PlaceToolBars();
 }

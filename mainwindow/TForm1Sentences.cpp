@@ -53,8 +53,6 @@
 
 namespace korvan::mainwindow {
 
-void TForm1::CreateManagers() { root_->ConnectForManagers(); }
-
 void TForm1::StartSentenceOutput()
 {
     // The output cycle's steps, then the threads in their order (what they need of the program

@@ -20,6 +20,8 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+
+#include "chartview/MapView.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -69,6 +71,12 @@ double PositionSensorDistanceNm()
 void TForm1::OnceASecond()
 {
     MainLoopParts& parts = *mainLoop_;
+    // The deferred first draw of the main and overview views.
+    if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {
+        MainView->EndUpdate();
+        OverviewView->EndUpdate();
+    }
+    if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
 
@@ -172,6 +180,7 @@ void TForm1::OnceASecond()
         }
         if (radar.hide) panel->hide();
     }
+    CountDownMessagePanel();
 }
 
 }  // namespace korvan::mainwindow

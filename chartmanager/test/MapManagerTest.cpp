@@ -70,7 +70,13 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     ASSERT_TRUE(manager.Init(""));
     EXPECT_EQ(lines.back(), "<MapManager::Init> Completed successfully");
     ASSERT_TRUE(manager.AddBase("(S57-KV)"));
-    EXPECT_EQ(manager.GetDatabaseName(0), "(S57-KV)");
+    EXPECT_TRUE(manager.HasDatabase("(S57-KV)"));
+    std::string name, display;
+    ASSERT_EQ(manager.GetDatabaseCount(), 2);  // the default one of the first start and the cells'
+    ASSERT_TRUE(manager.GetDatabaseName(0, name, display));
+    EXPECT_EQ(name, "(S57-KV)");
+    EXPECT_EQ(display, "(S57-KV)");
+    EXPECT_FALSE(manager.GetDatabaseName(2, name, display));
     EXPECT_FALSE(manager.AddBase("(S57-none)"));
 
     QWidget window;

@@ -82,7 +82,7 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(window, "update"));
     window.hide();
     EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
-    EXPECT_EQ(manager.GetDatabaseName(0), "(S57-KV)") << "refreshed, still open";
+    EXPECT_TRUE(manager.HasDatabase("(S57-KV)")) << "refreshed, still open";
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(CompositionRootTest, TheDisplayMonitorIsReportedLostWhenItNeverAnswersInF
 {
     core::IniGlobals.monitor_alarm = true;
     StartUp();
-    // 300 s, less the one-second pass of the tick that finished the start-up.
+    Seconds(1);  // the maximise stage gives the monitor its 300 s
+    // 300 s, less the one-second pass of the tick that maximised the window.
     EXPECT_EQ(core::SensorTimeouts[sentences::kTimeoutDisplayMonitor], 299);
     Seconds(297);
     EXPECT_FALSE(AlertOfTypeActive(kLostMonitor));

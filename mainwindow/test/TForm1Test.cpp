@@ -62,14 +62,23 @@ TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
     form.iTimers1Timer3(nullptr);
     EXPECT_TRUE(core::InitialisationDone);
     EXPECT_TRUE(core::StartupComplete);
+    EXPECT_TRUE(core::WindowsCreated);  // the other handlers run again
     EXPECT_EQ(core::SettingsStatus, -1);
     EXPECT_EQ(core::frmSplash->txInfo->text(), "All Created");
-    EXPECT_FALSE(core::frmSplash->isVisible());
+    EXPECT_TRUE(core::frmSplash->isVisible());
+    for (int n : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(n)) << n;  // the main loop's timers
     EXPECT_TRUE(std::filesystem::is_directory(home() / "Data_A"));
-    // The window is laid out for the screen the start-up found.
+    // The window is laid out for the screen the start-up found; the tool bar's buttons share its
+    // length less the pairs the start-up hid.
     EXPECT_EQ(form.size(), QSize(core::ScreenWidth, core::ScreenHeight));
     EXPECT_EQ(form.MainPanel->x() + form.MainPanel->width(), core::ScreenWidth);
-    EXPECT_EQ(form.ToolBar1->ButtonWidth(), (core::ScreenWidth - 202) / 30);
+    EXPECT_EQ(form.ToolBar1->ButtonWidth(), (core::ScreenWidth - 202) / form.ToolButtonCount);
+
+    // The second tick maximises the window and closes the splash window.
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(core::frmSplash->txInfo->text(), "Maximize");
+    EXPECT_FALSE(core::frmSplash->isVisible());
 }
 
 TEST_F(TForm1Test, EndingProgramStopsTheFirstTick)

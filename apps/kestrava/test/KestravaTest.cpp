@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -154,6 +155,30 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
     core::SetWin95LookEnabled(lookBefore);
     core::IniGlobals = core::MainIniGlobals{};
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+}
+
+size_t ThreadCount()
+{
+    return size_t(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
+{
+    // The first run leaves the threads that live as long as the process (the bus's); a second
+    // run through start-up, the chart views, the output threads and the exit leaves no more.
+    for (int run = 0; run < 2; ++run) {
+        korvan::test::TempProgramFolder home;
+        ::setenv(kExitAfterStartupVariable, "1200", 1);  // through the maximise stage
+        const size_t before = ThreadCount();
+        EXPECT_EQ(WinMain({"/nosplash"}), 0);
+        ::unsetenv(kExitAfterStartupVariable);
+        EXPECT_TRUE(core::StartupComplete);
+        if (run == 1) {
+            EXPECT_EQ(ThreadCount(), before);
+        }
+        core::IniGlobals = core::MainIniGlobals{};
+        core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+    }
 }
 
 TEST(Kestrava, TheSplashFindsTheInstalledChartEngine)

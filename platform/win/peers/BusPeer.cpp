@@ -9,6 +9,9 @@
 //                        then replies with the length
 //       WM_CLOSE      -> ends with exit code 0
 //   bus_peer --find <class> <title> exit code 0 when such a window exists, 3 when not
+//   bus_peer --post <class> <title> <msg> <wParam> <lParam>
+//                                   posts the message to that window; exit code 0 when
+//                                   posted, 3 when there is no such window, 6 when not taken
 //   bus_peer --post-as-other-user <socket> <hwnd> <msg>
 //                                   drops to user "nobody", connects to the socket directly
 //                                   and posts; exit code 0 when it could connect
@@ -60,6 +63,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::string(argv[1]) == "--find") {
         return FindWindow(argv[2], argv[3]) != 0 ? 0 : 3;
+    }
+    if (argc == 7 && std::string(argv[1]) == "--post") {
+        const HWND target = FindWindow(argv[2], argv[3]);
+        if (target == 0) return 3;
+        return PostMessage(target, static_cast<std::uint32_t>(std::stoul(argv[4])), std::stoull(argv[5]),
+                           std::stoll(argv[6]))
+                   ? 0
+                   : 6;
     }
     if (argc == 5 && std::string(argv[1]) == "--post-as-other-user") {
         return PostAsOtherUser(argv[2], static_cast<HWND>(std::stoul(argv[3])),

@@ -1,0 +1,146 @@
+// Start-up of the main program to its first painted main window, on a program folder with the
+// real NOAA cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/US4MD81M) installed
+// as a selected chart database and the own ship's last position inside the cell, so that the
+// main view opens at the cell's largest scale.
+//  - BM_StartupToFirstPaint: the main window made and shown, its one-second ticks run back to
+//    back (InitApplication, managers, the three chart views, settings, maximise), until the
+//    main view has drawn its first chart scene and the window has painted it; then the window
+//    is closed down again (not timed). Goal: at most 2 s on this machine.
+//  - BM_KestravaProcess: the real program from its start to its own end right after start-up
+//    (KORVAN_EXIT_AFTER_STARTUP_MS=0), which adds the first tick's one-second timer interval,
+//    the process start and the shutdown with every thread joined.
+// No other chart program is installed on this machine to measure beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "apps/kestrava/KestravaEntry.h"
+#include "bench/NoaaChartView.h"
+#include "bench/RunProgram.h"
+#include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
+#include "platform/win/IniFile.h"
+
+namespace {
+
+constexpr int32_t kConfiguredMmsi = 257000000;
+constexpr qint64 kFirstPaintLimitMs = 20000;
+
+// The program folder: the NOAA cell imported and selected, the own ship inside it.
+struct ProgramFolder {
+    QTemporaryDir home;
+    bool ready = false;
+
+    ProgramFolder()
+    {
+        const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(home);
+        if (!cell) return;
+        const std::filesystem::path folder = home.path().toStdString();
+        korvan::win::IniFile(folder / "Brisline.ini").WriteBool("SelectedChartDBs", "(S57-bench)", true);
+        korvan::core::SettingsBlock_typ block{};
+        korvan::core::SetSettingsBlockDefaults(block);
+        block.mmsi = kConfiguredMmsi;
+        block.track_ring_index = 1;
+        block.OwnTrackRing[0].lon = int32_t((int64_t(cell->bounds.west) + cell->bounds.east) / 2);
+        block.OwnTrackRing[0].lat = int32_t((int64_t(cell->bounds.south) + cell->bounds.north) / 2);
+        ready = bool(korvan::core::SaveSettingsBlock(folder, block));
+    }
+};
+
+ProgramFolder& folder()
+{
+    static ProgramFolder f;
+    return f;
+}
+
+void ResetStartupState()
+{
+    using namespace korvan::core;
+    WindowsCreated = InitialisationDone = StartupComplete = ProgramEnding = false;
+    MainViewImageReady = false;
+    IniGlobals = MainIniGlobals{};
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state)
+{
+    if (!folder().ready) {
+        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    korvan::mainwindow::ConnectForProgramEntry();
+    // A box would wait for an operator; each one is counted instead.
+    korvan::vcl::RecordingMessageBoxes boxes;
+    korvan::vcl::ScopedService<korvan::vcl::MessageBoxes> useBoxes(boxes);
+    for (auto _ : state) {
+        ResetStartupState();
+        QElapsedTimer clock;
+        clock.start();
+        auto form = std::make_unique<korvan::mainwindow::TForm1>();
+        form->show();
+        korvan::core::WindowsCreated = true;
+        form->iTimers1Timer3(nullptr);  // manager and settings stages
+        form->iTimers1Timer3(nullptr);  // maximise stage, the views released
+        while (!korvan::core::MainViewImageReady && clock.elapsed() < kFirstPaintLimitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!korvan::core::MainViewImageReady) {
+            state.SkipWithError("the main view drew no chart");
+            break;
+        }
+        form->repaint();
+        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
+        state.counters["scale"] = form->MainView->GetScale();
+        state.counters["boxes"] = double(boxes.Calls().size());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_KestravaProcess(benchmark::State& state)
+{
+    if (!folder().ready) {
+        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    setenv(korvan::kestrava::kExitAfterStartupVariable, "0", 1);
+    for (auto _ : state) {
+        if (korvan::bench::runProgram({KESTRAVA_PROGRAM, "/NOSPLASH"}) != 0) state.SkipWithError("Kestrava failed");
+    }
+    unsetenv(korvan::kestrava::kExitAfterStartupVariable);
+}
+BENCHMARK(BM_KestravaProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The offscreen screen of the supported size (its default of 800 x 800 is below it), for this
+    // process and the program it starts.
+    const std::string screen = (std::filesystem::temp_directory_path() / "korvan-bench-screen1280.json").string();
+    std::ofstream(screen) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
+                          << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,153 @@
+// The staged start-up of the main window: the one-second timer's stages (managers, the wait for
+// the main chart view, settings, maximise) and the settings stage's own work.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/InitApplication.h"
+#include "core/startup/Splash.h"
+#include "core/startup/StartupState.h"
+#include "core/navtex/NavtexStore.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/managers/StandInManagers.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/monitor/MonitorCommands.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kMonitorAnswerSeconds = 300;       // the display monitor's first answer
+constexpr int kOverlaySettleSeconds = 10;
+constexpr int32_t kMonitorTypeCommand = 36;      // "TYP"
+constexpr double kScreenDiagonalMarginInches = 0.2;
+
+// The language files of the program folder, in the order the file system lists them, each
+// without its ".lng".
+std::vector<std::string> LanguageNames()
+{
+    std::vector<std::string> names;
+    const QDir folder(QString::fromStdString(win::ProgramFolder().string()));
+    for (const QFileInfo& file : folder.entryInfoList({"*.lng"}, QDir::Files, QDir::Unsorted)) {
+        const QString name = file.fileName();
+        names.push_back(name.left(name.size() - 4).toStdString());
+    }
+    return names;
+}
+
+// The last fixed own-ship position of the track ring, or nothing when it holds none.
+std::optional<ce::GeoPoint> OwnShipStartPosition()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const int index = b.track_ring_index;
+    const core::TrackPoint& p = b.OwnTrackRing[index > 0 && index <= core::kTrackRingSize ? index - 1 : 0];
+    if (p.lon == 0 && p.lat == 0) return std::nullopt;
+    return ce::GeoPoint{p.lon, p.lat};
+}
+
+}  // namespace
+
+void TForm1::iTimers1Timer3(QObject*)
+{
+    if (!core::WindowsCreated) return;
+    if (!ManagersCreated) {
+        core::InitApplication();
+        if (core::ProgramEnding) return;
+        if (core::SettingsBlock.show_navtex) core::LoadNavtexFile();
+        CreateManagers();
+        if (core::ProgramEnding) return;
+        ManagersCreated = true;
+        // The maximise stage closes this bracket, so that nothing is drawn from the
+        // half-configured views in between.
+        MainView->BeginUpdate();
+        OverviewView->BeginUpdate();
+        TideButtonEnabled = (TideManager->serverPresent() && TideManager->tidesEnabled());
+    }
+    if (!core::InitialisationDone) return;  // the main chart view has not reported yet
+    if (!core::StartupComplete) {
+        if (!SettingsStage()) return;
+    } else if (!isMaximized()) {
+        MaximiseStage();
+    }
+    if (core::StartupComplete) OnceASecond();
+}
+
+bool TForm1::SettingsStage()
+{
+    // The other timer handlers, and this one re-entered from a message box, stay idle.
+    core::WindowsCreated = false;
+    if (core::ProgramEnding) return false;
+    core::SetSplashStatus("Load initials");
+    LoadInitialSettings();
+    if (core::ProgramEnding) return false;
+    core::StartupComplete = true;
+
+    // Languages: the list of the program folder; a setting outside it selects the first.
+    Languages = LanguageNames();
+    int32_t& language = core::SettingsBlock.language;
+    if (language < 0 || language >= int32_t(Languages.size())) {
+        if (language != 0) win::LogError("TForm1::iTimers1Timer3", "language " + std::to_string(language) + " repaired to 0");
+        language = 0;
+    }
+    LanguageFileName = Languages.empty() || language == 0 ? std::string("english.lng") : Languages[size_t(language)] + ".lng";
+
+    core::SetSplashStatus("Daylight");
+    sentences::SendMonitorCommand(kMonitorTypeCommand);
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    for (chartview::MapView* view : {MainView.get(), OverviewView.get()})
+        view->SetScreenSize(b.ScreenSize - kScreenDiagonalMarginInches, b.AspectX, b.AspectY, core::ScreenWidth,
+                            core::ScreenHeight);
+    OverviewView->SetDisplayCategory(chartview::kCategoryBase);
+
+    core::SetSplashStatus("System Ready");
+    const std::optional<ce::GeoPoint> own = OwnShipStartPosition();
+    const ce::GeoPoint* at = own ? &*own : nullptr;
+    if (MainView->ZoomToLargestScaleAt(true, at) == 0) MainView->ZoomToLargestScaleAt(false, at);
+    if (own) {
+        MainView->SetCenter(*own);
+        OverviewView->SetCenter(*own);
+    }
+    core::SetSplashStatus("Charts Ready");
+
+    core::WindowsCreated = true;
+    OverlaySettleCountdown = kOverlaySettleSeconds;
+    StartupCompleteShown = true;
+    core::SetSplashStatus("All Created");
+    FitToScreen();
+    LayoutPanels();
+    ArrangeDataPanels(0);
+    return true;
+}
+
+void TForm1::MaximiseStage()
+{
+    core::SetSplashStatus("Maximize");
+    showMaximized();
+    if (MainView->ready() && OverviewView->ready()) {
+        // The size factor of the paper-chart symbols, tenths.
+        uint8_t& userRes = core::SettingsBlock.user_res;
+        if (userRes < 5 || userRes > 15) {
+            win::LogError("TForm1::iTimers1Timer3", "user_res " + std::to_string(userRes) + " repaired to 10");
+            userRes = 10;
+        }
+        // The display monitor has five minutes to answer before its link counts as lost.
+        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
+    }
+    raise();
+    LayoutPanels();
+    if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
+    MainView->EndUpdate();
+    OverviewView->EndUpdate();
+    ArrangeDataPanels(0);
+}
+}  // namespace korvan::mainwindow

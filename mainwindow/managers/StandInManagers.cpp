@@ -1,0 +1,49 @@
+#include "mainwindow/managers/StandInManagers.h"
+
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+void StandInTideManager::Init(const std::string& mainWindowTitle)
+{
+    win::LogError("TTManager::Init", "no tide prediction server on this system: tides are off (window \"" +
+                                         mainWindowTitle + "\")");
+}
+
+StandInRadarManager::StandInRadarManager()
+{
+    win::LogError("RadarManager3", "no radar overlay link on this system: no radar echoes are drawn");
+}
+
+void StandInRadarManager::SetRadarCorrection(int32_t radar, double headingDeg, int32_t range)
+{
+    const int i = radar == 1 ? 1 : 0;
+    heading_[i] = headingDeg;
+    range_[i] = range;
+}
+
+void StandInRadarManager::SelectRadarSource(int32_t radar, int32_t source) { source_[radar == 1 ? 1 : 0] = source; }
+
+void StandInRadarManager::Stop() {}
+
+StandInWeatherManager::StandInWeatherManager()
+{
+    win::LogError("WeatherManager2", "no weather overlay component on this system: no weather is drawn");
+}
+
+int32_t StandInWeatherManager::Init(chartview::MapView*) { return 0; }
+
+StandInWeatherDownload::StandInWeatherDownload()
+{
+    win::LogError("WeatherDLManager", "no weather data service on this system: no forecasts are downloaded");
+}
+
+void StandInWeatherDownload::SetProduct(std::string name, std::string version)
+{
+    productName_ = std::move(name);
+    productVersion_ = std::move(version);
+}
+
+void StandInWeatherDownload::Close() { closed_ = true; }
+
+}  // namespace korvan::mainwindow

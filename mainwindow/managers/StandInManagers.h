@@ -1,0 +1,73 @@
+#pragma once
+// The managers whose subsystems are not built yet: the tide server link, the radar overlay and
+// the weather overlay with its download. The main window makes, calls and deletes them in their
+// places of the start-up and shutdown; each is the small object those callers need, and each
+// says in the log, once when it is made, that its subsystem is absent, so the operator's log
+// shows why there are no tides, no radar echoes and no weather on the chart.
+
+#include <cstdint>
+#include <string>
+
+namespace korvan::chartview {
+class MapView;
+}
+
+namespace korvan::mainwindow {
+
+// The tide prediction server link: no server is present, so the tide button stays disabled.
+class StandInTideManager {
+public:
+    // `mainWindowTitle`: the window that would receive the tide manager's messages.
+    void Init(const std::string& mainWindowTitle);
+    bool serverPresent() const { return false; }
+    bool tidesEnabled() const { return false; }
+    void SetShipTimeZone(int32_t tenMinuteSteps) { shipTimeZone_ = tenMinuteSteps; }
+    int32_t shipTimeZone() const { return shipTimeZone_; }
+    // No map predictions are ever made.
+    bool IsMapDataActive() const { return false; }
+
+private:
+    int32_t shipTimeZone_ = 0;
+};
+
+// The radar overlay manager: no networked radar link, so no echoes are drawn.
+class StandInRadarManager {
+public:
+    StandInRadarManager();
+    // Heading correction in degrees and range correction of radar 0 or 1.
+    void SetRadarCorrection(int32_t radar, double headingDeg, int32_t range);
+    void SelectRadarSource(int32_t radar, int32_t source);
+    void Stop();
+    double headingCorrectionDeg(int32_t radar) const { return radar == 1 ? heading_[1] : heading_[0]; }
+    int32_t source(int32_t radar) const { return radar == 1 ? source_[1] : source_[0]; }
+
+private:
+    double heading_[2] = {0, 0};
+    int32_t range_[2] = {0, 0};
+    int32_t source_[2] = {0, 0};
+};
+
+// The weather overlay: no weather component, so nothing is drawn; Init answers 0 (attached,
+// nothing to show) so that start-up shows no failure box for a subsystem that is simply absent.
+class StandInWeatherManager {
+public:
+    StandInWeatherManager();
+    int32_t Init(chartview::MapView* mainView);
+};
+
+// The weather data download: no data service link.
+class StandInWeatherDownload {
+public:
+    StandInWeatherDownload();
+    void SetProduct(std::string name, std::string version);
+    const std::string& productName() const { return productName_; }
+    const std::string& productVersion() const { return productVersion_; }
+    void Close();
+    bool closed() const { return closed_; }
+
+private:
+    std::string productName_, productVersion_;
+    bool closed_ = false;
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,48 @@
+#pragma once
+// Tests of the main window through its real start-up: the main window fixture, the program's
+// connections of its entry, the test's start-up side (no driver library, no host lookup), and
+// the first one-second tick.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+
+#include "core/CoreNeeds.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/MainWindowFixture.h"
+
+namespace korvan::mainwindow::test {
+
+class StartedWindowTest : public MainWindowTest {
+protected:
+    StartedWindowTest()
+    {
+        ConnectForProgramEntry();
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+    }
+    ~StartedWindowTest() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
+
+    // The first tick: InitApplication, the managers, the settings stage.
+    void FirstTick(TForm1& form)
+    {
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        core::WindowsCreated = true;
+        form.iTimers1Timer3(nullptr);
+        EXPECT_TRUE(core::StartupComplete);
+    }
+
+    // Serves events until `done` holds, at most `timeoutMs`.
+    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+};
+
+}  // namespace korvan::mainwindow::test
