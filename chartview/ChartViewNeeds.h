@@ -1,10 +1,15 @@
 #pragma once
 // What a chart view needs of the chart manager that owns it. The chart manager implements this
 // and hands itself to each view it initialises (MapView::SetMapManager); tests pass their own.
+// Below it, what the view tells the manual chart updates.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "outside/chartengine/store/GeoId.h"
 
 namespace korvan::chartview {
 
@@ -26,6 +31,21 @@ public:
     // a scheme (token -1: not calibrated).
     virtual bool CalibrationOn() const = 0;
     virtual std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t scheme, int32_t nonS52) const = 0;
+    // The light range limit in nautical miles: lights are searched no farther from own ship
+    // than this; none while the limit is off.
+    virtual std::optional<double> LightRangeLimitNm() const = 0;
+    // The danger highlights' frame switch: only while it is 0 are the second pass's markers and
+    // outlines framed.
+    virtual int32_t FrameSwitch() const = 0;
+};
+
+// What the view tells the manual chart updates when the object inspector picks a chart object.
+// The program connects it to each view it makes; a view without it tells nobody.
+class ManualUpdatesForView {
+public:
+    virtual ~ManualUpdatesForView() = default;
+    // The object inspector selected the object of that database.
+    virtual void ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id) = 0;
 };
 
 }  // namespace korvan::chartview

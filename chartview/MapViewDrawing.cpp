@@ -23,6 +23,7 @@ const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
 constexpr int kSmallestScene = 3;
+constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per pixel-per-millimetre, and fixed
 constexpr int32_t kRedrawNever = 3;
 constexpr int32_t kRedrawOffOwnShip = 2;
 constexpr int32_t kRedrawAlways = 1;
@@ -135,6 +136,10 @@ void MapView::publish()
     r.mixed = mixedDatabases_;
     r.northArrow = northArrowOn_;
     r.noDataPattern = !noDataPatternOff_;
+    QPoint origin;
+    r.patternOrigin = GetPatternOrigin(origin) == S_OK ? std::optional<QPoint>(origin) : std::nullopt;
+    // Own ship is written on this (the window) thread only.
+    r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
     r.scheme = colourScheme_;
     r.draw = drawObject_;
     r.library = presentationLibrary_;
@@ -248,6 +253,8 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         r.library->fillNoData(outline, ce::kNoDataPattern, ctx, r.scheme);
     }
 
+    if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
+
     std::vector<std::shared_ptr<ce::Query>> queries;
     QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed};
     ViewQueryFilter filter(*this, r.generation, r.filter);
@@ -269,6 +276,28 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     }
     (void)scene;
     if (r.northArrow) DrawNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0);
+}
+
+void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const
+{
+    if (r.patternOrigin) {
+        draw.setProperty(ce::kDrawPatternOriginX, Variant(int32_t(r.patternOrigin->x())));
+        draw.setProperty(ce::kDrawPatternOriginY, Variant(int32_t(r.patternOrigin->y())));
+        draw.setProperty(ce::kDrawOption4, Variant(int32_t(1)));
+    }
+    // Own ship's diamond on the device, when own ship lies in the drawn area: its corners as
+    // x, y pairs (none: 0).
+    Variant diamond(int32_t(0));
+    if (r.ownShip && ctx.projection) {
+        const QPointF plane = ctx.viewport ? ctx.viewport->planeToScreenF(ctx.projection->toPlaneF(*r.ownShip))
+                                           : ctx.projection->toPlaneF(*r.ownShip);
+        if (clip.contains(plane.toPoint())) {
+            const QPoint d = ctx.toDevice(*r.ownShip).toPoint();
+            const int s = (r.init.pixelsPerMetreY / 1000) * kOwnShipDiamondStep + kOwnShipDiamondBase;
+            diamond = Variant(std::vector<int32_t>{d.x() - s, d.y(), d.x(), d.y() + s, d.x() + s, d.y(), d.x(), d.y() - s});
+        }
+    }
+    draw.setProperty(ce::kDrawOwnShipRegion, diamond);
 }
 
 void MapView::CommitScene()

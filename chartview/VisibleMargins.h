@@ -1,0 +1,16 @@
+#pragma once
+// How much of a window other windows cover: probed from the window's centre towards each edge.
+
+#include <QMargins>
+
+class QWidget;
+
+namespace korvan::chartview {
+
+// The widths in pixels of the window's client area covered at its left, top, right and bottom
+// edges, found by binary searches along the centre lines for the first point where another
+// window (or a child of this one) is on top. All 0 without a shown window, off the window thread,
+// or when its centre itself is covered.
+QMargins GetVisibleWindowMargins(const QWidget* window);
+
+}  // namespace korvan::chartview
