@@ -1,7 +1,7 @@
 #pragma once
 // What a chart view needs of the chart manager that owns it. The chart manager implements this
 // and hands itself to each view it initialises (MapView::SetMapManager); tests pass their own.
-// Below it, what the view tells the manual chart updates.
+// Below it, what the view tells the manual chart updates and asks of the radar overlay.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "outside/chartengine/store/GeoId.h"
+
+class QPainter;
 
 namespace korvan::chartview {
 
@@ -46,6 +48,15 @@ public:
     virtual ~ManualUpdatesForView() = default;
     // The object inspector selected the object of that database.
     virtual void ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id) = 0;
+};
+
+// The radar overlay as a view draws it: the current echo image under the chart's symbols.
+class RadarOverlayForView {
+public:
+    virtual ~RadarOverlayForView() = default;
+    // Draws the echo image into the scene being drawn (device pixels of the scene). Called on
+    // the view's draw thread.
+    virtual void DrawToView(QPainter& dc) = 0;
 };
 
 }  // namespace korvan::chartview

@@ -231,6 +231,11 @@ public:
     // chart updates are told that the object inspector selected it.
     bool HighlightObjectByGuid(const char* text, bool redraw, bool inspector = false);
     void SetManualUpdates(ManualUpdatesForView* link) { manualUpdates_ = link; }
+    // Shows the radar echo image under the chart's symbols (null or off: not shown); redraws
+    // when that changes. While it is shown, SetDangerHighlightOptions keeps the engine's danger
+    // highlights off.
+    void SetRadarOverlay(RadarOverlayForView* radar, bool on);
+    bool radarOverlayOn() const { return radarOverlayOn_; }
     bool HighlightObject(const ce::GeoId& id, bool redraw);
     // Moves the view onto the object (and in to its cell's compilation scale): false after a
     // move, true when the view stays.
@@ -369,6 +374,8 @@ private:
     std::unique_ptr<SceneWindowHook> hook_;
     MapManagerForView* mapManager_ = nullptr;
     ManualUpdatesForView* manualUpdates_ = nullptr;
+    RadarOverlayForView* radarOverlay_ = nullptr;
+    bool radarOverlayOn_ = false;
     bool initialized_ = false;
     bool presentationReady_ = false;
     int updateLockCount_ = 0;
@@ -456,6 +463,7 @@ private:
         bool noDataPattern = true;
         std::optional<QPoint> patternOrigin;
         std::optional<GeoPoint> ownShip;
+        RadarOverlayForView* radar = nullptr;  // drawn under the symbols when set
         int32_t scheme = 0;
         uint64_t generation = 0;
         std::shared_ptr<ce::Draw> draw;

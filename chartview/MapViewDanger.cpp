@@ -146,9 +146,7 @@ void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
 
 void MapView::SetDangerHighlightOptions(bool route, bool danger)
 {
-    // The radar echo overlay is not part of this view: its flag stays clear.
-    const bool radarOverlayOn = false;
-    if (route && !radarOverlayOn) {
+    if (route && !radarOverlayOn_) {
         if (!routeEngineHighlight_) {
             BeginUpdate();
             routeEngineHighlight_ = true;
@@ -159,7 +157,7 @@ void MapView::SetDangerHighlightOptions(bool route, bool danger)
         routeEngineHighlight_ = false;
         EndUpdate();
     }
-    dangerEngineHighlight_ = danger && !radarOverlayOn;
+    dangerEngineHighlight_ = danger && !radarOverlayOn_;
 }
 
 bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const

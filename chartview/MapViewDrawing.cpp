@@ -120,7 +120,7 @@ void MapView::publish()
     properties[kPropSceneHeight] = Variant(int32_t(c.height() - 1));
     properties[kPropViewSwitch] = Variant(int32_t(viewSwitch71_ ? 1 : 0));
     properties[kProp31] = Variant(0.0);
-    properties[kPropRadarOverlay] = Variant(int32_t(0));
+    properties[kPropRadarOverlay] = Variant(int32_t(radarOverlayOn_ ? 1 : 0));
     properties[kPropTextFlags] = Variant(textFlags);
 
     std::lock_guard g(frameLock_);
@@ -140,6 +140,7 @@ void MapView::publish()
     r.patternOrigin = GetPatternOrigin(origin) == S_OK ? std::optional<QPoint>(origin) : std::nullopt;
     // Own ship is written on this (the window) thread only.
     r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
+    r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.scheme = colourScheme_;
     r.draw = drawObject_;
     r.library = presentationLibrary_;
@@ -233,6 +234,41 @@ void MapView::BK_Execute(std::stop_token stop)
     trace("BK_Execute", "Terminated");
 }
 
+void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
+{
+    const bool shown = radar && on;
+    if (shown == radarOverlayOn_ && radar == radarOverlay_) return;
+    BeginUpdate();
+    radarOverlay_ = radar;
+    radarOverlayOn_ = shown;
+    EndUpdate();
+}
+
+namespace {
+
+// Draws the radar echo image once per pass of a drawing, as soon as the drawing phases pass the
+// area fills (so that the chart's symbols and lines lie on top of it).
+class RadarUnderlay final : public ce::DrawEvents {
+public:
+    explicit RadarUnderlay(RadarOverlayForView* radar) : radar_(radar) {}
+    void onPhase(QPainter& dc, int32_t phase) override
+    {
+        if (drawn_ && phase < lastPhase_) drawn_ = false, lastPhase_ = 0;  // a new pass
+        if (drawn_ || phase <= kRadarPhase || !radar_) return;
+        radar_->DrawToView(dc);
+        drawn_ = true;
+        lastPhase_ = phase;
+    }
+
+private:
+    static constexpr int32_t kRadarPhase = 5099;
+    RadarOverlayForView* radar_;
+    bool drawn_ = false;
+    int32_t lastPhase_ = 0;
+};
+
+}  // namespace
+
 void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& r)
 {
     const ce::Projection& projection = *ctx.projection;
@@ -265,7 +301,11 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             if (r.library && ctx.draw) {
                 if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
                     trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
-                if (const HRESULT hr = ctx.draw->play(ctx, r.properties); hr < 0) trace("BackgroundDraw", "Play FAILED");
+                RadarUnderlay underlay(r.radar);
+                const int cookie = r.radar ? ctx.draw->connect(&underlay) : 0;
+                const HRESULT hr = ctx.draw->play(ctx, r.properties);
+                if (cookie != 0) ctx.draw->disconnect(cookie);
+                if (hr < 0) trace("BackgroundDraw", "Play FAILED");
             }
         } catch (const std::exception& e) {
             // A database that went away while drawing leaves an empty scene, not a crash.

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QThread>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -143,6 +144,45 @@ TEST_F(NoaaScenes, DepthShadingSafetyContourLightsAndTextsDayAndNight)
         }
         EXPECT_GT(contour[5] - contour[50], 300) << "scheme " << scheme;
     }
+}
+
+// The radar echo image lies under the chart's symbols and lines: drawn after the area fills,
+// before everything else.
+TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
+{
+    struct Echoes : RadarOverlayForView {
+        void DrawToView(QPainter& dc) override
+        {
+            ++drawn;
+            dc.fillRect(QRect(0, 0, dc.device()->width(), dc.device()->height()), QColor(255, 0, 255));
+        }
+        std::atomic<int> drawn{0};
+    } radar;
+    ViewHarness h;
+    h.start(db, centre, 30000);
+    ASSERT_TRUE(h.waitForScene());
+    auto echoPixels = [&] {
+        const QImage img = h.shown().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) ++n;
+        return n;
+    };
+    EXPECT_EQ(echoPixels(), 0);
+    h.view.SetRadarOverlay(&radar, true);
+    EXPECT_TRUE(h.view.radarOverlayOn());
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GE(radar.drawn.load(), 1);
+    const int shown = echoPixels(), all = 640 * 512;
+    EXPECT_GT(shown, all / 2);  // the echoes cover the area fills ...
+    EXPECT_LT(shown, all);      // ... but not the symbols, lines and texts drawn after them
+    h.view.SetRadarOverlay(&radar, false);
+    EXPECT_FALSE(h.view.radarOverlayOn());
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(echoPixels(), 0);
+    h.view.SetRadarOverlay(nullptr, true);  // no overlay to show
+    EXPECT_FALSE(h.view.radarOverlayOn());
 }
 
 TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)
