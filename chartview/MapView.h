@@ -293,6 +293,8 @@ public:
     std::vector<GeoPoint> GetDangerZonePoints() const;
     void SetDangerHighlight(int32_t mode, int32_t routeFlags);
     void SetDangerHighlightOptions(bool route, bool danger);
+    bool routeEngineHighlight() const { return routeEngineHighlight_; }
+    bool dangerEngineHighlight() const { return dangerEngineHighlight_; }
     bool IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const;
     // Centres the view where the checked geometry meets the danger object: route 0 the own-ship
     // zone, route 1 or 2 a route's piece (route key: leg index, leg key: part number); the first

@@ -177,10 +177,17 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
     const int shown = echoPixels(), all = 640 * 512;
     EXPECT_GT(shown, all / 2);  // the echoes cover the area fills ...
     EXPECT_LT(shown, all);      // ... but not the symbols, lines and texts drawn after them
+    // Over radar echoes the engine does not highlight dangers.
+    h.view.SetDangerHighlightOptions(true, true);
+    EXPECT_FALSE(h.view.routeEngineHighlight());
+    EXPECT_FALSE(h.view.dangerEngineHighlight());
     h.view.SetRadarOverlay(&radar, false);
     EXPECT_FALSE(h.view.radarOverlayOn());
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(echoPixels(), 0);
+    h.view.SetDangerHighlightOptions(true, true);
+    EXPECT_TRUE(h.view.routeEngineHighlight());
+    EXPECT_TRUE(h.view.dangerEngineHighlight());
     h.view.SetRadarOverlay(nullptr, true);  // no overlay to show
     EXPECT_FALSE(h.view.radarOverlayOn());
 }
