@@ -1,5 +1,6 @@
 #pragma once
-// How much of a window other windows cover: probed from the window's centre towards each edge.
+// How much of a window the program's other windows cover: probed from the window's centre
+// towards each edge.
 
 #include <QMargins>
 
@@ -8,9 +9,10 @@ class QWidget;
 namespace korvan::chartview {
 
 // The widths in pixels of the window's client area covered at its left, top, right and bottom
-// edges, found by binary searches along the centre lines for the first point where another
-// window (or a child of this one) is on top. All 0 without a shown window, off the window thread,
-// or when its centre itself is covered.
+// edges, found by binary searches along the centre lines for the first point where a child
+// widget of the window, or a window its top-level window owns (a tool window or dialog), lies
+// on top. All 0 without a shown window, off the window thread, or when its centre itself is
+// covered.
 QMargins GetVisibleWindowMargins(const QWidget* window);
 
 }  // namespace korvan::chartview

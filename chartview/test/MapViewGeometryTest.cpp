@@ -232,9 +232,8 @@ TEST_F(GeometryView, ZoomToSegmentFitsBothEnds)
     EXPECT_EQ(h->view.center(), before);
 }
 
-// A tool window over the chart's right part: the uncovered part is what the view shows and
-// centres things in. (The window is smaller than the screen: what lies off the screen counts as
-// covered.)
+// A tool window of the program over the chart's right part: the uncovered part is what the
+// view shows and centres things in.
 TEST_F(GeometryView, WindowsOverTheChartNarrowItsVisiblePart)
 {
     startOn(QSize(800, 600));
@@ -246,13 +245,15 @@ TEST_F(GeometryView, WindowsOverTheChartNarrowItsVisiblePart)
     ASSERT_TRUE(h->view.GetViewRect(whole));
     EXPECT_EQ(h->view.CenterForVisibleArea(toGeoPoint(10, 59)), toGeoPoint(10, 59));
 
-    QWidget panel(nullptr, Qt::Tool);
+    QWidget panel(&h->window, Qt::Tool);
     const QPoint topLeft = h->window.mapToGlobal(QPoint(800 - 200, 0));
     panel.setGeometry(topLeft.x(), topLeft.y(), 200, 600);
     panel.show();
-    panel.raise();
     QCoreApplication::processEvents();
-    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, 200, 0));
+    // The panel's frame covers too.
+    const int right = h->window.mapToGlobal(QPoint(799, 0)).x() - panel.frameGeometry().left() + 1;
+    EXPECT_GE(right, 200);
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, right, 0));
     GeoRect visible{};
     ASSERT_TRUE(h->view.GetViewRect(visible));
     EXPECT_EQ(visible.west, whole.west);
@@ -264,7 +265,18 @@ TEST_F(GeometryView, WindowsOverTheChartNarrowItsVisiblePart)
     EXPECT_GT(centre.lon, toGeoPoint(10, 59).lon);
     EXPECT_NEAR(centre.lat, toGeoPoint(10, 59).lat, ce::geo::deg2nrm(0.0005));
 
-    // A window over the centre leaves the margins at 0.
+    // A child panel along the top edge narrows it too.
+    QWidget strip(&h->window);
+    strip.setGeometry(0, 0, 800, 40);
+    strip.show();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 40, right, 0));
+    strip.hide();
+
+    // A window of another owner does not count; one over the centre leaves the margins at 0.
+    QWidget stranger(nullptr, Qt::Tool);
+    stranger.setGeometry(h->window.mapToGlobal(QPoint(0, 0)).x(), h->window.mapToGlobal(QPoint(0, 0)).y(), 100, 600);
+    stranger.show();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, right, 0));
     const QPoint middle = h->window.mapToGlobal(QPoint(350, 250));
     panel.setGeometry(middle.x(), middle.y(), 100, 100);
     QCoreApplication::processEvents();
