@@ -4,6 +4,7 @@
 // Below it, what the view tells the manual chart updates and asks of the radar overlay.
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "outside/chartengine/store/GeoId.h"
 
+class QImage;
 class QPainter;
 
 namespace korvan::chartview {
@@ -57,6 +59,14 @@ public:
     // Draws the echo image into the scene being drawn (device pixels of the scene). Called on
     // the view's draw thread.
     virtual void DrawToView(QPainter& dc) = 0;
+    // A new chart scene is shown: the overlay composes its echoes over a copy of it. Called on
+    // the view's draw thread.
+    virtual void SceneCommitted(const QImage& scene) = 0;
+    // While the overlay is active it shows the composed picture itself: the view's owner is not
+    // told of new scenes.
+    virtual bool OverlayActive() const = 0;
+    // Held by the view while it paints its scene, so the overlay never composes at that time.
+    virtual std::mutex& DrawingLock() = 0;
 };
 
 }  // namespace korvan::chartview

@@ -362,7 +362,7 @@ private:
     void BK_Execute(std::stop_token stop);
     struct DrawRequest;
     void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& request);
-    void CommitScene();
+    void CommitScene(RadarOverlayForView* radar);
     // The draw object's properties of a drawing: the pattern origin and own ship's diamond.
     void putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const;
     void DrawObjectHighlight(QPainter& dc) const;

@@ -224,7 +224,7 @@ void MapView::BK_Execute(std::stop_token stop)
             continue;
         }
         if (!superseded(request.generation)) {
-            CommitScene();
+            CommitScene(request.radar);
             drawnGeneration = request.generation;
         }
         drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
@@ -340,12 +340,13 @@ void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, cons
     draw.setProperty(ce::kDrawOwnShipRegion, diamond);
 }
 
-void MapView::CommitScene()
+void MapView::CommitScene(RadarOverlayForView* radar)
 {
     {
         std::lock_guard g(sceneLock_);
         std::swap(scene1_, scene2_);
         scene2_.valid = false;
+        if (radar) radar->SceneCommitted(scene1_.image);
     }
     ++committed_;
     if (hook_) hook_->postSceneCommitted();
@@ -369,7 +370,8 @@ void MapView::syncCanvas()
     }
     if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
     canvasFrame_ = frame;
-    if (logCallback_) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
+    const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
+    if (logCallback_ && !radarShowsIt) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
     if (readyEvent_) readyEvent_->Set();
     if (window_) window_->update();
 }
@@ -399,6 +401,8 @@ HRESULT MapView::Paint(QPainter* dc)
             redrawEvent_->Set();
         }
         if (!shown.isNull() && shown.size() == size) {
+            std::unique_lock<std::mutex> radarLock;
+            if (radarOverlayOn_ && radarOverlay_) radarLock = std::unique_lock(radarOverlay_->DrawingLock());
             if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);
             paintRouteFindings(*dc);

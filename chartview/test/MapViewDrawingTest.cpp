@@ -156,7 +156,17 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
             ++drawn;
             dc.fillRect(QRect(0, 0, dc.device()->width(), dc.device()->height()), QColor(255, 0, 255));
         }
-        std::atomic<int> drawn{0};
+        void SceneCommitted(const QImage& scene) override
+        {
+            ++committed;
+            lastSize = scene.size();
+        }
+        bool OverlayActive() const override { return active; }
+        std::mutex& DrawingLock() override { return lock; }
+        std::atomic<int> drawn{0}, committed{0};
+        QSize lastSize;
+        std::atomic<bool> active{false};
+        std::mutex lock;
     } radar;
     ViewHarness h;
     h.start(db, centre, 30000);
@@ -174,9 +184,24 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
     EXPECT_TRUE(h.view.radarOverlayOn());
     ASSERT_TRUE(h.waitForScene());
     EXPECT_GE(radar.drawn.load(), 1);
+    EXPECT_GE(radar.committed.load(), 1);  // each new scene goes to the overlay
+    EXPECT_EQ(radar.lastSize, QSize(1280, 1024));
     const int shown = echoPixels(), all = 640 * 512;
     EXPECT_GT(shown, all / 2);  // the echoes cover the area fills ...
     EXPECT_LT(shown, all);      // ... but not the symbols, lines and texts drawn after them
+    // While the overlay is active it shows the pictures: the owner hears of no new scene.
+    std::atomic<int> newScenes{0};
+    h.view.SetLogCallback([&](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
+        if (code == kLogNewScene) ++newScenes;
+    });
+    radar.active = true;
+    h.view.SetScale(25000, 0);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(newScenes.load(), 0);
+    radar.active = false;
+    h.view.SetScale(30000, 0);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GE(newScenes.load(), 1);
     // Over radar echoes the engine does not highlight dangers.
     h.view.SetDangerHighlightOptions(true, true);
     EXPECT_FALSE(h.view.routeEngineHighlight());
