@@ -25,6 +25,8 @@ public:
     void SetRedrawMode(int32_t) override {}
     bool CalibrationOn() const override { return false; }
     std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
+    std::optional<double> LightRangeLimitNm() const override { return std::nullopt; }
+    int32_t FrameSwitch() const override { return 0; }
 };
 
 struct ImportedNoaaCell {

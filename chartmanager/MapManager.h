@@ -154,6 +154,11 @@ public:
     void SetRedrawMode(int32_t mode) override { redrawMode_ = mode; }
     bool CalibrationOn() const override { return calibrationOn_; }
     std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t scheme, int32_t nonS52) const override;
+    // Light range limit and danger frame switch (off and 0 until set).
+    std::optional<double> LightRangeLimitNm() const override { return lightRangeLimitNm_; }
+    void SetLightRangeLimit(std::optional<double> nm) { lightRangeLimitNm_ = nm; }
+    int32_t FrameSwitch() const override { return frameSwitch_; }
+    void SetFrameSwitch(int32_t value) { frameSwitch_ = value; }
 
     std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }
 
@@ -161,6 +166,8 @@ private:
     void log(const char* where, const std::string& text, int32_t value = 0) const;
 
     bool initialised_ = false;
+    std::optional<double> lightRangeLimitNm_;
+    int32_t frameSwitch_ = 0;
     std::pair<int32_t, int32_t> presentationSize_{4900, 4900};
     int32_t colourScheme_ = 0;
     int32_t redrawMode_ = 1;

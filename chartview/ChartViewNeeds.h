@@ -1,10 +1,19 @@
 #pragma once
 // What a chart view needs of the chart manager that owns it. The chart manager implements this
 // and hands itself to each view it initialises (MapView::SetMapManager); tests pass their own.
+// Below it, what the view tells the manual chart updates and asks of the radar overlay.
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "outside/chartengine/store/GeoId.h"
+
+class QImage;
+class QPainter;
 
 namespace korvan::chartview {
 
@@ -26,6 +35,38 @@ public:
     // a scheme (token -1: not calibrated).
     virtual bool CalibrationOn() const = 0;
     virtual std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t scheme, int32_t nonS52) const = 0;
+    // The light range limit in nautical miles: lights are searched no farther from own ship
+    // than this; none while the limit is off.
+    virtual std::optional<double> LightRangeLimitNm() const = 0;
+    // The danger highlights' frame switch: only while it is 0 are the second pass's markers and
+    // outlines framed.
+    virtual int32_t FrameSwitch() const = 0;
+};
+
+// What the view tells the manual chart updates when the object inspector picks a chart object.
+// The program connects it to each view it makes; a view without it tells nobody.
+class ManualUpdatesForView {
+public:
+    virtual ~ManualUpdatesForView() = default;
+    // The object inspector selected the object of that database.
+    virtual void ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id) = 0;
+};
+
+// The radar overlay as a view draws it: the current echo image under the chart's symbols.
+class RadarOverlayForView {
+public:
+    virtual ~RadarOverlayForView() = default;
+    // Draws the echo image into the scene being drawn (device pixels of the scene). Called on
+    // the view's draw thread.
+    virtual void DrawToView(QPainter& dc) = 0;
+    // A new chart scene is shown: the overlay composes its echoes over a copy of it. Called on
+    // the view's draw thread.
+    virtual void SceneCommitted(const QImage& scene) = 0;
+    // While the overlay is active it shows the composed picture itself: the view's owner is not
+    // told of new scenes.
+    virtual bool OverlayActive() const = 0;
+    // Held by the view while it paints its scene, so the overlay never composes at that time.
+    virtual std::mutex& DrawingLock() = 0;
 };
 
 }  // namespace korvan::chartview

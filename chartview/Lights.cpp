@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chartview/MapView.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/draw/LightText.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
@@ -123,6 +124,55 @@ LightRhythm lightRhythmOf(int32_t character, int32_t d, double period)
     return {c, pattern};
 }
 
+QRect MapView::lightSearchArea(double factor) const
+{
+    const QRect client = canvasProjection_->screenRect();  // centred on the window centre
+    if (factor == 1.0) return client;
+    // The client diagonal that runs most nearly across the bearing to own ship, its ends pushed
+    // apart by (factor - 1) times half its length.
+    const QSize s = this->client();
+    bool risingDiagonal = true;
+    if (ownShipValid_) {
+        double bearing = 0;
+        ce::geo::InvPosComputation(init_.center, ownShipPosition_, nullptr, &bearing);
+        const double deg = std::fmod(bearing * 180.0 / M_PI + 360.0, 360.0);
+        risingDiagonal = deg <= 90.0 || (deg >= 180.0 && deg <= 270.0);
+    }
+    const QPoint c1 = risingDiagonal ? QPoint(0, s.height() - 1) : QPoint(s.width() - 1, s.height() - 1);
+    const QPoint c2 = risingDiagonal ? QPoint(s.width() - 1, 0) : QPoint(0, 0);
+    GeoPoint p1{}, p2{};
+    double diagonal = 0, b12 = 0, b21 = 0;
+    if (!ScreenToGeo(c1, p1) || !ScreenToGeo(c2, p2) || ce::geo::InvPosComputation(p1, p2, &diagonal, &b12) != 0 ||
+        ce::geo::InvPosComputation(p2, p1, nullptr, &b21) != 0)
+        return client;
+    double extension = (factor - 1.0) * diagonal / 2.0;
+    GeoPoint e1{}, e2{};
+    auto extend = [&] {
+        ce::geo::DirPosComputation(p1, e1, b12, -extension);
+        ce::geo::DirPosComputation(p2, e2, b21, -extension);
+    };
+    extend();
+    // The light range limit: no farther from own ship than the limit.
+    const std::optional<double> limit = mapManager_ ? mapManager_->LightRangeLimitNm() : std::nullopt;
+    if (limit && ownShipValid_) {
+        double u1 = 0, u2 = 0;
+        ce::geo::InvPosComputation(ownShipPosition_, e1, &u1, nullptr);
+        ce::geo::InvPosComputation(ownShipPosition_, e2, &u2, nullptr);
+        const double excess = std::max(u1, u2) - *limit;
+        if (excess > 0) {
+            if (excess >= extension) return client;
+            extension -= excess;
+            extend();
+        }
+    }
+    QPoint s1, s2;
+    if (!GeoToScreen(e1, s1) || !GeoToScreen(e2, s2)) return client;
+    const QPoint mid(s.width() / 2, s.height() / 2);
+    const int w = std::max(std::abs(s1.x() - mid.x()), std::abs(s2.x() - mid.x()));
+    const int h = std::max(std::abs(s1.y() - mid.y()), std::abs(s2.y() - mid.y()));
+    return QRect(QPoint(-w, -h), QPoint(w, h));
+}
+
 bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::string>& names,
                         std::vector<GeoPoint>& namePositions, double factor)
 {
@@ -131,14 +181,9 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     namePositions.clear();
     if (!window_ || !lightsFilter_ || !IsGroupVisible(kGroupLights) || !presentationLibrary_ || !canvasProjection_) return false;
 
-    // The search area: the window, enlarged about its centre by the factor.
-    QRect area = canvasProjection_->screenRect();
     GeoRect visible{};
     const bool insideTest = factor != 1.0 && GetViewRect(visible);
-    if (factor > 1.0) {
-        const int w = int(area.width() * factor / 2), h = int(area.height() * factor / 2);
-        area = QRect(QPoint(-w, -h), QPoint(w, h));
-    }
+    const QRect area = lightSearchArea(factor);
     const QRect plane = canvasViewport_ ? canvasViewport_->screenRectToPlane(area) : area;
     std::vector<std::shared_ptr<ce::Query>> queries;
     if (createQueries(queries, plane, *canvasProjection_, kQueryLights) != S_OK) return false;

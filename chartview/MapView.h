@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +163,10 @@ public:
     bool GetViewRect(GeoRect& out) const;
     bool IsPointVisible(const GeoPoint& p) const;
     HRESULT ZoomToSegment(double lat1, double lon1, double lat2, double lon2, bool zoom);
+    // The anchor of the chart's fill patterns in window pixels: where the centre of the last
+    // scale change lies, so that patterns stay put while the chart is panned; moved to the
+    // view's centre once it lies more than 10000 pixels away. 1 without a window.
+    HRESULT GetPatternOrigin(QPoint& point);
     bool IsSceneCurrent(int which) const;
 
     GeoPoint center() const { return init_.center; }
@@ -223,7 +228,15 @@ public:
     };
     bool SearchObjectsAt(const GeoPoint& p, int32_t distancePixels, SpecialObjectRecord* special, std::vector<ce::GeoId>* dated);
     uint32_t ReadCompilationScaleAt(const GeoPoint* p);
-    bool HighlightObjectByGuid(const char* text, bool redraw);
+    // Highlights the object of a GUID text (null or empty: none); with `inspector` the manual
+    // chart updates are told that the object inspector selected it.
+    bool HighlightObjectByGuid(const char* text, bool redraw, bool inspector = false);
+    void SetManualUpdates(ManualUpdatesForView* link) { manualUpdates_ = link; }
+    // Shows the radar echo image under the chart's symbols (null or off: not shown); redraws
+    // when that changes. While it is shown, SetDangerHighlightOptions keeps the engine's danger
+    // highlights off.
+    void SetRadarOverlay(RadarOverlayForView* radar, bool on);
+    bool radarOverlayOn() const { return radarOverlayOn_; }
     bool HighlightObject(const ce::GeoId& id, bool redraw);
     // Moves the view onto the object (and in to its cell's compilation scale): false after a
     // move, true when the view stays.
@@ -235,10 +248,17 @@ public:
     // ---- Lights ----
     bool GetLights(std::vector<TMapLightRecord>& records, std::vector<std::string>& names,
                    std::vector<GeoPoint>& namePositions, double areaFactor);
+    // The lights' search area in centred window pixels: the window, with a factor other than 1
+    // scaled about its centre along a diagonal, and kept within the chart manager's light range
+    // limit round own ship.
+    QRect lightSearchArea(double areaFactor) const;
 
     // ---- Cells, compilation scales, scale levels, legend ----
     bool ListCellsAt(const GeoPoint* p, std::vector<std::string>& databases, std::vector<std::string>& cells,
                      bool skipS63, bool skipS57, bool onlyParenthesised);
+    // True when the largest-scale cell of some database at the position is superseded or
+    // outdated.
+    bool IsBestCellFlaggedAt(const GeoPoint* p) const;
     HRESULT FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const;
     uint32_t GetCompilationScaleAt(const GeoPoint* p);
     int32_t GetDrawnCompilationScale() const;
@@ -307,7 +327,13 @@ public:
     std::vector<GeoPoint> GetDangerZonePoints() const;
     void SetDangerHighlight(int32_t mode, int32_t routeFlags);
     void SetDangerHighlightOptions(bool route, bool danger);
+    bool routeEngineHighlight() const { return routeEngineHighlight_; }
+    bool dangerEngineHighlight() const { return dangerEngineHighlight_; }
     bool IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const;
+    // Centres the view where the checked geometry meets the danger object: route 0 the own-ship
+    // zone, route 1 or 2 a route's piece (route key: leg index, leg key: part number); the first
+    // list when `firstList`. True when the view is, or now was, centred there.
+    bool IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partNumber);
     // The object of that identifier in the first database of that name, as a reference.
     bool GetObjectSelection(const std::string& databaseName, const ce::GeoId& id, goGUID& out) const;
 
@@ -370,7 +396,9 @@ private:
     void BK_Execute(std::stop_token stop);
     struct DrawRequest;
     void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& request);
-    void CommitScene();
+    void CommitScene(RadarOverlayForView* radar);
+    // The draw object's properties of a drawing: the pattern origin and own ship's diamond.
+    void putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const;
     void DrawObjectHighlight(QPainter& dc) const;
     bool searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale);
     const GeoPoint& positionOr(const GeoPoint* p) const { return p ? *p : init_.center; }
@@ -381,6 +409,9 @@ private:
     QPointer<QWidget> window_;
     std::unique_ptr<SceneWindowHook> hook_;
     MapManagerForView* mapManager_ = nullptr;
+    ManualUpdatesForView* manualUpdates_ = nullptr;
+    RadarOverlayForView* radarOverlay_ = nullptr;
+    bool radarOverlayOn_ = false;
     bool initialized_ = false;
     bool presentationReady_ = false;
     int updateLockCount_ = 0;
@@ -452,6 +483,8 @@ private:
     bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
     void drawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
+    // The display list of the shown scene while it still matches the view, else null.
+    std::shared_ptr<const ce::DisplayList> shownCells() const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
     void paintRouteFindings(QPainter& dc) const;
@@ -468,6 +501,9 @@ private:
         bool mixed = false;
         bool northArrow = true;
         bool noDataPattern = true;
+        std::optional<QPoint> patternOrigin;
+        std::optional<GeoPoint> ownShip;
+        RadarOverlayForView* radar = nullptr;  // drawn under the symbols when set
         int32_t scheme = 0;
         uint64_t generation = 0;
         std::shared_ptr<ce::Draw> draw;

@@ -1,15 +1,19 @@
 // Own ship, the danger-check parameters and results, and the drawing of danger highlights.
 #include <QPainterPath>
 #include <cmath>
+#include <map>
 
 #include "chartview/DangerSet.h"
 #include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
+#include "chartview/RouteCheck.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "viewinggroups/ObjectMeeting.h"
 
 namespace korvan::chartview {
 
@@ -142,9 +146,7 @@ void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
 
 void MapView::SetDangerHighlightOptions(bool route, bool danger)
 {
-    // The radar echo overlay is not part of this view: its flag stays clear.
-    const bool radarOverlayOn = false;
-    if (route && !radarOverlayOn) {
+    if (route && !radarOverlayOn_) {
         if (!routeEngineHighlight_) {
             BeginUpdate();
             routeEngineHighlight_ = true;
@@ -155,7 +157,7 @@ void MapView::SetDangerHighlightOptions(bool route, bool danger)
         routeEngineHighlight_ = false;
         EndUpdate();
     }
-    dangerEngineHighlight_ = danger && !radarOverlayOn;
+    dangerEngineHighlight_ = danger && !radarOverlayOn_;
 }
 
 bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const
@@ -166,6 +168,36 @@ bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t c
         if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
     }
     return IsDangerClassShown(object.get(), flags, classCode);
+}
+
+namespace {
+
+// Where the set's check geometry meets the entry of that identifier in one of its lists.
+bool meetingPointOf(const ZoneDangerObjects& set, const ce::GeoId& id, bool firstList, GeoPoint& at)
+{
+    for (const goGUID& entry : firstList ? set.first : set.second) {
+        std::shared_ptr<ce::ChartObject> object;
+        if (entry.id != id || !entry.database || entry.database->findObject(id, object) != S_OK || !object) continue;
+        return viewinggroups::IntersectRouteLegWithObject(set.checkGeometry, object.get(), set.safetyDepth, at);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partNumber)
+{
+    if (!ready()) return false;
+    GeoPoint at{};
+    if (route == 1 || route == 2) {
+        const auto set = routeCheck_->FindingOf(route, legIndex, partNumber);
+        if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
+    } else {
+        DangerCollection& c = zoneDangerObjects();
+        std::lock_guard g(c.lock);
+        if (!meetingPointOf(c.set, id, firstList, at)) return false;
+    }
+    return at == init_.center || SetCenter(at);
 }
 
 bool MapView::GetObjectSelection(const std::string& name, const ce::GeoId& id, goGUID& out) const
@@ -225,8 +257,15 @@ void MapView::DrawDangerOutline(const ZoneDangerObjects& set, bool firstPass, QP
         if (flags == 0 || flags == kFirstPassBit) return;
         const QPen pen(ce::tokenColour(kSecondPassColour, colourScheme_), std::max(1, int(kSecondPassPenMm * mm)));
         const QPen frame(ce::tokenColour(kFrameColour, colourScheme_), std::max(1, int(kFramePenMm * mm)));
-        drawDangerObjects(set, false, dc, pen, &frame, nullptr, int(kSecondPassMarkerMm * mm), flags);
+        const bool framed = mapManager_ && mapManager_->FrameSwitch() == 0;
+        drawDangerObjects(set, false, dc, pen, framed ? &frame : nullptr, nullptr, int(kSecondPassMarkerMm * mm), flags);
     }
+}
+
+std::shared_ptr<const ce::DisplayList> MapView::shownCells() const
+{
+    std::lock_guard g(sceneLock_);
+    return scene1_.matches(currentFrame()) ? scene1_.info : nullptr;
 }
 
 void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
@@ -238,11 +277,31 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
     QPainterPath zonePath;
     zonePath.addPolygon(zone);
     zonePath.closeSubpath();
-    const QBrush noBrush(Qt::NoBrush);
+    const QBrush fill = brush ? *brush : QBrush(Qt::NoBrush);
     auto screen = [&](const GeoPoint& p) {
         QPoint s;
         GeoToScreen(p, s);
         return s;
+    };
+    auto drawMarker = [&](QPoint at) { DrawSquareMarker(dc, at, marker, pen, framePen, fill); };
+    // Each object is drawn only inside the zone and where its own cell shows on the screen: the
+    // zone cut to each cell's region, worked out once per cell and call.
+    const std::shared_ptr<const ce::DisplayList> cells = shownCells();
+    std::map<std::pair<const ce::Database*, ce::GeoId>, QPainterPath> cellClips;
+    auto clipOf = [&](const ce::ChartObject& object) -> const QPainterPath& {
+        const auto key = std::make_pair(object.database().get(), object.record().dataSet);
+        auto it = cellClips.find(key);
+        if (it == cellClips.end()) {
+            QRegion region;
+            QPainterPath clip = zonePath;
+            if (cells && key.first && cells->region(*key.first, key.second, region) == S_OK) {
+                QPainterPath cell;
+                cell.addRegion(region.intersected(zone.boundingRect().adjusted(-1, -1, 1, 1)));
+                clip = zonePath.intersected(cell.simplified());
+            }
+            it = cellClips.emplace(key, std::move(clip)).first;
+        }
+        return it->second;
     };
     dc.save();
     for (const goGUID& entry : list) {
@@ -254,9 +313,9 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
         if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) continue;
         dc.setClipping(false);
         switch (g.kind) {
-        case ce::kGeomPoint: DrawSquareMarker(dc, screen(g.point), marker, pen, framePen, brush ? *brush : noBrush); break;
+        case ce::kGeomPoint: drawMarker(screen(g.point)); break;
         case ce::kGeomLine:
-            dc.setClipPath(zonePath);
+            dc.setClipPath(clipOf(*object));
             for (const QPen* p : {framePen, &pen}) {
                 if (!p) continue;
                 dc.setPen(*p);
@@ -277,11 +336,16 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
                     area.addPolygon(poly);
                     area.closeSubpath();
                 }
-            const QPainterPath inside = area.intersected(zonePath);
+            const QPainterPath inside = area.intersected(clipOf(*object));
+            const QRectF box = inside.boundingRect();
             if (inside.isEmpty()) {
-                const QRectF box = area.boundingRect();
-                if (std::max(box.width(), box.height()) <= 2)
-                    DrawSquareMarker(dc, box.center().toPoint(), marker, pen, framePen, brush ? *brush : noBrush);
+                // Nothing of it shows: mark where the checked geometry meets it.
+                GeoPoint at{};
+                if (viewinggroups::IntersectRouteLegWithObject(set.checkGeometry, object.get(), set.safetyDepth, at)) drawMarker(screen(at));
+                break;
+            }
+            if (std::max(box.width(), box.height()) <= 2) {
+                drawMarker(box.center().toPoint());
                 break;
             }
             if (brush) FillRegionTransparent(dc, inside, *brush);
@@ -301,7 +365,7 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
                 if (i < 0 || size_t(i) >= g.points3D.size()) continue;
                 const ce::GeoPoint3D& p = g.points3D[size_t(i)];
                 if (object->classCode() == kClassSoundings && p.value > set.safetyDepth) continue;
-                DrawSquareMarker(dc, screen(GeoPoint{p.lon, p.lat}), marker, pen, framePen, brush ? *brush : noBrush);
+                drawMarker(screen(GeoPoint{p.lon, p.lat}));
             }
             break;
         }

@@ -23,6 +23,7 @@ const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
 constexpr int kSmallestScene = 3;
+constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per pixel-per-millimetre, and fixed
 constexpr int32_t kRedrawNever = 3;
 constexpr int32_t kRedrawOffOwnShip = 2;
 constexpr int32_t kRedrawAlways = 1;
@@ -136,7 +137,7 @@ void MapView::publish()
     properties[kPropSceneHeight] = Variant(int32_t(c.height() - 1));
     properties[kPropViewSwitch] = Variant(int32_t(viewSwitch71_ ? 1 : 0));
     properties[kProp31] = Variant(0.0);
-    properties[kPropRadarOverlay] = Variant(int32_t(0));
+    properties[kPropRadarOverlay] = Variant(int32_t(radarOverlayOn_ ? 1 : 0));
     properties[kPropTextFlags] = Variant(textFlags);
 
     std::lock_guard g(frameLock_);
@@ -152,6 +153,11 @@ void MapView::publish()
     r.mixed = mixedDatabases_;
     r.northArrow = northArrowOn_;
     r.noDataPattern = !noDataPatternOff_;
+    QPoint origin;
+    r.patternOrigin = GetPatternOrigin(origin) == S_OK ? std::optional<QPoint>(origin) : std::nullopt;
+    // Own ship is written on this (the window) thread only.
+    r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
+    r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.scheme = colourScheme_;
     r.draw = drawObject_;
     r.library = presentationLibrary_;
@@ -235,7 +241,7 @@ void MapView::BK_Execute(std::stop_token stop)
             continue;
         }
         if (!superseded(request.generation)) {
-            CommitScene();
+            CommitScene(request.radar);
             drawnGeneration = request.generation;
         }
         drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
@@ -244,6 +250,41 @@ void MapView::BK_Execute(std::stop_token stop)
     trace("BK_Execute", "Exited main loop");
     trace("BK_Execute", "Terminated");
 }
+
+void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
+{
+    const bool shown = radar && on;
+    if (shown == radarOverlayOn_ && radar == radarOverlay_) return;
+    BeginUpdate();
+    radarOverlay_ = radar;
+    radarOverlayOn_ = shown;
+    EndUpdate();
+}
+
+namespace {
+
+// Draws the radar echo image once per pass of a drawing, as soon as the drawing phases pass the
+// area fills (so that the chart's symbols and lines lie on top of it).
+class RadarUnderlay final : public ce::DrawEvents {
+public:
+    explicit RadarUnderlay(RadarOverlayForView* radar) : radar_(radar) {}
+    void onPhase(QPainter& dc, int32_t phase) override
+    {
+        if (drawn_ && phase < lastPhase_) drawn_ = false, lastPhase_ = 0;  // a new pass
+        if (drawn_ || phase <= kRadarPhase || !radar_) return;
+        radar_->DrawToView(dc);
+        drawn_ = true;
+        lastPhase_ = phase;
+    }
+
+private:
+    static constexpr int32_t kRadarPhase = 5099;
+    RadarOverlayForView* radar_;
+    bool drawn_ = false;
+    int32_t lastPhase_ = 0;
+};
+
+}  // namespace
 
 void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& r)
 {
@@ -265,6 +306,8 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         r.library->fillNoData(outline, ce::kNoDataPattern, ctx, r.scheme);
     }
 
+    if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
+
     std::vector<std::shared_ptr<ce::Query>> queries;
     QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed};
     ViewQueryFilter filter(*this, r.generation, r.filter);
@@ -275,7 +318,11 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             if (r.library && ctx.draw) {
                 if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
                     trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
-                if (const HRESULT hr = ctx.draw->play(ctx, r.properties); hr < 0) trace("BackgroundDraw", "Play FAILED");
+                RadarUnderlay underlay(r.radar);
+                const int cookie = r.radar ? ctx.draw->connect(&underlay) : 0;
+                const HRESULT hr = ctx.draw->play(ctx, r.properties);
+                if (cookie != 0) ctx.draw->disconnect(cookie);
+                if (hr < 0) trace("BackgroundDraw", "Play FAILED");
             }
         } catch (const std::exception& e) {
             // A database that went away while drawing leaves an empty scene, not a crash.
@@ -288,12 +335,35 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     if (r.northArrow) DrawNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0);
 }
 
-void MapView::CommitScene()
+void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const
+{
+    if (r.patternOrigin) {
+        draw.setProperty(ce::kDrawPatternOriginX, Variant(int32_t(r.patternOrigin->x())));
+        draw.setProperty(ce::kDrawPatternOriginY, Variant(int32_t(r.patternOrigin->y())));
+        draw.setProperty(ce::kDrawOption4, Variant(int32_t(1)));
+    }
+    // Own ship's diamond on the device, when own ship lies in the drawn area: its corners as
+    // x, y pairs (none: 0).
+    Variant diamond(int32_t(0));
+    if (r.ownShip && ctx.projection) {
+        const QPointF plane = ctx.viewport ? ctx.viewport->planeToScreenF(ctx.projection->toPlaneF(*r.ownShip))
+                                           : ctx.projection->toPlaneF(*r.ownShip);
+        if (clip.contains(plane.toPoint())) {
+            const QPoint d = ctx.toDevice(*r.ownShip).toPoint();
+            const int s = (r.init.pixelsPerMetreY / 1000) * kOwnShipDiamondStep + kOwnShipDiamondBase;
+            diamond = Variant(std::vector<int32_t>{d.x() - s, d.y(), d.x(), d.y() + s, d.x() + s, d.y(), d.x(), d.y() - s});
+        }
+    }
+    draw.setProperty(ce::kDrawOwnShipRegion, diamond);
+}
+
+void MapView::CommitScene(RadarOverlayForView* radar)
 {
     {
         std::lock_guard g(sceneLock_);
         std::swap(scene1_, scene2_);
         scene2_.valid = false;
+        if (radar) radar->SceneCommitted(scene1_.image);
     }
     ++committed_;
     if (hook_) hook_->postSceneCommitted();
@@ -317,7 +387,8 @@ void MapView::syncCanvas()
     }
     if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
     canvasFrame_ = frame;
-    if (logCallback_) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
+    const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
+    if (logCallback_ && !radarShowsIt) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
     if (readyEvent_) readyEvent_->Set();
     if (window_) window_->update();
 }
@@ -347,6 +418,8 @@ HRESULT MapView::Paint(QPainter* dc)
             redrawEvent_->Set();
         }
         if (!shown.isNull() && shown.size() == size) {
+            std::unique_lock<std::mutex> radarLock;
+            if (radarOverlayOn_ && radarOverlay_) radarLock = std::unique_lock(radarOverlay_->DrawingLock());
             if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);
             paintRouteFindings(*dc);

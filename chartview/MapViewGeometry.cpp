@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chartview/MapView.h"
+#include "chartview/VisibleMargins.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -257,11 +258,7 @@ int32_t MapView::ApplyInitialValues(const TMapViewInitialValues* v)
     return 0;
 }
 
-QMargins MapView::GetVisibleMargins() const
-{
-    // Qt does not tell which other windows cover this one; the window counts as uncovered.
-    return QMargins();
-}
+QMargins MapView::GetVisibleMargins() const { return GetVisibleWindowMargins(window_); }
 
 GeoPoint MapView::CenterForVisibleArea(const GeoPoint& p) const
 {
@@ -279,6 +276,28 @@ GeoPoint MapView::CenterForVisibleArea(const GeoPoint& p) const
     GeoPoint out = p;
     if (ce::geo::InvPosComputation(init_.center, q, &nm, &bearing) == 0) ce::geo::DirPosComputation(p, out, bearing, nm);
     return out;
+}
+
+HRESULT MapView::GetPatternOrigin(QPoint& point)
+{
+    if (!window_) return S_FALSE;
+    const QSize s = client();
+    ce::Projection proj;
+    proj.setScreenSize(s);
+    proj.put(init_);
+    ce::Viewport vp;
+    vp.setRotation(rotation_);
+    auto anchor = [&] {
+        const QPointF p = vp.planeToScreenF(proj.toPlaneF(scaleChangeCenter_));
+        return QPoint(int(p.x()) + (s.width() >> 1), s.height() / 2 - int(p.y()));
+    };
+    constexpr int kFarthest = 10000;
+    point = anchor();
+    if (std::abs(point.x()) > kFarthest || std::abs(point.y()) > kFarthest) {
+        scaleChangeCenter_ = init_.center;
+        point = anchor();
+    }
+    return S_OK;
 }
 
 bool MapView::GetViewRect(GeoRect& out) const

@@ -10,6 +10,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/InfoRecord.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "viewinggroups/ObjectMeeting.h"
 
 namespace korvan::chartview {
 
@@ -44,6 +45,19 @@ std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::D
     while (it->next(1, &set, &got) >= 0 && got == 1) out.push_back(set);
     return out;
 }
+
+namespace {
+
+// The largest-scale cell of a database at the position (on equal scales the later one), or null.
+std::shared_ptr<ce::DataSet> bestCellAt(const std::shared_ptr<ce::Database>& db, const GeoPoint& p)
+{
+    std::shared_ptr<ce::DataSet> best;
+    for (const auto& set : dataSetsAt(db, p, kCellScaleRange))
+        if (!best || set->record().info.compilationScale <= best->record().info.compilationScale) best = set;
+    return best;
+}
+
+}  // namespace
 
 bool inCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
 {
@@ -211,7 +225,7 @@ bool MapView::HighlightObject(const ce::GeoId& id, bool redraw)
     return true;
 }
 
-bool MapView::HighlightObjectByGuid(const char* text, bool redraw)
+bool MapView::HighlightObjectByGuid(const char* text, bool redraw, bool inspector)
 {
     if (!text) {
         if (highlightGuid_.isZero()) return true;
@@ -225,7 +239,18 @@ bool MapView::HighlightObjectByGuid(const char* text, bool redraw)
     }
     ce::GeoId id;
     if (!guidTextToId(text, id)) return false;
-    return HighlightObject(id, redraw);
+    const bool highlighted = HighlightObject(id, redraw);
+    if (highlighted && inspector && manualUpdates_) {
+        // The last database of the list that holds the object.
+        for (auto d = databases_.rbegin(); d != databases_.rend(); ++d) {
+            std::shared_ptr<ce::ChartObject> object;
+            if (d->database && d->database->findObject(id, object) == S_OK && object) {
+                manualUpdates_->ObjectInspectorSelect(d->name, id);
+                break;
+            }
+        }
+    }
+    return highlighted;
 }
 
 bool MapView::GetObjectPositionByGuid(const char* text, GeoPoint& out, int32_t& kind)
@@ -257,15 +282,20 @@ bool MapView::ListCellsAt(const GeoPoint* p, std::vector<std::string>& dbNames, 
         if (skipS63 && d.name.size() >= 4 && startsWith(d.name, "(S63")) continue;
         if (skipS57 && d.name.size() >= 4 && startsWith(d.name, "(S57")) continue;
         if (onlyParenthesised && !d.name.empty() && !startsWith(d.name, "(")) continue;
-        std::shared_ptr<ce::DataSet> best;
-        for (const auto& set : dataSetsAt(d.database, positionOr(p), kCellScaleRange))
-            if (!best || set->record().info.compilationScale <= best->record().info.compilationScale) best = set;
-        if (best) {
+        if (const auto best = bestCellAt(d.database, positionOr(p))) {
             dbNames.push_back(d.name);
             cells.push_back(ce::cellNameOf(best->id()));
         }
     }
     return !cells.empty();
+}
+
+bool MapView::IsBestCellFlaggedAt(const GeoPoint* p) const
+{
+    for (const TMapViewDatabase& d : databases_)
+        if (const auto best = bestCellAt(d.database, positionOr(p)); best && viewinggroups::IsObjectFlagged(best.get()))
+            return true;
+    return false;
 }
 
 HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const

@@ -119,6 +119,16 @@ std::vector<RouteFindingMap> RouteCheck::ShownFindings() const
     return {shownRoute_ == 2 ? route2_ : route1_};
 }
 
+std::shared_ptr<const ZoneDangerObjects> RouteCheck::FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const
+{
+    std::lock_guard g(mapLock_);
+    const RouteFindingMap& map = route == 2 ? route2_ : route1_;
+    const auto leg = map.find(legIndex);
+    if (leg == map.end()) return nullptr;
+    const auto part = leg->second.find(partNumber);
+    return part == leg->second.end() ? nullptr : part->second;
+}
+
 void RouteCheck::Redraw()
 {
     view_.BeginUpdate();

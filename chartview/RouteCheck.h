@@ -69,6 +69,9 @@ public:
 
     // The finding maps the chart shows now (copies of the references), and the highlight flags.
     std::vector<RouteFindingMap> ShownFindings() const;
+    // The danger set of one piece of route 1 or 2 (published sets are not changed again);
+    // null when the route has no such piece.
+    std::shared_ptr<const ZoneDangerObjects> FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const;
     int32_t shownRoute() const { return shownRoute_; }
     bool running() const { return thread_.running(); }
 

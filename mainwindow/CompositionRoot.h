@@ -25,6 +25,7 @@
 // composition-root test requires to be empty.
 
 #include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
@@ -72,6 +73,9 @@ public:
     // What the display monitor thread is started with in the settings stage: the keypad tones
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;
+    // What each chart view the managers stage makes tells of objects it finds for the object
+    // inspector: the manual updates are not built, so their link only traces.
+    chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
 
     // Once the output threads are stopped: the output's program part goes.
     void DisconnectOutput();
@@ -94,6 +98,7 @@ private:
     AlarmDevices alarmDevices_;
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;
+    NoManualUpdates noManualUpdates_;
     ProgramForTargets programForTargets_;
     // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
     NoAutopilotControls noAutopilotControls_;

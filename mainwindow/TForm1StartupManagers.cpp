@@ -83,6 +83,7 @@ void TForm1::CreateManagers()
                                    ViewPlace{ThirdView, &core::OnThirdViewEvent}}) {
         place.view = std::make_unique<chartview::MapView>();
         place.view->SetLogCallback(ViewCallback(place.event));
+        place.view->SetManualUpdates(&root_->ManualUpdatesForViews());
         place.view->BeginUpdate();
     }
 

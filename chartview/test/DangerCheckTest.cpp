@@ -15,6 +15,8 @@
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PackedGeometry.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
@@ -263,6 +265,27 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
     DangerList a2, b2;
     EXPECT_EQ(h.view.TakeRouteCheckResults(&a2, &b2), 0);
     EXPECT_TRUE(a2.empty() && b2.empty());
+
+    // An alert's "show" centres the view where the leg meets the wreck: the wreck's position.
+    const auto wreck = std::find_if(b.begin(), b.end(), [](const TDangerObject& r) {
+        return r.classCode == kWreck && r.legIndex == 0 && r.partNumber == 1;
+    });
+    ASSERT_NE(wreck, b.end());
+    const GeoPoint before = h.view.center();
+    EXPECT_FALSE(h.view.IntersectLegWithDanger(wreck->objectId, true, 2, 0, 1));  // route 2 found nothing
+    EXPECT_FALSE(h.view.IntersectLegWithDanger(wreck->objectId, true, 1, 7, 1));  // no such leg
+    EXPECT_EQ(h.view.center(), before);
+    const bool centred = h.view.IntersectLegWithDanger(wreck->objectId, true, 1, 0, 1) ||
+                         h.view.IntersectLegWithDanger(wreck->objectId, false, 1, 0, 1);
+    ASSERT_TRUE(centred);
+    std::shared_ptr<ce::ChartObject> object;
+    ASSERT_EQ(h.view.FindObjectByGuid(wreck->objectId, &object), 0);
+    std::vector<uint8_t> metrics;
+    ce::ObjectGeometry g;
+    ASSERT_EQ(object->metrics(metrics), 0);
+    ASSERT_TRUE(ce::readGeometry(metrics, g));
+    ASSERT_EQ(g.kind, ce::kGeomPoint);
+    EXPECT_EQ(h.view.center(), g.point);
 }
 
 TEST_F(RouteCheckTest, FindingsOfTheShownRouteAreHighlightedOnTheChart)

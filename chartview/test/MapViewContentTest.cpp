@@ -7,6 +7,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/LightText.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
@@ -161,6 +162,7 @@ TEST_F(ChartQueries, CellsScalesAndLevelsAtTheCentre)
     EXPECT_EQ(h.view.GetDrawnCompilationScale(), 1);
     EXPECT_TRUE(h.view.IsOfficialChartAt(nullptr));
     EXPECT_TRUE(h.view.HasOfficialCoverageAt(nullptr));
+    EXPECT_FALSE(h.view.IsBestCellFlaggedAt(nullptr));  // the cell as it stands after its updates
     const GeoPoint atlantic = ce::geo::toGeoPoint(-40, 30);
     EXPECT_FALSE(h.view.HasOfficialCoverageAt(&atlantic));
     std::vector<TMapViewScaleLevel> levels;
@@ -225,6 +227,22 @@ TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)
     EXPECT_GT(marked, 40);  // the square marker round the light
     EXPECT_TRUE(h.view.HighlightObjectByGuid(nullptr, true));
     EXPECT_TRUE(h.view.highlightGuid().isZero());
+
+    // Picked in the object inspector: the manual chart updates learn the object and its database.
+    struct Recorder : ManualUpdatesForView {
+        void ObjectInspectorSelect(const std::string& db, const ce::GeoId& id) override { picked.emplace_back(db, id); }
+        std::vector<std::pair<std::string, ce::GeoId>> picked;
+    } updates;
+    h.view.SetManualUpdates(&updates);
+    ASSERT_TRUE(h.view.HighlightObjectByGuid(guid.c_str(), false, false));
+    EXPECT_TRUE(updates.picked.empty());
+    ASSERT_TRUE(h.view.HighlightObjectByGuid(guid.c_str(), false, true));
+    ASSERT_EQ(updates.picked.size(), 1u);
+    EXPECT_EQ(updates.picked[0].first, "(S57-test)");
+    EXPECT_EQ(updates.picked[0].second, lightObject->id());
+    EXPECT_FALSE(h.view.HighlightObjectByGuid("{00000000-0000-0000-0000-00000000000X}", false, true));
+    EXPECT_EQ(updates.picked.size(), 1u);
+    h.view.SetManualUpdates(nullptr);
 }
 
 TEST_F(ChartQueries, ColourTokensWithCalibration)
@@ -308,6 +326,69 @@ TEST(SpecialObjects, AreFoundAroundAPosition)
     EXPECT_EQ(dated, std::vector<ce::GeoId>{ce::makeObjectId(550, 2, 1, set.cellName)});
     const GeoPoint away = ce::geo::toGeoPoint(5.09, 55.01);
     EXPECT_FALSE(h.view.SearchObjectsAt(away, 5, &special, nullptr));
+}
+
+// Only the largest-scale cell under a position decides whether the chart there is flagged.
+TEST(FlaggedCells, TheBestCellAtAPositionDecides)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home / "charts" / "flagged", true, "flagged");
+    auto cell = [&](const char* name, int32_t scale, double west, double east, uint32_t flags, int32_t outdated) {
+        ce::DataSetRecord set;
+        set.cellName = name;
+        set.id = ce::makeDataSetId(0, set.cellName);
+        set.info.compilationScale = scale;
+        const GeoPoint sw = ce::geo::toGeoPoint(west, 55), ne = ce::geo::toGeoPoint(east, 55.2);
+        set.info.bounds = {sw.lon, sw.lat, ne.lon, ne.lat};
+        set.flags = flags;
+        set.outdated = outdated;
+        ASSERT_EQ(db->addDataSet(set), 0);
+    };
+    cell("FL300001", 90000, 5.0, 5.4, 0, -1);  // overview, not flagged
+    cell("FL500001", 12000, 5.0, 5.1, 2, -1);  // superseded harbour cell
+    cell("FL500002", 12000, 5.2, 5.3, 0, 4);   // outdated harbour cell
+    ViewHarness h;
+    const GeoPoint harbour1 = ce::geo::toGeoPoint(5.05, 55.1), harbour2 = ce::geo::toGeoPoint(5.25, 55.1),
+                   between = ce::geo::toGeoPoint(5.15, 55.1);
+    h.start(db, between, 20000);
+    EXPECT_TRUE(h.view.IsBestCellFlaggedAt(&harbour1));
+    EXPECT_TRUE(h.view.IsBestCellFlaggedAt(&harbour2));
+    EXPECT_FALSE(h.view.IsBestCellFlaggedAt(&between));  // only the overview covers it
+    EXPECT_FALSE(h.view.IsBestCellFlaggedAt(nullptr));
+}
+
+// The lights are searched beyond the window by the area factor, but no farther from own ship
+// than the chart manager's light range limit.
+TEST(LightSearch, TheAreaFactorAndTheLightRangeLimit)
+{
+    ViewHarness h;
+    const GeoPoint centre = ce::geo::toGeoPoint(10, 59);
+    h.start(nullptr, centre, 30000);
+    ASSERT_TRUE(h.waitForScene());
+    const QRect client(QPoint(-640, -512), QPoint(640, 512));
+    auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.left() - b.left()) <= 8 && std::abs(a.right() - b.right()) <= 8 && std::abs(a.top() - b.top()) <= 8 &&
+               std::abs(a.bottom() - b.bottom()) <= 8;
+    };
+    EXPECT_TRUE(near(h.view.lightSearchArea(1.0), client)) << h.view.lightSearchArea(1.0).width();
+    const QRect tripled(QPoint(-1920, -1536), QPoint(1920, 1536));
+    EXPECT_TRUE(near(h.view.lightSearchArea(3.0), tripled)) << h.view.lightSearchArea(3.0).width();
+
+    ASSERT_EQ(h.view.SetOwnShip(centre, 0, 5, false, 0), 0);
+    h.manager.lightRangeLimitNm = 1000.0;  // far beyond the enlarged corners
+    EXPECT_TRUE(near(h.view.lightSearchArea(3.0), tripled));
+    h.manager.lightRangeLimitNm = 0.01;  // the window's own corners lie beyond it
+    EXPECT_TRUE(near(h.view.lightSearchArea(3.0), client));
+    // A limit between the window's corner and the enlarged corner: the extension is shortened.
+    GeoPoint corner{};
+    ASSERT_TRUE(h.view.ScreenToGeo(QPoint(1279, 0), corner));
+    double cornerNm = 0;
+    ce::geo::InvPosComputation(centre, corner, &cornerNm, nullptr);
+    h.manager.lightRangeLimitNm = 2.0 * cornerNm;
+    const QRect limited = h.view.lightSearchArea(3.0);
+    EXPECT_TRUE(near(limited, QRect(QPoint(-1280, -1024), QPoint(1280, 1024)))) << limited.width() << "x" << limited.height();
+    h.manager.lightRangeLimitNm.reset();
+    EXPECT_TRUE(near(h.view.lightSearchArea(3.0), tripled));
 }
 
 }  // namespace

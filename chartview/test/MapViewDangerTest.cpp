@@ -148,5 +148,149 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     zone.showZoneOutline = false;
 }
 
+// An alert's "show" centres the view where the checked geometry meets the danger object.
+TEST(DangerHighlights, TheViewCentresWhereTheCheckMeetsADanger)
+{
+    auto db = noaaDatabase();
+    if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    const GeoPoint c = firstCellCentre(*db);
+    ViewHarness h;
+    h.start(db, c, 30000);
+    std::vector<TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<GeoPoint> positions;
+    ASSERT_TRUE(h.view.GetLights(lights, names, positions, 1.0));
+    ASSERT_FALSE(lights.empty());
+    const GeoPoint light = lights.front().position;
+    std::vector<goGUID> found;
+    ASSERT_TRUE(h.view.GetObjectsAt(light, 3, found));
+    ASSERT_FALSE(found.empty());
+    DangerCollection& zone = zoneDangerObjects();
+    {
+        std::lock_guard g(zone.lock);
+        const int32_t d = ce::geo::deg2nrm(0.01);
+        zone.set.SetCheckGeometry({{light.lon - d, light.lat - d}, {light.lon + d, light.lat - d},
+                                   {light.lon + d, light.lat + d}, {light.lon - d, light.lat + d}});
+        zone.set.first = found;
+    }
+    const ce::GeoId id = found.front().id;
+    EXPECT_FALSE(h.view.IntersectLegWithDanger(id, false, 0, 0, 0));  // not in the second list
+    EXPECT_FALSE(h.view.IntersectLegWithDanger(id, true, 1, 0, 0));   // route 1 has no such piece
+    EXPECT_EQ(h.view.center(), c);
+    ASSERT_TRUE(h.view.IntersectLegWithDanger(id, true, 0, 0, 0));
+    const GeoPoint moved = h.view.center();
+    EXPECT_NE(moved, c);
+    // The zone lies round the object's position: the meeting point is near it.
+    EXPECT_LT(std::abs(ce::geo::nrm2deg(moved.lon) - ce::geo::nrm2deg(light.lon)), 0.011);
+    EXPECT_LT(std::abs(ce::geo::nrm2deg(moved.lat) - ce::geo::nrm2deg(light.lat)), 0.011);
+    EXPECT_TRUE(h.view.IntersectLegWithDanger(id, true, 0, 0, 0));  // already centred there
+    EXPECT_EQ(h.view.center(), moved);
+    std::lock_guard g(zone.lock);
+    zone.set = ZoneDangerObjects{};
+}
+
+// Two cells side by side on the screen: a harbour cell over the east half of an approach cell.
+// A danger area of the approach cell is highlighted only where the approach cell shows.
+class CellClipping : public ::testing::Test {
+protected:
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<ce::Database> db = ce::Database::open(home / "charts" / "clip", true, "clip");
+    ce::DataSetRecord approach = cell("CL300001", 3, 90000, 5.0);
+    ce::DataSetRecord harbour = cell("CL500001", 5, 12000, 5.1);
+    uint32_t fidn = 1;
+    ViewHarness h;
+
+    ce::DataSetRecord cell(const char* name, int32_t usage, int32_t scale, double west)
+    {
+        ce::DataSetRecord set;
+        set.cellName = name;
+        set.id = ce::makeDataSetId(0, set.cellName);
+        set.intendedUsage = usage;
+        set.info.compilationScale = scale;
+        const GeoPoint sw = toGeoPoint(west, 55.0), ne = toGeoPoint(5.2, 55.2);
+        set.info.bounds = {sw.lon, sw.lat, ne.lon, ne.lat};
+        return set;
+    }
+    // A depth area (shallower than any safety contour) over the rectangle.
+    std::shared_ptr<ce::ChartObject> depthArea(const ce::DataSetRecord& set, double w, double s, double e, double n)
+    {
+        ce::ObjectRecord o;
+        o.id = ce::makeObjectId(550, fidn++, 1, set.cellName);
+        o.dataSet = set.id;
+        o.classCode = 42;
+        o.primitive = ce::kGeomArea;
+        const std::vector<ce::GeoFace> faces{{{toGeoPoint(w, s), toGeoPoint(e, s), toGeoPoint(e, n), toGeoPoint(w, n), toGeoPoint(w, s)}}};
+        o.metrics = ce::packAreaMetrics(faces);
+        o.bounds = {toGeoPoint(w, s).lon, toGeoPoint(w, s).lat, toGeoPoint(e, n).lon, toGeoPoint(e, n).lat};
+        o.attributes = {{87, korvan::win::Variant(0.0)}, {88, korvan::win::Variant(2.0)}};
+        EXPECT_EQ(db->addObject(o), 0);
+        std::shared_ptr<ce::ChartObject> object;
+        EXPECT_EQ(db->findObject(o.id, object), 0);
+        return object;
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(db->addDataSet(approach), 0);
+        ASSERT_EQ(db->addDataSet(harbour), 0);
+        depthArea(harbour, 5.1, 55.0, 5.2, 55.2);
+        h.start(db, toGeoPoint(5.1, 55.1), 60000);
+        ASSERT_TRUE(h.waitForScene());
+        DangerCollection& zone = zoneDangerObjects();
+        std::lock_guard g(zone.lock);
+        zone.set.SetCheckGeometry({toGeoPoint(5.03, 55.06), toGeoPoint(5.17, 55.06), toGeoPoint(5.17, 55.14), toGeoPoint(5.03, 55.14)});
+    }
+    void TearDown() override
+    {
+        DangerCollection& zone = zoneDangerObjects();
+        std::lock_guard g(zone.lock);
+        zone.set = ZoneDangerObjects{};
+    }
+    void mark(const std::shared_ptr<ce::ChartObject>& object)
+    {
+        DangerCollection& zone = zoneDangerObjects();
+        {
+            std::lock_guard g(zone.lock);
+            zone.set.first = {goGUID{db, object->id()}};
+        }
+        h.view.SetDangerHighlight(0x20000, 0);
+        h.view.SetOwnShip(toGeoPoint(5.1, 55.1), 0, 5, false, 0);
+        ASSERT_TRUE(h.waitForScene());
+    }
+    // Pixels of the first pass's colour in the screen rectangle between two positions.
+    int marked(double west, double east, double south, double north)
+    {
+        QPoint a, b;
+        h.view.GeoToScreen(toGeoPoint(west, north), a);
+        h.view.GeoToScreen(toGeoPoint(east, south), b);
+        const QImage img = h.window.grab().toImage();
+        const QRgb want = ce::tokenColour(18, ce::kDayBright).rgb() & 0xFFFFFF;
+        int n = 0;
+        for (int y = a.y(); y <= b.y(); ++y)
+            for (int x = a.x(); x <= b.x(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == want) ++n;
+        return n;
+    }
+};
+
+TEST_F(CellClipping, AreasAreHighlightedOnlyWhereTheirCellShows)
+{
+    mark(depthArea(approach, 5.02, 55.05, 5.18, 55.15));
+    EXPECT_GT(marked(5.04, 5.09, 55.07, 55.13), 100);  // the approach cell shows here
+    EXPECT_EQ(marked(5.11, 5.16, 55.07, 55.13), 0);    // the harbour cell covers this
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        std::filesystem::create_directories(std::filesystem::path(dir) / "review");
+        h.window.grab().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "danger-clipped-to-cell.png").string()));
+    }
+}
+
+TEST_F(CellClipping, AnAreaWithNothingShownIsMarkedWhereTheZoneMeetsIt)
+{
+    // Wholly under the harbour cell: its highlight region is empty, so a marker stands at the
+    // middle of the zone's part inside it.
+    mark(depthArea(approach, 5.14, 55.09, 5.16, 55.11));
+    EXPECT_GT(marked(5.14, 5.16, 55.09, 55.11), 10);
+    EXPECT_EQ(marked(5.04, 5.09, 55.07, 55.13), 0);
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QThread>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -164,6 +165,77 @@ TEST_F(NoaaScenes, AColourChangeRedrawsTheKeptScene)
     h.view.EndUpdate();
     ASSERT_TRUE(h.waitForScene());
     EXPECT_FALSE(h.draw->lastPlayReusedScene());
+}
+
+// The radar echo image lies under the chart's symbols and lines: drawn after the area fills,
+// before everything else.
+TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
+{
+    struct Echoes : RadarOverlayForView {
+        void DrawToView(QPainter& dc) override
+        {
+            ++drawn;
+            dc.fillRect(QRect(0, 0, dc.device()->width(), dc.device()->height()), QColor(255, 0, 255));
+        }
+        void SceneCommitted(const QImage& scene) override
+        {
+            ++committed;
+            lastSize = scene.size();
+        }
+        bool OverlayActive() const override { return active; }
+        std::mutex& DrawingLock() override { return lock; }
+        std::atomic<int> drawn{0}, committed{0};
+        QSize lastSize;
+        std::atomic<bool> active{false};
+        std::mutex lock;
+    } radar;
+    ViewHarness h;
+    h.start(db, centre, 30000);
+    ASSERT_TRUE(h.waitForScene());
+    auto echoPixels = [&] {
+        const QImage img = h.shown().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) ++n;
+        return n;
+    };
+    EXPECT_EQ(echoPixels(), 0);
+    h.view.SetRadarOverlay(&radar, true);
+    EXPECT_TRUE(h.view.radarOverlayOn());
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GE(radar.drawn.load(), 1);
+    EXPECT_GE(radar.committed.load(), 1);  // each new scene goes to the overlay
+    EXPECT_EQ(radar.lastSize, QSize(1280, 1024));
+    const int shown = echoPixels(), all = 640 * 512;
+    EXPECT_GT(shown, all / 2);  // the echoes cover the area fills ...
+    EXPECT_LT(shown, all);      // ... but not the symbols, lines and texts drawn after them
+    // While the overlay is active it shows the pictures: the owner hears of no new scene.
+    std::atomic<int> newScenes{0};
+    h.view.SetLogCallback([&](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
+        if (code == kLogNewScene) ++newScenes;
+    });
+    radar.active = true;
+    h.view.SetScale(25000, 0);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(newScenes.load(), 0);
+    radar.active = false;
+    h.view.SetScale(30000, 0);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GE(newScenes.load(), 1);
+    // Over radar echoes the engine does not highlight dangers.
+    h.view.SetDangerHighlightOptions(true, true);
+    EXPECT_FALSE(h.view.routeEngineHighlight());
+    EXPECT_FALSE(h.view.dangerEngineHighlight());
+    h.view.SetRadarOverlay(&radar, false);
+    EXPECT_FALSE(h.view.radarOverlayOn());
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(echoPixels(), 0);
+    h.view.SetDangerHighlightOptions(true, true);
+    EXPECT_TRUE(h.view.routeEngineHighlight());
+    EXPECT_TRUE(h.view.dangerEngineHighlight());
+    h.view.SetRadarOverlay(nullptr, true);  // no overlay to show
+    EXPECT_FALSE(h.view.radarOverlayOn());
 }
 
 TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)

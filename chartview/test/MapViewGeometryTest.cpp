@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
@@ -228,6 +230,87 @@ TEST_F(GeometryView, ZoomToSegmentFitsBothEnds)
     const GeoPoint before = h->view.center();
     EXPECT_EQ(h->view.ZoomToSegment(59.1, 10.2, 59.1, 10.2, false), 0);
     EXPECT_EQ(h->view.center(), before);
+}
+
+// A tool window of the program over the chart's right part: the uncovered part is what the
+// view shows and centres things in.
+TEST_F(GeometryView, WindowsOverTheChartNarrowItsVisiblePart)
+{
+    startOn(QSize(800, 600));
+    h->window.move(100, 100);
+    apply(10, 59, 35000, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins());
+    GeoRect whole{};
+    ASSERT_TRUE(h->view.GetViewRect(whole));
+    EXPECT_EQ(h->view.CenterForVisibleArea(toGeoPoint(10, 59)), toGeoPoint(10, 59));
+
+    QWidget panel(&h->window, Qt::Tool);
+    const QPoint topLeft = h->window.mapToGlobal(QPoint(800 - 200, 0));
+    panel.setGeometry(topLeft.x(), topLeft.y(), 200, 600);
+    panel.show();
+    QCoreApplication::processEvents();
+    // The panel's frame covers too.
+    const int right = h->window.mapToGlobal(QPoint(799, 0)).x() - panel.frameGeometry().left() + 1;
+    EXPECT_GE(right, 200);
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, right, 0));
+    GeoRect visible{};
+    ASSERT_TRUE(h->view.GetViewRect(visible));
+    EXPECT_EQ(visible.west, whole.west);
+    EXPECT_LT(visible.east, whole.east);
+    EXPECT_FALSE(h->view.IsPointVisible(geo(800 - 100, 300)));
+    EXPECT_TRUE(h->view.IsPointVisible(geo(100, 300)));
+    // A position is centred in the uncovered part: 100 pixels left of the window's centre.
+    const GeoPoint centre = h->view.CenterForVisibleArea(toGeoPoint(10, 59));
+    EXPECT_GT(centre.lon, toGeoPoint(10, 59).lon);
+    EXPECT_NEAR(centre.lat, toGeoPoint(10, 59).lat, ce::geo::deg2nrm(0.0005));
+
+    // A child panel along the top edge narrows it too.
+    QWidget strip(&h->window);
+    strip.setGeometry(0, 0, 800, 40);
+    strip.show();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 40, right, 0));
+    strip.hide();
+
+    // A window of another owner does not count; one over the centre leaves the margins at 0.
+    QWidget stranger(nullptr, Qt::Tool);
+    stranger.setGeometry(h->window.mapToGlobal(QPoint(0, 0)).x(), h->window.mapToGlobal(QPoint(0, 0)).y(), 100, 600);
+    stranger.show();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, right, 0));
+    const QPoint middle = h->window.mapToGlobal(QPoint(350, 250));
+    panel.setGeometry(middle.x(), middle.y(), 100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins());
+}
+
+// Fill patterns are anchored where the scale last changed, so they move with the chart when it
+// is panned, until the anchor lies more than 10000 pixels away.
+TEST_F(GeometryView, PatternOriginFollowsPansAndReanchorsFarAway)
+{
+    apply(10, 59, 35000, 0);
+    ASSERT_TRUE(h->view.SetScale(30000, 0));  // the anchor: the centre at this scale change
+    h->view.ApplyViewState([&] {              // the shown geometry follows (no drawing here)
+        TMapViewInitialValues v = defaultInitialValues();
+        v.centre = h->view.center();
+        v.scale = h->view.scale();
+        v.screenWidth = 1280;
+        return v;
+    }());
+    QPoint origin;
+    ASSERT_EQ(h->view.GetPatternOrigin(origin), 0);
+    EXPECT_EQ(origin, QPoint(640, 512));
+    ASSERT_TRUE(h->view.SetCenterAtScreenPoint(QPoint(740, 462)));
+    ASSERT_EQ(h->view.GetPatternOrigin(origin), 0);
+    EXPECT_NEAR(origin.x(), 540, 1);
+    EXPECT_NEAR(origin.y(), 562, 1);
+    // 20000 pixels east: the anchor moves to the new centre.
+    GeoPoint far{};
+    ASSERT_TRUE(h->view.ScreenToGeo(QPoint(640 + 20000, 512), far));
+    ASSERT_TRUE(h->view.SetCenter(far));
+    ASSERT_EQ(h->view.GetPatternOrigin(origin), 0);
+    EXPECT_EQ(origin, QPoint(640, 512));
+    MapView bare;
+    EXPECT_EQ(bare.GetPatternOrigin(origin), korvan::win::S_FALSE);
 }
 
 }  // namespace

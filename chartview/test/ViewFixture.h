@@ -33,6 +33,8 @@ public:
     void SetRedrawMode(int32_t mode) override { redrawMode = mode; }
     bool CalibrationOn() const override { return calibrationOn; }
     std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return calibrated; }
+    std::optional<double> LightRangeLimitNm() const override { return lightRangeLimitNm; }
+    int32_t FrameSwitch() const override { return frameSwitch; }
 
     bool lastS52 = true;
     int32_t presentationSize = 0;
@@ -40,6 +42,8 @@ public:
     int32_t redrawMode = 1;
     bool calibrationOn = false;
     std::vector<std::pair<int32_t, uint32_t>> calibrated;
+    std::optional<double> lightRangeLimitNm;
+    int32_t frameSwitch = 0;
 };
 
 // The chart database of the cells of a folder, imported once per test run (null when the

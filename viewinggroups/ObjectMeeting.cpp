@@ -1,0 +1,203 @@
+#include "viewinggroups/ObjectMeeting.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "core/helpers/Geometry.h"
+#include "core/helpers/GeoSegments.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+#include "viewinggroups/RingHelpers.h"
+
+namespace korvan::viewinggroups {
+
+namespace {
+
+constexpr int32_t kPropertyFlags = 257;
+constexpr int32_t kPropertyOutdated = 261;
+constexpr int32_t kFlagSuperseded = 2;
+constexpr int32_t kNotOutdated = -1;
+
+int32_t relativeLon(int32_t lon, int32_t origin) { return int32_t(uint32_t(lon) - uint32_t(origin)); }
+
+// The side of the test point (0, y) against the edge a-b: its sign decides a half turn.
+int64_t side(int32_t y, int32_t ax, int32_t ay, int32_t bx, int32_t by)
+{
+    const int64_t px = -int64_t(ax), py = int64_t(y) - ay;
+    return px * (int64_t(by) - ay) - (int64_t(bx) - ax) * py;
+}
+
+using Polyline = std::vector<ce::GeoPoint>;
+using Part = std::vector<Polyline>;
+
+// Line edges joined into one polyline: each edge adds its points but the one it shares with the
+// next edge.
+Polyline polylineOf(const std::vector<ce::GeoChain>& edges)
+{
+    Polyline out;
+    for (size_t e = 0; e < edges.size(); ++e) {
+        const ce::GeoChain& chain = edges[e];
+        if (chain.empty()) continue;
+        const bool last = e + 1 == edges.size();
+        out.insert(out.end(), chain.begin(), last ? chain.end() : chain.end() - 1);
+    }
+    return out;
+}
+
+// Area faces as parts of closed rings; rings of fewer than 3 points are dropped.
+std::vector<Part> partsOf(const std::vector<ce::GeoFace>& faces)
+{
+    std::vector<Part> out;
+    for (const ce::GeoFace& face : faces) {
+        Part part;
+        for (const ce::GeoChain& ring : face) {
+            Polyline r(ring.begin(), ring.end());
+            if (r.size() > 1 && r.front() == r.back()) r.pop_back();
+            if (r.size() < 3) continue;
+            r.push_back(r.front());
+            part.push_back(std::move(r));
+        }
+        if (!part.empty()) out.push_back(std::move(part));
+    }
+    return out;
+}
+
+// Every crossing of a segment of `a` with a segment of `b` (a's segment given first).
+void appendCrossings(std::span<const ce::GeoPoint> a, std::span<const ce::GeoPoint> b, Polyline& hits)
+{
+    for (size_t i = 0; i + 1 < a.size(); ++i)
+        for (size_t j = 0; j + 1 < b.size(); ++j) {
+            ce::GeoPoint at{};
+            if (core::IntersectGeoSegments(a[i], a[i + 1], b[j], b[j + 1], &at) == core::kSegmentsCross) hits.push_back(at);
+        }
+}
+
+void appendInside(std::span<const ce::GeoPoint> points, std::span<const ce::GeoPoint> ring, Polyline& hits)
+{
+    for (const ce::GeoPoint& p : points)
+        if (PointInGeoRing(p, ring)) hits.push_back(p);
+}
+
+void areaHits(const std::vector<Part>& parts, std::span<const ce::GeoPoint> outline, Polyline& hits)
+{
+    for (const Part& part : parts) {
+        size_t ringPoints = 0;
+        for (const Polyline& ring : part) {
+            ringPoints += ring.size();
+            appendInside(ring, outline, hits);
+        }
+        if (hits.size() < ringPoints) {
+            const size_t before = hits.size();
+            for (const Polyline& ring : part) appendInside(outline, ring, hits);
+            if (hits.size() - before < outline.size())
+                for (const Polyline& ring : part) appendCrossings(ring, outline, hits);
+        }
+        if (!hits.empty()) return;
+    }
+}
+
+ce::GeoPoint meanOf(const Polyline& hits)
+{
+    const double n = double(hits.size());
+    double lon = 0, lat = 0;
+    for (const ce::GeoPoint& h : hits) {
+        lon += ce::geo::nrm2rad(h.lon) / n;
+        lat += ce::geo::nrm2rad(h.lat) / n;
+    }
+    return ce::GeoPoint{ce::geo::rad2nrm(lon), ce::geo::rad2nrm(lat)};
+}
+
+bool integerProperty(const ce::DataSet& set, int32_t property, int32_t& out)
+{
+    korvan::win::Variant v;
+    if (set.property(property, v) != korvan::win::S_OK) return false;
+    const int32_t* value = v.Get<int32_t>();
+    if (!value) return false;
+    out = *value;
+    return true;
+}
+
+}  // namespace
+
+int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)
+{
+    if (ring.empty()) return kRingOutside;
+    const int32_t y = p.lat;
+    const int32_t x0 = relativeLon(ring[0].lon, p.lon), y0 = ring[0].lat;
+    const int32_t q0 = QuadrantOf(x0, y0 - y);
+    if (q0 < 0) return kRingOnVertex;
+    const bool closed = ring.size() > 1 && ring.front() == ring.back();
+    const size_t edges = closed ? ring.size() - 1 : ring.size();
+    int32_t sum = 0, ax = x0, ay = y0, qa = q0;
+    for (size_t i = 1; i <= edges; ++i) {
+        const ce::GeoPoint& b = ring[i % ring.size()];
+        const int32_t bx = relativeLon(b.lon, p.lon), by = b.lat;
+        const int32_t qb = QuadrantOf(bx, by - y);
+        if (qb < 0) return kRingOnVertex;
+        int32_t d = qb - qa;
+        if (d < -2) d += 4;
+        else if (d > 2) d -= 4;
+        else if (d == -2 || d == 2) {
+            const int64_t c = side(y, ax, ay, bx, by);
+            if (c == 0) return kRingOnEdge;
+            d = c < 0 ? -2 : 2;
+        }
+        sum += d;
+        ax = bx, ay = by, qa = qb;
+    }
+    return 2 * sum;
+}
+
+bool PointInGeoRing(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)
+{
+    return ring.size() >= 3 && RingWindingTest(p, ring) != kRingOutside;
+}
+
+bool IntersectRouteLegWithObject(std::span<const ce::GeoPoint> outline, const ce::ChartObject* object,
+                                 double depthLimit, ce::GeoPoint& out)
+{
+    if (!object || outline.size() < 2) return false;
+    try {
+        std::vector<uint8_t> metrics;
+        ce::ObjectGeometry g;
+        if (object->metrics(metrics) != korvan::win::S_OK || !ce::readGeometry(metrics, g)) return false;
+        if (g.kind == ce::kGeomPoint) {
+            out = g.point;
+            return true;
+        }
+        Polyline hits;
+        switch (g.kind) {
+        case ce::kGeomLine: {
+            const Polyline line = polylineOf(g.edges);
+            appendInside(line, outline, hits);
+            if (hits.size() < line.size() && line.size() >= 2) appendCrossings(line, outline, hits);
+            break;
+        }
+        case ce::kGeomPoints3D:
+            for (const ce::GeoPoint3D& s : g.points3D) {
+                const ce::GeoPoint at{s.lon, s.lat};
+                if (!(s.value > depthLimit) && PointInGeoRing(at, outline)) hits.push_back(at);
+            }
+            break;
+        case ce::kGeomArea: areaHits(partsOf(g.faces), outline, hits); break;
+        default: break;
+        }
+        if (hits.empty()) return false;
+        out = hits.size() == 1 ? hits.front() : meanOf(hits);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool IsObjectFlagged(const ce::DataSet* set)
+{
+    if (!set) return false;
+    int32_t value = 0;
+    if (integerProperty(*set, kPropertyFlags, value) && (value & kFlagSuperseded) != 0) return true;
+    return integerProperty(*set, kPropertyOutdated, value) && value != kNotOutdated;
+}
+
+}  // namespace korvan::viewinggroups
