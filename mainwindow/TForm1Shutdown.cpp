@@ -117,15 +117,19 @@ void TForm1::ExitExecute(QObject* sender)
         QCoreApplication::exit(0);
         return;
     }
+    // Only the operator's exit action switches the computer off, and only once asked. A close by
+    // the window system or a termination signal ends the program and leaves the computer on.
+    const bool switchOff = sender != nullptr;
     placePointer();
-    if (sender != nullptr && vcl::ShowMessageBox(kSwitchOffQuestion, kCaption, question | vcl::MB_ICONQUESTION) != vcl::IDYES)
+    if (switchOff && vcl::ShowMessageBox(kSwitchOffQuestion, kCaption, question | vcl::MB_ICONQUESTION) != vcl::IDYES)
         return;
     ExitInProgress = true;
     StopAllTimers();
     if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
     ReleaseSentenceOutput();
     core::ReleaseDevices();
-    SystemPowerService().PowerOff();
+    // A power-off that cannot be started still ends the program rather than leave it stopped.
+    if (!switchOff || !SystemPowerService().PowerOff()) QCoreApplication::exit(0);
 }
 
 void TForm1::FormClose() { ExitExecute(nullptr); }

@@ -64,18 +64,33 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     EXPECT_EQ(power.requests, 0);
 }
 
-TEST_F(ShutdownTest, BridgeExitSwitchesTheComputerOffOnce)
+TEST_F(ShutdownTest, OperatorsExitSwitchesTheComputerOffOnce)
 {
     TForm1 form;
     StartUp(form);
-    form.close();  // the system's close: no questions
-    EXPECT_TRUE(recorder.Calls().empty());
+    recorder.Answer(vcl::IDYES);
+    recorder.Answer(vcl::IDYES);
+    form.ExitExecute(&form);
+    EXPECT_EQ(recorder.Calls().size(), 2u);
     EXPECT_TRUE(form.ExitInProgress);
     EXPECT_FALSE(AnyTimerOn(form));
     EXPECT_EQ(power.requests, 1);
     form.ExitExecute(&form);  // a second exit does nothing
     EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(recorder.Calls().size(), 2u);
+}
+
+// A close by the window system (or a termination signal, which closes the windows) asks
+// nothing and ends the program, but never switches the computer off.
+TEST_F(ShutdownTest, SystemCloseEndsTheProgramAndLeavesTheComputerOn)
+{
+    TForm1 form;
+    StartUp(form);
+    form.close();
     EXPECT_TRUE(recorder.Calls().empty());
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_FALSE(AnyTimerOn(form));
+    EXPECT_EQ(power.requests, 0);
 }
 
 TEST_F(ShutdownTest, ServiceModeEndsOnlyTheProgram)
@@ -105,7 +120,7 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     EXPECT_TRUE(core::ProgramEnding);
     EXPECT_FALSE(AnyTimerOn(form));
     EXPECT_TRUE(form.ExitInProgress);
-    EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(power.requests, 0);  // the program ends; the computer stays on
     core::ProgramEnding = false;
 
     // A warning goes on; an entry the language file lacks reads as its number.
