@@ -1,0 +1,59 @@
+#pragma once
+// The window side of the overlay pass in the overlay's own tests: a chart view on an offscreen
+// window (empty, or with the NOAA cell), the window's state as plain fields, and the painters of
+// the other layers recorded.
+
+#include <QImage>
+
+#include <stdexcept>
+#include <vector>
+
+#include "chartview/test/ViewFixture.h"
+#include "overlay/OverlayNeeds.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::overlay::test {
+
+class TestWindow : public WindowForOverlay {
+public:
+    explicit TestWindow(chartview::MapView* view) : view_(view) {}
+    bool InitialSettingsLoaded() const override { return settingsLoaded; }
+    chartview::MapView* MainView() const override { return view_; }
+    double ChartScale() const override { return chartScale; }
+    int ChartDragKind() const override { return dragKind; }
+    bool WholeOverlayEachTick() const override { return wholeEachTick; }
+    bool ReplayOn() const override { return replay; }
+    int RecordingDelaySeconds() const override { return 0; }
+    bool OwnShipDataReady() const override { return ownDataReady; }
+    OwnShipForOverlay OwnShip() const override { return own; }
+    QSize ChartBoxSize() const override { return size; }
+    void CopyToScreen(const QRect& area) override { copies.push_back(area); }
+
+    bool settingsLoaded = true;
+    double chartScale = 30000;
+    int dragKind = -1;
+    bool wholeEachTick = false;
+    bool replay = false;
+    bool ownDataReady = true;
+    OwnShipForOverlay own;
+    QSize size{800, 800};
+    std::vector<QRect> copies;
+
+private:
+    chartview::MapView* view_;
+};
+
+class RecordingPainters : public PaintersForOverlay {
+public:
+    void PaintLayer(OverlayLayer layer, OverlayCanvas&, bool) override
+    {
+        layers.push_back(layer);
+        if (throwAt == layer) throw std::runtime_error("painter failed");
+    }
+    void PaintChartLayer(QPainter&, bool) override { ++chartLayerPasses; }
+    std::vector<OverlayLayer> layers;
+    OverlayLayer throwAt{};
+    int chartLayerPasses = 0;
+};
+
+}  // namespace korvan::overlay::test
