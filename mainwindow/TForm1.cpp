@@ -1,4 +1,5 @@
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 
 #include <QCheckBox>
 #include <QScreen>
@@ -157,6 +158,7 @@ void TForm1::LoadInitialSettings()
     // The main loop's 100 ms and ten-second timers; the one-second timer already runs.
     iTimers1->SetEnabled(1, true);
     iTimers1->SetEnabled(4, true);
+    InitialSettingsLoaded = true;
 }
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)

@@ -55,6 +55,9 @@ enum class UpDownDirection;
 namespace korvan::chartview {
 class MapView;
 }
+namespace korvan::overlay {
+class OverlayPainter;
+}
 namespace korvan::mainwindow::form {
 struct NumericUnit;
 class PaintBox;
@@ -396,6 +399,18 @@ public:
     std::string FurunoNetOwnIp = "0.0.0.0";  // [Setup] furuno_net_own_ip: the servers' local address
     std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000
     std::unique_ptr<net::WSocketServer> WSocketServer2;  // AIS forwarding clients, port 7000
+
+    // Overlay
+    // One overlay pass over the chart box (`tick`: after new sensor data from the 100 ms pass).
+    void PaintOverlay(bool tick);
+    // Rebuilds the chart image from the main view; the next overlay pass copies all of it.
+    void RepaintChart();
+    std::unique_ptr<overlay::OverlayPainter> OverlayPainter_;  // made by the settings stage
+    bool InitialSettingsLoaded = false;  // set at the end of LoadInitialSettings
+    bool OwnShipDataReady = false;       // the main loop has own-ship data to draw
+    int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
+    int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
+    int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 
 protected:
     void showEvent(QShowEvent* event) override;
