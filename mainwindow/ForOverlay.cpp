@@ -1,8 +1,10 @@
 #include "mainwindow/ForOverlay.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include "chartview/MapView.h"
+#include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
@@ -60,7 +62,15 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     // The conning position is the position reference point, where the sensor positions are
     // reduced to.
     own.conning = own.position;
-    if (const sentences::PositionSensor& second = sentences::PositionSensors[1]; inUse != 1) own.secondPosition = second.position;
+    // The second position: the other position sensor.
+    const sentences::PositionSensor& second = sentences::PositionSensors[inUse == 1 ? 0 : 1];
+    own.secondPosition = second.position;
+    own.secondCourse = second.courseOverGround;
+    own.secondSpeed = second.speedOverGround;
+    own.depth = sensors.depth;
+    own.waterTemperature = sensors.waterTemperature;
+    own.trueWindSpeed = sensors.trueWindSpeed;
+    own.trueWindDirection = sensors.trueWindDirection;
     own.heading = sensors.heading;
     own.headingCounter = sensors.headingAge > 0 ? sensors.headingAge : 0;
     own.headingSensorCurrent = timeouts[sentences::kTimeoutHeading1] > 0 || timeouts[sentences::kTimeoutHeading2] > 0;
@@ -77,6 +87,36 @@ QSize MainWindowForOverlay::ChartBoxSize() const { return form_.MapBox != nullpt
 void MainWindowForOverlay::CopyToScreen(const QRect& area)
 {
     if (form_.MapBox != nullptr) form_.MapBox->update(area);
+}
+
+overlay::TrackChoices MainWindowForOverlay::TrackSettings() const
+{
+    // The track window with its mark and second-track choices is not part of the program yet.
+    return {.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked()};
+}
+
+bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.ForcedTrackPoint; }
+
+void MainWindowForOverlay::ClearForcedTrackPoint() { form_.ForcedTrackPoint = false; }
+
+void MainWindowForOverlay::RecordTrackPoint()
+{
+    // The mariner object store is not part of the main program yet: the track is kept in the
+    // settings block's ring only.
+    if (noObjectStoreNamed_) return;
+    win::Trace("MainWindowForOverlay", "no object store: own track points go to the track ring only");
+    noObjectStoreNamed_ = true;
+}
+
+int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }
+
+int32_t MainWindowForOverlay::ClockTime() const { return int32_t(core::PcClockTime); }
+
+void NoOverlayPainters::DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int)
+{
+    if (labelsNamed_) return;
+    win::Trace("NoOverlayPainters", "track time labels not built yet");
+    labelsNamed_ = true;
 }
 
 void NoOverlayPainters::PaintLayer(overlay::OverlayLayer layer, overlay::OverlayCanvas&, bool)

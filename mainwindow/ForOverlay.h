@@ -25,9 +25,16 @@ public:
     overlay::OwnShipForOverlay OwnShip() const override;
     QSize ChartBoxSize() const override;
     void CopyToScreen(const QRect& area) override;
+    overlay::TrackChoices TrackSettings() const override;
+    bool ForcedTrackPoint() const override;
+    void ClearForcedTrackPoint() override;
+    void RecordTrackPoint() override;
+    int ClockMinute() const override;
+    int32_t ClockTime() const override;
 
 private:
     TForm1& form_;
+    bool noObjectStoreNamed_ = false;
 };
 
 // The painters of the overlay layers and chart-image layers that are not built yet: they paint
@@ -36,10 +43,12 @@ class NoOverlayPainters : public overlay::PaintersForOverlay {
 public:
     void PaintLayer(overlay::OverlayLayer layer, overlay::OverlayCanvas& on, bool tick) override;
     void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) override;
+    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
 
 private:
     bool layersNamed_ = false;
     bool chartLayerNamed_ = false;
+    bool labelsNamed_ = false;
     std::string unbuilt_;
 };
 

@@ -134,6 +134,7 @@ void TForm1::iTimers1Timer3(QObject*)
     if (core::StartupComplete) {
         OneSecondSentencePass();
         CountDownMessagePanel();
+        if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     }
 }
 

@@ -410,6 +410,7 @@ public:
     bool OwnShipDataReady = false;       // the main loop has own-ship data to draw
     int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
+    bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 
 protected:

@@ -40,6 +40,21 @@ struct OwnShipForOverlay {
     bool radarPanelShown = false;
     ce::GeoPoint radarAntenna{};    // of the radar in use
     bool routeCheckEndIsOwnShip = false;  // the route check starts or ends at own ship
+    float secondCourse = 0.0f;      // course and speed of the second source, degrees and knots
+    float secondSpeed = 0.0f;
+    // Recorded with every track ring entry.
+    float depth = 0.0f;             // metres below the surface
+    float waterTemperature = 0.0f;  // degrees Celsius
+    float trueWindSpeed = 0.0f;
+    float trueWindDirection = 0.0f; // degrees true
+};
+
+// The own-track choices of the tool bar and the track window.
+struct TrackChoices {
+    bool trackButtonDown = false;
+    bool showMark = false;       // time marks on the track (ckShowMark)
+    bool secondTrack = false;    // the second position's track shown (ckVisible2)
+    bool secondMarks = false;    // time marks on the second track (ckMark2)
 };
 
 class WindowForOverlay {
@@ -63,6 +78,16 @@ public:
     virtual QSize ChartBoxSize() const = 0;
     // Copies `area` of the overlay bitmap to the same area of the chart box.
     virtual void CopyToScreen(const QRect& area) = 0;
+
+    virtual TrackChoices TrackSettings() const = 0;
+    // The operator asked for a track point now; cleared by every tick pass that records.
+    virtual bool ForcedTrackPoint() const = 0;
+    virtual void ClearForcedTrackPoint() = 0;
+    // Stores own ship's present position as a point of the recorded past track.
+    virtual void RecordTrackPoint() = 0;
+    // The minute of the hour and the time (C time value) of the main loop's clock.
+    virtual int ClockMinute() const = 0;
+    virtual int32_t ClockTime() const = 0;
 };
 
 // The painters of the overlay layers and the chart-image layer that other parts of the program
@@ -73,6 +98,9 @@ public:
     virtual void PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool tick) = 0;
     // The chart-image layers drawn after each chart repaint.
     virtual void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) = 0;
+    // A time label of a track point (kind 1 own track, 2 second track, 3 forced point) with the
+    // course in tenths of a degree.
+    virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
 };
 
 }  // namespace korvan::overlay

@@ -37,7 +37,10 @@ float MeasurePixelsPerNm(const chartview::MapView& view, QSize client)
     return float(kMeasureDistance / distanceNm);
 }
 
-OverlayPainter::OverlayPainter(WindowForOverlay& window, PaintersForOverlay& painters) : window_(window), painters_(painters) {}
+OverlayPainter::OverlayPainter(WindowForOverlay& window, PaintersForOverlay& painters)
+    : window_(window), painters_(painters), track_(window, painters)
+{
+}
 
 void OverlayPainter::CreateBitmaps()
 {
@@ -57,7 +60,10 @@ void OverlayPainter::RepaintChart()
     frame_.OverviewPanOffset = {};
     {
         QPainter chart(&chartImage_);
-        if (chartview::MapView* view = window_.MainView()) view->Paint(&chart);
+        if (chartview::MapView* view = window_.MainView()) {
+            view->Paint(&chart);
+            track_.ChartMoved(*view);
+        }
         if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
         painters_.PaintChartLayer(chart, false);
     }
@@ -95,20 +101,29 @@ void OverlayPainter::PaintOverlay(bool tick)
         const QRect saved = core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect();
         canvas.drawImage(frame_.OverlayPanOffset, chartImage_);
         StartFrame(*view, own);
-        if (tick && !replay && window_.RecordingDelaySeconds() <= 0) {
-            if (window_.WholeOverlayEachTick())
-                SetWholeDirty(overlayImage_.size());
-            else if (!chartDragged)
-                core::OverlayDirtyRect = {frame_.ownShip.x() - 20, frame_.ownShip.y() - 20, frame_.ownShip.x() + 40,
-                                          frame_.ownShip.y() + 20};
-            core::OverlayDirtyRectValid = true;
-        } else {
-            core::OverlayDirtyRectValid = false;
-        }
+        QPainter chart(&chartImage_);
+        chartCanvas_ = &chart;
         OverlayCanvas on{overlayImage_, canvas, *view, frame_, {}};
         on.primitives = {frame_.displaySizeFactor, frame_.chartRotation, overlayImage_.rect(), frame_.palette.NINFO,
                          frame_.palette.SNDG2};
-        PaintLayers(on, own, tick);
+        try {
+            if (tick && !replay && window_.RecordingDelaySeconds() <= 0) {
+                if (window_.WholeOverlayEachTick())
+                    SetWholeDirty(overlayImage_.size());
+                else if (!chartDragged)
+                    core::OverlayDirtyRect = {frame_.ownShip.x() - 20, frame_.ownShip.y() - 20, frame_.ownShip.x() + 40,
+                                              frame_.ownShip.y() + 20};
+                core::OverlayDirtyRectValid = true;
+                track_.Record(on, chart, own);
+            } else {
+                core::OverlayDirtyRectValid = false;
+            }
+            PaintLayers(on, own, tick);
+        } catch (...) {
+            chartCanvas_ = nullptr;
+            throw;
+        }
+        chartCanvas_ = nullptr;
         finalArea = saved.united(core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect());
     }
     lastCopied_ = finalArea;
@@ -136,6 +151,7 @@ bool OverlayPainter::PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const 
             if (HeadingLinesShown(own, replay)) ComputeHeadingLines(on, own);
             return true;
         case OverlayLayer::OwnShipVectorAndLines: DrawOwnShipVectorAndLines(on, own, replay); return true;
+        case OverlayLayer::LiveTrack: track_.PaintLiveSegments(on, *chartCanvas_, own, tick); return true;
         default: return false;
     }
 }

@@ -13,6 +13,7 @@
 
 #include "overlay/OverlayFrame.h"
 #include "overlay/OverlayNeeds.h"
+#include "overlay/OwnTrack.h"
 
 namespace korvan::overlay {
 
@@ -52,6 +53,8 @@ private:
     QImage chartImage_;
     QImage overlayImage_;
     QRect lastCopied_;
+    OwnTrack track_;
+    QPainter* chartCanvas_ = nullptr;  // on the chart image during a pass
 };
 
 // Pixels per nautical mile of a view at its centre, measured on the chart; 0 when the view

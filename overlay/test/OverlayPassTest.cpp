@@ -114,7 +114,7 @@ TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUnti
     painter->RepaintChart();
     painter->PaintOverlay(false);
     // Every layer but the own-ship ones drawn here, in ascending order.
-    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 5));
+    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 6));
     EXPECT_TRUE(std::is_sorted(painters.layers.begin(), painters.layers.end()));
     EXPECT_EQ(painters.layers.front(), OverlayLayer::AnchorDropPlanning);
     EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);

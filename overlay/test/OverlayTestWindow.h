@@ -28,6 +28,12 @@ public:
     OwnShipForOverlay OwnShip() const override { return own; }
     QSize ChartBoxSize() const override { return size; }
     void CopyToScreen(const QRect& area) override { copies.push_back(area); }
+    TrackChoices TrackSettings() const override { return track; }
+    bool ForcedTrackPoint() const override { return forcedPoint; }
+    void ClearForcedTrackPoint() override { forcedPoint = false; }
+    void RecordTrackPoint() override { ++storedPoints; }
+    int ClockMinute() const override { return minute; }
+    int32_t ClockTime() const override { return 1'700'000'000 + minute * 60; }
 
     bool settingsLoaded = true;
     double chartScale = 30000;
@@ -38,6 +44,10 @@ public:
     OwnShipForOverlay own;
     QSize size{800, 800};
     std::vector<QRect> copies;
+    TrackChoices track;
+    bool forcedPoint = false;
+    int storedPoints = 0;
+    int minute = 0;
 
 private:
     chartview::MapView* view_;
@@ -51,6 +61,8 @@ public:
         if (throwAt == layer) throw std::runtime_error("painter failed");
     }
     void PaintChartLayer(QPainter&, bool) override { ++chartLayerPasses; }
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int kind) override { labels.push_back(kind); }
+    std::vector<int> labels;
     std::vector<OverlayLayer> layers;
     OverlayLayer throwAt{};
     int chartLayerPasses = 0;
