@@ -72,8 +72,8 @@ struct OverlayFrame {
     int zoomStep = 0;              // 0..20, kZoomScales
     float pixelsPerNm = 0.0f;      // at the main view's current scale
     float displaySizeFactor = 1.0f;
-    float pixelsPerMm = 0.0f;      // main view, horizontal, unrounded
-    int densityPerMm = 0;          // main view, vertical, whole pixels per millimetre
+    float pixelsPerMm = 3.7f;      // main view, horizontal, unrounded (3.7 until the view knows it)
+    int densityPerMm = 3;          // main view, vertical, whole pixels per millimetre
     int colourScheme = 0;          // 0 day, 1 dusk, 2 night
     OverlayPalette palette;
 

@@ -77,8 +77,8 @@ void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipFor
     view.GeoToScreen(own.position, frame_.ownShip);
     if (own.secondPosition.lat != 0 || own.secondPosition.lon != 0) view.GeoToScreen(own.secondPosition, frame_.secondPosition);
     if (const float measured = MeasurePixelsPerNm(view, overlayImage_.size()); measured > 0) frame_.pixelsPerNm = measured;
-    frame_.pixelsPerMm = float(view.pixelsPerMetreX()) / 1000.0f;
-    frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
+    if (view.pixelsPerMetreX() > 0) frame_.pixelsPerMm = float(view.pixelsPerMetreX()) / 1000.0f;
+    if (view.pixelsPerMetreY() >= 1000) frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
 }
 
 void OverlayPainter::PaintOverlay(bool tick)
