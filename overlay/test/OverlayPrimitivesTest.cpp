@@ -130,3 +130,31 @@ TEST(OverlayLabel, FontFollowsTheDisplaySizeFactorTruncated)
 
 }  // namespace
 }  // namespace korvan::overlay
+
+namespace korvan::overlay {
+namespace {
+
+TEST(OverlayLabel, TheTallBoxReachesTwoPixelsLowerAndNoBoxIsDrawnWithoutBackground)
+{
+    const PrimitiveContext context{1.0f, 0.0f, QRect(0, 0, 400, 400), kRed, 0};
+    const Colour blue = 0x00FF0000;
+    QFont font("Arial Narrow");
+    font.setPointSize(15);
+    font.setBold(true);
+    const int h = QFontMetrics(font).height();
+    const auto lowestBoxRow = [&](bool tall, Colour background) {
+        Canvas canvas;
+        const int w = DrawLabel(canvas.painter, context, 10, 10, background, "W", blue, tall);
+        canvas.painter.end();
+        int lowest = -1;
+        for (int y = 0; y < 400; ++y)
+            if (canvas.image.pixelColor(10 + 2 + w / 2, y) != QColor(Qt::white)) lowest = y;  // under the text
+        return lowest;
+    };
+    EXPECT_EQ(lowestBoxRow(false, kRed), 10 + h - 3);
+    EXPECT_EQ(lowestBoxRow(true, kRed), 10 + h - 1);
+    EXPECT_LT(lowestBoxRow(false, clNone), 10 + h - 3);  // only the text
+}
+
+}  // namespace
+}  // namespace korvan::overlay
