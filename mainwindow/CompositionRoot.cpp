@@ -20,6 +20,7 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -73,10 +74,14 @@ void ConnectForProgramEntry()
     RequireConnected("program entry", missing);
 }
 
-CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form), programStartup_(form) {}
+CompositionRoot::CompositionRoot(TForm1& form)
+    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form)
+{
+}
 
 CompositionRoot::~CompositionRoot()
 {
+    form_.OverlayPainter_.reset();  // it draws through the window and painters held here
     DisconnectOutput();
     DisconnectManagers();
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
@@ -177,8 +182,12 @@ void CompositionRoot::ConnectForSettings()
     // The output threads: the alert manager's port queues and backup alarm, the TCP servers.
     outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get(), &form_);
     sentences::ConnectOutputLinks(outputLinks_.get());
+    // The chart box's chart image and overlay, over the main view the managers made.
+    form_.OverlayPainter_ = std::make_unique<overlay::OverlayPainter>(windowForOverlay_, noOverlayPainters_);
+    form_.OverlayPainter_->CreateBitmaps();
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
+    if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
     RequireConnected("settings", missing);
 }
 

@@ -17,8 +17,10 @@
 //                               the remote acknowledge, the main window, the equipment
 //                               managers, the PC clock).
 //   4. ConnectForSettings       the settings stage, before the output threads start: the
-//                               start values of the sensor time-outs and what the output
-//                               threads need (the alert manager's queues, the TCP servers).
+//                               start values of the sensor time-outs, what the output
+//                               threads need (the alert manager's queues, the TCP servers) and
+//                               the chart box's overlay painter with the main window and the
+//                               (not yet built) painters of the other layers.
 //
 // After each stage the root asks every layer that stage needs which of its needs are still
 // unconnected, logs each by name and keeps the list (MissingConnections), which the
@@ -27,6 +29,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForCore.h"
+#include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
 #include "mainwindow/ForStartup.h"
@@ -103,6 +106,8 @@ private:
     // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
     NoAutopilotControls noAutopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
+    MainWindowForOverlay windowForOverlay_;
+    NoOverlayPainters noOverlayPainters_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -1,4 +1,5 @@
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 
 #include <QCheckBox>
 #include <QScreen>

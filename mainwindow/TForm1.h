@@ -65,6 +65,9 @@ enum class UpDownDirection;
 namespace korvan::chartview {
 class MapView;
 }
+namespace korvan::overlay {
+class OverlayPainter;
+}
 namespace korvan::mainwindow::form {
 struct NumericUnit;
 class PaintBox;
@@ -509,6 +512,19 @@ public:
     // The once-a-second work of the one-second timer once start-up is complete.
     void OnceASecond();
     vcl::MultiTimer* iThreadTimers1 = nullptr;
+
+    // Overlay
+    // One overlay pass over the chart box (`tick`: after new sensor data from the 100 ms pass).
+    void PaintOverlay(bool tick);
+    // Rebuilds the chart image from the main view; the next overlay pass copies all of it.
+    void RepaintChart();
+    std::unique_ptr<overlay::OverlayPainter> OverlayPainter_;  // made by the settings stage
+    bool InitialSettingsLoaded = false;  // set at the end of LoadInitialSettings
+    bool OwnShipDataReady = false;       // the main loop has own-ship data to draw
+    int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
+    int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
+    bool ForcedTrackPoint = false;       // the operator asked for a track point now
+    int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -161,12 +161,6 @@ void TForm1::ckHideXClick(QObject* sender)
     if (sender != nullptr && MapBoxView != nullptr) MapBoxView->Refresh();
 }
 
-void TForm1::MapBoxPaint(QPainter& canvas)
-{
-    if (MapBoxView == nullptr || MapBoxView->Paint(&canvas) != 0)
-        canvas.fillRect(MapBox->rect(), MapBox->palette().color(QPalette::Base));
-}
-
 void TForm1::MiniBoxPaint(QPainter& canvas)
 {
     if (MiniBoxView == nullptr || MiniBoxView->Paint(&canvas) != 0)

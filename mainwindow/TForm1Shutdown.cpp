@@ -27,6 +27,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/NetworkInputSocket.h"
+#include "overlay/OverlayPainter.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"

@@ -60,6 +60,7 @@ void TForm1::LoadInitialSettings()
     if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
     ApplyToolBarSettings();
     StartCompanionPrograms();
+    InitialSettingsLoaded = true;
 }
 
 void TForm1::ApplyToolBarSettings()

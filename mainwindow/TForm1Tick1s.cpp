@@ -77,6 +77,7 @@ void TForm1::OnceASecond()
         OverviewView->EndUpdate();
     }
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
+    if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
 

@@ -1,0 +1,140 @@
+#include "mainwindow/ForOverlay.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kWholeOverlayDisplayMode = 2;  // the display-mode list's third entry
+
+}  // namespace
+
+bool MainWindowForOverlay::InitialSettingsLoaded() const { return form_.InitialSettingsLoaded; }
+
+chartview::MapView* MainWindowForOverlay::MainView() const { return form_.MapBoxView; }
+
+double MainWindowForOverlay::ChartScale() const
+{
+    return form_.MapBoxView != nullptr && form_.MapBoxView->ready() ? form_.MapBoxView->GetScale() : 0.0;
+}
+
+int MainWindowForOverlay::ChartDragKind() const { return form_.ChartDragKind; }
+
+bool MainWindowForOverlay::WholeOverlayEachTick() const
+{
+    return form_.DispMode != nullptr && form_.DispMode->currentIndex() == kWholeOverlayDisplayMode;
+}
+
+// The replay window is not part of the program yet: live data only, as for the sentence layer.
+bool MainWindowForOverlay::ReplayOn() const { return false; }
+
+int MainWindowForOverlay::RecordingDelaySeconds() const { return form_.TrackRecordingDelay; }
+
+// The first position from a sensor makes own-ship data ready, as does dead reckoning.
+bool MainWindowForOverlay::OwnShipDataReady() const { return form_.OwnShipDataReady || form_.PositionSensorInUse() >= 0; }
+
+overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
+{
+    const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+    const auto& timeouts = core::SensorTimeouts;
+    overlay::OwnShipForOverlay own;
+    const int inUse = form_.PositionSensorInUse();
+    if (inUse >= 0) {
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[size_t(inUse)];
+        own.position = sensor.position;
+        own.positionValid = true;
+        own.courseOverGround = sensor.courseOverGround;
+        own.speedOverGround = sensor.speedOverGround;
+    }
+    // The conning position is the position reference point, where the sensor positions are
+    // reduced to.
+    own.conning = own.position;
+    // The second position: the other position sensor.
+    const sentences::PositionSensor& second = sentences::PositionSensors[inUse == 1 ? 0 : 1];
+    own.secondPosition = second.position;
+    own.secondCourse = second.courseOverGround;
+    own.secondSpeed = second.speedOverGround;
+    own.depth = sensors.depth;
+    own.waterTemperature = sensors.waterTemperature;
+    own.trueWindSpeed = sensors.trueWindSpeed;
+    own.trueWindDirection = sensors.trueWindDirection;
+    own.heading = sensors.heading;
+    own.headingCounter = sensors.headingAge > 0 ? sensors.headingAge : 0;
+    own.headingSensorCurrent = timeouts[sentences::kTimeoutHeading1] > 0 || timeouts[sentences::kTimeoutHeading2] > 0;
+    own.rateOfTurn = &sentences::OwnShipSensors.rateOfTurn;
+    own.vectorMinutes = core::SettingsBlock.boat_vector;
+    own.timeouts = {timeouts[sentences::kTimeoutPosition1], timeouts[sentences::kTimeoutPosition2],
+                    timeouts[sentences::kTimeoutCogSog1], timeouts[sentences::kTimeoutCogSog2]};
+    own.radarPanelShown = form_.pnRadar != nullptr && form_.pnRadar->isVisible();
+    return own;
+}
+
+QSize MainWindowForOverlay::ChartBoxSize() const { return form_.MapBox != nullptr ? form_.MapBox->size() : QSize(); }
+
+void MainWindowForOverlay::CopyToScreen(const QRect& area)
+{
+    if (form_.MapBox != nullptr) form_.MapBox->update(area);
+}
+
+overlay::TrackChoices MainWindowForOverlay::TrackSettings() const
+{
+    // The track window with its mark and second-track choices is not part of the program yet.
+    return {.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked()};
+}
+
+bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.ForcedTrackPoint; }
+
+void MainWindowForOverlay::ClearForcedTrackPoint() { form_.ForcedTrackPoint = false; }
+
+void MainWindowForOverlay::RecordTrackPoint()
+{
+    // The mariner object store is not part of the main program yet: the track is kept in the
+    // settings block's ring only.
+    if (noObjectStoreNamed_) return;
+    win::Trace("MainWindowForOverlay", "no object store: own track points go to the track ring only");
+    noObjectStoreNamed_ = true;
+}
+
+int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }
+
+int32_t MainWindowForOverlay::ClockTime() const { return int32_t(core::PcClockTime); }
+
+void NoOverlayPainters::DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int)
+{
+    if (labelsNamed_) return;
+    win::Trace("NoOverlayPainters", "track time labels not built yet");
+    labelsNamed_ = true;
+}
+
+void NoOverlayPainters::PaintLayer(overlay::OverlayLayer layer, overlay::OverlayCanvas&, bool)
+{
+    if (layersNamed_) return;
+    if (!unbuilt_.empty()) unbuilt_ += ", ";
+    unbuilt_ += overlay::LayerName(layer);
+    if (layer == overlay::OverlayLayer::WeatherValues) {
+        win::Trace("NoOverlayPainters", "overlay layers not built yet: " + unbuilt_);
+        layersNamed_ = true;
+    }
+}
+
+void NoOverlayPainters::PaintChartLayer(QPainter&, bool)
+{
+    if (chartLayerNamed_) return;
+    win::Trace("NoOverlayPainters", "chart-image layers not built yet");
+    chartLayerNamed_ = true;
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,159 @@
+#include "overlay/OverlayPainter.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "chartview/MapView.h"
+#include "core/helpers/OverlayRepaint.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OwnShipMarks.h"
+
+namespace korvan::overlay {
+
+namespace {
+
+constexpr int kChartDragOfChart = 0;  // the chart itself is dragged
+constexpr int32_t kRepaintReasonChart = 91;
+constexpr int kMeasureDistance = 100;  // pixels
+
+QRect ToQRect(const core::PixelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+void SetWholeDirty(QSize size)
+{
+    core::OverlayDirtyRect = {0, 0, size.width(), size.height()};
+    core::OverlayDirtyRectValid = true;
+}
+
+}  // namespace
+
+float MeasurePixelsPerNm(const chartview::MapView& view, QSize client)
+{
+    const QPoint centre(client.width() / 2, client.height() / 2);
+    ce::GeoPoint a{}, b{};
+    if (!view.ScreenToGeo(centre, a) || !view.ScreenToGeo(centre + QPoint(0, kMeasureDistance), b)) return 0.0f;
+    double distanceNm = 0;
+    if (ce::geo::InvPosComputation(a, b, &distanceNm, nullptr) != 0 || distanceNm <= 0) return 0.0f;
+    return float(kMeasureDistance / distanceNm);
+}
+
+OverlayPainter::OverlayPainter(WindowForOverlay& window, PaintersForOverlay& painters)
+    : window_(window), painters_(painters), track_(window, painters)
+{
+}
+
+void OverlayPainter::CreateBitmaps()
+{
+    const QSize size = window_.ChartBoxSize();
+    if (chartImage_.size() == size && overlayImage_.size() == size) return;
+    chartImage_ = QImage(size, QImage::Format_RGB32);
+    overlayImage_ = QImage(size, QImage::Format_RGB32);
+    chartImage_.fill(Qt::white);
+    overlayImage_.fill(Qt::white);
+}
+
+void OverlayPainter::RepaintChart()
+{
+    if (!window_.InitialSettingsLoaded() || window_.ChartDragKind() == kChartDragOfChart) return;
+    CreateBitmaps();
+    frame_.OverlayPanOffset = {};
+    frame_.OverviewPanOffset = {};
+    {
+        QPainter chart(&chartImage_);
+        if (chartview::MapView* view = window_.MainView()) {
+            view->Paint(&chart);
+            track_.ChartMoved(*view);
+        }
+        if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
+        painters_.PaintChartLayer(chart, false);
+    }
+    core::OverlayRepaintPending = false;
+    SetWholeDirty(chartImage_.size());
+}
+
+void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipForOverlay& own)
+{
+    // Points the view cannot convert keep their previous values.
+    view.GeoToScreen(own.position, frame_.ownShip);
+    if (own.secondPosition.lat != 0 || own.secondPosition.lon != 0) view.GeoToScreen(own.secondPosition, frame_.secondPosition);
+    if (const float measured = MeasurePixelsPerNm(view, overlayImage_.size()); measured > 0) frame_.pixelsPerNm = measured;
+    if (view.pixelsPerMetreX() > 0) frame_.pixelsPerMm = float(view.pixelsPerMetreX()) / 1000.0f;
+    if (view.pixelsPerMetreY() >= 1000) frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
+}
+
+void OverlayPainter::PaintOverlay(bool tick)
+{
+    if (!window_.InitialSettingsLoaded() || window_.ChartScale() == 0) return;
+    const chartview::MapView* view = window_.MainView();
+    if (view == nullptr) return;
+    CreateBitmaps();
+    QRect finalArea;
+    {
+        std::lock_guard lock(OverlayLock);
+        const OwnShipForOverlay own = window_.OwnShip();
+        const bool replay = window_.ReplayOn();
+        const bool chartDragged = window_.ChartDragKind() == kChartDragOfChart;
+        QPainter canvas(&overlayImage_);
+        if (chartDragged) {
+            SetWholeDirty(overlayImage_.size());
+            canvas.fillRect(overlayImage_.rect(), ToQColor(frame_.palette.CHGRF));
+        }
+        const QRect saved = core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect();
+        canvas.drawImage(frame_.OverlayPanOffset, chartImage_);
+        StartFrame(*view, own);
+        QPainter chart(&chartImage_);
+        chartCanvas_ = &chart;
+        OverlayCanvas on{overlayImage_, canvas, *view, frame_, {}};
+        on.primitives = {frame_.displaySizeFactor, frame_.chartRotation, overlayImage_.rect(), frame_.palette.NINFO,
+                         frame_.palette.SNDG2};
+        try {
+            if (tick && !replay && window_.RecordingDelaySeconds() <= 0) {
+                if (window_.WholeOverlayEachTick())
+                    SetWholeDirty(overlayImage_.size());
+                else if (!chartDragged)
+                    core::OverlayDirtyRect = {frame_.ownShip.x() - 20, frame_.ownShip.y() - 20, frame_.ownShip.x() + 40,
+                                              frame_.ownShip.y() + 20};
+                core::OverlayDirtyRectValid = true;
+                track_.Record(on, chart, own);
+            } else {
+                core::OverlayDirtyRectValid = false;
+            }
+            PaintLayers(on, own, tick);
+        } catch (...) {
+            chartCanvas_ = nullptr;
+            throw;
+        }
+        chartCanvas_ = nullptr;
+        finalArea = saved.united(core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect());
+    }
+    lastCopied_ = finalArea;
+    window_.CopyToScreen(finalArea);
+}
+
+void OverlayPainter::PaintLayers(OverlayCanvas& on, const OwnShipForOverlay& own, bool tick)
+{
+    const bool ownDataReady = window_.OwnShipDataReady();
+    for (int number = 1; number <= kOverlayLayerCount; ++number) {
+        const auto layer = OverlayLayer(number);
+        if (!ownDataReady && layer >= kFirstOwnShipDataLayer && layer <= kLastOwnShipDataLayer) continue;
+        if (!PaintOwnLayer(layer, on, own, tick)) painters_.PaintLayer(layer, on, tick);
+    }
+}
+
+bool OverlayPainter::PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const OwnShipForOverlay& own, bool tick)
+{
+    const bool replay = window_.ReplayOn();
+    switch (layer) {
+        case OverlayLayer::OwnShipVectorEnd: ComputeVectorEndPoint(on, own, tick); return true;
+        case OverlayLayer::SecondPosition: DrawSecondPositionSymbol(on, own); return true;
+        case OverlayLayer::OwnShip: DrawOwnShipSymbol(on, own, replay); return true;
+        case OverlayLayer::HeadingLineEnds:
+            if (HeadingLinesShown(own, replay)) ComputeHeadingLines(on, own);
+            return true;
+        case OverlayLayer::OwnShipVectorAndLines: DrawOwnShipVectorAndLines(on, own, replay); return true;
+        case OverlayLayer::LiveTrack: track_.PaintLiveSegments(on, *chartCanvas_, own, tick); return true;
+        default: return false;
+    }
+}
+
+}  // namespace korvan::overlay

@@ -1,0 +1,213 @@
+#include "overlay/OverlayPrimitives.h"
+
+#include <QFontMetrics>
+#include <QPolygon>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace korvan::overlay {
+
+std::vector<infolabeltyp> InfoLabelList;
+
+namespace {
+
+constexpr int kCornerWidth = 6;
+constexpr int kCornerHeight = 4;
+
+void RoundedBox(QPainter& canvas, int left, int top, int right, int bottom)
+{
+    // GDI's rounded rectangle excludes the right and bottom edges.
+    canvas.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), kCornerWidth / 2.0, kCornerHeight / 2.0);
+}
+
+QFont SmallFont()
+{
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    return font;
+}
+
+// The parallel strokes of a styled line wider than one pixel.
+constexpr std::array<QPoint, 7> kStrokeShifts{QPoint(0, 0), QPoint(0, 1),  QPoint(1, 0), QPoint(0, -1),
+                                              QPoint(-1, 0), QPoint(1, 1), QPoint(1, -1)};
+int StrokeCount(int width) { return width <= 2 ? 3 : width == 3 ? 5 : 7; }
+
+constexpr std::array<Qt::PenStyle, 5> kPenStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                 Qt::DashDotDotLine};
+
+// The crossing of segment a-b with the first of the given rectangle edges it crosses.
+enum Edge { kTop, kRight, kBottom, kLeft };
+std::optional<QPoint> EdgeCrossing(QPoint a, QPoint b, const QRect& area, const std::array<Edge, 4>& order)
+{
+    const int l = area.left(), t = area.top(), r = area.left() + area.width(), btm = area.top() + area.height();
+    for (Edge edge : order) {
+        QPointF p1, p2;
+        switch (edge) {
+            case kTop: p1 = QPointF(l, t), p2 = QPointF(r, t); break;
+            case kRight: p1 = QPointF(r, t), p2 = QPointF(r, btm); break;
+            case kBottom: p1 = QPointF(l, btm), p2 = QPointF(r, btm); break;
+            case kLeft: p1 = QPointF(l, t), p2 = QPointF(l, btm); break;
+        }
+        const QLineF leg(a, b), side(p1, p2);
+        QPointF at;
+        if (leg.intersects(side, &at) == QLineF::BoundedIntersection) return QPoint(int(at.x()), int(at.y()));
+    }
+    return std::nullopt;
+}
+
+bool Inside(const QRect& area, QPoint p)
+{
+    return p.x() >= area.left() && p.x() < area.left() + area.width() && p.y() >= area.top() &&
+           p.y() < area.top() + area.height();
+}
+
+}  // namespace
+
+int LabelFontPoints(float displaySizeFactor) { return int(15.0f * displaySizeFactor); }
+
+int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text,
+              Colour textColour, bool tallBox)
+{
+    canvas.setPen(QPen(ToQColor(textColour), 1));
+    const bool box = background != clNone;
+    canvas.setBrush(box ? QBrush(ToQColor(background)) : QBrush(Qt::NoBrush));
+    QFont font("Arial Narrow");
+    font.setPointSize(LabelFontPoints(context.displaySizeFactor));
+    font.setBold(true);
+    canvas.setFont(font);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    if (box) RoundedBox(canvas, x, y + 2, x + w + 4, tallBox ? y + h : y + h - 2);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawText(QPoint(x + 2, y + metrics.ascent()), text);
+    return w;
+}
+
+int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QString& text, Colour textColour)
+{
+    canvas.setPen(QPen(ToQColor(textColour), 1));
+    canvas.setBrush(QBrush(ToQColor(background)));
+    const QFont font = SmallFont();
+    canvas.setFont(font);
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    if (background != clNone) RoundedBox(canvas, x, y, x + w + 4, y + h);
+    canvas.setPen(ToQColor(textColour));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawText(QPoint(x + 2, y + metrics.ascent()), text);
+    return w;
+}
+
+QRect DrawInfoBox(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text)
+{
+    const QStringList lines = text.split('\n');
+    if (text.isEmpty() || lines.isEmpty()) return {};
+    canvas.setPen(QPen(Qt::black, 1));
+    canvas.setBrush(QBrush(ToQColor(background)));
+    const QFont font = SmallFont();
+    canvas.setFont(font);
+    const QFontMetrics metrics(font);
+    int widest = 0, height = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+        height += metrics.height();
+    }
+    RoundedBox(canvas, x, y, x + widest + 8, y + height);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(ToQColor(context.infoTextColour));
+    const QRect textRect(QPoint(x + 2, y), QPoint(x + widest + 6 - 1, y + height - 1));
+    canvas.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+    return textRect;
+}
+
+void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint end, int style)
+{
+    if (start == end) return;
+    QPen pen = canvas.pen();
+    pen.setColor(ToQColor(colour));
+    if (style >= 0 && style < int(kPenStyles.size())) pen.setStyle(kPenStyles[size_t(style)]);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style == kSolid || width == 1) {
+        pen.setWidth(width);
+        canvas.setPen(pen);
+        canvas.drawLine(start, end);
+    } else {
+        pen.setWidth(1);
+        canvas.setPen(pen);
+        for (int i = 0; i < StrokeCount(width); ++i) {
+            const QPoint shift = kStrokeShifts[size_t(i)];
+            canvas.drawLine(start + shift, end + shift);
+        }
+    }
+    pen.setStyle(Qt::SolidLine);
+    canvas.setPen(pen);
+}
+
+bool DrawCourseLabel(QPainter& canvas, const PrimitiveContext& context, const QString& first, QPoint end1, QPoint end2,
+                     double courseDeg, const QString& second, bool force, bool record)
+{
+    if (!force && std::abs(end1.x() - end2.x()) + std::abs(end1.y() - end2.y()) < 200) return false;
+    if (courseDeg < 0) courseDeg += 360;
+    QPoint a = end1, b = end2;
+    if (!Inside(context.chartArea, end1)) {
+        const auto at = EdgeCrossing(end1, end2, context.chartArea, {kTop, kRight, kBottom, kLeft});
+        if (!at) return false;
+        a = *at;
+    }
+    if (!Inside(context.chartArea, end2)) {
+        const auto at = EdgeCrossing(end1, end2, context.chartArea, {kLeft, kBottom, kRight, kTop});
+        if (!at) return false;
+        b = *at;
+    }
+    QFont font = canvas.font();
+    font.setPointSize(LabelFontPoints(context.displaySizeFactor));
+    canvas.setFont(font);
+    canvas.setPen(ToQColor(context.legLabelColour));
+    const QFontMetrics metrics(font);
+    const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    const int dy = ((courseDeg > 90 && courseDeg < 180) || courseDeg > 270) ? -15 : 15;
+
+    QPoint anchor1(mid.x() - 25, mid.y() - dy);
+    int hw = 0, hh = 0;
+    if (!first.isEmpty()) {
+        hw = metrics.horizontalAdvance(first) / 2;
+        hh = metrics.height() / 2;
+        if (hw > 25) anchor1.setX(mid.x() - hw);
+        if (hh > 15) anchor1.ry() -= hh - 15;
+        canvas.drawText(QPoint(anchor1.x() - hw, anchor1.y() - hh + metrics.ascent()), first);
+    }
+    if (record) InfoLabelList.push_back({first, anchor1.x(), anchor1.y()});
+
+    if (!second.isEmpty()) {
+        QPoint anchor2(mid.x() + 25, mid.y() + dy);
+        hw = metrics.horizontalAdvance(second) / 2;
+        hh = metrics.height() / 2;
+        if (hw > 25) anchor2.setX(mid.x() + hw);
+        if (hh > 15) anchor2.ry() += hh - 15;
+        canvas.drawText(QPoint(anchor2.x() - hw, anchor2.y() - hh + metrics.ascent()), second);
+        if (record) InfoLabelList.push_back({second, anchor2.x(), anchor2.y()});
+    }
+    return true;
+}
+
+void DrawChevrons(QPainter& canvas, const PrimitiveContext& context, int count, QPoint apex, double courseRad)
+{
+    double c = courseRad + M_PI / 2;
+    if (count == 9)
+        count = 1;
+    else if (context.chartRotation != 0)
+        c -= context.chartRotation * M_PI / 180.0;
+    const int arm = int(15.0f * context.displaySizeFactor);
+    for (int i = 0; i < count; ++i) {
+        const QPoint e1 = apex + QPoint(int(std::cos(c - 0.7) * arm), int(std::sin(c - 0.7) * arm));
+        const QPoint e2 = apex + QPoint(int(std::cos(c + 0.7) * arm), int(std::sin(c + 0.7) * arm));
+        canvas.drawPolyline(QPolygon({e1, apex, e2}));
+        apex = QPoint(int(apex.x() + 8 * std::cos(c)), int(apex.y() + 8 * std::sin(c)));
+    }
+}
+
+}  // namespace korvan::overlay

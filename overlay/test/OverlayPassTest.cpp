@@ -1,0 +1,265 @@
+// The overlay pass over a real chart view: gating, layer order, the screen copy, the pan offset
+// and own ship drawn at its screen point with its heading line, beam line and vector.
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "chartview/MapView.h"
+#include "core/helpers/OverlayRepaint.h"
+#include "core/helpers/ShipOffsets.h"
+#include "core/startup/StartupState.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OwnShipMarks.h"
+#include "overlay/test/OverlayTestWindow.h"
+
+namespace korvan::overlay::test {
+namespace {
+
+using chartview::test::ViewHarness;
+
+constexpr ce::GeoPoint kOwn{-910000000, 457000000};  // about 38.3 N, 76.3 W
+
+std::filesystem::path ReviewFolder()
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    return std::filesystem::path(dir ? dir : ".") / "review";
+}
+
+class OverlayPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::SettingsBlock = {};
+        core::IniGlobals = {};
+        core::SettingsBlock.shipsign = 1;
+        core::SettingsBlock.boat_width = 30;
+        core::HullToBow = 120;
+        core::HullToStern = 30;
+        // A 150 m hull: bow tip, shoulders, stern corners (distances in NM from the conning point).
+        core::HullOutlineDistance = {120 / 1852.0, 110 / 1852.0, 33 / 1852.0, 33 / 1852.0, 110 / 1852.0};
+        core::HullOutlineAngle = {0.0, 0.136, 2.67, -2.67, -0.136};
+        core::OverlayDirtyRectValid = false;
+        core::ScreenWidth = 1280;
+        core::ScreenHeight = 1024;
+        Start(nullptr, 30000);
+    }
+    void TearDown() override
+    {
+        core::ScreenWidth = 0;
+        core::ScreenHeight = 0;
+    }
+    void Start(std::shared_ptr<ce::Database> db, double scale, ce::GeoPoint own = kOwn)
+    {
+        at = own;
+        harness = std::make_unique<ViewHarness>(QSize(800, 800));
+        harness->start(db, own, scale);
+        window = std::make_unique<TestWindow>(&harness->view);
+        window->chartScale = scale;
+        window->own.position = own;
+        window->own.positionValid = true;
+        window->own.conning = own;
+        window->own.heading = 90;
+        window->own.headingCounter = 10;
+        window->own.headingSensorCurrent = true;
+        window->own.courseOverGround = 0;
+        window->own.speedOverGround = 10;
+        window->own.rateOfTurn = &rateOfTurn;
+        window->own.vectorMinutes = 6;
+        painter = std::make_unique<OverlayPainter>(*window, painters);
+        painter->Frame().palette = PaletteOfScheme(0);
+        painter->Frame().palette.SHIPS = 0x000000FF;  // red, to find it among the chart's colours
+    }
+    QPoint OwnShipPoint() const
+    {
+        QPoint p;
+        EXPECT_TRUE(harness->view.GeoToScreen(at, p));
+        return p;
+    }
+    bool IsShips(QPoint p) const { return painter->OverlayImage().pixelColor(p) == QColor(255, 0, 0); }
+    int ShipsPixelsInColumn(int x, int fromY, int toY) const
+    {
+        int count = 0;
+        for (int y = std::min(fromY, toY); y <= std::max(fromY, toY); ++y) count += IsShips({x, y});
+        return count;
+    }
+
+    float rateOfTurn = 0;
+    ce::GeoPoint at = kOwn;
+    std::unique_ptr<ViewHarness> harness;
+    std::unique_ptr<TestWindow> window;
+    RecordingPainters painters;
+    std::unique_ptr<OverlayPainter> painter;
+};
+
+TEST_F(OverlayPass, DrawsNothingBeforeSettingsOrWithoutChartScale)
+{
+    window->settingsLoaded = false;
+    painter->PaintOverlay(true);
+    window->settingsLoaded = true;
+    window->chartScale = 0;
+    painter->PaintOverlay(true);
+    EXPECT_TRUE(window->copies.empty());
+    EXPECT_TRUE(painters.layers.empty());
+    EXPECT_TRUE(painter->OverlayImage().isNull());
+}
+
+TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUntilReady)
+{
+    painter->RepaintChart();
+    painter->PaintOverlay(false);
+    // Every layer but the own-ship ones drawn here, in ascending order.
+    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 6));
+    EXPECT_TRUE(std::is_sorted(painters.layers.begin(), painters.layers.end()));
+    EXPECT_EQ(painters.layers.front(), OverlayLayer::AnchorDropPlanning);
+    EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);
+    EXPECT_EQ(painters.chartLayerPasses, 1);
+
+    painters.layers.clear();
+    window->ownDataReady = false;
+    painter->PaintOverlay(false);
+    for (OverlayLayer layer : painters.layers)
+        EXPECT_TRUE(layer < kFirstOwnShipDataLayer || layer > kLastOwnShipDataLayer) << LayerName(layer);
+    EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);
+}
+
+TEST_F(OverlayPass, CopiesTheWholeChartAfterARepaintThenOnlyWhatMoved)
+{
+    painter->RepaintChart();
+    EXPECT_FALSE(core::OverlayRepaintPending);
+    painter->PaintOverlay(true);
+    ASSERT_EQ(window->copies.size(), 1u);
+    EXPECT_EQ(window->copies.back(), QRect(0, 0, 800, 800));
+    painter->PaintOverlay(true);  // the previous frame was whole
+    painter->PaintOverlay(true);
+    const QRect last = window->copies.back();
+    EXPECT_LT(last.width() * last.height(), 800 * 800 / 4);
+    EXPECT_TRUE(last.contains(OwnShipPoint()));
+    EXPECT_TRUE(last.contains(painter->Frame().vectorEnd));
+
+    window->wholeEachTick = true;
+    painter->PaintOverlay(true);
+    EXPECT_EQ(window->copies.back(), QRect(0, 0, 800, 800));
+}
+
+TEST_F(OverlayPass, DrawsOwnShipWithHeadingLineBeamLineAndVector)
+{
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    const QPoint own = OwnShipPoint();
+    EXPECT_EQ(painter->Frame().ownShip, own);
+    const float ppnm = painter->Frame().pixelsPerNm;
+    ASSERT_GT(ppnm, 150.0f);
+    ASSERT_LT(ppnm, 350.0f);
+
+    // Circle form (the beam is far below 3 mm): the outer circle crosses the line to the left.
+    const int outer = std::max(12, MmPixels(painter->Frame(), 3.0));
+    EXPECT_TRUE(IsShips(own + QPoint(-outer, 0)) || IsShips(own + QPoint(-outer - 1, 0)));
+    // Heading 090: the 260 pixel heading line runs to the right, the beam line up and down 30.
+    EXPECT_EQ(painter->Frame().headingLineEnd, own + QPoint(260, 0));
+    EXPECT_TRUE(IsShips(own + QPoint(200, 0)));
+    EXPECT_FALSE(IsShips(own + QPoint(265, 0)));
+    EXPECT_TRUE(IsShips(own + QPoint(0, 28)));
+    // Course 000 at 10 kn for 6 minutes: a dashed vector of one nautical mile northwards.
+    ce::GeoPoint end{};
+    ce::geo::DirPosComputation_f(kOwn, end, 0.0f, 1.0f);
+    QPoint expectedEnd;
+    ASSERT_TRUE(harness->view.GeoToScreen(end, expectedEnd));
+    EXPECT_EQ(painter->Frame().vectorEnd, expectedEnd);
+    EXPECT_NEAR(own.y() - expectedEnd.y(), ppnm, 2.0);
+    EXPECT_GT(ShipsPixelsInColumn(own.x(), own.y() - 40, expectedEnd.y() + 2), (own.y() - expectedEnd.y() - 40) / 3);
+    EXPECT_EQ(ShipsPixelsInColumn(own.x(), expectedEnd.y() - 4, expectedEnd.y() - 40), 0);
+
+    // Twice the vector time: twice the length.
+    window->own.vectorMinutes = 12;
+    painter->PaintOverlay(true);
+    EXPECT_NEAR(own.y() - painter->Frame().vectorEnd.y(), 2 * ppnm, 3.0);
+}
+
+TEST_F(OverlayPass, HeadingLossShowsCirclesAndHidesTheHeadingLine)
+{
+    core::SettingsBlock.shipsign = 0;
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    const QPoint own = OwnShipPoint();
+    const int outer = std::max(12, MmPixels(painter->Frame(), 3.0));
+    EXPECT_FALSE(IsShips(own + QPoint(-outer, 0)));
+    window->own.headingCounter = 0;
+    painter->PaintOverlay(true);
+    EXPECT_TRUE(IsShips(own + QPoint(-outer, 0)) || IsShips(own + QPoint(-outer - 1, 0)));
+    EXPECT_FALSE(IsShips(own + QPoint(200, 0)));
+}
+
+TEST_F(OverlayPass, SwitchesToTheTrueScaleOutlineWhenTheBeamReachesThreeMillimetres)
+{
+    core::SettingsBlock.shipoutline = 1;
+    core::SettingsBlock.shipsign = 0;
+    window->own.headingCounter = 0;  // no circles from the heading rule; the sensor itself reports
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    EXPECT_FALSE(OutlineForm(painter->Frame(), window->own, false));
+
+    Start(nullptr, 3000);
+    core::SettingsBlock.shipoutline = 1;
+    core::SettingsBlock.shipsign = 0;
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    ASSERT_TRUE(OutlineForm(painter->Frame(), window->own, false));
+    // Heading 090: the bow tip lies 120 m east of the conning point.
+    const QPoint own = OwnShipPoint();
+    const int bow = int(std::lround(120 / 1852.0 * painter->Frame().pixelsPerNm));
+    EXPECT_NEAR(painter->Frame().outline[0].x() - own.x(), bow, 2);
+    EXPECT_NEAR(painter->Frame().outline[0].y(), own.y(), 2);
+    EXPECT_EQ(painter->Frame().outline[5], painter->Frame().outline[0]);
+    EXPECT_TRUE(IsShips(painter->Frame().outline[0]));
+    // No circles in the outline form (astern of own ship lies the inside of the hull).
+    const int outer = std::max(12, MmPixels(painter->Frame(), 3.0));
+    EXPECT_FALSE(IsShips(own + QPoint(-outer, 0)));
+}
+
+TEST_F(OverlayPass, ChartDragOfTheChartFillsTheUncoveredAreaAndCopiesEverything)
+{
+    painter->RepaintChart();
+    painter->Frame().OverlayPanOffset = QPoint(100, 0);
+    window->dragKind = 0;
+    painter->PaintOverlay(false);
+    EXPECT_EQ(painter->OverlayImage().pixelColor(50, 400), ToQColor(painter->Frame().palette.CHGRF));
+    EXPECT_EQ(window->copies.back(), QRect(0, 0, 800, 800));
+    // A repaint while the chart is dragged keeps the pan offset.
+    painter->RepaintChart();
+    EXPECT_EQ(painter->Frame().OverlayPanOffset, QPoint(100, 0));
+}
+
+TEST_F(OverlayPass, APainterFailureLeavesTheLockAndSkipsTheScreenCopy)
+{
+    painter->RepaintChart();
+    painters.throwAt = OverlayLayer::Targets;
+    EXPECT_THROW(painter->PaintOverlay(true), std::runtime_error);
+    EXPECT_TRUE(window->copies.empty());
+    EXPECT_TRUE(painter->OverlayLock.try_lock());
+    painter->OverlayLock.unlock();
+}
+
+TEST_F(OverlayPass, ReviewPictureOfOwnShipOnTheNoaaChart)
+{
+    const auto db = chartview::test::noaaDatabase();
+    if (!db) GTEST_SKIP() << "KORVAN_SHARED_DATA with enc-noaa/US4MD81M is missing";
+    Start(db, 15000, chartview::test::firstCellCentre(*db));
+    ASSERT_TRUE(harness->waitForScene());
+    window->own.rateOfTurn = &rateOfTurn;
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    const QPoint own = OwnShipPoint();
+    EXPECT_TRUE(IsShips(own + QPoint(200, 0)));
+    std::filesystem::create_directories(ReviewFolder());
+    const auto file = ReviewFolder() / "overlay-own-ship-noaa.png";
+    EXPECT_TRUE(painter->OverlayImage().save(QString::fromStdString(file.string())));
+}
+
+}  // namespace
+}  // namespace korvan::overlay::test

@@ -1,0 +1,71 @@
+#pragma once
+// The window side of the overlay pass in the overlay's own tests: a chart view on an offscreen
+// window (empty, or with the NOAA cell), the window's state as plain fields, and the painters of
+// the other layers recorded.
+
+#include <QImage>
+
+#include <stdexcept>
+#include <vector>
+
+#include "chartview/test/ViewFixture.h"
+#include "overlay/OverlayNeeds.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::overlay::test {
+
+class TestWindow : public WindowForOverlay {
+public:
+    explicit TestWindow(chartview::MapView* view) : view_(view) {}
+    bool InitialSettingsLoaded() const override { return settingsLoaded; }
+    chartview::MapView* MainView() const override { return view_; }
+    double ChartScale() const override { return chartScale; }
+    int ChartDragKind() const override { return dragKind; }
+    bool WholeOverlayEachTick() const override { return wholeEachTick; }
+    bool ReplayOn() const override { return replay; }
+    int RecordingDelaySeconds() const override { return 0; }
+    bool OwnShipDataReady() const override { return ownDataReady; }
+    OwnShipForOverlay OwnShip() const override { return own; }
+    QSize ChartBoxSize() const override { return size; }
+    void CopyToScreen(const QRect& area) override { copies.push_back(area); }
+    TrackChoices TrackSettings() const override { return track; }
+    bool ForcedTrackPoint() const override { return forcedPoint; }
+    void ClearForcedTrackPoint() override { forcedPoint = false; }
+    void RecordTrackPoint() override { ++storedPoints; }
+    int ClockMinute() const override { return minute; }
+    int32_t ClockTime() const override { return 1'700'000'000 + minute * 60; }
+
+    bool settingsLoaded = true;
+    double chartScale = 30000;
+    int dragKind = -1;
+    bool wholeEachTick = false;
+    bool replay = false;
+    bool ownDataReady = true;
+    OwnShipForOverlay own;
+    QSize size{800, 800};
+    std::vector<QRect> copies;
+    TrackChoices track;
+    bool forcedPoint = false;
+    int storedPoints = 0;
+    int minute = 0;
+
+private:
+    chartview::MapView* view_;
+};
+
+class RecordingPainters : public PaintersForOverlay {
+public:
+    void PaintLayer(OverlayLayer layer, OverlayCanvas&, bool) override
+    {
+        layers.push_back(layer);
+        if (throwAt == layer) throw std::runtime_error("painter failed");
+    }
+    void PaintChartLayer(QPainter&, bool) override { ++chartLayerPasses; }
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int kind) override { labels.push_back(kind); }
+    std::vector<int> labels;
+    std::vector<OverlayLayer> layers;
+    OverlayLayer throwAt{};
+    int chartLayerPasses = 0;
+};
+
+}  // namespace korvan::overlay::test
