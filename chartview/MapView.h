@@ -232,6 +232,10 @@ public:
     // chart updates are told that the object inspector selected it.
     bool HighlightObjectByGuid(const char* text, bool redraw, bool inspector = false);
     void SetManualUpdates(ManualUpdatesForView* link) { manualUpdates_ = link; }
+    // Whether the window's owner paints the window itself (calling Paint where it composes the
+    // chart with what it draws over it); otherwise the view paints its window. UI thread only.
+    void SetOwnerPaintsWindow(bool on) { ownerPaintsWindow_ = on; }
+    bool ownerPaintsWindow() const { return ownerPaintsWindow_; }
     // Shows the radar echo image under the chart's symbols (null or off: not shown); redraws
     // when that changes. While it is shown, SetDangerHighlightOptions keeps the engine's danger
     // highlights off.
@@ -410,6 +414,7 @@ private:
     std::unique_ptr<SceneWindowHook> hook_;
     MapManagerForView* mapManager_ = nullptr;
     ManualUpdatesForView* manualUpdates_ = nullptr;
+    bool ownerPaintsWindow_ = false;
     RadarOverlayForView* radarOverlay_ = nullptr;
     bool radarOverlayOn_ = false;
     bool initialized_ = false;

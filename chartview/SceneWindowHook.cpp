@@ -21,7 +21,7 @@ void SceneWindowHook::postSceneCommitted()
 bool SceneWindowHook::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_.window()) {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && !view_.ownerPaintsWindow()) {
             QPainter painter(view_.window());
             view_.Paint(&painter);
             return true;

@@ -131,8 +131,12 @@ void TForm1::CreateManagers()
         ChartManager->AddView(&v.view, &start);
     }
 
+    // The chart box shows the chart with the overlay over it, and the overview box its view:
+    // the window paints both boxes itself.
     MapBoxView = MainView.get();
     MiniBoxView = OverviewView.get();
+    MainView->SetOwnerPaintsWindow(true);
+    OverviewView->SetOwnerPaintsWindow(true);
 
     // Radar overlay: corrections and sources of both radars.
     const core::SettingsBlock_typ& b = core::SettingsBlock;

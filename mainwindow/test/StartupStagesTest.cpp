@@ -85,7 +85,7 @@ TEST_F(StartupStagesTest, AViewThatCannotStartEndsTheProgram)
     EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
     EXPECT_EQ(recorder.Calls()[0].text, "Error:106");  // no language file
     EXPECT_TRUE(form.ExitInProgress);
-    EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(power.requests, 0);  // the program ends; the computer stays on
     EXPECT_TRUE(form.MainView->initialized());  // made before; the destructor takes it down
     EXPECT_FALSE(form.ThirdView->initialized());
     form.iTimers1Timer3(nullptr);  // later ticks do nothing
