@@ -196,11 +196,21 @@ void TLegend::ShowDataSet(int index)
     if (AioSdkVersion >= kAioLegendVersion) libraries += ", AIO";
     Grid->SetCells(1, kRowLibraries, QString::fromStdString(libraries));
     Grid->SetCells(1, kRowVersion, kProgramVersion);
-    if (!PickReportMode && DataSetCount < 2) ClearHighlight();
+    if (!PickReportMode) {
+        if (DataSetCount < 2)
+            ClearHighlight();
+        else
+            HighlightCoverage(DataSets.at(static_cast<size_t>(index)).coverageGuid);
+    }
     if (window_) window_->RequestChartRedraw();
 }
 
 void TLegend::tcDataSetChange() { ShowDataSet(tcDataSet->currentIndex()); }
+
+void TLegend::HighlightCoverage(const ce::GeoId& coverageObject)
+{
+    if (auto* view = window_ ? window_->MainView() : nullptr) view->HighlightObject(coverageObject, false);
+}
 
 void TLegend::ClearHighlight()
 {

@@ -75,6 +75,8 @@ private:
     void GridMouseMove(const QPoint& pos);
     void GridMouseDown(const QPoint& pos);
     void ClearHighlight();
+    // Outlines a coverage object on the main chart view.
+    void HighlightCoverage(const ce::GeoId& coverageObject);
 
     LegendWindow* window_;
 };

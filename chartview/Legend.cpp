@@ -31,6 +31,15 @@ std::string format(const char* f, double v, char c = 0)
         std::snprintf(buf, sizeof buf, f, v);
     return buf;
 }
+
+// The identifier of the data set's first coverage object; zero when it has none.
+ce::GeoId coverageObjectOf(const ce::DataSet& set)
+{
+    std::shared_ptr<ce::ObjectIterator> objects;
+    std::shared_ptr<ce::ChartObject> object;
+    if (set.coverageObjects(objects) != 0 || !objects || objects->next(object) != 0 || !object) return {};
+    return object->id();
+}
 }  // namespace
 
 std::string MagneticVariationText(double variation, int32_t year, double change)
@@ -117,7 +126,7 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
                 Variant contour;
                 double c = -1.0;
                 if (info->dataSetValue(*db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
-                if (drawn.size() > 1 && !onlyAtPosition) d.coverageRect = r.info.bounds;
+                if (drawn.size() > 1 && !onlyAtPosition) d.coverageGuid = coverageObjectOf(*set);
             }
             if (here)
                 list->insert(list->begin(), std::move(d));

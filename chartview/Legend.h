@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chartview/MapViewTypes.h"
+#include "outside/chartengine/store/GeoId.h"
 
 namespace korvan::chartview {
 
@@ -37,7 +38,7 @@ struct TMapLegendData {
     bool attribute257Bit1 = false;
     std::string positionText;       // "at centre", "at own ship" or empty
     int32_t unfilled1 = -1, unfilled2 = -1;
-    GeoRect coverageRect{};
+    ce::GeoId coverageGuid{};        // the data set's coverage object; zero when not looked up
 };
 
 // "12.50°E 2019 (8'W)": variation in degrees (east positive), reference year, annual change in

@@ -8,7 +8,10 @@
 #include "chartmanager/Chartlegend.h"
 #include "chartview/test/ViewFixture.h"
 #include "platform/vcl/StringGrid.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
 #include "tests/TestSupport.h"
+#include "tools/s57gen/TestCells.h"
 #include "viewinggroups/ComponentVersions.h"
 
 using namespace korvan::chartmanager;
@@ -104,4 +107,38 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
     EXPECT_EQ(empty.Grid->Cells(1, 0), "");
     EXPECT_EQ(empty.Grid->Cells(1, 17), "Ver. 4.8.3.9");
     korvan::viewinggroups::CMapEngineVersion = korvan::viewinggroups::kEngineVersionUnknown;
+}
+
+TEST(ChartLegend, OutlinesTheCoverageOfTheSelectedCellWhileItListsSeveral)
+{
+    static korvan::test::TempProgramFolder home;
+    korvan::s57gen::writeTestCells(home / "cells");
+    auto db = korvan::chartview::test::importedDatabase(home / "cells", "(S57-legend)");
+    ASSERT_TRUE(db);
+    korvan::chartview::test::ViewHarness h;
+    h.start(db, ce::geo::toGeoPoint(10.1, 54.05), 100000);
+    ASSERT_TRUE(h.waitForScene());
+    RecordingMainWindow main;
+    main.view = &h.view;
+    TLegend legend(&main);
+    legend.show();
+    ASSERT_GE(legend.DataSets.size(), 2u);  // the harbour and the island cell
+    ASSERT_TRUE(legend.tcDataSet->isVisible());
+
+    // The selected cell's coverage object is the view's highlight, for each tab in turn.
+    std::vector<ce::GeoId> outlined;
+    for (int tab = 0; tab < legend.tcDataSet->count(); ++tab) {
+        legend.tcDataSet->setCurrentIndex(tab);
+        const ce::GeoId& id = h.view.highlightGuid();
+        EXPECT_EQ(id, legend.DataSets[static_cast<size_t>(tab)].coverageGuid);
+        std::shared_ptr<ce::ChartObject> object;
+        ASSERT_EQ(h.view.FindObjectByGuid(id, &object), 0);
+        EXPECT_EQ(object->classCode(), ce::kClassCoverage);
+        EXPECT_EQ(legend.DataSets[static_cast<size_t>(tab)].cellName.rfind(ce::cellNameOf(id), 0), 0u);  // of that cell
+        outlined.push_back(id);
+    }
+    EXPECT_NE(outlined.front(), outlined.back());
+
+    legend.hide();
+    EXPECT_TRUE(h.view.highlightGuid().isZero());
 }

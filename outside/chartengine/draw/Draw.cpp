@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "outside/chartengine/draw/ChartTexts.h"
+#include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
@@ -26,46 +27,6 @@ constexpr int kPriorities = 10;
 constexpr int kSafetyContourPriority = 8;
 constexpr int kSafetyContourWidth = 2;
 constexpr int32_t kSafetyContourGroup = 13010;
-
-// A data set's coverage on the device: its coverage polygons (property 13 layout), or its
-// bounding rectangle when it has none.
-QRegion coverageRegion(const DataSetRecord& r, const DrawContext& ctx)
-{
-    QRegion region;
-    const std::vector<int32_t>& c = r.coverage;
-    size_t pos = 1;
-    auto ring = [&](QPolygon& out) {
-        if (pos >= c.size()) return false;
-        const int32_t n = c[pos++];
-        if (n < 0 || c.size() - pos < size_t(n) * 2) return false;
-        for (int32_t i = 0; i < n; ++i, pos += 2) out << ctx.toDevice(GeoPoint{c[pos], c[pos + 1]}).toPoint();
-        return true;
-    };
-    if (c.size() >= 2) {
-        const int32_t polygons = c[pos++];
-        for (int32_t p = 0; p < polygons && pos < c.size(); ++p) {
-            const int32_t holes = c[pos++];
-            QPolygon outer;
-            if (!ring(outer)) break;
-            QRegion piece(outer, Qt::OddEvenFill);
-            for (int32_t h = 0; h < holes; ++h) {
-                QPolygon hole;
-                if (!ring(hole)) break;
-                piece -= QRegion(hole, Qt::OddEvenFill);
-            }
-            region += piece;
-        }
-    }
-    if (region.isEmpty()) {
-        const GeoRect& b = r.info.bounds;
-        QPolygon box;
-        for (const GeoPoint& p : {GeoPoint{b.west, b.south}, GeoPoint{b.east, b.south}, GeoPoint{b.east, b.north},
-                                  GeoPoint{b.west, b.north}})
-            box << ctx.toDevice(p).toPoint();
-        region = QRegion(box);
-    }
-    return region;
-}
 
 void traceUnreadable(const ChartObject& object)
 {

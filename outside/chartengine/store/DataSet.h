@@ -74,23 +74,35 @@ private:
     ObjectRecord record_;
 };
 
-class DataSetIterator {
+// What a reader of a data-set iteration needs: the database of the data sets and their ids in
+// turn. The engine's DataSetIterator gives one; a program may give its own (a kept copy).
+class DataSetIdSource {
+public:
+    virtual ~DataSetIdSource() = default;
+    virtual std::shared_ptr<Database> database() const = 0;
+    // Up to n ids; S_OK when n were given, S_FALSE when fewer.
+    virtual HRESULT nextIds(uint32_t n, GeoId* out, uint32_t* got) = 0;
+    // Back to the first data set.
+    virtual HRESULT reset() = 0;
+};
+
+class DataSetIterator : public DataSetIdSource {
 public:
     explicit DataSetIterator(std::shared_ptr<Database> db, DataSetLayer layer = DataSetLayer::Current)
         : db_(std::move(db)), layer_(layer)
     {
     }
-    std::shared_ptr<Database> database() const { return db_; }
+    std::shared_ptr<Database> database() const override { return db_; }
     // Only data sets whose rectangle meets the cover and whose compilation scale lies within
     // minScale..maxScale (denominators). Resets the iteration.
     HRESULT setFilter(const geo::GeoCover& cover, uint32_t minScale, uint32_t maxScale);
     // Only data sets of that kind (information record offset 56); -1 for all. Resets.
     HRESULT setKindFilter(int32_t kind);
     // Up to n ids / data sets; S_OK when n were given, S_FALSE when fewer.
-    HRESULT nextIds(uint32_t n, GeoId* out, uint32_t* got);
+    HRESULT nextIds(uint32_t n, GeoId* out, uint32_t* got) override;
     HRESULT next(uint32_t n, std::shared_ptr<DataSet>* out, uint32_t* got);
     HRESULT skip(uint32_t n);
-    HRESULT reset();
+    HRESULT reset() override;
     std::shared_ptr<DataSetIterator> clone() const;
 
 private:
