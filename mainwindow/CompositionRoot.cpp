@@ -73,7 +73,10 @@ void ConnectForProgramEntry()
     RequireConnected("program entry", missing);
 }
 
-CompositionRoot::CompositionRoot(TForm1& form) : form_(form), windowForSentences_(form), programStartup_(form) {}
+CompositionRoot::CompositionRoot(TForm1& form)
+    : form_(form), windowForSentences_(form), programStartup_(form), chartViewsForScales_(form), windowForScales_(form)
+{
+}
 
 CompositionRoot::~CompositionRoot()
 {
@@ -161,7 +164,11 @@ void CompositionRoot::ConnectForManagers()
         return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
     });
 
+    // Chart manager links: the scale steps on the main window's chart views and controls.
+    form_.ConnectScales(&chartViewsForScales_, &windowForScales_);
+
     std::vector<std::string_view> missing = needs.Missing();
+    if (!form_.ScalesConnected()) missing.push_back("main window: scale steps");
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
     for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
     if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
@@ -199,6 +206,7 @@ sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const
 
 void CompositionRoot::DisconnectManagers()
 {
+    form_.ConnectScales(nullptr, nullptr);
     if (!form_.alarmManager_) return;
     alerts::UnregisterAlertSentenceHandlers();
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);

@@ -25,6 +25,7 @@
 // composition-root test requires to be empty.
 
 #include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForChartManager.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
@@ -103,6 +104,9 @@ private:
     // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
     NoAutopilotControls noAutopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
+    // Chart manager links
+    ChartViewsOfWindow chartViewsForScales_;
+    WindowForScales windowForScales_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as
