@@ -75,7 +75,8 @@ void ConnectForProgramEntry()
 }
 
 CompositionRoot::CompositionRoot(TForm1& form)
-    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form)
+    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form), chartViewsForScales_(form),
+      windowForScales_(form)
 {
 }
 
@@ -166,7 +167,11 @@ void CompositionRoot::ConnectForManagers()
         return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
     });
 
+    // Chart manager links: the scale steps on the main window's chart views and controls.
+    form_.ConnectScales(&chartViewsForScales_, &windowForScales_);
+
     std::vector<std::string_view> missing = needs.Missing();
+    if (!form_.ScalesConnected()) missing.push_back("main window: scale steps");
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
     for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
     if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
@@ -208,6 +213,7 @@ sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const
 
 void CompositionRoot::DisconnectManagers()
 {
+    form_.ConnectScales(nullptr, nullptr);
     if (!form_.alarmManager_) return;
     alerts::UnregisterAlertSentenceHandlers();
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);

@@ -27,6 +27,7 @@
 // composition-root test requires to be empty.
 
 #include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForChartManager.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForOverlay.h"
@@ -108,6 +109,9 @@ private:
     std::unique_ptr<MainOutputLinks> outputLinks_;
     MainWindowForOverlay windowForOverlay_;
     NoOverlayPainters noOverlayPainters_;
+    // Chart manager links
+    ChartViewsOfWindow chartViewsForScales_;
+    WindowForScales windowForScales_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/CoreNeeds.h"
+#include "chartmanager/ScaleSteps.h"
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
 
@@ -201,6 +202,22 @@ public:
     std::unique_ptr<chartview::MapView> MainView;      // kind 27, in MapBox
     std::unique_ptr<chartview::MapView> OverviewView;  // kind 28, in MiniBox
     std::unique_ptr<chartview::MapView> ThirdView;     // kind 29, in ServBox
+    // Chart manager links
+    // The main chart's scale steps and band buttons, through what the composition root's
+    // managers stage connects (ConnectScales).
+    chartmanager::ScaleState Scales;
+    void ConnectScales(chartmanager::ChartViewsForScales* views, chartmanager::MainWindowForScales* window);
+    bool ScalesConnected() const { return scaleViews_ != nullptr && scaleWindow_ != nullptr; }
+    void SetScaleStep(bool keepBand);
+    void ApplyMiniMapScale();
+    void UpdateScaleButtons();
+    // Both buttons of scale band `level` (0 Global .. 7 Plan), the first tool bar's first.
+    std::array<QToolButton*, 2> ScaleBandButtons(int32_t level) const;
+    void ScaleBandClick(QObject* sender);   // every band button of both bars
+    void ZoomInBtnClick(QObject* sender);   // the zoom buttons' left-button press
+    void ZoomOutBtnClick(QObject* sender);
+    // Both scale panels show the main view's displayed scale, "1:30000" or "1:20M".
+    void ShowDisplayedScale();
     std::unique_ptr<StandInTideManager> TideManager;
     std::unique_ptr<StandInRadarManager> RadarManager;
     std::unique_ptr<StandInWeatherManager> WeatherManager;
@@ -563,6 +580,10 @@ private:
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    // Chart manager links
+    chartmanager::ChartViewsForScales* scaleViews_ = nullptr;
+    chartmanager::MainWindowForScales* scaleWindow_ = nullptr;
+    chartmanager::LegendStatus legendStatus_;
     std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     // Main loop

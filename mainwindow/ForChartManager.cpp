@@ -1,0 +1,81 @@
+#include "mainwindow/ForChartManager.h"
+
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/ErrorBox.h"
+#include "mainwindow/TForm1.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr const char* kWhere = "ForChartManager";
+
+}  // namespace
+
+bool ChartViewsOfWindow::ViewsReady() const
+{
+    return form_.MainView && form_.MainView->initialized() && form_.OverviewView && form_.OverviewView->initialized();
+}
+
+bool ChartViewsOfWindow::SetMainScale(double scale, uint32_t drawScaleLimit)
+{
+    return form_.MainView->SetScale(scale, drawScaleLimit);
+}
+
+bool ChartViewsOfWindow::SetOverviewScale(double scale) { return form_.OverviewView->SetScale(scale, 0); }
+
+double ChartViewsOfWindow::MainViewScale() const { return form_.MainView->GetScale(); }
+
+bool ChartViewsOfWindow::MainScaleLevels(const ce::GeoPoint* at, std::vector<chartview::TMapViewScaleLevel>& out)
+{
+    return form_.MainView->ComputeScaleLevels(&out, false, at) != 0;
+}
+
+bool WindowForScales::FormsReady() const { return core::WindowsCreated; }
+
+bool WindowForScales::AutoButtonDown() const { return form_.AutoBtn->isChecked(); }
+
+void WindowForScales::ResetChartWaitCounter() { win::Trace(kWhere, "the chart wait counter is not built"); }
+
+void WindowForScales::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)
+{
+    mainwindow::ShowErrorBox(section, entry, icon == chartmanager::kIconExclamation ? ErrorBoxType::Warning : ErrorBoxType::Stop);
+}
+
+void WindowForScales::ApplyDisplaySettings() { win::Trace(kWhere, "the display settings application is not built"); }
+
+void WindowForScales::ClearLightSelections() { win::Trace(kWhere, "the light selection slots are not built"); }
+
+void WindowForScales::PaintZoomPreview(const chartmanager::ZoomPreviewFrame&)
+{
+    win::Trace(kWhere, "the zoom preview frame is not painted: the chart panel's overlay is not built");
+}
+
+void WindowForScales::SetBandButton(int32_t level, bool enabled, int32_t)
+{
+    for (QToolButton* button : form_.ScaleBandButtons(level)) button->setEnabled(enabled);
+}
+
+void WindowForScales::PressBandButton(int32_t level)
+{
+    for (int32_t b = 0; b < chartmanager::kScaleBands; ++b)
+        for (QToolButton* button : form_.ScaleBandButtons(b)) button->setChecked(b == level);
+}
+
+void WindowForScales::ResortObjectList() {}
+
+double WindowForScales::ViewHeightNm(const ce::GeoRect& rect) const
+{
+    double distanceNm = 0;
+    if (ce::geo::InvPosComputation({rect.west, rect.south}, {rect.west, rect.north}, &distanceNm, nullptr) < 0) return 0;
+    return distanceNm;
+}
+
+void WindowForScales::FillLegendStatus(chartmanager::LegendStatus&, std::vector<chartview::TMapLegendData>&) {}
+
+}  // namespace korvan::mainwindow
