@@ -101,7 +101,7 @@ void T450Receiver::ParseDatagram(int32_t port, char* text, bool* rejectedFlag) {
         nmea_message m;
         ErrorCounters e;
         if (RecordRejected) CurrentLine.line = line;
-        const size_t capacity = std::strlen(line) + 1;
+        const size_t capacity = lines.TokenLength() + 1;
         if (ParseTagBlocks(line, line, m.tag, e, OwnSfi, false)) {
             m.port = port;
             const bool matched = std::any_of(Queues.begin(), Queues.end(),

@@ -1,9 +1,8 @@
 #include "iec450/Tagparser.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
-
-#include "sentences/validation/StrTok.h"
 
 namespace korvan::iec450 {
 
@@ -106,8 +105,39 @@ bad:
     return false;
 }
 
-// The checks of a block before its parameters; false when one failed (and was counted).
-bool CheckBlockForm(const char* block, size_t length, ErrorCounters& errors) {
+// The classes of the characters of a line, for the walk over its framing.
+enum CharClass : unsigned char { kPlain, kForbidden, kStart, kBackslash };
+
+constexpr std::array<unsigned char, 256> LineClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[static_cast<size_t>(c)] = (c < 0x20 || c >= 0x7E) ? kForbidden : kPlain;
+    classes['$'] = kStart;
+    classes['!'] = kStart;
+    classes['\\'] = kBackslash;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kLineClasses = LineClasses();
+
+// The characters inside a block that need a closer look: ',' (",,"), '*' and '^' (an escape).
+constexpr std::array<bool, 256> BlockMarks() {
+    std::array<bool, 256> marks{};
+    marks[','] = true;
+    marks['*'] = true;
+    marks['^'] = true;
+    return marks;
+}
+constexpr std::array<bool, 256> kBlockMarks = BlockMarks();
+
+unsigned char ClassOf(char c) { return kLineClasses[static_cast<unsigned char>(c)]; }
+
+// A block is at most 78 characters long, so it holds fewer commas than this.
+constexpr size_t kMaxCommas = 40;
+
+// The checks of a block before its parameters, in one walk that also sums the block and finds
+// its commas; false when one failed (and was counted).
+bool CheckBlockForm(const char* block, size_t length, ErrorCounters& errors, std::array<unsigned char, kMaxCommas>& commas,
+                    size_t& commaCount) {
     if (length < 6) {
         ++errors.tag_formatting;
         return false;
@@ -124,30 +154,113 @@ bool CheckBlockForm(const char* block, size_t length, ErrorCounters& errors) {
         ++errors.tag_syntax;
         return false;
     }
-    // One walk up to the '*' (",," cannot reach past it: the '*' is checked above).
-    for (size_t i = 0; i + 4 <= length; ++i) {
+    // Up to the '*' (",," cannot reach past it: the '*' is checked above).
+    unsigned char sum = 0;
+    commaCount = 0;
+    for (size_t i = 0; i + 3 < length; ++i) {
         const char c = block[i];
-        if (c == ',' && block[i + 1] == ',') {
+        sum ^= static_cast<unsigned char>(c);
+        if (!kBlockMarks[static_cast<unsigned char>(c)]) continue;
+        const bool bad = c == '*' || (c == ',' && block[i + 1] == ',') ||
+                         (c == '^' && (i + 5 > length || !IsUpperHex(block[i + 1]) || !IsUpperHex(block[i + 2])));
+        if (bad) {
             ++errors.tag_syntax;
             return false;
         }
-        if (c == '*') {
-            ++errors.tag_syntax;
-            return false;
-        }
-        if (c == '^' && (i + 5 > length || !IsUpperHex(block[i + 1]) || !IsUpperHex(block[i + 2]))) {
-            ++errors.tag_syntax;
-            return false;
-        }
+        if (c == ',') commas[commaCount++] = static_cast<unsigned char>(i);
     }
     if (!IsUpperHex(block[length - 2]) || !IsUpperHex(block[length - 1])) {
         ++errors.tag_checksum;
         return false;
     }
-    unsigned char sum = 0;
-    for (size_t i = 0; i + 3 < length; ++i) sum ^= static_cast<unsigned char>(block[i]);
     if (sum != HexValue(block[length - 2]) * 16 + HexValue(block[length - 1])) {
         ++errors.tag_checksum;
+        return false;
+    }
+    return true;
+}
+
+// One block of `length` characters (without its backslashes): checked, its '*' cut, its
+// parameters read. Returns the new tag.valid.
+bool ReadBlock(char* block, size_t length, tag_data& tag, ErrorCounters& errors, const char* ownSfi) {
+    std::array<unsigned char, kMaxCommas> commas{};
+    size_t commaCount = 0;
+    if (CheckBlockForm(block, length, errors, commas, commaCount)) {
+        block[length - 3] = 0;
+        // The form check leaves no empty parameter: no comma first, last or doubled.
+        size_t start = 0;
+        for (size_t k = 0; k <= commaCount; ++k) {
+            const size_t end = k < commaCount ? commas[k] : length - 3;
+            if (!ReadParameter(std::string_view(block + start, end - start), tag, errors, ownSfi)) break;
+            start = end + 1;
+        }
+    }
+    tag.valid = !errors.AnyLineError();
+    return tag.valid;
+}
+
+// The walk over the framing of a line: blocks between pairs of backslashes, then at most one
+// sentence from its '$' or '!' to the end. Counts the first fault; a line with an odd number of
+// backslashes before its sentence is a framing fault whatever else it holds. `sentence` is
+// where the sentence starts (`length` when there is none). `line[length]` is the end mark.
+bool CheckFraming(const char* line, size_t length, ErrorCounters& errors, size_t& sentence) {
+    uint32_t* fault = nullptr;
+    bool inTag = false;
+    bool started = false;
+    int before = 0;  // backslashes before the first '$' or '!'
+    size_t i = 0;
+    sentence = length;
+    while (true) {
+        // A run of plain characters; the end mark behind the line ends every run.
+        const size_t run = i;
+        while (ClassOf(line[i]) == kPlain) ++i;
+        if (i > run && !inTag && !started) {
+            i = run;
+            fault = &errors.tag_formatting;
+            break;
+        }
+        if (i >= length) break;
+        const unsigned char kind = ClassOf(line[i]);
+        if (kind == kForbidden) {
+            fault = started ? &errors.nmea_syntax : &errors.tag_syntax;
+            break;
+        }
+        if (kind == kStart) {
+            if (inTag) {
+                fault = &errors.tag_syntax;
+                break;
+            }
+            if (started) {
+                fault = &errors.nmea_syntax;
+                break;
+            }
+            started = true;
+            sentence = i++;
+            continue;
+        }
+        if (started) {  // a backslash in the sentence
+            fault = &errors.nmea_syntax;
+            break;
+        }
+        ++before;
+        if (!inTag && line[i + 1] == '\\') {
+            fault = &errors.tag_syntax;
+            break;
+        }
+        inTag = !inTag;
+        ++i;
+    }
+    // A walk stopped early still owes the count of backslashes up to the first '$' or '!'.
+    if (fault != nullptr && !started && ClassOf(line[i]) != kStart) {
+        for (++i; i < length && ClassOf(line[i]) != kStart; ++i)
+            if (line[i] == '\\') ++before;
+    }
+    if (before % 2 != 0) {
+        ++errors.tag_framing;
+        return false;
+    }
+    if (fault != nullptr) {
+        ++*fault;
         return false;
     }
     return true;
@@ -156,19 +269,7 @@ bool CheckBlockForm(const char* block, size_t length, ErrorCounters& errors) {
 }  // namespace
 
 bool ParseTagParameters(char* block, tag_data& tag, ErrorCounters& errors, const char* ownSfi) {
-    const size_t length = std::strlen(block);
-    if (CheckBlockForm(block, length, errors)) {
-        block[length - 3] = 0;
-        sentences::CStrTok tok;
-        char* field = tok.FirstToken(block, ",");
-        if (field == nullptr) ++errors.tag_formatting;
-        for (; field != nullptr; field = tok.NextToken(",")) {
-            if (!ReadParameter(field, tag, errors, ownSfi)) break;
-        }
-        tok.Reset();
-    }
-    tag.valid = !errors.AnyLineError();
-    return tag.valid;
+    return ReadBlock(block, std::strlen(block), tag, errors, ownSfi);
 }
 
 bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
@@ -181,81 +282,30 @@ bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& e
         ++errors.tag_framing;
         return false;
     }
-    int before = 0;
-    for (size_t i = 0; i < length && out[i] != '$' && out[i] != '!'; ++i)
-        if (out[i] == '\\') ++before;
-    if (before % 2 != 0) {
-        ++errors.tag_framing;
-        return false;
-    }
+    size_t sentence = length;
+    if (!CheckFraming(out, length, errors, sentence)) return false;
 
-    bool inTag = false;
-    bool started = false;
-    int backslashes = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c < 0x20 || c >= 0x7E) {
-            ++(started ? errors.nmea_syntax : errors.tag_syntax);
-            break;
-        }
-        if (c == '$' || c == '!') {
-            if (inTag) {
-                ++errors.tag_syntax;
-                break;
-            }
-            if (started) {
-                ++errors.nmea_syntax;
-                break;
-            }
-            started = true;
-        } else if (c == '\\') {
-            if (started) {
-                ++errors.nmea_syntax;
-                break;
-            }
-            ++backslashes;
-            if (!inTag && out[i + 1] == '\\') {
-                ++errors.tag_syntax;
-                break;
-            }
-            inTag = !inTag;
-        } else if (!inTag && !started) {
-            ++errors.tag_formatting;
-            break;
-        }
-    }
-    if (errors.AnyLineError()) return false;
-    if (backslashes % 2 != 0) {
-        ++errors.tag_framing;
-        return false;
-    }
-
-    sentences::CStrTok tok;
-    char* piece = tok.FirstToken(out, "\\");
-    if (piece == nullptr) {
-        ++errors.tag_framing;
-        return false;
-    }
-    for (; piece != nullptr; piece = tok.NextToken("\\")) {
-        if (piece[0] == 0) {
-            ++errors.tag_formatting;
-            break;
-        }
-        if (piece[0] == '$' || (piece[0] == '!' && tok.TokenLength() >= 6)) {
-            // The sentence is the last piece (no backslash may follow it), so nothing is cut
-            // behind it and the tokenizer is not called again.
-            std::memmove(out, piece, tok.TokenLength() + 1);
-            tok = sentences::CStrTok();
-            break;
-        }
-        if ((piece[0] == '\r' && piece[1] == 0) || (piece[0] == '\r' && piece[1] == '\n')) {
-            ++errors.nmea_syntax;
-            break;
-        }
+    // The framing is sound: blocks follow each other from the start up to the sentence, each
+    // closed by the next backslash.
+    const size_t sentenceLength = length - sentence;
+    const bool bareSentence = sentenceLength > 0 && (out[sentence] == '$' || sentenceLength >= 6);
+    bool read = true;
+    for (size_t open = 0; read && open < sentence;) {
+        char* block = out + open + 1;
+        const char* close = static_cast<const char*>(std::memchr(block, '\\', sentence - open - 1));
+        const size_t blockLength = static_cast<size_t>(close - block);
         if (!keepAcrossBlocks) tag.Reset();
-        if (!ParseTagParameters(piece, tag, errors, ownSfi)) break;
+        read = ReadBlock(block, blockLength, tag, errors, ownSfi);
+        if (!read) block[blockLength] = 0;  // a failed line keeps the cut behind its last block
+        open += blockLength + 2;
+    }
+    if (read && sentenceLength > 0 && !bareSentence) {
+        // a short "!..." behind the blocks is read as one more block
+        if (!keepAcrossBlocks) tag.Reset();
+        ReadBlock(out + sentence, sentenceLength, tag, errors, ownSfi);
     }
     if (!tag.valid) return false;
+    if (bareSentence) std::memmove(out, out + sentence, sentenceLength + 1);
     if (out[0] == 0) {
         ++errors.nmea_syntax;
         return false;

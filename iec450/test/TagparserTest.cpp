@@ -66,6 +66,9 @@ TEST(Tagparser, FaultsCountInTheirSlot) {
         {"\\s:EI0001*00\\" + kGga, &ErrorCounters::tag_checksum},
         {"\\s:EI0001\\" + kGga, &ErrorCounters::tag_checksum},
         {Tag("s") + kGga, &ErrorCounters::tag_formatting},
+        {Tag("s:EI0001") + "!AB", &ErrorCounters::tag_formatting},  // a short "!" piece is a block
+        {Tag("x:^4G") + kGga, &ErrorCounters::tag_syntax},          // an escape without two hex digits
+        {"\\s:E$I0001*00\\" + kGga, &ErrorCounters::tag_framing},   // one backslash before the first '$'
         {"x" + Tag("s:EI0001") + kGga, &ErrorCounters::tag_framing},
         {Tag("s:EI0001") + "x" + kGga, &ErrorCounters::tag_formatting},
         {Tag("s:EI0001") + kGga + "$", &ErrorCounters::nmea_syntax},

@@ -1,5 +1,6 @@
 #include "sentences/validation/FieldValidators.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -22,6 +23,28 @@ bool AnyBad(const char* text, int from, int to, Good good)
         if (!good(text[i])) return true;
     }
     return false;
+}
+
+// Sentence text, as bits: 0 for a character that passes, 1 for one that never does (control
+// bytes, '~', DEL, 0x80 up, '!', '$', '*' and '\'), 2 for '^' (an escape).
+constexpr std::array<std::uint8_t, 256> TextClasses()
+{
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) classes[static_cast<std::size_t>(c)] = (c < 0x20 || c > 0x7D) ? 1 : 0;
+    for (const char c : {'!', '$', '*', '\\'}) classes[static_cast<unsigned char>(c)] = 1;
+    classes['^'] = 2;
+    return classes;
+}
+constexpr std::array<std::uint8_t, 256> kTextClasses = TextClasses();
+
+// Character i of [.., to) fails as sentence text: an escape needs two upper-case hex digits
+// inside the range (they pass the ordinary test when the walk reaches them).
+bool IsBadTextChar(const char* text, int i, int to)
+{
+    const std::uint8_t kind = kTextClasses[static_cast<unsigned char>(text[i])];
+    if (kind == 0) return false;
+    if (kind == 1) return true;
+    return i > to - 3 || !IsUpperHex(text[i + 1]) || !IsUpperHex(text[i + 2]);
 }
 
 }  // namespace
@@ -119,16 +142,30 @@ bool IsBadTextField(const char* text, int from, int to)
 {
     if (text == nullptr) return true;
     for (int i = from; i < to; ++i) {
-        const signed char c = static_cast<signed char>(text[i]);
-        if (c < 0x20 || c > 0x7D) return true;  // control bytes, '~', DEL and 0x80 up
-        if (c == '!' || c == '$' || c == '*' || c == '\\') return true;
-        if (c == '^') {
-            // an escape: two upper-case hex digits inside the range (they pass the ordinary
-            // test when the walk reaches them)
-            if (i > to - 3 || !IsUpperHex(text[i + 1]) || !IsUpperHex(text[i + 2])) return true;
-        }
+        if (IsBadTextChar(text, i, to)) return true;
     }
     return false;
+}
+
+TextFieldScan ScanTextField(const char* text, int from, int to)
+{
+    TextFieldScan scan;
+    if (text == nullptr) {
+        scan.bad = true;
+        return scan;
+    }
+    // A walk without branches gathers the classes met; only a line with an escape is walked
+    // again for it.
+    std::uint8_t sum = 0;
+    std::uint8_t classes = 0;
+    for (int i = from; i < to; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        sum ^= c;
+        classes |= kTextClasses[c];
+    }
+    scan.sum = sum;
+    scan.bad = (classes & 1) != 0 || (classes != 0 && IsBadTextField(text, from, to));
+    return scan;
 }
 
 bool IsBadSixBitField(const char* text, int count)

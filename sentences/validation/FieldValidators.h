@@ -45,6 +45,14 @@ bool IsBadUpperAlnumField(const char* text, int from, int to);
 // ',' passes (fields never hold one after tokenizing).
 bool IsBadTextField(const char* text, int from, int to);
 
+// IsBadTextField and the XOR of the characters of [from, to) (the sentence checksum), in one
+// walk over the whole range.
+struct TextFieldScan {
+    bool bad = false;
+    std::uint8_t sum = 0;
+};
+TextFieldScan ScanTextField(const char* text, int from, int to);
+
 // Every character '0'..'9', 'A'..'Z' or 'a'..'z'.
 bool IsBadAlnumField(const char* text, int from, int to);
 

@@ -104,13 +104,15 @@ bool Validate(const char* input, char* work, std::size_t workSize, SentenceIdent
     if (work[0] != '$' && work[0] != '!') return syntax();
 
     const bool hasChecksum = work[n - 3] == '*';
+    const int end = hasChecksum ? n - 3 : n;
     if (!sw.skipNmeaValidation) {
         if (!hasChecksum) return checksum();
         if (!IsUpperHex(work[n - 2]) || !IsUpperHex(work[n - 1])) return checksum();
-        const int stated = HexValue(work[n - 2]) * 16 + HexValue(work[n - 1]);
-        if (XorOf(work + 1, work + n - 3) != stated) return checksum();
     }
-    const int end = hasChecksum ? n - 3 : n;
+    // One walk for the checksum and the text check of everything between the start character
+    // and the '*'.
+    const TextFieldScan text = ScanTextField(work, 1, end);
+    if (!sw.skipNmeaValidation && text.sum != HexValue(work[n - 2]) * 16 + HexValue(work[n - 1])) return checksum();
 
     // From here on the sentence ends before its checksum; every way out repairs the buffer.
     CStrTok tok;
@@ -122,7 +124,7 @@ bool Validate(const char* input, char* work, std::size_t workSize, SentenceIdent
     };
     if (hasChecksum) work[n - 3] = '\0';
 
-    if (IsBadTextField(work, 1, end)) return leave(false);  // reserved characters, bad escapes
+    if (text.bad) return leave(false);  // reserved characters, bad escapes
 
     const char* address = tok.FirstToken(work, ",");
     if (address == nullptr || !ReadAddress(address, work[0], id, sw)) return leave(false);

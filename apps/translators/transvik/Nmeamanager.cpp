@@ -95,7 +95,7 @@ void nmea_manager::ParseSentences(int slot, int32_t groupPort, char* text) {
             current.text = line;
             current.group_port = groupPort;
         }
-        const size_t capacity = std::strlen(line) + 1;
+        const size_t capacity = lines.TokenLength() + 1;
         bool accepted = iec450::ParseTagBlocks(line, line, m.message.tag, e, own_sfi, false);
         if (accepted) {
             sentences::SentenceErrorCounts counts;
