@@ -188,7 +188,7 @@ void WindowControlsForTick::UpdatePositionIndications()
 
 void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt, text); }
 
-void WindowControlsForTick::UpdateChartCursor() { Unbuilt("the chart cursor"); }
+void WindowControlsForTick::UpdateChartCursor() { form_.UpdateChartCursor(); }
 void WindowControlsForTick::RepairDaylightSelector() { Unbuilt("the day/dusk/night selector repair"); }
 
 void WindowControlsForTick::Unbuilt(const char* what)
@@ -257,13 +257,6 @@ void DriverChartPositionLink::Mark(int32_t& latitude, int32_t& longitude) const
     if (core::PositionLinkActive && mark != nullptr) mark(&latitude, &longitude);
 }
 
-void NoChartDisplayForTick::Unbuilt() const
-{
-    if (logged_) return;
-    logged_ = true;
-    win::Trace("MainLoop", "the chart views and the overlay painter are not part of the main window yet: "
-                           "chart repaints, the overview and the chart position mark are not drawn");
-}
 
 void NoRouteMonitoringForTick::StartRouteMonitoring()
 {

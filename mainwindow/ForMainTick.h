@@ -2,8 +2,7 @@
 // What the program gives the main loop: the main window's controls (found by their names once
 // the window has built them; a control the window does not have is skipped), the driver
 // library's chart position link, and the named neutral parts for what the main window does
-// not hold yet: the chart views with their overlay painter, the route monitoring and the
-// mariner objects' danger test.
+// not hold yet: the route monitoring and the mariner objects' danger test.
 
 #include <QPointer>
 
@@ -47,6 +46,9 @@ public:
     void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
     void PlaceOwnShip(bool known, double latitudeDeg, double longitudeDeg, double courseDeg, double sogKnots) override;
 
+    // The position indications are rebuilt on the next pass (after a colour-scheme change).
+    void ForgetShownIntegrity() { shownIntegrity_.gnss = loop::GnssStatusSnapshot{}; }
+
     // The controls the main loop writes, by their names.
     enum Control : int {
         txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
@@ -76,32 +78,6 @@ public:
     bool Loaded() const override;
     bool Active() const override;
     void Mark(int32_t& latitude, int32_t& longitude) const override;
-};
-
-// The main window does not hold the chart views, their overlay painter and the overview yet:
-// the chart steps of the main loop have nothing to draw on. Logged once.
-class NoChartDisplayForTick final : public loop::ChartDisplayForMainTick {
-public:
-    void HandleDangerResults() override { Unbuilt(); }
-    void PollTimeZeroLink() override {}
-    bool RemoteSchemeDiffers() const override { return false; }
-    void ChartViewChanged() override { Unbuilt(); }
-    void RepaintChartAndOverlay() override { Unbuilt(); }
-    bool DragPreviewActive() const override { return false; }
-    void RepaintOverview() override { Unbuilt(); }
-    bool ThirdViewExists() const override { return false; }
-    void ProduceScreenImage() override {}
-    void ResizeOverviewPanel() override { Unbuilt(); }
-    void ClearAlertListMarker() override {}
-    void PaintOverlayPartly() override { Unbuilt(); }
-    void SetLinkMarker(bool) override {}
-    void PlaceLinkMark(double, double) override { Unbuilt(); }
-    bool ActiveLightsWanted() const override { return false; }
-    void BlinkActiveLights() override {}
-
-private:
-    void Unbuilt() const;
-    mutable bool logged_ = false;
 };
 
 // No route monitoring and no route reception in the program yet.

@@ -15,10 +15,10 @@ constexpr int kMonitorBrightnessCommand = 5;
 }
 
 MainLoopParts::MainLoopParts(TForm1& form)
-    : controls(form), ownShip(controls, noMarinerDanger), keypadKnobs(form)
+    : controls(form), chartViews(form), ownShip(controls, noMarinerDanger), keypadKnobs(form)
 {
     tickNeeds.window = &controls;
-    tickNeeds.chart = &noChartDisplay;
+    tickNeeds.chart = &chartViews;
     tickNeeds.ownShip = &ownShip;
     tickNeeds.routes = &noRouteMonitoring;
     tickNeeds.positionLink = &positionLink;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainwindow/ForMainTick.h"
+#include "mainwindow/TForm1ViewTick.h"
 #include "mainwindow/loop/DepthTrend.h"
 #include "mainwindow/loop/KeyboardLeds.h"
 #include "mainwindow/loop/KeypadPolling.h"
@@ -59,7 +60,7 @@ struct MainLoopParts {
     ~MainLoopParts();
 
     WindowControlsForTick controls;
-    NoChartDisplayForTick noChartDisplay;
+    ChartViewsForTick chartViews;
     NoRouteMonitoringForTick noRouteMonitoring;
     NoMarinerDangerCheck noMarinerDanger;
     DriverChartPositionLink positionLink;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/loop/ChartStatus.h"
+#include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "platform/win/Bus.h"
 
@@ -455,6 +458,29 @@ public:
 
     bool OverviewResizePending = false;  // the 100 ms tick fits MiniPanel into the side panel
     float WindDrawnValue = -1.0f;        // the wind value last drawn; -1 redraws
+
+    // Chart view bookkeeping
+    // Geometry of the main view for the painters, refreshed after each view change.
+    QRect ViewRect;                        // MapBox's client rectangle
+    QPoint ViewCentre;                     // ((right + 1) / 2, (bottom + 1) / 2)
+    ce::GeoRect ViewExtent{};             // under ViewRect, 1/600000 degree
+    ce::GeoRect ObjectDrawingArea{};      // the extent widened for the mariner objects
+    float PixelsPerNm = 0.0f;
+    int32_t CurrentScale = 0;              // scale denominator
+    // The eight scale-band slots the scale buttons fill, and the chart status code (Part of the
+    // shared state the painters read).
+    std::array<loop::ScaleBandSlot, loop::kScaleBands> ScaleBandSlots{};
+    loop::ChartStatusCode ChartStatus = loop::ChartStatusCode::ChartsAvailable;
+    // The chart mouse: last position over MapBox, the movement marker, the cursor set last.
+    QPoint LastChartMouse;
+    bool ChartMouseMoved = false;
+    int ChartCursorShown = 0;
+    // Step 7 of the 100 ms pass: the bookkeeping after a view change, then the status.
+    void ChartViewChanged();
+    void ShowChartStatus();
+    // Step 23: the chart cursor.
+    void UpdateChartCursor();
+    void BindChartViewEvents();
 
     // The views MapBox and MiniBox show; set by the manager creation, null before.
     chartview::MapView* MapBoxView = nullptr;

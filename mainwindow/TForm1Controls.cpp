@@ -296,6 +296,7 @@ void TForm1::BindToolBarEvents()
                         [this, pointerAt](QEvent* e) { MainPanelMouseMove(MainPanel, pointerAt(e)); });
     MapBox->OnPaint = [this](QPainter& canvas) { MapBoxPaint(canvas); };
     MiniBox->OnPaint = [this](QPainter& canvas) { MiniBoxPaint(canvas); };
+    BindChartViewEvents();
 }
 
 }  // namespace korvan::mainwindow

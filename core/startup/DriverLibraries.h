@@ -36,6 +36,7 @@ DriverLibraryLoader& SystemDriverLoader();
 using KeyDriverCall = int32_t (*)(int32_t);            // "_S4UB"
 using KeyDriverWindow = void (*)(uint32_t);            // "_SHnd1": the application window
 using PositionLinkPut = void (*)(int32_t, int32_t);    // "_TPutWPos"
+using PositionLinkPutLimit = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t);  // "_TPutLimit": N, S, W, E, limit
 using PositionLinkGetActive = int32_t (*)();           // "_TGetActive": not 0 while the link is active
 using PositionLinkGetMark = void (*)(int32_t*, int32_t*);  // "_TGetMark": latitude, longitude, 1/600000 degree
 using EventLogPut = void (*)(const char*);             // "_tePutMessage": zero-terminated text

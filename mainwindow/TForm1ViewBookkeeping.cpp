@@ -1,0 +1,161 @@
+// The chart view bookkeeping after a change of the main view (step 7 of the 100 ms pass): the
+// view's geometry for the painters, the chart position link's limit, the object drawing area,
+// a pending colour-scheme change, the chart repaint and the scale step; then the chart status
+// indications.
+
+#include "mainwindow/TForm1.h"
+
+#include <QToolButton>
+
+#include <cmath>
+
+#include "alerts/AlarmManager.h"
+#include "chartmanager/MapManager.h"
+#include "chartmanager/Noticemanager.h"
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr double kStoreUnitsPerDegree = 600000.0;
+constexpr int kLinkBlinkAfterLimit = 9;
+constexpr int kPresInt1 = 1;
+
+// The window's scheme (day, dusk, night) of a chart colour scheme (three day schemes, dusk,
+// night).
+int WindowScheme(int32_t chartScheme)
+{
+    if (chartScheme == ce::kDusk) return core::kSchemeDusk;
+    if (chartScheme == ce::kNight) return core::kSchemeNight;
+    return core::kSchemeDay;
+}
+
+// The window colours from the chart colour table of the scheme: the S-52 user-interface
+// colours for background and text, the chart's own colours for the samples.
+core::SourceColours ChartSourceColours(const chartview::MapView& view, int32_t scheme)
+{
+    const auto c = [&](ce::ColourToken token) { return core::ColorRef(view.GetColor(token, scheme)); };
+    core::SourceColours source;
+    source.background = c(ce::UIBCK);
+    source.text = c(ce::UINFF);
+    source.highlight = c(ce::UIAFF);
+    source.red = c(ce::CHRED);
+    source.blue = c(ce::UINFB);
+    source.green = c(ce::CHGRN);
+    source.yellow = c(ce::CHYLW);
+    source.magenta = c(ce::CHMGD);
+    source.black = c(ce::CHBLK);
+    return source;
+}
+
+void LogOnce(bool& logged, const char* what)
+{
+    if (logged) return;
+    logged = true;
+    win::Trace("ChartViewChanged", std::string(what) + " is not built");
+}
+}  // namespace
+
+void TForm1::ChartViewChanged()
+{
+    if (MapBoxView == nullptr || !MapBoxView->initialized()) return;
+    chartview::MapView& view = *MapBoxView;
+
+    // Geometry.
+    ViewRect = MapBox->rect();
+    ViewCentre = QPoint((ViewRect.right() + 1) / 2, (ViewRect.bottom() + 1) / 2);
+    view.GetViewRect(ViewExtent);
+    ce::GeoPoint left{}, centre{};
+    if (view.ScreenToGeo(QPoint(0, ViewCentre.y()), left) && view.ScreenToGeo(ViewCentre, centre)) {
+        float distance = 0.0f;
+        ce::geo::InvPosComputation_f(left, centre, &distance, nullptr);
+        PixelsPerNm = distance > 0.0f ? float(ViewCentre.x()) / distance : 0.0f;
+    }
+    CurrentScale = int32_t(std::lround(view.GetScale()));
+
+    // Chart position link.
+    if (core::PositionLinkActive) {
+        const auto putLimit = core::DriverEntries.Get<core::PositionLinkPutLimit>("_TPutLimit");
+        if (putLimit != nullptr)
+            putLimit(ViewExtent.north, ViewExtent.south, ViewExtent.west, ViewExtent.east,
+                     loop::PositionLinkLimit(view.GetScale()));
+        loop::MainLoop.counters.linkBlinkCounter = kLinkBlinkAfterLimit;
+    }
+
+    ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
+    static bool unbuiltLogged = false;
+    LogOnce(unbuiltLogged, "the weather and tide areas, the overlay's own-ship and target points and the legend");
+
+    // Pending colour-scheme change.
+    if (AppearanceChanged) {
+        AppearanceChanged = false;
+        loop::MainLoop.requests.toolbarRecolour = 1;
+        const int32_t scheme = view.colourScheme();
+        core::ApplyColourScheme(WindowScheme(scheme), core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
+                                ChartSourceColours(view, scheme));
+        mainLoop_->controls.ForgetShownIntegrity();
+    }
+
+    // Chart repaint and scale step.
+    MapBox->update();
+    ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
+
+    ShowChartStatus();
+}
+
+void TForm1::ShowChartStatus()
+{
+    const std::array<QToolButton*, loop::kScaleBands> buttons = {Wbtn, Abtn, Bbtn, Cbtn, Dbtn, Ebtn, Fbtn, Gbtn};
+    const std::array<QToolButton*, loop::kScaleBands> twins = {Wbtn2, Abtn2, Bbtn2, Cbtn2, Dbtn2, Ebtn2, Fbtn2, Gbtn2};
+    const loop::BandHints hints = loop::BuildBandHints(ScaleBandSlots, ScaleBand);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        const QString text = QString::fromStdString(hints.texts[k]);
+        if (buttons[k] != nullptr) buttons[k]->setToolTip(text);
+        if (twins[k] != nullptr) twins[k]->setToolTip(text);
+    }
+
+    chartmanager::SrnNoticeStates& record = chartmanager::NoticeStates;
+    const chartmanager::SrnNoticeStates before = record;
+    record.AtOwnShip = AutoBtn != nullptr && AutoBtn->isChecked();
+    record.BetterEnc = hints.largerScaleEnc;
+    record.BetterEncScale = uint32_t(hints.bestEncScale);
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    record.NoEnc = false;
+    if (own.known && MapBoxView != nullptr) {
+        const ce::GeoPoint at{int32_t(std::lround(own.longitudeDeg * kStoreUnitsPerDegree)),
+                              int32_t(std::lround(own.latitudeDeg * kStoreUnitsPerDegree))};
+        record.NoEnc = !MapBoxView->HasOfficialCoverageAt(&at);
+    }
+    const bool sceneState = MapBoxView != nullptr && MapBoxView->GetLastDrawState() == 1;
+    record.Overlap = sceneState;
+    if (!(record == before)) {
+        loop::RequestFullRedraw();
+        loop::MainLoop.counters.redrawReason = loop::RedrawReason::ChartStatusChanged;
+    }
+
+    loop::ChartStatusInputs in;
+    in.nonEncShown = record.NonEncData;
+    in.int1Presentation = record.NonEcdisPresentation;
+    in.sceneState = sceneState;
+    in.largerScaleEnc = hints.largerScaleEnc;
+    in.anyBand = hints.anyBand;
+    const loop::ChartStatusCode code = loop::ChartStatusCodeOf(in);
+    if (code != ChartStatus) {
+        ChartStatus = code;
+        loop::RequestFullRedraw();
+        loop::MainLoop.counters.redrawReason = loop::RedrawReason::ChartStatusChanged;
+    }
+    loop::ApplyChartCautions(code);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,85 @@
+// The chart cursor (step 23 of the 100 ms pass) and the chart mouse position it reads.
+
+#include "mainwindow/TForm1.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "core/colours/SchemeCursors.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/ChartCursor.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kRouteBarIdleSeconds = 60;
+constexpr int kMovedPixels = 1;
+
+bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
+
+// The cursor of a number: the program's own cursors from the screen cursors, the standard ones
+// from Qt. Null when the program's cursor is not loaded.
+std::optional<QCursor> CursorOf(int number)
+{
+    switch (number) {
+    case loop::kCursorArrow: return QCursor(Qt::ArrowCursor);
+    case loop::kCursorDrag: return QCursor(Qt::DragMoveCursor);
+    case loop::kCursorHelp: return QCursor(Qt::WhatsThisCursor);
+    default: return core::ScreenCursors().Get(number);
+    }
+}
+}  // namespace
+
+void TForm1::BindChartViewEvents()
+{
+    MapBox->setMouseTracking(true);
+    new form::EventHook(MapBox, QEvent::MouseMove, [this](QEvent* e) {
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if ((at - LastChartMouse).manhattanLength() > kMovedPixels) ChartMouseMoved = true;
+        LastChartMouse = at;
+    });
+}
+
+void TForm1::UpdateChartCursor()
+{
+    loop::ChartCursorInputs in;
+    in.x = LastChartMouse.x();
+    in.y = LastChartMouse.y();
+    in.width = MapPanel->width();
+    in.height = MapPanel->height();
+    in.routeBarVisible = Shown(RouteBar);
+    in.symbolBarVisible = Shown(SymbBar);
+    in.lineBarVisible = Shown(LineBar);
+    in.routeButtonDown = RouteBtn->isChecked();
+    in.horizontalToolBar = !VerticalToolBarMode();
+    // The on-screen indications, the docked windows and the editing modes other than the query
+    // are not built: none lies under the mouse, none is docked, none is active.
+    in.modeCursor = QueryBtn->isChecked() ? loop::kCursorHelp : loop::kCursorEcdis;
+    in.mouseMoved = ChartMouseMoved;
+
+    const loop::ChartCursorChoice choice = loop::ChooseChartCursor(in);
+    if (choice.popRouteBar) {
+        RouteBarIdleCountdown = kRouteBarIdleSeconds;
+        RouteBar->show();
+        RouteBar->raise();
+        LayoutPanels();
+        return;
+    }
+    ChartMouseMoved = false;
+    if (choice.cursor == ChartCursorShown) return;
+    ChartCursorShown = choice.cursor;
+    const std::optional<QCursor> cursor = CursorOf(choice.cursor);
+    if (!cursor) {
+        win::Trace("UpdateChartCursor", "cursor " + std::to_string(choice.cursor) + " is not loaded");
+        return;
+    }
+    MapBox->setCursor(*cursor);
+    QCursor::setPos(QCursor::pos());
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,29 @@
+#include "mainwindow/TForm1ViewTick.h"
+
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
+
+void ChartViewsForTick::RepaintChartAndOverlay()
+{
+    form_.MapBox->update();
+    Unbuilt(overlay_, "the overlay painter");
+}
+
+void ChartViewsForTick::RepaintOverview() { form_.MiniBox->update(); }
+
+bool ChartViewsForTick::ThirdViewExists() const { return form_.ThirdView != nullptr && form_.ThirdView->initialized(); }
+
+void ChartViewsForTick::Unbuilt(bool& logged, const char* what)
+{
+    if (logged) return;
+    logged = true;
+    win::Trace("MainLoop", std::string(what) + " of the main loop is not built yet");
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,40 @@
+#pragma once
+// The chart steps of the 100 ms pass on the main window's chart views: the view bookkeeping
+// after a view change, the chart and overview repaints. The overlay painter, the danger check,
+// the remote view clients' pictures and the active lights are not built: their steps log once.
+
+#include "mainwindow/loop/MainTickNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class ChartViewsForTick final : public loop::ChartDisplayForMainTick {
+public:
+    explicit ChartViewsForTick(TForm1& form) : form_(form) {}
+
+    void HandleDangerResults() override { Unbuilt(danger_, "the mariner danger check"); }
+    void PollTimeZeroLink() override {}
+    bool RemoteSchemeDiffers() const override { return false; }
+    void ChartViewChanged() override;
+    void RepaintChartAndOverlay() override;
+    bool DragPreviewActive() const override { return false; }
+    void RepaintOverview() override;
+    bool ThirdViewExists() const override;
+    void ProduceScreenImage() override { Unbuilt(screenImage_, "the remote view clients' chart picture"); }
+    void ResizeOverviewPanel() override { Unbuilt(overviewPanel_, "the overview panel fit"); }
+    void ClearAlertListMarker() override {}
+    void PaintOverlayPartly() override { Unbuilt(overlay_, "the overlay painter"); }
+    void SetLinkMarker(bool) override {}
+    void PlaceLinkMark(double, double) override { Unbuilt(overlay_, "the overlay painter"); }
+    bool ActiveLightsWanted() const override { return false; }
+    void BlinkActiveLights() override {}
+
+private:
+    static void Unbuilt(bool& logged, const char* what);
+
+    TForm1& form_;
+    bool danger_ = false, screenImage_ = false, overviewPanel_ = false, overlay_ = false;
+};
+
+}  // namespace korvan::mainwindow
