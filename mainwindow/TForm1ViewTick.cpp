@@ -11,8 +11,15 @@ void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
 
 void ChartViewsForTick::RepaintChartAndOverlay()
 {
+    form_.RepaintChart();
+    form_.PaintOverlay(true);
     form_.MapBox->update();
-    Unbuilt(overlay_, "the overlay painter");
+}
+
+void ChartViewsForTick::PaintOverlayPartly()
+{
+    form_.PaintOverlay(false);
+    form_.MapBox->update();
 }
 
 void ChartViewsForTick::RepaintOverview() { form_.MiniBox->update(); }

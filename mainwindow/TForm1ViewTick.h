@@ -1,7 +1,8 @@
 #pragma once
 // The chart steps of the 100 ms pass on the main window's chart views: the view bookkeeping
-// after a view change, the chart and overview repaints. The overlay painter, the danger check,
-// the remote view clients' pictures and the active lights are not built: their steps log once.
+// after a view change, the chart and overlay repaints and the overview repaint. The chart
+// position link's mark, the danger check, the remote view clients' pictures and the active
+// lights are not built: their steps log once.
 
 #include "mainwindow/loop/MainTickNeeds.h"
 
@@ -24,9 +25,9 @@ public:
     void ProduceScreenImage() override { Unbuilt(screenImage_, "the remote view clients' chart picture"); }
     void ResizeOverviewPanel() override { Unbuilt(overviewPanel_, "the overview panel fit"); }
     void ClearAlertListMarker() override {}
-    void PaintOverlayPartly() override { Unbuilt(overlay_, "the overlay painter"); }
+    void PaintOverlayPartly() override;
     void SetLinkMarker(bool) override {}
-    void PlaceLinkMark(double, double) override { Unbuilt(overlay_, "the overlay painter"); }
+    void PlaceLinkMark(double, double) override { Unbuilt(overlay_, "the chart position link's mark"); }
     bool ActiveLightsWanted() const override { return false; }
     void BlinkActiveLights() override {}
 
