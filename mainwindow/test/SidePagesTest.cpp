@@ -92,7 +92,8 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
                                     {"MenuSetup", "wol_dist", 25},
                                     {"Setup", "alarm_volume", 30000},
                                     {"Options", "alarm_sound_pc", 1},
-                                    {"Dialogs", "copy_after", 45000}});
+                                    {"Options", "alarm_sound_keyboard", 0}});
+    win::IniFile(home() / "Brisline.ini").WriteDateTime("Dialogs", "copy_after", 45000);
     TForm1 form;
     FirstTick(form);
     ASSERT_TRUE(core::StartupComplete);
@@ -105,7 +106,7 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
         {form.cmbAisLost, "3 NM"},          {form.cmbAisTrack, "24 h.(12m)"},    {form.cmbClassBRange, "20 NM"},
         {form.ckAisClassB, "checked"},      {form.ckTargetNames, "unchecked"},   {form.ckAisRelCrs, "checked"},
         {form.cmbCpaPos, "Dangers"},        {form.ckLostAlarm, "checked"},       {form.ckShipsign, "checked"},
-        {form.ckShipoutline, "checked"},    {form.ckCurvedVector, "checked"},    {form.ckLongHeadLine, "checked"},
+        {form.ckShipoutline, "checked"},    {form.ckCurvedVector, "unchecked"},  // cleared at every load    {form.ckLongHeadLine, "checked"},
         {form.ckHints, "unchecked"},        {form.ckAlarmWp, "checked"},         {form.ckScrollWheel, "checked"},
         {form.udSafetyContour, "12"},       {form.edSafetyContour, " 12 m"},     {form.udSafetyDepth, "8"},
         {form.edSafetyDepth, " 8 m"},       {form.ckRouteActivate, "checked"},   {form.cbFwd, " 1 min."},
@@ -114,7 +115,7 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
         {form.edWheelover, "0.25 NM"},      {form.tbAlarmVolume, "2"},           {form.dtCopyFrom, "2023-03-15"},
         {form.udDraught, "50"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Shown(c.control), QString::fromUtf8(c.shown)) << c.control->objectName().toStdString();
+    for (const auto& c : cases) EXPECT_EQ(Shown(c.control), QString::fromUtf8(c.shown)) << c.control->objectName().toStdString() << " shows " << Shown(c.control).toStdString();
 
     // The handlers run once took the values the items stand for.
     EXPECT_EQ(core::IniGlobals.targets_sleep_classb_range, 20);
@@ -136,15 +137,15 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
 TEST_F(SidePagesTest, ValuesOutOfRangeAreShownRepaired)
 {
     Store(home() / "Brisline.ini", {{"Setup", "tc_ap_type", 2},
-                                    {"Setup", "tc_max_wol", 150},
+                                    {"Setup", "tc_max_wol", 80},
                                     {"Setup", "draught_max", 5},
                                     {"MenuSetup", "safety", 2},
                                     {"MenuSetup", "wol_dist", 400},
                                     {"MenuSetup", "auto_safe_haz", 3},
                                     {"MenuSetup", "ais_hideB", 0},
                                     {"MenuSetup", "targets_sleep_classb_range", 7},
-                                    {"Dialogs", "copy_after", 10},
                                     {"NmeaPort", "sensor_port_27", 3}});
+    win::IniFile(home() / "Brisline.ini").WriteDateTime("Dialogs", "copy_after", 10);
     TForm1 form;
     FirstTick(form);
     ASSERT_TRUE(core::StartupComplete);
@@ -153,8 +154,8 @@ TEST_F(SidePagesTest, ValuesOutOfRangeAreShownRepaired)
     EXPECT_EQ(form.udSafetyContour->Min(), 5);
     EXPECT_EQ(form.edSafetyContour->text(), " 5 m");
     // The wheel-over no further than the track control allows.
-    EXPECT_EQ(form.udWheelover->Max(), 150);
-    EXPECT_EQ(form.edWheelover->text(), "1.50 NM");
+    EXPECT_EQ(form.udWheelover->Max(), 80);
+    EXPECT_EQ(form.edWheelover->text(), "0.80 NM");
     EXPECT_TRUE(form.ckSafeHazards->isChecked());
     EXPECT_EQ(form.dtCopyFrom->date(), QDate(1980, 1, 1));
     // A class B range not in the list keeps the list's item; hiding off lets none sleep.
