@@ -61,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateDataPanels();
     CreateMessagePanel();
     CreateNumericEdits();
+    CreateSidePages();
     CreateEditBars();
     CreateToolBars();
     LoadToolBarPictures();

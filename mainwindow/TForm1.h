@@ -52,6 +52,8 @@ namespace korvan::chartmanager {
 class MapManager;
 }
 class QCheckBox;
+class QDateEdit;
+class QRadioButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +77,7 @@ class OverlayPainter;
 namespace korvan::mainwindow::form {
 struct NumericUnit;
 class PaintBox;
+class RadioGroup;
 class ToolBarStrip;
 }
 
@@ -568,6 +571,51 @@ public:
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
     bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
+
+    // Side pages
+    // The controls of the setup, own ship, data, safety and AIS pages (form/SidePages.h),
+    // the handlers of the operator's choices among them, and the settings stage's step that
+    // shows every stored setting in its control.
+    void CreateSidePages();
+    // Shows the settings (as repaired) in the side pages' controls; the handlers the settings
+    // stage names run once after their control is set, as the operator's choice would.
+    void ShowSettingsInSidePages();
+    // The language list in cmbLanguage with the chosen language selected.
+    void ShowLanguageList();
+    void cmbAisRangeChange(QObject* sender);     // also of ckHideSleepAis
+    void cmbClassBRangeChange(QObject* sender);  // also of ckAisClassB
+    void cmbAisActiveChange(QObject* sender);
+    void cmbAisTrackChange(QObject* sender);
+    void cmbAisLostChange(QObject* sender);
+    void cmbCpaPosChange(QObject* sender);
+    void cbFwdChange(QObject* sender);
+    void cbSectorChange(QObject* sender);
+    void cbBoatVectorChange(QObject* sender);
+    void ckHintsClick(QObject* sender);
+    void ckLostAlarmClick(QObject* sender);
+    void tbAlarmVolumeChange(QObject* sender);
+    QComboBox *cmbAisRange = nullptr, *cmbClassBRange = nullptr, *cmbAisActive = nullptr, *cmbAisLost = nullptr;
+    QComboBox *cmbAisTrack = nullptr, *cmbCpaPos = nullptr, *cbFwd = nullptr, *cbSector = nullptr;
+    QComboBox *cbBoatVector = nullptr, *cmbLanguage = nullptr;
+    QCheckBox *ckHideSleepAis = nullptr, *ckAisClassB = nullptr, *ckTargetNames = nullptr, *ckAisRelCrs = nullptr;
+    QCheckBox *ckLostAlarm = nullptr, *ckAssRadarShow = nullptr, *ckNoAlarm = nullptr, *ckShipsign = nullptr;
+    QCheckBox *ckShipoutline = nullptr, *ckCurvedVector = nullptr, *ckLongHeadLine = nullptr, *ckAdp = nullptr;
+    QCheckBox *ckHints = nullptr, *ckCamera = nullptr, *ckAlarmWp = nullptr, *ckWorldCheck = nullptr;
+    QCheckBox *ckScrollWheel = nullptr, *ckSafeHazards = nullptr, *ckRouteActivate = nullptr, *ckDataArea = nullptr;
+    QSlider *tbAlarmVolume = nullptr, *tbBoatOff = nullptr, *tbBoatSens = nullptr;
+    QLabel* txAlarmVolume = nullptr;
+    QLineEdit *edTimeZone = nullptr, *edSafetyContour = nullptr, *edSafetyDepth = nullptr, *edWheelover = nullptr;
+    vcl::UpDown *udTimeZone = nullptr, *udSafetyContour = nullptr, *udSafetyDepth = nullptr, *udWheelover = nullptr;
+    form::RadioGroup* rgDataData = nullptr;
+    QRadioButton *rbDataAll = nullptr, *rbDataShown = nullptr;
+    QDateEdit* dtCopyFrom = nullptr;
+    bool ApplicationHints = true;         // hints are shown (ckHints)
+    double AisLostRangeNm = 1.0;          // cmbAisLost
+    int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned
+    int32_t DangerCheckSeconds = 1;       // cbFwd: the anti-grounding check's look-ahead
+    int32_t DangerCheckOverviewStep = 3;  // cbFwd: the overview's scale step for it
+    double DangerCheckWidthNm = 1.0 / 1852.0;  // cbSector
+    int32_t OwnVectorMinutes = 1;         // cbBoatVector
 
 protected:
     void showEvent(QShowEvent* event) override;

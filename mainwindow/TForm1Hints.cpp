@@ -24,6 +24,7 @@ void TForm1::InstallHints()
 {
     QToolTip::setFont(vcl::FormFont("Haettenschweiler", PixelsOfPoints(kHintPoints)));
     new form::HintHook(this, [this](QWidget* control, QPoint at) {
+        if (!ApplicationHints) return true;  // no hints anywhere while "Show help hints" is off
         return (control == this || isAncestorOf(control)) && ShowHint(control, at);
     });
 }

@@ -23,13 +23,13 @@ constexpr int kDraughtCeiling = 500;  // decimetres: 50.0 m
 
 void TForm1::CreateNumericEdits()
 {
-    txDraught = new QLabel("Draught", TabSafety);
+    txDraught = new QLabel("Draught", TabSetup);
     txDraught->setObjectName("txDraught");
     txDraught->setGeometry(8, 12, 90, 25);
-    edDraught = new QLineEdit(TabSafety);
+    edDraught = new QLineEdit(TabSetup);
     edDraught->setObjectName("edDraught");
     edDraught->setGeometry(100, 12, 80, 25);
-    udDraught = new vcl::UpDown(TabSafety);
+    udDraught = new vcl::UpDown(TabSetup);
     udDraught->setObjectName("udDraught");
     udDraught->setGeometry(180, 12, 18, 25);
     udDraught->SetMin(1);

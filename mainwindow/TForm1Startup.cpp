@@ -100,6 +100,7 @@ bool TForm1::SettingsStage()
         language = 0;
     }
     LanguageFileName = Languages.empty() || language == 0 ? std::string("english.lng") : Languages[size_t(language)] + ".lng";
+    ShowLanguageList();
 
     core::SetSplashStatus("Daylight");
     sentences::SendMonitorCommand(kMonitorTypeCommand);

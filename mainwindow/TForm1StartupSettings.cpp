@@ -121,6 +121,7 @@ void TForm1::ApplySettingsToWindow()
     udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
+    ShowSettingsInSidePages();
 }
 
 void TForm1::StartCompanionPrograms()

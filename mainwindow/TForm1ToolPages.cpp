@@ -28,7 +28,7 @@ void TForm1::ToolsExecute(QObject* sender)
 
     ToolDlg->setVisible(down);
     if (down) {
-        for (QLineEdit* edit : {edDraught}) edit->resize(edit->width(), kEditHeight);
+        for (QLineEdit* edit : {edDraught, edSafetyContour, edSafetyDepth, edTimeZone, edWheelover}) edit->resize(edit->width(), kEditHeight);
         ToolDlg->raise();
         if (sender != MainPanel && sender != ToolBtnX)
             QCursor::setPos(MainPanel->mapToGlobal(QPoint(60, ToolDlg->y() + 10)));

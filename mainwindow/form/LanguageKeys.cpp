@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 
 #include <memory>
 #include <vector>
 
+#include "mainwindow/form/SidePages.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 
@@ -107,6 +109,7 @@ QString CurrentText(QWidget* w, TextField field, int item)
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* p = qobject_cast<vcl::Panel*>(w)) return p->Caption();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
         return tabs->tabText(tabs->indexOf(w));
     return {};
@@ -125,6 +128,8 @@ void SetText(QWidget* w, TextField field, int item, const QString& text)
         l->setText(text);
     } else if (auto* p = qobject_cast<vcl::Panel*>(w)) {
         p->SetCaption(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
     } else if (auto* tabs =
                    qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
         tabs->setTabText(tabs->indexOf(w), text);
@@ -140,6 +145,8 @@ std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo)
         rows.push_back(combined ? kRadarCombined : kRadarPlain);
         rows.insert(rows.end(), std::begin(kToolBarTail), std::end(kToolBarTail));
         rows.insert(rows.begin(), std::begin(kNmea), std::end(kNmea));
+        const std::span<const LanguageRow> pages = SidePageLanguageRows();
+        rows.insert(rows.end(), pages.begin(), pages.end());
         return rows;
     };
     static const std::vector<LanguageRow> plain = build(false);

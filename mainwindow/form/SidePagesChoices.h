@@ -1,0 +1,46 @@
+#pragma once
+// What the side pages' lists stand for: the value behind each item of the AIS page's ranges
+// and past-track list, the safety page's anti-grounding time and width lists, and the own
+// ship page's vector times. An index outside a list gives its first value.
+
+#include <cstdint>
+#include <string>
+
+namespace korvan::mainwindow::form {
+
+// cmbAisRange and cmbClassBRange: nautical miles.
+double SleepingRangeNm(int index);
+// cmbAisActive: nautical miles; 9999 for "no limit".
+double ActivationRangeNm(int index);
+// cmbAisLost: nautical miles.
+double LostRangeNm(int index);
+
+// cmbAisTrack: minutes of past track and the thinning (0: a point a minute).
+struct PastTrack {
+    int32_t minutes = 0;
+    int32_t thinning = 0;
+};
+PastTrack PastTrackFor(int index);
+
+// cbFwd: the anti-grounding look-ahead in seconds and the overview's scale step for it.
+struct LookAhead {
+    int32_t seconds = 1;
+    int32_t overviewStep = 3;
+};
+LookAhead LookAheadFor(int index);
+
+// cbSector: the anti-grounding check's half width in nautical miles.
+double CheckWidthNm(int index);
+
+// cbBoatVector: the own-ship vector's time in minutes.
+int32_t VectorMinutes(int index);
+
+// edTimeZone's text for a time zone in 10-minute steps: "+02:10" for 13, " -00:30" for -3,
+// " -01:10" for -7.
+std::string TimeZoneText(int32_t steps);
+
+// edWheelover's text for a wheel-over distance in hundredths of a nautical mile: "------"
+// when it is off (negative), else "%.2f NM".
+std::string WheeloverText(int32_t hundredthsNm);
+
+}  // namespace korvan::mainwindow::form
