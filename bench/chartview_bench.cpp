@@ -40,9 +40,15 @@ struct ShownChart {
     }
 };
 
+// Made on first use; let go before the application object, which its window needs.
+std::unique_ptr<ShownChart> shown;
+bool shownMade = false;
+
 ShownChart* chart()
 {
-    static std::unique_ptr<ShownChart> c = []() -> std::unique_ptr<ShownChart> {
+    if (shownMade) return shown.get();
+    shownMade = true;
+    shown = []() -> std::unique_ptr<ShownChart> {
         auto out = std::make_unique<ShownChart>();
         const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
         if (!cell) return nullptr;
@@ -71,7 +77,7 @@ ShownChart* chart()
         out->waitForScene(0);
         return out;
     }();
-    return c.get();
+    return shown.get();
 }
 
 // The shown chart with its scene drawn at `scale`; none (the benchmark skipped) without the cell.
@@ -160,6 +166,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    shown.reset();
     benchmark::Shutdown();
     return 0;
 }
