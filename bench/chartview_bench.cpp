@@ -1,6 +1,8 @@
 // Chart view: the real NOAA cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/)
 // shown in a 1280x1024 offscreen window through a chart view, as the chart manager starts one.
-//  - BM_FullRedraw: a full redraw of the scene (request to committed scene) at three scales;
+//  - BM_FullRedraw: a full redraw of the scene (request to committed scene) at three scales,
+//    each frame at a scale one step from the last so that it reads the chart again;
+//  - BM_UnchangedRedraw: a redraw of an unchanged view (the engine may play its kept scene);
 //  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
 //  - BM_Conversions: 1,000,000 window-to-geographic conversions and back.
 // No other S-57 renderer is installed on this machine to measure beside it.
@@ -38,9 +40,15 @@ struct ShownChart {
     }
 };
 
+// Made on first use; let go before the application object, which its window needs.
+std::unique_ptr<ShownChart> shown;
+bool shownMade = false;
+
 ShownChart* chart()
 {
-    static std::unique_ptr<ShownChart> c = []() -> std::unique_ptr<ShownChart> {
+    if (shownMade) return shown.get();
+    shownMade = true;
+    shown = []() -> std::unique_ptr<ShownChart> {
         auto out = std::make_unique<ShownChart>();
         const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
         if (!cell) return nullptr;
@@ -69,7 +77,23 @@ ShownChart* chart()
         out->waitForScene(0);
         return out;
     }();
-    return c.get();
+    return shown.get();
+}
+
+// The shown chart with its scene drawn at `scale`; none (the benchmark skipped) without the cell.
+ShownChart* chartAtScale(benchmark::State& state, double scale)
+{
+    ShownChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return nullptr;
+    }
+    if (c->view.GetScale() != scale) {
+        const uint64_t before = c->view.committedScenes();
+        c->view.SetScale(scale, 0);
+        c->waitForScene(before);
+    }
+    return c;
 }
 
 void BM_FullRedraw(benchmark::State& state)
@@ -79,24 +103,31 @@ void BM_FullRedraw(benchmark::State& state)
         state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
         return;
     }
-    c->view.SetScale(double(state.range(0)), 0);
-    c->waitForScene(c->view.committedScenes() - 1);
+    const double scale = double(state.range(0));
     for (auto _ : state) {
         const uint64_t before = c->view.committedScenes();
-        c->view.Refresh();
+        c->view.SetScale(c->view.GetScale() == scale ? scale + 1 : scale, 0);
         c->waitForScene(before);
     }
 }
 BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_UnchangedRedraw(benchmark::State& state)
+{
+    ShownChart* c = chartAtScale(state, 30000);
+    if (!c) return;
+    for (auto _ : state) {
+        const uint64_t last = c->view.committedScenes();
+        c->view.Refresh();
+        c->waitForScene(last);
+    }
+}
+BENCHMARK(BM_UnchangedRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Pan100(benchmark::State& state)
 {
-    ShownChart* c = chart();
-    if (!c) {
-        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
-        return;
-    }
-    c->view.SetScale(30000, 0);
+    ShownChart* c = chartAtScale(state, 30000);
+    if (!c) return;
     int step = 0;
     for (auto _ : state) {
         const uint64_t before = c->view.committedScenes();
@@ -135,6 +166,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    shown.reset();
     benchmark::Shutdown();
     return 0;
 }

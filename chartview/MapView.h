@@ -31,6 +31,7 @@
 #include "chartview/MapViewTypes.h"
 #include "chartview/ObjectFilter.h"
 #include "chartview/PropertyTable.h"
+#include "chartview/ScreenGeoConversion.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -424,6 +425,7 @@ private:
     // Engine objects.
     std::unique_ptr<ce::Projection> canvasProjection_, geoProjection_, geoProjection2_;
     std::unique_ptr<ce::Viewport> canvasViewport_, mapViewport_;
+    ScreenGeoConversion conversion_;  // the canvas projection and viewport's, for window pixels
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
     std::shared_ptr<ce::ViewingGroupFilter> presentationObject_, lightsFilter_, dangerFilter_;

@@ -386,6 +386,7 @@ void MapView::syncCanvas()
         canvasProjection_->put(p);
     }
     if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
+    if (canvasProjection_) conversion_.put(*canvasProjection_, canvasViewport_.get());
     canvasFrame_ = frame;
     const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
     if (logCallback_ && !radarShowsIt) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());

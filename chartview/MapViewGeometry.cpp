@@ -47,6 +47,7 @@ void MapView::putCanvas()
     canvasProjection_->setScreenSize(client());
     canvasProjection_->put(init_);
     if (canvasViewport_) canvasViewport_->setRotation(rotation_);
+    conversion_.put(*canvasProjection_, canvasViewport_.get());
 }
 
 // ---- Conversions -------------------------------------------------------------------------------
@@ -57,9 +58,7 @@ HRESULT MapView::ScreenToGeoCoords(int x, int y, int32_t* latitude, int32_t* lon
     *latitude = *longitude = 0;
     if (!canvasProjection_) return E_NOINTERFACE;
     if (!window_) return S_FALSE;
-    QPointF c = ce::clientToCentred(QPoint(x, y), client());
-    if (canvasViewport_) c = canvasViewport_->screenToPlaneF(c);
-    const GeoPoint g = canvasProjection_->toGeoF(c);
+    const GeoPoint g = conversion_.toGeo(QPoint(x, y), client());
     *latitude = g.lat;
     *longitude = g.lon;
     return S_OK;
@@ -77,11 +76,9 @@ HRESULT MapView::GeoToScreenCoords(int32_t latitude, int32_t longitude, int* x, 
     if (!x || !y) return E_POINTER;
     if (!canvasProjection_) return E_NOINTERFACE;
     if (!window_) return S_FALSE;
-    QPointF c = canvasProjection_->toPlaneF(GeoPoint{longitude, latitude});
-    if (canvasViewport_) c = canvasViewport_->planeToScreenF(c);
-    const QSize s = client();
-    *x = int(std::lround(c.x())) + (s.width() >> 1);
-    *y = (s.height() >> 1) - int(std::lround(c.y()));
+    const QPoint p = conversion_.toScreen(GeoPoint{longitude, latitude}, client());
+    *x = p.x();
+    *y = p.y();
     return S_OK;
 }
 
