@@ -40,8 +40,15 @@ const ObjectShapes::Shape& ObjectShapes::of(const std::shared_ptr<ChartObject>& 
     std::shared_ptr<Database> database = object->database();
     const Key key{database.get(), object->id(), refLonDeg};
     auto it = shapes_.find(key);
-    if (it == shapes_.end()) it = shapes_.emplace(key, Entry{std::move(database), build(*object, refLonDeg)}).first;
-    return it->second.shape;
+    if (it == shapes_.end()) return shapes_.emplace(key, Entry{std::move(database), build(*object, refLonDeg)}).first->second.shape;
+    Shape& shape = it->second.shape;
+    if (!shape.reused) {
+        shape.reused = true;
+        if (shape.kind == kGeomLine || shape.kind == kGeomArea)
+            for (const GeosContext::Geometry& part : shape.parts)
+                shape.prepared.push_back(part ? geos_.prepare(*part) : GeosContext::Prepared(nullptr, {geos_.handle()}));
+    }
+    return shape;
 }
 
 ObjectShapes::Shape ObjectShapes::build(const ChartObject& object, double refLonDeg) const
@@ -74,9 +81,6 @@ ObjectShapes::Shape ObjectShapes::build(const ChartObject& object, double refLon
     default:
         break;
     }
-    if (out.kind == kGeomLine || out.kind == kGeomArea)
-        for (const GeosContext::Geometry& part : out.parts)
-            out.prepared.push_back(part ? geos_.prepare(*part) : GeosContext::Prepared(nullptr, {geos_.handle()}));
     return out;
 }
 

@@ -30,8 +30,10 @@ public:
         // kGeomPoint: the point; kGeomLine: one line per edge; kGeomArea: one polygon per face;
         // kGeomPoints3D: one point per position. A part GEOS refuses is null.
         std::vector<GeosContext::Geometry> parts;
-        // kGeomLine, kGeomArea: the parts prepared (null where the part is), so that a large
-        // part met by many areas indexes its segments once.
+        // kGeomLine, kGeomArea, from the second request of the pass on: the parts prepared
+        // (null where the part is), so that a large part met by many areas indexes its
+        // segments once. A part asked for once is not worth its index.
+        bool reused = false;
         std::vector<GeosContext::Prepared> prepared;
         std::vector<double> values;  // kGeomPoints3D: the value of each position
     };

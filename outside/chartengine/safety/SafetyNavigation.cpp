@@ -211,13 +211,16 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         bool hit = false;
         switch (shape.kind) {
         case kGeomPoint:
-            hit = meets(ctx, zone, shape.parts.front().get());
-            break;
         case kGeomLine:
         case kGeomArea:
-            // The part's own index against the small area: a large part is indexed once a pass.
-            for (const GeosContext::Prepared& part : shape.prepared)
-                if ((hit = part && meets(ctx, *part, area_->polygon.get()))) break;
+            if (!shape.prepared.empty()) {
+                // The part's own index against the small area: a large part is indexed once.
+                for (const GeosContext::Prepared& part : shape.prepared)
+                    if ((hit = part && meets(ctx, *part, area_->polygon.get()))) break;
+            } else {
+                for (const GeosContext::Geometry& part : shape.parts)
+                    if ((hit = meets(ctx, zone, part.get()))) break;
+            }
             break;
         case kGeomPoints3D:
             for (uint32_t i = 0; i < shape.parts.size(); ++i) {
