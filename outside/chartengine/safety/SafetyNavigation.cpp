@@ -6,6 +6,7 @@
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/safety/GeosContext.h"
+#include "outside/chartengine/safety/ObjectShapes.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 #include "platform/win/Trace.h"
 
@@ -13,7 +14,7 @@ namespace ce::safety {
 
 using namespace korvan::win;
 
-// The check area as GEOS sees it: degrees, longitudes unwrapped around its first point.
+// The check area as GEOS sees it: degrees, longitudes unwrapped around its reference.
 struct SafetyNavigation::Area {
     double refLonDeg = 0;
     geo::GeoCover cover;        // its rectangle: the data sets searched
@@ -22,24 +23,7 @@ struct SafetyNavigation::Area {
     GeosContext::Geometry polygon;
     GeosContext::Prepared prepared;
 
-    XY xy(const GeoPoint& p) const
-    {
-        // Both longitudes lie in -180..180, so one turn at most brings the difference into
-        // -180..180: the IEEE remainder's result, without its cost.
-        double d = geo::nrm2deg(p.lon) - refLonDeg;
-        if (d > 180.0)
-            d -= 360.0;
-        else if (d < -180.0)
-            d += 360.0;
-        return {refLonDeg + d, geo::nrm2deg(p.lat)};
-    }
-    std::vector<XY> chain(const GeoChain& c) const
-    {
-        std::vector<XY> out;
-        out.reserve(c.size());
-        for (const GeoPoint& p : c) out.push_back(xy(p));
-        return out;
-    }
+    XY xy(const GeoPoint& p) const { return unwrapped(p, refLonDeg); }
 };
 
 namespace {
@@ -111,11 +95,15 @@ HRESULT SafetyResults::next(std::shared_ptr<SafetyResultItem>& out)
     return S_OK;
 }
 
-SafetyNavigation::SafetyNavigation() : geos_(std::make_unique<GeosContext>()) {}
+SafetyNavigation::SafetyNavigation()
+    : geos_(std::make_unique<GeosContext>()), shapes_(std::make_unique<ObjectShapes>(*geos_))
+{
+}
 
 SafetyNavigation::~SafetyNavigation()
 {
-    area_.reset();  // its geometries belong to the context
+    area_.reset();  // its geometries and the kept shapes belong to the context
+    shapes_.reset();
 }
 
 HRESULT SafetyNavigation::setQueryFilter(std::shared_ptr<SafetyContour> contour)
@@ -138,9 +126,10 @@ HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
     area_.reset();
     if (zone.count() < 3) return E_INVALIDARG;
     auto area = std::make_unique<Area>();
-    area->refLonDeg = geo::nrm2deg(zone[0].lon);
+    area->refLonDeg = referenceLongitude(geo::nrm2deg(zone[0].lon));
     zone.calcCover(area->cover);
-    const std::vector<XY> ring = area->chain(zone.points());
+    std::vector<XY> ring;
+    for (const GeoPoint& p : zone.points()) ring.push_back(area->xy(p));
     area->polygon = geos_->polygon({ring});
     if (!stripCover(ring, area->searchCover)) area->searchCover = area->cover;
     double size = 0;
@@ -211,37 +200,32 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         }
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
-    ObjectGeometry shape;
     for (const std::shared_ptr<ChartObject>& object : candidates) {
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
         if (!rectangleMeets(*object)) continue;
-        std::vector<uint8_t> metrics;
-        if (object->metrics(metrics) != S_OK || !readGeometry(metrics, shape)) continue;
+        const ObjectShapes::Shape& shape = shapes_->of(object, area_->refLonDeg);
 
         std::vector<uint32_t> indexes;
         bool hit = false;
         switch (shape.kind) {
         case kGeomPoint:
-            hit = meets(ctx, zone, geos_->point(area_->xy(shape.point)).get());
-            break;
         case kGeomLine:
-            for (const GeoChain& edge : shape.edges)
-                if ((hit = meets(ctx, zone, geos_->lineString(area_->chain(edge)).get()))) break;
-            break;
         case kGeomArea:
-            for (const GeoFace& face : shape.faces) {
-                std::vector<std::vector<XY>> rings;
-                for (const GeoChain& ring : face) rings.push_back(area_->chain(ring));
-                if ((hit = meets(ctx, zone, geos_->polygon(rings).get()))) break;
+            if (!shape.prepared.empty()) {
+                // The part's own index against the small area: a large part is indexed once.
+                for (const GeosContext::Prepared& part : shape.prepared)
+                    if ((hit = part && meets(ctx, *part, area_->polygon.get()))) break;
+            } else {
+                for (const GeosContext::Geometry& part : shape.parts)
+                    if ((hit = meets(ctx, zone, part.get()))) break;
             }
             break;
         case kGeomPoints3D:
-            for (uint32_t i = 0; i < shape.points3D.size(); ++i) {
-                const GeoPoint3D& p = shape.points3D[i];
-                if (soundings && p.value > settings.safetyDepth()) continue;
-                if (meets(ctx, zone, geos_->point(area_->xy({p.lon, p.lat})).get())) indexes.push_back(i);
+            for (uint32_t i = 0; i < shape.parts.size(); ++i) {
+                if (soundings && shape.values[i] > settings.safetyDepth()) continue;
+                if (meets(ctx, zone, shape.parts[i].get())) indexes.push_back(i);
             }
             hit = !indexes.empty();
             break;
@@ -264,6 +248,7 @@ void SafetyNavigation::reset()
     area_.reset();
     database_.reset();
     used_.reset();
+    shapes_->clear();
 }
 
 }  // namespace ce::safety

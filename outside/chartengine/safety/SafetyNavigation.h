@@ -12,6 +12,8 @@
 //   run        E_UNEXPECTED without contour object, area or database; E_NOINTERFACE when the
 //              database has no data set in the area (the caller skips it); E_FAIL when the
 //              database cannot be read; S_OK with the items, in the store's order.
+// The GEOS shapes of the objects checked are kept from one area to the next until reset(): a
+// pass over many areas builds each object's shape once.
 // Each object owns its GEOS context: use one object per thread (the database may be shared).
 
 #include <memory>
@@ -25,6 +27,7 @@
 namespace ce::safety {
 
 class GeosContext;
+class ObjectShapes;
 
 // One reported object; value 1 of a sounding group holds the indexes of its dangerous points.
 class SafetyResultItem {
@@ -77,6 +80,7 @@ private:
     HRESULT search(std::vector<std::shared_ptr<SafetyResultItem>>& items);
 
     std::unique_ptr<GeosContext> geos_;
+    std::unique_ptr<ObjectShapes> shapes_;  // made in geos_
     struct Area;
     std::unique_ptr<Area> area_;
     std::shared_ptr<SafetyContour> contour_;

@@ -47,8 +47,9 @@ protected:
         uint32_t dataSetsUsed = 0;
     };
 
+    // endPass false: the next check continues the pass (the object shapes are kept).
     static HRESULT check(SafetyNavigation& nav, const std::shared_ptr<SafetyContour>& contour,
-                         const geo::TGeoPolygone& zone, Found& found)
+                         const geo::TGeoPolygone& zone, Found& found, bool endPass = true)
     {
         found = {};
         EXPECT_EQ(nav.setQueryFilter(contour), S_OK);
@@ -70,7 +71,7 @@ protected:
             GeoId ids[8];
             used->nextIds(8, ids, &found.dataSetsUsed);
         }
-        nav.reset();
+        if (endPass) nav.reset();
         return hr;
     }
 
@@ -130,6 +131,30 @@ TEST_F(SafetyCheck, ReportsTheDangersInsideTheZone)
         EXPECT_EQ(found.classes, c.classes);
         EXPECT_EQ(found.soundingIndexes, c.soundingIndexes);
         EXPECT_EQ(found.dataSetsUsed, c.dataSetsUsed);
+    }
+}
+
+TEST_F(SafetyCheck, EachAreaOfAPassFindsWhatItFindsAlone)
+{
+    // The areas share objects (the depth areas, the sounding group), and the safety contour
+    // changes within the pass: the kept shapes must not keep what the contour selected.
+    const std::pair<geo::TGeoPolygone, double> steps[] = {
+        {box(10.00, 54.015, 10.195, 54.025), 10}, {box(10.11, 54.015, 10.195, 54.025), 15},
+        {box(10.08, 54.03, 10.12, 54.04), 10},    {box(10.11, 54.015, 10.195, 54.025), 10},
+        {box(10.31, 54.05, 10.32, 54.06), 15},    {box(10.00, 54.015, 10.195, 54.025), 15},
+    };
+    SafetyNavigation pass;
+    auto contour = std::make_shared<SafetyContour>();
+    for (const auto& [zone, safetyContour] : steps) {
+        SCOPED_TRACE(safetyContour);
+        contour->setSafetyContour(safetyContour);
+        Found inPass, alone;
+        ASSERT_EQ(check(pass, contour, zone, inPass, false), S_OK);
+        SafetyNavigation fresh;
+        ASSERT_EQ(check(fresh, contour, zone, alone), S_OK);
+        EXPECT_FALSE(alone.classes.empty());
+        EXPECT_EQ(inPass.classes, alone.classes);
+        EXPECT_EQ(inPass.soundingIndexes, alone.soundingIndexes);
     }
 }
 
