@@ -126,6 +126,34 @@ struct Client {
     }
 };
 
+// Every datagram of the capture, copied into a zero-ended frame as the capture thread hands it
+// on, to `each(port, payload, length)`.
+template <typename Each>
+void ReplayDatagrams(const std::filesystem::path& file, Each each) {
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_t* p = pcap_open_offline(file.c_str(), error);
+    if (p == nullptr) return;
+    const int link = pcap_datalink(p);
+    pcap_pkthdr* h = nullptr;
+    const u_char* data = nullptr;
+    uint8_t frame[1461];
+    while (pcap_next_ex(p, &h, &data) == 1) {
+        const auto ref = iec450::LocateUdpPayload(data, h->caplen, link);
+        if (!ref || h->caplen > 1460) continue;
+        std::memcpy(frame, data, h->caplen);
+        frame[h->caplen] = 0;
+        each(ref->port, reinterpret_cast<char*>(frame) + ref->offset, static_cast<int>(ref->length));
+    }
+    pcap_close(p);
+}
+
+// A manager with one rule: everything to output 0.
+void ForwardAllToFirstOutput(transvik::nmea_manager& m) {
+    transvik::nmea_rule all;
+    all.output = 0;
+    m.rules.push_back(all);
+}
+
 void BM_TransvikForwarding(benchmark::State& state) {
     const std::filesystem::path& file = ReplayFile();
     if (file.empty()) {
@@ -141,9 +169,7 @@ void BM_TransvikForwarding(benchmark::State& state) {
     double dropped = 0;
     for (auto _ : state) {
         transvik::nmea_manager m;
-        transvik::nmea_rule all;
-        all.output = 0;
-        m.rules.push_back(all);
+        ForwardAllToFirstOutput(m);
         StatusToStderr status;
         translators::OutputServers servers(1, "Transvik", status);
         if (!servers.OpenOutput(0, "127.0.0.1", kPort)) {
@@ -154,36 +180,24 @@ void BM_TransvikForwarding(benchmark::State& state) {
         for (Client& c : clients) c.Run();
         while (servers.GetOutputServer(0)->ClientCount() < kClients) QCoreApplication::processEvents();
 
-        char error[PCAP_ERRBUF_SIZE];
-        pcap_t* p = pcap_open_offline(file.c_str(), error);
-        const int link = pcap_datalink(p);
-        pcap_pkthdr* h = nullptr;
-        const u_char* data = nullptr;
-        uint8_t frame[1461];
         long filed = 0;
-        while (pcap_next_ex(p, &h, &data) == 1) {
-            const auto ref = iec450::LocateUdpPayload(data, h->caplen, link);
-            if (!ref || h->caplen > 1460) continue;
-            std::memcpy(frame, data, h->caplen);
-            frame[h->caplen] = 0;
+        ReplayDatagrams(file, [&](int port, char* payload, int length) {
             const int before = m.QueuedCount(0);
-            m.ProcessDatagram(0, ref->port, reinterpret_cast<char*>(frame) + ref->offset, static_cast<int>(ref->length),
-                              0, false);
+            m.ProcessDatagram(0, port, payload, length, 0, false);
             filed += m.QueuedCount(0) - before;
             ++datagrams;
             // Taken once per replay round (each kind of sentence comes once a round), as soon as
             // every client has taken its previous write, so no sentence waits for a newer one of
             // its kind to replace it; what a cycle of rounds took goes to each client in one
             // write.
-            if (datagrams % kFramesPerRound != 0) continue;
+            if (datagrams % kFramesPerRound != 0) return;
             while (m.HasQueuedData(0)) {
                 if (servers.TakeOutput(0, m, nullptr)) continue;
                 servers.FlushOutput(0);
                 QCoreApplication::processEvents();
             }
             if (datagrams % (kFramesPerRound * kRoundsPerCycle) == 0) servers.FlushOutput(0);
-        }
-        pcap_close(p);
+        });
         servers.FlushOutput(0);
         while (m.HasQueuedData(0)) {
             QCoreApplication::processEvents();
@@ -228,29 +242,15 @@ void BM_TransvikReceptionOnly(benchmark::State& state) {
     long taken = 0;
     for (auto _ : state) {
         transvik::nmea_manager m;
-        transvik::nmea_rule all;
-        all.output = 0;
-        m.rules.push_back(all);
-        char error[PCAP_ERRBUF_SIZE];
-        pcap_t* p = pcap_open_offline(file.c_str(), error);
-        const int link = pcap_datalink(p);
-        pcap_pkthdr* h = nullptr;
-        const u_char* data = nullptr;
-        uint8_t frame[1461];
+        ForwardAllToFirstOutput(m);
         char block[translators::kOutputBlockCapacity + 1];
-        while (pcap_next_ex(p, &h, &data) == 1) {
-            const auto ref = iec450::LocateUdpPayload(data, h->caplen, link);
-            if (!ref || h->caplen > 1460) continue;
-            std::memcpy(frame, data, h->caplen);
-            frame[h->caplen] = 0;
-            m.ProcessDatagram(0, ref->port, reinterpret_cast<char*>(frame) + ref->offset, static_cast<int>(ref->length),
-                              0, false);
-            if (++datagrams % kFramesPerRound != 0) continue;
+        ReplayDatagrams(file, [&](int port, char* payload, int length) {
+            m.ProcessDatagram(0, port, payload, length, 0, false);
+            if (++datagrams % kFramesPerRound != 0) return;
             for (int size = translators::kOutputBlockCapacity; m.DrainQueue(0, block, size);
                  size = translators::kOutputBlockCapacity)
                 taken += size;
-        }
-        pcap_close(p);
+        });
     }
     state.counters["datagrams_per_second"] = benchmark::Counter(static_cast<double>(datagrams), benchmark::Counter::kIsRate);
     state.counters["bytes_forwarded"] = static_cast<double>(taken);
