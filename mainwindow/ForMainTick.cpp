@@ -191,13 +191,7 @@ void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt
 void WindowControlsForTick::UpdateChartCursor() { form_.UpdateChartCursor(); }
 void WindowControlsForTick::RepairDaylightSelector() { Unbuilt("the day/dusk/night selector repair"); }
 
-void WindowControlsForTick::Unbuilt(const char* what)
-{
-    for (const char* logged : unbuiltLogged_)
-        if (logged == what) return;
-    unbuiltLogged_.push_back(what);
-    win::Trace("MainLoop", std::string(what) + " of the main loop is not built yet");
-}
+void WindowControlsForTick::Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
 
 void WindowControlsForTick::SwitchRadarOverlayOff()
 {

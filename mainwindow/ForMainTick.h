@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "mainwindow/loop/OwnShipUpdate.h"
 #include "mainwindow/loop/PositionIndications.h"
@@ -67,7 +68,7 @@ private:
 
     TForm1& form_;
     loop::ShownIntegrityInputs shownIntegrity_;
-    std::vector<const char*> unbuiltLogged_;
+    NotBuiltYet notBuilt_{"MainLoop"};
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};
     mutable std::array<bool, ControlCount> looked_{};
 };

@@ -4,6 +4,7 @@
 // indications.
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/NotBuiltYet.h"
 
 #include <QToolButton>
 
@@ -58,12 +59,6 @@ core::SourceColours ChartSourceColours(const chartview::MapView& view, int32_t s
     return source;
 }
 
-void LogOnce(bool& logged, const char* what)
-{
-    if (logged) return;
-    logged = true;
-    win::Trace("ChartViewChanged", std::string(what) + " is not built");
-}
 }  // namespace
 
 void TForm1::ChartViewChanged()
@@ -93,8 +88,8 @@ void TForm1::ChartViewChanged()
     }
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
-    static bool unbuiltLogged = false;
-    LogOnce(unbuiltLogged, "the weather and tide areas, the overlay's own-ship and target points and the legend");
+    static NotBuiltYet notBuilt("ChartViewChanged");
+    notBuilt.Note("the weather and tide areas, the overlay's own-ship and target points and the legend");
 
     // Pending colour-scheme change.
     if (AppearanceChanged) {

@@ -26,11 +26,5 @@ void ChartViewsForTick::RepaintOverview() { form_.MiniBox->update(); }
 
 bool ChartViewsForTick::ThirdViewExists() const { return form_.ThirdView != nullptr && form_.ThirdView->initialized(); }
 
-void ChartViewsForTick::Unbuilt(bool& logged, const char* what)
-{
-    if (logged) return;
-    logged = true;
-    win::Trace("MainLoop", std::string(what) + " of the main loop is not built yet");
-}
 
 }  // namespace korvan::mainwindow

@@ -4,6 +4,9 @@
 // position link's mark, the danger check, the remote view clients' pictures and the active
 // lights are not built: their steps log once.
 
+#include <string>
+
+#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/MainTickNeeds.h"
 
 namespace korvan::mainwindow {
@@ -14,7 +17,7 @@ class ChartViewsForTick final : public loop::ChartDisplayForMainTick {
 public:
     explicit ChartViewsForTick(TForm1& form) : form_(form) {}
 
-    void HandleDangerResults() override { Unbuilt(danger_, "the mariner danger check"); }
+    void HandleDangerResults() override { Unbuilt("the mariner danger check"); }
     void PollTimeZeroLink() override {}
     bool RemoteSchemeDiffers() const override { return false; }
     void ChartViewChanged() override;
@@ -22,20 +25,20 @@ public:
     bool DragPreviewActive() const override { return false; }
     void RepaintOverview() override;
     bool ThirdViewExists() const override;
-    void ProduceScreenImage() override { Unbuilt(screenImage_, "the remote view clients' chart picture"); }
-    void ResizeOverviewPanel() override { Unbuilt(overviewPanel_, "the overview panel fit"); }
+    void ProduceScreenImage() override { Unbuilt("the remote view clients' chart picture"); }
+    void ResizeOverviewPanel() override { Unbuilt("the overview panel fit"); }
     void ClearAlertListMarker() override {}
     void PaintOverlayPartly() override;
     void SetLinkMarker(bool) override {}
-    void PlaceLinkMark(double, double) override { Unbuilt(overlay_, "the chart position link's mark"); }
+    void PlaceLinkMark(double, double) override { Unbuilt("the chart position link's mark"); }
     bool ActiveLightsWanted() const override { return false; }
     void BlinkActiveLights() override {}
 
 private:
-    static void Unbuilt(bool& logged, const char* what);
+    void Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
 
     TForm1& form_;
-    bool danger_ = false, screenImage_ = false, overviewPanel_ = false, overlay_ = false;
+    NotBuiltYet notBuilt_{"MainLoop"};
 };
 
 }  // namespace korvan::mainwindow
