@@ -188,7 +188,7 @@ void CompositionRoot::ConnectForSettings()
     outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get(), &form_);
     sentences::ConnectOutputLinks(outputLinks_.get());
     // The chart box's chart image and overlay, over the main view the managers made.
-    form_.OverlayPainter_ = std::make_unique<overlay::OverlayPainter>(windowForOverlay_, noOverlayPainters_);
+    form_.OverlayPainter_ = std::make_unique<overlay::OverlayPainter>(windowForOverlay_, overlayLayers_);
     form_.OverlayPainter_->CreateBitmaps();
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");

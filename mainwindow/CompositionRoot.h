@@ -36,6 +36,7 @@
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
+#include "overlay/OverlayLayerTable.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -108,7 +109,8 @@ private:
     NoAutopilotControls noAutopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
     MainWindowForOverlay windowForOverlay_;
-    NoOverlayPainters noOverlayPainters_;
+    // The overlay layers' painters, set per layer by the subsystems that draw them.
+    overlay::OverlayLayerTable overlayLayers_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

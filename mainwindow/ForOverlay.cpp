@@ -112,29 +112,4 @@ int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min
 
 int32_t MainWindowForOverlay::ClockTime() const { return int32_t(core::PcClockTime); }
 
-void NoOverlayPainters::DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int)
-{
-    if (labelsNamed_) return;
-    win::Trace("NoOverlayPainters", "track time labels not built yet");
-    labelsNamed_ = true;
-}
-
-void NoOverlayPainters::PaintLayer(overlay::OverlayLayer layer, overlay::OverlayCanvas&, bool)
-{
-    if (layersNamed_) return;
-    if (!unbuilt_.empty()) unbuilt_ += ", ";
-    unbuilt_ += overlay::LayerName(layer);
-    if (layer == overlay::OverlayLayer::WeatherValues) {
-        win::Trace("NoOverlayPainters", "overlay layers not built yet: " + unbuilt_);
-        layersNamed_ = true;
-    }
-}
-
-void NoOverlayPainters::PaintChartLayer(QPainter&, bool)
-{
-    if (chartLayerNamed_) return;
-    win::Trace("NoOverlayPainters", "chart-image layers not built yet");
-    chartLayerNamed_ = true;
-}
-
 }  // namespace korvan::mainwindow

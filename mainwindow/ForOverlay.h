@@ -1,9 +1,6 @@
 #pragma once
-// What the overlay pass needs of the program: the main window's state and own ship as the
-// sensor layer holds it, and the painters of the layers other parts of the program draw, of
-// which none is built yet.
-
-#include <string>
+// What the overlay pass needs of the main window: its state and own ship as the sensor layer
+// holds it. The layers' painters are set in the composition root's overlay layer table.
 
 #include "overlay/OverlayNeeds.h"
 
@@ -35,21 +32,6 @@ public:
 private:
     TForm1& form_;
     bool noObjectStoreNamed_ = false;
-};
-
-// The painters of the overlay layers and chart-image layers that are not built yet: they paint
-// nothing, and the first pass names them once in the log.
-class NoOverlayPainters : public overlay::PaintersForOverlay {
-public:
-    void PaintLayer(overlay::OverlayLayer layer, overlay::OverlayCanvas& on, bool tick) override;
-    void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) override;
-    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
-
-private:
-    bool layersNamed_ = false;
-    bool chartLayerNamed_ = false;
-    bool labelsNamed_ = false;
-    std::string unbuilt_;
 };
 
 }  // namespace korvan::mainwindow

@@ -15,6 +15,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OverlayLayerTable.h"
 #include "overlay/OwnShipMarks.h"
 #include "overlay/test/OverlayTestWindow.h"
 
@@ -126,6 +127,52 @@ TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUnti
     for (OverlayLayer layer : painters.layers)
         EXPECT_TRUE(layer < kFirstOwnShipDataLayer || layer > kLastOwnShipDataLayer) << LayerName(layer);
     EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);
+}
+
+namespace {
+class CountingLayer : public LayerPainter {
+public:
+    void Paint(OverlayCanvas& on, bool tick) override
+    {
+        ++calls;
+        lastTick = tick;
+        sawBitmap = !on.bitmap.isNull();
+    }
+    int calls = 0;
+    bool lastTick = false;
+    bool sawBitmap = false;
+};
+class CountingChartImage : public ChartImageLayerPainter {
+public:
+    void PaintChartLayer(QPainter&, bool) override { ++passes; }
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
+    int passes = 0;
+};
+}  // namespace
+
+TEST_F(OverlayPass, TheLayerTableSendsEachLayerToItsOwnPainterAndListsTheLayersWithout)
+{
+    OverlayLayerTable table;
+    EXPECT_EQ(table.Unset().size(), size_t(kOverlayLayerCount));
+    CountingLayer targets, weather;
+    CountingChartImage chartImage;
+    table.Set(OverlayLayer::Targets, targets);
+    table.Set(OverlayLayer::WeatherValues, weather);
+    table.SetChartImage(chartImage);
+    const auto unset = table.Unset();
+    ASSERT_EQ(unset.size(), size_t(kOverlayLayerCount - 2));
+    EXPECT_TRUE(std::is_sorted(unset.begin(), unset.end()));
+    EXPECT_EQ(std::count(unset.begin(), unset.end(), OverlayLayer::Targets), 0);
+    EXPECT_EQ(unset.back(), OverlayLayer::WaypointAlternatives);
+
+    OverlayPainter overTable(*window, table);
+    overTable.RepaintChart();
+    overTable.PaintOverlay(true);
+    EXPECT_EQ(chartImage.passes, 1);
+    EXPECT_EQ(targets.calls, 1);
+    EXPECT_TRUE(targets.lastTick);
+    EXPECT_TRUE(targets.sawBitmap);
+    EXPECT_EQ(weather.calls, 1);
 }
 
 TEST_F(OverlayPass, CopiesTheWholeChartAfterARepaintThenOnlyWhatMoved)
