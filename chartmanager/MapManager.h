@@ -96,6 +96,7 @@ public:
     // Connects the layers the program draws itself; the stored choices are read from
     // Supplementary.ini in the program folder. Until then the operations below do nothing.
     void ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder);
+    bool SupplementaryLayersConnected() const { return supplementary_ != nullptr; }
     void GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list);
     bool SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store);
     bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
