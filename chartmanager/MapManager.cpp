@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "chartmanager/CalibratedPalettes.h"
+#include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/ColorCalibrator.h"
 #include "chartmanager/DatabaseLayers.h"
 #include "chartmanager/PaletteFile.h"
@@ -13,6 +14,9 @@
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/tide/StreamCalculator.h"
+#include "outside/chartengine/tide/TidalCalculator.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -38,9 +42,34 @@ std::string hklmString(const char* key, const char* value)
     return out;
 }
 
+struct FontDescription {
+    const char* face;
+    int points;
+    QFont::Weight weight;
+};
+constexpr std::array<FontDescription, 3> kDisplayFonts = {{
+    {"Arial Narrow", 12, QFont::Normal},
+    {"Haettenschweiler", 16, QFont::Normal},
+    {"Haettenschweiler", 18, QFont::Bold},
+}};
+constexpr char kRouteGenerationSettings[] = "CRoutes.ini";
+
 }  // namespace
 
-MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color") {}
+MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color")
+{
+    for (size_t i = 0; i < kDisplayFonts.size(); ++i) {
+        fonts_[i] = QFont(QString::fromLatin1(kDisplayFonts[i].face), kDisplayFonts[i].points, kDisplayFonts[i].weight);
+    }
+}
+
+bool MapManager::ApplyAppearance(QObject* control) const
+{
+    auto* appearance = dynamic_cast<ChartControlAppearance*>(control);
+    if (appearance == nullptr) return false;
+    appearance->SetAppearanceFonts(fonts_[2], fonts_[1], fonts_[0]);
+    return true;
+}
 
 MapManager::~MapManager() { UnInit(); }
 
@@ -70,7 +99,11 @@ bool MapManager::Init(const std::string& database)
 {
     log("Init", "Starting");
     try {
+        routeGenerationDatabase_ = korvan::win::IniFile(korvan::win::ProgramPath(kRouteGenerationSettings))
+                                       .ReadString("Config", "use_database", "");
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
+        tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
+        streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
         s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
         paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
         WritePaletteFiles();
@@ -94,6 +127,8 @@ void MapManager::UnInit()
     databases_.clear();
     s52Library_.reset();
     paperLibrary_.reset();
+    tidalHlw_.reset();
+    streamCalculator_.reset();
     log("UnInit", "Completed");
 }
 

@@ -7,6 +7,9 @@
 // Diagnostic lines ("<MapManager::Operation> text") go to the owner callback (kind 0) when one
 // is set and always to the trace output.
 
+#include <QFont>
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,10 @@ class ChartObject;
 class Database;
 class Draw;
 class PresentationLibrary;
+}
+namespace ce::tide {
+class StreamCalculator;
+class TidalCalculator;
 }
 
 namespace korvan::chartmanager {
@@ -163,6 +170,18 @@ public:
 
     std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }
 
+    // ---- Display fonts, tides and route generation ----
+    // Hands an engine control the three display fonts; false without a control or when it has
+    // no appearance face.
+    bool ApplyAppearance(QObject* control) const;
+    // "Arial Narrow" 12 pt, "Haettenschweiler" 16 pt, "Haettenschweiler" 18 pt bold.
+    const std::array<QFont, 3>& fonts() const { return fonts_; }
+    // The tide calculators, made by Init (null before and after).
+    ce::tide::TidalCalculator* tidalHlw() const { return tidalHlw_.get(); }
+    ce::tide::StreamCalculator* streamCalculator() const { return streamCalculator_.get(); }
+    // The database the route generation uses (CRoutes.ini [Config] use_database), read by Init.
+    const std::string& routeGenerationDatabase() const { return routeGenerationDatabase_; }
+
 private:
     void log(const char* where, const std::string& text, int32_t value = 0) const;
 
@@ -189,6 +208,10 @@ private:
     bool brightnessEnabled_ = false;
     float brightnessLevel_ = 0;
     std::vector<uint32_t> paletteColours(int32_t scheme) const;
+    std::array<QFont, 3> fonts_;
+    std::unique_ptr<ce::tide::TidalCalculator> tidalHlw_;
+    std::unique_ptr<ce::tide::StreamCalculator> streamCalculator_;
+    std::string routeGenerationDatabase_;
 };
 
 }  // namespace korvan::chartmanager

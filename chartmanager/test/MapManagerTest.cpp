@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <fstream>
 
+#include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/test/ConvertedColours.h"
 #include "chartmanager/test/InstalledTestCells.h"
@@ -276,6 +277,46 @@ TEST(MapManager, PiracyIncidentsOfAnOpenedDatabase)
     EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), [](const TMapAcronym& a) { return a.acronym == "DEPARE"; }));
     std::shared_ptr<ce::ChartObject> object;
     EXPECT_EQ(manager.GetChartObject(&keys[0], &object), 0) << "not a chart engine product database";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// The display fonts go to a control with an appearance face; tides and the route generation
+// database come with Init and go with UnInit.
+TEST(MapManager, DisplayFontsTideObjectsAndTheRouteGenerationDatabase)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    std::ofstream(home / "CRoutes.ini") << "[Config]\nuse_database=(S57-KV)\n";
+    MapManager manager;
+    EXPECT_EQ(manager.tidalHlw(), nullptr);
+    ASSERT_TRUE(manager.Init(""));
+    EXPECT_EQ(manager.routeGenerationDatabase(), "(S57-KV)");
+    EXPECT_NE(manager.tidalHlw(), nullptr);
+    EXPECT_NE(manager.streamCalculator(), nullptr);
+
+    struct Control : QObject, ChartControlAppearance {
+        void SetAppearanceFonts(const QFont& t, const QFont& c, const QFont& x) override { fonts = {t, c, x}; }
+        std::vector<QFont> fonts;
+    } control;
+    EXPECT_TRUE(manager.ApplyAppearance(&control));
+    ASSERT_EQ(control.fonts.size(), 3u);
+    EXPECT_EQ(control.fonts[0].family(), "Haettenschweiler");
+    EXPECT_EQ(control.fonts[0].pointSize(), 18);
+    EXPECT_TRUE(control.fonts[0].bold()) << "the third font first";
+    EXPECT_EQ(control.fonts[1].pointSize(), 16);
+    EXPECT_EQ(control.fonts[2].family(), "Arial Narrow");
+    QObject plain;
+    EXPECT_FALSE(manager.ApplyAppearance(&plain)) << "no appearance face";
+    EXPECT_FALSE(manager.ApplyAppearance(nullptr));
+
+    manager.UnInit();
+    EXPECT_EQ(manager.streamCalculator(), nullptr);
+    EXPECT_EQ(manager.routeGenerationDatabase(), "(S57-KV)") << "kept over UnInit";
 }
 
 }  // namespace
