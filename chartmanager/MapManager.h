@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,18 @@ using chartview::MapView;
 
 // One open chart database.
 class DatabaseLayers;
+class TMapUpdateListCache;
 
 struct TMapGeoDatabase {
     std::string name;
     std::shared_ptr<ce::Database> database;
     std::shared_ptr<DatabaseLayers> layers;  // its supplementary layers
+    std::shared_ptr<TMapUpdateListCache> updateCache;  // its cached update list
 };
+
+// A chart engine product database ("Professional+", "World", "JeppesenPRIMAR", "ENC+", "CAES"):
+// opened before the others in the manager's list.
+bool IsProductDatabase(const std::string& name);
 
 // One piracy incident.
 struct TMapPiracy {
@@ -98,6 +105,11 @@ public:
     // when no open database has that name.
     korvan::win::HRESULT RefreshDatabase(const std::string& name);
     void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+    // The cached update list of the first open database of that name, filled again when an
+    // update notice emptied it; null when none is open. Also called from a view's drawing thread.
+    std::shared_ptr<TMapUpdateListCache> GetUpdateListCache(const std::string& name);
+    // The open databases' names in the manager's order.
+    std::vector<std::string> openDatabaseNames() const;
 
     // ---- Supplementary layers ----
     // Connects the layers the program draws itself; the stored choices are read from
@@ -196,6 +208,8 @@ private:
     MapManagerCallback ownerCallback_;
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
+    // Guards the list against a drawing thread's lookup while the main thread changes it.
+    mutable std::mutex databasesLock_;
     std::vector<TMapPiracy> piracyAreas_;
     std::string piracyDatabase_;
     std::string piracyInfoText_;

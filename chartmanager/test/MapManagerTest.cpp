@@ -10,6 +10,7 @@
 
 #include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/test/ConvertedColours.h"
 #include "chartmanager/test/InstalledTestCells.h"
 #include "chartview/MapView.h"
@@ -317,6 +318,43 @@ TEST(MapManager, DisplayFontsTideObjectsAndTheRouteGenerationDatabase)
     manager.UnInit();
     EXPECT_EQ(manager.streamCalculator(), nullptr);
     EXPECT_EQ(manager.routeGenerationDatabase(), "(S57-KV)") << "kept over UnInit";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// A product database goes before the databases opened earlier; each open database has its
+// update list cache, filled when it opens and again after an update notice emptied it.
+TEST(MapManager, ProductDatabasesFirstAndEachDatabaseWithItsUpdateListCache)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    ce::import::CatalogueManager catalogue;
+    ASSERT_EQ(catalogue.selectDatabase("World"), 0);
+    ASSERT_GE(catalogue.importFolder((home / "cells").string()), 0);
+    ASSERT_GE(catalogue.finalize(""), 0);
+
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    ASSERT_TRUE(manager.AddBase("World"));
+    const std::vector<std::string> names = manager.openDatabaseNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names.front(), "World");
+    EXPECT_EQ(names.back(), "(S57-KV)");
+
+    const std::shared_ptr<TMapUpdateListCache> cache = manager.GetUpdateListCache("(S57-KV)");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(cache->Filled());
+    cache->Invalidate();
+    EXPECT_EQ(manager.GetUpdateListCache("(S57-KV)"), cache);
+    EXPECT_TRUE(cache->Filled()) << "filled again when asked";
+    EXPECT_EQ(manager.GetUpdateListCache("not open"), nullptr);
+    EXPECT_TRUE(IsProductDatabase("ENC+"));
+    EXPECT_FALSE(IsProductDatabase("enc+")) << "names compare exactly";
 }
 
 }  // namespace
