@@ -51,9 +51,15 @@ struct CheckedChart {
     }
 };
 
+// Made on first use; let go before the application object, which its window needs.
+std::unique_ptr<CheckedChart> checked;
+bool checkedMade = false;
+
 CheckedChart* chart()
 {
-    static std::unique_ptr<CheckedChart> c = []() -> std::unique_ptr<CheckedChart> {
+    if (checkedMade) return checked.get();
+    checkedMade = true;
+    checked = []() -> std::unique_ptr<CheckedChart> {
         auto out = std::make_unique<CheckedChart>();
         const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
         if (!cell) return nullptr;
@@ -85,7 +91,7 @@ CheckedChart* chart()
         v.EndUpdate();
         return out;
     }();
-    return c.get();
+    return checked.get();
 }
 
 // A point of the cell at fractions of its width and height.
@@ -212,5 +218,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    checked.reset();
     return 0;
 }

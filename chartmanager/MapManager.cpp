@@ -5,14 +5,19 @@
 #include <fstream>
 
 #include "chartmanager/CalibratedPalettes.h"
+#include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/ColorCalibrator.h"
 #include "chartmanager/DatabaseLayers.h"
+#include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/PaletteFile.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/tide/StreamCalculator.h"
+#include "outside/chartengine/tide/TidalCalculator.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -38,9 +43,34 @@ std::string hklmString(const char* key, const char* value)
     return out;
 }
 
+struct FontDescription {
+    const char* face;
+    int points;
+    QFont::Weight weight;
+};
+constexpr std::array<FontDescription, 3> kDisplayFonts = {{
+    {"Arial Narrow", 12, QFont::Normal},
+    {"Haettenschweiler", 16, QFont::Normal},
+    {"Haettenschweiler", 18, QFont::Bold},
+}};
+constexpr char kRouteGenerationSettings[] = "CRoutes.ini";
+
 }  // namespace
 
-MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color") {}
+MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color")
+{
+    for (size_t i = 0; i < kDisplayFonts.size(); ++i) {
+        fonts_[i] = QFont(QString::fromLatin1(kDisplayFonts[i].face), kDisplayFonts[i].points, kDisplayFonts[i].weight);
+    }
+}
+
+bool MapManager::ApplyAppearance(QObject* control) const
+{
+    auto* appearance = dynamic_cast<ChartControlAppearance*>(control);
+    if (appearance == nullptr) return false;
+    appearance->SetAppearanceFonts(fonts_[2], fonts_[1], fonts_[0]);
+    return true;
+}
 
 MapManager::~MapManager() { UnInit(); }
 
@@ -70,7 +100,11 @@ bool MapManager::Init(const std::string& database)
 {
     log("Init", "Starting");
     try {
+        routeGenerationDatabase_ = korvan::win::IniFile(korvan::win::ProgramPath(kRouteGenerationSettings))
+                                       .ReadString("Config", "use_database", "");
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
+        tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
+        streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
         s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
         paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
         WritePaletteFiles();
@@ -91,9 +125,14 @@ void MapManager::UnInit()
     initialised_ = false;
     views_.clear();
     draws_.clear();
-    databases_.clear();
+    {
+        std::lock_guard guard(databasesLock_);
+        databases_.clear();
+    }
     s52Library_.reset();
     paperLibrary_.reset();
+    tidalHlw_.reset();
+    streamCalculator_.reset();
     log("UnInit", "Completed");
 }
 
@@ -107,21 +146,30 @@ bool MapManager::AddBase(const std::string& name)
         log("AddBase", "cannot open " + name, 1);
         return false;
     }
-    databases_.push_back({name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database)});
+    TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
+                           std::make_shared<TMapUpdateListCache>()};
+    const auto source = EngineUpdateListSource(database);
+    record.updateCache->Fill(source.get());
+    const std::string added = record.name;
+    const std::shared_ptr<DatabaseLayers> layersOfAdded = record.layers;
+    {
+        std::lock_guard guard(databasesLock_);
+        if (IsProductDatabase(added) && !databases_.empty()) databases_.insert(databases_.begin(), std::move(record));
+        else databases_.push_back(std::move(record));
+    }
     for (MapView* view : views_) {
         view->BeginUpdate();
-        view->AddDatabase({databases_.back().name, {}, database, true, false, {}});
+        view->AddDatabase({added, {}, database, true, false, {}});
         view->EndUpdate();
     }
-    log("AddBase", "opened " + databases_.back().name, 1);
+    log("AddBase", "opened " + added, 1);
     uint32_t piracyFlags = 0;
-    if (piracyAreas_.empty() && databases_.back().layers->LayerStateFlags(kLayerPiracy, piracyFlags)) {
+    if (piracyAreas_.empty() && layersOfAdded->LayerStateFlags(kLayerPiracy, piracyFlags)) {
         ScanPiracyData(database);
-        if (!piracyAreas_.empty()) piracyDatabase_ = databases_.back().name;
+        if (!piracyAreas_.empty()) piracyDatabase_ = added;
     }
     if (supplementary_) {
         // Listing switches layer 190 off; every listed layer gets its stored choice back.
-        const std::string added = databases_.back().name;
         std::vector<TMapSupplementaryData> layers;
         supplementary_->GetSupplementaryData(added, &layers);
         for (const auto& layer : layers) supplementary_->ApplySupplementaryLayerSetting(added, layer.id);
@@ -186,9 +234,40 @@ bool MapManager::RemoveBase(const std::string& name)
         view->RemoveDatabase(name);
         view->EndUpdate();
     }
-    databases_.erase(it);
+    {
+        std::lock_guard guard(databasesLock_);
+        databases_.erase(it);
+    }
     log("RemoveBase", "closed " + name, 1);
     return true;
+}
+
+bool IsProductDatabase(const std::string& name)
+{
+    constexpr const char* kProducts[] = {"Professional+", "World", "JeppesenPRIMAR", "ENC+", "CAES"};
+    return std::any_of(std::begin(kProducts), std::end(kProducts), [&](const char* product) { return name == product; });
+}
+
+std::shared_ptr<TMapUpdateListCache> MapManager::GetUpdateListCache(const std::string& name)
+{
+    std::lock_guard guard(databasesLock_);
+    for (const TMapGeoDatabase& db : databases_) {
+        if (db.name != name) continue;
+        if (db.updateCache && !db.updateCache->Filled()) {
+            const auto source = EngineUpdateListSource(db.database);
+            db.updateCache->Fill(source.get());
+        }
+        return db.updateCache;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> MapManager::openDatabaseNames() const
+{
+    std::lock_guard guard(databasesLock_);
+    std::vector<std::string> names;
+    for (const TMapGeoDatabase& db : databases_) names.push_back(db.name);
+    return names;
 }
 
 bool MapManager::HasDatabase(const std::string& name) const
@@ -238,7 +317,11 @@ HRESULT MapManager::RefreshDatabase(const std::string& name)
     auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
     if (it == databases_.end()) return kInvalidArgument;
     std::shared_ptr<ce::Database> reopened;
-    if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) it->database = reopened;
+    if (ce::EngineInstall().open(name, reopened) >= 0 && reopened) {
+        std::lock_guard guard(databasesLock_);
+        it->database = reopened;
+        if (it->updateCache) it->updateCache->Invalidate();  // filled again from the reopened one
+    }
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->AddDatabase({it->name, {}, it->database, true, false, {}});

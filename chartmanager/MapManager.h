@@ -7,10 +7,14 @@
 // Diagnostic lines ("<MapManager::Operation> text") go to the owner callback (kind 0) when one
 // is set and always to the trace output.
 
+#include <QFont>
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,10 @@ class Database;
 class Draw;
 class PresentationLibrary;
 }
+namespace ce::tide {
+class StreamCalculator;
+class TidalCalculator;
+}
 
 namespace korvan::chartmanager {
 
@@ -33,12 +41,18 @@ using chartview::MapView;
 
 // One open chart database.
 class DatabaseLayers;
+class TMapUpdateListCache;
 
 struct TMapGeoDatabase {
     std::string name;
     std::shared_ptr<ce::Database> database;
     std::shared_ptr<DatabaseLayers> layers;  // its supplementary layers
+    std::shared_ptr<TMapUpdateListCache> updateCache;  // its cached update list
 };
+
+// A chart engine product database ("Professional+", "World", "JeppesenPRIMAR", "ENC+", "CAES"):
+// opened before the others in the manager's list.
+bool IsProductDatabase(const std::string& name);
 
 // One piracy incident.
 struct TMapPiracy {
@@ -91,11 +105,17 @@ public:
     // when no open database has that name.
     korvan::win::HRESULT RefreshDatabase(const std::string& name);
     void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+    // The cached update list of the first open database of that name, filled again when an
+    // update notice emptied it; null when none is open. Also called from a view's drawing thread.
+    std::shared_ptr<TMapUpdateListCache> GetUpdateListCache(const std::string& name);
+    // The open databases' names in the manager's order.
+    std::vector<std::string> openDatabaseNames() const;
 
     // ---- Supplementary layers ----
     // Connects the layers the program draws itself; the stored choices are read from
     // Supplementary.ini in the program folder. Until then the operations below do nothing.
     void ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder);
+    bool SupplementaryLayersConnected() const { return supplementary_ != nullptr; }
     void GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list);
     bool SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store);
     bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
@@ -162,6 +182,18 @@ public:
 
     std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }
 
+    // ---- Display fonts, tides and route generation ----
+    // Hands an engine control the three display fonts; false without a control or when it has
+    // no appearance face.
+    bool ApplyAppearance(QObject* control) const;
+    // "Arial Narrow" 12 pt, "Haettenschweiler" 16 pt, "Haettenschweiler" 18 pt bold.
+    const std::array<QFont, 3>& fonts() const { return fonts_; }
+    // The tide calculators, made by Init (null before and after).
+    ce::tide::TidalCalculator* tidalHlw() const { return tidalHlw_.get(); }
+    ce::tide::StreamCalculator* streamCalculator() const { return streamCalculator_.get(); }
+    // The database the route generation uses (CRoutes.ini [Config] use_database), read by Init.
+    const std::string& routeGenerationDatabase() const { return routeGenerationDatabase_; }
+
 private:
     void log(const char* where, const std::string& text, int32_t value = 0) const;
 
@@ -176,6 +208,8 @@ private:
     MapManagerCallback ownerCallback_;
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
+    // Guards the list against a drawing thread's lookup while the main thread changes it.
+    mutable std::mutex databasesLock_;
     std::vector<TMapPiracy> piracyAreas_;
     std::string piracyDatabase_;
     std::string piracyInfoText_;
@@ -188,6 +222,10 @@ private:
     bool brightnessEnabled_ = false;
     float brightnessLevel_ = 0;
     std::vector<uint32_t> paletteColours(int32_t scheme) const;
+    std::array<QFont, 3> fonts_;
+    std::unique_ptr<ce::tide::TidalCalculator> tidalHlw_;
+    std::unique_ptr<ce::tide::StreamCalculator> streamCalculator_;
+    std::string routeGenerationDatabase_;
 };
 
 }  // namespace korvan::chartmanager

@@ -64,6 +64,12 @@ ObjectInspectorControl::ObjectInspectorControl(QWidget* parent) : QTreeWidget(pa
     });
 }
 
+void ObjectInspectorControl::SetAppearanceFonts(const QFont&, const QFont& caption, const QFont& text)
+{
+    header()->setFont(caption);
+    setFont(text);
+}
+
 void ObjectInspectorControl::SetObject(const chartview::goGUID& object)
 {
     objects_ = {object};

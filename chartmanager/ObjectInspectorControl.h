@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/ChartControlAppearance.h"
 #include "chartview/MapViewTypes.h"
 
 namespace korvan::chartmanager {
@@ -20,9 +21,12 @@ enum InspectorProperty : int32_t {
     kInspectorValueFormat = 12,
 };
 
-class ObjectInspectorControl : public QTreeWidget {
+class ObjectInspectorControl : public QTreeWidget, public ChartControlAppearance {
 public:
     explicit ObjectInspectorControl(QWidget* parent = nullptr);
+
+    // The header in the caption font, the objects and attributes in the text font.
+    void SetAppearanceFonts(const QFont& title, const QFont& caption, const QFont& text) override;
 
     void SetSingleMode(bool on) { singleMode_ = on; }
     bool singleMode() const { return singleMode_; }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "chartmanager/MapManager.h"
 #include "chartmanager/ObjectInspectorControl.h"
 #include "chartview/MapView.h"
 #include "core/helpers/Formatting.h"
@@ -118,6 +119,7 @@ void TCM93Inspector::FormShow()
     int top = window_.MainWindowHeight() - height();
     top -= window_.ManualUpdateWindowHeight();
     move(x(), top);
+    if (MapManager* manager = window_.ChartManager()) manager->ApplyAppearance(XObjectInspector1);
     window_.LayoutPanels();
 }
 

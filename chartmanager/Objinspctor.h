@@ -22,9 +22,12 @@ namespace korvan::chartmanager {
 class ObjectInspectorControl;
 
 // What the inspector needs of the main window and its other windows.
+class MapManager;
+
 class MainWindowForInspector {
 public:
     virtual ~MainWindowForInspector() = default;
+    virtual MapManager* ChartManager() = 0;      // null while it does not exist
     virtual chartview::MapView* MainView() = 0;  // null while it does not exist
     virtual ce::GeoPoint PickPosition() const = 0;
     virtual bool AlertObjectShown() const = 0;   // the alert list filled the inspector

@@ -48,6 +48,8 @@ UpdatesPanelControl::UpdatesPanelControl(QWidget* parent) : QWidget(parent)
     });
 }
 
+void UpdatesPanelControl::SetAppearanceFonts(const QFont&, const QFont&, const QFont& text) { cbDatabase->setFont(text); }
+
 void UpdatesPanelControl::SetDatabaseNames(const std::string& names)
 {
     const QSignalBlocker quiet(cbDatabase);
@@ -105,7 +107,10 @@ void TCm93Update::FormShow()
                        .arg(QString::fromStdString(UpdateOrderAddress(defaultAddress_))));
     const QRect panel = window_.MapPanelRect();
     setGeometry(panel.left(), window_.MainWindowHeight() - height(), panel.width(), height());
-    if (MapManager* manager = window_.ChartManager()) UpdatesPanelAX1->SetDatabaseNames(manager->GetDatabaseNames());
+    if (MapManager* manager = window_.ChartManager()) {
+        manager->ApplyAppearance(UpdatesPanelAX1);
+        UpdatesPanelAX1->SetDatabaseNames(manager->GetDatabaseNames());
+    }
     WentToFrame = false;
     UpdatesPanelAX1->setFocus();
 }

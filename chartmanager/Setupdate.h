@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/ChartControlAppearance.h"
 #include "platform/win/Com.h"
 
 class QLabel;
@@ -25,9 +26,11 @@ namespace korvan::chartmanager {
 class MapManager;
 
 // The chart engine's update panel: the databases to choose from and its notifications.
-class UpdatesPanelControl : public QWidget {
+class UpdatesPanelControl : public QWidget, public ChartControlAppearance {
 public:
     explicit UpdatesPanelControl(QWidget* parent = nullptr);
+    // The database list in the text font.
+    void SetAppearanceFonts(const QFont& title, const QFont& caption, const QFont& text) override;
     // The database names as one text, each followed by ";".
     void SetDatabaseNames(const std::string& names);
     std::vector<std::string> databaseNames() const;

@@ -20,7 +20,11 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
+#include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Setupdate.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -76,7 +80,8 @@ void ConnectForProgramEntry()
 
 CompositionRoot::CompositionRoot(TForm1& form)
     : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form), chartViewsForScales_(form),
-      windowForScales_(form)
+      windowForScales_(form), windowForDisplay_(form), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
+      windowForChartWindows_(form), overlaysForSupplementary_(form)
 {
 }
 
@@ -196,6 +201,22 @@ void CompositionRoot::ConnectForSettings()
     RequireConnected("settings", missing);
 }
 
+void CompositionRoot::ConnectForChartManager()
+{
+    std::vector<std::string_view> missing;
+    if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
+    if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
+        missing.push_back("chart manager: supplementary layers");
+    form_.ConnectDisplaySettings(&windowForDisplay_);
+    form_.ConnectBlinkTimer(&windowForBlinkTimer_);
+    form_.CreateChartWindows(windowForChartWindows_, windowForChartWindows_);
+    if (!form_.DisplaySettingsConnected()) missing.push_back("main window: display settings");
+    if (!form_.BlinkTimerConnected()) missing.push_back("main window: blink timer");
+    if (!form_.CM93Inspector) missing.push_back("main window: object inspector");
+    if (!form_.Cm93Update) missing.push_back("main window: update panel");
+    RequireConnected("chart manager", missing);
+}
+
 void CompositionRoot::DisconnectOutput()
 {
     if (!outputLinks_) return;
@@ -214,6 +235,9 @@ sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const
 void CompositionRoot::DisconnectManagers()
 {
     form_.ConnectScales(nullptr, nullptr);
+    // Chart manager links
+    form_.ConnectDisplaySettings(nullptr);
+    form_.ConnectBlinkTimer(nullptr);
     if (!form_.alarmManager_) return;
     alerts::UnregisterAlertSentenceHandlers();
     sentences::RegisterSentenceHandler(sentences::kNSR, nullptr);

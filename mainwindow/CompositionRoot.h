@@ -27,7 +27,11 @@
 // composition-root test requires to be empty.
 
 #include "alerts/AlertSentenceInput.h"
+#include "mainwindow/ForBlinkTimer.h"
 #include "mainwindow/ForChartManager.h"
+#include "mainwindow/ForChartWindows.h"
+#include "mainwindow/ForDisplaySettings.h"
+#include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForOverlay.h"
@@ -75,6 +79,11 @@ public:
     void ConnectForMainWindow();
     void ConnectForManagers();
     void ConnectForSettings();
+    // Chart manager links: right after the chart manager is made, before its databases open:
+    // its supplementary layers with the program's own overlays and Supplementary.ini, the
+    // display settings and the chart settings panel, the blink timer, the object inspector
+    // and the update panel windows.
+    void ConnectForChartManager();
     // What the display monitor thread is started with in the settings stage: the keypad tones
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;
@@ -100,7 +109,10 @@ private:
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
     ProgramStartup programStartup_;
-    AlarmDevices alarmDevices_;
+    // Chart manager links: the keypad's alert lamp, which the alert display blinks.
+    ScrollLockLamp scrollLamp_;
+    chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
+    AlarmDevices alarmDevices_{scrollBlinker_};
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;
     NoManualUpdates noManualUpdates_;
@@ -114,6 +126,10 @@ private:
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;
+    WindowForDisplaySettings windowForDisplay_;
+    WindowForBlinkTimer windowForBlinkTimer_;
+    WindowForChartWindows windowForChartWindows_;
+    OverlaysOfWindow overlaysForSupplementary_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -40,14 +40,14 @@ bool WindowForScales::FormsReady() const { return core::WindowsCreated; }
 
 bool WindowForScales::AutoButtonDown() const { return form_.AutoBtn->isChecked(); }
 
-void WindowForScales::ResetChartWaitCounter() { win::Trace(kWhere, "the chart wait counter is not built"); }
+void WindowForScales::ResetChartWaitCounter() { form_.ChartNotBuilt.Note("the chart wait counter"); }
 
 void WindowForScales::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)
 {
     mainwindow::ShowErrorBox(section, entry, icon == chartmanager::kIconExclamation ? ErrorBoxType::Warning : ErrorBoxType::Stop);
 }
 
-void WindowForScales::ApplyDisplaySettings() { win::Trace(kWhere, "the display settings application is not built"); }
+void WindowForScales::ApplyDisplaySettings() { form_.ApplyDisplaySettings(); }
 
 void WindowForScales::ClearLightSelections() { win::Trace(kWhere, "the light selection slots are not built"); }
 

@@ -2,7 +2,7 @@
 // What the chart manager's scale steps need of the program: the main window's two chart views
 // and its controls (the band buttons of both tool bars, the Auto button, the error boxes).
 // Not built yet, and so done as little as the interface allows, each traced: the chart wait
-// counter of the main timer, the display settings application, the light selection slots,
+// counter of the main timer, the light selection slots,
 // the zoom preview frame on the chart panel, the object list window and the legend window
 // (whose status stays untouched), and the band buttons' pictures (only their enabled state
 // is set).

@@ -4,18 +4,23 @@
 // parts that are absent on purpose while the program has no alert list window, no keypad
 // blinker and no chart views.
 
+#include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ManagerLinks.h"
 
 namespace korvan::mainwindow {
 
 // The alarm port's break and the alarm relay through the sentence layer's ports; the keypad's
-// Scroll Lock blinker is not built, so nothing blinks.
+// alert lamp through its Scroll Lock blinker.
 class AlarmDevices final : public core::DevicesForCore {
 public:
+    explicit AlarmDevices(chartmanager::ScrollBlinker& blinker) : blinker_(blinker) {}
     void SetPortBreak(int32_t port, bool on) override;
     void SetAlarmRelay(bool on) override;
-    void ScrollBlinkerSetPattern(int32_t) override {}
-    void ScrollBlinkerBlink() override {}
+    void ScrollBlinkerSetPattern(int32_t pattern) override { blinker_.SetMode(pattern); }
+    void ScrollBlinkerBlink() override { blinker_.Blink(); }
+
+private:
+    chartmanager::ScrollBlinker& blinker_;
 };
 
 // No alert list window: it never shows.

@@ -7,6 +7,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/CompositionRoot.h"
@@ -58,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     CreateChartArea();
     CreateSidePanel();
+    CreateChartSettingsPanel();  // Chart manager links
     CreateDataPanels();
     CreateMessagePanel();
     CreateNumericEdits();
@@ -103,6 +106,7 @@ void TForm1::BindEvents()
     iTimers1->SetOnTimer(2, [this] { iTimers1Timer2(iTimers1); });
     iTimers1->SetOnTimer(5, [this] { iTimers1Timer5(iTimers1); });
     iThreadTimers1->SetOnTimer(1, [this] { iThreadTimers1Timer1(iThreadTimers1); });
+    iThreadTimers1->SetOnTimer(2, [this] { iThreadTimers1Timer2(iThreadTimers1); });  // Chart manager links
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -16,6 +16,11 @@
 
 #include "core/CoreNeeds.h"
 #include "chartmanager/ScaleSteps.h"
+// Chart manager links
+#include "chartmanager/BlinkTimer.h"
+#include "chartmanager/ChartLights.h"
+#include "chartmanager/DisplaySettingsApply.h"
+#include "mainwindow/NotBuiltYet.h"
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
 
@@ -50,6 +55,11 @@ class MultiTimer;
 }
 namespace korvan::chartmanager {
 class MapManager;
+// Chart manager links
+class TCM93Inspector;
+class TCm93Update;
+class MainWindowForInspector;
+class MainWindowForChartUpdate;
 }
 class QCheckBox;
 class QDateEdit;
@@ -62,6 +72,7 @@ class QPainter;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 namespace korvan::vcl {
 class Panel;
@@ -84,6 +95,9 @@ class ToolBarStrip;
 namespace korvan::mainwindow {
 
 class CompositionRoot;
+// Chart manager links
+class ChartSettingsPage;
+class WindowForDisplaySettings;
 struct NetworkInputSocket;
 struct MainLoopParts;
 class StandInTideManager;
@@ -214,6 +228,39 @@ public:
     chartmanager::ScaleState Scales;
     void ConnectScales(chartmanager::ChartViewsForScales* views, chartmanager::MainWindowForScales* window);
     bool ScalesConnected() const { return scaleViews_ != nullptr && scaleWindow_ != nullptr; }
+    // The display settings applied to the main and overview views, and the chart settings
+    // panel pnCSMain on the "Chart" tab, through what the managers stage connects.
+    void ConnectDisplaySettings(WindowForDisplaySettings* window);
+    bool DisplaySettingsConnected() const { return displayWindow_ != nullptr; }
+    void ApplyDisplaySettings();
+    void UpdateMiniMapSettings();
+    // With [Options] always_show_safe_hazards: "Auto danger display" ticked and locked.
+    void ForceSafeHazardDisplay();
+    // The panel's texts from the language file's section "ChartSettings".
+    void LoadChartSettingsTexts(const std::filesystem::path& languageFile);
+    void ShowChartSettingsPage(int32_t page);
+    void CreateChartSettingsPanel();
+    chartmanager::DisplaySettingsState DisplaySettings;
+    ChartSettingsPage* pnCSMain = nullptr;
+    QTimer* DisplayApplyTimer = nullptr;  // single shot: the display settings applied when it runs out
+    std::string CategoryHint = chartmanager::kCategoryHintDefault;  // [ToolBar] h4
+    bool BothRoutesHighlight = true;      // the highlight dialog's both-routes flag
+    NotBuiltYet ChartNotBuilt{"ChartDisplay"};
+    // The 200 ms blink timer: light rhythms, the alert blink cycle, harbour-mode colours and
+    // the distance run.
+    void iThreadTimers1Timer2(QObject* sender);
+    void ConnectBlinkTimer(chartmanager::MainWindowForBlinkTimer* window);
+    bool BlinkTimerConnected() const { return blinkWindow_ != nullptr; }
+    chartmanager::BlinkTimerState Blink;
+    chartmanager::RhythmCounters LightRhythmCounters;
+    int32_t AlertListBlinkPhase = 0;
+    // The chart object inspector and the chart engine update panel, made with the managers.
+    void CreateChartWindows(chartmanager::MainWindowForInspector& forInspector,
+                            chartmanager::MainWindowForChartUpdate& forUpdate);
+    std::unique_ptr<chartmanager::TCM93Inspector> CM93Inspector;
+    std::unique_ptr<chartmanager::TCm93Update> Cm93Update;
+    ce::GeoPoint PickPosition{};     // of the last pick report
+    bool AlertObjectShown = false;   // the alert list filled the inspector
     void SetScaleStep(bool keepBand);
     void ApplyMiniMapScale();
     void UpdateScaleButtons();
@@ -658,6 +705,8 @@ private:
     chartmanager::ChartViewsForScales* scaleViews_ = nullptr;
     chartmanager::MainWindowForScales* scaleWindow_ = nullptr;
     chartmanager::LegendStatus legendStatus_;
+    WindowForDisplaySettings* displayWindow_ = nullptr;
+    chartmanager::MainWindowForBlinkTimer* blinkWindow_ = nullptr;
     std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     // Main loop

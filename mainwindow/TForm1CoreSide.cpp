@@ -1,5 +1,5 @@
 // The main window as the core's helpers see it. The chart area, the route panels, the alert
-// panel, the chart settings page and the video input switch are not built yet: each answer is
+// panel and the video input switch are not built yet: each answer is
 // that of a window without the control, and each request has nothing to act on. The chart set
 // list is ChartSetList, the own address OwnAddressText, the height is the window's own.
 
@@ -18,13 +18,10 @@ int32_t TForm1::DisplayCategory() const { return 2; }  // all
 bool TForm1::AlertListButtonPressed() const { return false; }
 std::string TForm1::AlarmCounterText() const { return {}; }
 void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
-void TForm1::PaintAlertIndicator() {}
 bool TForm1::HideBoxChecked() const { return false; }
 void TForm1::ShowMainPanel() {}
 bool TForm1::StandbyBoxChecked() const { return false; }
-void TForm1::UpdateChartSettingsControls() {}
 void TForm1::SetChartChanged() {}
-void TForm1::RequestApplyDisplaySettings() {}
 void TForm1::RequestDangerListRefresh() {}
 void TForm1::SetChartRefreshCountdown(int32_t) {}
 bool TForm1::RadarSelectionFlag() const { return false; }

@@ -11,6 +11,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
 {
     const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
     form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo), languageFile);
+    LoadChartSettingsTexts(languageFile);  // Chart manager links
 }
 
 }  // namespace korvan::mainwindow

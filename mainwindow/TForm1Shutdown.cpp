@@ -12,6 +12,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/navtex/NavtexStore.h"
@@ -180,6 +182,9 @@ TForm1::~TForm1()
 
 void TForm1::DestroyManagers()
 {
+    // Chart manager links: the chart windows go while the views they show still exist.
+    CM93Inspector.reset();
+    Cm93Update.reset();
     WeatherManager.reset();
     if (WeatherDownload) WeatherDownload->Close();
     WeatherDownload.reset();

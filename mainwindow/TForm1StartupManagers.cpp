@@ -74,6 +74,7 @@ void TForm1::CreateManagers()
     ChartManager->SetOwnerCallback([](uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text) {
         return core::OnMapManagerEvent(int32_t(kind), value, data, value2, text);
     });
+    root_->ConnectForChartManager();  // Chart manager links
     struct ViewPlace {
         std::unique_ptr<chartview::MapView>& view;
         ViewEvent event;

@@ -58,7 +58,10 @@ void TForm1::LoadInitialSettings()
     // with a keypad or a control-unit keyboard.
     for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
     if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
+    // Chart manager links: the blink timer.
+    iThreadTimers1->SetEnabled(2, true);
     ApplyToolBarSettings();
+    ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     StartCompanionPrograms();
     InitialSettingsLoaded = true;
 }

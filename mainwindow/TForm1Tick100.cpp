@@ -1,6 +1,7 @@
 // The main loop's 100 ms pass: the pass itself (loop/MainTick), then the sentence output's
 // share: the tick's values published and the periodic output thread woken.
 
+#include "chartmanager/Objinspctor.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/MainLoopParts.h"
@@ -21,6 +22,7 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::StartupComplete) loop::MainLoop.shared.SettingsLoaded = true;
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!core::StartupComplete) return;
+    if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     PublishOutputTick();
     sentences::SignalComOut();
 }

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <fstream>
 
+#include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/test/ConvertedColours.h"
 #include "chartmanager/test/InstalledTestCells.h"
 #include "chartview/MapView.h"
@@ -276,6 +278,83 @@ TEST(MapManager, PiracyIncidentsOfAnOpenedDatabase)
     EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), [](const TMapAcronym& a) { return a.acronym == "DEPARE"; }));
     std::shared_ptr<ce::ChartObject> object;
     EXPECT_EQ(manager.GetChartObject(&keys[0], &object), 0) << "not a chart engine product database";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// The display fonts go to a control with an appearance face; tides and the route generation
+// database come with Init and go with UnInit.
+TEST(MapManager, DisplayFontsTideObjectsAndTheRouteGenerationDatabase)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    std::ofstream(home / "CRoutes.ini") << "[Config]\nuse_database=(S57-KV)\n";
+    MapManager manager;
+    EXPECT_EQ(manager.tidalHlw(), nullptr);
+    ASSERT_TRUE(manager.Init(""));
+    EXPECT_EQ(manager.routeGenerationDatabase(), "(S57-KV)");
+    EXPECT_NE(manager.tidalHlw(), nullptr);
+    EXPECT_NE(manager.streamCalculator(), nullptr);
+
+    struct Control : QObject, ChartControlAppearance {
+        void SetAppearanceFonts(const QFont& t, const QFont& c, const QFont& x) override { fonts = {t, c, x}; }
+        std::vector<QFont> fonts;
+    } control;
+    EXPECT_TRUE(manager.ApplyAppearance(&control));
+    ASSERT_EQ(control.fonts.size(), 3u);
+    EXPECT_EQ(control.fonts[0].family(), "Haettenschweiler");
+    EXPECT_EQ(control.fonts[0].pointSize(), 18);
+    EXPECT_TRUE(control.fonts[0].bold()) << "the third font first";
+    EXPECT_EQ(control.fonts[1].pointSize(), 16);
+    EXPECT_EQ(control.fonts[2].family(), "Arial Narrow");
+    QObject plain;
+    EXPECT_FALSE(manager.ApplyAppearance(&plain)) << "no appearance face";
+    EXPECT_FALSE(manager.ApplyAppearance(nullptr));
+
+    manager.UnInit();
+    EXPECT_EQ(manager.streamCalculator(), nullptr);
+    EXPECT_EQ(manager.routeGenerationDatabase(), "(S57-KV)") << "kept over UnInit";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// A product database goes before the databases opened earlier; each open database has its
+// update list cache, filled when it opens and again after an update notice emptied it.
+TEST(MapManager, ProductDatabasesFirstAndEachDatabaseWithItsUpdateListCache)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    ce::import::CatalogueManager catalogue;
+    ASSERT_EQ(catalogue.selectDatabase("World"), 0);
+    ASSERT_GE(catalogue.importFolder((home / "cells").string()), 0);
+    ASSERT_GE(catalogue.finalize(""), 0);
+
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("(S57-KV)"));
+    ASSERT_TRUE(manager.AddBase("World"));
+    const std::vector<std::string> names = manager.openDatabaseNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names.front(), "World");
+    EXPECT_EQ(names.back(), "(S57-KV)");
+
+    const std::shared_ptr<TMapUpdateListCache> cache = manager.GetUpdateListCache("(S57-KV)");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(cache->Filled());
+    cache->Invalidate();
+    EXPECT_EQ(manager.GetUpdateListCache("(S57-KV)"), cache);
+    EXPECT_TRUE(cache->Filled()) << "filled again when asked";
+    EXPECT_EQ(manager.GetUpdateListCache("not open"), nullptr);
+    EXPECT_TRUE(IsProductDatabase("ENC+"));
+    EXPECT_FALSE(IsProductDatabase("enc+")) << "names compare exactly";
 }
 
 }  // namespace

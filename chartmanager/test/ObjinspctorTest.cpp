@@ -18,6 +18,7 @@ namespace {
 class Window : public MainWindowForInspector {
 public:
     chartview::MapView* MainView() override { return view; }
+    MapManager* ChartManager() override { return nullptr; }
     ce::GeoPoint PickPosition() const override { return pick; }
     bool AlertObjectShown() const override { return alertObject; }
     bool ProgramExiting() const override { return exiting; }

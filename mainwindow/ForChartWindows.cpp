@@ -1,0 +1,74 @@
+#include "mainwindow/ForChartWindows.h"
+
+#include <QLabel>
+
+#include "chartmanager/MapManager.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/ErrorBox.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+chartview::MapView* WindowForChartWindows::MainView() { return form_.MainView.get(); }
+
+int WindowForChartWindows::MainWindowHeight() const { return form_.height(); }
+
+ce::GeoPoint WindowForChartWindows::PickPosition() const { return form_.PickPosition; }
+
+bool WindowForChartWindows::AlertObjectShown() const { return form_.AlertObjectShown; }
+
+bool WindowForChartWindows::ProgramExiting() const { return form_.ExitInProgress || core::ProgramEnding; }
+
+void WindowForChartWindows::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+
+void WindowForChartWindows::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+bool WindowForChartWindows::ExternalVideoShown() const { return form_.ExternalVideoShown(); }
+
+void WindowForChartWindows::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
+void WindowForChartWindows::MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    form_.MainFormKeyDown(key, modifiers);
+}
+
+void WindowForChartWindows::LayoutPanels() { form_.LayoutPanels(); }
+
+void WindowForChartWindows::ShowLegendFromInspector() { form_.ChartNotBuilt.Note("the legend window"); }
+
+void WindowForChartWindows::RefreshLegend() { form_.ChartNotBuilt.Note("the legend window"); }
+
+chartmanager::MapManager* WindowForChartWindows::ChartManager() { return form_.ChartManager.get(); }
+
+QRect WindowForChartWindows::MapPanelRect() const { return form_.MapPanel->geometry(); }
+
+void WindowForChartWindows::ClearPendingUpdateNotice()
+{
+    form_.ChartNotBuilt.Note("the chart loading monitor's pending-update notices");
+    bool notice = false, secondNotice = false;
+    if (form_.ChartManager) form_.ChartManager->ClearUpdateNotice(false, notice, secondNotice);
+}
+
+void WindowForChartWindows::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)
+{
+    mainwindow::ShowErrorBox(section, entry, icon == chartmanager::kIconWarning ? ErrorBoxType::Warning : ErrorBoxType::Stop);
+}
+
+void WindowForChartWindows::ShowMessage(const std::string& caption, const std::string& text)
+{
+    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+}
+
+void WindowForChartWindows::RequestChartRefresh() { form_.RepaintChart(); }
+
+int32_t WindowForChartWindows::AskUpdateQuestion(const std::string& text)
+{
+    chartmanager::TUpdateMsgDlg question(&form_);
+    question.txInfo->setText(QString::fromStdString(text));
+    return chartmanager::TUpdateMsgDlg::AnswerFor(question.exec());
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,92 @@
+#include "mainwindow/ForDisplaySettings.h"
+
+#include <QCheckBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "alerts/AlarmManager.h"
+#include "chartmanager/Dlgdnghighlight.h"
+#include "chartview/MapView.h"
+#include "core/AlertType.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "viewinggroups/DisplaySettings.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr char kImageIndex[] = "imageIndex";
+constexpr int kMsPerSecond = 1000;
+
+}  // namespace
+
+chartview::MapView* WindowForDisplaySettings::MainChartView() { return form_.MainView.get(); }
+
+chartview::MapView* WindowForDisplaySettings::OverviewChartView() { return form_.OverviewView.get(); }
+
+chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() const
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    chartmanager::DisplayInputs in;
+    in.safetyContourM = b.safety;
+    in.safetyDepthM = b.safety_depth;
+    in.connHeight = b.conn_height;
+    in.agndHighlight = chartmanager::AgndHighlightFlags;
+    in.routeHighlight = chartmanager::RouteHighlightFlags;
+    in.bothRoutesHighlight = form_.BothRoutesHighlight;
+    in.paperChartSymbols = PaperChartSymbols();
+    in.baseButtonChecked = viewinggroups::ActiveDisplaySetting == viewinggroups::kSettingBase;
+    in.routeDeviationPanelShown = false;
+    in.alertWindowListsResults = false;
+    in.scaleStep = form_.Scales.ScaleStep;
+    return in;
+}
+
+void WindowForDisplaySettings::ForceSafeHazardDisplay() { form_.ForceSafeHazardDisplay(); }
+
+void WindowForDisplaySettings::ResetChartWaitCounter() { form_.ChartNotBuilt.Note("the chart wait counter"); }
+
+chartmanager::CategoryButtonState WindowForDisplaySettings::CategoryButton() const
+{
+    const QVariant image = form_.StdBtn->property(kImageIndex);
+    return {image.isValid() ? image.toInt() : -1, form_.StdBtn->toolTip().toStdString(), form_.StdBtn->isChecked()};
+}
+
+void WindowForDisplaySettings::SetCategoryButton(const chartmanager::CategoryButtonState& state)
+{
+    for (QToolButton* button : {form_.StdBtn, form_.StdBtn2}) {
+        button->setProperty(kImageIndex, state.image);
+        button->setToolTip(QString::fromStdString(state.hint));
+        button->setCheckable(true);  // the category button stays down for the Standard display
+        button->setChecked(state.down);
+    }
+}
+
+std::string WindowForDisplaySettings::CategoryHintText() const { return form_.CategoryHint; }
+
+void WindowForDisplaySettings::UpdateChartSettingsControls() { form_.UpdateChartSettingsControls(); }
+
+void WindowForDisplaySettings::SetPaperChartAlert(bool raised)
+{
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    if (manager == nullptr) return;
+    constexpr AlertType kType = AlertType::AT_REFER_TO_PAPER_CHARTS;
+    if (raised) manager->RaiseAlert(SingleKey(kType), kType, {});
+    else manager->RectifyAlert(SingleKey(kType), kType);
+}
+
+bool WindowForDisplaySettings::RoutesTimeSpan(double&, double&) const { return false; }
+
+void WindowForDisplaySettings::RequestMonitoredRouteCheck() { form_.ChartNotBuilt.Note("the monitored route check"); }
+
+void WindowForDisplaySettings::RefreshViewGroupsDialog() { form_.ChartNotBuilt.Note("the viewing groups window"); }
+
+void WindowForDisplaySettings::SetViewGroupsChanged() { form_.RequestApplyDisplaySettings(); }
+
+void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds)
+{
+    form_.DisplayApplyTimer->start(seconds * kMsPerSecond);
+}
+
+}  // namespace korvan::mainwindow

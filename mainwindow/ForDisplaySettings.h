@@ -1,0 +1,49 @@
+#pragma once
+// What the chart display settings need of the main window: its two chart views, the settings
+// the display parameters come from, the display category buttons, the chart settings panel, the
+// "Auto danger display" box, the alert manager for "Refer to paper charts", and the delayed
+// application that a configuration change asks for. Parts of the window not built yet answer
+// as a window without them: no INT 1 presentation buttons (S-52 symbols), no route editor (no
+// route date range), no route deviation panel or anti-grounding alerts window, no standby
+// safety contour, no chart-data indication (the legend's ENC flags are not read yet).
+
+#include "chartmanager/ChartSettingsPanel.h"
+#include "chartmanager/DisplaySettingsApply.h"
+#include "chartmanager/Mapconfig.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class WindowForDisplaySettings final : public chartmanager::MainWindowForDisplaySettings,
+                                       public chartmanager::WindowForChartSettings,
+                                       public chartmanager::MapConfigWindows {
+public:
+    explicit WindowForDisplaySettings(TForm1& form) : form_(form) {}
+
+    // chartmanager::MainWindowForDisplaySettings
+    chartview::MapView* MainChartView() override;
+    chartview::MapView* OverviewChartView() override;
+    chartmanager::DisplayInputs CurrentDisplayInputs() const override;
+    void ForceSafeHazardDisplay() override;
+    void ResetChartWaitCounter() override;
+    chartmanager::CategoryButtonState CategoryButton() const override;
+    void SetCategoryButton(const chartmanager::CategoryButtonState& state) override;
+    std::string CategoryHintText() const override;
+    void UpdateChartSettingsControls() override;
+    void SetPaperChartAlert(bool raised) override;
+    // chartmanager::WindowForChartSettings
+    bool PaperChartSymbols() const override { return false; }
+    bool RoutesTimeSpan(double& first, double& last) const override;
+    void RequestMonitoredRouteCheck() override;
+    // chartmanager::MapConfigWindows
+    bool ViewGroupsDialogInClick() const override { return false; }
+    void RefreshViewGroupsDialog() override;
+    void SetViewGroupsChanged() override;
+    void SetDisplayApplyCountdown(int32_t seconds) override;
+
+private:
+    TForm1& form_;
+};
+
+}  // namespace korvan::mainwindow

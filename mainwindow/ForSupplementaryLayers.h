@@ -1,0 +1,31 @@
+#pragma once
+// The supplementary layers the program draws itself, as the chart manager switches them: the
+// Admiralty Information Overlay on the main chart view and the tide overlay of the tide
+// manager. Neither is here yet: no AIO toolkit is installed and the tide manager has no tide
+// server, so both answer "absent" and their switches change nothing. The chart views keep no
+// piracy-layer flag yet; switching it is traced once.
+
+#include "chartmanager/SupplementaryLayers.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class OverlaysOfWindow final : public chartmanager::OverlaysForSupplementaryLayers {
+public:
+    explicit OverlaysOfWindow(TForm1& form) : form_(form) {}
+    bool AioToolkitPresent() const override { return false; }
+    bool MainViewExists() const override;
+    bool AioShown() const override;
+    bool AioAttached() const override;
+    void SetAioShown(bool shown) override;
+    bool TideServerPresent() const override;
+    bool TideMapDataActive() const override;
+    void SetTideMapDataActive(bool active) override;
+    void SetPiracyLayerShown(bool shown) override;
+
+private:
+    TForm1& form_;
+};
+
+}  // namespace korvan::mainwindow

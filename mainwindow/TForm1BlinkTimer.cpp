@@ -1,0 +1,86 @@
+// The main window's 200 ms blink timer and the alert indicator in the notice panel: the top
+// alert's text over a face coloured by its priority and state.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+// The indicator's colour pairs (background, text), 0x00BBGGRR: steady for an alert that is
+// acknowledged, silenced or transferred (by priority, day or dusk and night), bright for an
+// active unacknowledged or rectified unacknowledged warning or alarm.
+constexpr chartmanager::IndicatorColours kIndicatorColours{
+    .dayCaution = {0x00FFFF, 0x000000},
+    .dayWarning = {0x0080FF, 0x000000},
+    .dayAlarm = {0x0000C0, 0xFFFFFF},
+    .nightCaution = {0x003030, 0x00B0B0},
+    .nightWarning = {0x002040, 0x0070D0},
+    .nightAlarm = {0x000040, 0x3030FF},
+    .openWarning = {0x0080FF, 0xFFFFFF},
+    .openAlarm = {0x0000FF, 0x00FFFF},
+};
+constexpr char kIndicatorFont[] = "Haettenschweiler";
+constexpr int kIndicatorPointSize = 15;
+
+}  // namespace
+
+void TForm1::ConnectBlinkTimer(chartmanager::MainWindowForBlinkTimer* window) { blinkWindow_ = window; }
+
+void TForm1::iThreadTimers1Timer2(QObject*)
+{
+    if (blinkWindow_ != nullptr) chartmanager::BlinkTimerTick(Blink, *blinkWindow_);
+}
+
+void TForm1::PaintAlertIndicator()
+{
+    const int32_t priority = core::TopAlertPriority, state = core::TopAlertStateCode;
+    if (priority == 0 || state == 0) {
+        imgNotice->hide();
+        Notice->SetParentColor();
+        Notice->SetParentFontColor();
+        if (core::TopAlertTextSize > 0) {
+            QFont font = Notice->font();
+            font.setPointSize(core::TopAlertTextSize);
+            Notice->setFont(font);
+        }
+        Notice->SetCaption(QString::fromStdString(core::TopAlertText));
+        return;
+    }
+    QPixmap image(Notice->size());
+    image.fill(Notice->FaceColor());
+    QPainter painter(&image);
+    chartmanager::ColourPair colours;
+    const bool day = core::SettingsBlock.colour_mode == core::kSchemeDay;
+    QColor text = palette().color(QPalette::WindowText);
+    if (chartmanager::IndicatorColourFor(priority, state, day, kIndicatorColours, colours)) {
+        painter.fillRect(QRect(0, 0, image.width() + 1, image.height() + 1), core::ToQColor(colours.background));
+        text = core::ToQColor(colours.text);
+    }
+    // The alert list's icons come with the alert list window, which is not built yet.
+    ChartNotBuilt.Note("the alert list's icons in the alert indicator");
+    QFont font(kIndicatorFont);
+    font.setPointSize(kIndicatorPointSize);
+    painter.setFont(font);
+    painter.setPen(text);
+    const QString caption = QString::fromStdString(core::TopAlertText);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect measured = QFontMetrics(font).boundingRect(image.rect(), flags, caption);
+    painter.drawText(chartmanager::IndicatorTextRect(measured.width(), image.size()), flags, caption);
+    painter.end();
+    imgNotice->setGeometry(Notice->rect());
+    imgNotice->setPixmap(image);
+    imgNotice->show();
+}
+
+}  // namespace korvan::mainwindow
