@@ -229,7 +229,7 @@ void MapView::DrawDangerArea(const ZoneDangerObjects& set, QPainter& dc) const
     QPainterPath path;
     path.addPolygon(zone);
     path.closeSubpath();
-    FillRegionTransparent(dc, path, dangerDotBrush(ce::tokenColour(kZoneColour, colourScheme_)));
+    FillRegionTransparent(dc, path, dangerDotBrush(PaletteColour(kZoneColour)));
 }
 
 int32_t MapView::MeasureDangerHighlight(const ZoneDangerObjects& set) const
@@ -249,14 +249,14 @@ void MapView::DrawDangerOutline(const ZoneDangerObjects& set, bool firstPass, QP
     const double mm = pixelsPerMetreY() * 0.001;
     if (firstPass) {
         if (!(flags & kFirstPassBit)) return;
-        const QColor colour = ce::tokenColour(kFirstPassColour, colourScheme_);
+        const QColor colour = PaletteColour(kFirstPassColour);
         const QPen pen(colour, std::max(1, int(kFirstPassPenMm * mm)));
         const QBrush brush = dangerDotBrush(colour);
         drawDangerObjects(set, true, dc, pen, nullptr, &brush, int(kFirstPassMarkerMm * mm), flags);
     } else {
         if (flags == 0 || flags == kFirstPassBit) return;
-        const QPen pen(ce::tokenColour(kSecondPassColour, colourScheme_), std::max(1, int(kSecondPassPenMm * mm)));
-        const QPen frame(ce::tokenColour(kFrameColour, colourScheme_), std::max(1, int(kFramePenMm * mm)));
+        const QPen pen(PaletteColour(kSecondPassColour), std::max(1, int(kSecondPassPenMm * mm)));
+        const QPen frame(PaletteColour(kFrameColour), std::max(1, int(kFramePenMm * mm)));
         const bool framed = mapManager_ && mapManager_->FrameSwitch() == 0;
         drawDangerObjects(set, false, dc, pen, framed ? &frame : nullptr, nullptr, int(kSecondPassMarkerMm * mm), flags);
     }
