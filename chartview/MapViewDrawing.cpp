@@ -7,6 +7,7 @@
 
 #include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
+#include "chartview/NoDataBackground.h"
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/store/PackedGeometry.h"
@@ -200,6 +201,7 @@ void MapView::BK_Execute(std::stop_token stop)
     readyEvent_->Wait();
     ce::Projection projection;
     ce::Viewport viewport;
+    NoDataBackground noData;
     trace("BK_Execute", "Entering main loop");
     uint64_t drawnGeneration = 0;  // the request whose scene was committed last
     while (!stop.stop_requested()) {
@@ -227,6 +229,9 @@ void MapView::BK_Execute(std::stop_token stop)
             scene.image.fill(request.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(request.scheme, 0, 4)]);
             {
                 QPainter painter(&scene.image);
+                // No-data background: the presentation's no-data fill and its pattern.
+                if (request.noDataPattern && !request.databases.empty())
+                    noData.paint(painter, projection.screenRect(), request.library, request.scheme);
                 ce::DrawContext ctx{&painter, projection.screenRect(), request.draw.get(), &projection, &viewport, scene.info.get()};
                 BackgroundDraw(painter, ctx.rect, ctx, scene, request);
             }
@@ -300,13 +305,6 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     clip.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
     queryRect.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
     ctx.rect = projection.screenRect();
-
-    // No-data background: the presentation's no-data fill and its pattern.
-    if (r.library && r.noDataPattern && !r.databases.empty()) {
-        const QPolygon outline(ctx.rect);
-        r.library->fillNoData(outline, ce::kNoDataFill, ctx, r.scheme);
-        r.library->fillNoData(outline, ce::kNoDataPattern, ctx, r.scheme);
-    }
 
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
