@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/ChartImportForLegend.h"
 #include "chartview/Legend.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -58,6 +59,17 @@ public:
     void ShowDataSet(int index);
     void tcDataSetChange();
 
+    // Charts up to date: the import manager (null: none exists) and the program's chart state.
+    void SetChartImport(const ChartImportForLegend* manager, const ChartStateForLegend* state)
+    {
+        chartImport_ = manager;
+        chartState_ = state;
+    }
+    // Evaluates DataSets for the "not up to date" indications: outdated S-63 cells (counted and
+    // named, comma separated) and chart information that is not up to date. False, with the
+    // results untouched, when no import manager exists; else whether either count is above 0.
+    bool CheckChartsUpToDate(int& outdatedEncCount, int& chartInfoCount, std::string& outdatedEncNames) const;
+
     QTabBar* tcDataSet;
     korvan::vcl::StringGrid* Grid;
     int DataSetCount = 0;
@@ -79,6 +91,8 @@ private:
     void HighlightCoverage(const ce::GeoId& coverageObject);
 
     LegendWindow* window_;
+    const ChartImportForLegend* chartImport_ = nullptr;
+    const ChartStateForLegend* chartState_ = nullptr;
 };
 
 }  // namespace korvan::chartmanager

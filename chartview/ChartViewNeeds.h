@@ -4,16 +4,22 @@
 // Below it, what the view tells the manual chart updates and asks of the radar overlay.
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/store/GeoId.h"
 
 class QImage;
 class QPainter;
+
+namespace ce {
+class Query;
+}
 
 namespace korvan::chartview {
 
@@ -67,6 +73,18 @@ public:
     virtual bool OverlayActive() const = 0;
     // Held by the view while it paints its scene, so the overlay never composes at that time.
     virtual std::mutex& DrawingLock() = 0;
+};
+
+// The weather overlay as the main view's drawing queries it: above 1:499 999 a drawing adds the
+// weather layer's query while weather data is loaded and shown. Called on the view's draw thread.
+class WeatherLayerForView {
+public:
+    virtual ~WeatherLayerForView() = default;
+    // Weather data is loaded and the overlay is on.
+    virtual bool OverlayShown() const = 0;
+    // The weather layer's query for the area at the display scale (scale range S to S, no
+    // limit), connected to the weather data and opened; null when the layer cannot give one.
+    virtual std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect& area, uint32_t displayScale) = 0;
 };
 
 }  // namespace korvan::chartview

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "chartview/DataSetRegions.h"
 #include "chartview/MapViewTypes.h"
 
 namespace ce {
@@ -30,8 +31,9 @@ struct ZoneDangerObjects {
     bool area = false;             // draw the check area itself, not the objects
     bool checkFailure = false;     // a database or the area could not be checked
     bool tooManyObjects = false;   // the lists outgrew their limit and were emptied
-    // The data sets each database's check searched.
-    std::map<const ce::Database*, std::shared_ptr<ce::DataSetIterator>> dataSetsUsed;
+    // The data sets each database's check searched: the highlights are drawn only inside their
+    // regions.
+    DataSetsInPlay dataSetsUsed;
 
     size_t objectCount() const { return first.size() + second.size(); }
     void Clear();

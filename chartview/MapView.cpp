@@ -9,6 +9,7 @@
 
 #include <QScreen>
 #include <cmath>
+#include <numeric>
 #include "outside/chartengine/draw/ColourTable.h"
 #include "platform/win/Trace.h"
 #include "viewinggroups/EnginePresentation.h"
@@ -24,6 +25,8 @@ namespace {
 
 // View properties set from the palette of each colour scheme.
 constexpr uint32_t kPaletteValues[] = {0, 3, 4, 3, 4};
+// The palette-index table without a display object: entries 0..1023.
+constexpr size_t kIdentityPaletteEntries = 1024;
 
 }  // namespace
 
@@ -36,6 +39,7 @@ const TMapViewInitialValues& defaultInitialValues()
 MapView::MapView()
     : dangerWorker_(std::make_unique<DangerCheckWorker>(*this)), routeCheck_(std::make_unique<RouteCheck>(*this))
 {
+    rebuildPaletteIndexTable();
     viewingGroups_.BuildDefaultTree();
     viewingGroups_.ApplyCategoryDefaults(viewinggroups::kCategoryStandard);
     displayCategory_ = kCategoryAll;
@@ -148,14 +152,56 @@ HRESULT MapView::PutPresentationLibrary(std::shared_ptr<ce::PresentationLibrary>
 {
     BeginUpdate();
     presentationLibrary_ = std::move(library);
-    if (presentationLibrary_) presentationName_ = presentationLibrary_->name();
+    if (presentationLibrary_) {
+        presentationName_ = presentationLibrary_->name();
+        if (AddSymbolization(presentationLibrary_) != S_OK)
+            trace("PutInterface", "AddSymbolization FAILED (" + presentationName_ + ")");
+    }
+    return EndUpdate();
+}
+
+HRESULT MapView::AddSymbolization(std::shared_ptr<ce::PresentationLibrary> object)
+{
+    std::string name, classText;
+    if (!object || object->describe(name, classText) != S_OK) return E_INVALIDARG;
+    const std::optional<korvan::win::Guid> classId = korvan::win::GuidFromString(classText);
+    if (!classId) return E_INVALIDARG;
+    BeginUpdate();
+    std::erase_if(symbolizations_, [&](const TMapViewSymb& s) { return s.classId == *classId; });
+    symbolizations_.push_back({std::move(object), std::move(name), *classId});
     return EndUpdate();
 }
 
 HRESULT MapView::ReleasePresentation()
 {
+    symbolizations_.clear();
     presentationLibrary_.reset();
+    displayObject_.reset();
     return S_OK;
+}
+
+HRESULT MapView::PutDisplayObject(std::shared_ptr<ce::DisplayObject> display)
+{
+    displayObject_ = std::move(display);
+    rebuildPaletteIndexTable();
+    return S_OK;
+}
+
+void MapView::rebuildPaletteIndexTable()
+{
+    std::vector<uint16_t> table;
+    if (!displayObject_ || displayObject_->paletteIndexes(table) != S_OK) {
+        table.resize(kIdentityPaletteEntries);
+        std::iota(table.begin(), table.end(), uint16_t(0));
+    }
+    paletteIndexTable_ = std::move(table);
+}
+
+QColor MapView::PaletteColour(int32_t token) const
+{
+    if (token < 0 || size_t(token) >= paletteIndexTable_.size()) return Qt::black;
+    const int32_t entry = paletteIndexTable_[size_t(token)];
+    return entry < ce::kColourTableSize ? ce::tokenColour(entry, colourScheme_) : QColor(Qt::black);
 }
 
 HRESULT MapView::SetOption(int32_t option, int32_t value)
@@ -200,6 +246,7 @@ HRESULT MapView::SetPalette(int32_t scheme)
     const Variant value(int32_t(kPaletteValues[scheme]));
     SetProperty(85, value);
     if (drawObject_) drawObject_->setColours(ce::colourTable(scheme));
+    rebuildPaletteIndexTable();
     return EndUpdate();
 }
 

@@ -34,6 +34,7 @@
 #include "chartview/ScreenGeoConversion.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/draw/DisplayObject.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Query.h"
@@ -118,8 +119,22 @@ public:
 
     // ---- Engine objects, presentation and options ----
     HRESULT PutDraw(std::shared_ptr<ce::Draw> draw);
+    // Takes the presentation library and registers it as a symbolisation set.
     HRESULT PutPresentationLibrary(std::shared_ptr<ce::PresentationLibrary> library);
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary() const { return presentationLibrary_; }
+    // Adds a symbolisation set, replacing one of the same class identifier, and redraws;
+    // E_INVALIDARG (nothing changed) when the object cannot describe itself.
+    HRESULT AddSymbolization(std::shared_ptr<ce::PresentationLibrary> object);
+    const std::vector<TMapViewSymb>& symbolizations() const { return symbolizations_; }
+    // Takes the display object (null empties the slot) and rebuilds the palette-index table from
+    // it; no redraw.
+    HRESULT PutDisplayObject(std::shared_ptr<ce::DisplayObject> display);
+    // The palette entry of each colour token: the display object's table, or 1024 entries
+    // 0..1023 when it has none.
+    const std::vector<uint16_t>& paletteIndexTable() const { return paletteIndexTable_; }
+    // The colour the view draws a colour token with: the palette entry of its table entry
+    // (black beyond the palette).
+    QColor PaletteColour(int32_t token) const;
     HRESULT SetOption(int32_t option, int32_t value);
     HRESULT ReleasePresentation();
     // The colour scheme (0..4) the chart manager set; sets property 85.
@@ -233,6 +248,8 @@ public:
     // chart updates are told that the object inspector selected it.
     bool HighlightObjectByGuid(const char* text, bool redraw, bool inspector = false);
     void SetManualUpdates(ManualUpdatesForView* link) { manualUpdates_ = link; }
+    // The weather overlay whose layer the main view's drawings query; UI thread, before drawing.
+    void SetWeatherLayer(WeatherLayerForView* layer) { weatherLayer_ = layer; }
     // Whether the window's owner paints the window itself (calling Paint where it composes the
     // chart with what it draws over it); otherwise the view paints its window. UI thread only.
     void SetOwnerPaintsWindow(bool on) { ownerPaintsWindow_ = on; }
@@ -372,6 +389,7 @@ public:
 
     // ---- North arrow and scale bar ----
     void DrawNorthArrow(QPainter& dc, double rotationRad) const;
+    static void paintNorthArrow(QPainter& dc, double rotationRad, const QColor& colour);
     double GetScaleDistortion() const;
     void DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text) const;
 
@@ -392,6 +410,7 @@ private:
         uint32_t drawScaleLimit;
         bool extended;
         bool mixed;
+        WeatherLayerForView* weather;
     };
     HRESULT buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect,
                          const ce::Projection& projection, int32_t kind, const QueryParams& params);
@@ -415,6 +434,7 @@ private:
     std::unique_ptr<SceneWindowHook> hook_;
     MapManagerForView* mapManager_ = nullptr;
     ManualUpdatesForView* manualUpdates_ = nullptr;
+    WeatherLayerForView* weatherLayer_ = nullptr;
     bool ownerPaintsWindow_ = false;
     RadarOverlayForView* radarOverlay_ = nullptr;
     bool radarOverlayOn_ = false;
@@ -428,6 +448,10 @@ private:
     ScreenGeoConversion conversion_;  // the canvas projection and viewport's, for window pixels
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
+    std::shared_ptr<ce::DisplayObject> displayObject_;
+    std::vector<TMapViewSymb> symbolizations_;
+    std::vector<uint16_t> paletteIndexTable_;
+    void rebuildPaletteIndexTable();
     std::shared_ptr<ce::ViewingGroupFilter> presentationObject_, lightsFilter_, dangerFilter_;
 
     // Geometry.
@@ -506,12 +530,14 @@ private:
         uint32_t drawScaleLimit = 0;
         bool extended = false;
         bool mixed = false;
+        WeatherLayerForView* weather = nullptr;
         bool northArrow = true;
         bool noDataPattern = true;
         std::optional<QPoint> patternOrigin;
         std::optional<GeoPoint> ownShip;
         RadarOverlayForView* radar = nullptr;  // drawn under the symbols when set
         int32_t scheme = 0;
+        QColor arrowColour;  // the north arrow's, from the palette-index table
         uint64_t generation = 0;
         std::shared_ptr<ce::Draw> draw;
         std::shared_ptr<ce::PresentationLibrary> library;

@@ -229,7 +229,7 @@ void MapView::DrawDangerArea(const ZoneDangerObjects& set, QPainter& dc) const
     QPainterPath path;
     path.addPolygon(zone);
     path.closeSubpath();
-    FillRegionTransparent(dc, path, dangerDotBrush(ce::tokenColour(kZoneColour, colourScheme_)));
+    FillRegionTransparent(dc, path, dangerDotBrush(PaletteColour(kZoneColour)));
 }
 
 int32_t MapView::MeasureDangerHighlight(const ZoneDangerObjects& set) const
@@ -249,14 +249,14 @@ void MapView::DrawDangerOutline(const ZoneDangerObjects& set, bool firstPass, QP
     const double mm = pixelsPerMetreY() * 0.001;
     if (firstPass) {
         if (!(flags & kFirstPassBit)) return;
-        const QColor colour = ce::tokenColour(kFirstPassColour, colourScheme_);
+        const QColor colour = PaletteColour(kFirstPassColour);
         const QPen pen(colour, std::max(1, int(kFirstPassPenMm * mm)));
         const QBrush brush = dangerDotBrush(colour);
         drawDangerObjects(set, true, dc, pen, nullptr, &brush, int(kFirstPassMarkerMm * mm), flags);
     } else {
         if (flags == 0 || flags == kFirstPassBit) return;
-        const QPen pen(ce::tokenColour(kSecondPassColour, colourScheme_), std::max(1, int(kSecondPassPenMm * mm)));
-        const QPen frame(ce::tokenColour(kFrameColour, colourScheme_), std::max(1, int(kFramePenMm * mm)));
+        const QPen pen(PaletteColour(kSecondPassColour), std::max(1, int(kSecondPassPenMm * mm)));
+        const QPen frame(PaletteColour(kFrameColour), std::max(1, int(kFramePenMm * mm)));
         const bool framed = mapManager_ && mapManager_->FrameSwitch() == 0;
         drawDangerObjects(set, false, dc, pen, framed ? &frame : nullptr, nullptr, int(kSecondPassMarkerMm * mm), flags);
     }
@@ -284,21 +284,30 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
         return s;
     };
     auto drawMarker = [&](QPoint at) { DrawSquareMarker(dc, at, marker, pen, framePen, fill); };
-    // Each object is drawn only inside the zone and where its own cell shows on the screen: the
-    // zone cut to each cell's region, worked out once per cell and call.
+    // Each object is drawn only inside the zone, inside the region of its own data set among those
+    // the check searched, and where its cell shows in the shown scene: the zone cut to these,
+    // worked out once per data set and call.
+    ce::DrawContext regionsContext{nullptr, canvasProjection_ ? canvasProjection_->screenRect() : QRect(), nullptr,
+                                   canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    const DataSetRegions regions(set.dataSetsUsed, regionsContext);
     const std::shared_ptr<const ce::DisplayList> cells = shownCells();
+    const QRect zoneBox = zone.boundingRect().adjusted(-1, -1, 1, 1);
     std::map<std::pair<const ce::Database*, ce::GeoId>, QPainterPath> cellClips;
     auto clipOf = [&](const ce::ChartObject& object) -> const QPainterPath& {
         const auto key = std::make_pair(object.database().get(), object.record().dataSet);
         auto it = cellClips.find(key);
         if (it == cellClips.end()) {
-            QRegion region;
             QPainterPath clip = zonePath;
-            if (cells && key.first && cells->region(*key.first, key.second, region) == S_OK) {
-                QPainterPath cell;
-                cell.addRegion(region.intersected(zone.boundingRect().adjusted(-1, -1, 1, 1)));
-                clip = zonePath.intersected(cell.simplified());
-            }
+            auto cut = [&](const QRegion& region) {
+                QPainterPath part;
+                part.addRegion(region.intersected(zoneBox));
+                clip = clip.intersected(part.simplified());
+            };
+            std::shared_ptr<ce::DataSet> dataSet;
+            if (object.dataSet(dataSet) == S_OK && dataSet)
+                if (const QRegion* region = regions.GetRegion(*dataSet)) cut(*region);
+            QRegion drawn;
+            if (cells && key.first && cells->region(*key.first, key.second, drawn) == S_OK) cut(drawn);
             it = cellClips.emplace(key, std::move(clip)).first;
         }
         return it->second;

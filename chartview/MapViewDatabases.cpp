@@ -1,8 +1,10 @@
 // The chart databases of a view and the object queries built over them.
 #include <algorithm>
+#include <cstdio>
 
 #include "chartview/DatabaseOrder.h"
 #include "chartview/MapView.h"
+#include "chartview/QueriesShuffle.h"
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/view/ScaleBands.h"
 
@@ -24,6 +26,8 @@ constexpr uint32_t kExtendedLimitFloor = 7200001;
 constexpr uint32_t kProperty0Plain = 514;
 constexpr uint32_t kProperty0Mixed = 530;
 constexpr double kLevelReach = 2.5;
+constexpr uint32_t kNoChartScale = 0xFFFFFFFF;
+constexpr double kWeatherScaleFloor = 499999;
 
 }  // namespace
 
@@ -92,7 +96,7 @@ void MapView::recomputeMixed()
 HRESULT MapView::createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& rect,
                                const ce::Projection& projection, int32_t kind)
 {
-    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_};
+    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_, weatherLayer_};
     return buildQueries(out, rect, projection, kind, params);
 }
 
@@ -113,7 +117,11 @@ HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, cons
         band = ce::scaleBandOf(params.drawScaleLimit);
     }
     uint32_t q = uint32_t(s * kQueryScaleFactor);
-    if (kind == kQueryDrawing) {
+    const bool merging = params.databases.size() > 1;
+    // The smallest scale of the charts at the centre, halved: where the merge of databases
+    // stops preferring official data (none: no limit).
+    uint32_t largestChartScale = kNoChartScale;
+    if (kind == kQueryDrawing || merging) {
         // Near a chart's own scale the query takes that chart's band: the largest level scale
         // below the view's scale, when the view is closer to it than to the next level up.
         const double viewScale = projection.scale();
@@ -121,16 +129,49 @@ HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, cons
         for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, projection.get().center, false)) {
             if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
             if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
+            largestChartScale = std::min(largestChartScale, l.compilationScale);
         }
         const double r1 = viewScale / down, r2 = up > 0 ? up / viewScale : 1e300;
-        if (r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
+        if (kind == kQueryDrawing && r1 < r2 && r1 < kLevelReach) q = uint32_t(s / r1);
     }
+    largestChartScale >>= 1;
+
     size_t added = 0;
+    auto setUp = [&](const std::shared_ptr<ce::Query>& query, const TMapViewDatabase& db) {
+        if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) return;
+        out.push_back(query);
+        ++added;
+    };
+    // Enabled databases are queried on their own; the others' data sets are merged into one
+    // order across the databases first.
+    std::vector<std::shared_ptr<ce::Query>> merged;
     for (const TMapViewDatabase& db : params.databases) {
         auto query = std::make_shared<ce::Query>(db.database);
-        if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) continue;
-        out.push_back(std::move(query));
-        ++added;
+        if (!merging || db.database->enabled())
+            setUp(query, db);
+        else if (SetupQuery(*query, db, area, q, s, limit, band, false, kQueryDrawing, params) >= 0)
+            merged.push_back(std::move(query));
+    }
+    if (!merged.empty()) {
+        std::vector<std::shared_ptr<ce::Query>> ordered;
+        const HRESULT hr = CM93v3_QueriesShuffle(&merged, &ordered, largestChartScale, params.mixed);
+        if (hr < 0) {
+            char text[96];
+            std::snprintf(text, sizeof text, "CM93v3_QueriesShuffle FAILED (cQueries=%d Result=0x%8x)", int(merged.size()),
+                          unsigned(hr));
+            trace("createQueries", text);
+        }
+        for (const auto& query : merged) query->close();
+        if (hr >= 0)
+            for (const auto& query : ordered) setUp(query, params.databases.back());
+    }
+
+    if (kind == kQueryDrawing && viewKind_ == kMainView && projection.scale() > kWeatherScaleFloor && params.weather &&
+        params.weather->OverlayShown()) {
+        if (std::shared_ptr<ce::Query> weather = params.weather->LayerQuery(area, uint32_t(projection.scale()))) {
+            out.push_back(std::move(weather));
+            ++added;
+        }
     }
     return added > 0 ? S_OK : E_NOINTERFACE;
 }

@@ -7,6 +7,7 @@
 
 #include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
+#include "chartview/NoDataBackground.h"
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/store/PackedGeometry.h"
@@ -151,6 +152,7 @@ void MapView::publish()
     r.drawScaleLimit = drawScaleLimit_;
     r.extended = extendedScaleLimit_;
     r.mixed = mixedDatabases_;
+    r.weather = weatherLayer_;
     r.northArrow = northArrowOn_;
     r.noDataPattern = !noDataPatternOff_;
     QPoint origin;
@@ -159,6 +161,7 @@ void MapView::publish()
     r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.scheme = colourScheme_;
+    r.arrowColour = PaletteColour(kArrowColourToken);
     r.draw = drawObject_;
     r.library = presentationLibrary_;
     r.filter = filterSettings_;
@@ -198,6 +201,7 @@ void MapView::BK_Execute(std::stop_token stop)
     readyEvent_->Wait();
     ce::Projection projection;
     ce::Viewport viewport;
+    NoDataBackground noData;
     trace("BK_Execute", "Entering main loop");
     uint64_t drawnGeneration = 0;  // the request whose scene was committed last
     while (!stop.stop_requested()) {
@@ -225,6 +229,9 @@ void MapView::BK_Execute(std::stop_token stop)
             scene.image.fill(request.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(request.scheme, 0, 4)]);
             {
                 QPainter painter(&scene.image);
+                // No-data background: the presentation's no-data fill and its pattern.
+                if (request.noDataPattern && !request.databases.empty())
+                    noData.paint(painter, projection.screenRect(), request.library, request.scheme);
                 ce::DrawContext ctx{&painter, projection.screenRect(), request.draw.get(), &projection, &viewport, scene.info.get()};
                 BackgroundDraw(painter, ctx.rect, ctx, scene, request);
             }
@@ -299,17 +306,10 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     queryRect.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
     ctx.rect = projection.screenRect();
 
-    // No-data background: the presentation's no-data fill and its pattern.
-    if (r.library && r.noDataPattern && !r.databases.empty()) {
-        const QPolygon outline(ctx.rect);
-        r.library->fillNoData(outline, ce::kNoDataFill, ctx, r.scheme);
-        r.library->fillNoData(outline, ce::kNoDataPattern, ctx, r.scheme);
-    }
-
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
     std::vector<std::shared_ptr<ce::Query>> queries;
-    QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed};
+    QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed, r.weather};
     ViewQueryFilter filter(*this, r.generation, r.filter);
     if (!r.databases.empty() && buildQueries(queries, queryRect, projection, kQueryDrawing, params) == S_OK) {
         for (const auto& q : queries) q->setFilter(&filter);
@@ -332,7 +332,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         for (const auto& q : queries) q->setFilter(nullptr);
     }
     (void)scene;
-    if (r.northArrow) DrawNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0);
+    if (r.northArrow) paintNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0, r.arrowColour);
 }
 
 void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const
@@ -435,13 +435,14 @@ HRESULT MapView::Paint(QPainter* dc)
 
 // ---- North arrow and highlight -----------------------------------------------------------------
 
-void MapView::DrawNorthArrow(QPainter& dc, double a) const
+void MapView::DrawNorthArrow(QPainter& dc, double a) const { paintNorthArrow(dc, a, PaletteColour(kArrowColourToken)); }
+
+void MapView::paintNorthArrow(QPainter& dc, double a, const QColor& colour)
 {
     const QPoint s(int(kArrowOrigin + kArrowTail * std::sin(a)), int(kArrowOrigin + kArrowTail * std::cos(a)));
     auto at = [&](double length, double f) {
         return QPoint(int(s.x() - length / std::cos(f) * std::sin(a + f)), int(s.y() - length / std::cos(f) * std::cos(a + f)));
     };
-    const QColor colour = ce::tokenColour(kArrowColourToken, colourScheme_);
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing, false);
     dc.setPen(QPen(colour, 3));
@@ -461,7 +462,7 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
     std::vector<uint8_t> metrics;
     ce::ObjectGeometry g;
     if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) return;
-    const QColor colour = ce::tokenColour(kHighlightColourToken, colourScheme_);
+    const QColor colour = PaletteColour(kHighlightColourToken);
     const int marker = int(pixelsPerMetreY() * 0.001 * kMarkerMm);
     const int pen = std::max(1, int(pixelsPerMetreY() * 0.001 * kHighlightPenMm));
     auto screen = [&](const GeoPoint& p) {

@@ -12,9 +12,11 @@
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/store/Records.h"
+#include "platform/win/Com.h"
 
 namespace ce {
 class Database;
+class PresentationLibrary;
 }
 
 namespace korvan::chartview {
@@ -99,6 +101,14 @@ struct TMapViewDatabase {
     bool firstFlag = false;
     bool secondFlag = false;
     std::vector<std::string> dataSets;  // when not empty, the queries read only these cells
+};
+
+// One symbolisation set of a view: the engine's symbolisation object, its name and its class
+// identifier (at most one set per class identifier).
+struct TMapViewSymb {
+    std::shared_ptr<ce::PresentationLibrary> object;
+    std::string name;
+    korvan::win::Guid classId;
 };
 
 // One scale level at a position.

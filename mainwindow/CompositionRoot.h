@@ -90,6 +90,8 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
+    // Chart view weather layer: the weather overlay the main view's drawings query.
+    chartview::WeatherLayerForView& WeatherLayerForViews() { return noWeatherLayer_; }
 
     // Once the output threads are stopped: the output's program part goes.
     void DisconnectOutput();
@@ -116,6 +118,8 @@ private:
     NoAlertListWindow noAlertList_;
     NoChartViews noChartViews_;
     NoManualUpdates noManualUpdates_;
+    // Chart view weather layer
+    NoWeatherLayer noWeatherLayer_;
     ProgramForTargets programForTargets_;
     // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
     NoAutopilotControls noAutopilotControls_;

@@ -85,6 +85,7 @@ void TForm1::CreateManagers()
         place.view = std::make_unique<chartview::MapView>();
         place.view->SetLogCallback(ViewCallback(place.event));
         place.view->SetManualUpdates(&root_->ManualUpdatesForViews());
+        place.view->SetWeatherLayer(&root_->WeatherLayerForViews());
         place.view->BeginUpdate();
     }
 

@@ -142,3 +142,91 @@ TEST(ChartLegend, OutlinesTheCoverageOfTheSelectedCellWhileItListsSeveral)
     legend.hide();
     EXPECT_TRUE(h.view.highlightGuid().isZero());
 }
+
+namespace {
+
+// An import manager with two installed S-63 cells of data server "GB" and one outdated S-57 cell.
+class TwoS63Cells final : public ChartImportForLegend {
+public:
+    bool HasS63Cells() const override { return true; }
+    std::optional<S63CellRecord> S63Cell(const std::string& key) const override
+    {
+        if (key == "GBGB5X01NE" || key == "GBGB4X0000") return S63CellRecord{3, 4};
+        return std::nullopt;
+    }
+    bool IsCellOutdated(const std::string&, const std::string& cell) const override { return cell == "US5OLD01"; }
+};
+
+struct NoFurtherState final : ChartStateForLegend {
+    bool HasNonS63Base() const override { return nonS63; }
+    bool OwnPositionKnown() const override { return false; }
+    bool AlarmResultsInFlaggedCells() const override { return alarm; }
+    bool nonS63 = false, alarm = false;
+};
+
+TMapLegendData legendEntry(const char* database, const char* cell, int32_t edition = 3, int32_t update = 4)
+{
+    TMapLegendData d;
+    d.databaseName = database;
+    d.cellName = cell;
+    d.edition = edition;
+    d.updateNumber = update;
+    return d;
+}
+
+}  // namespace
+
+TEST(ChartLegend, ChartsUpToDate)
+{
+    RecordingMainWindow main;
+    TLegend legend(&main);
+    int encs = -1, info = -1;
+    std::string names = "kept";
+
+    // No import manager: nothing is reported and the results stay as they were.
+    legend.DataSets = {legendEntry("(S63-GB)", "GB5X01NE.000", 1, 0)};
+    EXPECT_FALSE(legend.CheckChartsUpToDate(encs, info, names));
+    EXPECT_EQ(encs, -1);
+    EXPECT_EQ(names, "kept");
+
+    // The program's manager while no S-63 import is built: nothing is outdated.
+    const NoS63Charts none;
+    NoFurtherState state;
+    legend.SetChartImport(&none, &state);
+    EXPECT_FALSE(legend.CheckChartsUpToDate(encs, info, names));
+    EXPECT_EQ(encs, 0);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(names, "");
+
+    // Two outdated S-63 cells (older edition; same edition, older update), one current one.
+    const TwoS63Cells manager;
+    legend.SetChartImport(&manager, &state);
+    legend.DataSets = {legendEntry("(S63-GB)", "GB5X01NE.000", 2, 9), legendEntry("(S63-GB)", "GB4X0000.000", 3, 3),
+                       legendEntry("(S63-GB)", "GB3X0000.000", 1, 0)};
+    EXPECT_TRUE(legend.CheckChartsUpToDate(encs, info, names));
+    EXPECT_EQ(encs, 2);
+    EXPECT_EQ(names, "GB5X01NE,GB4X0000");
+    EXPECT_EQ(info, 0);
+
+    // Chart information: a flagged data set, an outdated S-57 cell, the alerts window's results.
+    struct {
+        const char* what;
+        TMapLegendData entry;
+        bool flagged, alarm;
+        int info;
+    } cases[] = {
+        {"flagged", legendEntry("(S57-a)", "US5NEW01.000"), true, false, 1},
+        {"outdated S-57 cell", legendEntry("(S57-a)", "US5OLD01.000"), false, false, 1},
+        {"outdated, not an S-57 database", legendEntry("World", "US5OLD01.000"), false, false, 0},
+        {"current", legendEntry("(S57-a)", "US5NEW01.000"), false, false, 0},
+        {"alerts in flagged cells", legendEntry("(S57-a)", "US5NEW01.000"), false, true, 1},
+    };
+    for (auto& c : cases) {
+        c.entry.attribute261Set = c.flagged;
+        legend.DataSets = {c.entry};
+        state.nonS63 = state.alarm = c.alarm;
+        EXPECT_EQ(legend.CheckChartsUpToDate(encs, info, names), c.info > 0) << c.what;
+        EXPECT_EQ(info, c.info) << c.what;
+        EXPECT_EQ(encs, 0) << c.what;
+    }
+}

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "chartmanager/DataSetRegions.h"
+#include "chartview/DataSetRegions.h"
 #include "chartmanager/PackedGeoDataSetIterator.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/store/Database.h"
 #include "tests/TestSupport.h"
 
 using namespace korvan::chartmanager;
+using korvan::chartview::DataSetRegions;
+using korvan::chartview::DataSetsInPlay;
 using korvan::win::S_FALSE;
 using korvan::win::S_OK;
 

@@ -292,5 +292,27 @@ TEST_F(CellClipping, AnAreaWithNothingShownIsMarkedWhereTheZoneMeetsIt)
     EXPECT_EQ(marked(5.04, 5.09, 55.07, 55.13), 0);
 }
 
+TEST_F(CellClipping, HighlightsStayInsideTheDataSetsTheCheckSearched)
+{
+    // A database the view does not draw, so only the check's data-set regions cut its objects:
+    // its cell covers the west half of the zone, its area reaches across the whole zone.
+    std::shared_ptr<ce::Database> other = ce::Database::open(home / "charts" / "other", true, "other");
+    ce::DataSetRecord west = cell("OT300001", 3, 90000, 5.0);
+    west.info.bounds.east = toGeoPoint(5.1, 55.0).lon;
+    ASSERT_EQ(other->addDataSet(west), 0);
+    std::swap(db, other);
+    mark(depthArea(west, 5.02, 55.05, 5.18, 55.15));
+    std::swap(db, other);
+    EXPECT_GT(marked(5.11, 5.16, 55.07, 55.13), 100);  // no data sets named: the zone alone
+
+    {
+        DangerCollection& zone = zoneDangerObjects();
+        std::lock_guard g(zone.lock);
+        zone.set.dataSetsUsed[other.get()] = std::make_shared<ce::DataSetIterator>(other);
+    }
+    EXPECT_GT(marked(5.04, 5.09, 55.07, 55.13), 100);
+    EXPECT_EQ(marked(5.11, 5.16, 55.07, 55.13), 0);
+}
+
 }  // namespace
 }  // namespace korvan::chartview::test

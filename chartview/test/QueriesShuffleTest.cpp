@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "chartview/MapView.h"
 #include "chartview/QueriesShuffle.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/view/Query.h"
@@ -105,6 +107,139 @@ TEST(QueriesShuffle, InterleavedDatabasesAreSplitIntoRuns)
     two[0] = two[1] = one[0];
     EXPECT_EQ(CM93v3_QueriesShuffle(&two, &result, 0, false), korvan::win::E_FAIL);
     EXPECT_EQ(CM93v3_QueriesShuffle(&two, nullptr, 0, false), korvan::win::E_POINTER);
+}
+
+// The weather overlay, as the test sets it.
+class TestWeather final : public WeatherLayerForView {
+public:
+    explicit TestWeather(std::shared_ptr<ce::Database> db) : db_(std::move(db)) {}
+    bool OverlayShown() const override { return shown; }
+    std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect&, uint32_t displayScale) override
+    {
+        asked.push_back(displayScale);
+        return std::make_shared<ce::Query>(db_);
+    }
+    bool shown = true;
+    std::vector<uint32_t> asked;
+
+private:
+    std::shared_ptr<ce::Database> db_;
+};
+
+struct MergeFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::filesystem::path root{dir.path().toStdString()};
+    std::vector<std::string> traces;  // the view traces until it is gone
+    MapView view;
+
+    MergeFixture()
+    {
+        view.SetLogCallback([this](int32_t code, int32_t, MapView*, int32_t, const std::string& text) {
+            if (code == kLogTrace) traces.push_back(text);
+        });
+    }
+    void add(const std::string& name, const std::shared_ptr<ce::Database>& db) { view.AddDatabase({name, {}, db, true, false, {}}); }
+    // The queries of a drawing (or another kind) of the whole screen at the scale, each as the
+    // names of its database and cells.
+    std::vector<std::string> queries(int32_t kind = kQueryDrawing, int32_t scale = 30000, HRESULT* result = nullptr)
+    {
+        ce::Projection projection;
+        projection.setScreenSize(QSize(1280, 1024));
+        ce::ProjectionInit init;
+        init.scale = scale;
+        init.center = {500, 500};
+        projection.put(init);
+        std::vector<std::shared_ptr<ce::Query>> made;
+        const HRESULT hr = view.createQueries(made, projection.screenRect(), projection, kind);
+        if (result) *result = hr;
+        std::vector<std::string> out;
+        for (const auto& q : made) {
+            std::string text = q->database()->name() + ":";
+            std::vector<ce::DataSetRecord> sets;
+            if (q->dataSets(sets) >= 0)
+                for (const ce::DataSetRecord& r : sets) text += " " + r.cellName;
+            out.push_back(text);
+        }
+        view.ReleaseQueries(made, false);
+        return out;
+    }
+};
+
+TEST_F(MergeFixture, DisabledDatabasesAreMergedIntoOneOrderAcrossTheDatabases)
+{
+    auto a = database(root / "A", {{"A1", 5000}, {"A2", 100000}});
+    auto b = database(root / "B", {{"B1", 20000}});
+    add("A", a);
+    add("B", b);  // other names go to the front: B, A
+
+    // Enabled: one query per database, in the list's order.
+    EXPECT_EQ(queries(), (std::vector<std::string>{"B: B1", "A: A1 A2"}));
+
+    // Both disabled: the data sets in one order, split into runs per database.
+    a->setEnabled(false);
+    b->setEnabled(false);
+    EXPECT_EQ(queries(), (std::vector<std::string>{"A: A1", "B: B1", "A: A2"}));
+    EXPECT_EQ(queries(kQuerySearch).size(), 3u);
+
+    // One disabled: it is merged on its own, after the enabled one.
+    b->setEnabled(true);
+    EXPECT_EQ(queries(), (std::vector<std::string>{"B: B1", "A: A1 A2"}));
+
+    // A single database is queried directly even when disabled.
+    view.RemoveDatabase("B");
+    EXPECT_EQ(queries(), (std::vector<std::string>{"A: A1 A2"}));
+}
+
+TEST_F(MergeFixture, AFailedMergeIsTracedAndLeavesTheDirectQueries)
+{
+    auto a = database(root / "A", {{"A1", 5000}});
+    auto noCharts = database(root / "N", {{"N1X", 5000}});
+    auto noCharts2 = database(root / "M", {{"M1X", 5000}});
+    add("A", a);
+    add("N", noCharts);
+    add("M", noCharts2);
+    noCharts->setEnabled(false);
+    noCharts2->setEnabled(false);
+    HRESULT hr = -1;
+    EXPECT_EQ(queries(kQueryDrawing, 30000, &hr), (std::vector<std::string>{"A: A1"}));
+    EXPECT_EQ(hr, korvan::win::S_OK);
+    ASSERT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& t) { return t.find("CM93v3_QueriesShuffle FAILED (cQueries=2") != std::string::npos; }),
+              1);
+
+    // With only merged databases and a failed merge there is no query at all.
+    view.RemoveDatabase("A");
+    EXPECT_TRUE(queries(kQueryDrawing, 30000, &hr).empty());
+    EXPECT_EQ(hr, korvan::win::E_NOINTERFACE);
+}
+
+TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion)
+{
+    auto a = database(root / "A", {{"A1", 5000}});
+    add("A", a);
+    TestWeather weather(a);
+    view.SetWeatherLayer(&weather);
+    struct {
+        const char* what;
+        int32_t kind, scale;
+        bool shown;
+        size_t queries;
+    } cases[] = {
+        {"drawing at 1:500 000", kQueryDrawing, 500000, true, 2},
+        {"drawing at 1:499 999", kQueryDrawing, 499999, true, 1},
+        {"overlay hidden", kQueryDrawing, 2000000, false, 1},
+        {"object search", kQuerySearch, 2000000, true, 1},
+        {"lights", kQueryLights, 2000000, true, 1},
+    };
+    for (const auto& c : cases) {
+        weather.shown = c.shown;
+        EXPECT_EQ(queries(c.kind, c.scale).size(), c.queries) << c.what;
+    }
+    EXPECT_EQ(weather.asked, std::vector<uint32_t>{500000});
+
+    // No weather overlay connected: none.
+    view.SetWeatherLayer(nullptr);
+    EXPECT_EQ(queries(kQueryDrawing, 2000000).size(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,31 @@ using korvan::win::E_INVALIDARG;
 using korvan::win::E_POINTER;
 using korvan::win::S_OK;
 
+namespace {
+
+// The symbolisation classes of the engine's presentation libraries.
+struct SymbolisationClass {
+    const char* library;
+    const char* classId;
+};
+constexpr SymbolisationClass kSymbolisationClasses[] = {
+    {"S52", "{3FC20130-B784-11D1-8E21-00A024133A16}"},
+    {"C-Map", "{3FC20131-B784-11D1-8E21-00A024133A16}"},
+};
+
+}  // namespace
+
+HRESULT PresentationLibrary::describe(std::string& setName, std::string& classIdText) const
+{
+    for (const SymbolisationClass& c : kSymbolisationClasses)
+        if (name_ == c.library) {
+            setName = name_;
+            classIdText = c.classId;
+            return S_OK;
+        }
+    return korvan::win::E_NOINTERFACE;
+}
+
 HRESULT PresentationLibrary::colours(int32_t scheme, std::vector<uint32_t>& out) const
 {
     if (scheme < 0 || scheme >= kColourSchemeCount) return E_INVALIDARG;

@@ -22,6 +22,10 @@ public:
     explicit PresentationLibrary(std::string name = "S52") : name_(std::move(name)) {}
     std::string name() const { return name_; }
 
+    // Its symbolisation description: the set's name and its class identifier text ("{...}").
+    // E_NOINTERFACE for a library this engine has no symbolisation class for.
+    HRESULT describe(std::string& setName, std::string& classIdText) const;
+
     int colourCount() const { return kColourTableSize; }
     // COLORREFs of the scheme (0..4); E_INVALIDARG for another scheme.
     HRESULT colours(int32_t scheme, std::vector<uint32_t>& out) const;

@@ -5,6 +5,7 @@
 // Reading and writing calls are safe from several threads (one serialised connection). They
 // return HRESULTs; a storage failure is logged and answered with E_FAIL.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,7 +71,11 @@ public:
     korvan::win::Guid topic() const { return topic_; }
     std::string identity() const { return identity_; }  // stable for the database's life
     const std::filesystem::path& folder() const { return folder_; }
-    bool enabled() const { return true; }
+    // Whether the database takes part in drawing on its own (its base object's property 3). A
+    // disabled database's data is still drawn, but merged with the other databases' data into
+    // one order by the view. Enabled when opened.
+    bool enabled() const { return enabled_.load(); }
+    void setEnabled(bool on) { enabled_ = on; }
     std::shared_ptr<const Dictionary> dictionary() const { return Dictionary::standard(); }
 
     // Writing. A data set replaces one with the same id; removing a data set removes its objects.
@@ -164,6 +169,7 @@ private:
     void writeObject(ObjectWriter& writer, const ObjectRecord& record);
     std::mutex writerLock_;
     std::unique_ptr<ObjectWriter> writer_;
+    std::atomic<bool> enabled_{true};
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an

@@ -11,7 +11,7 @@
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/store/DataSet.h"
 
-namespace korvan::chartmanager {
+namespace korvan::chartview {
 
 // The data sets in play, per chart database (ordered by address); an entry may hold none.
 using DataSetsInPlay = std::map<const ce::Database*, std::shared_ptr<ce::DataSetIdSource>>;
@@ -31,4 +31,4 @@ private:
     std::map<std::pair<const ce::Database*, ce::GeoId>, QRegion> regions_;
 };
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::chartview

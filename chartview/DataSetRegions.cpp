@@ -1,10 +1,10 @@
-#include "chartmanager/DataSetRegions.h"
+#include "chartview/DataSetRegions.h"
 
 #include <vector>
 
 #include "outside/chartengine/draw/RegionsCalculator.h"
 
-namespace korvan::chartmanager {
+namespace korvan::chartview {
 
 namespace {
 
@@ -35,4 +35,4 @@ const QRegion* DataSetRegions::GetRegion(const ce::DataSet& dataSet) const
     return &it->second;
 }
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::chartview
