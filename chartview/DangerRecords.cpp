@@ -11,6 +11,7 @@
 #include "outside/chartengine/safety/SafetyNavigation.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
+#include "viewinggroups/ObjectMeeting.h"
 
 namespace korvan::chartview {
 
@@ -249,7 +250,13 @@ HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& s
             const std::shared_ptr<ce::ChartObject> object = item->object();
             if (!object) continue;
             const int32_t geometry = object->primitive();
-            addIdentifier(set, goGUID{object->database(), object->id()}, geometry, IsListedDangerClass(object->classCode()));
+            // A caution area that holds the whole check piece without its edge crossing it is
+            // not a finding of this piece.
+            const int32_t classCode = object->classCode();
+            if (geometry == kGeometryArea && ce::safety::isCautionAreaClass(classCode) &&
+                !viewinggroups::ObjectMeetsZone(set.checkGeometry, object.get()))
+                continue;
+            addIdentifier(set, goGUID{object->database(), object->id()}, geometry, IsListedDangerClass(classCode));
             takePointIndexes(*item, geometry, set, object->id());
             if (set.objectCount() > kMaxLegObjects) {
                 set.first.clear();
