@@ -29,7 +29,9 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForChartManager.h"
 #include "mainwindow/ForChartViews.h"
+#include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForCore.h"
+#include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
@@ -114,6 +116,12 @@ private:
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;
+    // Chart-image layer
+    std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
+    std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
+    // Cursor panels
+    std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
+    std::unique_ptr<overlay::CursorPanels> cursorPanels_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as
