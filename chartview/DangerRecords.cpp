@@ -177,11 +177,14 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     if (!reference.database) return;
     record.objectId = reference.id;
     record.databaseName = reference.database->name();
-    std::shared_ptr<ce::ChartObject> object;
-    if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
     const DangerDatabase db = DangerDatabase::Named(record.databaseName);
     record.s63 = db.s63;
     record.s57 = db.s57;
+    std::shared_ptr<ce::ChartObject> object;
+    if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
+    // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
+    std::shared_ptr<ce::DataSet> set;
+    if (!db.s63 && object->dataSet(set) == S_OK) record.dataSetFlag = viewinggroups::IsObjectFlagged(set.get());
     FillDangerObject(record, *object, now);
 }
 
