@@ -3,12 +3,15 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/chartlayer/ChartLayerPainter.h"
 #include "overlay/test/OverlayTestWindow.h"
 
@@ -194,4 +197,27 @@ TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
     const QImage dragged = Paint(false);
     EXPECT_EQ(CountColour(dragged.copy(30, 0, 40, 50), red), 0);
     EXPECT_EQ(CountColour(dragged.copy(700, 560, 100, 40), qRgb(255, 255, 255)), 4000);
+}
+
+TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)
+{
+    FillRing(20, 0);
+    program.choices.paperChartPresentation = true;
+    program.choices.mainPanelLeft = 800;
+    program.choices.chartPanelHeight = 600;
+    program.choices.trackInterval1 = 0;
+    window.track.showMark = true;
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    QRgb north[2]{};
+    for (int scheme : {0, 1}) {
+        program.frame.palette = PaletteOfScheme(scheme == 0 ? ce::kDayBright : ce::kNight);
+        const QImage image = Paint(true);
+        north[scheme] = ToQColor(program.frame.palette.DNGHL).rgb();
+        EXPECT_GT(CountColour(image, ToQColor(program.frame.palette.PSTRK).rgb()), 40) << scheme;
+        EXPECT_GT(CountColour(image.copy(30, 0, 40, 50), north[scheme]), 10) << scheme;
+        EXPECT_TRUE(image.save(QString::fromStdString((review / (scheme ? "chart-layer-night.png" : "chart-layer-day.png")).string())));
+    }
+    EXPECT_NE(north[0], north[1]);
 }
