@@ -11,6 +11,7 @@
 #include "outside/chartengine/safety/SafetyNavigation.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
+#include "viewinggroups/ObjectMeeting.h"
 
 namespace korvan::chartview {
 
@@ -176,11 +177,14 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     if (!reference.database) return;
     record.objectId = reference.id;
     record.databaseName = reference.database->name();
-    std::shared_ptr<ce::ChartObject> object;
-    if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
     const DangerDatabase db = DangerDatabase::Named(record.databaseName);
     record.s63 = db.s63;
     record.s57 = db.s57;
+    std::shared_ptr<ce::ChartObject> object;
+    if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
+    // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
+    std::shared_ptr<ce::DataSet> set;
+    if (!db.s63 && object->dataSet(set) == S_OK) record.dataSetFlag = viewinggroups::IsObjectFlagged(set.get());
     FillDangerObject(record, *object, now);
 }
 
@@ -249,7 +253,13 @@ HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& s
             const std::shared_ptr<ce::ChartObject> object = item->object();
             if (!object) continue;
             const int32_t geometry = object->primitive();
-            addIdentifier(set, goGUID{object->database(), object->id()}, geometry, IsListedDangerClass(object->classCode()));
+            // A caution area that holds the whole check piece without its edge crossing it is
+            // not a finding of this piece.
+            const int32_t classCode = object->classCode();
+            if (geometry == kGeometryArea && ce::safety::isCautionAreaClass(classCode) &&
+                !viewinggroups::ObjectMeetsZone(set.checkGeometry, object.get()))
+                continue;
+            addIdentifier(set, goGUID{object->database(), object->id()}, geometry, IsListedDangerClass(classCode));
             takePointIndexes(*item, geometry, set, object->id());
             if (set.objectCount() > kMaxLegObjects) {
                 set.first.clear();

@@ -195,9 +195,19 @@ void CompositionRoot::ConnectForSettings()
     // The chart box's chart image and overlay, over the main view the managers made.
     form_.OverlayPainter_ = std::make_unique<overlay::OverlayPainter>(windowForOverlay_, overlayLayers_);
     form_.OverlayPainter_->CreateBitmaps();
+    // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
+    windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
+    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_);
+    overlayLayers_.SetChartImage(*chartLayer_);
+    // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
+    windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
+    cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
+    windowForCursorPanels_->Attach(*cursorPanels_);
+    overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
+    if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     RequireConnected("settings", missing);
 }
 

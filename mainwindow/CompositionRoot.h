@@ -33,7 +33,9 @@
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
+#include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForCore.h"
+#include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
@@ -134,6 +136,12 @@ private:
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
     OverlaysOfWindow overlaysForSupplementary_;
+    // Chart-image layer
+    std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
+    std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
+    // Cursor panels
+    std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
+    std::unique_ptr<overlay::CursorPanels> cursorPanels_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

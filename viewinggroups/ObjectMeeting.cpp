@@ -1,5 +1,6 @@
 #include "viewinggroups/ObjectMeeting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -72,6 +73,16 @@ void appendCrossings(std::span<const ce::GeoPoint> a, std::span<const ce::GeoPoi
             ce::GeoPoint at{};
             if (core::IntersectGeoSegments(a[i], a[i + 1], b[j], b[j + 1], &at) == core::kSegmentsCross) hits.push_back(at);
         }
+}
+
+// Whether a segment of a ring of the part crosses a segment of the outline.
+bool crossesAny(const Part& part, std::span<const ce::GeoPoint> outline)
+{
+    for (const Polyline& ring : part)
+        for (size_t i = 0; i + 1 < ring.size(); ++i)
+            for (size_t j = 0; j + 1 < outline.size(); ++j)
+                if (core::GeoSegmentsCross(ring[i], ring[i + 1], outline[j], outline[j + 1])) return true;
+    return false;
 }
 
 void appendInside(std::span<const ce::GeoPoint> points, std::span<const ce::GeoPoint> ring, Polyline& hits)
@@ -153,6 +164,28 @@ int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> rin
 bool PointInGeoRing(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)
 {
     return ring.size() >= 3 && RingWindingTest(p, ring) != kRingOutside;
+}
+
+bool ObjectMeetsZone(std::span<const ce::GeoPoint> outline, const ce::ChartObject* object)
+{
+    if (!object || outline.size() < 2) return true;
+    try {
+        std::vector<uint8_t> metrics;
+        ce::ObjectGeometry g;
+        if (object->metrics(metrics) != korvan::win::S_OK || !ce::readGeometry(metrics, g) || g.kind != ce::kGeomArea)
+            return true;
+        const std::vector<Part> parts = partsOf(g.faces);
+        if (parts.empty()) return true;
+        for (const Part& part : parts) {
+            const bool holdsOutlinePoint = std::ranges::any_of(part, [&](const Polyline& ring) {
+                return std::ranges::any_of(outline, [&](const ce::GeoPoint& p) { return PointInGeoRing(p, ring); });
+            });
+            if (!holdsOutlinePoint || crossesAny(part, outline)) return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 bool IntersectRouteLegWithObject(std::span<const ce::GeoPoint> outline, const ce::ChartObject* object,

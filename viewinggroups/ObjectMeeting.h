@@ -29,6 +29,12 @@ int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> rin
 // True when the position lies inside the ring or on its boundary; false for fewer than 3 points.
 bool PointInGeoRing(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring);
 
+// False only when the outline (the zone or check piece, at least 2 points, not closed
+// implicitly) lies inside the object's area: every part of the area holds an outline point and
+// no edge of the part crosses the outline. An object that is not an area, or cannot be read,
+// meets the zone (it stays in the danger list).
+bool ObjectMeetsZone(std::span<const ce::GeoPoint> outline, const ce::ChartObject* object);
+
 // The position where the outline (at least 2 points) meets the object: a point object's own
 // position; otherwise the one hit, or the mean of all hits, among the object's points inside the
 // outline, the outline's points inside an area, and the crossings of their segments. Soundings

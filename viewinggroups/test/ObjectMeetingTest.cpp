@@ -156,3 +156,20 @@ TEST_F(Meeting, DataSetsAreFlaggedBySupersessionOrOutdating)
     }
     EXPECT_FALSE(IsObjectFlagged(nullptr));
 }
+
+TEST_F(Meeting, ZoneInsideAnAreaDoesNotMeetItButACrossingEdgeDoes)
+{
+    // A restricted area with a hole; the outer ring crosses some outlines, the hole none.
+    const std::vector<ce::GeoFace> faces{{square(0, 0, 2, 2), square(1.5, 1.5, 1.8, 1.8)}};
+    const auto area = add(112, ce::kGeomArea, ce::packAreaMetrics(faces));
+    EXPECT_FALSE(ObjectMeetsZone(square(0.2, 0.2, 0.6, 0.6), area.get()));  // held wholly inside
+    EXPECT_TRUE(ObjectMeetsZone(square(1.8, 0.2, 2.4, 0.6), area.get()));   // across the outer edge
+    EXPECT_TRUE(ObjectMeetsZone(square(5, 5, 6, 6), area.get()));           // outside: no outline point held
+    // An open outline (a leg corridor walked once) lying inside: no closing segment is added.
+    EXPECT_FALSE(ObjectMeetsZone(std::vector<ce::GeoPoint>{pt(0.2, 0.2), pt(1.0, 0.2), pt(1.0, 1.0)}, area.get()));
+    // Objects that are not areas, missing objects and a zone of one point always meet.
+    const auto buoy = add(17, ce::kGeomPoint, ce::packPointMetrics(pt(0.5, 0.5)));
+    EXPECT_TRUE(ObjectMeetsZone(square(0.2, 0.2, 0.6, 0.6), buoy.get()));
+    EXPECT_TRUE(ObjectMeetsZone(square(0.2, 0.2, 0.6, 0.6), nullptr));
+    EXPECT_TRUE(ObjectMeetsZone(std::vector<ce::GeoPoint>{pt(0.5, 0.5)}, area.get()));
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "chartview/DangerRecords.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "tests/TestSupport.h"
+
+using namespace korvan::chartview;
+using korvan::win::S_OK;
+
+namespace {
+
+// A wreck in a superseded cell of a database of that name; the reference to it.
+goGUID wreckIn(const korvan::test::TempProgramFolder& home, const std::string& name)
+{
+    auto db = ce::Database::open(home / "charts" / name, true, name);
+    ce::DataSetRecord cell;
+    cell.cellName = "XX5FLAG1";
+    cell.id = ce::makeDataSetId(0, cell.cellName);
+    cell.flags = 2;  // superseded
+    cell.outdated = -1;
+    EXPECT_EQ(db->addDataSet(cell), S_OK);
+    ce::ObjectRecord o;
+    o.id = ce::makeObjectId(550, 1, 1, cell.cellName);
+    o.dataSet = cell.id;
+    o.classCode = 159;
+    o.primitive = int32_t(ce::kGeomPoint);
+    o.metrics = ce::packPointMetrics(ce::geo::toGeoPoint(1, 1));
+    EXPECT_EQ(db->addObject(o), S_OK);
+    return goGUID{db, o.id};
+}
+
+}  // namespace
+
+TEST(DangerRecord, DatabaseFlagsAndTheCellFlagOfAReference)
+{
+    korvan::test::TempProgramFolder home;
+    struct Case {
+        const char* name;
+        bool s57, s63, cellFlag;
+    } cases[] = {{"(S57-Test)", true, false, true}, {"(S63-GB)", false, true, false}, {"(S5", false, false, true}};
+    for (const Case& c : cases) {
+        TDangerObject record;
+        FillDangerObject(record, wreckIn(home, c.name), DangerNow());
+        EXPECT_EQ(record.databaseName, c.name);
+        EXPECT_EQ(record.s57, c.s57) << c.name;
+        EXPECT_EQ(record.s63, c.s63) << c.name;
+        EXPECT_EQ(record.dataSetFlag, c.cellFlag) << c.name;
+        EXPECT_EQ(record.classCode, 159);
+    }
+    // An object the database does not hold: the name and the database flags only.
+    goGUID missing = wreckIn(home, "(S57-Other)");
+    missing.id = ce::makeObjectId(550, 99, 1, "XX5FLAG1");
+    TDangerObject record;
+    FillDangerObject(record, missing, DangerNow());
+    EXPECT_TRUE(record.s57);
+    EXPECT_EQ(record.classCode, -1);
+    EXPECT_EQ(record.dataSetFlag, 0);
+}

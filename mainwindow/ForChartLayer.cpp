@@ -1,0 +1,68 @@
+#include "mainwindow/ForChartLayer.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include <ctime>
+
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/Panel.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+overlay::Colour ColourOf(const QColor& c) { return overlay::Colour(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+
+}  // namespace
+
+const overlay::OverlayFrame& MainWindowForChartLayer::Frame() const
+{
+    return form_.OverlayPainter_ ? form_.OverlayPainter_->Frame() : noFrame_;
+}
+
+overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
+{
+    overlay::ChartLayerChoices c;
+    c.paperChartPresentation = core::SettingsBlock.pres_mode == core::kPresInt1;
+    c.queryButtonDown = form_.QueryBtn && form_.QueryBtn->isChecked();
+    c.positionDelivered = form_.PositionSensorInUse() >= 0;
+    c.trackPeriodDays = core::IniGlobals.track_select_last_num_days;
+    c.trackInterval1 = core::SettingsBlock.trk_show_timestep;
+    c.trackInterval2 = core::SettingsBlock.trk_show_timestep2;
+    c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
+    // The main panel's left edge in chart-box pixels; the chart box's right edge while hidden.
+    const bool panelShown = form_.MainPanel && !form_.MainPanel->isHidden();
+    c.mainPanelLeft = panelShown && form_.MapBox ? form_.MapBox->mapFromGlobal(form_.MainPanel->mapToGlobal(QPoint(0, 0))).x()
+                                                 : c.chartArea.right() + 1;
+    if (c.mainPanelLeft > c.chartArea.right() + 1 || c.mainPanelLeft <= 0) c.mainPanelLeft = c.chartArea.right() + 1;
+    c.chartPanelHeight = c.chartArea.height();
+    const QPalette palette = QApplication::palette();
+    c.panelFace = ColourOf(palette.color(QPalette::Button));
+    c.windowText = ColourOf(palette.color(QPalette::WindowText));
+    return c;
+}
+
+int32_t MainWindowForChartLayer::Now() const { return int32_t(std::time(nullptr)); }
+
+bool MainWindowForChartLayer::LocalHourMinute(int32_t time, int& hour, int& minute) const
+{
+    return LocalHourMinuteOf(time, hour, minute);
+}
+
+bool LocalHourMinuteOf(int64_t time, int& hour, int& minute)
+{
+    const std::time_t t = std::time_t(time);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return false;
+    hour = local.tm_hour;
+    minute = local.tm_min;
+    return true;
+}
+
+}  // namespace korvan::mainwindow

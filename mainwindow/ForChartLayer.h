@@ -1,0 +1,27 @@
+#pragma once
+// What the chart-image layer needs of the main window: the overlay frame, the track and query
+// choices, the chart box's geometry and the clock.
+
+#include "overlay/chartlayer/ChartLayerPainter.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+// The local hour and minute of a C time value; false when it cannot be converted.
+bool LocalHourMinuteOf(int64_t time, int& hour, int& minute);
+
+class MainWindowForChartLayer final : public overlay::ProgramForChartLayer {
+public:
+    explicit MainWindowForChartLayer(TForm1& form) : form_(form) {}
+    const overlay::OverlayFrame& Frame() const override;
+    overlay::ChartLayerChoices LayerChoices() const override;
+    int32_t Now() const override;
+    bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
+
+private:
+    TForm1& form_;
+    overlay::OverlayFrame noFrame_;  // before the overlay painter exists
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,219 @@
+#include "mainwindow/ForCursorPanels.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <ctime>
+
+#include "chartview/MapView.h"
+#include "mainwindow/ForChartLayer.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/Panel.h"
+#include "overlay/OverlayNeeds.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+using overlay::BearingDistanceKind;
+using overlay::CursorReadout;
+
+constexpr int kRowHeight = 16;
+constexpr int kUnitButtonSize = 22;
+
+QLabel* Readout(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, y, w, kRowHeight);
+    return label;
+}
+
+QToolButton* UnitButton(QWidget* parent, const char* name, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText("NM");
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(x, y, kUnitButtonSize + 8, kUnitButtonSize - 5);
+    return button;
+}
+
+size_t Index(CursorReadout r) { return size_t(r); }
+size_t Index(BearingDistanceKind k) { return size_t(k) - 1; }
+
+}  // namespace
+
+MainWindowForCursorPanels::MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow)
+    : form_(form), overlayWindow_(overlayWindow)
+{
+}
+
+MainWindowForCursorPanels::~MainWindowForCursorPanels() { delete mouseHook_.data(); }
+
+void MainWindowForCursorPanels::Attach(overlay::CursorPanels& panels)
+{
+    panels_ = &panels;
+    MakeReadouts();
+    mouseHook_ = new form::EventHook(form_.MapBox, QEvent::MouseMove,
+                        [this](QEvent* e) { ChartMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint()); });
+}
+
+void MainWindowForCursorPanels::MakeReadouts()
+{
+    // The cursor panel of each layout: position on the row under the title, bearing, distance,
+    // unit and arrival on the last row; the large layouts show bearing and distance only.
+    auto& r = readouts_;
+    r[Index(CursorReadout::Latitude)].main = {Readout(form_.CursPanel, "txCursLat", 6, 18, 125),
+                                              Readout(form_.CursPanelB, "txCursLatB", 6, 18, 125)};
+    r[Index(CursorReadout::Longitude)].main = {Readout(form_.CursPanel, "txCursLon", 131, 18, 130),
+                                               Readout(form_.CursPanelB, "txCursLonB", 131, 18, 130)};
+    const std::array<QWidget*, 4> cursorPanels{form_.CursPanel, form_.CursPanelB, form_.CursPanelX, form_.CursPanelY};
+    const char* bearingNames[] = {"txCursBrg", "txCursBrgB", "txCursBrgX", "txCursBrgY"};
+    const char* distanceNames[] = {"txCursDst", "txCursDstB", "txCursDstX", "txCursDstY"};
+    const char* unitNames[] = {"btnBrgNm", "btnBrgNmB", "btnBrgNmX", "btnBrgNmY"};
+    for (size_t i = 0; i < cursorPanels.size(); ++i) {
+        r[Index(CursorReadout::CursorBearing)].main.push_back(Readout(cursorPanels[i], bearingNames[i], 6, 34, 60));
+        r[Index(CursorReadout::CursorDistance)].main.push_back(Readout(cursorPanels[i], distanceNames[i], 70, 34, 60));
+        unitButtons_[Index(BearingDistanceKind::Cursor)].push_back(UnitButton(cursorPanels[i], unitNames[i], 132, 33));
+    }
+    // Arrival or closest approach for the cursor position, beside the cursor read-outs.
+    etaPanel_ = new QWidget(form_.CursPanel);
+    etaPanel_->setObjectName("EtaPanel");
+    etaPanel_->setGeometry(166, 34, 96, kRowHeight);
+    r[Index(CursorReadout::Eta)].main = {Readout(etaPanel_, "txEtaEta", 0, 0, 96)};
+    cpaPanel_ = new QWidget(form_.CursPanel);
+    cpaPanel_->setObjectName("CpaPanel");
+    cpaPanel_->setGeometry(166, 34, 96, kRowHeight);
+    r[Index(CursorReadout::Cpa)].main = {Readout(cpaPanel_, "txCpaCpa", 0, 0, 48)};
+    r[Index(CursorReadout::Tcpa)].main = {Readout(cpaPanel_, "txCpaTcpa", 48, 0, 48)};
+    cpaPanel_->hide();
+
+    // The slave panel while the main panel is hidden.
+    r[Index(CursorReadout::Latitude)].slave = Readout(form_.SlavePanel, "txCursLat2", 6, 2, 120);
+    r[Index(CursorReadout::Longitude)].slave = Readout(form_.SlavePanel, "txCursLon2", 130, 2, 120);
+    r[Index(CursorReadout::CursorBearing)].slave = Readout(form_.SlavePanel, "txCursEBL2", 6, 22, 60);
+    r[Index(CursorReadout::CursorDistance)].slave = Readout(form_.SlavePanel, "txCursVRM2", 70, 22, 60);
+    unitButtons_[Index(BearingDistanceKind::Cursor)].push_back(UnitButton(form_.SlavePanel, "btnBearNm2", 132, 20));
+
+    // The bearing tool's EBL and VRM read-outs.
+    r[Index(CursorReadout::ToolBearing)].main = {Readout(form_.BrgPanel, "txEbl", 6, 20, 60),
+                                                 Readout(form_.BrgPanelX, "txEblX", 6, 20, 60)};
+    r[Index(CursorReadout::ToolRange)].main = {Readout(form_.BrgPanel, "txVrm", 70, 20, 60),
+                                               Readout(form_.BrgPanelX, "txVrmX", 70, 20, 60)};
+    unitButtons_[Index(BearingDistanceKind::BearingTool)] = {UnitButton(form_.BrgPanel, "btnEblNm", 132, 18),
+                                                             UnitButton(form_.BrgPanelX, "btnEblNmX", 132, 18)};
+    r[Index(CursorReadout::EditedEbl)].main = {Readout(form_.BrgPanelY, "edEBL", 6, 20, 60)};
+    r[Index(CursorReadout::EditedVrm)].main = {Readout(form_.BrgPanelY, "edVRM", 70, 20, 60)};
+    UnitButton(form_.BrgPanelY, "btnEblNmY", 132, 18);
+
+    // The route read-outs of a leg being drawn.
+    r[Index(CursorReadout::RouteCourse)].main = {Readout(form_.RoutePanel, "txRouteCrs", 6, 20, 60)};
+    r[Index(CursorReadout::RouteDistance)].main = {Readout(form_.RoutePanel, "txRouteDst", 70, 20, 60)};
+    unitButtons_[Index(BearingDistanceKind::RouteLeg)] = {UnitButton(form_.RoutePanel, "btnRouteNm", 132, 18)};
+
+    // A unit button switches its kind between nautical miles and metres; the read-outs follow at
+    // once.
+    for (size_t kind = 0; kind < unitButtons_.size(); ++kind)
+        for (QToolButton* button : unitButtons_[kind])
+            QObject::connect(button, &QToolButton::clicked, button, [this, kind] {
+                metres_[kind] = !metres_[kind];
+                panels_->UpdateCursorBearingDistance(false);
+            });
+}
+
+bool MainWindowForCursorPanels::ChartMouseMove(QPoint pixel)
+{
+    const chartview::MapView* view = overlayWindow_.MainView();
+    ce::GeoPoint at{};
+    if (!panels_ || !view || !view->ScreenToGeo(pixel, at)) return false;
+    cursor_ = at;
+    if (form_.OverlayPainter_) {
+        form_.OverlayPainter_->Frame().cursor = pixel;
+        form_.OverlayPainter_->Frame().cursorGeo = at;
+    }
+    panels_->ShowCursorPosition(at.lon, at.lat);
+    panels_->UpdateCursorBearingDistance(true);
+    return true;
+}
+
+overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
+{
+    const overlay::OwnShipForOverlay own = overlayWindow_.OwnShip();
+    overlay::CursorPanelInputs in;
+    in.ownShip = own.position;
+    in.courseOverGround = own.courseOverGround;
+    in.speedOverGround = own.speedOverGround;
+    in.heading = own.heading;
+    in.cursor = cursor_;
+    in.mainPanelVisible = !form_.MainPanel->isHidden();
+    in.cursorMetres = metres_[Index(BearingDistanceKind::Cursor)];
+    in.toolMetres = metres_[Index(BearingDistanceKind::BearingTool)];
+    in.routeMetres = metres_[Index(BearingDistanceKind::RouteLeg)];
+    in.routePanelVisible = !form_.RoutePanel->isHidden();
+    in.cpaPanelVisible = cpaPanel_ && !cpaPanel_->isHidden();
+    in.etaPanelVisible = etaPanel_ && !etaPanel_->isHidden();
+    in.now = int64_t(std::time(nullptr));
+    return in;
+}
+
+void MainWindowForCursorPanels::SetReadout(CursorReadout readout, const QString& text, bool highlighted)
+{
+    const Labels& labels = readouts_[Index(readout)];
+    const bool main = !form_.MainPanel->isHidden();
+    auto write = [&](QLabel* label) {
+        label->setText(text);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, form_.palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
+        label->setPalette(palette);
+    };
+    if (main || !labels.slave) {
+        for (QLabel* label : labels.main) write(label);
+    } else {
+        write(labels.slave);
+    }
+}
+
+QString MainWindowForCursorPanels::UnitCaption(BearingDistanceKind kind) const
+{
+    const auto& buttons = unitButtons_[Index(kind)];
+    return buttons.empty() ? QString() : buttons.front()->text();
+}
+
+void MainWindowForCursorPanels::SetUnitCaption(BearingDistanceKind kind, const QString& caption)
+{
+    for (QToolButton* button : unitButtons_[Index(kind)]) button->setText(caption);
+}
+
+void MainWindowForCursorPanels::SetEditedVrmUnit(const QString& caption)
+{
+    if (auto* button = form_.BrgPanelY->findChild<QToolButton*>("btnEblNmY")) button->setText(caption);
+}
+
+void MainWindowForCursorPanels::MoveLongitudeLabel(int dx)
+{
+    for (QLabel* label : readouts_[Index(CursorReadout::Longitude)].main) label->move(label->x() + dx, label->y());
+}
+
+// The bearing tool and the maritime calculations window are not built: nothing to change.
+void MainWindowForCursorPanels::ClearCrossBearing() {}
+void MainWindowForCursorPanels::SetToolEnd(const ce::GeoPoint&) {}
+void MainWindowForCursorPanels::SetCalcValue(int, const QString&) {}
+
+void MainWindowForCursorPanels::ShowEtaInsteadOfCpa()
+{
+    cpaPanel_->hide();
+    etaPanel_->show();
+    etaPanel_->raise();
+}
+
+bool MainWindowForCursorPanels::LocalHourMinute(int64_t time, int& hour, int& minute) const
+{
+    return LocalHourMinuteOf(time, hour, minute);
+}
+
+}  // namespace korvan::mainwindow

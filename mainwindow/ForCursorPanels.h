@@ -1,0 +1,74 @@
+#pragma once
+// The cursor, bearing tool and route read-outs of the main window's side panels, as the cursor
+// panels write them: the labels and unit buttons they fill, and the chart box's mouse moves that
+// show the cursor's position. The bearing tool, the maritime calculations window and the route
+// panel's drawing are not built yet: their read-outs stay as they are.
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "overlay/cursor/CursorPanels.h"
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace korvan::overlay {
+class WindowForOverlay;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class MainWindowForCursorPanels final : public overlay::ProgramForCursorPanels {
+public:
+    MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow);
+    ~MainWindowForCursorPanels() override;  // stops following the mouse
+    MainWindowForCursorPanels(const MainWindowForCursorPanels&) = delete;
+    MainWindowForCursorPanels& operator=(const MainWindowForCursorPanels&) = delete;
+
+    // Makes the read-outs in the side panels and follows the mouse over the chart box.
+    void Attach(overlay::CursorPanels& panels);
+
+    overlay::CursorPanelInputs CursorInputs() const override;
+    void SetReadout(overlay::CursorReadout readout, const QString& text, bool highlighted) override;
+    QString UnitCaption(overlay::BearingDistanceKind kind) const override;
+    void SetUnitCaption(overlay::BearingDistanceKind kind, const QString& caption) override;
+    void SetEditedVrmUnit(const QString& caption) override;
+    void MoveLongitudeLabel(int dx) override;
+    void ClearCrossBearing() override;
+    void SetToolEnd(const ce::GeoPoint& end) override;
+    void ShowEtaInsteadOfCpa() override;
+    void SetCalcValue(int slot, const QString& text) override;
+    bool LocalHourMinute(int64_t time, int& hour, int& minute) const override;
+
+    // The chart position under a chart box pixel went to the panels; false when the main view
+    // cannot convert it.
+    bool ChartMouseMove(QPoint pixel);
+
+private:
+    void MakeReadouts();
+
+    TForm1& form_;
+    const overlay::WindowForOverlay& overlayWindow_;
+    overlay::CursorPanels* panels_ = nullptr;
+    QPointer<QObject> mouseHook_;
+    ce::GeoPoint cursor_{};
+    // Per read-out: the labels while the main panel is shown, and the slave panel's label.
+    struct Labels {
+        std::vector<QLabel*> main;
+        QLabel* slave = nullptr;
+    };
+    std::array<Labels, 13> readouts_{};
+    std::array<std::vector<QToolButton*>, 3> unitButtons_{};
+    // The metres choice of each kind, toggled by its unit buttons.
+    std::array<bool, 3> metres_{};
+    QWidget* etaPanel_ = nullptr;
+    QWidget* cpaPanel_ = nullptr;
+};
+
+}  // namespace korvan::mainwindow

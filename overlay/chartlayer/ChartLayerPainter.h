@@ -1,0 +1,93 @@
+#pragma once
+// The chart-image layer: what the main window draws into the chart image after each chart
+// redraw, so that the overlay pass copies it under the moving graphics every frame. Drawn here:
+// own ship's past track from the track ring with its time labels, the north arrow of the paper
+// chart presentation and the depth unit label. The stored mariner objects, routes, target
+// trails, tool anchors, weather and routing previews, search grids, the anchor guard, NAVTEX
+// markers, the latitude/longitude grid and the on-screen indications belong to the painters of
+// their own subsystems. Main thread only.
+
+#include <QPainter>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/OverlayFrame.h"
+#include "overlay/OverlayLayerTable.h"
+#include "overlay/OverlayNeeds.h"
+
+namespace korvan::overlay {
+
+// The C time value that stands for "no limit" (1 January 1980, 00:00:01).
+inline constexpr int32_t kNoTimeLimit = 315529201;
+
+// What the chart-image layer needs of the window besides the overlay pass's window state.
+struct ChartLayerChoices {
+    bool paperChartPresentation = false;  // INT 1 presentation
+    bool queryButtonDown = false;         // 4 x 4 squares on every track point
+    bool ownTrackQueried = false;         // the query window shows the own track: drawn in object colour 1
+    bool secondTrackTwelveHours = false;  // the Secondary group's "12 hr" choice (else "1 hr")
+    bool positionDelivered = false;       // a position sensor has delivered since start-up
+    double trackPeriodDays = 0.0;         // [Setup] track_select_last_num_days
+    int trackInterval1 = 0, trackInterval2 = 0;  // trk_show_timestep, trk_show_timestep2
+    QRect chartArea;                      // the chart drawing area of the chart box
+    int mainPanelLeft = 0;                // chart-box x of the main panel's left edge
+    int chartPanelHeight = 0;
+    Colour panelFace = 0x00F0F0F0;        // clBtnFace of the scheme
+    Colour windowText = 0;                // clWindowText of the scheme
+};
+
+class ProgramForChartLayer {
+public:
+    virtual ~ProgramForChartLayer() = default;
+    virtual const OverlayFrame& Frame() const = 0;
+    virtual ChartLayerChoices LayerChoices() const = 0;
+    // The C time now and the local hour and minute of a C time value.
+    virtual int32_t Now() const = 0;
+    virtual bool LocalHourMinute(int32_t time, int& hour, int& minute) const = 0;
+};
+
+// The four track time limits of the "Past Tracks" period `periodDays` when the window is not set
+// to a date span: the first two no limit; the last two the start of the period. `now` is the C
+// time value now, `nowDate` the same as a day number.
+std::array<int32_t, 4> TrackTimeLimits(double periodDays, int32_t now, double nowDate);
+
+// Whether a time label is due at that local time for a mark type (1 own track, 2 second track,
+// 3 and 4 every point) and interval code (0..6: 6, 10, 15, 30 minutes, 1, 2, 4 hours).
+bool TrackLabelDue(int markType, int intervalCode, int hour, int minute);
+
+// The six points of the north arrow for a chart rotation in degrees.
+std::array<QPoint, 6> NorthArrowPoints(float chartRotationDeg);
+
+class ChartLayerPainter final : public ChartImageLayerPainter {
+public:
+    ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program) : window_(window), program_(program) {}
+
+    void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) override;
+    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
+
+    // The oldest ring time the last pass drew (0xFFFFFFFF when none); stored tracks leave out
+    // their points after it.
+    uint32_t OldestShownTrackTime() const { return oldestShown_; }
+
+private:
+    void PaintOwnTrack(QPainter& canvas, const ChartLayerChoices& choices, int32_t fourthLimit);
+    void PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices);
+    void PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices);
+
+    const WindowForOverlay& window_;
+    ProgramForChartLayer& program_;
+    uint32_t oldestShown_ = 0xFFFFFFFF;
+    int lastLabelHour_ = -1, lastLabelMinute_ = -1;
+    // The track's screen points with the ring slot of each (-1 for an appended position).
+    struct TrackEntry {
+        QPoint at;
+        int slot = -1;
+    };
+    std::vector<TrackEntry> track_;
+};
+
+}  // namespace korvan::overlay

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/helpers/ShipTime.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "overlay/chartlayer/ChartLayerPainter.h"
+#include "overlay/test/OverlayTestWindow.h"
+
+using namespace korvan;
+using namespace korvan::overlay;
+using korvan::overlay::test::TestWindow;
+
+namespace {
+
+const ce::GeoPoint kStart = ce::geo::toGeoPoint(-70.0, 41.0);
+constexpr int32_t kNow = 1'700'000'000;
+
+struct Program : ProgramForChartLayer {
+    OverlayFrame frame;
+    ChartLayerChoices choices;
+    const OverlayFrame& Frame() const override { return frame; }
+    ChartLayerChoices LayerChoices() const override { return choices; }
+    int32_t Now() const override { return kNow; }
+    bool LocalHourMinute(int32_t time, int& hour, int& minute) const override
+    {
+        hour = int(time / 3600 % 24);
+        minute = int(time / 60 % 60);
+        return true;
+    }
+};
+
+int CountColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+}  // namespace
+
+TEST(ChartLayer, TrackLimitsOfThePeriodsAndLabelIntervals)
+{
+    double today = 45000.75;  // a day number at 18:00
+    double copy = today;
+    const int32_t midnight = int32_t(core::DateToTimeT(copy));
+    EXPECT_EQ(TrackTimeLimits(1000, kNow, today), (std::array<int32_t, 4>{kNoTimeLimit, kNoTimeLimit, kNoTimeLimit, kNoTimeLimit}));
+    const auto halfDay = TrackTimeLimits(0.5, kNow, today);
+    EXPECT_EQ(halfDay[2], midnight);
+    EXPECT_EQ(halfDay[3], kNow - 43200);
+    double weekAgo = today - 7;
+    EXPECT_EQ(TrackTimeLimits(7, kNow, today)[3], int32_t(core::DateToTimeT(weekAgo)));
+
+    struct Case {
+        int type, interval, hour, minute;
+        bool due;
+    } cases[] = {{1, 0, 5, 12, true},  {1, 0, 5, 13, false}, {1, 3, 5, 30, true},  {1, 4, 5, 0, true},
+                 {1, 5, 3, 0, false},  {2, 5, 2, 0, true},   {2, 6, 8, 0, true},   {2, 6, 6, 0, false},
+                 {1, 9, 0, 0, false},  {3, 9, 7, 13, true},  {4, -1, 7, 13, true}};
+    for (const Case& c : cases) EXPECT_EQ(TrackLabelDue(c.type, c.interval, c.hour, c.minute), c.due) << c.type << "/" << c.interval;
+
+    // The north arrow points up on a north-up chart, and turns with the chart; 0.5 is added
+    // before truncation toward zero, so -42 becomes -41.
+    EXPECT_EQ(NorthArrowPoints(0)[5], QPoint(50, 9));
+    EXPECT_EQ(NorthArrowPoints(90)[5], QPoint(9, 50));
+}
+
+class ChartLayerPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::SettingsBlock = {};
+        core::IniGlobals = {};
+        harness.start(nullptr, kStart, 30000);
+        window.track.trackButtonDown = true;
+        program.frame.palette = PaletteOfScheme(0);
+        program.frame.palette.PSTRK = 0x0000FF00;  // green
+        program.frame.palette.SYTRK = 0x00FF0000;  // blue
+        program.choices.chartArea = QRect(0, 0, 800, 600);
+        program.choices.trackPeriodDays = 1000;
+    }
+    // A ring point every minute, `stepNm` apart eastward from the start, the newest
+    // `ageMinutes` ago.
+    void FillRing(int points, int ageMinutes, double stepNm = 0.05)
+    {
+        ce::GeoPoint p = kStart;
+        for (int i = 0; i < points; ++i) {
+            core::SettingsBlock.OwnTrackRing[i] = {p.lon, p.lat, 900, 100, kNow - (ageMinutes + points - 1 - i) * 60};
+            ce::geo::DirPosComputation(p, p, M_PI / 2, stepNm);
+        }
+        core::SettingsBlock.track_ring_index = points;
+    }
+    QImage Paint(bool screenFixed)
+    {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        layer.PaintChartLayer(canvas, screenFixed);
+        return image;
+    }
+
+    chartview::test::ViewHarness harness{QSize(800, 600)};
+    TestWindow window{&harness.view};
+    Program program;
+    ChartLayerPainter layer{window, program};
+};
+
+TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)
+{
+    FillRing(20, 0);
+    const QImage drawn = Paint(false);
+    EXPECT_GT(CountColour(drawn, 0x00FF00), 40);
+    EXPECT_EQ(layer.OldestShownTrackTime(), uint32_t(kNow - 19 * 60));
+    // Every point older than the week: nothing, even with the ring full.
+    FillRing(720, 8 * 24 * 60);
+    EXPECT_EQ(CountColour(Paint(false), 0x00FF00), 0);
+    // The track button up: nothing either.
+    FillRing(20, 0);
+    window.track.trackButtonDown = false;
+    EXPECT_EQ(CountColour(Paint(false), 0x00FF00), 0);
+}
+
+TEST_F(ChartLayerPass, SecondPositionTrackShowsTheLastHourJoinedToTheSecondPosition)
+{
+    FillRing(120, 0, 0.01);  // two hours of points, all on the chart
+    core::SettingsBlock.ship_pos2_show = 1;
+    window.track.secondTrack = true;
+    // The second position 50 pixels north of the newest point.
+    const core::TrackPoint& newest = core::SettingsBlock.OwnTrackRing[119];
+    ASSERT_TRUE(harness.view.GeoToScreen({newest.lon, newest.lat}, program.frame.secondPosition));
+    program.frame.secondPosition -= QPoint(0, 50);
+    Paint(false);
+    // The hour's points only, the oldest shown time not used.
+    EXPECT_EQ(layer.OldestShownTrackTime(), 0u);
+    const QImage oneHour = Paint(false);
+    program.choices.secondTrackTwelveHours = true;
+    const QImage twelveHours = Paint(false);
+    EXPECT_GT(CountColour(twelveHours, 0x0000FF), CountColour(oneHour, 0x0000FF));
+    EXPECT_EQ(CountColour(oneHour, 0x00FF00), 0);
+}
+
+TEST_F(ChartLayerPass, TimeLabelsOncePerMinuteUntilTheChartIsRedrawn)
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    program.choices.trackInterval1 = 4;  // on the hour
+    const QPoint at(100, 100);
+    const int32_t onTheHour = 10 * 3600;
+    layer.DrawTrackTimeLabel(canvas, at, 900, onTheHour, 1);  // course 090.0: text below the point
+    const int below = CountColour(image, 0x00FF00);
+    EXPECT_GT(below, 0);
+    EXPECT_GT(CountColour(image.copy(at.x() + 4, at.y() + 2, 40, 20), 0x00FF00), 0);
+    // Same hour and minute again: nothing, whatever the track.
+    layer.DrawTrackTimeLabel(canvas, {300, 300}, 900, onTheHour + 30, 2);
+    EXPECT_EQ(CountColour(image, 0x00FF00), below);
+    EXPECT_EQ(CountColour(image, 0x0000FF), 0);
+    // A new chart image clears the memory; course 090.1 puts the text above.
+    canvas.end();
+    image.fill(Qt::white);
+    Paint(true);
+    canvas.begin(&image);
+    layer.DrawTrackTimeLabel(canvas, {300, 300}, 901, onTheHour, 1);
+    canvas.end();
+    EXPECT_GT(CountColour(image.copy(304, 278, 40, 20), 0x00FF00), 0);
+    EXPECT_EQ(CountColour(image.copy(304, 302, 40, 20), 0x00FF00), 0);
+    // Zoomed out to step 17 or outside the chart area: no label.
+    image.fill(Qt::white);
+    canvas.begin(&image);
+    program.frame.zoomStep = 17;
+    layer.DrawTrackTimeLabel(canvas, {300, 300}, 900, onTheHour + 3600, 1);
+    program.frame.zoomStep = 5;
+    layer.DrawTrackTimeLabel(canvas, {900, 300}, 900, onTheHour + 3600, 1);
+    canvas.end();
+    EXPECT_EQ(CountColour(image, 0x00FF00), 0);
+}
+
+TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
+{
+    core::SettingsBlock.pres_mode = 1;  // INT 1: the north arrow
+    program.choices.mainPanelLeft = 800;
+    program.choices.chartPanelHeight = 600;
+    const QRgb red = ToQColor(program.frame.palette.DNGHL).rgb();
+    program.choices.paperChartPresentation = true;
+    const QImage fixed = Paint(true);
+    EXPECT_GT(CountColour(fixed.copy(30, 0, 40, 50), red), 10);  // the arrow's north half
+    EXPECT_LT(CountColour(fixed.copy(700, 560, 100, 40), qRgb(255, 255, 255)), 4000);  // the depth unit label
+    const QImage dragged = Paint(false);
+    EXPECT_EQ(CountColour(dragged.copy(30, 0, 40, 50), red), 0);
+    EXPECT_EQ(CountColour(dragged.copy(700, 560, 100, 40), qRgb(255, 255, 255)), 4000);
+}
+
+TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)
+{
+    FillRing(20, 0);
+    program.choices.paperChartPresentation = true;
+    program.choices.mainPanelLeft = 800;
+    program.choices.chartPanelHeight = 600;
+    program.choices.trackInterval1 = 0;
+    window.track.showMark = true;
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    QRgb north[2]{};
+    for (int scheme : {0, 1}) {
+        program.frame.palette = PaletteOfScheme(scheme == 0 ? ce::kDayBright : ce::kNight);
+        const QImage image = Paint(true);
+        north[scheme] = ToQColor(program.frame.palette.DNGHL).rgb();
+        EXPECT_GT(CountColour(image, ToQColor(program.frame.palette.PSTRK).rgb()), 40) << scheme;
+        EXPECT_GT(CountColour(image.copy(30, 0, 40, 50), north[scheme]), 10) << scheme;
+        EXPECT_TRUE(image.save(QString::fromStdString((review / (scheme ? "chart-layer-night.png" : "chart-layer-day.png")).string())));
+    }
+    EXPECT_NE(north[0], north[1]);
+}
