@@ -1,16 +1,21 @@
 // The chart box after the program's start-up: the settings stage makes the overlay painter,
 // position, course and heading sentences read by the main loop put own ship on the chart at
-// its position with its heading line and vector, and the chart box shows the overlay.
+// its position with its heading line and vector, and the chart box shows the overlay. AIS
+// position reports read by the sentence decoder put vessels on the chart around own ship, the
+// overview box shows own ship, and with the "Auto" button down the main view follows own ship.
 
 #include <QCoreApplication>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
@@ -18,11 +23,15 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/test/TargetTestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -33,13 +42,17 @@ std::filesystem::path ReviewFolder()
     return std::filesystem::path(dir ? dir : ".") / "review";
 }
 
+constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
+
 class TForm1OverlayTest : public core::test::StartupTest {
 protected:
     TForm1OverlayTest() { sentences::ResetDecoder(); }
     ~TForm1OverlayTest() override
     {
-        if (form) form->MapBoxView = nullptr;
+        if (form) form->MapBoxView = form->MiniBoxView = nullptr;
         form.reset();
+        sentences::InitTargetTable();
+        core::IniGlobals.ais_multiport_input = false;
     }
 
     void StartUp()
@@ -48,7 +61,7 @@ protected:
         core::SetSettingsBlockDefaults(block);
         block.sensor_port[0] = 13;  // position 1: RMC on network channel 1
         block.sensor_id[0] = sentences::kKindRMC;
-        block.sensor_port[2] = 13;  // course and speed 1: RMC
+        block.sensor_port[2] = 13;
         block.sensor_id[2] = sentences::kKindCogRMC;
         block.sensor_port[4] = 14;  // heading 1: HDT on network channel 2
         block.sensor_id[4] = sentences::kKindHDT;
@@ -62,9 +75,36 @@ protected:
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
         ASSERT_TRUE(core::StartupComplete);
+        form->show();
+        QCoreApplication::processEvents();
+        db = chartview::test::noaaDatabase();
+        centre = db ? chartview::test::firstCellCentre(*db) : ce::GeoPoint{-910000000, 457000000};
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(db, centre, 15000);
+        if (db) {
+            ASSERT_TRUE(harness->waitForScene());
+        }
+        form->MapBoxView = &harness->view;
+    }
+
+    // Own ship at `at` making 10 kn on course 000, heading 090, read by `passes` main loop passes.
+    void OwnShipAt(const ce::GeoPoint& at, int passes = 3)
+    {
+        const double lat = ce::geo::nrm2deg(at.lat), lon = -ce::geo::nrm2deg(at.lon);
+        char fix[128];
+        std::snprintf(fix, sizeof fix, "$GPRMC,120000,A,%02d%07.4f,N,%03d%07.4f,W,10.0,0.0,010125,,,A", int(lat),
+                      (lat - int(lat)) * 60, int(lon), (lon - int(lon)) * 60);
+        for (int pass = 0; pass < passes; ++pass) {
+            core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum(fix);
+            core::NetworkChannelTexts[1].text = sentences::WithNmeaChecksum("$HEHDT,90.0,T");
+            form->iTimers1Timer1(nullptr);
+        }
     }
 
     std::unique_ptr<TForm1> form;
+    std::shared_ptr<ce::Database> db;
+    ce::GeoPoint centre{};
+    std::unique_ptr<chartview::test::ViewHarness> harness;
 };
 
 TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox)
@@ -72,32 +112,10 @@ TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox
     StartUp();
     ASSERT_NE(form->OverlayPainter_, nullptr);
     EXPECT_TRUE(MissingConnections().empty()) << ::testing::PrintToString(MissingConnections());
-    // The main view as the chart manager makes it on the chart box, on the NOAA cell when the
-    // shared data is there, else on an empty chart.
-    const auto db = chartview::test::noaaDatabase();
-    const ce::GeoPoint centre = db ? chartview::test::firstCellCentre(*db) : ce::GeoPoint{-910000000, 457000000};
-    form->show();
-    QCoreApplication::processEvents();
     ASSERT_GT(form->MapBox->width(), 400);
-    chartview::test::ViewHarness harness(form->MapBox->size());
-    harness.start(db, centre, 15000);
-    if (db) {
-        ASSERT_TRUE(harness.waitForScene());
-    }
-    form->MapBoxView = &harness.view;
 
     // Own ship at the chart's centre, course 000 at 10 kn, heading 090.
-    const double lat = centre.lat * 360.0 / 4294967296.0, lon = -centre.lon * 360.0 / 4294967296.0;
-    char fix[128];
-    std::snprintf(fix, sizeof fix, "$GPRMC,120000,A,%02d%07.4f,N,%03d%07.4f,W,10.0,0.0,010125,,,A", int(lat),
-                  (lat - int(lat)) * 60, int(lon), (lon - int(lon)) * 60);
-    const std::string rmc = sentences::WithNmeaChecksum(fix);
-    const std::string hdt = sentences::WithNmeaChecksum("$HEHDT,90.0,T");
-    for (int pass = 0; pass < 3; ++pass) {
-        core::NetworkChannelTexts[0].text = rmc;
-        core::NetworkChannelTexts[1].text = hdt;
-        form->iTimers1Timer1(nullptr);
-    }
+    OwnShipAt(centre);
     ASSERT_GE(form->PositionSensorInUse(), 0);
     EXPECT_NEAR(sentences::OwnShipSensors.heading, 90.0f, 0.01f);
 
@@ -105,7 +123,7 @@ TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox
     form->OverlayPainter_->Frame().palette.SHIPS = 0x000000FF;
     form->PaintOverlay(true);
     QPoint ownPoint;
-    ASSERT_TRUE(harness.view.GeoToScreen(sentences::PositionSensors[0].position, ownPoint));
+    ASSERT_TRUE(harness->view.GeoToScreen(sentences::PositionSensors[0].position, ownPoint));
     const QImage overlay = form->OverlayPainter_->OverlayImage();
     EXPECT_EQ(form->OverlayPainter_->Frame().ownShip, ownPoint);
     EXPECT_EQ(overlay.pixelColor(ownPoint + QPoint(200, 0)), QColor(255, 0, 0));  // heading line east
@@ -116,6 +134,95 @@ TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox
     EXPECT_EQ(shown.pixelColor(ownPoint + QPoint(200, 0)), QColor(255, 0, 0));
     std::filesystem::create_directories(ReviewFolder());
     EXPECT_TRUE(shown.save(QString::fromStdString((ReviewFolder() / "chart-box-own-ship.png").string())));
+}
+
+TEST_F(TForm1OverlayTest, AisVesselsFromTheDecoderAreDrawnAtTheirPositionsInDayAndNight)
+{
+    StartUp();
+    OwnShipAt(centre);
+    ASSERT_GE(form->PositionSensorInUse(), 0);
+    form->AisBtn->setChecked(true);
+    form->OwnShipDataReady = true;
+
+    // Fifty class A vessels on a ring of 0.3 to 0.8 NM around own ship, on varied headings.
+    core::IniGlobals.ais_multiport_input = true;
+    for (int i = 0; i < 50; ++i) {
+        ce::GeoPoint p{};
+        ce::geo::DirPosComputation(centre, p, i * 2 * M_PI / 50, 0.3 + 0.01 * i);
+        const std::string payload = sentences::test::PositionReport(
+            uint32_t(244000000 + i), ce::geo::nrm2deg(p.lon), ce::geo::nrm2deg(p.lat), 0, 0, (i * 37) % 360, 80, (i * 37 % 360) * 10);
+        sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    int stored = 0;
+    for (int s = 0; s < sentences::kTargetSlots; ++s) stored += sentences::TargetTable[size_t(s)].Number != -1;
+    ASSERT_EQ(stored, 50);
+
+    for (const int scheme : {0, 2}) {
+        if (scheme == 2) {
+            harness->view.BeginUpdate();
+            harness->view.SetPalette(2);
+            harness->view.EndUpdate();
+            ASSERT_TRUE(harness->waitForScene());
+        }
+        form->RepaintChart();
+        form->OverlayPainter_->Frame().palette.target = kProbeColour;
+        form->PaintOverlay(true);
+        const QImage overlay = form->OverlayPainter_->OverlayImage();
+        int found = 0;
+        for (int s = 0; s < sentences::kTargetSlots; ++s) {
+            const sentences::Arpa_typ& t = sentences::TargetTable[size_t(s)];
+            if (t.Number == -1) continue;
+            QPoint expected;
+            ASSERT_TRUE(harness->view.GeoToScreen(t.Pos, expected));
+            EXPECT_EQ(QPoint(t.ScreenPos.x, t.ScreenPos.y), expected);
+            bool near = false;
+            for (int dy = -12; dy <= 12 && !near; ++dy)
+                for (int dx = -12; dx <= 12 && !near; ++dx)
+                    near = overlay.valid(expected + QPoint(dx, dy)) &&
+                           overlay.pixelColor(expected + QPoint(dx, dy)) == overlay::ToQColor(kProbeColour);
+            found += near;
+            EXPECT_LT(t.Tcpa, sentences::kNotAvailable);  // CPA computed against own ship
+        }
+        EXPECT_EQ(found, 50) << "scheme " << scheme;
+        // The review picture in the scheme's own colours.
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->PaintOverlay(false);
+        std::filesystem::create_directories(ReviewFolder());
+        const QImage shown = form->MapBox->grab().toImage();
+        EXPECT_TRUE(shown.save(QString::fromStdString(
+            (ReviewFolder() / (scheme == 0 ? "chart-box-targets-day.png" : "chart-box-targets-night.png")).string())));
+    }
+}
+
+TEST_F(TForm1OverlayTest, TheOverviewShowsOwnShipAndTheMainViewFollowsOwnShipWithAutoDown)
+{
+    StartUp();
+    chartview::test::ViewHarness overview(form->MiniBox->size());
+    overview.start(db, centre, 400000);
+    if (db) {
+        ASSERT_TRUE(overview.waitForScene());
+    }
+    form->MiniBoxView = &overview.view;
+    OwnShipAt(centre);
+    form->OwnShipDataReady = true;
+    form->PaintOverlay(true);
+    const QImage mini = form->MiniBox->grab().toImage();
+    QPoint own;
+    ASSERT_TRUE(overview.view.GeoToScreen(centre, own));
+    EXPECT_EQ(form->OverviewOwnShipPoint, own);
+    EXPECT_EQ(mini.pixelColor(own + QPoint(8, 0)), overlay::ToQColor(form->OverlayPainter_->Frame().palette.DNGHL));
+    EXPECT_TRUE(mini.save(QString::fromStdString((ReviewFolder() / "overview-own-ship.png").string())));
+
+    // Own ship near the right edge with the "Auto" button down: the view re-centres on it.
+    QPoint edge(form->MapBox->width() - 20, form->MapBox->height() / 2);
+    ce::GeoPoint nearEdge{};
+    ASSERT_TRUE(harness->view.ScreenToGeo(edge, nearEdge));
+    form->AutoBtn->setChecked(true);
+    OwnShipAt(nearEdge, 12);
+    ASSERT_TRUE(harness->waitForScene());
+    QPoint now;
+    ASSERT_TRUE(harness->view.GeoToScreen(sentences::PositionSensors[0].position, now));
+    EXPECT_LT(std::abs(now.x() - form->MapBox->width() / 2), form->MapBox->width() / 4) << now.x();
 }
 
 }  // namespace
