@@ -35,8 +35,10 @@ bool Down(const QAbstractButton* button) { return button != nullptr && button->i
 
 overlay::TargetWindowForPainting MainWindowForTargetPainting::TargetWindow() const
 {
-    const sentences::TargetLinks& links = sentences::ConnectedTargetLinks();
     overlay::TargetWindowForPainting window;
+    // Past the managers stage's undoing at shutdown the target window is gone.
+    if (!sentences::TargetLinksConnected()) return window;
+    const sentences::TargetLinks& links = sentences::ConnectedTargetLinks();
     window.visible = links.TargetWindowVisible();
     window.selected = links.SelectedTarget();
     return window;

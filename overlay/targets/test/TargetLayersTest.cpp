@@ -113,6 +113,22 @@ TEST_F(TargetLayers, AFilteredTargetEnteringOrLeavingTheViewAsksForAChartRepaint
     EXPECT_EQ(program.repaints, 2);
 }
 
+TEST_F(TargetLayers, TargetsOffTheGlobeOrWithoutValuesArePassedOverQuietly)
+{
+    Arpa_typ& offGlobe = Target(3, kKindAisMobile);
+    offGlobe.Pos = {0, int32_t(91.0 * 4294967296.0 / 360.0)};  // latitude 91
+    offGlobe.Cog = 45, offGlobe.Sog = 12;
+    offGlobe.Activated = 1;
+    Arpa_typ& unknown = Target(4, kKindAisMobile, {30, 30});
+    unknown.Dynamic.StationType = 1;  // no course, speed or heading
+    program.own.positionValid = false;
+    program.own.position = {};
+    PaintLayer(targets);
+    EXPECT_TRUE(program.alerts.empty());
+    EXPECT_EQ(unknown.Tcpa, sentences::kNotAvailable);
+    EXPECT_TRUE(Near(Centre() + QPoint(30, 30), kTargetColour, 8));  // the symbol without a vector
+}
+
 TEST_F(TargetLayers, TheActivationRingNeedsAPositionAFiniteRangeAndMoreThanTwelvePixels)
 {
     AisActivationRingLayer ring{program};
