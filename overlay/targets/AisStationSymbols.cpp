@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 
 namespace korvan::overlay {
@@ -21,11 +22,10 @@ constexpr uint8_t kDimSideUnknown = 63;
 constexpr Colour kBlack = 0x00000000;
 constexpr int kDayScheme = 0;
 
-QPen SolidPen(Colour colour, int width) { return QPen(ToQColor(colour), width, Qt::SolidLine); }
-
 void Diamond(QPainter& canvas, int x, int y, int d)
 {
-    canvas.drawPolyline(QPolygon({QPoint(x, y - d), QPoint(x + d, y), QPoint(x, y + d), QPoint(x - d, y), QPoint(x, y - d)}));
+    const QPoint diamond[] = {{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}, {x, y - d}};
+    canvas.drawPolyline(diamond, 5);
 }
 
 void ArialFont(QPainter& canvas, int points)
@@ -54,7 +54,8 @@ struct Topmark {
 
 void Cone(QPainter& canvas, QPoint apex, QPoint left, QPoint right)
 {
-    canvas.drawPolygon(QPolygon({apex, left, right}));
+    const QPoint cone[] = {apex, left, right};
+    canvas.drawPolygon(cone, 3);
 }
 
 void Racon(QPainter& canvas, const Topmark& m, Colour target)
@@ -166,7 +167,7 @@ void DrawAtonSymbol(OverlayCanvas& on, int x, int y, bool emphasis, uint8_t stat
     const int d = int(mm);
     const int r = int(0.4 * mm);
     const char* label = AtonStatusLabel(status, flags);
-    canvas.setPen(SolidPen(palette.target, 1));
+    SetPen(canvas, palette.target, 1);
     const bool isVirtual = flags & kAtonVirtual, offPosition = flags & kAtonOffPosition;
     if (isVirtual != offPosition) {
         canvas.drawLine(x - r + 1, y, x + r, y);
@@ -189,7 +190,7 @@ void DrawAtonSymbol(OverlayCanvas& on, int x, int y, bool emphasis, uint8_t stat
     }
     canvas.setPen(pen);
     Diamond(canvas, x, y, d);
-    canvas.setPen(SolidPen(palette.target, 1));
+    SetPen(canvas, palette.target, 1);
 
     if (*label != '\0') {
         ArialFont(canvas, int(0.4 * d + 4));
@@ -204,7 +205,7 @@ void DrawAtonSymbol(OverlayCanvas& on, int x, int y, bool emphasis, uint8_t stat
         }
         canvas.setPen(ToQColor(palette.LITYW));
         TextOutTopLeft(canvas, ax, ay, text);
-        canvas.setPen(SolidPen(palette.target, 1));
+        SetPen(canvas, palette.target, 1);
     }
     AddOverlayDirtyRect(x - 2 * d, y - 2 * d, x + 2 * d, y + d + 2);
 
@@ -219,7 +220,7 @@ void DrawAtonOutline(OverlayCanvas& on, int x, int y, uint16_t a, uint16_t b, ui
     const OverlayFrame& frame = on.frame;
     auto pixels = [&](double metres) { return int(metres / kMetresPerNm * frame.pixelsPerNm); };
     if (pixels(std::max(a + b, c + d)) < int(9.0 * frame.pixelsPerMm)) return;
-    on.canvas.setPen(SolidPen(frame.palette.target, 3));
+    SetPen(on.canvas, frame.palette.target, 3);
     on.canvas.setBrush(Qt::NoBrush);
     if (a == b && b == c && c == d) {
         const int radius = pixels(a);
@@ -245,11 +246,9 @@ void DrawMobileAtonSymbol(OverlayCanvas& on, int x, int y, uint8_t status, uint8
     const Colour target = on.frame.palette.target;
     const double mm = kAtonHalfDiagonalMm * on.frame.pixelsPerMm;
     const int d = int(mm), m = int(0.6 * mm), r = int(0.4 * mm);
-    QPen pen = SolidPen(target, 1);
-    if (flags & kAtonVirtual) pen.setStyle(Qt::DotLine);
-    canvas.setPen(pen);
+    SetPen(canvas, target, 1, (flags & kAtonVirtual) ? Qt::DotLine : Qt::SolidLine);
     Diamond(canvas, x, y, d);
-    canvas.setPen(SolidPen(target, 1));
+    SetPen(canvas, target, 1);
     canvas.drawLine(x - m + 1, y, x + m, y);
     canvas.drawLine(x, y - m + 1, x, y + m);
     canvas.drawLine(x - r + 1, y - r + 1, x + r, y + r);
@@ -265,7 +264,7 @@ void DrawMobileAtonSymbol(OverlayCanvas& on, int x, int y, uint8_t status, uint8
         EllipseInBox(canvas, x - m / 2 + 1, y - m / 2 + 1, x + m / 2, y + m / 2);
         canvas.setBrush(Qt::NoBrush);
     } else if ((status & 0xFE) == 0xAA) {
-        canvas.setPen(SolidPen(target, 2));
+        SetPen(canvas, target, 2);
         canvas.drawLine(x - d, y - d, x, y);
     } else if ((status & 0xF0) == 0xB0) {
         double bearing = 45.0 * ((status & 0x0E) / 2) - on.frame.chartRotation;
@@ -289,15 +288,15 @@ void DrawMobileAtonSymbol(OverlayCanvas& on, int x, int y, uint8_t status, uint8
             head << tip << QPoint(tip.x() - 5 * ux, tip.y()) << QPoint(tip.x(), tip.y() - 5 * uy);
             shaftEnd = tip;
         }
-        canvas.setPen(SolidPen(target, 1));
+        SetPen(canvas, target, 1);
         canvas.setBrush(ToQColor(target));
         canvas.drawPolygon(head);
-        canvas.setPen(SolidPen(target, 3));
+        SetPen(canvas, target, 3);
         canvas.drawLine(QPoint(x, y), shaftEnd);
         canvas.setBrush(Qt::NoBrush);
-        canvas.setPen(SolidPen(target, 1));
+        SetPen(canvas, target, 1);
     }
-    canvas.setPen(SolidPen(target, canvas.pen().width()));
+    SetPen(canvas, target, canvas.pen().width());
     AddOverlayDirtyRect(x - 2 * d, y - 2 * d, x + 2 * d, y + d + 2);
 }
 
@@ -305,7 +304,7 @@ void DrawBaseStationSymbol(OverlayCanvas& on, int x, int y)
 {
     QPainter& canvas = on.canvas;
     const int d = int(kAtonHalfDiagonalMm * on.frame.pixelsPerMm);
-    canvas.setPen(SolidPen(on.frame.palette.target, 1));
+    SetPen(canvas, on.frame.palette.target, 1);
     Diamond(canvas, x, y, d);
     ArialFont(canvas, int(0.4 * d + 3));
     const QString text = QStringLiteral("BS");

@@ -3,6 +3,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetPainter.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -61,7 +62,7 @@ void AisActivationRingLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     if (!on.view.GeoToScreen(own.position, centre)) return;
     centre = ApplyPanOffset(on.frame, centre);
     on.canvas.setBrush(Qt::NoBrush);
-    on.canvas.setPen(QPen(ToQColor(on.frame.palette.target), 1, Qt::SolidLine));
+    SetPen(on.canvas, on.frame.palette.target, 1);
     CircleAround(on.canvas, centre.x(), centre.y(), radius);
     AddDirtyAround(centre, radius + 3);
 }

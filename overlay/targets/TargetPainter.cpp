@@ -14,6 +14,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/SpeedVector.h"
 #include "overlay/targets/AisStationSymbols.h"
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetSituation.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -87,7 +88,7 @@ void PaintPastPositions(OverlayCanvas& on, const TargetPassValues& pass, Arpa_ty
     };
     if (highlighted && t.Kind < 6 && !pass.replay) {
         const Colour colour = trackLine ? mariner : VesselColour(frame, t);
-        on.canvas.setPen(QPen(ToQColor(colour), 1));
+        SetPen(on.canvas, colour, 1);
         on.canvas.setBrush(ToQColor(colour));
         QPolygon line;
         for (int i = count - 1; i >= 1; --i) {
@@ -98,7 +99,7 @@ void PaintPastPositions(OverlayCanvas& on, const TargetPassValues& pass, Arpa_ty
         }
         on.canvas.setBrush(Qt::NoBrush);
         if (trackLine) {
-            on.canvas.setPen(QPen(ToQColor(mariner), 2));
+            SetPen(on.canvas, mariner, 2);
             on.canvas.drawPolyline(line);
             lastSegment();
         }
@@ -172,9 +173,9 @@ bool PaintHullOutline(OverlayCanvas& on, const Arpa_typ& t, double headingDeg, C
         outline << s + pan;
     }
     outline << outline.front();
-    on.canvas.setPen(QPen(ToQColor(colour), 2));
+    SetPen(on.canvas, colour, 2);
     on.canvas.drawPolyline(outline);
-    on.canvas.setPen(QPen(ToQColor(colour), 1));
+    SetPen(on.canvas, colour, 1);
     const QRect box = outline.boundingRect();
     AddOverlayDirtyRect(box.left() - 3, box.top() - 3, box.right() + 3, box.bottom() + 3);
     return true;
@@ -199,11 +200,11 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         return {8, true};
     }
     if (IsSartFamily(t)) {
-        canvas.setPen(QPen(ToQColor(colour), 3));
+        SetPen(canvas, colour, 3);
         const double exact = 7.0 * frame.pixelsPerMm * 0.5;
         const int r = int(exact);
         CircleAround(canvas, at.x(), at.y(), r);
-        canvas.setPen(QPen(ToQColor(colour), 2));
+        SetPen(canvas, colour, 2);
         const int r2 = int(exact / std::numbers::sqrt2);
         canvas.drawLine(at.x() - r2, at.y() - r2, at.x() + r2, at.y() + r2);
         canvas.drawLine(at.x() - r2, at.y() + r2, at.x() + r2, at.y() - r2);
@@ -219,7 +220,7 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         return {8, true};
     }
 
-    canvas.setPen(QPen(ToQColor(colour), 3 + blink));
+    SetPen(canvas, colour, 3 + blink);
     const uint16_t headingTenths = t.Dynamic.Heading, courseTenths = t.Dynamic.CogTenths;
     double h = 0.0;
     if (headingTenths < kTenthsFullCircle && t.Kind != kKindStreamer) h = headingTenths / 10.0;
@@ -250,7 +251,8 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         const double size = (force ? 7.3 : 5.8) * frame.pixelsPerMm;
         DrawSarVesselSymbol(at, size, northUp ? 0.0 : (h - rotation) * kDegToRad, &canvas);
     } else {
-        canvas.drawPolyline(QPolygon({p[0], p[1], p[2], p[3]}));
+        const QPoint triangle[] = {p[0], p[1], p[2], p[3]};
+        canvas.drawPolyline(triangle, 4);
         if (northUp && t.Dynamic.StationType < 10) canvas.drawLine(p[6], p[7]);
         AddDirtyAround(at, int(length) + 6);
     }
@@ -269,7 +271,7 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
     }
     SymbolResult result;
     if (highlighted && PaintHullOutline(on, t, h, colour, pan)) result.radius = 5;
-    canvas.setPen(QPen(ToQColor(colour), 1));
+    SetPen(canvas, colour, 1);
     return result;
 }
 
@@ -292,17 +294,12 @@ void PaintStation(OverlayCanvas& on, const TargetPassValues& pass, const Arpa_ty
 int PaintCircle(OverlayCanvas& on, const Arpa_typ& t, bool force, int blink, Colour colour, QPoint at)
 {
     int width = 2 + blink, radius = force ? 12 : 7;
-    QPen pen(ToQColor(colour), width);
-    if (t.Status == 'Q') {
-        pen.setWidth(1 + blink);
-        pen.setStyle(Qt::DotLine);
-        radius = 12;
-    }
-    on.canvas.setPen(pen);
+    Qt::PenStyle style = Qt::SolidLine;
+    if (t.Status == 'Q') width = 1 + blink, style = Qt::DotLine, radius = 12;
+    SetPen(on.canvas, colour, width, style);
     on.canvas.setBrush(Qt::NoBrush);
     CircleAround(on.canvas, at.x(), at.y(), radius);
-    pen.setStyle(Qt::SolidLine);
-    on.canvas.setPen(pen);
+    SetPen(on.canvas, colour, width);
     AddDirtyAround(at, radius + 4);
     return radius;
 }
@@ -356,7 +353,7 @@ bool LostCrossApplies(const Arpa_typ& t)
 
 void PaintSelectionFrame(QPainter& canvas, const OverlayFrame& frame, int h, QPoint at)
 {
-    canvas.setPen(QPen(ToQColor(frame.palette.SNDG2), 1));
+    SetPen(canvas, frame.palette.SNDG2, 1);
     const int x0 = at.x() - 2 * h, x1 = at.x() + 2 * h, y0 = at.y() - 2 * h, y1 = at.y() + 2 * h;
     for (const auto& [cx, cy, sx, sy] : {std::array{x0, y0, 1, 1}, std::array{x1, y0, -1, 1}, std::array{x1, y1, -1, -1},
                                          std::array{x0, y1, 1, -1}}) {
@@ -410,7 +407,7 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
     if (t.Activated) highlighted = true;
 
     Colour colour = KindColour(frame, t);
-    on.canvas.setPen(QPen(ToQColor(colour), 1));
+    SetPen(on.canvas, colour, 1);
 
     double vectorCourse = t.Cog, vectorSpeed = t.Sog;
     if (core::IniGlobals.targets_show_relcrs && t.Cog < kNoValue && t.Sog < kNoValue) {
@@ -429,7 +426,7 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
     if (force) {
         highlighted = true;
         colour = frame.palette.DNGHL;
-        on.canvas.setPen(QPen(ToQColor(colour), 1));
+        SetPen(on.canvas, colour, 1);
         blink = t.LostState >= kDangerAcknowledgedFrom ? 0 : pass.blink ? -1 : 1;
         if (vectorDrawable)
             DrawSpeedVector(on, vectorOwn, kAlarmVectorKind + blink, t.Dynamic.StationType, t.Pos, vectorCourse,
@@ -437,7 +434,7 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
     } else if (highlighted && t.Status == 'T' && vectorDrawable) {
         DrawSpeedVector(on, vectorOwn, t.Kind, t.Dynamic.StationType, t.Pos, vectorCourse, vectorSpeed, pan);
     }
-    on.canvas.setPen(QPen(ToQColor(colour), 1));
+    SetPen(on.canvas, colour, 1);
 
     int symbolRadius = 8;
     const bool vesselFamily = t.Kind == kKindAisMobile || t.Kind == kKindStreamer ||
@@ -450,12 +447,12 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
     } else {
         symbolRadius = PaintCircle(on, t, force, blink, colour, at);
     }
-    on.canvas.setPen(QPen(ToQColor(colour), 1));
+    SetPen(on.canvas, colour, 1);
 
     if (t.Kind == kKindRadar) PaintTestLetters(on.canvas, t, symbolRadius, colour, at);
     const bool marker = PaintMessageMarker(on.canvas, pass, t, at);
     if (LostCrossApplies(t)) {
-        on.canvas.setPen(QPen(ToQColor(frame.palette.SNDG2), 3));
+        SetPen(on.canvas, frame.palette.SNDG2, 3);
         on.canvas.drawLine(at.x() + 12, at.y() + 12, at.x() - 12, at.y() - 12);
         on.canvas.drawLine(at.x() + 12, at.y() - 12, at.x() - 12, at.y() + 12);
         AddDirtyAround(at, 16);

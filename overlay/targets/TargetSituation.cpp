@@ -10,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "sentences/targets/ArpaRecord.h"
 
@@ -53,14 +54,14 @@ void PaintSituation(OverlayCanvas& on, const TargetPassValues& pass, const Arpa_
     QPainter& canvas = on.canvas;
     const QPoint own = AdvancePoint(on, pass.own.position, pass.own.courseOverGround, pass.own.speedOverGround, minutes, pan);
     DrawLine(canvas, look.colour, 1, own, on.frame.ownShip + pan, kDot);
-    canvas.setPen(QPen(ToQColor(look.colour), 2));
+    SetPen(canvas, look.colour, 2);
     canvas.setBrush(Qt::NoBrush);
     CircleAround(canvas, own.x(), own.y(), 5);
     if (bowCrossing) CircleAround(canvas, own.x(), own.y(), 8);
     AddDirtyAround(own, bowCrossing ? 10 : 7);
 
     const QPoint target = AdvancePoint(on, t.Pos, t.Cog, t.Sog, minutes, pan);
-    canvas.setPen(QPen(ToQColor(look.colour), 2));
+    SetPen(canvas, look.colour, 2);
     Square(canvas, target, 4);
     if (bowCrossing) Square(canvas, target, 7);
     AddDirtyAround(target, bowCrossing ? 9 : 6);

@@ -1,3 +1,4 @@
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/TideLayers.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr int kMarkerCorner = 20, kMarkerLeg = 10;
 
 void DrawSelectionMarker(OverlayCanvas& on, QPoint at)
 {
-    on.canvas.setPen(QPen(ToQColor(on.frame.palette.SNDG2), 1));
+    SetPen(on.canvas, on.frame.palette.SNDG2, 1);
     for (const int sx : {-1, 1})
         for (const int sy : {-1, 1}) {
             const QPoint corner(at.x() + sx * kMarkerCorner, at.y() + sy * kMarkerCorner);
@@ -40,7 +41,7 @@ void TidalStreamsAndStationsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
 {
     if (!tides_.MapDataActive()) return;
     QPainter& canvas = on.canvas;
-    canvas.setPen(QPen(ToQColor(tides_.SymbolPenColour()), 1, Qt::SolidLine));
+    SetPen(canvas, tides_.SymbolPenColour(), 1);
     canvas.setBrush(ToQColor(tides_.SymbolFillColour()));
     const double density = on.frame.pixelsPerMm * 1000.0;
     const int dirty = 8 * on.frame.densityPerMm;
