@@ -3,7 +3,10 @@
 // NOAA cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/US4MD81M) imported into a
 // chart database of a temporary program folder.
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +54,43 @@ inline std::optional<ImportedNoaaCell> ImportNoaaCell(const QTemporaryDir& home)
     if (cell.db->dataSets(it) != 0 || it->next(1, &set, &got) != 0) return std::nullopt;
     cell.bounds = set->record().info.bounds;
     return cell;
+}
+
+// Waits until the view has committed a scene after the `after`-th, then lets the window take it.
+inline void WaitForScene(const chartview::MapView& view, uint64_t after)
+{
+    while (view.committedScenes() == after) QThread::usleep(200);
+    QCoreApplication::processEvents();
+}
+
+// Shows the cell in `view` on `window` (1280 x 1024) at 1:30000 on the cell's centre, as the
+// chart manager starts the main view, and waits for the first scene; false when the view does
+// not start. `centre` receives the centre.
+inline bool ShowNoaaCell(QWidget& window, chartview::MapView& view, chartview::MapManagerForView& manager,
+                         const ImportedNoaaCell& cell, ce::GeoPoint* centre = nullptr)
+{
+    const ce::GeoRect b = cell.bounds;
+    window.resize(1280, 1024);
+    window.show();
+    if (!view.Init(&window, chartview::kMainView, nullptr)) return false;
+    view.BeginUpdate();
+    view.SetMapManager(&manager);
+    view.PutDraw(std::make_shared<ce::Draw>());
+    view.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
+    view.AddDatabase({"(S57-bench)", {}, cell.db, true, false, {}});
+    view.SetOption(chartview::kOptionBackgroundDrawing, 1);
+    chartview::TMapViewInitialValues start = chartview::defaultInitialValues();
+    start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    start.scale = 30000;
+    start.screenWidth = 1280;
+    start.displayParameters.setReal4(1, 10.0f);
+    view.ApplyInitialValues(&start);
+    view.SetDisplayCategory(chartview::kCategoryAll);
+    view.SetPresentationReady(true);
+    view.EndUpdate();
+    WaitForScene(view, 0);
+    if (centre != nullptr) *centre = start.centre;
+    return true;
 }
 
 }  // namespace korvan::bench

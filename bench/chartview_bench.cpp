@@ -33,11 +33,7 @@ struct ShownChart {
     korvan::bench::BenchManager manager;
     ~ShownChart() { view.UnInit(); }
 
-    void waitForScene(uint64_t after)
-    {
-        while (view.committedScenes() == after) QThread::usleep(200);
-        QCoreApplication::processEvents();
-    }
+    void waitForScene(uint64_t after) { korvan::bench::WaitForScene(view, after); }
 };
 
 // Made on first use; let go before the application object, which its window needs.
@@ -53,28 +49,7 @@ ShownChart* chart()
         const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
         if (!cell) return nullptr;
         out->db = cell->db;
-        const ce::GeoRect b = cell->bounds;
-
-        out->window.resize(1280, 1024);
-        out->window.show();
-        MapView& v = out->view;
-        if (!v.Init(&out->window, korvan::chartview::kMainView, nullptr)) return nullptr;
-        v.BeginUpdate();
-        v.SetMapManager(&out->manager);
-        v.PutDraw(std::make_shared<ce::Draw>());
-        v.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
-        v.AddDatabase({"(S57-bench)", {}, out->db, true, false, {}});
-        v.SetOption(korvan::chartview::kOptionBackgroundDrawing, 1);
-        korvan::chartview::TMapViewInitialValues start = korvan::chartview::defaultInitialValues();
-        start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
-        start.scale = 30000;
-        start.screenWidth = 1280;
-        start.displayParameters.setReal4(1, 10.0f);
-        v.ApplyInitialValues(&start);
-        v.SetDisplayCategory(korvan::chartview::kCategoryAll);
-        v.SetPresentationReady(true);
-        v.EndUpdate();
-        out->waitForScene(0);
+        if (!korvan::bench::ShowNoaaCell(out->window, out->view, out->manager, *cell)) return nullptr;
         return out;
     }();
     return shown.get();

@@ -79,7 +79,10 @@ void ConnectForProgramEntry()
 }
 
 CompositionRoot::CompositionRoot(TForm1& form)
-    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form), chartViewsForScales_(form),
+    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form),
+      windowForTargetPainting_(form, windowForOverlay_), aisActivationRing_(windowForTargetPainting_),
+      targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
+      tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_), chartViewsForScales_(form),
       windowForScales_(form), windowForDisplay_(form), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
       windowForChartWindows_(form), overlaysForSupplementary_(form)
 {
@@ -88,6 +91,7 @@ CompositionRoot::CompositionRoot(TForm1& form)
 CompositionRoot::~CompositionRoot()
 {
     form_.OverlayPainter_.reset();  // it draws through the window and painters held here
+    form_.ChartMovement_.reset();   // it moves the view through the window held here
     DisconnectOutput();
     DisconnectManagers();
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
@@ -204,10 +208,18 @@ void CompositionRoot::ConnectForSettings()
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
+    // Targets, tides and chart movement
+    overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
+    overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
+    overlayLayers_.Set(overlay::OverlayLayer::SelectedTideStation, selectedTideStation_);
+    overlayLayers_.Set(overlay::OverlayLayer::TidalStreamsAndStations, tidalStreams_);
+    overlayLayers_.Set(overlay::OverlayLayer::TideTexts, tideTexts_);
+    form_.ChartMovement_ = std::make_unique<overlay::ChartMovement>(windowForChartMovement_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
+    if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     RequireConnected("settings", missing);
 }
 

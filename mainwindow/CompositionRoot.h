@@ -40,9 +40,12 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
 #include "mainwindow/ForStartup.h"
+#include "mainwindow/ForTargetPainting.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
+#include "overlay/targets/TargetLayers.h"
+#include "overlay/targets/TideLayers.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -129,6 +132,15 @@ private:
     MainWindowForOverlay windowForOverlay_;
     // The overlay layers' painters, set per layer by the subsystems that draw them.
     overlay::OverlayLayerTable overlayLayers_;
+    // Targets, tides and chart movement
+    MainWindowForTargetPainting windowForTargetPainting_;
+    overlay::AisActivationRingLayer aisActivationRing_;
+    overlay::TargetsLayer targetsLayer_;
+    NoTideStations noTideStations_;  // the tide subsystem is not built
+    overlay::SelectedTideStationLayer selectedTideStation_;
+    overlay::TidalStreamsAndStationsLayer tidalStreams_;
+    overlay::TideTextsLayer tideTexts_;
+    MainWindowForChartMovement windowForChartMovement_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

@@ -234,8 +234,12 @@ void WindowControlsForTick::ShowOwnShipText(loop::OwnShipText which, std::string
     for (Control c : kOwnShipLabels[static_cast<int>(which)]) SetText(c, text);
 }
 
-// The chart views are not part of the main window yet: own ship has no view to be placed on.
-void WindowControlsForTick::PlaceOwnShip(bool, double, double, double, double) {}
+// Own ship is drawn by the overlay and overview passes from the sensor state; the main view
+// follows it when the "Auto" button is down.
+void WindowControlsForTick::PlaceOwnShip(bool known, double, double, double, double)
+{
+    if (known) form_.FollowOwnShip();
+}
 
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }
 

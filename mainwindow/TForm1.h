@@ -36,6 +36,8 @@
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "overlay/movement/ChartMovement.h"
+#include "overlay/targets/ProgramForTargetPainting.h"
 #include "platform/win/Bus.h"
 
 namespace korvan::win {
@@ -618,6 +620,23 @@ public:
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
     bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
+
+    // Targets, overview and chart movement
+    // The camera target: its slot (-1 none), the hold flag and what the overlay pass stored.
+    int32_t CameraTargetSlot = -1;
+    bool CameraTargetHold = false;
+    overlay::CameraTargetData CameraTarget;
+    // 1 while the overview chart follows the main chart, 0 while it is centred on own ship.
+    int OverviewMode = 0;
+    // The overview own-ship point the overview painting stored (overview pixels).
+    QPoint OverviewOwnShipPoint;
+    // The main view follows own ship (AutoBtn); made by the settings stage.
+    std::unique_ptr<overlay::ChartMovement> ChartMovement_;
+    // The automatic chart movement after each own-ship update: the view re-centred by the
+    // follow rule, then an overlay pass when it stayed or the orientation forces it.
+    void FollowOwnShip();
+    // Own ship, the danger-check zone and the main chart's area over the overview box's chart.
+    void PaintOverviewOverChart(QPainter& canvas);
 
     // Side pages
     // The controls of the setup, own ship, data, safety and AIS pages (form/SidePages.h),

@@ -165,6 +165,8 @@ void TForm1::MiniBoxPaint(QPainter& canvas)
 {
     if (MiniBoxView == nullptr || MiniBoxView->Paint(&canvas) != 0)
         canvas.fillRect(MiniBox->rect(), MiniBox->palette().color(QPalette::Base));
+    else
+        PaintOverviewOverChart(canvas);
 }
 
 }  // namespace korvan::mainwindow

@@ -27,6 +27,7 @@ void TForm1::RepaintChart()
         const int scheme = MapBoxView->colourScheme();
         if (scheme != overlayPaletteScheme_) {
             OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+            OverlayPainter_->Frame().colourScheme = scheme;
             overlayPaletteScheme_ = scheme;
         }
     }

@@ -26,6 +26,12 @@ OverlayPalette PaletteOfScheme(int32_t scheme)
     p.PLRTE = token(ce::PLRTE);
     p.APLRT = token(ce::APLRT);
     p.target = p.ARPAT;
+    p.LITRD = token(ce::LITRD);
+    p.LITGN = token(ce::LITGN);
+    p.CHWHT = token(ce::CHWHT);
+    p.OUTLW = token(ce::OUTLW);
+    p.LITYW = token(ce::LITYW);
+    p.UINFO = token(ce::UINFO);
     return p;
 }
 

@@ -39,6 +39,13 @@ struct OverlayPalette {
     Colour PLRTE = 0x000000FF;  // primary route
     Colour APLRT = 0x000080FF;  // secondary route
     Colour target = 0x0080A000; // the target colour: ARPAT or a brightened variant
+    // Target symbols: navigation lights, their outline, off-position AtoN, mariner orange.
+    Colour LITRD = 0x000000FF;
+    Colour LITGN = 0x0000FF00;
+    Colour CHWHT = 0x00FFFFFF;
+    Colour OUTLW = 0x00000000;
+    Colour LITYW = 0x0000FFFF;
+    Colour UINFO = 0x000080FF;
 };
 // The overlay colours of a chart colour scheme (ce::ColourScheme) from the engine's colour table.
 OverlayPalette PaletteOfScheme(int32_t scheme);

@@ -1,0 +1,50 @@
+// The main window's automatic chart movement and the overview box's painting over its chart.
+
+#include <QPainter>
+
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/overview/OverviewPainter.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::FollowOwnShip()
+{
+    if (ChartMovement_ == nullptr) return;
+    // The view has followed the last move once it shows the scene of its new geometry: its
+    // rotation is the chart's from now on.
+    if (ChartMovement_->MovePending() && MapBoxView != nullptr && MapBoxView->IsSceneCurrent(1)) {
+        ChartRotation = ChartMovement_->PendingRotation();
+        ChartMovement_->ViewFollowed();
+    }
+    const bool forced = ChartMovement_->ForcedByOrientation();
+    if (!ChartMovement_->AutoFollowOwnShip(forced) || forced) PaintOverlay(false);
+}
+
+void TForm1::PaintOverviewOverChart(QPainter& canvas)
+{
+    if (MiniBoxView == nullptr || OverlayPainter_ == nullptr) return;
+    const overlay::OverlayFrame& frame = OverlayPainter_->Frame();
+    overlay::OverviewValues values;
+    values.miniPanelHeight = MiniPanel != nullptr ? MiniPanel->height() : 0;
+    values.dragBlocks = ChartDragKind > 0;
+    values.ownDataReady = OwnShipDataReady;
+    const int inUse = PositionSensorInUse();
+    values.positionKnown = inUse >= 0;
+    if (inUse >= 0) values.ownPosition = sentences::PositionSensors[size_t(inUse)].position;
+    values.vectorEnd = frame.vectorEndGeo;
+    values.followsMainChart = OverviewMode == 1;
+    values.dangerZone = MiniBoxView->GetDangerZonePoints();
+    values.chartArea = MapBox != nullptr ? MapBox->rect() : QRect();
+    values.mainPanOffset = frame.OverlayPanOffset;
+    values.overviewPanOffset = frame.OverviewPanOffset;
+    values.chartRotation = ChartRotation;
+    values.palette = frame.palette;
+    if (const auto own = overlay::PaintOverviewView(canvas, values, *MiniBoxView, MapBoxView)) OverviewOwnShipPoint = *own;
+}
+
+}  // namespace korvan::mainwindow

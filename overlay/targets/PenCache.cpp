@@ -1,0 +1,31 @@
+#include "overlay/targets/PenCache.h"
+
+#include <array>
+
+namespace korvan::overlay {
+
+namespace {
+
+struct KeptPen {
+    Colour colour = 0;
+    int width = -1;
+    Qt::PenStyle style = Qt::NoPen;
+    QPen pen;
+};
+// Enough for the colours and widths of one pass; the oldest is replaced when a pen is missing.
+std::array<KeptPen, 32> kept;
+size_t nextToReplace = 0;
+
+}  // namespace
+
+void SetPen(QPainter& canvas, Colour colour, int width, Qt::PenStyle style)
+{
+    for (const KeptPen& k : kept)
+        if (k.width == width && k.colour == colour && k.style == style) return canvas.setPen(k.pen);
+    KeptPen& k = kept[nextToReplace];
+    nextToReplace = (nextToReplace + 1) % kept.size();
+    k = {colour, width, style, QPen(ToQColor(colour), width, style)};
+    canvas.setPen(k.pen);
+}
+
+}  // namespace korvan::overlay

@@ -1,0 +1,128 @@
+#include "overlay/targets/TargetLayers.h"
+
+#include "chartview/MapView.h"
+#include "core/helpers/Geometry.h"
+#include "core/settings/IniGlobals.h"
+#include "overlay/targets/PenCache.h"
+#include "overlay/targets/SymbolGeometry.h"
+#include "overlay/targets/TargetPainter.h"
+#include "sentences/targets/ArpaRecord.h"
+
+namespace korvan::overlay {
+
+namespace {
+
+using sentences::Arpa_typ;
+
+constexpr float kNoValue = sentences::kNotAvailable;
+constexpr uint8_t kNavStatusSarAircraft = 109;
+constexpr int32_t kSecondRadarFrom = 3000;
+constexpr int kRingZoomStepsBelow = 17;
+constexpr double kRingRangeUnlimited = 9999.0;
+constexpr int kRingMinRadius = 12;
+constexpr int32_t kBufferFullKey = 1549;
+constexpr int32_t kBufferNearFullKey = 1548;
+constexpr uint16_t kHeadingNotSent = 4095;
+
+// The CPA, TCPA and bow-crossing values of slot `t` for this pass.
+void UpdateCpa(Arpa_typ& t, const OwnShipForTargets& own)
+{
+    const bool moving = t.Kind > kKindRadar || (t.Dynamic.Heading < kHeadingNotSent && t.Acquisition == 'N');
+    if (!moving || t.Kind == kKindAisStation || t.Cog >= kNoValue || t.Sog >= kNoValue ||
+        (t.Kind == kKindAisMobile && t.Dynamic.NavStatus == kNavStatusSarAircraft))
+        return;
+    if (t.Kind == kKindRadar && (t.Flags & sentences::kFlagFromTtd)) {
+        // The radar supplied CPA and TCPA; only the bow crossing is ours.
+        float bct = kNoValue, bcr = kNoValue;
+        if (t.Cog < kNoValue && t.Sog < kNoValue)
+            core::ComputeBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, bct, bcr);
+        t.Bct = bct, t.Bcr = bcr;
+    } else if (!own.noMotionSensor) {
+        float tcpa = kNoValue, cpa = kNoValue, bct = kNoValue, bcr = kNoValue;
+        core::ComputeCpa(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, tcpa, cpa);
+        core::ComputeBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, bct, bcr);
+        t.Tcpa = tcpa, t.Cpa = cpa, t.Bct = bct, t.Bcr = bcr;
+    } else {
+        t.Tcpa = t.Cpa = t.Bct = t.Bcr = kNoValue;
+    }
+}
+
+}  // namespace
+
+void AisActivationRingLayer::Paint(OverlayCanvas& on, bool /*tick*/)
+{
+    const OwnShipForTargets own = program_.OwnShip();
+    const double range = core::IniGlobals.AisActivationRangeNm;
+    if (!own.positionValid || !program_.AisShown() || on.frame.zoomStep >= kRingZoomStepsBelow || range <= 0 ||
+        range >= kRingRangeUnlimited)
+        return;
+    const int radius = int(range * on.frame.pixelsPerNm);
+    if (radius <= kRingMinRadius) return;
+    QPoint centre;
+    if (!on.view.GeoToScreen(own.position, centre)) return;
+    centre = ApplyPanOffset(on.frame, centre);
+    on.canvas.setBrush(Qt::NoBrush);
+    SetPen(on.canvas, on.frame.palette.target, 1);
+    CircleAround(on.canvas, centre.x(), centre.y(), radius);
+    AddDirtyAround(centre, radius + 3);
+}
+
+void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
+{
+    const QFont savedFont = on.canvas.font();
+    const bool hiddenBefore = hiddenInView_;
+    hiddenInView_ = false;
+    const TargetPassValues pass = ReadTargetPassValues(program_);
+    const bool aisShown = program_.AisShown();
+    const bool radar1 = program_.RadarTargetsShown(0), radar2 = program_.RadarTargetsShown(1);
+    const QPoint pan = on.frame.OverlayPanOffset;
+    const QRect area = on.primitives.chartArea;
+    int count = 0;
+    for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
+        Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+        if (t.Number == -1) continue;
+        ++count;
+        QPoint screen;
+        if (on.view.GeoToScreen(t.Pos, screen)) t.ScreenPos = {screen.x(), screen.y()};
+        UpdateCpa(t, pass.own);
+
+        bool filtered = false;
+        const uint8_t flags = t.Flags;
+        if (t.Kind == kKindRadar && (flags & sentences::kFlagFromTtd) && (flags & sentences::kFlagCpaAlarm)) {
+            t.LostState = (flags & sentences::kFlagCpaAlarmAcknowledged) ? 5 : 1;
+            PaintTarget(on, pass, program_, slot, true, &filtered, pan);
+        } else {
+            if (t.LostState == 5) t.LostState = 0;
+            else if (t.LostState == 3) t.LostState = 2;
+            if (t.Kind < kKindAisMobile) {
+                if ((radar1 && t.Number < kSecondRadarFrom) || (radar2 && t.Number >= kSecondRadarFrom))
+                    PaintTarget(on, pass, program_, slot, false, nullptr, pan);
+            } else if (aisShown && (t.Kind == kKindAisMobile || t.Kind == kKindAisStation)) {
+                PaintTarget(on, pass, program_, slot, t.LostState == 1, &filtered, pan);
+            } else if (t.Kind == kKindStreamer) {
+                PaintTarget(on, pass, program_, slot, false, nullptr, pan);
+            }
+        }
+        if (filtered && area.contains(t.ScreenPos.x, t.ScreenPos.y)) hiddenInView_ = true;
+    }
+    UpdateBufferAlerts(count);
+    if (hiddenInView_ != hiddenBefore) program_.RequestChartRepaint();
+    on.canvas.setFont(savedFont);
+}
+
+void TargetsLayer::UpdateBufferAlerts(int count)
+{
+    const int previous = previousCount_;
+    if (previous < kBufferFull && count >= kBufferFull)
+        program_.RaiseAlert(kBufferFullKey, AlertType::AT_TARGET_BUFFER_FULL, "Target buffer full Reduce Ais range");
+    else if (previous >= kBufferFull && count < kBufferFull)
+        program_.RectifyAlert(kBufferFullKey, AlertType::AT_TARGET_BUFFER_FULL);
+    if (previous <= kBufferNearFullAbove && count > kBufferNearFullAbove)
+        program_.RaiseAlert(kBufferNearFullKey, AlertType::AT_TARGET_BUFFER_NEAR_FULL,
+                            "Target buffer use > 95% Reduce Ais range");
+    else if (previous > kBufferNearFullAbove && count <= kBufferNearFullAbove)
+        program_.RectifyAlert(kBufferNearFullKey, AlertType::AT_TARGET_BUFFER_NEAR_FULL);
+    previousCount_ = count;
+}
+
+}  // namespace korvan::overlay
