@@ -1,0 +1,156 @@
+// The once-a-second display refresh: its rules on their own, then on the started window.
+
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/loop/DisplayRefresh.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/UpDown.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST(DisplayRefresh, ZoomingInBeyondTheBandsChartIsOfferedNearItsScaleAndNeverAt1To1500)
+{
+    const struct {
+        uint32_t step, band;
+        bool offered;
+        int32_t inUse;
+        bool allowed;
+    } cases[] = {
+        {22000, 100000, false, 22000, true},    // ratio 0.22
+        {15000, 100000, false, 15000, false},   // ratio 0.15
+        {15000, 100000, true, 15000, true},     // the offered band
+        {3000, 0, false, 3000, true},           // no chart in the band: ratio against 1
+        {1500, 0, true, 1500, false},           // the largest scale
+        {1500, 3000, false, 1500, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(loop::RightZoomAllowed(c.step, c.band, c.offered, c.inUse), c.allowed) << c.step << " " << c.band;
+}
+
+TEST(DisplayRefresh, TheOverviewRecentresOnlyWhenOwnShipLeavesItsPlace)
+{
+    // A 165 x 230 overview: R = 100; own ship at rest in its place is (82, 215).
+    loop::OverviewFollowInputs in;
+    in.panelWidth = 165;
+    in.panelHeight = 230;
+    in.ownShip = QPoint(82, 215);
+    in.sogKnots = 10.0;
+    in.cogDeg = 45.0;
+    in.rotationDeg = 40.0;
+    EXPECT_FALSE(loop::OverviewFollow(in)) << "within 10 degrees, in the band, below the line";
+
+    const struct {
+        const char* what;
+        QPoint at;
+        double cog;
+    } due[] = {
+        {"moved up past the line", QPoint(82, 129), 45.0},
+        {"left of the band", QPoint(69, 215), 45.0},
+        {"right of the band", QPoint(96, 215), 45.0},
+        {"off the bottom", QPoint(82, 231), 45.0},
+        {"turned by more than 10 degrees, the short way", QPoint(82, 215), 40.0 + 360.0 - 11.0},
+    };
+    for (const auto& c : due) {
+        in.ownShip = c.at;
+        in.cogDeg = c.cog;
+        EXPECT_TRUE(loop::OverviewFollow(in)) << c.what;
+    }
+
+    // Re-centring puts the centre R pixels ahead along the turn, and the direction up.
+    in.ownShip = QPoint(82, 215);
+    in.cogDeg = 130.0;  // 90 degrees to the right of the overview's up
+    const auto to = loop::OverviewFollow(in);
+    ASSERT_TRUE(to);
+    EXPECT_EQ(to->centre, QPoint(82 + 100, 215));
+    EXPECT_DOUBLE_EQ(to->rotationDeg, 130.0);
+
+    // At rest the display course decides, and the line does not count.
+    in.sogKnots = 0.5;
+    in.displayCourseDeg = 40.0;
+    in.ownShip = QPoint(82, 100);
+    EXPECT_FALSE(loop::OverviewFollow(in));
+}
+
+TEST(DisplayRefresh, TheWindPanelIsRewrittenFromAChangeOfATenth)
+{
+    loop::WindSums kept{10.0f, 5.0f};
+    EXPECT_FALSE(loop::WindPanelDue(kept, {10.05f, 9.0f}, false));
+    EXPECT_TRUE(loop::WindPanelDue(kept, {10.05f, 9.0f}, true)) << "the other wind with the relative panel";
+    EXPECT_FLOAT_EQ(kept.other, 9.0f);
+    EXPECT_TRUE(loop::WindPanelDue(kept, {10.2f, 9.0f}, false));
+    EXPECT_FLOAT_EQ(kept.own, 10.2f);
+}
+
+class DisplayTick : public test::StartedWindowTest {
+protected:
+    DisplayTick()
+    {
+        StartShown(form, false);
+    }
+    ~DisplayTick() override { sentences::OwnShipSensors = saved_; }
+
+    TForm1 form;
+
+private:
+    sentences::OwnShipSensorState saved_ = sentences::OwnShipSensors;
+};
+
+TEST_F(DisplayTick, TheWindSpeedInKnotsDropsItsDecimalFrom20AndALostSensorKeepsItsDashes)
+{
+    core::SensorTimeouts[size_t(sentences::kTimeoutWind)] = 10;
+    form.btnWindKnot->setChecked(true);
+    const struct {
+        float metresPerSecond;
+        const char* shown;
+    } cases[] = {{10.3f, "20"}, {10.2f, "19.8"}};
+    for (const auto& c : cases) {
+        sentences::OwnShipSensors.trueWindSpeed = c.metresPerSecond;
+        sentences::OwnShipSensors.trueWindDirection = 275.0f;
+        form.WindPanelSum = -1.0f;  // as each minute does
+        form.iTimers1Timer3(nullptr);
+        EXPECT_EQ(form.txWndSpd->text(), c.shown);
+        EXPECT_EQ(form.txWndDir->text(), QString::fromUtf8("275°"));
+    }
+    // The sensor is lost: "---", and its speed of -1 is not shown.
+    core::SensorTimeouts[size_t(sentences::kTimeoutWind)] = 1;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.txWndSpd->text(), "---");
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.txWndSpd->text(), "---");
+}
+
+TEST_F(DisplayTick, TheEditFieldsShowTheirValuesTwoSecondsAfterTyping)
+{
+    core::SettingsBlock.draught = 73;
+    form.udWheelover->setEnabled(true);
+    form.udWheelover->SetMin(-1);
+    form.udWheelover->SetPosition(-1);
+    form.edDraught->setText("7,");
+    form.edWheelover->setText("0.5");
+    form.edDraught->setFocus();
+    form.EditSettleCountdown = 2;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.edDraught->text(), "7,") << "still typing";
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.edDraught->text(), " 7.3 m");
+    EXPECT_EQ(form.edWheelover->text(), "------");
+    EXPECT_FALSE(form.edDraught->hasFocus());
+    EXPECT_EQ(form.EditSettleCountdown, 0);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
