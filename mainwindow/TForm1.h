@@ -648,6 +648,10 @@ public:
     // The minute's share: the wind panel is written afresh, and a change of official chart
     // coverage at own ship gives the overview's danger check its new parameters.
     void RefreshDisplayEachMinute();
+    // Step 22: before own ship is known the sensors' own course, speed, heading and water speed
+    // are shown; a heading or water speed whose age ran out in this second is shown as lost.
+    // The ages are those before this second's count-down.
+    void RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAgeBefore);
     std::optional<bool> OfficialChartAtOwnShip;  // nullopt until own ship was first checked
     bool RightZoomAllowed = false;   // zooming in beyond the band's chart is offered
     double OverviewRotation = 0.0;   // degrees; written only by the overview follow

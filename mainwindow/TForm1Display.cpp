@@ -115,6 +115,36 @@ void TForm1::RefreshEditFields()
     if (focused) MapPanel->setFocus();
 }
 
+void TForm1::RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAgeBefore)
+{
+    using namespace sentences;
+    const bool shipKnown = mainLoop_->ownShip.State().known;
+    const auto write = [](std::initializer_list<QLabel*> labels, const QString& text) {
+        for (QLabel* label : labels) label->setText(text);
+    };
+    if (!shipKnown) {
+        const int courseSlots[] = {kTimeoutCogSog1, kTimeoutCogSog2};
+        for (size_t k = 0; k < 2; ++k) {
+            if (core::SensorTimeouts[size_t(courseSlots[k])] <= 0) continue;
+            const PositionSensor& sensor = PositionSensors[k];
+            write({txCOG, txCOGX}, QString::asprintf("%05.1f \u00B0", double(sensor.courseOverGround)));
+            write({txSOG, txSOGX}, QString::asprintf("%.1f", double(sensor.speedOverGround)));
+            break;
+        }
+    }
+    OwnShipSensorState& own = OwnShipSensors;
+    if (own.headingAge > 0 && !shipKnown) txHDT->setText(QString::asprintf("%05.1f \u00B0", double(own.heading)));
+    if (headingAgeBefore > 0 && own.headingAge <= 0) {
+        own.heading = 0.0f;
+        write({txHDT, txHDTX}, QStringLiteral("---    "));
+    }
+    if (own.speedThroughWaterAge > 0 && !shipKnown) txSTW->setText(QString::asprintf("%.1f", double(own.speedThroughWater)));
+    if (waterSpeedAgeBefore > 0 && own.speedThroughWaterAge <= 0) {
+        own.speedThroughWater = 0.0f;
+        write({txSTW, txSTWX}, QStringLiteral("---"));
+    }
+}
+
 void TForm1::RefreshDisplayEachMinute()
 {
     WindPanelSum = -1.0f;

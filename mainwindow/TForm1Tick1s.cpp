@@ -128,7 +128,10 @@ void TForm1::OnceASecond()
     }
 
     // The sentence layer's share: sensor sweep, target ageing, alert tick, operator activity.
+    const int headingAge = sentences::OwnShipSensors.headingAge;
+    const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
+    RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
     if (expired & (1u << sentences::kTimeoutWind)) {
         SetLabel(*this, "txWndSpd", "---");

@@ -101,12 +101,17 @@ protected:
     {
         StartShown(form, false);
     }
-    ~DisplayTick() override { sentences::OwnShipSensors = saved_; }
+    ~DisplayTick() override
+    {
+        sentences::OwnShipSensors = saved_;
+        sentences::PositionSensors = savedPositions_;
+    }
 
     TForm1 form;
 
 private:
     sentences::OwnShipSensorState saved_ = sentences::OwnShipSensors;
+    std::array<sentences::PositionSensor, 2> savedPositions_ = sentences::PositionSensors;
 };
 
 TEST_F(DisplayTick, TheWindSpeedInKnotsDropsItsDecimalFrom20AndALostSensorKeepsItsDashes)
@@ -150,6 +155,31 @@ TEST_F(DisplayTick, TheEditFieldsShowTheirValuesTwoSecondsAfterTyping)
     EXPECT_EQ(form.edWheelover->text(), "------");
     EXPECT_FALSE(form.edDraught->hasFocus());
     EXPECT_EQ(form.EditSettleCountdown, 0);
+}
+
+TEST_F(DisplayTick, BeforeOwnShipIsKnownTheSensorsValuesAreShownAndALapsedHeadingIsLost)
+{
+    ASSERT_FALSE(form.txHDT == nullptr);
+    core::SensorTimeouts[size_t(sentences::kTimeoutCogSog2)] = 10;
+    sentences::PositionSensors[1].courseOverGround = 7.26f;
+    sentences::PositionSensors[1].speedOverGround = 11.94f;
+    auto& own = sentences::OwnShipSensors;
+    own.heading = 123.4f;
+    own.headingAge = 2;
+    own.speedThroughWater = 9.5f;
+    own.speedThroughWaterAge = 1;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.txCOG->text(), QString::fromUtf8("007.3 °"));
+    EXPECT_EQ(form.txSOGX->text(), "11.9");
+    EXPECT_EQ(form.txHDT->text(), QString::fromUtf8("123.4 °"));
+    EXPECT_EQ(form.txSTW->text(), "---");
+    EXPECT_EQ(form.txSTWX->text(), "---");
+    EXPECT_EQ(own.speedThroughWater, 0.0f);
+
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(form.txHDT->text(), "---    ");
+    EXPECT_EQ(form.txHDTX->text(), "---    ");
+    EXPECT_EQ(own.heading, 0.0f);
 }
 
 }  // namespace
