@@ -10,9 +10,18 @@
 
 #include <cmath>
 
+#include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/DisplayRefresh.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/UpDown.h"
@@ -180,6 +189,50 @@ TEST_F(DisplayTick, BeforeOwnShipIsKnownTheSensorsValuesAreShownAndALapsedHeadin
     EXPECT_EQ(form.txHDT->text(), "---    ");
     EXPECT_EQ(form.txHDTX->text(), "---    ");
     EXPECT_EQ(own.heading, 0.0f);
+}
+
+// The window started with RMC on network channel 1 as position and course 1.
+class OverviewFollowTick : public test::StartedWindowTest {
+protected:
+    OverviewFollowTick()
+    {
+        sentences::ResetDecoder();
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        block.sensor_port[0] = 13;
+        block.sensor_id[0] = sentences::kKindRMC;
+        block.sensor_port[2] = 13;
+        block.sensor_id[2] = sentences::kKindCogRMC;
+        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        form->OverviewResizePending = true;
+        form->iTimers1Timer1(nullptr);
+    }
+    ~OverviewFollowTick() override { form.reset(); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(OverviewFollowTick, TheOverviewTurnsToTheCourseAndCentresAheadOfOwnShip)
+{
+    ASSERT_GT(form->MiniPanel->height(), 10);
+    const std::string rmc = sentences::WithNmeaChecksum("$GPRMC,120000,A,4542.0000,N,09100.0000,W,10.0,45.0,010125,,,A");
+    for (int pass = 0; pass < 25; ++pass) {  // the own-ship update runs about once a second
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_TRUE(form->MainLoopWork().ownShip.State().known);
+    double scale = 0.0, rotation = 0.0;
+    int32_t lonBefore = 0, latBefore = 0, lonAfter = 0, latAfter = 0;
+    uint32_t limit = 0;
+    form->OverviewView->GetViewParameters(&scale, &lonBefore, &latBefore, &rotation, &limit);
+    form->iTimers1Timer3(nullptr);
+    // Heading 45 at 10 kn: the overview turns to the course and is centred anew.
+    EXPECT_DOUBLE_EQ(form->OverviewRotation, 45.0);
+    EXPECT_DOUBLE_EQ(form->OverviewView->rotation(), 45.0);
+    form->OverviewView->GetViewParameters(&scale, &lonAfter, &latAfter, &rotation, &limit);
+    EXPECT_TRUE(lonAfter != lonBefore || latAfter != latBefore);
 }
 
 }  // namespace
