@@ -79,7 +79,7 @@ void ConnectForProgramEntry()
 }
 
 CompositionRoot::CompositionRoot(TForm1& form)
-    : form_(form), windowForSentences_(form), programStartup_(form), windowForOverlay_(form),
+    : form_(form), windowForSentences_(form), programStartup_(form), programForTargets_(form), windowForOverlay_(form),
       windowForTargetPainting_(form, windowForOverlay_), aisActivationRing_(windowForTargetPainting_),
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
       tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_), chartViewsForScales_(form),
@@ -94,6 +94,7 @@ CompositionRoot::~CompositionRoot()
     form_.ChartMovement_.reset();   // it moves the view through the window held here
     DisconnectOutput();
     DisconnectManagers();
+    form_.ConnectScreenImage(nullptr, nullptr);
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
@@ -120,8 +121,11 @@ void CompositionRoot::ConnectForMainWindow()
     core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
     core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
     core::Connect(static_cast<core::ProgramForStartup*>(&programStartup_));
+    // Screen image and overview panel
+    form_.ConnectScreenImage(&noRemoteViewServer_, &overviewOverlay_);
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     std::vector<std::string_view> missing;
+    if (!form_.ScreenImageConnected()) missing.push_back("main window: screen image and overview");
     if (core.mainWindow == nullptr) missing.push_back("core: main window");
     if (core.sentences == nullptr) missing.push_back("core: sentence layer");
     if (core.equipment == nullptr) missing.push_back("core: equipment");

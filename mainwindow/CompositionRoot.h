@@ -9,7 +9,8 @@
 //   2. ConnectForMainWindow     the main window's construction: the main window and the
 //                               program's start-up side as the core's start-up and settings
 //                               code need them; the sentence layer and the
-//                               (absent) GNSS monitor for the core's ship offsets.
+//                               (absent) GNSS monitor for the core's ship offsets; the
+//                               remote view clients and the overview's overlay painter.
 //   3. ConnectForManagers       the first tick's managers step, after InitApplication: the
 //                               alert manager with everything it needs, its sentence handlers,
 //                               the alert manager and the target table for the core's helpers,
@@ -37,6 +38,7 @@
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForOverlay.h"
+#include "mainwindow/ForScreenImage.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/ForSettings.h"
 #include "mainwindow/ForStartup.h"
@@ -141,6 +143,10 @@ private:
     overlay::TidalStreamsAndStationsLayer tidalStreams_;
     overlay::TideTextsLayer tideTexts_;
     MainWindowForChartMovement windowForChartMovement_;
+    // Screen image and overview panel: the remote view server is not built yet; the overview's
+    // overlay is the overview painting of the overlay.
+    NoRemoteViewServer noRemoteViewServer_;
+    OverviewOverlayOfWindow overviewOverlay_{form_};
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

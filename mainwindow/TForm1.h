@@ -102,6 +102,8 @@ class ChartSettingsPage;
 class WindowForDisplaySettings;
 struct NetworkInputSocket;
 struct MainLoopParts;
+class RemoteViewClientsForScreenImage;  // Screen image and overview panel
+class OverviewOverlayPainter;
 class StandInTideManager;
 class StandInRadarManager;
 class StandInWeatherManager;
@@ -683,6 +685,45 @@ public:
     double DangerCheckWidthNm = 1.0 / 1852.0;  // cbSector
     int32_t OwnVectorMinutes = 1;         // cbBoatVector
 
+    // Screen image and overview panel
+    // The remote view clients' chart picture: the third view drawn into CaptureBitmap and shown
+    // in ServBox, saved as "Screens/server.jpg" in the program folder and sent to every open
+    // client; the request count is cleared and IpRqPanel hidden whatever happens.
+    void ProduceScreenImage();
+    // Fits MiniPanel between the data blocks and the lower panels (the tool pages, when shown,
+    // are moved to sit on the lower panels) and brings the overview pictures to its size.
+    void ResizeOverviewPanel();
+    void ConnectScreenImage(RemoteViewClientsForScreenImage* clients, OverviewOverlayPainter* overview);
+    bool ScreenImageConnected() const { return remoteViewClients_ != nullptr && overviewPainter_ != nullptr; }
+    // The chart scheme the third view was last drawn in for a client; nullopt when none asked.
+    std::optional<int32_t> RemoteColourScheme() const;
+    static std::filesystem::path ScreenImageFile();
+    QImage OverviewBitmap;         // the overview view's chart picture
+    QImage OverviewOverlayBitmap;  // the overview picture with its overlay, the one MiniBox shows
+    QImage CaptureBitmap;          // the third view's picture for the remote view clients
+    QRect OverviewArea;            // MiniBox's client rectangle: the overview's drawing area
+    vcl::Panel* IpRqPanel = nullptr;  // "IP": a remote view client waits for a picture
+
+    // Once-a-second display refresh
+    // Step 6 of the once-a-second work: zoom permission, overview follow; step 11: the wind
+    // panel; step 15: the edit fields after typing; step 22: heading and speed labels.
+    void RefreshZoomPermission();
+    void FollowOwnShipInOverview();
+    void RefreshWindPanel();
+    void RefreshEditFields();
+    // The minute's share: the wind panel is written afresh, and a change of official chart
+    // coverage at own ship gives the overview's danger check its new parameters.
+    void RefreshDisplayEachMinute();
+    // Step 22: before own ship is known the sensors' own course, speed, heading and water speed
+    // are shown; a heading or water speed whose age ran out in this second is shown as lost.
+    // The ages are those before this second's count-down.
+    void RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAgeBefore);
+    std::optional<bool> OfficialChartAtOwnShip;  // nullopt until own ship was first checked
+    bool RightZoomAllowed = false;   // zooming in beyond the band's chart is offered
+    double OverviewRotation = 0.0;   // degrees; written only by the overview follow
+    float WindPanelSum = -1.0f;      // wind speed + direction + heading at the last refresh
+    float WindPanelOtherSum = -1.0f; // the other wind's speed + direction at the last refresh
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // start-up and shutdown
@@ -732,6 +773,9 @@ private:
     std::unique_ptr<MainLoopParts> mainLoop_;
     bool sentenceOutputStarted_ = false;
     int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up
+    // Screen image and overview panel
+    RemoteViewClientsForScreenImage* remoteViewClients_ = nullptr;
+    OverviewOverlayPainter* overviewPainter_ = nullptr;
 };
 
 // The main window, while it exists.

@@ -169,6 +169,9 @@ void TForm1::CreateChartArea()
     ServPanel->setAttribute(Qt::WA_OpaquePaintEvent);
     ServBox = Named(new form::PaintBox(ServPanel), "ServBox");
     ServPanel->hide();
+    IpRqPanel = NewPanel(this, "IpRqPanel", "IP");
+    IpRqPanel->resize(40, 30);
+    IpRqPanel->hide();
 
     Notice = NewPanel(this, "Notice");
     Notice->setAttribute(Qt::WA_OpaquePaintEvent);

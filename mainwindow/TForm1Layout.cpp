@@ -29,7 +29,6 @@ constexpr int kLowScreen = 600;        // this high or lower: the tool bar stays
 constexpr int kLogoScreen = 1200;      // this high or higher: the logo closes the vertical bar
 constexpr int kHorizontalReserve = 202;  // what the horizontal bar keeps beside its buttons
 constexpr double kVerticalReserveButtons = 4.5;
-constexpr int kMiniPanelHeight = 236;
 constexpr int kToolDlgHeight = 420;
 }  // namespace
 
@@ -144,13 +143,8 @@ void TForm1::ckHideXClick(QObject* sender)
     ckHideX->move(holder->x() + holder->width() - ckHideX->width() - 4, holder->y() + 2);
     ckHideX->raise();
 
-    const int miniTop = MainPanel->height() - kMiniPanelHeight;
-    MiniPanel->setGeometry(0, miniTop, MainPanel->width() - 1, kMiniPanelHeight);
-    MiniBox->setGeometry(2, 2, MiniPanel->width() - 4, MiniPanel->height() - 4);
-    edMiniSpeed->move(4, MiniPanel->height() - edMiniSpeed->height() - 4);
-    udMiniSpeed->move(edMiniSpeed->x() + edMiniSpeed->width(), edMiniSpeed->y());
-    CheckPanel->move((MiniPanel->width() - CheckPanel->width()) / 2, 4);
     ToolDlg->setGeometry(0, MainPanel->height() - kToolDlgHeight, MainPanel->width() - 1, kToolDlgHeight);
+    OverviewResizePending = true;  // the overview panel fills what the side panel leaves
 
     if (sender == ckHide2) {
         pnStdBtnX->setGeometry(StdBtn2->x() + 2, StdBtn2->y() + 2, StdBtn2->width(), StdBtn2->height());
@@ -159,14 +153,6 @@ void TForm1::ckHideXClick(QObject* sender)
         if (ckHide2->isChecked()) pnStdBtnX->raise();
     }
     if (sender != nullptr && MapBoxView != nullptr) MapBoxView->Refresh();
-}
-
-void TForm1::MiniBoxPaint(QPainter& canvas)
-{
-    if (MiniBoxView == nullptr || MiniBoxView->Paint(&canvas) != 0)
-        canvas.fillRect(MiniBox->rect(), MiniBox->palette().color(QPalette::Base));
-    else
-        PaintOverviewOverChart(canvas);
 }
 
 }  // namespace korvan::mainwindow

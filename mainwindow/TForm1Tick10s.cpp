@@ -93,6 +93,7 @@ void TForm1::iTimers1Timer4(QObject*)
         // yet; the hourly save is.
         core::SaveSettings(false);
     }
+    ArrangeDataPanels(0);
 }
 
 }  // namespace korvan::mainwindow

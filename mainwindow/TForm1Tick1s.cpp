@@ -87,6 +87,10 @@ void TForm1::OnceASecond()
     std::snprintf(seconds, sizeof seconds, "%02d", now.tm_sec);
     SetLabel(*this, "TimeSecXLabel", seconds);
 
+    // The display refresh: zoom permission and the overview following own ship.
+    RefreshZoomPermission();
+    FollowOwnShipInOverview();
+
     // The chart engine's answer: shown from the sixth second, in the alert colours at first.
     const loop::ChartTimerPanel chartTimer = loop::StepChartTimer(parts.chartTimerCount);
     if (auto* panel = findChild<QLabel*>(QStringLiteral("pnChartTimer"))) {
@@ -94,9 +98,13 @@ void TForm1::OnceASecond()
         panel->setVisible(chartTimer.visible);
     }
 
+    RefreshWindPanel();
+    RefreshEditFields();
+
     // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
+        RefreshDisplayEachMinute();
         sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         if (core::SettingsBlock.tc_ap_type < 2) {
             const loop::TrackModeSensorTimeouts timeouts{
@@ -120,7 +128,10 @@ void TForm1::OnceASecond()
     }
 
     // The sentence layer's share: sensor sweep, target ageing, alert tick, operator activity.
+    const int headingAge = sentences::OwnShipSensors.headingAge;
+    const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
+    RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
     if (expired & (1u << sentences::kTimeoutWind)) {
         SetLabel(*this, "txWndSpd", "---");

@@ -1,7 +1,7 @@
 // The chart view bookkeeping after a change of the main view (step 7 of the 100 ms pass): the
 // view's geometry for the painters, the chart position link's limit, the object drawing area,
-// a pending colour-scheme change, the chart repaint and the scale step; then the chart status
-// indications.
+// the targets' screen points, a pending colour-scheme change, the chart repaint, the scale step
+// and the band buttons; then the chart status indications.
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/NotBuiltYet.h"
@@ -24,6 +24,8 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "platform/win/Trace.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
 
 namespace korvan::mainwindow {
 
@@ -89,7 +91,14 @@ void TForm1::ChartViewChanged()
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
     static NotBuiltYet notBuilt("ChartViewChanged");
-    notBuilt.Note("the weather and tide areas, the overlay's own-ship and target points and the legend");
+    notBuilt.Note("the weather and tide windows' areas, the legend window and the active lights");
+
+    // Every target moves to its point on the changed view.
+    const sentences::TargetLinks& targets = sentences::ConnectedTargetLinks();
+    for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
+        sentences::Arpa_typ& target = sentences::TargetTable[size_t(slot)];
+        if (target.Number != -1) target.ScreenPos = targets.GeoToScreen(target.Pos);
+    }
 
     // Pending colour-scheme change.
     if (AppearanceChanged) {
@@ -104,6 +113,7 @@ void TForm1::ChartViewChanged()
     // Chart repaint and scale step.
     MapBox->update();
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
+    if (ScalesConnected()) UpdateScaleButtons();
 
     ShowChartStatus();
 }

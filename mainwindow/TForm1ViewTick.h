@@ -1,8 +1,8 @@
 #pragma once
 // The chart steps of the 100 ms pass on the main window's chart views: the view bookkeeping
-// after a view change, the chart and overlay repaints and the overview repaint. The chart
-// position link's mark, the danger check, the remote view clients' pictures and the active
-// lights are not built: their steps log once.
+// after a view change, the chart and overlay repaints, the overview repaint and panel fit, and
+// the remote view clients' picture. The chart position link's mark, the danger check and the
+// active lights are not built: their steps log once.
 
 #include <string>
 
@@ -19,14 +19,14 @@ public:
 
     void HandleDangerResults() override { Unbuilt("the mariner danger check"); }
     void PollTimeZeroLink() override {}
-    bool RemoteSchemeDiffers() const override { return false; }
+    bool RemoteSchemeDiffers() const override;
     void ChartViewChanged() override;
     void RepaintChartAndOverlay() override;
     bool DragPreviewActive() const override { return false; }
     void RepaintOverview() override;
     bool ThirdViewExists() const override;
-    void ProduceScreenImage() override { Unbuilt("the remote view clients' chart picture"); }
-    void ResizeOverviewPanel() override { Unbuilt("the overview panel fit"); }
+    void ProduceScreenImage() override;
+    void ResizeOverviewPanel() override;
     void ClearAlertListMarker() override {}
     void PaintOverlayPartly() override;
     void SetLinkMarker(bool) override {}

@@ -13,6 +13,7 @@
 #include "core/CoreNeeds.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/MainWindowFixture.h"
 
 namespace korvan::mainwindow::test {
@@ -33,6 +34,17 @@ protected:
         core::WindowsCreated = true;
         form.iTimers1Timer3(nullptr);
         EXPECT_TRUE(core::StartupComplete);
+    }
+
+    // The window shown at 1280 x 1024 on a fresh main loop, started by its first tick; with
+    // `released`, one more second releases the views for drawing.
+    void StartShown(TForm1& form, bool released)
+    {
+        loop::ResetMainLoopState();
+        form.resize(1280, 1024);
+        form.show();
+        FirstTick(form);
+        if (released) form.iTimers1Timer3(nullptr);
     }
 
     // Serves events until `done` holds, at most `timeoutMs`.

@@ -1,0 +1,162 @@
+// The once-a-second display refresh: what the controls show follows the state of the system
+// (zoom permission, the overview following own ship, the wind panel, the edit fields once the
+// operator stopped typing). Nothing here changes data.
+
+#include "mainwindow/TForm1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chartview/MapView.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/DisplayRefresh.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kOverviewFollowHeight = 10;  // a lower overview does not follow
+constexpr double kKnotsPerMetreSecond = 1.9438;
+constexpr double kStoreUnitsPerDegree = 600000.0;
+constexpr double kDangerCheckMinimumKnots = 0.2;
+
+ce::GeoPoint StorePoint(const loop::OwnShipState& own)
+{
+    return {int32_t(std::lround(own.longitudeDeg * kStoreUnitsPerDegree)),
+            int32_t(std::lround(own.latitudeDeg * kStoreUnitsPerDegree))};
+}
+
+// Writes `text` into `edit` when it differs; true when the edit had the focus.
+bool WriteEdit(QLineEdit* edit, const QString& text)
+{
+    if (edit == nullptr) return false;
+    if (edit->text() != text) edit->setText(text);
+    return edit->hasFocus();
+}
+
+}  // namespace
+
+void TForm1::RefreshZoomPermission()
+{
+    const auto& steps = chartmanager::FixedScales;
+    const uint32_t stepScale = steps[size_t(std::clamp(ScaleIndex, 0, int(steps.size()) - 1))];
+    const int32_t band = std::clamp(Scales.BandLevel, 0, chartmanager::kScaleBands - 1);
+    const bool offered = Scales.LastAvailableLevel == band;
+    RightZoomAllowed = loop::RightZoomAllowed(stepScale, Scales.LevelScale[size_t(band)], offered, CurrentScale);
+}
+
+void TForm1::FollowOwnShipInOverview()
+{
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == 0) return;
+    if (MiniBoxView == nullptr || !MiniBoxView->initialized()) return;
+    const ce::GeoPoint at = StorePoint(own);
+    QPoint ownShip;
+    if (!MiniBoxView->GeoToScreen(at, ownShip)) return;
+
+    loop::OverviewFollowInputs in;
+    in.panelWidth = MiniBox->width();
+    in.panelHeight = MiniPanel->height();
+    in.ownShip = ownShip;
+    in.sogKnots = own.speedKnots;
+    in.cogDeg = own.courseDeg;
+    in.displayCourseDeg = own.headingDeg;
+    in.rotationDeg = OverviewRotation;
+    const std::optional<loop::OverviewRecentre> recentre = loop::OverviewFollow(in);
+    if (!recentre) return;
+    MiniBoxView->BeginUpdate();
+    MiniBoxView->SetCenterAtScreenPoint(recentre->centre);
+    OverviewRotation = recentre->rotationDeg;
+    MiniBoxView->SetRotation(OverviewRotation);
+    MiniBoxView->EndUpdate();
+}
+
+void TForm1::RefreshWindPanel()
+{
+    // A lost wind sensor keeps the "---" its loss wrote.
+    if (core::SensorTimeouts[size_t(sentences::kTimeoutWind)] <= 0) return;
+    const auto& wind = sentences::OwnShipSensors;
+    const bool relative = btnTR->text() == "R";
+    const float speed = relative ? wind.relativeWindSpeed : wind.trueWindSpeed;
+    const float direction = relative ? wind.relativeWindAngle : wind.trueWindDirection;
+    const float otherSpeed = relative ? wind.trueWindSpeed : wind.relativeWindSpeed;
+    const float otherDirection = relative ? wind.trueWindDirection : wind.relativeWindAngle;
+    loop::WindSums kept{WindPanelSum, WindPanelOtherSum};
+    const loop::WindSums now{speed + direction + wind.heading, otherSpeed + otherDirection};
+    if (!loop::WindPanelDue(kept, now, relative)) return;
+    WindPanelSum = kept.own;
+    WindPanelOtherSum = kept.other;
+    const double shown = btnWindKnot->isChecked() ? speed * kKnotsPerMetreSecond : speed;
+    txWndSpd->setText(WindSpeedText(shown));
+    txWndDir->setText(QString::asprintf("%03.0f\u00B0", double(direction)));
+    if (WindPanelX->isVisible()) DrawWindIndicator(relative);
+}
+
+void TForm1::RefreshEditFields()
+{
+    if (EditSettleCountdown <= 0 || --EditSettleCountdown > 0) return;
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    bool focused = WriteEdit(edDraught, QString::asprintf(" %.1f m", b.draught / 10.0));
+    focused |= WriteEdit(edSafetyContour, QString::asprintf(" %d m", int(b.safety)));
+    focused |= WriteEdit(edSafetyDepth, QString::asprintf(" %d m", int(b.safety_depth)));
+    if (udWheelover->isEnabled())
+        focused |= WriteEdit(edWheelover, QString::fromStdString(form::WheeloverText(udWheelover->Position())));
+    if (focused) MapPanel->setFocus();
+}
+
+void TForm1::RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAgeBefore)
+{
+    using namespace sentences;
+    const bool shipKnown = mainLoop_->ownShip.State().known;
+    const auto write = [](std::initializer_list<QLabel*> labels, const QString& text) {
+        for (QLabel* label : labels) label->setText(text);
+    };
+    if (!shipKnown) {
+        const int courseSlots[] = {kTimeoutCogSog1, kTimeoutCogSog2};
+        for (size_t k = 0; k < 2; ++k) {
+            if (core::SensorTimeouts[size_t(courseSlots[k])] <= 0) continue;
+            const PositionSensor& sensor = PositionSensors[k];
+            write({txCOG, txCOGX}, QString::asprintf("%05.1f \u00B0", double(sensor.courseOverGround)));
+            write({txSOG, txSOGX}, QString::asprintf("%.1f", double(sensor.speedOverGround)));
+            break;
+        }
+    }
+    OwnShipSensorState& own = OwnShipSensors;
+    if (own.headingAge > 0 && !shipKnown) txHDT->setText(QString::asprintf("%05.1f \u00B0", double(own.heading)));
+    if (headingAgeBefore > 0 && own.headingAge <= 0) {
+        own.heading = 0.0f;
+        write({txHDT, txHDTX}, QStringLiteral("---    "));
+    }
+    if (own.speedThroughWaterAge > 0 && !shipKnown) txSTW->setText(QString::asprintf("%.1f", double(own.speedThroughWater)));
+    if (waterSpeedAgeBefore > 0 && own.speedThroughWaterAge <= 0) {
+        own.speedThroughWater = 0.0f;
+        write({txSTW, txSTWX}, QStringLiteral("---"));
+    }
+}
+
+void TForm1::RefreshDisplayEachMinute()
+{
+    WindPanelSum = -1.0f;
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    if (!own.known || MapBoxView == nullptr || !MapBoxView->initialized()) return;
+    const ce::GeoPoint at = StorePoint(own);
+    const bool official = MapBoxView->IsOfficialChartAt(&at);
+    if (OfficialChartAtOwnShip == official) return;
+    OfficialChartAtOwnShip = official;
+    if (MiniBoxView != nullptr && MiniBoxView->initialized())
+        MiniBoxView->SetDangerCheckParameters(core::SettingsBlock.boat_height, DangerCheckSeconds, DangerCheckWidthNm, 0,
+                                              kDangerCheckMinimumKnots, !official);
+}
+
+}  // namespace korvan::mainwindow
