@@ -36,6 +36,8 @@
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
+#include "mainwindow/TimeZeroLinkForWindow.h"
+#include "mainwindow/ftp/UserDataForTransfer.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -109,6 +111,10 @@ private:
     std::unique_ptr<MainOutputLinks> outputLinks_;
     MainWindowForOverlay windowForOverlay_;
     NoOverlayPainters noOverlayPainters_;
+    // Station data transfer
+    NoUserDataExchange noUserDataExchange_;
+    // Window procedure
+    std::unique_ptr<NoTimeZeroProgram> noTimeZeroProgram_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

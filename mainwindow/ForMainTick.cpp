@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <QToolButton>
+
+#include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
@@ -22,6 +25,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -234,8 +238,17 @@ void WindowControlsForTick::ShowOwnShipText(loop::OwnShipText which, std::string
     for (Control c : kOwnShipLabels[static_cast<int>(which)]) SetText(c, text);
 }
 
-// The chart views are not part of the main window yet: own ship has no view to be placed on.
-void WindowControlsForTick::PlaceOwnShip(bool, double, double, double, double) {}
+void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn,
+                                         double sogKnots)
+{
+    const ce::GeoPoint at = ce::geo::toGeoPoint(reference.longitudeDeg, reference.latitudeDeg);
+    const bool forScaleLevels = form_.AutoBtn != nullptr && form_.AutoBtn->isChecked();
+    for (chartview::MapView* view : {form_.MainView.get(), form_.OverviewView.get()}) {
+        if (view == nullptr) continue;
+        if (known) view->SetOwnShip(at, turn.courseDeg, sogKnots, forScaleLevels, turn.angleDeg);
+        else view->ClearOwnShip();
+    }
+}
 
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }
 

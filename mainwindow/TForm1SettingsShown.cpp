@@ -105,6 +105,7 @@ void TForm1::ShowSettingsInSidePages()
     cbSector->setCurrentIndex(b.safe_sector);
     cbSectorChange(cbSector);
     ckSafeHazards->setChecked(b.auto_safe_haz == 1);
+    ApplyDangerCheckParameters(true, true);
 
     // Own-ship vector and wheel-over.
     {

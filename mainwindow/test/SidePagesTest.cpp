@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "chartview/MapView.h"
+#include "mainwindow/loop/MainLoopState.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +190,29 @@ TEST_F(SidePagesTest, OperatorChoicesAreStored)
     EXPECT_EQ(core::SettingsBlock.ais_show_cpa, 1);
     form.tbAlarmVolume->setValue(4);
     EXPECT_EQ(core::SettingsBlock.alarm_volume, core::SettingsBlock.MaxValue);
+}
+
+TEST_F(SidePagesTest, ChoicesActOnTheChartViewsAndTheOverlay)
+{
+    TForm1 form;
+    FirstTick(form);
+    // The check width goes to the overview's anti-grounding check, the check time also sets the
+    // overview's scale step.
+    const int wide = form.cbSector->count() - 1;
+    form.cbSector->setCurrentIndex(wide);
+    emit form.cbSector->activated(wide);
+    EXPECT_DOUBLE_EQ(form.OverviewView->dangerCheckWidth(), form.DangerCheckWidthNm);
+    EXPECT_GT(form.DangerCheckWidthNm, 1.0 / 1852.0);
+    const int longest = form.cbFwd->count() - 1;
+    form.cbFwd->setCurrentIndex(longest);
+    emit form.cbFwd->activated(longest);
+    EXPECT_EQ(form.Scales.OverviewStep, form.DangerCheckOverviewStep);
+
+    // A display switch asks for a whole new overlay.
+    loop::MainLoop.shared.OverlayRepaintWanted = false;
+    form.ckShipoutline->click();
+    EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
+    EXPECT_EQ(core::SettingsBlock.shipoutline != 0, form.ckShipoutline->isChecked());
 }
 
 TEST(SidePagesChoicesTest, EditTexts)
