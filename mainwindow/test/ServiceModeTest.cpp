@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/ServiceMarkers.h"
 #include "mainwindow/test/MainWindowFixture.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/BusMessages.h"
 #include "platform/win/RegistryStore.h"
@@ -63,6 +68,28 @@ TEST_F(ServiceModeTest, MarkersOnTheDrivesSwitchTheModeAsTheyComeAndGo)
     DeviceChange(form);
     EXPECT_TRUE(form.ServiceMode);
     EXPECT_EQ(form.ServiceModePanel->Caption(), "Servicemode");
+}
+
+TEST_F(ServiceModeTest, ThePanelStandsAtTheFootOfTheChartBesideTheSidePanel)
+{
+    home().write("e/sorna.xxx", "");
+    TForm1 form;
+    form.resize(1280, 1024);
+    form.show();
+    form.iTimers1->SetEnabled(1, true);  // the layout works once the main loop runs
+    DeviceChange(form);
+    form.iTimers1->SetEnabled(1, false);
+    QApplication::processEvents();
+    const QRect panel = form.ServiceModePanel->geometry();
+    EXPECT_EQ(panel.right() + 1, form.MainPanel->x());
+    EXPECT_EQ(panel.bottom() + 1, 1024);
+    const QImage shot = form.grab().toImage();
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    shot.save(QString::fromStdString((review / "TForm1-servicemode.png").string()));
+    // The panel is drawn over the chart, in a face of its own.
+    EXPECT_NE(shot.pixelColor(panel.center() + QPoint(0, panel.height() / 2 - 2)), shot.pixelColor(panel.left() - 20, panel.center().y()));
 }
 
 TEST_F(ServiceModeTest, OutsideServiceModeTheWatchdogIsStartedFromTheRunKey)
