@@ -250,6 +250,13 @@ void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition referen
     }
 }
 
+bool WindowControlsForTick::TargetsShown() const
+{
+    for (const QToolButton* b : {form_.AisBtn, form_.Arpa1Btn, form_.Arpa2Btn})
+        if (b != nullptr && b->isChecked()) return true;
+    return false;
+}
+
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }
 
 bool DriverChartPositionLink::Active() const

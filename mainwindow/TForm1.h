@@ -389,6 +389,16 @@ public:
 
 
     // ---- Window: side panel data panels, panel layout and message panel ----
+    // Tool-bar pairs
+    // The twin is in step before these run. AIS targets shown with AisBtn; the conning and
+    // docking display and the defaults window follow their buttons.
+    void AisExecute(QObject* sender);
+    void ConningBtnClick(QObject* sender);
+    void DefBtnClick(QObject* sender);
+    NotBuiltYet toolBarNotes_{"TForm1::ToolBar"};
+    // Toggles ClockPanel, keeps the choice ([Options] large_clock_visible) and lays out.
+    void ClockClick(QObject* sender);
+    // End of tool-bar pairs
     // Panel layout
     // The panels LayoutPanels stacks beside the side panel and at the chart's edges; their
     // contents come with the features that show them (hidden until then).

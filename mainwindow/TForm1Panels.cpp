@@ -57,6 +57,7 @@ void TForm1::CreatePanelShells()
         s.panel->resize(s.width, s.height);
         s.panel->hide();
     }
+    connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
 }
 
 void TForm1::LayoutPanels()

@@ -20,6 +20,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
 namespace korvan::mainwindow {
@@ -106,6 +107,7 @@ void TForm1::ShowSettingsInSidePages()
     cbSectorChange(cbSector);
     ckSafeHazards->setChecked(b.auto_safe_haz == 1);
     ApplyDangerCheckParameters(true, true);
+    ClockPanel->setVisible(g.large_clock_visible);
 
     // Own-ship vector and wheel-over.
     {

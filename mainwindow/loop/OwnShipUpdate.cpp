@@ -15,6 +15,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetPasses.h"
 
 namespace korvan::mainwindow::loop {
 
@@ -243,6 +244,8 @@ void OwnShipUpdate::UpdateOwnShip()
     state_.known = state_.fixingSystem != kFixNone;
     ShowPanel();
     PlaceReferencePoint();
+    // Targets reported within the last 12 s move on to where they are now.
+    if (display_.TargetsShown()) sentences::DeadReckonTargets();
     StepTimedMarks(state_.timedMarks, state_.editedTimedMark, state_.courseDeg, state_.speedKnots);
     UpdateSetAndDrift();
     state_.lastUpdate = now;

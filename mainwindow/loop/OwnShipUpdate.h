@@ -40,6 +40,8 @@ public:
     // Own ship on the main and overview views at its reference point, its vector starting on
     // `turn`; `known` false clears it.
     virtual void PlaceOwnShip(bool known, ChartPosition reference, const TurnVector& turn, double sogKnots) = 0;
+    // Targets are shown (the AIS display or a radar target button on): they are moved on.
+    virtual bool TargetsShown() const = 0;
 };
 
 // The anti-grounding check's choices and the mariner objects' danger test.

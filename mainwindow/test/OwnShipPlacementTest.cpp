@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include "chartview/MapView.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
+#include "sentences/targets/ArpaRecord.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 

@@ -278,6 +278,21 @@ TEST_F(TForm1PanelsTest, RightColumnStacksUnderTheClockAndTheAdmiraltyPanelTakes
     form.iTimers1->SetEnabled(1, false);
 }
 
+TEST_F(TForm1PanelsTest, ClickingTheClockHidesItAndTheChoiceIsKept)
+{
+    form.iTimers1->SetEnabled(1, true);
+    form.ClockPanel->show();
+    form.OffsetPanel->show();
+    form.LayoutPanels();
+    emit form.ClockPanel->Click();
+    EXPECT_TRUE(form.ClockPanel->isHidden());
+    EXPECT_FALSE(core::IniGlobals.large_clock_visible);
+    EXPECT_EQ(form.OffsetPanel->y(), form.ToolBar1->height());  // the column moved up
+    emit form.ClockPanel->Click();
+    EXPECT_TRUE(core::IniGlobals.large_clock_visible);
+    form.iTimers1->SetEnabled(1, false);
+}
+
 TEST_F(TForm1PanelsTest, ToolButtonsOfAllThreePlacesShowTheToolPages)
 {
     form.ToolBtnXWanted = true;
