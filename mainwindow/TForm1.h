@@ -598,6 +598,11 @@ public:
     // The 16-byte address text of [NmeaPort] tcp_adr_<slot + 1>; the second station's is slot 5.
     static std::string StationAddress(int slot);
     static constexpr int kSecondStationSlot = 5;
+    static constexpr int kThirdStationSlot = 4;  // [NmeaPort] tcp_adr_5
+    // The data page's function list, with the entries of the other stations that are set.
+    void ShowDataFunctions();
+    // The transfer function of the entry chosen on the data page (0 to file .. 3 delete).
+    int32_t DataTransferFunction() const;
     std::unique_ptr<StationFtpServer> FtpServer1;
     UserDataForStationTransfer* UserDataExchange = nullptr;  // connected by the composition root
     bool TransferFileReceived = false;        // the current client stored the transfer file

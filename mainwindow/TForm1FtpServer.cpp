@@ -14,6 +14,8 @@
 #include "core/settings/SecretSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -49,6 +51,11 @@ std::string TForm1::StationAddress(int slot)
 {
     const char* field = core::SettingsBlock.tcp_adr[slot];
     return std::string(field, strnlen(field, sizeof core::SettingsBlock.tcp_adr[0]));
+}
+
+int32_t TForm1::DataTransferFunction() const
+{
+    return form::DataFunctionOf(rgDataData->ItemIndex(), int(rgDataData->Items().size()));
 }
 
 void TForm1::CreateFtpServer()

@@ -122,7 +122,9 @@ void TForm1::ShowSettingsInSidePages()
     udWheelover->SetPosition(b.wol_dist);
     edWheelover->setText(QString::fromStdString(form::WheeloverText(udWheelover->Position())));
 
-    // Data page: the function "from file" over all objects; the export date.
+    // Data page: the functions with the other stations, "from file" over all objects; the
+    // export date.
+    ShowDataFunctions();
     rgDataData->SetItemIndex(kDataFunctionShown);
     rbDataAll->setChecked(true);
     rbDataShown->setChecked(false);
@@ -133,6 +135,16 @@ void TForm1::ShowSettingsInSidePages()
         ckHideX->setChecked(false);
         ckHideX->setEnabled(false);
     }
+}
+
+void TForm1::ShowDataFunctions()
+{
+    const auto& names = core::IniGlobals.ExportIds;
+    const std::vector<std::string> items = form::DataFunctionItems(StationAddress(kSecondStationSlot), names[0],
+                                                                   StationAddress(kThirdStationSlot), names[1]);
+    QStringList list;
+    for (const std::string& item : items) list << QString::fromStdString(item);
+    rgDataData->SetItems(list);
 }
 
 void TForm1::ShowLanguageList()
