@@ -92,6 +92,8 @@ CompositionRoot::~CompositionRoot()
 {
     form_.OverlayPainter_.reset();  // it draws through the window and painters held here
     form_.ChartMovement_.reset();   // it moves the view through the window held here
+    form_.TimeZeroLink = nullptr;    // Window procedure
+    form_.UserDataExchange = nullptr;  // Station data transfer
     DisconnectOutput();
     DisconnectManagers();
     form_.ConnectScreenImage(nullptr, nullptr);
@@ -130,6 +132,11 @@ void CompositionRoot::ConnectForMainWindow()
     if (core.sentences == nullptr) missing.push_back("core: sentence layer");
     if (core.equipment == nullptr) missing.push_back("core: equipment");
     if (core.startup == nullptr) missing.push_back("core: start-up");
+    // Station data transfer
+    form_.UserDataExchange = &noUserDataExchange_;
+    // Window procedure
+    noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
+    form_.TimeZeroLink = noTimeZeroProgram_.get();
     RequireConnected("main window", missing);
 }
 

@@ -48,6 +48,8 @@
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
 #include "overlay/targets/TideLayers.h"
+#include "mainwindow/TimeZeroLinkForWindow.h"
+#include "mainwindow/ftp/UserDataForTransfer.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -147,6 +149,10 @@ private:
     // overlay is the overview painting of the overlay.
     NoRemoteViewServer noRemoteViewServer_;
     OverviewOverlayOfWindow overviewOverlay_{form_};
+    // Station data transfer
+    NoUserDataExchange noUserDataExchange_;
+    // Window procedure
+    std::unique_ptr<NoTimeZeroProgram> noTimeZeroProgram_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

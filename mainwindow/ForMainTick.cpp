@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <QToolButton>
+
+#include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
@@ -22,6 +25,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -234,11 +238,26 @@ void WindowControlsForTick::ShowOwnShipText(loop::OwnShipText which, std::string
     for (Control c : kOwnShipLabels[static_cast<int>(which)]) SetText(c, text);
 }
 
-// Own ship is drawn by the overlay and overview passes from the sensor state; the main view
-// follows it when the "Auto" button is down.
-void WindowControlsForTick::PlaceOwnShip(bool known, double, double, double, double)
+void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn,
+                                         double sogKnots)
 {
+    const ce::GeoPoint at = ce::geo::toGeoPoint(reference.longitudeDeg, reference.latitudeDeg);
+    const bool forScaleLevels = form_.AutoBtn != nullptr && form_.AutoBtn->isChecked();
+    for (chartview::MapView* view : {form_.MainView.get(), form_.OverviewView.get()}) {
+        if (view == nullptr) continue;
+        if (known) view->SetOwnShip(at, turn.courseDeg, sogKnots, forScaleLevels, turn.angleDeg);
+        else view->ClearOwnShip();
+    }
+    // The overlay and overview passes draw own ship from the sensor state; the main view follows
+    // it when the "Auto" button is down.
     if (known) form_.FollowOwnShip();
+}
+
+bool WindowControlsForTick::TargetsShown() const
+{
+    for (const QToolButton* b : {form_.AisBtn, form_.Arpa1Btn, form_.Arpa2Btn})
+        if (b != nullptr && b->isChecked()) return true;
+    return false;
 }
 
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }

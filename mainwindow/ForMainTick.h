@@ -45,7 +45,8 @@ public:
     double DaysInStandby() const override;
 
     void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
-    void PlaceOwnShip(bool known, double latitudeDeg, double longitudeDeg, double courseDeg, double sogKnots) override;
+    void PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn, double sogKnots) override;
+    bool TargetsShown() const override;
 
     // The position indications are rebuilt on the next pass (after a colour-scheme change).
     void ForgetShownIntegrity() { shownIntegrity_.gnss = loop::GnssStatusSnapshot{}; }

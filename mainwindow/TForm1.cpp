@@ -25,6 +25,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/NetworkInputSocket.h"
+#include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateChartSettingsPanel();  // Chart manager links
     CreateDataPanels();
     CreateMessagePanel();
+    CreatePanelShells();
     CreateNumericEdits();
     CreateSidePages();
     CreateEditBars();
@@ -89,10 +91,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     busWindow_ = std::make_unique<win::BusWindow>("TForm1", "Brisline KORVAN",
                                                   [this](const win::WindowMessage& m) { return Dispatch(m); });
     CreateSockets();
+    CreateFtpServer();
+    CreateRemoteViewServer();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
     mainLoop_ = std::make_unique<MainLoopParts>(*this);
     RequireConnected("main loop", mainLoop_->Missing());
+    CheckServiceMode();
     Form1 = this;
     BindEvents();
     BindToolBarEvents();

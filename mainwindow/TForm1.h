@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
@@ -44,7 +46,11 @@ namespace korvan::win {
 class BusWindow;
 class SoundPlayer;
 }
+namespace korvan::mainwindow::remote {
+struct RemoteViewRequest;
+}
 namespace korvan::net {
+class WSocketClient;
 class WSocketServer;
 class WSocketTcp;
 class WSocketUdp;
@@ -100,6 +106,10 @@ class CompositionRoot;
 // Chart manager links
 class ChartSettingsPage;
 class WindowForDisplaySettings;
+struct FtpSession;
+class StationFtpServer;
+class UserDataForStationTransfer;
+class TimeZeroLinkForWindow;
 struct NetworkInputSocket;
 struct MainLoopParts;
 class RemoteViewClientsForScreenImage;  // Screen image and overview panel
@@ -215,7 +225,17 @@ public:
 
     std::string LanguageFileName = "english.lng";  // the current language file
     bool ExitInProgress = false;
+    // Service mode
+    // The marker files decide service and testing mode (shown on ServiceModePanel) and the
+    // replication marker the route replication; outside service mode the start/watchdog
+    // program is started when wanted ([Setup] monitor_alarm) and not running. Returns
+    // ServiceMode.
+    bool CheckServiceMode();
     bool ServiceMode = false;
+    bool TestingMode = false;
+    bool ReplicationActive = false;  // routes are replicated to the second station
+    bool WatchdogStarted = false;    // this program started the watchdog program
+    // End of service mode
     bool StartupCompleteShown = false;   // the settings stage has run to its end
     int ViewReleaseCountdown = 0;        // ticks before the main and overview views draw
     int OverlaySettleCountdown = 3600;   // seconds the overlay leaves out its display-mode step
@@ -420,6 +440,25 @@ public:
 
 
     // ---- Window: side panel data panels, panel layout and message panel ----
+    // Tool-bar pairs
+    // The twin is in step before these run. AIS targets shown with AisBtn; the conning and
+    // docking display and the defaults window follow their buttons.
+    void AisExecute(QObject* sender);
+    void ConningBtnClick(QObject* sender);
+    void DefBtnClick(QObject* sender);
+    NotBuiltYet toolBarNotes_{"TForm1::ToolBar"};
+    // Toggles ClockPanel, keeps the choice ([Options] large_clock_visible) and lays out.
+    void ClockClick(QObject* sender);
+    // End of tool-bar pairs
+    // Panel layout
+    // The panels LayoutPanels stacks beside the side panel and at the chart's edges; their
+    // contents come with the features that show them (hidden until then).
+    vcl::Panel *ClockPanel = nullptr, *SecSyncPanel = nullptr, *OffsetPanel = nullptr, *pnDR = nullptr;
+    vcl::Panel *EtaPanel = nullptr, *CpaPanel = nullptr, *pnChkWp = nullptr, *AdpPanel = nullptr;
+    vcl::Panel *pnTTWin = nullptr, *CEBLPanel = nullptr, *BVPanel = nullptr, *F1Panel = nullptr;
+    vcl::Panel *pnBrgHint = nullptr, *pnEBL1 = nullptr, *pnEBL2 = nullptr, *pnVRM1 = nullptr, *pnVRM2 = nullptr;
+    vcl::Panel *AlarmOffPanel = nullptr, *WpErrPanel = nullptr;
+    // End of panel layout
     // Re-stacks the panels around the chart; inert until the 100 ms timer runs.
     void LayoutPanels();
     // Which of the depth, wind and drift panels stand in the side panel, small or enlarged
@@ -597,6 +636,43 @@ public:
     std::unique_ptr<net::WSocketServer> WSocketServer2;  // AIS forwarding clients, port 7000
     // End of network sockets
 
+    // Station data transfer
+    // The FTP server of the other stations' uploads (port 21 unless set before the start-up
+    // ends), started at the end of the staged start-up on [Setup] furuno_net_own_ip.
+    void StartFtpServer();
+    // Where an upload of `name` goes: "TransferData.zip" to Data\TransferData.zip (the transfer
+    // file, which also opens the acknowledgement link while replicating), any other bare name
+    // to Data\Received<name>; nullopt for a name with a folder, drive or "..".
+    std::optional<std::filesystem::path> FtpServerStorePath(const FtpSession& session, const std::string& name);
+    // A client that uploaded the transfer file went: the file is imported.
+    void FtpServerClientDisconnect(const FtpSession& session);
+    // The 16-byte address text of [NmeaPort] tcp_adr_<slot + 1>; the second station's is slot 5.
+    static std::string StationAddress(int slot);
+    static constexpr int kSecondStationSlot = 5;
+    static constexpr int kThirdStationSlot = 4;  // [NmeaPort] tcp_adr_5
+    // The data page's function list, with the entries of the other stations that are set.
+    void ShowDataFunctions();
+    // The transfer function of the entry chosen on the data page (0 to file .. 3 delete).
+    int32_t DataTransferFunction() const;
+    std::unique_ptr<StationFtpServer> FtpServer1;
+    UserDataForStationTransfer* UserDataExchange = nullptr;  // connected by the composition root
+    bool TransferFileReceived = false;        // the current client stored the transfer file
+    bool ReceivedFromForeignStation = false;  // the last transfer file came from elsewhere
+    std::filesystem::path UserDataFilePath;   // the user-data file in hand
+    // End of station data transfer
+
+    // Remote view server
+    // ServerSocket3 on port 2006, every address, made active at the end of the staged start-up.
+    void StartRemoteViewServer();
+    // One client read is one request: the screen picture ("$SCDMP,<bytes>" and the JPEG), a
+    // chart picture of the third view, or route acknowledgements while replicating.
+    void ServerSocket3ClientRead(net::WSocketClient& client);
+    void ServerSocket3ClientError(int error, const std::string& message);
+    std::unique_ptr<net::WSocketServer> ServerSocket3;
+    int32_t RemoteColourScheme = 0;  // the scheme a client asked the third view to draw in
+    QSize RemotePictureSize;         // the chart picture's size a client asked for
+    // End of remote view server
+
     // Main loop
     // The parts the main loop's timers work with, connected when the window is built.
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
@@ -662,6 +738,12 @@ public:
     void ckHintsClick(QObject* sender);
     void ckLostAlarmClick(QObject* sender);
     void tbAlarmVolumeChange(QObject* sender);
+    void ckWorldCheckClick(QObject* sender);
+    // The anti-grounding check's parameters (ship height, check time and width, the non-ENC
+    // flag) to the main and/or the overview view.
+    void ApplyDangerCheckParameters(bool mainView, bool overviewView);
+    bool OverviewNonEncCheck = false;  // the overview's non-ENC flag
+    NotBuiltYet sidePageNotes_{"TForm1::SidePages"};
     QComboBox *cmbAisRange = nullptr, *cmbClassBRange = nullptr, *cmbAisActive = nullptr, *cmbAisLost = nullptr;
     QComboBox *cmbAisTrack = nullptr, *cmbCpaPos = nullptr, *cbFwd = nullptr, *cbSector = nullptr;
     QComboBox *cbBoatVector = nullptr, *cmbLanguage = nullptr;
@@ -723,8 +805,16 @@ public:
     double OverviewRotation = 0.0;   // degrees; written only by the overview follow
     float WindPanelSum = -1.0f;      // wind speed + direction + heading at the last refresh
     float WindPanelOtherSum = -1.0f; // the other wind's speed + direction at the last refresh
+    // Window procedure
+    // Activation of the window (a click on it) is not taken while the TimeZero link is on and
+    // its view is in front: the outside program keeps the front. True when the event is taken
+    // here; every other event goes to the widget's own handling.
+    bool WndProc(QEvent* event);
+    TimeZeroLinkForWindow* TimeZeroLink = nullptr;  // connected by the composition root
+    // End of window procedure
 
 protected:
+    bool event(QEvent* event) override;  // WndProc, then the widget's own
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // start-up and shutdown
 
@@ -743,6 +833,7 @@ private:
     void LoadToolBarPictures();
     void CreateDataPanels();
     void CreateMessagePanel();
+    void CreatePanelShells();  // Panel layout
     void CreateNumericEdits();
     void InstallHints();
     QImage windRose_;  // the wind rose as last drawn, shown by pbWind
@@ -751,6 +842,12 @@ private:
     int colourListener_ = -1;
     // Network sockets
     void CreateSockets();
+    void CreateFtpServer();  // Station data transfer
+    // Remote view server
+    void CreateRemoteViewServer();
+    void SendScreenPicture(net::WSocketClient& client);
+    void DrawRemoteChartPicture(const remote::RemoteViewRequest& request);
+    NotBuiltYet remoteViewNotes_{"TForm1::ServerSocket3"};
     std::unique_ptr<NetworkInputSocket>& InputSocketSlot(int n);
     NetworkInputSocket& InputSocket(int n);
     void StartSentenceOutput();

@@ -2,12 +2,14 @@
 // object that owns its subject when that object exists. Messages come on the main thread, from
 // other programs on the bus and from the program's own threads and links.
 
+#include <QEvent>
+
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/ServiceMarkers.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/win/Trace.h"
 
@@ -45,7 +47,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
         NoOwner(*entry, "route planning link");
         return 0;
     case M::DeviceChange:
-        ServiceMode = FindServiceMarkers(ServiceDriveRoots()).serviceMode;
+        CheckServiceMode();
         return 1;
     case M::SyncHello:
     case M::SyncLoaderLock:
@@ -83,5 +85,16 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     }
     return 0;
 }
+
+bool TForm1::WndProc(QEvent* event)
+{
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
+    // The link is connected from the window's construction until its destruction begins.
+    if (!activation || TimeZeroLink == nullptr || !TimeZeroLink->Enabled() || !TimeZeroLink->ViewInFront()) return false;
+    event->accept();
+    return true;
+}
+
+bool TForm1::event(QEvent* event) { return WndProc(event) || QWidget::event(event); }
 
 }  // namespace korvan::mainwindow

@@ -33,48 +33,119 @@ QColor ToQColor(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(
 
 }  // namespace
 
+void TForm1::CreatePanelShells()
+{
+    const struct {
+        vcl::Panel*& panel;
+        const char* name;
+        int width, height;
+    } shells[] = {
+        {ClockPanel, "ClockPanel", 185, 50},   {SecSyncPanel, "SecSyncPanel", 185, 120},
+        {OffsetPanel, "OffsetPanel", 185, 70}, {pnDR, "pnDR", 185, 70},
+        {EtaPanel, "EtaPanel", 185, 90},       {CpaPanel, "CpaPanel", 185, 90},
+        {pnChkWp, "pnChkWp", 185, 90},         {AdpPanel, "AdpPanel", 185, 150},
+        {pnTTWin, "pnTTWin", 185, 120},        {CEBLPanel, "CEBLPanel", 185, 110},
+        {BVPanel, "BVPanel", 185, 110},        {F1Panel, "F1Panel", 300, 200},
+        {pnBrgHint, "pnBrgHint", 220, 24},     {pnEBL1, "pnEBL1", 160, 60},
+        {pnEBL2, "pnEBL2", 160, 60},           {pnVRM1, "pnVRM1", 160, 60},
+        {pnVRM2, "pnVRM2", 160, 60},           {AlarmOffPanel, "AlarmOffPanel", 160, 30},
+        {WpErrPanel, "WpErrPanel", 160, 30},
+    };
+    for (const auto& s : shells) {
+        s.panel = new vcl::Panel(this);
+        s.panel->setObjectName(QString::fromLatin1(s.name));
+        s.panel->resize(s.width, s.height);
+        s.panel->hide();
+    }
+    connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
+}
+
 void TForm1::LayoutPanels()
 {
     if (!iTimers1->Enabled(kMainLoopTimer)) return;
     const int W = ScreenW();
     const int H = ScreenH();
     const bool vertical = VerticalToolBarMode();
+    const auto top = [](QWidget* w, int y) { w->move(w->x(), y); };
+    const auto left = [](QWidget* w, int x) { w->move(x, w->y()); };
+    // Top of the next panel below `w`: under it when shown, else at its own top.
+    const auto below = [](const QWidget* w) { return Shown(w) ? w->y() + w->height() : w->y(); };
 
-    // Top row.
+    // 1. Top row.
     const int c = Shown(ToolBar1) && !vertical ? ToolBar1->height() : 0;
-    for (QWidget* w : {static_cast<QWidget*>(RouteBar), static_cast<QWidget*>(SymbBar),
-                       static_cast<QWidget*>(LineBar), static_cast<QWidget*>(MainPanel),
-                       static_cast<QWidget*>(SlavePanel), static_cast<QWidget*>(pnBrill)})
-        w->move(w->x(), c);
+    for (QWidget* w : std::initializer_list<QWidget*>{RouteBar, SymbBar, LineBar, MainPanel, SlavePanel, F1Panel, pnBrill})
+        top(w, c);
+    if (QWidget* chartTimer = findChild<QWidget*>(QStringLiteral("pnChartTimer"))) top(chartTimer, c);
+    top(pnBrgHint, c + 22);
     MainPanel->resize(MainPanel->width(), H - c);
     OverviewResizePending = true;
-
-    // Left column.
-    const int h = vertical && Shown(ToolBar2) ? ToolBar2->width() : 0;
     const int r = Shown(MainPanel) ? MainPanel->x() : W;
-    for (QWidget* bar : {RouteBar, SymbBar, LineBar}) bar->move(h, bar->y());
+
+    // 2. Right column, top to bottom.
+    top(ClockPanel, c);
+    const int e = c + (Shown(ClockPanel) ? ClockPanel->height() : 0) + (Shown(SlavePanel) ? SlavePanel->height() : 0);
+    top(SecSyncPanel, e);
+    top(OffsetPanel, below(SecSyncPanel));
+    top(pnDR, below(OffsetPanel));
+    top(EtaPanel, below(pnDR));
+    top(CpaPanel, below(pnDR));
+    if (Shown(AdpPanel)) {
+        top(AdpPanel, EtaPanel->y());
+        top(pnChkWp, below(AdpPanel));
+    } else {
+        top(pnChkWp, EtaPanel->y());
+    }
+    if (Shown(pnTTWin)) top(pnTTWin, below(pnChkWp));
+    const int underChecks = Shown(pnTTWin) ? below(pnTTWin) : Shown(pnChkWp) ? below(pnChkWp) : EtaPanel->y();
+    for (QWidget* w : {CEBLPanel, BVPanel})
+        if (Shown(w)) top(w, underChecks);
+
+    // 3, 4. Left column.
+    const int h = vertical && Shown(ToolBar2) ? ToolBar2->width() : 0;
+    for (QWidget* bar : {RouteBar, SymbBar, LineBar}) left(bar, h);
     const bool editBar = Shown(RouteBar) || Shown(SymbBar) || Shown(LineBar);
     const int l = h + (editBar ? RouteBar->width() : 0);
-    pnBrill->move(l, pnBrill->y());
-    SymbSelection->move(l, c);
-    const int m = h;
-    pnRadar->move(m, pnRadar->y());
-    pnRadarMsg->move(m + (Shown(pnRadar) ? pnRadar->width() : 0), pnRadarMsg->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{F1Panel, pnBrill, SymbSelection}) left(w, l);
+    if (QWidget* chartTimer = findChild<QWidget*>(QStringLiteral("pnChartTimer"))) left(chartTimer, l);
+    top(SymbSelection, c);
+    left(pnBrgHint, l + 85);
 
-    // Bottom stacks, upward from the bottom line.
+    // 5. Beside the left column.
+    const int m = h;
+    for (QWidget* w : {pnEBL1, pnEBL2, pnRadar}) left(w, m);
+    left(pnRadarMsg, m + (Shown(pnRadar) ? pnRadar->width() : 0));
+
+    // 6. Right-aligned to the side panel (or the screen's edge).
+    for (QWidget* w : {SecSyncPanel, OffsetPanel, pnDR, EtaPanel, CpaPanel, AdpPanel, pnChkWp, pnTTWin, CEBLPanel, BVPanel, ClockPanel})
+        left(w, r - w->width());
+    const int shift = Shown(AdpPanel) ? AdpPanel->width() : Shown(pnChkWp) ? pnChkWp->width() : 0;
+    for (QWidget* w : {EtaPanel, CpaPanel}) left(w, w->x() - shift);
+
+    // 7. Beside the autopilot panel (not built: the right edge itself).
+    const int a = r;
+    for (QWidget* w : {pnVRM1, pnVRM2}) left(w, a - w->width());
+
+    // 9, 10. Bottom stacks, upward from the bottom line.
     const int y0 = H;
-    if (Shown(PanelMessage)) PanelMessage->move(PanelMessage->x(), y0 - PanelMessage->height());
-    const int y = y0;
-    pnRadar->move(pnRadar->x(), y - pnRadar->height());
-    pnRadarMsg->move(pnRadarMsg->x(), y - pnRadarMsg->height());
+    if (Shown(PanelMessage)) top(PanelMessage, y0 - PanelMessage->height());
+    int y = y0;
+    for (QWidget* w : {pnEBL2, pnEBL1}) {
+        if (!Shown(w)) continue;
+        y -= w->height();
+        top(w, y);
+    }
+    top(pnRadar, y - pnRadar->height());
+    top(pnRadarMsg, y - pnRadarMsg->height());
+    // 11.
     int z = y0;
-    for (QWidget* w : {ServiceModePanel}) {
+    for (QWidget* w : {pnVRM2, pnVRM1, AlarmOffPanel, WpErrPanel, ServiceModePanel}) {
         if (!Shown(w)) continue;
         z -= w->height();
-        w->move(r - w->width(), z);
+        top(w, z);
     }
+    for (QWidget* w : {AlarmOffPanel, WpErrPanel, ServiceModePanel}) left(w, r - w->width());
 
-    // The scroll pad in the middle of the window.
+    // 12. The scroll pad in the middle of the window.
     pnScroll->move((width() + 1) / 2 - kScrollHalf, (height() + 1) / 2 - kScrollHalf);
 }
 

@@ -20,6 +20,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
 namespace korvan::mainwindow {
@@ -105,6 +106,8 @@ void TForm1::ShowSettingsInSidePages()
     cbSector->setCurrentIndex(b.safe_sector);
     cbSectorChange(cbSector);
     ckSafeHazards->setChecked(b.auto_safe_haz == 1);
+    ApplyDangerCheckParameters(true, true);
+    ClockPanel->setVisible(g.large_clock_visible);
 
     // Own-ship vector and wheel-over.
     {
@@ -119,7 +122,9 @@ void TForm1::ShowSettingsInSidePages()
     udWheelover->SetPosition(b.wol_dist);
     edWheelover->setText(QString::fromStdString(form::WheeloverText(udWheelover->Position())));
 
-    // Data page: the function "from file" over all objects; the export date.
+    // Data page: the functions with the other stations, "from file" over all objects; the
+    // export date.
+    ShowDataFunctions();
     rgDataData->SetItemIndex(kDataFunctionShown);
     rbDataAll->setChecked(true);
     rbDataShown->setChecked(false);
@@ -130,6 +135,16 @@ void TForm1::ShowSettingsInSidePages()
         ckHideX->setChecked(false);
         ckHideX->setEnabled(false);
     }
+}
+
+void TForm1::ShowDataFunctions()
+{
+    const auto& names = core::IniGlobals.ExportIds;
+    const std::vector<std::string> items = form::DataFunctionItems(StationAddress(kSecondStationSlot), names[0],
+                                                                   StationAddress(kThirdStationSlot), names[1]);
+    QStringList list;
+    for (const std::string& item : items) list << QString::fromStdString(item);
+    rgDataData->SetItems(list);
 }
 
 void TForm1::ShowLanguageList()

@@ -20,6 +20,10 @@
 #include "mainwindow/form/SidePages.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
+#include "chartview/MapView.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "sentences/monitor/KeypadOutput.h"
 #include "platform/vcl/UpDown.h"
 
 namespace korvan::mainwindow {
@@ -27,6 +31,8 @@ namespace korvan::mainwindow {
 namespace {
 constexpr uint16_t kClassBHidingOff = 9999;  // NM: no class B target sleeps
 constexpr double kVolumeStep = 0.25;         // of the sound range per alarm volume step
+constexpr int kKeypadLevelOffset = 3;        // the keypad's level of volume step 0
+constexpr double kDangerCheckMinSpeedKnots = 0.2;
 }  // namespace
 
 void TForm1::CreateSidePages()
@@ -119,9 +125,21 @@ void TForm1::CreateSidePages()
         {ckRouteActivate, [&b](bool on) { b.rt_activate = on; }},
         {ckSafeHazards, [&b](bool on) { b.auto_safe_haz = on; }},
     };
-    for (const auto& s : switches) connect(s.box, &QCheckBox::clicked, this, s.store);
-    connect(tbBoatOff, &QSlider::valueChanged, this, [&b](int v) { b.boat_off = v; });
-    connect(tbBoatSens, &QSlider::valueChanged, this, [&b](int v) { b.boat_sens = v; });
+    // Every switch changes what the overlay draws: the next pass redraws it whole.
+    for (const auto& s : switches)
+        connect(s.box, &QCheckBox::clicked, this, [store = s.store](bool on) {
+            store(on);
+            loop::RequestFullRedraw();
+        });
+    connect(ckWorldCheck, &QCheckBox::clicked, this, [this] { ckWorldCheckClick(ckWorldCheck); });
+    connect(tbBoatOff, &QSlider::valueChanged, this, [&b](int v) {
+        b.boat_off = v;
+        loop::RequestFullRedraw();
+    });
+    connect(tbBoatSens, &QSlider::valueChanged, this, [&b](int v) {
+        b.boat_sens = v;
+        loop::RequestFullRedraw();
+    });
     connect(tbAlarmVolume, &QSlider::valueChanged, this, [this] { tbAlarmVolumeChange(tbAlarmVolume); });
 }
 
@@ -184,18 +202,37 @@ void TForm1::cbFwdChange(QObject*)
     core::SettingsBlock.safe_fwd = int16_t(cbFwd->currentIndex());
     DangerCheckSeconds = ahead.seconds;
     DangerCheckOverviewStep = ahead.overviewStep;
+    if (!OverviewView) return;
+    ApplyDangerCheckParameters(false, true);
+    Scales.OverviewStep = DangerCheckOverviewStep;
+    if (ScalesConnected()) ApplyMiniMapScale();
 }
 
 void TForm1::cbSectorChange(QObject*)
 {
     core::SettingsBlock.safe_sector = int16_t(cbSector->currentIndex());
     DangerCheckWidthNm = form::CheckWidthNm(cbSector->currentIndex());
+    ApplyDangerCheckParameters(false, true);
+}
+
+void TForm1::ckWorldCheckClick(QObject*) { ApplyDangerCheckParameters(true, true); }
+
+void TForm1::ApplyDangerCheckParameters(bool mainView, bool overviewView)
+{
+    const int32_t shipHeight = core::SettingsBlock.boat_height;
+    const auto apply = [&](chartview::MapView* view, bool nonEnc) {
+        if (view != nullptr)
+            view->SetDangerCheckParameters(shipHeight, DangerCheckSeconds, DangerCheckWidthNm, 0, kDangerCheckMinSpeedKnots, nonEnc);
+    };
+    if (mainView) apply(MainView.get(), !ckWorldCheck->isChecked());
+    if (overviewView) apply(OverviewView.get(), OverviewNonEncCheck);
 }
 
 void TForm1::cbBoatVectorChange(QObject*)
 {
     core::SettingsBlock.boat_vector = int16_t(cbBoatVector->currentIndex());
     OwnVectorMinutes = form::VectorMinutes(cbBoatVector->currentIndex());
+    loop::RequestFullRedraw();
 }
 
 void TForm1::tbAlarmVolumeChange(QObject*)
@@ -203,6 +240,10 @@ void TForm1::tbAlarmVolumeChange(QObject*)
     core::SettingsBlock_typ& b = core::SettingsBlock;
     b.alarm_volume = int32_t(b.MinValue + tbAlarmVolume->value() * (b.MaxValue - b.MinValue) * kVolumeStep);
     AlarmVolumeStep = tbAlarmVolume->value();
+    if (b.alarm_sound_pc != 0) sidePageNotes_.Note("the alarm volume of the computer's sound");
+    // The keypad's own mode flags are not kept here: its volume goes with the general command.
+    if (b.alarm_sound_keyboard != 0 && core::KeypadPresent)
+        sentences::KeypadPutString("A02,6," + std::to_string(AlarmVolumeStep + kKeypadLevelOffset));
 }
 
 }  // namespace korvan::mainwindow

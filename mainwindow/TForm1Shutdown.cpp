@@ -31,6 +31,7 @@
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/net/WSocketUdp.h"
@@ -48,7 +49,6 @@ namespace {
 
 constexpr const char* kCaption = "KORVAN";
 constexpr const char* kSwitchOffQuestion = "Do you really want to switch off KORVAN computer ?";
-constexpr const char* kWatchdogTitles[] = {"Vimostart", "Vimostart7"};
 constexpr int kKeypadExitBrightness = 10;
 constexpr const char* kKeypadExitCommand = "A02,6,1";
 constexpr int32_t kCameraOff = 2;
@@ -108,8 +108,7 @@ void TForm1::ExitExecute(QObject* sender)
     if (WSocketServer1) WSocketServer1->Close();
     if (WSocketServer2) WSocketServer2->Close();
 
-    ServiceMode = FindServiceMarkers(ServiceDriveRoots()).serviceMode;
-    if (ServiceMode) {
+    if (CheckServiceMode()) {
         ExitInProgress = true;
         StopAllTimers();
         if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();

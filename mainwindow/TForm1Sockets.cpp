@@ -19,6 +19,7 @@
 #include "mainwindow/NetworkInputSocket.h"
 #include "mainwindow/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/SocketState.h"
 #include "platform/net/WSocketClient.h"
 #include "platform/net/WSocketServer.h"
@@ -78,12 +79,8 @@ std::unique_ptr<net::WSocketServer> MakeServer(uint16_t port, bool& clientsFlag,
     return server;
 }
 
-// The configured remote address of network input n (1..4): the settings block's 16-byte text.
-std::string InputAddress(int n)
-{
-    const char* field = core::SettingsBlock.tcp_adr[n - 1];
-    return std::string(field, strnlen(field, sizeof core::SettingsBlock.tcp_adr[0]));
-}
+// The configured remote address of network input n (1..4).
+std::string InputAddress(int n) { return TForm1::StationAddress(n - 1); }
 
 std::string SocketName(int n) { return "WSocket" + std::to_string(n); }
 
@@ -256,6 +253,8 @@ void TForm1::CloseNetworkSockets()
     for (int n = 1; n <= kNetworkInputSockets; ++n) InputSocket(n).Close();
     WSocket5->Close();
     WSocket6->Close();
+    FtpServer1->Stop();
+    ServerSocket3->Close();
 }
 
 }  // namespace korvan::mainwindow

@@ -124,6 +124,8 @@ bool TForm1::SettingsStage()
     OverlaySettleCountdown = kOverlaySettleSeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");
+    StartFtpServer();
+    StartRemoteViewServer();
     FitToScreen();
     LayoutPanels();
     ArrangeDataPanels(0);

@@ -62,4 +62,25 @@ std::string WheeloverText(int32_t hundredthsNm)
     return text;
 }
 
+std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
+                                           const std::string& thirdAddress, const std::string& thirdName)
+{
+    constexpr std::size_t kMinStationAddress = 10;
+    std::vector<std::string> items = {"to file", "from file"};
+    if (secondAddress.size() >= kMinStationAddress) {
+        items.push_back(secondName.empty() ? "to 1" : "to " + secondName);
+        if (thirdAddress.size() >= kMinStationAddress) items.push_back(thirdName.empty() ? "to 2" : "to " + thirdName);
+    }
+    items.push_back("Delete");
+    return items;
+}
+
+int32_t DataFunctionOf(int entry, int count)
+{
+    constexpr int32_t kToFile = 0, kFromFile = 1, kToStation = 2, kDelete = 3;
+    if (entry <= 0) return kToFile;
+    if (entry == 1) return kFromFile;
+    return entry >= count - 1 ? kDelete : kToStation;
+}
+
 }  // namespace korvan::mainwindow::form

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvan::mainwindow::form {
 
@@ -42,5 +43,14 @@ std::string TimeZoneText(int32_t steps);
 // edWheelover's text for a wheel-over distance in hundredths of a nautical mile: "------"
 // when it is off (negative), else "%.2f NM".
 std::string WheeloverText(int32_t hundredthsNm);
+
+// The data page's functions (rgDataData): "to file", "from file", the second station's entry
+// when its address has at least 10 characters ("to " and its name, else "to 1"), the third
+// station's only together with the second's ("to 2" without a name), then "Delete".
+std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
+                                           const std::string& thirdAddress, const std::string& thirdName);
+// The transfer function of an entry of a list of `count` entries: 0 copy out to a file, 1 copy
+// in from a file, 2 transfer to another station, 3 delete.
+int32_t DataFunctionOf(int entry, int count);
 
 }  // namespace korvan::mainwindow::form

@@ -8,11 +8,14 @@
 
 #include "alerts/AlarmManager.h"
 #include "core/helpers/Formatting.h"
+#include "core/helpers/ShipOffsets.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetPasses.h"
 
 namespace korvan::mainwindow::loop {
 
@@ -114,7 +117,28 @@ void OwnShipUpdate::SelectSources()
     state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
     state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
                                            Valid(sentences::kTimeoutPosition2), false);
-    if (!(state_.position == state_.lastPosition)) state_.lastPosition = state_.position;
+    core::PositionSourceInUse = state_.position.source;
+    core::SecondPositionSource = state_.position.second;
+    if (!(state_.position == state_.lastPosition)) {
+        core::ComputeShipOffsets();
+        state_.lastPosition = state_.position;
+    }
+}
+
+void OwnShipUpdate::PlaceReferencePoint()
+{
+    const bool headingValid = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
+    state_.displayCourseDeg = headingValid ? state_.headingDeg : state_.courseDeg;
+    state_.sensorPoint = SensorDisplayPoint({state_.latitudeDeg, state_.longitudeDeg}, state_.displayCourseDeg,
+                                            state_.speedKnots, false);
+    const int source = state_.position.source;
+    const core::OffsetPair antenna = source >= 0 && source < int(core::PositionAntennaOffsets.size())
+                                         ? core::PositionAntennaOffsets[size_t(source)]
+                                         : core::OffsetPair{};
+    state_.referencePoint = ReferencePoint(state_.sensorPoint, state_.displayCourseDeg, antenna);
+    state_.turn = TurnVectorFor(core::SettingsBlock.curved_vector != 0, sentences::OwnShipSensors.rateOfTurn,
+                                danger_.CheckTimeSeconds(), state_.displayCourseDeg, state_.courseDeg);
+    display_.PlaceOwnShip(state_.known, state_.referencePoint, state_.turn, state_.speedKnots);
 }
 
 void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
@@ -219,7 +243,10 @@ void OwnShipUpdate::UpdateOwnShip()
     TakePositionAndCourse(hours);
     state_.known = state_.fixingSystem != kFixNone;
     ShowPanel();
-    display_.PlaceOwnShip(state_.known, state_.latitudeDeg, state_.longitudeDeg, state_.courseDeg, state_.speedKnots);
+    PlaceReferencePoint();
+    // Targets reported within the last 12 s move on to where they are now.
+    if (display_.TargetsShown()) sentences::DeadReckonTargets();
+    StepTimedMarks(state_.timedMarks, state_.editedTimedMark, state_.courseDeg, state_.speedKnots);
     UpdateSetAndDrift();
     state_.lastUpdate = now;
     state_.updated = true;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "mainwindow/loop/MainTickNeeds.h"
+#include "mainwindow/loop/OwnShipPoints.h"
 #include "mainwindow/loop/SetAndDrift.h"
 #include "mainwindow/loop/SourceSelection.h"
 
@@ -36,8 +37,11 @@ class OwnShipDisplay {
 public:
     virtual ~OwnShipDisplay() = default;
     virtual void ShowOwnShipText(OwnShipText which, std::string_view text) = 0;
-    // Own ship on the main and overview views at its reference point; `known` false clears it.
-    virtual void PlaceOwnShip(bool known, double latitudeDeg, double longitudeDeg, double courseDeg, double sogKnots) = 0;
+    // Own ship on the main and overview views at its reference point, its vector starting on
+    // `turn`; `known` false clears it.
+    virtual void PlaceOwnShip(bool known, ChartPosition reference, const TurnVector& turn, double sogKnots) = 0;
+    // Targets are shown (the AIS display or a radar target button on): they are moved on.
+    virtual bool TargetsShown() const = 0;
 };
 
 // The anti-grounding check's choices and the mariner objects' danger test.
@@ -64,6 +68,12 @@ struct OwnShipState {
     SourcePair course;
     SourcePair lastPosition{-2, -2};
     int fixingSystem = 0;       // 0 none, 1 GNSS, 11 dead reckoning
+    double displayCourseDeg = 0.0;  // heading while one is valid, else COG
+    ChartPosition sensorPoint;      // the fix in use as shown (advanced for the display's latency)
+    ChartPosition referencePoint;   // the ship's reference point: the sensor point less its antenna offset
+    TurnVector turn;
+    TimedMarks timedMarks{};
+    int editedTimedMark = -1;       // the mark being edited in the calculator window, -1 none
     SetDrift setDrift;
     DriftRing driftRing;
     std::chrono::steady_clock::time_point lastUpdate{};
@@ -87,6 +97,7 @@ private:
     void TakePositionAndCourse(double hoursSinceLast);
     void ShowPanel();
     void UpdateSetAndDrift();
+    void PlaceReferencePoint();
 
     OwnShipDisplay& display_;
     MarinerDangerCheck& danger_;

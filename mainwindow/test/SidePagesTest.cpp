@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "chartview/MapView.h"
+#include "mainwindow/loop/MainLoopState.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "core/colours/ColourScheme.h"
@@ -187,6 +191,61 @@ TEST_F(SidePagesTest, OperatorChoicesAreStored)
     EXPECT_EQ(core::SettingsBlock.ais_show_cpa, 1);
     form.tbAlarmVolume->setValue(4);
     EXPECT_EQ(core::SettingsBlock.alarm_volume, core::SettingsBlock.MaxValue);
+}
+
+TEST_F(SidePagesTest, ChoicesActOnTheChartViewsAndTheOverlay)
+{
+    TForm1 form;
+    FirstTick(form);
+    // The check width goes to the overview's anti-grounding check, the check time also sets the
+    // overview's scale step.
+    const int wide = form.cbSector->count() - 1;
+    form.cbSector->setCurrentIndex(wide);
+    emit form.cbSector->activated(wide);
+    EXPECT_DOUBLE_EQ(form.OverviewView->dangerCheckWidth(), form.DangerCheckWidthNm);
+    EXPECT_GT(form.DangerCheckWidthNm, 1.0 / 1852.0);
+    const int longest = form.cbFwd->count() - 1;
+    form.cbFwd->setCurrentIndex(longest);
+    emit form.cbFwd->activated(longest);
+    EXPECT_EQ(form.Scales.OverviewStep, form.DangerCheckOverviewStep);
+
+    // A display switch asks for a whole new overlay.
+    loop::MainLoop.shared.OverlayRepaintWanted = false;
+    form.ckShipoutline->click();
+    EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
+    EXPECT_EQ(core::SettingsBlock.shipoutline != 0, form.ckShipoutline->isChecked());
+}
+
+TEST(SidePagesChoicesTest, DataFunctionsWithTheOtherStations)
+{
+    using Items = std::vector<std::string>;
+    const std::string address = "192.168.10.20";
+    EXPECT_EQ(form::DataFunctionItems("", "", "", ""), (Items{"to file", "from file", "Delete"}));
+    // The third station only together with the second; a short address does not count.
+    EXPECT_EQ(form::DataFunctionItems("", "", address, "Aft"), (Items{"to file", "from file", "Delete"}));
+    EXPECT_EQ(form::DataFunctionItems("10.0.0.1", "", address, ""), (Items{"to file", "from file", "Delete"}));
+    EXPECT_EQ(form::DataFunctionItems(address, "", address, "Aft"), (Items{"to file", "from file", "to 1", "to Aft", "Delete"}));
+    const struct {
+        int count;
+        std::vector<int32_t> functions;
+    } lists[] = {{3, {0, 1, 3}}, {4, {0, 1, 2, 3}}, {5, {0, 1, 2, 2, 3}}};
+    for (const auto& l : lists)
+        for (int entry = 0; entry < l.count; ++entry)
+            EXPECT_EQ(form::DataFunctionOf(entry, l.count), l.functions[size_t(entry)]) << l.count << " " << entry;
+}
+
+TEST_F(SidePagesTest, TheDataPageOffersTheStationsThatAreSet)
+{
+    TForm1 form;
+    FirstTick(form);
+    EXPECT_EQ(form.rgDataData->Items().size(), 3);
+    std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "192.168.10.20", 16);
+    core::IniGlobals.ExportIds[0] = "Bridge 2";
+    form.ShowDataFunctions();
+    EXPECT_EQ(form.rgDataData->Items(), (QStringList{"to file", "from file", "to Bridge 2", "Delete"}));
+    form.rgDataData->SetItemIndex(2);
+    EXPECT_EQ(form.DataTransferFunction(), 2);
+    std::memset(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], 0, 16);
 }
 
 TEST(SidePagesChoicesTest, EditTexts)

@@ -17,6 +17,7 @@
 #include "core/state/GlobalState.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/loop/MainLoopState.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -89,10 +90,14 @@ TEST_F(TForm1ControlsTest, ConstructionStartsWithAllTimersOff)
 TEST_F(TForm1ControlsTest, TwinButtonsFollowEachOther)
 {
     TForm1 form;
+    loop::MainLoop.shared.OverlayRepaintWanted = false;
     form.AisBtn2->click();
     EXPECT_TRUE(form.AisBtn->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ais_btn_down, 1);  // the AIS display follows
+    EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
     form.AisBtn->click();
     EXPECT_FALSE(form.AisBtn2->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ais_btn_down, 0);
 
     // The scale bands are exclusive on both bars.
     form.Cbtn->click();

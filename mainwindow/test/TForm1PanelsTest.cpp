@@ -247,6 +247,52 @@ TEST_F(TForm1PanelsTest, LayoutWaitsForTheMainLoopThenPlacesPanels)
     form.iTimers1->SetEnabled(1, false);
 }
 
+TEST_F(TForm1PanelsTest, RightColumnStacksUnderTheClockAndTheAdmiraltyPanelTakesTheCheckPanelsPlace)
+{
+    form.iTimers1->SetEnabled(1, true);
+    for (vcl::Panel* p : {form.ClockPanel, form.OffsetPanel, form.EtaPanel, form.pnChkWp}) p->show();
+    form.LayoutPanels();
+    const int c = form.ToolBar1->height();
+    const int r = form.MainPanel->x();
+    EXPECT_EQ(form.ClockPanel->geometry().topRight(), QPoint(r - 1, c));
+    // SecSyncPanel is hidden: OffsetPanel takes its top, right under the clock.
+    EXPECT_EQ(form.OffsetPanel->y(), c + form.ClockPanel->height());
+    EXPECT_EQ(form.EtaPanel->y(), form.OffsetPanel->y() + form.OffsetPanel->height());  // pnDR hidden
+    EXPECT_EQ(form.pnChkWp->y(), form.EtaPanel->y());
+    EXPECT_EQ(form.EtaPanel->x(), r - form.EtaPanel->width() - form.pnChkWp->width());
+
+    form.AdpPanel->show();
+    form.LayoutPanels();
+    EXPECT_EQ(form.AdpPanel->y(), form.EtaPanel->y());
+    EXPECT_EQ(form.pnChkWp->y(), form.AdpPanel->y() + form.AdpPanel->height());
+    EXPECT_EQ(form.EtaPanel->x(), r - form.EtaPanel->width() - form.AdpPanel->width());
+
+    // Bottom stacks: the EBL panels upward on the left, the VRM and alarm-off panels on the right.
+    for (vcl::Panel* p : {form.pnEBL1, form.pnEBL2, form.pnVRM1, form.AlarmOffPanel}) p->show();
+    form.LayoutPanels();
+    EXPECT_EQ(form.pnEBL2->y() + form.pnEBL2->height(), 1024);
+    EXPECT_EQ(form.pnEBL1->y() + form.pnEBL1->height(), form.pnEBL2->y());
+    EXPECT_EQ(form.pnVRM1->y() + form.pnVRM1->height(), 1024);
+    EXPECT_EQ(form.AlarmOffPanel->y() + form.AlarmOffPanel->height(), form.pnVRM1->y());
+    EXPECT_EQ(form.pnVRM1->x() + form.pnVRM1->width(), r);
+    form.iTimers1->SetEnabled(1, false);
+}
+
+TEST_F(TForm1PanelsTest, ClickingTheClockHidesItAndTheChoiceIsKept)
+{
+    form.iTimers1->SetEnabled(1, true);
+    form.ClockPanel->show();
+    form.OffsetPanel->show();
+    form.LayoutPanels();
+    emit form.ClockPanel->Click();
+    EXPECT_TRUE(form.ClockPanel->isHidden());
+    EXPECT_FALSE(core::IniGlobals.large_clock_visible);
+    EXPECT_EQ(form.OffsetPanel->y(), form.ToolBar1->height());  // the column moved up
+    emit form.ClockPanel->Click();
+    EXPECT_TRUE(core::IniGlobals.large_clock_visible);
+    form.iTimers1->SetEnabled(1, false);
+}
+
 TEST_F(TForm1PanelsTest, ToolButtonsOfAllThreePlacesShowTheToolPages)
 {
     form.ToolBtnXWanted = true;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QProcess>
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/MainWindowMessages.h"
+#include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/win/Bus.h"
 
@@ -90,6 +92,37 @@ TEST_F(WindowMessagesTest, MessagesBeforeTheManagersExistAreHarmless)
                          win::WM_PIP_STATUS_CHANGED, win::WM_KEYPAD_COMMAND, win::WM_SYNC_EVENT})
         EXPECT_EQ(form.Dispatch({.msg = msg}), 0) << msg;
     EXPECT_EQ(alerts::TheAlarmManager, nullptr);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+class TimeZeroInFront final : public TimeZeroLinkForWindow {
+public:
+    bool Enabled() const override { return enabled; }
+    bool ViewInFront() const override { return inFront; }
+    bool enabled = true;
+    bool inFront = true;
+};
+
+TEST_F(WindowMessagesTest, ActivationIsNotTakenWhileTheTimeZeroViewIsInFront)
+{
+    TForm1 form;
+    EXPECT_FALSE(form.TimeZeroLink->ViewInFront());  // no TimeZero program on this system
+    TimeZeroInFront link;
+    form.TimeZeroLink = &link;
+    QEvent activate(QEvent::WindowActivate);
+    QEvent other(QEvent::Resize);
+    EXPECT_TRUE(form.WndProc(&activate));
+    EXPECT_FALSE(form.WndProc(&other));
+    link.inFront = false;
+    EXPECT_FALSE(form.WndProc(&activate));
+    link.inFront = true;
+    link.enabled = false;
+    EXPECT_FALSE(form.WndProc(&activate));
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// The FTP server through which the second (or third) station hands over its transfer file: one
+// account from the settings, files stored only in the Data folder, the transfer file imported
+// when its client disconnects, and the acknowledgement link opened back to the second station
+// while routes are replicated.
+
+#include <QString>
+
+#include <cstring>
+
+#include "alerts/AlarmManager.h"
+#include "core/AlertType.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/MainIni.h"
+#include "core/settings/SecretSettings.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/ftp/StationFtpServer.h"
+#include "mainwindow/ftp/UserDataForTransfer.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "platform/net/SocketState.h"
+#include "platform/net/WSocketTcp.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr const char* kWhere = "TForm1::FtpServer1";
+constexpr const char* kTransferFileName = "TransferData.zip";
+constexpr const char* kReceivedPrefix = "Received";
+constexpr const char* kTransferSection = "Transfer";
+constexpr uint16_t kStationAckPort = 2006;
+constexpr std::size_t kMinStationAddressLength = 10;
+constexpr int32_t kBackupLinkKey = 1539;
+
+// Equal texts, compared in a time that does not depend on where they first differ.
+bool SameSecret(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+}  // namespace
+
+std::string TForm1::StationAddress(int slot)
+{
+    const char* field = core::SettingsBlock.tcp_adr[slot];
+    return std::string(field, strnlen(field, sizeof core::SettingsBlock.tcp_adr[0]));
+}
+
+int32_t TForm1::DataTransferFunction() const
+{
+    return form::DataFunctionOf(rgDataData->ItemIndex(), int(rgDataData->Items().size()));
+}
+
+void TForm1::CreateFtpServer()
+{
+    FtpServer1 = std::make_unique<StationFtpServer>();
+    FtpServer1->OnClientConnect = [this](const FtpSession&) { TransferFileReceived = false; };
+    FtpServer1->OnAuthenticate = [](const std::string& user, const std::string& password) {
+        // The one transfer account: the user name in "Brisline.ini", the password in the
+        // owner-only secrets file. Without both nobody logs in.
+        const std::filesystem::path folder = win::ProgramFolder();
+        const win::IniFile ini(folder / core::kMainIniName);
+        const std::string wantedUser = ini.ReadString(kTransferSection, "user", "");
+        const std::optional<std::string> wantedPassword = core::ReadSecretSetting(folder, ini, kTransferSection, "password");
+        if (wantedUser.empty() || !wantedPassword || wantedPassword->empty()) return false;
+        return user == wantedUser && SameSecret(password, *wantedPassword);
+    };
+    FtpServer1->OnStorePath = [this](const FtpSession& session, const std::string& name) {
+        return FtpServerStorePath(session, name);
+    };
+    FtpServer1->OnStoreClosed = [](const FtpSession&, const std::filesystem::path&, bool) {
+        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+            manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
+    };
+    FtpServer1->OnClientDisconnect = [this](const FtpSession& session) { FtpServerClientDisconnect(session); };
+}
+
+void TForm1::StartFtpServer()
+{
+    FtpServer1->Addr = FurunoNetOwnIp;
+    if (const std::string error = FtpServer1->Start(); !error.empty()) {
+        win::LogError(kWhere, "port " + std::to_string(FtpServer1->Port) + ": " + error);
+        if (ServiceMode) vcl::ShowMessageBox(error, "FTP server", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+    }
+}
+
+std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const FtpSession&, const std::string& name)
+{
+    if (!StationFtpServer::IsBareFileName(name)) return std::nullopt;
+    const std::filesystem::path data = win::ProgramFolder() / "Data";
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (name != kTransferFileName) return data / (kReceivedPrefix + name);
+
+    const std::filesystem::path file = data / kTransferFileName;
+    TransferFileReceived = true;
+    UserDataFilePath = file;
+    if (ReplicationActive && WSocket6->State() == net::SocketState::wsClosed) {
+        WSocket6->Addr = StationAddress(kSecondStationSlot);
+        WSocket6->LocalAddr = FurunoNetOwnIp;
+        try {
+            WSocket6->Connect();
+        } catch (const std::exception& e) {
+            win::LogError(kWhere, std::string("acknowledgement link: ") + e.what());
+        }
+    }
+    return file;
+}
+
+void TForm1::FtpServerClientDisconnect(const FtpSession& session)
+{
+    if (!TransferFileReceived) return;
+    const std::string second = StationAddress(kSecondStationSlot);
+    ReceivedFromForeignStation = core::IniGlobals.unit_3 || session.peerAddr != second;
+    TransferFileReceived = false;
+    UserDataExchange->ImportTransferFile(UserDataFilePath, ReceivedFromForeignStation);
+    loop::RequestFullRedraw();
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,110 @@
+// The remote view server on port 2006 through the program's start-up.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTcpSocket>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chartview/MapView.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/ftp/UserDataForTransfer.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/net/WSocketServer.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class RecordingAcks final : public UserDataForStationTransfer {
+public:
+    void ImportTransferFile(const std::filesystem::path&, bool) override {}
+    void AcknowledgeReplicatedRoute(int32_t routeId) override { acks.push_back(routeId); }
+    std::vector<int32_t> acks;
+};
+
+class RemoteViewServerTest : public test::StartedWindowTest {
+protected:
+    void StartUp(TForm1& form)
+    {
+        form.ServerSocket3->Port = 0;
+        form.UserDataExchange = &store;
+        FirstTick(form);
+        ASSERT_EQ(form.ServerSocket3->State(), net::SocketState::wsListening);
+        client.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+        ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+    }
+    void Send(const std::string& text)
+    {
+        client.write(text.c_str());
+        client.flush();
+        // The server's turn: the read and whatever it changes.
+        WaitFor([] { return false; }, 200);
+    }
+    RecordingAcks store;
+    QTcpSocket client;
+};
+
+TEST_F(RemoteViewServerTest, TheScreenPictureComesWithItsExactLength)
+{
+    TForm1 form;
+    StartUp(form);
+    client.write("$PZRVQ,1\r\n");
+    ASSERT_TRUE(WaitFor([&] { return client.canReadLine(); }));
+    const std::string header = client.readLine().toStdString();
+    ASSERT_EQ(header.rfind("$SCDMP,", 0), 0u) << header;
+    const int length = std::stoi(header.substr(7));
+    ASSERT_GT(length, 0);
+    QByteArray jpeg;
+    WaitFor([&] {
+        jpeg += client.readAll();
+        return jpeg.size() >= length;
+    });
+    WaitFor([] { return false; }, 100);
+    jpeg += client.readAll();
+    EXPECT_EQ(jpeg.size(), length);
+    EXPECT_FALSE(QImage::fromData(jpeg, "JPG").isNull());
+}
+
+TEST_F(RemoteViewServerTest, CentreRequestsMoveTheThirdView)
+{
+    TForm1 form;
+    StartUp(form);
+    Send("$PZRVQ,2,2,59,30.0,S,10,30.0,W\r\n");
+    const ce::GeoPoint centre = form.ThirdView->center();
+    EXPECT_NEAR(ce::geo::nrm2deg(centre.lat), -59.5, 1e-5);
+    EXPECT_NEAR(ce::geo::nrm2deg(centre.lon), -10.5, 1e-5);
+
+    // Mode 1 takes the main view's centre, whatever the message says.
+    Send("$PZRVQ,2,1,10,0.0,N,10,0.0,E\r\n");
+    EXPECT_EQ(form.ThirdView->center().lat, form.MainView->center().lat);
+    EXPECT_EQ(form.ThirdView->center().lon, form.MainView->center().lon);
+
+    // A read that does not begin with the tag is ignored, even with a request further on.
+    Send("hello $PZRVQ,2,2,10,0.0,N,10,0.0,E\r\n");
+    EXPECT_EQ(form.ThirdView->center().lat, form.MainView->center().lat);
+}
+
+TEST_F(RemoteViewServerTest, RouteAcknowledgementsOnlyFromThePartnerWhileReplicating)
+{
+    TForm1 form;
+    StartUp(form);
+    std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "127.0.0.1", 16);
+    Send("$PZRVZ,8,17\r\n$PZRVZ,8,18\r\n");
+    EXPECT_TRUE(store.acks.empty());  // no replication
+
+    form.ReplicationActive = true;
+    Send("$PZRVZ,8,17\r\n$PZRVZ,8,18\r\n");
+    EXPECT_EQ(store.acks, (std::vector<int32_t>{17, 18}));
+
+    std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "192.168.1.30", 16);
+    Send("$PZRVZ,8,19\r\n");
+    EXPECT_EQ(store.acks.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
