@@ -124,7 +124,7 @@ void CompositionRoot::ConnectForMainWindow()
     core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
     core::Connect(static_cast<core::ProgramForStartup*>(&programStartup_));
     // Screen image and overview panel
-    form_.ConnectScreenImage(&noRemoteViewServer_, &overviewOverlay_);
+    form_.ConnectScreenImage(&remoteViewClients_, &overviewOverlay_);
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     std::vector<std::string_view> missing;
     if (!form_.ScreenImageConnected()) missing.push_back("main window: screen image and overview");

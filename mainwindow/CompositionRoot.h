@@ -145,9 +145,9 @@ private:
     overlay::TidalStreamsAndStationsLayer tidalStreams_;
     overlay::TideTextsLayer tideTexts_;
     MainWindowForChartMovement windowForChartMovement_;
-    // Screen image and overview panel: the remote view server is not built yet; the overview's
-    // overlay is the overview painting of the overlay.
-    NoRemoteViewServer noRemoteViewServer_;
+    // Screen image and overview panel: the chart picture goes to the remote view server's
+    // clients; the overview's overlay is the overview painting of the overlay.
+    RemoteViewServerClients remoteViewClients_{form_};
     OverviewOverlayOfWindow overviewOverlay_{form_};
     // Station data transfer
     NoUserDataExchange noUserDataExchange_;

@@ -1,8 +1,7 @@
 #pragma once
 // What the main window's screen image and overview panel need of other parts of the program:
 // the clients of the remote view server that asked for the chart picture, and the painter of
-// the overview's overlay. Both are connected by the composition root; the neutral remote view
-// server stands in while that server is not built and names itself once in the log.
+// the overview's overlay. Both are connected by the composition root.
 
 #include <QImage>
 
@@ -10,7 +9,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::mainwindow {
 
@@ -33,16 +31,18 @@ public:
     virtual void PaintOverviewOverlay(QImage& picture) = 0;
 };
 
-class NoRemoteViewServer final : public RemoteViewClientsForScreenImage {
+class TForm1;
+
+// The remote view server's clients: the connected clients of the main window's ServerSocket3.
+class RemoteViewServerClients final : public RemoteViewClientsForScreenImage {
 public:
-    std::optional<int32_t> RemoteColourScheme() const override { return std::nullopt; }
-    int SendPictureFile(const std::filesystem::path&) override;
+    explicit RemoteViewServerClients(TForm1& form) : form_(form) {}
+    std::optional<int32_t> RemoteColourScheme() const override;
+    int SendPictureFile(const std::filesystem::path& file) override;
 
 private:
-    NotBuiltYet notBuilt_{"ScreenImage"};
+    TForm1& form_;
 };
-
-class TForm1;
 
 // The overview's overlay as the overlay's overview painting draws it for the main window.
 class OverviewOverlayOfWindow final : public OverviewOverlayPainter {

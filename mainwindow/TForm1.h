@@ -669,7 +669,7 @@ public:
     void ServerSocket3ClientRead(net::WSocketClient& client);
     void ServerSocket3ClientError(int error, const std::string& message);
     std::unique_ptr<net::WSocketServer> ServerSocket3;
-    int32_t RemoteColourScheme = 0;  // the scheme a client asked the third view to draw in
+    std::optional<int32_t> RemoteSchemeAsked;  // the scheme a client asked the third view to draw in
     QSize RemotePictureSize;         // the chart picture's size a client asked for
     // End of remote view server
 

@@ -123,14 +123,14 @@ void TForm1::DrawRemoteChartPicture(const remote::RemoteViewRequest& request)
     using C = remote::RemoteViewCommand;
     loop::RequestScreenImage();
     if (request.command == C::PictureSetup) {
-        RemoteColourScheme = request.picture.colourScheme;
+        RemoteSchemeAsked = request.picture.colourScheme;
         RemotePictureSize = QSize(request.picture.widthPx, request.picture.heightPx);
         ServPanel->resize(RemotePictureSize);
     }
     chartview::MapView& view = *ThirdView;
     view.BeginUpdate();
     const auto schemeStep = [&] {
-        if (RemoteColourScheme != Daylight->currentIndex()) view.SetDaylightMode(RemoteColourScheme);
+        if (RemoteSchemeAsked && *RemoteSchemeAsked != Daylight->currentIndex()) view.SetDaylightMode(*RemoteSchemeAsked);
     };
     switch (request.command) {
     case C::Centre: {
