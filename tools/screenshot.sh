@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's screenshot docs/kestrava.png: runs the demo (tools/run.sh) on a virtual X
-# display (Xvfb, 1600x1000), lets own ship and the traffic run for a while and grabs the screen.
+# display (Xvfb, 1600x1200), lets own ship and the traffic run for a while and grabs the screen.
 #
 #   tools/screenshot.sh [seconds to run before the picture, default 60]
 set -euo pipefail
@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc)" --target Kestrava sensorsim demosetup scree
 
 mkdir -p "$root/docs"
 export KORVAN_BUILD_DIR="$build" ROOT="$root" BUILD="$build" SECONDS_BEFORE="$seconds"
-xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -c '
+xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96" bash -c '
   set -u
   "$ROOT/tools/run.sh" /NOSPLASH >"$BUILD/screenshot-run.log" 2>&1 &
   demo=$!
