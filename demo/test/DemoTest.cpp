@@ -27,6 +27,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayFrame.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Sound.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "tests/TestSupport.h"
@@ -271,6 +272,41 @@ TEST_F(Demo, TheRouteKeepsToDeepWater)
             const sensorsim::LonLat p = sensorsim::MoveAlong(waypoints[i], leg.bearingDeg, nm);
             EXPECT_TRUE(mask->NavigableAt(p.lonDeg, p.latDeg, 10.0)) << "leg " << i + 1 << " at " << p.latDeg << " " << p.lonDeg;
         }
+    }
+}
+
+// Every start of the demo completes its folder again: what the program and the user changed there
+// stays, and the chart is not imported twice.
+TEST_F(Demo, ASecondSetupKeepsTheFolderAsItIs)
+{
+    const fs::path home = run->home->path();
+    const std::string settings = test::readFile(home / "Brisline.ini");
+    const std::string block = test::readFile(home / "dta4.res");
+    const auto chartFiles = [&] {
+        std::map<std::string, uintmax_t> sizes;
+        for (const auto& e : fs::recursive_directory_iterator(home / "CM93v3"))
+            if (e.is_regular_file()) sizes[e.path().string()] = e.file_size();
+        return sizes;
+    };
+    const auto chartBefore = chartFiles();
+    MakeDemoFolder(home, {KORVAN_DEMO_DIR, KORVAN_PROGRAMS_DIR});
+    EXPECT_EQ(test::readFile(home / "Brisline.ini"), settings);
+    EXPECT_EQ(test::readFile(home / "dta4.res"), block);
+    EXPECT_EQ(chartFiles(), chartBefore);
+}
+
+// The alert sounds installed in the folder are wave files the program's player reads.
+TEST_F(Demo, TheAlertSoundsAreWaveFilesThePlayerReads)
+{
+    for (const char* name : {"new_alarm.wav", "new_warning.wav"}) {
+        std::string error;
+        const auto sound = win::ReadWaveFile(run->home->path() / name, &error);
+        ASSERT_TRUE(sound) << name << ": " << error;
+        EXPECT_EQ(sound->channels, 1);
+        EXPECT_EQ(sound->bitsPerSample, 16);
+        const double seconds = double(sound->FrameCount()) / sound->sampleRate;
+        EXPECT_GT(seconds, 0.5) << name;
+        EXPECT_LT(seconds, 5.0) << name;
     }
 }
 

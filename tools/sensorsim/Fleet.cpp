@@ -142,12 +142,15 @@ bool Fleet::ClearAhead(const Station& s, double courseDeg) const
 void Fleet::Steer(Station& s, double minutes)
 {
     if (!ClearAhead(s, s.wantedCourseDeg)) {
-        // The nearest course either side that keeps to deep water.
-        for (int off = 15; off <= 180; off += 15) {
-            const int side = (s.mmsi % 2) ? 1 : -1;
-            if (ClearAhead(s, s.courseDeg + side * off)) { s.wantedCourseDeg = std::fmod(s.courseDeg + side * off + 360.0, 360.0); break; }
-            if (ClearAhead(s, s.courseDeg - side * off)) { s.wantedCourseDeg = std::fmod(s.courseDeg - side * off + 360.0, 360.0); break; }
-        }
+        // The nearest course that keeps to deep water, looking to the vessel's own side first.
+        const int side = (s.mmsi % 2) ? 1 : -1;
+        bool found = false;
+        for (int off = 15; off <= 180 && !found; off += 15)
+            for (const int turn : {side * off, -side * off})
+                if (!found && ClearAhead(s, s.courseDeg + turn)) {
+                    s.wantedCourseDeg = std::fmod(s.courseDeg + turn + 360.0, 360.0);
+                    found = true;
+                }
     } else if (std::uniform_real_distribution<double>(0, 1)(random_) < 0.002 * minutes * 60.0) {
         s.wantedCourseDeg = std::fmod(s.wantedCourseDeg + std::normal_distribution<double>(0, 20)(random_) + 360.0, 360.0);
     }
