@@ -84,13 +84,14 @@ WaterMask ChartWaterMask(const std::shared_ptr<ce::Database>& db, int cellsPerDe
             if (o->metrics(metrics) != 0 || !ce::readGeometry(metrics, g) || g.faces.empty()) continue;
             QPainterPath path;
             path.setFillRule(Qt::OddEvenFill);
-            for (const ce::GeoFace& face : g.faces) {
-                QPolygonF ring;
-                for (const ce::GeoChain& chain : face)
+            // A face is one polygon: its outer ring, then its holes, each chain a whole ring.
+            for (const ce::GeoFace& face : g.faces)
+                for (const ce::GeoChain& chain : face) {
+                    QPolygonF ring;
                     for (const ce::GeoPoint& p : chain) ring << pixel(p);
-                path.addPolygon(ring);
-                path.closeSubpath();
-            }
+                    path.addPolygon(ring);
+                    path.closeSubpath();
+                }
             areas.push_back({depth, std::move(path)});
         }
     }

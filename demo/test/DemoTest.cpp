@@ -259,6 +259,31 @@ TEST_F(Demo, TheMonitoredRouteSendsApb)
 #endif
 }
 
+// The water mask made from the chart has the bay where it is: places of the real chart.
+TEST_F(Demo, TheWaterMaskHasTheBayWhereTheChartHasIt)
+{
+    const auto mask = sensorsim::WaterMask::Load(run->home->path() / kWaterMaskFile);
+    ASSERT_TRUE(mask);
+    const struct {
+        const char* place;
+        double lat, lon;
+        bool water;
+        double leastDepthM;
+    } places[] = {
+        {"the main channel off Bloody Point", 38.80, -76.42, true, 10.0},
+        {"the shallows off Thomas Point (an outer ring joined to its holes would cut them)", 38.91, -76.45, true, 0.0},
+        {"Kent Island", 38.95, -76.30, false, 0},
+        {"the western shore south of Annapolis", 38.97, -76.55, false, 0},
+    };
+    for (const auto& p : places) {
+        const auto depth = mask->DepthAt(p.lon, p.lat);
+        EXPECT_EQ(depth.has_value(), p.water) << p.place;
+        if (depth) {
+            EXPECT_GE(*depth, p.leastDepthM) << p.place;
+        }
+    }
+}
+
 // The demo route keeps to water deeper than the safety contour (10 m) all along.
 TEST_F(Demo, TheRouteKeepsToDeepWater)
 {
