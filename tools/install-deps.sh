@@ -32,6 +32,9 @@ packages=(
   libx11-dev libxi-dev libxtst-dev xvfb
   # the sentence translators' self-test scripts
   libjsoncpp-dev
+  # the demo: its screenshot runs the program under Xvfb (xvfb-run needs xauth); gpsd's AIS
+  # decoder checks the sensor simulator's messages
+  xauth gpsd-clients
 )
 
 missing=()

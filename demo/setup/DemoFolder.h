@@ -1,0 +1,33 @@
+#pragma once
+// Makes a demo program folder, or completes one, on the first run of the demo:
+//  - the start files of the demo installation (demo/home: Brisline.ini, Platform.ini, the
+//    route library with the demo route), where the folder has none of its own yet;
+//  - the files every program folder needs from the installation (the alert sounds beside the
+//    programs);
+//  - Platform.ini's COM1 mapped to the simulator's serial line in the folder;
+//  - the NOAA chart (demo/charts) imported into the chart database the settings select,
+//    through the chart engine's import (once);
+//  - the chart's water mask for the simulator;
+//  - own ship's last known position at the demo route's first waypoint, so that the chart opens
+//    where the ship is.
+// The program folder must be the process's program folder (KORVAN_HOME) while the chart is
+// imported. Throws std::runtime_error with what failed.
+
+#include <filesystem>
+
+namespace korvan::demo {
+
+inline constexpr const char* kChartDatabase = "NOAA";
+inline constexpr const char* kWaterMaskFile = "DemoWater.png";
+inline constexpr const char* kSerialLink = "sensorsim.tty";
+inline constexpr const char* kRouteFile = "Routes/Chesapeake Bay.rtz";
+inline constexpr int kSimulatorCom = 1;
+
+struct DemoSources {
+    std::filesystem::path demo;      // the repository's demo/ folder
+    std::filesystem::path programs;  // the folder of the built programs (the installation)
+};
+
+void MakeDemoFolder(const std::filesystem::path& home, const DemoSources& sources);
+
+}  // namespace korvan::demo

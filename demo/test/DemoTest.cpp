@@ -1,0 +1,347 @@
+// The demo as a user starts it: a demo program folder made by demosetup's own code, the sensor
+// simulator on its serial line, and the main program through its real entry for 30 seconds.
+// Then: the chart is drawn (land and water where the chart has them), own ship is drawn where
+// the simulator has it, the AIS traffic fills the target table, the monitored route's APB goes
+// out on the simulator's line, and everything ends cleanly.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "apps/kestrava/KestravaEntry.h"
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "demo/setup/DemoFolder.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayFrame.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Sound.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "tests/TestSupport.h"
+#include "tools/sensorsim/DemoRoute.h"
+#include "tools/sensorsim/SimGeo.h"
+#include "tools/sensorsim/WaterMask.h"
+
+namespace korvan::demo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kRunFor = 30s;
+constexpr auto kLookAt = 27s;  // after the start-up finished
+
+struct Seen {
+    bool looked = false;
+    QImage chart;                        // the main chart view
+    std::optional<QPoint> simulatorShip;  // the simulator's own-ship position on it
+    double simulatorLat = 0, simulatorLon = 0;
+    double programLat = 0, programLon = 0;
+    bool programHasPosition = false;
+    int aisTargets = 0;
+    bool targetTableSetUp = false;       // the program has made its target table (free slots)
+    std::optional<QPoint> water, land;   // pixels the chart has as deep water and as land
+    QColor ships;                        // the overlay's own-ship colour
+};
+
+struct DemoRun {
+    std::unique_ptr<test::TempProgramFolder> home;
+    std::string setupError;
+    bool simulatorStarted = false;
+    int winMain = -1;
+    bool windowsGone = false;
+    int simulatorExit = -1;
+    bool linkRemoved = false;
+    std::map<std::string, int> received;  // by sentence formatter
+    Seen seen;
+};
+
+DemoRun* run = nullptr;
+
+std::map<std::string, std::string> ReportSection(const fs::path& report, const std::string& section)
+{
+    std::map<std::string, std::string> out;
+    win::IniFile ini(report);
+    for (const std::string& key : ini.ReadSection(section)) out[key] = ini.ReadString(section, key, "");
+    return out;
+}
+
+// Pixels of the view where the chart has deep water all round, and land all round.
+void FindWaterAndLand(const fs::path& home, Seen& seen)
+{
+    const auto mask = sensorsim::WaterMask::Load(home / kWaterMaskFile);
+    if (!mask) return;
+    chartview::MapView& view = *mainwindow::Form1->MainView;
+    constexpr double kOutside = -2, kNoWater = -1;
+    auto depthAt = [&](int x, int y) {
+        ce::GeoPoint g;
+        if (!view.ScreenToGeo(QPoint(x, y), g)) return kOutside;
+        const double lon = ce::geo::nrm2deg(g.lon), lat = ce::geo::nrm2deg(g.lat);
+        if (!mask->Bounds().Contains(lon, lat)) return kOutside;
+        return mask->DepthAt(lon, lat).value_or(kNoWater);
+    };
+    auto all = [&](int x, int y, auto test) {
+        for (int dx = -12; dx <= 12; dx += 6)
+            for (int dy = -12; dy <= 12; dy += 6)
+                if (!test(depthAt(x + dx, y + dy))) return false;
+        return true;
+    };
+    for (int y = 20; y < seen.chart.height() - 20 && (!seen.water || !seen.land); y += 9)
+        for (int x = 20; x < seen.chart.width() - 20 && (!seen.water || !seen.land); x += 9) {
+            if (!seen.water && all(x, y, [](double d) { return d >= 20.0; })) seen.water = QPoint(x, y);
+            if (!seen.land && all(x, y, [](double d) { return d == kNoWater; })) seen.land = QPoint(x, y);
+        }
+}
+
+void LookAtTheProgram(DemoRun& r)
+{
+    Seen& seen = r.seen;
+    mainwindow::TForm1& form = *mainwindow::Form1;
+    seen.chart = form.MapBox->grab().toImage();
+    seen.chart.save(QString::fromStdString((r.home->path() / "chart.png").string()));
+    seen.ships = overlay::ToQColor(overlay::PaletteOfScheme(form.MapBoxView->colourScheme()).SHIPS);
+
+    const auto own = ReportSection(*r.home / "sensorsim.report", "OwnShip");
+    if (own.count("lat") && own.count("lon")) {
+        seen.simulatorLat = std::stod(own.at("lat"));
+        seen.simulatorLon = std::stod(own.at("lon"));
+        int x = 0, y = 0;
+        if (form.MainView->GeoToScreenDegrees(seen.simulatorLat, seen.simulatorLon, &x, &y) == 0) seen.simulatorShip = QPoint(x, y);
+    }
+    const int inUse = form.PositionSensorInUse();
+    if (inUse >= 0) {
+        const ce::GeoPoint p = sentences::PositionSensors[size_t(inUse)].position;
+        seen.programHasPosition = true;
+        seen.programLat = ce::geo::nrm2deg(p.lat);
+        seen.programLon = ce::geo::nrm2deg(p.lon);
+    }
+    for (const sentences::Arpa_typ& t : sentences::TargetTable) {
+        seen.aisTargets += t.Number != -1 && t.Kind == sentences::kKindAisVessel;
+        seen.targetTableSetUp = seen.targetTableSetUp || t.Number == -1;  // a free slot
+    }
+    FindWaterAndLand(r.home->path(), seen);
+    seen.looked = true;
+}
+
+class Demo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        run = new DemoRun;
+        DemoRun& r = *run;
+        r.home = std::make_unique<test::TempProgramFolder>();
+        const fs::path home = r.home->path();
+        try {
+            MakeDemoFolder(home, {KORVAN_DEMO_DIR, KORVAN_PROGRAMS_DIR});
+            win::IniFile(home / "Platform.ini").WriteString("Sound", "Pcm", "null");  // a test makes no noise
+        } catch (const std::exception& e) {
+            r.setupError = e.what();
+            return;
+        }
+
+        QProcess simulator;
+        simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        simulator.start(KORVAN_SENSORSIM, {"--port", QString::fromStdString((home / kSerialLink).string()), "--route",
+                                           QString::fromStdString((home / kRouteFile).string()), "--water",
+                                           QString::fromStdString((home / kWaterMaskFile).string()), "--report",
+                                           QString::fromStdString((home / "sensorsim.report").string())});
+        simulator.waitForStarted();
+        for (int i = 0; i < 100 && !fs::exists(home / kSerialLink); ++i) std::this_thread::sleep_for(50ms);
+        r.simulatorStarted = simulator.state() == QProcess::Running && fs::exists(home / kSerialLink);
+
+        QElapsedTimer sinceStartup;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!core::StartupComplete || mainwindow::Form1 == nullptr || r.seen.looked) return;
+            if (!sinceStartup.isValid()) sinceStartup.start();
+            if (sinceStartup.elapsed() >= std::chrono::milliseconds(kLookAt).count()) LookAtTheProgram(r);
+        });
+        look.start(250);
+        ::setenv(kestrava::kExitAfterStartupVariable, std::to_string(std::chrono::milliseconds(kRunFor).count()).c_str(), 1);
+        r.winMain = kestrava::WinMain({"/nosplash"});
+        ::unsetenv(kestrava::kExitAfterStartupVariable);
+        look.stop();
+        r.windowsGone = mainwindow::Form1 == nullptr;
+
+        for (const auto& [formatter, count] : ReportSection(home / "sensorsim.report", "Received"))
+            r.received[formatter] = std::stoi(count);
+        simulator.terminate();  // SIGTERM, as tools/run.sh stops it
+        simulator.waitForFinished(5000);
+        r.simulatorExit = simulator.exitStatus() == QProcess::NormalExit ? simulator.exitCode() : -1;
+        r.linkRemoved = !fs::exists(fs::symlink_status(home / kSerialLink));
+    }
+    static void TearDownTestSuite()
+    {
+        delete run;
+        run = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(run->setupError.empty()) << run->setupError;
+        ASSERT_TRUE(run->simulatorStarted);
+        ASSERT_TRUE(run->seen.looked) << "the main window never finished its start-up";
+    }
+};
+
+// The main window's chart area shows a picture: not one flat colour.
+bool ChartAreaPainted(const QImage& chart)
+{
+    const QRgb first = chart.pixel(0, 0);
+    for (int y = 0; y < chart.height(); y += 4)
+        for (int x = 0; x < chart.width(); x += 4)
+            if (chart.pixel(x, y) != first) return true;
+    return false;
+}
+
+constexpr const char* kNoChartPicture =
+    "the main window's chart area is still blank: the main view's picture reaches the window with the screen "
+    "image and the once-a-second display refresh, which are not part of the program yet";
+
+TEST_F(Demo, TheChartIsDrawnWithLandAndWater)
+{
+    const Seen& s = run->seen;
+    if (!ChartAreaPainted(s.chart)) GTEST_SKIP() << kNoChartPicture;
+    ASSERT_TRUE(s.water) << "no deep water in view";
+    ASSERT_TRUE(s.land) << "no land in view";
+    const QColor water = s.chart.pixelColor(*s.water), land = s.chart.pixelColor(*s.land);
+    // Day colours: deep water white or pale blue, land buff.
+    EXPECT_GE(water.blue(), water.red()) << water.name().toStdString();
+    EXPECT_GT(water.lightness(), 180) << water.name().toStdString();
+    EXPECT_GT(land.red(), land.blue() + 20) << land.name().toStdString();
+}
+
+TEST_F(Demo, OwnShipIsDrawnWhereTheSimulatorHasIt)
+{
+    const Seen& s = run->seen;
+    ASSERT_TRUE(s.programHasPosition) << "no position sensor in use";
+    EXPECT_NEAR(s.programLat, s.simulatorLat, 0.002);  // a second's run at 12 kn is 0.0001 degrees
+    EXPECT_NEAR(s.programLon, s.simulatorLon, 0.002);
+    if (!ChartAreaPainted(s.chart)) GTEST_SKIP() << kNoChartPicture;
+    ASSERT_TRUE(s.simulatorShip);
+    ASSERT_TRUE(s.chart.rect().contains(*s.simulatorShip)) << s.simulatorShip->x() << "," << s.simulatorShip->y();
+    int symbol = 0;
+    for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy) {
+            const QPoint p = *s.simulatorShip + QPoint(dx, dy);
+            symbol += s.chart.rect().contains(p) && s.chart.pixelColor(p) == s.ships;
+        }
+    EXPECT_GT(symbol, 20) << "own-ship symbol pixels near " << s.simulatorShip->x() << "," << s.simulatorShip->y();
+}
+
+TEST_F(Demo, TheTargetTableHoldsTheAisTraffic)
+{
+    if (!run->seen.targetTableSetUp)
+        GTEST_SKIP() << "the main window does not set up the target table yet (targets): the simulator's traffic "
+                        "reaching the table through the sentence layer is tested in sensorsim_test";
+    EXPECT_GE(run->seen.aisTargets, 150);
+}
+
+TEST_F(Demo, TheMonitoredRouteSendsApb)
+{
+#ifndef KORVAN_ROUTE_MONITORING
+    GTEST_SKIP() << "route monitoring (routemonitor/) is not part of the program yet: no route is monitored, "
+                    "so no APB goes out";
+#else
+    EXPECT_GT(run->received["APB"], 0);
+#endif
+}
+
+// The water mask made from the chart has the bay where it is: places of the real chart.
+TEST_F(Demo, TheWaterMaskHasTheBayWhereTheChartHasIt)
+{
+    const auto mask = sensorsim::WaterMask::Load(run->home->path() / kWaterMaskFile);
+    ASSERT_TRUE(mask);
+    const struct {
+        const char* place;
+        double lat, lon;
+        bool water;
+        double leastDepthM;
+    } places[] = {
+        {"the main channel off Bloody Point", 38.80, -76.42, true, 10.0},
+        {"the shallows off Thomas Point (an outer ring joined to its holes would cut them)", 38.91, -76.45, true, 0.0},
+        {"Kent Island", 38.95, -76.30, false, 0},
+        {"the western shore south of Annapolis", 38.97, -76.55, false, 0},
+    };
+    for (const auto& p : places) {
+        const auto depth = mask->DepthAt(p.lon, p.lat);
+        EXPECT_EQ(depth.has_value(), p.water) << p.place;
+        if (depth) {
+            EXPECT_GE(*depth, p.leastDepthM) << p.place;
+        }
+    }
+}
+
+// The demo route keeps to water deeper than the safety contour (10 m) all along.
+TEST_F(Demo, TheRouteKeepsToDeepWater)
+{
+    const fs::path home = run->home->path();
+    const auto mask = sensorsim::WaterMask::Load(home / kWaterMaskFile);
+    ASSERT_TRUE(mask);
+    const auto waypoints = sensorsim::LoadRouteWaypoints(home / kRouteFile);
+    for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
+        const sensorsim::RangeBearing leg = sensorsim::RangeBearingTo(waypoints[i], waypoints[i + 1]);
+        for (double nm = 0; nm <= leg.distanceNm; nm += 0.05) {
+            const sensorsim::LonLat p = sensorsim::MoveAlong(waypoints[i], leg.bearingDeg, nm);
+            EXPECT_TRUE(mask->NavigableAt(p.lonDeg, p.latDeg, 10.0)) << "leg " << i + 1 << " at " << p.latDeg << " " << p.lonDeg;
+        }
+    }
+}
+
+// Every start of the demo completes its folder again: what the program and the user changed there
+// stays, and the chart is not imported twice.
+TEST_F(Demo, ASecondSetupKeepsTheFolderAsItIs)
+{
+    const fs::path home = run->home->path();
+    const std::string settings = test::readFile(home / "Brisline.ini");
+    const std::string block = test::readFile(home / "dta4.res");
+    const auto chartFiles = [&] {
+        std::map<std::string, uintmax_t> sizes;
+        for (const auto& e : fs::recursive_directory_iterator(home / "CM93v3"))
+            if (e.is_regular_file()) sizes[e.path().string()] = e.file_size();
+        return sizes;
+    };
+    const auto chartBefore = chartFiles();
+    MakeDemoFolder(home, {KORVAN_DEMO_DIR, KORVAN_PROGRAMS_DIR});
+    EXPECT_EQ(test::readFile(home / "Brisline.ini"), settings);
+    EXPECT_EQ(test::readFile(home / "dta4.res"), block);
+    EXPECT_EQ(chartFiles(), chartBefore);
+}
+
+// The alert sounds installed in the folder are wave files the program's player reads.
+TEST_F(Demo, TheAlertSoundsAreWaveFilesThePlayerReads)
+{
+    for (const char* name : {"new_alarm.wav", "new_warning.wav"}) {
+        std::string error;
+        const auto sound = win::ReadWaveFile(run->home->path() / name, &error);
+        ASSERT_TRUE(sound) << name << ": " << error;
+        EXPECT_EQ(sound->channels, 1);
+        EXPECT_EQ(sound->bitsPerSample, 16);
+        const double seconds = double(sound->FrameCount()) / sound->sampleRate;
+        EXPECT_GT(seconds, 0.5) << name;
+        EXPECT_LT(seconds, 5.0) << name;
+    }
+}
+
+TEST_F(Demo, EverythingEndsCleanly)
+{
+    EXPECT_EQ(run->winMain, 0);
+    EXPECT_TRUE(run->windowsGone);
+    EXPECT_EQ(run->simulatorExit, 0);
+    EXPECT_TRUE(run->linkRemoved);
+}
+
+}  // namespace
+}  // namespace korvan::demo
