@@ -29,6 +29,7 @@
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/targets/ArpaRecord.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ins/InsSentences.h"
@@ -204,6 +205,8 @@ void CompositionRoot::ConnectForSettings()
     // Sensor time-outs: their start values (none running, the received-objects and bearing
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
+    // The target table's start values: every slot free, before the first sentence is read.
+    sentences::InitTargetTable();
     // The output threads: the alert manager's port queues and backup alarm, the TCP servers.
     outputLinks_ = std::make_unique<MainOutputLinks>(form_.WSocketServer1.get(), form_.WSocketServer2.get(), &form_);
     sentences::ConnectOutputLinks(outputLinks_.get());

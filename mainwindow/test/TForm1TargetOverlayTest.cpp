@@ -180,6 +180,7 @@ TEST_F(TForm1TargetOverlayTest, TheOverviewShowsOwnShipAndTheMainViewFollowsOwnS
     ASSERT_TRUE(overview.view.GeoToScreen(centre, own));
     EXPECT_EQ(form->OverviewOwnShipPoint, own);
     EXPECT_EQ(mini.pixelColor(own + QPoint(8, 0)), overlay::ToQColor(form->OverlayPainter_->Frame().palette.DNGHL));
+    std::filesystem::create_directories(ReviewFolder());
     EXPECT_TRUE(mini.save(QString::fromStdString((ReviewFolder() / "overview-own-ship.png").string())));
 
     // Own ship near the right edge with the "Auto" button down: the view re-centres on it.
