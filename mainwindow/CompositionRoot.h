@@ -37,6 +37,7 @@
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -56,7 +57,6 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForAlertManager;
-class NoRouteMonitor;
 class MainOutputLinks;
 
 // Stage 1: before any window exists.
@@ -82,6 +82,9 @@ public:
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
 
+    // Route monitoring
+    RouteMonitoring& RouteMonitoringWork() { return routeMonitoring_; }
+
     // Once the output threads are stopped: the output's program part goes.
     void DisconnectOutput();
     // Undoes the managers stage: the alert manager's handlers and links go with it.
@@ -91,7 +94,6 @@ private:
     TForm1& form_;
     std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
-    std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
@@ -114,6 +116,8 @@ private:
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;
+    // Route monitoring
+    RouteMonitoring routeMonitoring_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

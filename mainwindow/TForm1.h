@@ -86,6 +86,7 @@ namespace korvan::mainwindow {
 class CompositionRoot;
 struct NetworkInputSocket;
 struct MainLoopParts;
+class RouteMonitoring;
 class StandInTideManager;
 class StandInRadarManager;
 class StandInWeatherManager;
@@ -549,6 +550,8 @@ public:
     // Main loop
     // The parts the main loop's timers work with, connected when the window is built.
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
+    // Route monitoring
+    RouteMonitoring& RouteMonitoringWork();
     // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
     void iTimers1Timer2(QObject* sender);
     // 5 s: the floating windows kept inside the chart area, one point of the depth trend.

@@ -129,6 +129,7 @@ void TForm1::PublishOutputTick()
     sentences::OutputState& state = *next;
     sentences::CaptureOutputSettings(state.settings);
     sentences::CaptureOutputRoute(state.route);
+    root_->RouteMonitoringWork().CaptureOutput(state.route);  // Route monitoring
     sentences::CaptureOutputConning(state.conning);
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);

@@ -54,3 +54,25 @@ double TurnRadiusNm(const core::R_typ& route, int i)
 double LegLengthNm(const core::WP_typ& wp) { return wp.turnArc + wp.legStraight; }
 
 }  // namespace korvan::routemonitor
+
+#include "core/route/RouteHelpers.h"
+
+namespace korvan::routemonitor {
+
+void PrepareRouteLegs(core::R_typ& route)
+{
+    for (int i = 0; i < route.count; ++i) {
+        core::WP_typ& wp = route.waypoints[i];
+        const bool last = i + 1 >= route.count;
+        const DistBrg leg = last ? DistBrg{} : Measure(PositionOf(wp), PositionOf(route.waypoints[i + 1]));
+        wp.legDistance = leg.distanceNm;
+        wp.legCourse = leg.bearingDeg;
+        wp.turnStart = wp.turnEnd = wp.turnCentre = ce::GeoPoint{};
+    }
+    core::ActiveRoute = &route;
+    for (int i = 0; i < route.count; ++i) core::ComputeWaypointTurn(i);
+    core::UpdateRouteFlag(&route);
+    for (int i = 0; i < route.count; ++i) core::ComputeRouteLeg(i);
+}
+
+}  // namespace korvan::routemonitor

@@ -29,3 +29,12 @@ double TurnRadiusNm(const core::R_typ& route, int i);
 double LegLengthNm(const core::WP_typ& wp);                  // arc + straight
 
 }  // namespace korvan::routemonitor
+
+namespace korvan::routemonitor {
+
+// The derived values of a route read from a file: rhumb-line distance and course of every leg,
+// then the turn points, the turn-problem flag and the straight and arc lengths as the route
+// editor computes them. The route becomes ActiveRoute.
+void PrepareRouteLegs(core::R_typ& route);
+
+}  // namespace korvan::routemonitor

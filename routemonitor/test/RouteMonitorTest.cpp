@@ -11,8 +11,8 @@
 #include "core/helpers/Geometry.h"
 #include "core/CoreNeeds.h"
 #include "core/helpers/test/NeutralMainWindow.h"
-#include "core/route/RouteHelpers.h"
 #include "outside/chartengine/geo/RhumbLine.h"
+#include "routemonitor/RouteGeometry.h"
 
 namespace korvan::routemonitor {
 namespace {
@@ -93,14 +93,7 @@ protected:
             r.waypoints[i].lon = points[std::size_t(i)].lon;
             r.waypoints[i].lat = points[std::size_t(i)].lat;
         }
-        for (int i = 0; i + 1 < r.count; ++i) {
-            core::WP_typ& wp = r.waypoints[i];
-            core::RhumbLineDistBrg(wp.legDistance, wp.legCourse, {wp.lon, wp.lat},
-                                   {r.waypoints[i + 1].lon, r.waypoints[i + 1].lat});
-        }
-        for (int i = 0; i < r.count; ++i) core::ComputeWaypointTurn(i);
-        core::UpdateRouteFlag();
-        for (int i = 0; i < r.count; ++i) core::ComputeRouteLeg(i);
+        PrepareRouteLegs(r);
     }
     // An L-shaped route: 10 NM north, then 10 NM east.
     void BuildL()
