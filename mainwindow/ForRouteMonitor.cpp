@@ -22,6 +22,7 @@
 #include "platform/win/Trace.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/RouteGeometry.h"
+#include "routemonitor/RoutePanelTexts.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
@@ -146,6 +147,9 @@ void RouteMonitoring::UpdateRouteMonitor()
         return;
     monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, RouteMonitorSettingsFromProgram());
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    form_.ShowRouteMonitorValues(routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(),
+                                                                   monitor_.Outputs(), own.sogKnots,
+                                                                   core::IniGlobals.xte_always_nm));
 }
 
 bool RouteMonitoring::PrimaryRouteActive() const

@@ -81,6 +81,10 @@ class RadioGroup;
 class ToolBarStrip;
 }
 
+namespace korvan::routemonitor {
+struct RoutePanelTexts;
+}
+
 namespace korvan::mainwindow {
 
 class CompositionRoot;
@@ -552,6 +556,7 @@ public:
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork();
+    void ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts);
     // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
     void iTimers1Timer2(QObject* sender);
     // 5 s: the floating windows kept inside the chart area, one point of the depth trend.

@@ -2,10 +2,13 @@
 // the settings becomes the primary route, monitoring starts on its own with rt_activate, own
 // ship from the position sentences is followed along it, and APB leaves on the output port.
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -41,6 +44,12 @@ const char* const kRoute =
     "<waypoint id=\"2\"><position lat=\"45.1666667\" lon=\"10.0\"/></waypoint>\n"
     "<waypoint id=\"3\"><position lat=\"45.1666667\" lon=\"10.2357\"/></waypoint>\n"
     "</waypoints></route>\n";
+
+std::filesystem::path ReviewFolder()
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    return std::filesystem::path(dir ? dir : ".") / "review";
+}
 
 std::string Rmc(double latDeg, double lonDeg, double cogDeg)
 {
@@ -121,6 +130,21 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
                            core::PrimaryRoute.waypoints[1].turnStart);
     EXPECT_GT(toWopNm, 5.0);
     EXPECT_NEAR(Monitor().Outputs().DtgNm, toWopNm - core::SettingsBlock.wol_dist * 0.01, 0.01);
+
+    // The course deviation panel: 0.05 NM to port is 93 m, the route name below.
+    const auto text = [&](const char* name) {
+        const auto* label = form->WpPanel->findChild<QLabel*>(QString::fromLatin1(name));
+        return label != nullptr ? label->text().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(text("txXTEwp"), "XTE PORT");
+    EXPECT_EQ(text("txXTE"), "93");
+    EXPECT_EQ(text("txXTEUnit"), "m");
+    EXPECT_EQ(text("boxCTS"), "To WOL 2 ");
+    EXPECT_EQ(text("txCTS"), "000.0\u00B0");
+    EXPECT_EQ(text("txCTS2"), "090.0 \u00B0");
+    EXPECT_EQ(text("pnRouteName"), "Demo north east");
+    std::filesystem::create_directories(ReviewFolder());
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel.png").string())));
 
     const std::shared_ptr<const sentences::OutputState> published = sentences::CurrentOutputState();
     EXPECT_TRUE(published->route.monitoringActive);
