@@ -21,6 +21,7 @@
 #include "platform/win/IniFile.h"
 #include "platform/win/Trace.h"
 #include "routefiles/library/RouteLibraryStartup.h"
+#include "routemonitor/CriticalPoints.h"
 #include "routemonitor/RouteGeometry.h"
 #include "routemonitor/RoutePanelTexts.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -150,6 +151,20 @@ void RouteMonitoring::UpdateRouteMonitor()
     form_.ShowRouteMonitorValues(routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(),
                                                                    monitor_.Outputs(), own.sogKnots,
                                                                    core::IniGlobals.xte_always_nm));
+}
+
+void RouteMonitoring::CheckCriticalPoints()
+{
+    if (routemonitor::CheckCriticalPoints(core::PrimaryRoute, monitor_.State(), OwnShip(), alerts_, criticalIndex_))
+        loop::RequestOverlayRepaint();
+}
+
+void RouteMonitoring::AcknowledgeCriticalRoutePoint()
+{
+    if (criticalIndex_ < 0) return;
+    core::PrimaryRoute.waypoints[criticalIndex_].approachAck = 1;
+    criticalIndex_ = -1;
+    loop::RequestOverlayRepaint();
 }
 
 bool RouteMonitoring::PrimaryRouteActive() const

@@ -71,8 +71,10 @@ public:
     void ForgetReceivedRoute() override {}
     void ActivateReceivedRoute() override {}
 
-    // Alert manager: no critical route point is held by this monitor.
-    void AcknowledgeCriticalRoutePoint() override {}
+    // The 10-second check of the critical points ahead.
+    void CheckCriticalPoints();
+    // Alert manager: the critical point last reported is acknowledged.
+    void AcknowledgeCriticalRoutePoint() override;
 
     // The monitoring values of the published output state.
     void CaptureOutput(sentences::OutputRoute& route) const;
@@ -99,6 +101,7 @@ private:
     routefiles::MultiRouteLibrary library_;
     routefiles::TextTagManager tags_;
     std::string activeLibraryRoute_;  // route_lib_active_route
+    int32_t criticalIndex_ = -1;      // the critical point last reported, -1 none
 };
 
 }  // namespace korvan::mainwindow

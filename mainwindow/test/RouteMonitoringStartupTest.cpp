@@ -16,6 +16,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
+#include "alerts/AlarmManager.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
@@ -162,6 +163,15 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     ASSERT_FALSE(apb.empty());
     EXPECT_EQ(apb.rfind("$EIAPB,A,A,0.05", 0), 0u) << apb;
     EXPECT_NE(apb.find(",R,N,V,V,000.0,T,2,"), std::string::npos) << apb;
+
+    // Joined to the track, the 10-second check reports a waypoint whose 10 NM alarm is reached.
+    Sail(45.0666667, west, 0.0, 30);
+    ASSERT_EQ(Monitor().State().TrackJoinCountdown, 0);
+    core::PrimaryRoute.waypoints[1].alarmType = 2;
+    core::PrimaryRoute.waypoints[1].alarmValue = 10;
+    form->iTimers1Timer4(nullptr);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_CRITICAL_ROUTE_POINT));
 }
 
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
