@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
-
-#include "outside/chartengine/geo/RhumbLine.h"
+#include "routemonitor/test/MoveAlong.h"
 
 namespace korvan::routemonitor {
 namespace {
 
-ce::GeoPoint Move(const ce::GeoPoint& from, double bearingDeg, double nm)
-{
-    ce::GeoPoint out{};
-    ce::geo::RL_DirPosComputation(from, out, bearingDeg * std::numbers::pi / 180.0, nm);
-    return out;
-}
+using test::Move;
 
 class Raised final : public AlertsForRouteMonitor {
 public:

@@ -4,25 +4,19 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/helpers/Geometry.h"
 #include "core/CoreNeeds.h"
 #include "core/helpers/test/NeutralMainWindow.h"
-#include "outside/chartengine/geo/RhumbLine.h"
 #include "routemonitor/RouteGeometry.h"
+#include "routemonitor/test/MoveAlong.h"
 
 namespace korvan::routemonitor {
 namespace {
 
-ce::GeoPoint Move(const ce::GeoPoint& from, double bearingDeg, double nm)
-{
-    ce::GeoPoint out{};
-    ce::geo::RL_DirPosComputation(from, out, bearingDeg * std::numbers::pi / 180.0, nm);
-    return out;
-}
+using test::Move;
 
 struct Alert {
     std::string what;  // "raise", "rectify", "remove", "change"
