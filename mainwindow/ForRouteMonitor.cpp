@@ -186,6 +186,19 @@ void RouteMonitoring::CaptureOutput(sentences::OutputRoute& route) const
     route.turnInProgress = s.WheelOverPassed;
 }
 
+void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
+{
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    values.routeCourseDeg = o.CourseToSteerDeg;
+    values.nextCourseDeg = o.NextLegCourseDeg;
+    values.waypointDistanceNm = o.DtgNm;
+    values.timeToGoHours = o.TtgHours;
+    values.crossTrackErrorNm = float(o.XteNm);
+    values.xtdLimitNm = o.XteLimitNm;
+    values.courseDeviationDeg = o.CourseDeviationDeg;
+    values.distanceToRouteEndNm = o.DtgToEtaWaypointNm;
+}
+
 void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)
 {
     routefiles::ConnectRouteLibrarySettings(registry, library_, tags_);

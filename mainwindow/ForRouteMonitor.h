@@ -22,6 +22,7 @@ struct SettingsRegistry;
 }
 namespace korvan::sentences {
 struct OutputRoute;
+struct ConningRouteValues;
 }
 
 namespace korvan::mainwindow {
@@ -76,8 +77,10 @@ public:
     // Alert manager: the critical point last reported is acknowledged.
     void AcknowledgeCriticalRoutePoint() override;
 
-    // The monitoring values of the published output state.
+    // The monitoring values of the published output state: the route sentences' and the
+    // conning sentence's.
     void CaptureOutput(sentences::OutputRoute& route) const;
+    void CaptureOutput(sentences::ConningRouteValues& values) const;
 
     // [RouteLib] with the library's keys and route_lib_active_route, and the library's start
     // followed by the start-up route.

@@ -131,6 +131,7 @@ void TForm1::PublishOutputTick()
     sentences::CaptureOutputRoute(state.route);
     root_->RouteMonitoringWork().CaptureOutput(state.route);  // Route monitoring
     sentences::CaptureOutputConning(state.conning);
+    root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;

@@ -150,6 +150,8 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     const std::shared_ptr<const sentences::OutputState> published = sentences::CurrentOutputState();
     EXPECT_TRUE(published->route.monitoringActive);
     EXPECT_NEAR(published->route.crossTrackErrorNm, 0.05, 0.005);
+    EXPECT_NEAR(published->conning.routeValues.crossTrackErrorNm, 0.05, 0.005);
+    EXPECT_NEAR(published->conning.routeValues.nextCourseDeg, 90.0, 0.1);
     EXPECT_TRUE(sentences::RouteOutputDue(*published));
 
     // APB on the first port: steer right (own ship is to port), waypoint 2, course 000.
