@@ -85,7 +85,7 @@ CompositionRoot::CompositionRoot(TForm1& form)
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
       tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_), chartViewsForScales_(form),
       windowForScales_(form), windowForDisplay_(form), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
-      windowForChartWindows_(form), overlaysForSupplementary_(form)
+      windowForChartWindows_(form), overlaysForSupplementary_(form), routeMonitoring_(form)
 {
 }
 
@@ -98,6 +98,7 @@ CompositionRoot::~CompositionRoot()
     DisconnectOutput();
     DisconnectManagers();
     form_.ConnectScreenImage(nullptr, nullptr);
+    routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
@@ -120,6 +121,8 @@ void CompositionRoot::ConnectForMainWindow()
         [this](const core::IniValue& value) {
             if (const auto* on = std::get_if<int64_t>(&value)) form_.TimeZeroEnabled = *on != 0;
         }};
+    // Route monitoring: the route library's settings and the library route monitored at start-up.
+    routeMonitoring_.ConnectSettings(ProgramSettings().Registry());
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));
     core::Connect(static_cast<core::SentenceLayerForCore*>(&ownShipForCore_));
     core::Connect(static_cast<core::EquipmentForCore*>(&noGnssMonitor_));
@@ -147,10 +150,9 @@ void CompositionRoot::ConnectForManagers()
     // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
     sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
     windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
-    noRouteMonitor_ = std::make_unique<NoRouteMonitor>();
     const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
                                           .window = windowForAlerts_.get(),
-                                          .routeMonitor = noRouteMonitor_.get()};
+                                          .routeMonitor = &routeMonitoring_};
     form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
         core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
         needs);
@@ -293,7 +295,6 @@ void CompositionRoot::DisconnectManagers()
     form_.alarmManager_.reset();
     sentencesForAlerts_.reset();
     windowForAlerts_.reset();
-    noRouteMonitor_.reset();
 }
 
 const std::vector<std::string>& MissingConnections() { return g_missing; }

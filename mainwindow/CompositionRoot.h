@@ -50,6 +50,7 @@
 #include "overlay/targets/TideLayers.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -69,7 +70,6 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForAlertManager;
-class NoRouteMonitor;
 class MainOutputLinks;
 
 // Stage 1: before any window exists.
@@ -102,6 +102,9 @@ public:
     // Chart view weather layer: the weather overlay the main view's drawings query.
     chartview::WeatherLayerForView& WeatherLayerForViews() { return noWeatherLayer_; }
 
+    // Route monitoring
+    RouteMonitoring& RouteMonitoringWork() { return routeMonitoring_; }
+
     // Once the output threads are stopped: the output's program part goes.
     void DisconnectOutput();
     // Undoes the managers stage: the alert manager's handlers and links go with it.
@@ -111,7 +114,6 @@ private:
     TForm1& form_;
     std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
-    std::unique_ptr<NoRouteMonitor> noRouteMonitor_;
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
@@ -166,6 +168,8 @@ private:
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
+    // Route monitoring
+    RouteMonitoring routeMonitoring_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

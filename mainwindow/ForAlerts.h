@@ -1,6 +1,6 @@
 #pragma once
-// What the program gives the alert manager from above it: the main window's side, and the
-// route monitor's, which is absent on purpose while the program has no route monitoring.
+// What the program gives the alert manager from above it: the main window's side (the route
+// monitor's is in ForRouteMonitor.h).
 
 #include "alerts/AlertManagerNeeds.h"
 
@@ -24,12 +24,6 @@ public:
 
 private:
     const core::MainWindowForCore& window_;
-};
-
-// No route is monitored: there is never a critical route point to acknowledge.
-class NoRouteMonitor final : public alerts::RouteMonitorForAlerts {
-public:
-    void AcknowledgeCriticalRoutePoint() override {}
 };
 
 }  // namespace korvan::mainwindow

@@ -274,10 +274,4 @@ void DriverChartPositionLink::Mark(int32_t& latitude, int32_t& longitude) const
     if (core::PositionLinkActive && mark != nullptr) mark(&latitude, &longitude);
 }
 
-
-void NoRouteMonitoringForTick::StartRouteMonitoring()
-{
-    win::Trace("MainLoop", "route monitoring is not built: the start request is dropped");
-}
-
 }  // namespace korvan::mainwindow

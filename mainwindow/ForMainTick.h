@@ -82,18 +82,6 @@ public:
     void Mark(int32_t& latitude, int32_t& longitude) const override;
 };
 
-// No route monitoring and no route reception in the program yet.
-class NoRouteMonitoringForTick final : public loop::RoutesForMainTick {
-public:
-    bool ActiveRouteJustImported() const override { return false; }
-    void StartRouteMonitoring() override;
-    bool ReceivedRoutePending() const override { return false; }
-    bool PrimaryRouteActive() const override { return false; }
-    bool ActivateButtonEnabled() const override { return false; }
-    void ForgetReceivedRoute() override {}
-    void ActivateReceivedRoute() override {}
-};
-
 // No mariner objects in the program yet: nothing to cross, and the anti-grounding check's
 // choices are the defaults of its selectors (10 minutes ahead, 0.1 NM to each side).
 class NoMarinerDangerCheck final : public loop::MarinerDangerCheck {

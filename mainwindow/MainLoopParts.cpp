@@ -14,13 +14,13 @@ constexpr int kBrightnessSteps = 10;       // sBrillVal runs 0..10
 constexpr int kMonitorBrightnessCommand = 5;
 }
 
-MainLoopParts::MainLoopParts(TForm1& form)
+MainLoopParts::MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes)
     : controls(form), chartViews(form), ownShip(controls, noMarinerDanger), keypadKnobs(form)
 {
     tickNeeds.window = &controls;
     tickNeeds.chart = &chartViews;
     tickNeeds.ownShip = &ownShip;
-    tickNeeds.routes = &noRouteMonitoring;
+    tickNeeds.routes = &routes;
     tickNeeds.positionLink = &positionLink;
     sentences::ConnectKeypadWindow(&keypadKnobs);
 }

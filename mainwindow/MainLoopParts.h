@@ -56,12 +56,11 @@ public:
 };
 
 struct MainLoopParts {
-    explicit MainLoopParts(TForm1& form);
+    MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes);
     ~MainLoopParts();
 
     WindowControlsForTick controls;
     ChartViewsForTick chartViews;
-    NoRouteMonitoringForTick noRouteMonitoring;
     NoMarinerDangerCheck noMarinerDanger;
     DriverChartPositionLink positionLink;
     loop::OwnShipUpdate ownShip;

@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateRemoteViewServer();
     root_ = std::make_unique<CompositionRoot>(*this);
     root_->ConnectForMainWindow();
-    mainLoop_ = std::make_unique<MainLoopParts>(*this);
+    mainLoop_ = std::make_unique<MainLoopParts>(*this, root_->RouteMonitoringWork());
     RequireConnected("main loop", mainLoop_->Missing());
     CheckServiceMode();
     Form1 = this;

@@ -100,6 +100,10 @@ class RadioGroup;
 class ToolBarStrip;
 }
 
+namespace korvan::routemonitor {
+struct RoutePanelTexts;
+}
+
 namespace korvan::mainwindow {
 
 class CompositionRoot;
@@ -114,6 +118,7 @@ struct NetworkInputSocket;
 struct MainLoopParts;
 class RemoteViewClientsForScreenImage;  // Screen image and overview panel
 class OverviewOverlayPainter;
+class RouteMonitoring;
 class StandInTideManager;
 class StandInRadarManager;
 class StandInWeatherManager;
@@ -676,6 +681,9 @@ public:
     // Main loop
     // The parts the main loop's timers work with, connected when the window is built.
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
+    // Route monitoring
+    RouteMonitoring& RouteMonitoringWork();
+    void ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts);
     // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
     void iTimers1Timer2(QObject* sender);
     // 5 s: the floating windows kept inside the chart area, one point of the depth trend.

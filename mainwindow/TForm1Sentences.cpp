@@ -129,7 +129,9 @@ void TForm1::PublishOutputTick()
     sentences::OutputState& state = *next;
     sentences::CaptureOutputSettings(state.settings);
     sentences::CaptureOutputRoute(state.route);
+    root_->RouteMonitoringWork().CaptureOutput(state.route);  // Route monitoring
     sentences::CaptureOutputConning(state.conning);
+    root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;

@@ -15,6 +15,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -87,6 +88,8 @@ void TForm1::iTimers1Timer4(QObject*)
         else
             manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
     }
+
+    RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
     if (loop::HourlyRunDue(state, parts.chartTimerCount != -1)) {
         // The chart views' display settings and the tide window are not part of the main window

@@ -161,7 +161,10 @@ void RunMainTick(MainLoopState& state, const MainTickNeeds& needs, const MainTic
     needs.window->UpdatePositionIndications();
     ReadInputs();
     if (Take(state.requests.marinerDangerLookAhead)) needs.ownShip->MarinerDangerLookAhead();
-    if (OwnShipUpdateDue(ct, needs.ownShip->OwnLatitudeDeg())) needs.ownShip->UpdateOwnShip();
+    if (OwnShipUpdateDue(ct, needs.ownShip->OwnLatitudeDeg())) {
+        needs.ownShip->UpdateOwnShip();
+        needs.routes->UpdateRouteMonitor();
+    }
     ShowDepth(ct, *needs.window);
     sentences::TickAlarmRelay();
     needs.window->UpdateChartCursor();

@@ -106,6 +106,8 @@ public:
     // Step 14: the route recomputed, the display settings applied, the monitoring started (and
     // the routing data of the primary route loaded when it has not been).
     virtual void StartRouteMonitoring() = 0;
+    // Step 20: one route monitoring pass in the display update, right after the own-ship update.
+    virtual void UpdateRouteMonitor() = 0;
     // Step 15: a received route waits for activation (its index is not -1).
     virtual bool ReceivedRoutePending() const = 0;
     virtual bool PrimaryRouteActive() const = 0;

@@ -90,6 +90,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     // routes
     bool ActiveRouteJustImported() const override { return false; }
     void StartRouteMonitoring() override { Note("monitor"); }
+    void UpdateRouteMonitor() override { Note("route pass"); }
     bool ReceivedRoutePending() const override { return receivedRoute; }
     bool PrimaryRouteActive() const override { return primaryActive; }
     bool ActivateButtonEnabled() const override { return activateEnabled; }

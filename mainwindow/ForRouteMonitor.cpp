@@ -1,0 +1,255 @@
+#include "mainwindow/ForRouteMonitor.h"
+
+#include <cmath>
+#include <ctime>
+
+#include <QCheckBox>
+
+#include "alerts/AlarmManager.h"
+#include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsRegistry.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Trace.h"
+#include "routefiles/library/RouteLibraryStartup.h"
+#include "routemonitor/CriticalPoints.h"
+#include "routemonitor/RouteGeometry.h"
+#include "routemonitor/RoutePanelTexts.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/output/OutputRequests.h"
+#include "sentences/output/OutputState.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr const char* kActiveRouteKey = "route_lib_active_route";
+constexpr const char* kStartupRouteStep = "route library start-up route";
+
+// The track-control alerts that end with the route (tc_ap_type 4).
+constexpr AlertType kTrackAlertsAtRouteEnd[] = {
+    AlertType::AT_CHANGE_COURSE_EARLY,   AlertType::AT_CHANGE_COURSE_LAST,     AlertType::AT_TRACK_CONTROL_STOPPED,
+    AlertType::AT_WOP_MINUTES_ALARM,     AlertType::AT_WOP_SECONDS_ALARM,      AlertType::AT_TRACK_CONTROL_STOPPED_ALARM,
+    AlertType::AT_ALL_POSITIONS_LOST,    AlertType::AT_ALL_HEADINGS_LOST,      AlertType::AT_SWITCH_TO_HEADING_CONTROL,
+    AlertType::AT_SWITCH_TO_MANUAL,      AlertType::AT_COURSE_DIFFERENCE,      AlertType::AT_LOW_SPEED_WARNING,
+    AlertType::AT_VALID_POSITION_AVAILABLE, AlertType::AT_VALID_SPEED_AVAILABLE};
+
+}  // namespace
+
+// ---- alert manager ------------------------------------------------------------------------
+
+void AlertManagerForRouteMonitor::RaiseAlert(int32_t key, AlertType type, std::string_view text)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RaiseAlert(key, type, text);
+}
+
+void AlertManagerForRouteMonitor::RectifyAlert(int32_t key, AlertType type)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RectifyAlert(key, type);
+}
+
+void AlertManagerForRouteMonitor::RemoveAlertsOfType(AlertType type)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RemoveAlertsOfType(type);
+}
+
+bool AlertManagerForRouteMonitor::IsAlertActive(AlertType type) const
+{
+    const alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    return manager != nullptr && manager->IsAlertActive(type);
+}
+
+void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType,
+                                                  int32_t newKey, std::string_view text)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ConvertAlert(key, type, level, newType, newKey, text);
+}
+
+void AlertManagerForRouteMonitor::ClearTrackAlertsAtRouteEnd()
+{
+    if (!core::IniGlobals.TrackControlEnabled || core::SettingsBlock.tc_ap_type != 4) return;
+    for (const AlertType type : kTrackAlertsAtRouteEnd) RemoveAlertsOfType(type);
+}
+
+// ---- main window ----------------------------------------------------------------------------
+
+void WindowForRouteMonitor::RequestRepaint() { loop::RequestOverlayRepaint(); }
+
+void WindowForRouteMonitor::RequestRouteSentences() { sentences::RouteResendCountdown = 0; }
+
+void WindowForRouteMonitor::SetAutopilotRouteChangeCounter(int32_t value) { sentences::RouteChangeCountdown = value; }
+
+void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
+{
+    core::RouteMonitoringActive = shown;
+    if (form_.WpPanel != nullptr) form_.WpPanel->setVisible(shown);
+    form_.LayoutPanels();
+}
+
+routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const core::MainIniGlobals& g = core::IniGlobals;
+    routemonitor::RouteMonitorSettings s;
+    s.wheelOverDistanceHundredthsNm = b.wol_dist;
+    s.activateOnRouteChange = b.rt_activate != 0;
+    s.waypointAlarms = b.alarm_wp != 0;
+    s.etaAtCurrentSpeed = b.wp_eta_curr != 0;
+    s.autopilotType = b.tc_ap_type <= 4 ? b.tc_ap_type : 0;
+    s.laneDelta = b.tc_lane_delta;
+    s.trackCourseAsCts = g.track_course_as_cts;
+    s.ctsSmoothHundredthsNm = int32_t(std::lround(g.emri_cts_smooth_distance * 100.0));
+    s.offCourseAlarmEnabled = g.off_course_alarm_enabled;
+    s.offCourseLimitTenthsDeg = int32_t(std::lround(g.off_course_alarm_limit * 10.0));
+    s.trackControl = g.TrackControlEnabled;
+    routemonitor::WarningSeconds(s.autopilotType, b.tc_warning, s.earlyWarningSeconds, s.lastWarningSeconds);
+    return s;
+}
+
+// ---- route monitoring -----------------------------------------------------------------------
+
+RouteMonitoring::RouteMonitoring(TForm1& form) : form_(form), window_(form), monitor_(alerts_, window_) {}
+
+routemonitor::OwnShipForRoute RouteMonitoring::OwnShip() const
+{
+    const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
+    routemonitor::OwnShipForRoute r;
+    r.positionAvailable = own.known && own.latitudeDeg < 90.0;
+    r.position = r.positionAvailable ? ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg) : ce::GeoPoint{};
+    r.cogDeg = own.courseDeg;
+    r.sogKnots = own.speedKnots;
+    r.standby = form_.ckNoAlarm != nullptr && form_.ckNoAlarm->isChecked();
+    r.autopilotMode = sentences::AutopilotModeLetter;
+    r.now = std::time(nullptr);
+    return r;
+}
+
+void RouteMonitoring::StartRouteMonitoring()
+{
+    core::R_typ& route = core::PrimaryRoute;
+    monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
+    core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+}
+
+void RouteMonitoring::UpdateRouteMonitor()
+{
+    const routemonitor::OwnShipForRoute own = OwnShip();
+    if (!form_.InitialSettingsLoaded || !monitor_.State().RouteMonitoringOn || !own.positionAvailable ||
+        loop::MainLoop.requests.routeMonitoringStart != 0)
+        return;
+    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, RouteMonitorSettingsFromProgram());
+    core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    form_.ShowRouteMonitorValues(routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(),
+                                                                   monitor_.Outputs(), own.sogKnots,
+                                                                   core::IniGlobals.xte_always_nm));
+}
+
+void RouteMonitoring::CheckCriticalPoints()
+{
+    if (routemonitor::CheckCriticalPoints(core::PrimaryRoute, monitor_.State(), OwnShip(), alerts_, criticalIndex_))
+        loop::RequestOverlayRepaint();
+}
+
+void RouteMonitoring::AcknowledgeCriticalRoutePoint()
+{
+    if (criticalIndex_ < 0) return;
+    core::PrimaryRoute.waypoints[criticalIndex_].approachAck = 1;
+    criticalIndex_ = -1;
+    loop::RequestOverlayRepaint();
+}
+
+bool RouteMonitoring::PrimaryRouteActive() const
+{
+    return core::PrimaryRoute.routeId != 0 && core::PrimaryRoute.state == 1;
+}
+
+void RouteMonitoring::CaptureOutput(sentences::OutputRoute& route) const
+{
+    const routemonitor::RouteMonitorState& s = monitor_.State();
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    route.monitoringActive = s.RouteMonitoringOn;
+    route.current = s.ToWaypoint;
+    route.crossTrackErrorNm = o.XteNm;
+    route.distanceToWaypointNm = o.DtgNm;
+    route.bearingToWaypointDeg = o.BearingToWopDeg;
+    route.arrivalCircleEntered = s.NearWheelOverLine;
+    route.perpendicularPassed = s.PassedAbeam;
+    route.turnInProgress = s.WheelOverPassed;
+}
+
+void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
+{
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    values.routeCourseDeg = o.CourseToSteerDeg;
+    values.nextCourseDeg = o.NextLegCourseDeg;
+    values.waypointDistanceNm = o.DtgNm;
+    values.timeToGoHours = o.TtgHours;
+    values.crossTrackErrorNm = float(o.XteNm);
+    values.xtdLimitNm = o.XteLimitNm;
+    values.courseDeviationDeg = o.CourseDeviationDeg;
+    values.distanceToRouteEndNm = o.DtgToEtaWaypointNm;
+}
+
+void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)
+{
+    routefiles::ConnectRouteLibrarySettings(registry, library_, tags_);
+    // The library reads and writes its own keys of the section; the route it last monitored
+    // is kept beside them.
+    const core::SectionHandler library = registry.sections[routefiles::kRouteLibSection];
+    registry.sections[routefiles::kRouteLibSection] = core::SectionHandler{
+        [this, library](win::IniFile& ini) {
+            library.read(ini);
+            activeLibraryRoute_ = ini.ReadString(routefiles::kRouteLibSection, kActiveRouteKey, "");
+        },
+        [this, library](win::IniFile& ini) {
+            library.write(ini);
+            const core::R_typ& route = core::PrimaryRoute;
+            const bool fromLibrary = route.routeId == core::kRouteIdSkipsBearingTest && !route.alternatives.empty();
+            ini.WriteString(routefiles::kRouteLibSection, kActiveRouteKey, fromLibrary ? route.alternatives : "");
+        }};
+    registry.SetAfterMainIniStep(kStartupRouteStep, [this, taken = false]() mutable {
+        if (taken) return;
+        taken = true;
+        TakeLibraryRouteAtStartup();
+    });
+}
+
+void RouteMonitoring::DisconnectSettings(core::SettingsRegistry& registry)
+{
+    registry.RemoveAfterMainIniStep(kStartupRouteStep);
+    routefiles::DisconnectRouteLibrarySettings(registry);
+}
+
+bool RouteMonitoring::TakeLibraryRouteAtStartup()
+{
+    if (!library_.Enabled || activeLibraryRoute_.empty()) return false;
+    std::string path = activeLibraryRoute_;
+    if (!library_.Files.contains(path)) path = library_.RootFolder + activeLibraryRoute_;
+    // The selection answers false for a route without alternatives; it is taken all the same.
+    library_.SelectRoute(path);
+    if (!library_.Current.Loaded || library_.Current.FullPath() != path || library_.Current.Route.count < 2) {
+        win::LogError("RouteMonitoring", "the start-up route " + activeLibraryRoute_ + " is not in the route library");
+        return false;
+    }
+    core::R_typ& primary = core::PrimaryRoute;
+    core::CopyRoute(&library_.Current.Route, &primary);
+    primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
+    primary.alternatives = path;                       // the library key
+    routemonitor::PrepareRouteLegs(primary);
+    loop::RequestRouteMonitoringStart();
+    win::Trace("RouteMonitoring", "start-up route " + path + " taken from the route library");
+    return true;
+}
+
+RouteMonitoring& TForm1::RouteMonitoringWork() { return root_->RouteMonitoringWork(); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,39 @@
+#pragma once
+// What route monitoring needs of the program above it: the alert manager and the main
+// window's reactions. Connected once by the composition root.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/AlertType.h"
+
+namespace korvan::routemonitor {
+
+class AlertsForRouteMonitor {
+public:
+    virtual ~AlertsForRouteMonitor() = default;
+    virtual void RaiseAlert(int32_t key, AlertType type, std::string_view text) = 0;
+    virtual void RectifyAlert(int32_t key, AlertType type) = 0;
+    virtual void RemoveAlertsOfType(AlertType type) = 0;
+    // An alert of that type is listed and not acknowledged.
+    virtual bool IsAlertActive(AlertType type) const = 0;
+    // The listed alert (key, type) gets at least `level` and becomes `newType` with `newKey`.
+    virtual void ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType, int32_t newKey,
+                                 std::string_view text) = 0;
+    // Removes the track-control alerts at the route's end (tc_ap_type 4).
+    virtual void ClearTrackAlertsAtRouteEnd() = 0;
+};
+
+class ProgramForRouteMonitor {
+public:
+    virtual ~ProgramForRouteMonitor() = default;
+    virtual void RequestRepaint() = 0;
+    // The route sentences go out at once.
+    virtual void RequestRouteSentences() = 0;
+    // The autopilot's route-change counter of the sentence output.
+    virtual void SetAutopilotRouteChangeCounter(int32_t value) = 0;
+    // The course deviation panel shown or hidden, and the panels laid out again.
+    virtual void ShowCourseDeviationPanel(bool shown) = 0;
+};
+
+}  // namespace korvan::routemonitor

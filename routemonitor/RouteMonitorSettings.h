@@ -1,0 +1,30 @@
+#pragma once
+// The settings route monitoring reads, taken from the program's settings at each pass.
+
+#include <cstdint>
+
+namespace korvan::routemonitor {
+
+struct RouteMonitorSettings {
+    int32_t wheelOverDistanceHundredthsNm = 0;  // [MenuSetup] wol_dist; negative: no wheel-over line tests
+    bool activateOnRouteChange = false;         // [MenuSetup] rt_activate
+    bool waypointAlarms = false;                // [MenuSetup] alarm_wp
+    bool etaAtCurrentSpeed = true;              // [Dialogs] wp_eta_curr
+    int32_t autopilotType = 0;                  // [Setup] tc_ap_type 0..4
+    int32_t laneDelta = 0;                      // [Setup] tc_lane_delta 0..5
+    bool trackCourseAsCts = true;               // [Setup] track_course_as_cts
+    int32_t ctsSmoothHundredthsNm = 0;          // [Setup] emri_cts_smooth_distance
+    bool offCourseAlarmEnabled = false;         // [Setup] off_course_alarm_enabled
+    int32_t offCourseLimitTenthsDeg = 900;      // [Setup] off_course_alarm_limit
+    bool trackControl = false;                  // the track-control flag
+    int32_t earlyWarningSeconds = 60;
+    int32_t lastWarningSeconds = 30;
+
+    double WheelOverDistanceNm() const { return wheelOverDistanceHundredthsNm * 0.01; }
+    bool OffCourseAlarm() const { return offCourseAlarmEnabled || autopilotType >= 2; }
+};
+
+// Early and last wheel-over warning times (seconds) from tc_ap_type and tc_warning.
+void WarningSeconds(int32_t autopilotType, int32_t warningSetting, int32_t& earlySeconds, int32_t& lastSeconds);
+
+}  // namespace korvan::routemonitor

@@ -1,0 +1,89 @@
+#include "routemonitor/RoutePanelTexts.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/helpers/Formatting.h"
+
+namespace korvan::routemonitor {
+
+namespace {
+
+template <typename... Args>
+std::string Format(const char* format, Args... args)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::string PanelDistanceText(double nm)
+{
+    if (nm > 100.0) return Format("%0.f", nm);
+    if (nm > 10.0) return Format("%0.1f", nm);
+    return Format("%0.2f", nm);
+}
+
+void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit, std::string& side)
+{
+    const double a = std::fabs(xteNm);
+    if (alwaysNm || a >= 0.5) {
+        unit = "NM";
+        value = Format(a < 1.0 ? "%.3f" : "%.2f", a);
+    } else {
+        unit = "m";
+        value = Format("%.f", a * 1852.0);
+    }
+    side = xteNm >= 0.001 ? "XTE PORT" : xteNm > -0.001 ? "XTE" : "XTE STBD";
+}
+
+std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale)
+{
+    std::string text(remark);
+    if (chartScale != 0) {
+        const std::string scale = Format("Scale 1:%u", chartScale);
+        for (auto at = text.find(scale); at != std::string::npos; at = text.find(scale)) text.erase(at, scale.size());
+    }
+    return Trimmed(text);
+}
+
+std::string TwoLineRemark(std::string_view remark)
+{
+    for (const char sign : {'>', '<'}) {
+        const auto at = remark.find(sign);
+        if (at != std::string_view::npos)
+            return std::string(remark.substr(0, at)) + "\n" + std::string(remark.substr(at));
+    }
+    return std::string(remark);
+}
+
+RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitorState& state,
+                                    const RouteMonitorOutputs& out, double sogKnots, bool xteAlwaysNm)
+{
+    RoutePanelTexts t;
+    const int p = state.ToWaypoint;
+    t.ctsCaption = Format(out.WopPresentation ? "To WOP %d " : "To WOL %d ", p + 1);
+    t.cts = Format("%05.1f\u00B0", double(out.CourseToSteerDeg));
+    t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%05.1f \u00B0", double(out.NextLegCourseDeg));
+    t.dtg = PanelDistanceText(out.DtgNm);
+    t.ttg = core::FormatTimeToGo(out.DtgNm, float(sogKnots), false);
+    XteTexts(out.XteNm, xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
+    const double dev = out.CourseDeviationDeg;
+    t.deviation = Format(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
+    const std::string info = p >= 0 && p < route.count ? Trimmed(route.waypoints[p].remarks) : std::string();
+    const bool temporary = route.routeId == core::kRouteIdSkipsBearingTest && route.alternatives.empty();
+    t.routeName = !info.empty() ? info : temporary ? std::string("Temporary route") : std::string(route.name);
+    return t;
+}
+
+}  // namespace korvan::routemonitor

@@ -1,0 +1,302 @@
+#include "routemonitor/RouteMonitor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/helpers/Geometry.h"
+#include "core/CoreNeeds.h"
+#include "core/helpers/test/NeutralMainWindow.h"
+#include "routemonitor/RouteGeometry.h"
+#include "routemonitor/test/MoveAlong.h"
+
+namespace korvan::routemonitor {
+namespace {
+
+using test::Move;
+
+struct Alert {
+    std::string what;  // "raise", "rectify", "remove", "change"
+    int32_t key;
+    AlertType type;
+    friend bool operator==(const Alert&, const Alert&) = default;
+};
+
+class RecordingAlerts final : public AlertsForRouteMonitor {
+public:
+    void RaiseAlert(int32_t key, AlertType type, std::string_view) override { log.push_back({"raise", key, type}); }
+    void RectifyAlert(int32_t key, AlertType type) override { log.push_back({"rectify", key, type}); }
+    void RemoveAlertsOfType(AlertType type) override { log.push_back({"remove", 0, type}); }
+    bool IsAlertActive(AlertType) const override { return false; }
+    void ChangeAlertType(int32_t key, AlertType type, int32_t, AlertType, int32_t, std::string_view) override
+    {
+        log.push_back({"change", key, type});
+    }
+    void ClearTrackAlertsAtRouteEnd() override { log.push_back({"clear", 0, AlertType::AT_NONE}); }
+    bool Raised(AlertType type) const
+    {
+        for (const Alert& a : log)
+            if (a.what == "raise" && a.type == type) return true;
+        return false;
+    }
+    std::vector<Alert> log;
+};
+
+class RecordingProgram final : public ProgramForRouteMonitor {
+public:
+    void RequestRepaint() override {}
+    void RequestRouteSentences() override { ++sentenceRequests; }
+    void SetAutopilotRouteChangeCounter(int32_t) override {}
+    void ShowCourseDeviationPanel(bool shown) override { panelShown = shown; }
+    int sentenceRequests = 0;
+    bool panelShown = false;
+};
+
+// A route built as the route editor builds it (turn points and legs from the route helpers),
+// and own ship placed along it.
+class RouteMonitorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        route_ = std::make_unique<core::R_typ>();
+        core::ActiveRoute = route_.get();
+        core::Connect(static_cast<core::MainWindowForCore*>(&window_));
+        settings_.activateOnRouteChange = true;
+        settings_.waypointAlarms = true;
+        settings_.wheelOverDistanceHundredthsNm = 20;
+    }
+    void TearDown() override
+    {
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
+    }
+
+    void Build(const std::vector<ce::GeoPoint>& points)
+    {
+        core::R_typ& r = *route_;
+        r.routeId = 7;
+        r.count = int32_t(points.size());
+        r.defaultRadius = 50;
+        r.defaultXtd = 10;
+        r.defaultSpeed = 100;
+        for (int i = 0; i <= r.count; ++i) r.waypoints[i] = core::WP_typ{};
+        for (int i = 0; i < r.count; ++i) {
+            r.waypoints[i].lon = points[std::size_t(i)].lon;
+            r.waypoints[i].lat = points[std::size_t(i)].lat;
+        }
+        PrepareRouteLegs(r);
+    }
+    // An L-shaped route: 10 NM north, then 10 NM east.
+    void BuildL()
+    {
+        const ce::GeoPoint a{0, 0x10000000};
+        b_ = Move(a, 0, 10);
+        Build({a, b_, Move(b_, 90, 10)});
+    }
+    void At(const ce::GeoPoint& p, double cog = 0.0, double sog = 10.0)
+    {
+        own_.position = p;
+        own_.cogDeg = cog;
+        own_.sogKnots = sog;
+    }
+    void Start() { monitor_.StartRouteMonitoring(*route_, own_, settings_); }
+    void Pass() { monitor_.UpdateRouteMonitor(*route_, own_, settings_); }
+    // Passes until the join and alert hold-off countdowns have run out.
+    void Settle()
+    {
+        for (int i = 0; i < 6; ++i) Pass();
+    }
+
+    core::test::NeutralMainWindow window_;
+    std::unique_ptr<core::R_typ> route_;
+    RecordingAlerts alerts_;
+    RecordingProgram program_;
+    RouteMonitor monitor_{alerts_, program_};
+    RouteMonitorSettings settings_;
+    OwnShipForRoute own_{.positionAvailable = true};
+    ce::GeoPoint b_{};
+};
+
+TEST_F(RouteMonitorTest, ActivationNeedsRtActivateOrARequestAndSailableTurns)
+{
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 2));
+    settings_.activateOnRouteChange = false;
+    Start();
+    EXPECT_FALSE(monitor_.State().RouteMonitoringOn);
+    EXPECT_EQ(route_->state, 1);  // loaded, not monitored
+
+    monitor_.MutableState().ActivationRequest = true;
+    Start();
+    EXPECT_TRUE(monitor_.State().RouteMonitoringOn);
+    EXPECT_TRUE(program_.panelShown);
+    EXPECT_EQ(monitor_.State().ToWaypoint, 1);
+    EXPECT_EQ(monitor_.State().TrackJoinCountdown, 3);
+    EXPECT_EQ(monitor_.State().AlarmHoldOff, 5);
+
+    RouteMonitor other{alerts_, program_};
+    route_->turnProblem = 1;
+    settings_.activateOnRouteChange = true;
+    other.StartRouteMonitoring(*route_, own_, settings_);
+    EXPECT_FALSE(other.State().RouteMonitoringOn);
+}
+
+TEST_F(RouteMonitorTest, NearestWaypointAheadIgnoresWaypointsBehindTheCourse)
+{
+    BuildL();
+    // On the second leg, heading east: waypoint 1 (incoming course north) differs by 90
+    // degrees and is skipped; waypoint 2 is the one ahead.
+    At(Move(b_, 90, 3), 90.0);
+    Start();
+    EXPECT_EQ(monitor_.State().ToWaypoint, 2);
+}
+
+TEST_F(RouteMonitorTest, CrossTrackErrorIsPositiveToPortAndDrivesTheOffTrackAlertWithHysteresis)
+{
+    BuildL();
+    const ce::GeoPoint onTrack = Move({0, 0x10000000}, 0, 4);
+    At(onTrack);
+    Start();
+    Settle();
+    EXPECT_NEAR(monitor_.Outputs().XteNm, 0.0, 1e-3);
+    EXPECT_FALSE(alerts_.Raised(AlertType::AT_OFF_TRACK));
+
+    // Limit 0.1 NM. 0.101 NM to port (west of a northbound leg) is above 100/98 of it.
+    At(Move(onTrack, 270, 0.104));
+    Pass();
+    EXPECT_NEAR(monitor_.Outputs().XteNm, 0.104, 2e-3);
+    EXPECT_TRUE(monitor_.State().OffTrackAlarmRaised);
+    EXPECT_TRUE(alerts_.Raised(AlertType::AT_OFF_TRACK));
+    EXPECT_EQ(alerts_.log.back().key, 1261);
+
+    // Back to 0.099 NM: above 100/102 of the limit, still raised.
+    At(Move(onTrack, 270, 0.099));
+    Pass();
+    EXPECT_TRUE(monitor_.State().OffTrackAlarmRaised);
+    // To starboard at 0.05 NM: negative XTE, rectified.
+    At(Move(onTrack, 90, 0.05));
+    Pass();
+    EXPECT_LT(monitor_.Outputs().XteNm, -0.04);
+    EXPECT_FALSE(monitor_.State().OffTrackAlarmRaised);
+    EXPECT_EQ(alerts_.log.back(), (Alert{"rectify", 1261, AlertType::AT_OFF_TRACK}));
+}
+
+TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
+{
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 4));
+    Start();
+    Settle();
+    EXPECT_EQ(monitor_.State().ToWaypoint, 1);
+    // Values on the first leg: 6 NM to the waypoint, less the 0.5 NM turn and the 0.2 NM line.
+    EXPECT_NEAR(monitor_.Outputs().DtgNm, 6.0 - 0.5 - 0.2, 0.01);
+    EXPECT_NEAR(monitor_.Outputs().TtgHours, monitor_.Outputs().DtgNm / 10.0, 1e-6);
+    EXPECT_NEAR(monitor_.Outputs().CourseToSteerDeg, 0.0, 0.01);
+    EXPECT_NEAR(monitor_.Outputs().NextLegCourseDeg, 90.0, 0.01);
+
+    // Just past the wheel-over line, 0.6 NM before the waypoint.
+    At(Move(b_, 180, 0.6));
+    const int before = program_.sentenceRequests;
+    Pass();
+    EXPECT_EQ(monitor_.State().ToWaypoint, 2);
+    EXPECT_TRUE(monitor_.State().WheelOverPassed);
+    EXPECT_GT(program_.sentenceRequests, before);
+    EXPECT_EQ(alerts_.log.back(), (Alert{"raise", 3, AlertType::AT_NEW_WP_CHANGE_COURSE}));
+
+    // Round the turn onto the second leg: the turn ends once the turn end point is abaft.
+    At(Move(b_, 90, 1.0), 90.0);
+    Pass();
+    Pass();
+    EXPECT_FALSE(monitor_.State().WheelOverPassed);
+    EXPECT_EQ(monitor_.State().ToWaypoint, 2);
+    EXPECT_NEAR(monitor_.Outputs().CourseToSteerDeg, 90.0, 0.01);
+    EXPECT_NEAR(monitor_.Outputs().NextLegCourseDeg, -1.0, 1e-6);
+}
+
+TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRouteRestarts)
+{
+    BuildL();
+    const ce::GeoPoint last{route_->waypoints[2].lon, route_->waypoints[2].lat};
+    At(Move(b_, 90, 4), 90.0);
+    Start();
+    Settle();
+    At(Move(last, 270, 0.15), 90.0);
+    Pass();
+    EXPECT_FALSE(monitor_.State().FinalWaypointPassed);
+    At(Move(last, 270, 0.05), 90.0);
+    Pass();
+    EXPECT_TRUE(monitor_.State().FinalWaypointPassed);
+    EXPECT_TRUE(alerts_.Raised(AlertType::AT_FINAL_WP_PASSED));
+
+    // A square whose end meets its start: no "Final WP passed", back to waypoint 1.
+    RecordingAlerts closedAlerts;
+    RouteMonitor closed{closedAlerts, program_};
+    const ce::GeoPoint a{0, 0x10000000};
+    const ce::GeoPoint n = Move(a, 0, 5), ne = Move(n, 90, 5), e = Move(ne, 180, 5);
+    Build({a, n, ne, e, a});
+    // Activation on the third leg, then round the last corner onto the closing leg.
+    At(Move(ne, 180, 2), 180.0);
+    closed.StartRouteMonitoring(*route_, own_, settings_);
+    for (int i = 0; i < 6; ++i) closed.UpdateRouteMonitor(*route_, own_, settings_);
+    ASSERT_EQ(closed.State().ToWaypoint, 3);
+    At(Move(e, 270, 1), 270.0);
+    for (int i = 0; i < 3; ++i) closed.UpdateRouteMonitor(*route_, own_, settings_);
+    ASSERT_EQ(closed.State().ToWaypoint, 4);
+    At(Move(a, 90, 0.05), 270.0);
+    closed.UpdateRouteMonitor(*route_, own_, settings_);
+    EXPECT_EQ(closed.State().ToWaypoint, 1);
+    EXPECT_FALSE(closed.State().FinalWaypointPassed);
+    EXPECT_FALSE(closedAlerts.Raised(AlertType::AT_FINAL_WP_PASSED));
+}
+
+TEST_F(RouteMonitorTest, StopClearsTheRouteAlertsAndTheRoute)
+{
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 4));
+    Start();
+    alerts_.log.clear();
+    monitor_.StopRouteMonitoring(*route_, settings_);
+    EXPECT_FALSE(monitor_.State().RouteMonitoringOn);
+    EXPECT_EQ(route_->routeId, 0);
+    const std::vector<Alert> expected{{"remove", 0, AlertType::AT_COURSE_DIFFERENCE},
+                                      {"remove", 0, AlertType::AT_NEW_WP_CHANGE_COURSE},
+                                      {"remove", 0, AlertType::AT_CRITICAL_ROUTE_POINT},
+                                      {"remove", 0, AlertType::AT_FINAL_WP_PASSED},
+                                      {"remove", 0, AlertType::AT_OFF_TRACK},
+                                      {"rectify", 1261, AlertType::AT_OFF_TRACK}};
+    EXPECT_EQ(alerts_.log, expected);
+}
+
+TEST(RouteMonitorNextStop, FirstStopAtOrAfterTheToWaypointElseTheLastAndNeverSlot499)
+{
+    RecordingAlerts alerts;
+    RecordingProgram program;
+    RouteMonitor monitor{alerts, program};
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 6;
+    route->waypoints[4].stayMinutes = 10;
+    monitor.MutableState().ToWaypoint = 2;
+    EXPECT_EQ(monitor.NextValidWaypoint(*route), 4);
+    monitor.MutableState().ToWaypoint = 5;
+    EXPECT_EQ(monitor.NextValidWaypoint(*route), 5);
+    route->count = 500;
+    EXPECT_EQ(monitor.NextValidWaypoint(*route), 498);
+}
+
+TEST(RouteMonitorWarnings, WarningTimesByAutopilotType)
+{
+    struct Case { int32_t type, warning, early, last; };
+    for (const Case c : {Case{0, 1, 120, 30}, Case{1, 4, 300, 60}, Case{0, 7, 60, 30}, Case{2, 1, 240, 30},
+                         Case{3, 3, 360, 30}, Case{4, 9, 180, 30}}) {
+        int32_t early = 0, last = 0;
+        WarningSeconds(c.type, c.warning, early, last);
+        EXPECT_EQ(early, c.early) << c.type << "/" << c.warning;
+        EXPECT_EQ(last, c.last) << c.type << "/" << c.warning;
+    }
+}
+
+}  // namespace
+}  // namespace korvan::routemonitor

@@ -1,0 +1,73 @@
+#include "routemonitor/RoutePanelTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace korvan::routemonitor {
+namespace {
+
+TEST(RoutePanelTexts, CrossTrackErrorUnitPrecisionAndSide)
+{
+    struct Case { double xte; bool alwaysNm; const char* value; const char* unit; const char* side; };
+    for (const Case c : {Case{0.3, false, "556", "m", "XTE PORT"}, Case{0.5, false, "0.500", "NM", "XTE PORT"},
+                         Case{-12.5, false, "12.50", "NM", "XTE STBD"}, Case{0.0005, false, "1", "m", "XTE"},
+                         Case{-0.3, true, "0.300", "NM", "XTE STBD"}}) {
+        std::string value, unit, side;
+        XteTexts(c.xte, c.alwaysNm, value, unit, side);
+        EXPECT_EQ(value, c.value) << c.xte;
+        EXPECT_EQ(unit, c.unit) << c.xte;
+        EXPECT_EQ(side, c.side) << c.xte;
+    }
+}
+
+TEST(RoutePanelTexts, DistancesInThreePrecisions)
+{
+    EXPECT_EQ(PanelDistanceText(150.4), "150");
+    EXPECT_EQ(PanelDistanceText(12.34), "12.3");
+    EXPECT_EQ(PanelDistanceText(5.678), "5.68");
+}
+
+TEST(RoutePanelTexts, RemarksLoseTheirOwnScaleTextAndSplitAtTheFirstSign)
+{
+    EXPECT_EQ(RemarkWithoutScale("Pilot on board Scale 1:25000 ", 25000), "Pilot on board");
+    EXPECT_EQ(RemarkWithoutScale("Scale 1:50000 kept", 25000), "Scale 1:50000 kept");
+    EXPECT_EQ(TwoLineRemark("Turn >Harbour<"), "Turn \n>Harbour<");
+    EXPECT_EQ(TwoLineRemark("Anchor <B2"), "Anchor \n<B2");
+    EXPECT_EQ(TwoLineRemark("Plain"), "Plain");
+}
+
+TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 3;
+    std::snprintf(route->name, sizeof route->name, "%s", "Harbour run");
+    RouteMonitorState state;
+    state.ToWaypoint = 2;
+    RouteMonitorOutputs out;
+    out.CourseToSteerDeg = 5.0f;
+    out.NextLegCourseDeg = -1.0f;
+    out.DtgNm = 2.5f;
+    out.CourseDeviationDeg = -12.4f;
+    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, 10.0, false);
+    EXPECT_EQ(t.ctsCaption, "To WOL 3 ");
+    EXPECT_EQ(t.cts, "005.0\u00B0");
+    EXPECT_EQ(t.nextCts, "---");
+    EXPECT_EQ(t.deviation, "-12 \u00B0");
+    EXPECT_EQ(t.routeName, "Harbour run");
+
+    out.WopPresentation = true;
+    out.NextLegCourseDeg = 90.0f;
+    route->routeId = core::kRouteIdSkipsBearingTest;
+    route->waypoints[2].remarks = " Pilot ";
+    t = MakeRoutePanelTexts(*route, state, out, 10.0, false);
+    EXPECT_EQ(t.ctsCaption, "To WOP 3 ");
+    EXPECT_EQ(t.nextCts, "090.0 \u00B0");
+    EXPECT_EQ(t.routeName, "Pilot");
+    route->waypoints[2].remarks.clear();
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, 10.0, false).routeName, "Temporary route");
+}
+
+}  // namespace
+}  // namespace korvan::routemonitor
