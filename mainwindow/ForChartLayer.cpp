@@ -1,10 +1,12 @@
 #include "mainwindow/ForChartLayer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <ctime>
 
+#include "chartmanager/Noticemanager.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -53,6 +55,21 @@ int32_t MainWindowForChartLayer::Now() const { return int32_t(std::time(nullptr)
 bool MainWindowForChartLayer::LocalHourMinute(int32_t time, int& hour, int& minute) const
 {
     return LocalHourMinuteOf(time, hour, minute);
+}
+
+void MainWindowForChartLayer::PaintIndications(QPainter& chartImage, bool shown)
+{
+    chartmanager::NoticeFrame frame;
+    frame.withIndications = shown;
+    frame.replayRunning = chartmanager::NoticeStates.ReplayMode;
+    frame.int1Presentation = core::SettingsBlock.pres_mode == core::kPresInt1;
+    frame.daylightMode = form_.Daylight ? form_.Daylight->currentIndex() : 0;
+    frame.pixelsPerMm = Frame().pixelsPerMm;
+    const QPalette palette = QApplication::palette();
+    frame.textColour = palette.color(QPalette::ButtonText);
+    frame.backColour = palette.color(QPalette::Button);
+    chartmanager::RaiseNotices(chartmanager::GlobalNoticeManager, chartmanager::NoticeStates, frame);
+    if (shown && form_.MapBox) chartmanager::PaintNotices(chartmanager::GlobalNoticeManager, frame, &chartImage, form_.MapBox->rect());
 }
 
 bool LocalHourMinuteOf(int64_t time, int& hour, int& minute)

@@ -1,6 +1,6 @@
 #pragma once
 // What the chart-image layer needs of the main window: the overlay frame, the track and query
-// choices, the chart box's geometry and the clock.
+// choices, the chart box's geometry, the clock and the on-screen indications.
 
 #include "overlay/chartlayer/ChartLayerPainter.h"
 
@@ -18,6 +18,7 @@ public:
     overlay::ChartLayerChoices LayerChoices() const override;
     int32_t Now() const override;
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
+    void PaintIndications(QPainter& chartImage, bool shown) override;
 
 private:
     TForm1& form_;

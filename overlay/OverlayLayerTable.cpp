@@ -41,10 +41,10 @@ void OverlayLayerTable::PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool t
     NameUnsetOnce();
 }
 
-void OverlayLayerTable::PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations)
+void OverlayLayerTable::PaintChartLayer(QPainter& chartImage, bool panning)
 {
     if (chartImage_) {
-        chartImage_->PaintChartLayer(chartImage, screenFixedDecorations);
+        chartImage_->PaintChartLayer(chartImage, panning);
         return;
     }
     if (chartImageNamed_) return;

@@ -23,7 +23,7 @@ public:
 class ChartImageLayerPainter {
 public:
     virtual ~ChartImageLayerPainter() = default;
-    virtual void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) = 0;
+    virtual void PaintChartLayer(QPainter& chartImage, bool panning) = 0;
     // kind 1 own track, 2 second track, 3 forced point; course in tenths of a degree.
     virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
 };
@@ -39,7 +39,7 @@ public:
     bool ChartImageSet() const { return chartImage_ != nullptr; }
 
     void PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool tick) override;
-    void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) override;
+    void PaintChartLayer(QPainter& chartImage, bool panning) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
 
 private:

@@ -96,8 +96,9 @@ class PaintersForOverlay {
 public:
     virtual ~PaintersForOverlay() = default;
     virtual void PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool tick) = 0;
-    // The chart-image layers drawn after each chart repaint.
-    virtual void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) = 0;
+    // The chart-image layers drawn after each chart repaint; `panning` while the chart is dragged,
+    // when the screen-fixed decorations (north arrow, grid, indications, depth unit) are left out.
+    virtual void PaintChartLayer(QPainter& chartImage, bool panning) = 0;
     // A time label of a track point (kind 1 own track, 2 second track, 3 forced point) with the
     // course in tenths of a degree.
     virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;

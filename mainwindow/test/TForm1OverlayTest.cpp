@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "chartmanager/Noticemanager.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/Formatting.h"
@@ -141,6 +142,29 @@ TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox
 }
 
 // Cursor panels and chart-image layer
+TEST_F(TForm1OverlayTest, OnScreenIndicationsOfTheChartStatusAreDrawnAlongTheTopOfTheChartImage)
+{
+    StartUp();
+    ShowChart();
+    ASSERT_FALSE(HasFailure());
+    chartmanager::NoticeStates = {};
+    form->RepaintChart();
+    const QImage without = form->OverlayPainter_->ChartImage().copy();
+    EXPECT_EQ(chartmanager::GlobalNoticeManager.placedCount, 0);
+
+    chartmanager::NoticeStates.EcsMode = true;  // "ECS : NOT TO BE USED FOR NAVIGATION"
+    form->RepaintChart();
+    const QRect box = chartmanager::GlobalNoticeManager.hitArea;
+    ASSERT_FALSE(box.isNull());
+    EXPECT_LT(box.top(), 40);
+    const QImage with = form->OverlayPainter_->ChartImage();
+    int changed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, box.width() * box.height() / 4);
+    chartmanager::NoticeStates = {};
+}
+
 TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChartImage)
 {
     StartUp();

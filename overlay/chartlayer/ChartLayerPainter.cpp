@@ -74,8 +74,9 @@ std::array<QPoint, 6> NorthArrowPoints(float rotation)
     return points;
 }
 
-void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool screenFixedDecorations)
+void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
 {
+    const bool screenFixedDecorations = !panning;
     InfoLabelList.clear();
     lastLabelHour_ = lastLabelMinute_ = -1;  // the chart image is new: every time may be labelled again
     const ChartLayerChoices choices = program_.LayerChoices();
@@ -91,6 +92,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool screenFixedDecora
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
+    program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices);
 }
 

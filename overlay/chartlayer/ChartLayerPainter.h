@@ -2,10 +2,10 @@
 // The chart-image layer: what the main window draws into the chart image after each chart
 // redraw, so that the overlay pass copies it under the moving graphics every frame. Drawn here:
 // own ship's past track from the track ring with its time labels, the north arrow of the paper
-// chart presentation and the depth unit label. The stored mariner objects, routes, target
-// trails, tool anchors, weather and routing previews, search grids, the anchor guard, NAVTEX
-// markers, the latitude/longitude grid and the on-screen indications belong to the painters of
-// their own subsystems. Main thread only.
+// chart presentation, the on-screen indications (through the window, which keeps their record)
+// and the depth unit label. The stored mariner objects, routes, target trails, tool anchors,
+// weather and routing previews, search grids, the anchor guard, NAVTEX markers and the
+// latitude/longitude grid belong to the painters of their own subsystems. Main thread only.
 
 #include <QPainter>
 #include <QPoint>
@@ -48,6 +48,9 @@ public:
     // The C time now and the local hour and minute of a C time value.
     virtual int32_t Now() const = 0;
     virtual bool LocalHourMinute(int32_t time, int& hour, int& minute) const = 0;
+    // The on-screen indications along the top of the chart: cleared on every pass, raised from
+    // the chart status record and painted into `chartImage` only when `shown` (not during a pan).
+    virtual void PaintIndications(QPainter& chartImage, bool shown) = 0;
 };
 
 // The four track time limits of the "Past Tracks" period `periodDays` when the window is not set
@@ -66,7 +69,7 @@ class ChartLayerPainter final : public ChartImageLayerPainter {
 public:
     ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program) : window_(window), program_(program) {}
 
-    void PaintChartLayer(QPainter& chartImage, bool screenFixedDecorations) override;
+    void PaintChartLayer(QPainter& chartImage, bool panning) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
 
     // The oldest ring time the last pass drew (0xFFFFFFFF when none); stored tracks leave out

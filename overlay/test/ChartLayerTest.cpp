@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QImage>
 
 #include <cmath>
@@ -36,6 +38,8 @@ struct Program : ProgramForChartLayer {
         minute = int(time / 60 % 60);
         return true;
     }
+    void PaintIndications(QPainter&, bool shown) override { indications.push_back(shown); }
+    std::vector<bool> indications;  // the `shown` of each call
 };
 
 int CountColour(const QImage& image, QRgb colour)
@@ -104,7 +108,7 @@ protected:
         QImage image(800, 600, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter canvas(&image);
-        layer.PaintChartLayer(canvas, screenFixed);
+        layer.PaintChartLayer(canvas, /*panning=*/!screenFixed);
         return image;
     }
 
@@ -197,6 +201,8 @@ TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
     const QImage dragged = Paint(false);
     EXPECT_EQ(CountColour(dragged.copy(30, 0, 40, 50), red), 0);
     EXPECT_EQ(CountColour(dragged.copy(700, 560, 100, 40), qRgb(255, 255, 255)), 4000);
+    // The indications are cleared on every pass and shown only without the drag.
+    EXPECT_EQ(program.indications, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)
