@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayFrame.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Sound.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -56,6 +57,8 @@ struct Seen {
     bool targetTableSetUp = false;       // the program has made its target table (free slots)
     std::optional<QPoint> water, land;   // pixels the chart has as safe water and as land
     QColor ships;                        // the overlay's own-ship colour
+    std::string scaleShown;              // the tool bar's scale panel
+    double scale = 0;                    // the main view's
 };
 
 struct DemoRun {
@@ -117,6 +120,8 @@ void LookAtTheProgram(DemoRun& r)
     mainwindow::TForm1& form = *mainwindow::Form1;
     seen.chart = form.MapBox->grab().toImage();
     seen.chart.save(QString::fromStdString((r.home->path() / "chart.png").string()));
+    seen.scaleShown = form.ZoomPanel->Caption().toStdString();
+    seen.scale = form.MainView->GetScale();
     seen.ships = overlay::ToQColor(overlay::PaletteOfScheme(form.MapBoxView->colourScheme()).SHIPS);
 
     const auto own = ReportSection(*r.home / "sensorsim.report", "OwnShip");
@@ -244,6 +249,11 @@ TEST_F(Demo, OwnShipIsDrawnWhereTheSimulatorHasIt)
             symbol += s.chart.rect().contains(p) && s.chart.pixelColor(p) == s.ships;
         }
     EXPECT_GT(symbol, 20) << "own-ship symbol pixels near " << s.simulatorShip->x() << "," << s.simulatorShip->y();
+}
+
+TEST_F(Demo, TheScalePanelShowsTheViewsScale)
+{
+    EXPECT_EQ(run->seen.scaleShown, "1:" + std::to_string(std::lround(run->seen.scale)));
 }
 
 TEST_F(Demo, TheTargetTableHoldsTheAisTraffic)
