@@ -207,9 +207,12 @@ HRESULT MapView::SetPixelDensity(int32_t horizontal, int32_t vertical)
 bool MapView::SetScreenSize(double diagonal, double aspectWidth, double aspectHeight, int32_t width, int32_t)
 {
     if (!ready()) return false;
+    // A screen of no size (or a diagonal less its margin that came out negative, whose square
+    // would hide the sign) has no density.
+    if (!(diagonal > 0 && aspectWidth > 0 && aspectHeight > 0)) return false;
     const double g = std::sqrt(diagonal * diagonal / (aspectWidth * aspectWidth + aspectHeight * aspectHeight));
     const double density = width / (aspectWidth * g * ce::kMetresPerInch);
-    // A screen of no size or a density beyond any screen would give no usable geometry.
+    // A density beyond any screen would give no usable geometry.
     if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) return false;
     BeginUpdate();
     pixelsPerMetreH_ = density;

@@ -16,6 +16,7 @@
 #include "core/startup/StartupState.h"
 #include "core/navtex/NavtexStore.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
@@ -118,6 +119,8 @@ bool TForm1::SettingsStage()
         MainView->SetCenter(*own);
         OverviewView->SetCenter(*own);
     }
+    // The start geometry is a view change of its own: its first drawing may be the view's first.
+    loop::RequestViewChanged();
     core::SetSplashStatus("Charts Ready");
 
     core::WindowsCreated = true;

@@ -2,6 +2,7 @@
 // share: the tick's values published and the periodic output thread woken.
 
 #include "chartmanager/Objinspctor.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/MainLoopParts.h"
@@ -20,6 +21,9 @@ void TForm1::iTimers1Timer1(QObject*)
     inputs.standbyTimeLimitMinutes = core::IniGlobals.harbour_mode_max_time;
     // The settings stage has applied the settings once start-up is complete.
     if (core::StartupComplete) loop::MainLoop.shared.SettingsLoaded = true;
+    // The main view's notices of a drawing shown become this pass's requests.
+    if (core::MainViewImageReady.exchange(false)) loop::RequestViewChanged();
+    if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!core::StartupComplete) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links

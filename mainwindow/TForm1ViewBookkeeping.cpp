@@ -113,6 +113,7 @@ void TForm1::ChartViewChanged()
     // Chart repaint and scale step.
     MapBox->update();
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
+    ShowDisplayedScale();
     if (ScalesConnected()) UpdateScaleButtons();
 
     ShowChartStatus();

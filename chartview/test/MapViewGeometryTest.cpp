@@ -185,8 +185,17 @@ TEST_F(GeometryView, RotationCentreAndLatitudeLimit)
 TEST_F(GeometryView, AScreenOfNoSizeIsRefused)
 {
     apply(10, 59, 35000, 0);
-    EXPECT_FALSE(h->view.SetScreenSize(0, 0, 0, 1280, 1024));
-    EXPECT_FALSE(h->view.SetScreenSize(19, 4, 3, 0, 0));
+    const struct {
+        double diagonal, aspectWidth, aspectHeight;
+        int32_t width;
+    } noSize[] = {
+        {0, 0, 0, 1280},
+        {19, 4, 3, 0},
+        {-0.2, 4, 3, 1280},  // no monitor size known, less the margin: 0.2 inches, not a screen
+        {19, -4, -3, 1280},
+    };
+    for (const auto& s : noSize)
+        EXPECT_FALSE(h->view.SetScreenSize(s.diagonal, s.aspectWidth, s.aspectHeight, s.width, 1024)) << s.diagonal;
     EXPECT_EQ(h->view.pixelsPerMetreX(), 3315);
     ViewHarness other;
     TMapViewInitialValues broken = defaultInitialValues();

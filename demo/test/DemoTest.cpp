@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayFrame.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Sound.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -43,6 +44,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kRunFor = 30s;
 constexpr auto kLookAt = 27s;  // after the start-up finished
+constexpr double kSafetyContourM = 10.0;  // the demo settings' safety contour
 
 struct Seen {
     bool looked = false;
@@ -53,8 +55,10 @@ struct Seen {
     bool programHasPosition = false;
     int aisTargets = 0;
     bool targetTableSetUp = false;       // the program has made its target table (free slots)
-    std::optional<QPoint> water, land;   // pixels the chart has as deep water and as land
+    std::optional<QPoint> water, land;   // pixels the chart has as safe water and as land
     QColor ships;                        // the overlay's own-ship colour
+    std::string scaleShown;              // the tool bar's scale panel
+    double scale = 0;                    // the main view's
 };
 
 struct DemoRun {
@@ -79,7 +83,9 @@ std::map<std::string, std::string> ReportSection(const fs::path& report, const s
     return out;
 }
 
-// Pixels of the view where the chart has deep water all round, and land all round.
+// Pixels of the view where the chart has water deeper than the safety contour all round, and land
+// (its coverage without depth areas) all round. (The chart's depth areas step 9.1, 18.2, 36.5 m: the bay has hardly any area that
+// begins deeper than 18 m.)
 void FindWaterAndLand(const fs::path& home, Seen& seen)
 {
     const auto mask = sensorsim::WaterMask::Load(home / kWaterMaskFile);
@@ -91,7 +97,9 @@ void FindWaterAndLand(const fs::path& home, Seen& seen)
         if (!view.ScreenToGeo(QPoint(x, y), g)) return kOutside;
         const double lon = ce::geo::nrm2deg(g.lon), lat = ce::geo::nrm2deg(g.lat);
         if (!mask->Bounds().Contains(lon, lat)) return kOutside;
-        return mask->DepthAt(lon, lat).value_or(kNoWater);
+        if (const auto depth = mask->DepthAt(lon, lat)) return *depth;
+        // No depth area: land where the chart covers the place, else beyond the chart's coverage.
+        return view.GetLargestScaleAt(&g, false) != 0 ? kNoWater : kOutside;
     };
     auto all = [&](int x, int y, auto test) {
         for (int dx = -12; dx <= 12; dx += 6)
@@ -101,7 +109,7 @@ void FindWaterAndLand(const fs::path& home, Seen& seen)
     };
     for (int y = 20; y < seen.chart.height() - 20 && (!seen.water || !seen.land); y += 9)
         for (int x = 20; x < seen.chart.width() - 20 && (!seen.water || !seen.land); x += 9) {
-            if (!seen.water && all(x, y, [](double d) { return d >= 20.0; })) seen.water = QPoint(x, y);
+            if (!seen.water && all(x, y, [](double d) { return d >= kSafetyContourM; })) seen.water = QPoint(x, y);
             if (!seen.land && all(x, y, [](double d) { return d == kNoWater; })) seen.land = QPoint(x, y);
         }
 }
@@ -112,6 +120,8 @@ void LookAtTheProgram(DemoRun& r)
     mainwindow::TForm1& form = *mainwindow::Form1;
     seen.chart = form.MapBox->grab().toImage();
     seen.chart.save(QString::fromStdString((r.home->path() / "chart.png").string()));
+    seen.scaleShown = form.ZoomPanel->Caption().toStdString();
+    seen.scale = form.MainView->GetScale();
     seen.ships = overlay::ToQColor(overlay::PaletteOfScheme(form.MapBoxView->colourScheme()).SHIPS);
 
     const auto own = ReportSection(*r.home / "sensorsim.report", "OwnShip");
@@ -214,10 +224,10 @@ TEST_F(Demo, TheChartIsDrawnWithLandAndWater)
 {
     const Seen& s = run->seen;
     if (!ChartAreaPainted(s.chart)) GTEST_SKIP() << kNoChartPicture;
-    ASSERT_TRUE(s.water) << "no deep water in view";
+    ASSERT_TRUE(s.water) << "no water deeper than the safety contour in view";
     ASSERT_TRUE(s.land) << "no land in view";
     const QColor water = s.chart.pixelColor(*s.water), land = s.chart.pixelColor(*s.land);
-    // Day colours: deep water white or pale blue, land buff.
+    // Day colours: water beyond the safety contour white or pale blue, land buff.
     EXPECT_GE(water.blue(), water.red()) << water.name().toStdString();
     EXPECT_GT(water.lightness(), 180) << water.name().toStdString();
     EXPECT_GT(land.red(), land.blue() + 20) << land.name().toStdString();
@@ -239,6 +249,11 @@ TEST_F(Demo, OwnShipIsDrawnWhereTheSimulatorHasIt)
             symbol += s.chart.rect().contains(p) && s.chart.pixelColor(p) == s.ships;
         }
     EXPECT_GT(symbol, 20) << "own-ship symbol pixels near " << s.simulatorShip->x() << "," << s.simulatorShip->y();
+}
+
+TEST_F(Demo, TheScalePanelShowsTheViewsScale)
+{
+    EXPECT_EQ(run->seen.scaleShown, "1:" + std::to_string(std::lround(run->seen.scale)));
 }
 
 TEST_F(Demo, TheTargetTableHoldsTheAisTraffic)
@@ -270,7 +285,7 @@ TEST_F(Demo, TheWaterMaskHasTheBayWhereTheChartHasIt)
         bool water;
         double leastDepthM;
     } places[] = {
-        {"the main channel off Bloody Point", 38.80, -76.42, true, 10.0},
+        {"the main channel off Bloody Point", 38.80, -76.42, true, kSafetyContourM},
         {"the shallows off Thomas Point (an outer ring joined to its holes would cut them)", 38.91, -76.45, true, 0.0},
         {"Kent Island", 38.95, -76.30, false, 0},
         {"the western shore south of Annapolis", 38.97, -76.55, false, 0},
@@ -295,7 +310,7 @@ TEST_F(Demo, TheRouteKeepsToDeepWater)
         const sensorsim::RangeBearing leg = sensorsim::RangeBearingTo(waypoints[i], waypoints[i + 1]);
         for (double nm = 0; nm <= leg.distanceNm; nm += 0.05) {
             const sensorsim::LonLat p = sensorsim::MoveAlong(waypoints[i], leg.bearingDeg, nm);
-            EXPECT_TRUE(mask->NavigableAt(p.lonDeg, p.latDeg, 10.0)) << "leg " << i + 1 << " at " << p.latDeg << " " << p.lonDeg;
+            EXPECT_TRUE(mask->NavigableAt(p.lonDeg, p.latDeg, kSafetyContourM)) << "leg " << i + 1 << " at " << p.latDeg << " " << p.lonDeg;
         }
     }
 }
