@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Form1 = this;
     BindEvents();
     BindToolBarEvents();
+    BindDayNightEvents();
 }
 
 void TForm1::BindEvents()

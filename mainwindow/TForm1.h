@@ -821,6 +821,30 @@ public:
     TimeZeroLinkForWindow* TimeZeroLink = nullptr;  // connected by the composition root
     // End of window procedure
 
+    // Day and night, brilliance and orientation
+    static constexpr int kSchemeDuskItem = 1;   // item indices of Daylight: 0 day, 1 dusk, 2 night
+    static constexpr int kSchemeNightItem = 2;
+    void DaylightChange(QObject* sender);       // Daylight, Daylight2; nothing before the settings are loaded
+    void DaylightDropDown(QObject* sender);     // opens pnBrill when the monitor's brilliance can be set
+    void sBrillValPositionChange(QObject* sender);  // no sender: the slider shows the calibrated value
+    void sBrillValPositionChangeUser(QObject* sender);
+    void btnBrillCalClick(QObject* sender);
+    void DispModeChange(QObject* sender);       // DispMode, DispMode2: 0 north up .. 4 radar 2
+    void CountDownBrillPanel();                 // once a second; hides pnBrill at 0
+    static uint8_t CalibratedBrilliance(int schemeItem);  // the monitor profile's value of the scheme
+    float OwnShipUpDirection() const;           // degrees: heading with a heading source, else course
+    uint8_t CurrentBrilliance = 255;            // last chosen for the monitor
+    bool BrillianceInCalibration = true;        // the slider's pointer colour
+    int BrillPanelCountdown = 0;                // seconds
+    int KeypadBrightness = 0;                   // last sent to the keypad
+    bool PaletteResetPending = false;
+    bool RadarOrientation = false;
+    bool AutoCentreWanted = false;
+    bool OrientationChanged = false;
+    uint8_t SelectedRadar = 0;                  // 0 radar 1, 1 radar 2
+    bool RadarOneReference = true;              // radar 1's antenna is the ship geometry's reference
+    // End of day and night
+
 protected:
     bool event(QEvent* event) override;  // WndProc, then the widget's own
     void showEvent(QShowEvent* event) override;
@@ -828,6 +852,7 @@ protected:
 
 private:
     void BindEvents();
+    void BindDayNightEvents();  // Day and night
     // Window: controls and layout
     void CreateToolBars();
     void CreateEditBars();

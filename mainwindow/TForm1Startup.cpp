@@ -1,6 +1,7 @@
 // The staged start-up of the main window: the one-second timer's stages (managers, the wait for
 // the main chart view, settings, maximise) and the settings stage's own work.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -110,6 +111,7 @@ bool TForm1::SettingsStage()
         view->SetScreenSize(b.ScreenSize - kScreenDiagonalMarginInches, b.AspectX, b.AspectY, core::ScreenWidth,
                             core::ScreenHeight);
     OverviewView->SetDisplayCategory(chartview::kCategoryBase);
+    DaylightChange(Daylight);
 
     core::SetSplashStatus("System Ready");
     const std::optional<ce::GeoPoint> own = OwnShipStartPosition();

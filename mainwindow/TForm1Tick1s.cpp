@@ -100,6 +100,7 @@ void TForm1::OnceASecond()
 
     RefreshWindPanel();
     RefreshEditFields();
+    CountDownBrillPanel();
 
     // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {

@@ -138,6 +138,7 @@ struct MainIniGlobals {
     bool dist_from_vlw = false;
     bool red_s52_night_configured = false;
     bool red_s52_night = false;        // the working flag
+    bool monitor_brilliance_control = false;  // Monitor.cfg [Monitor] BrillianceControl 1
     float red_s52_reduce_blue = 0.2f;  // the file holds percent
     bool enable_wp_num_control = false;
     bool route_show_wp_num = true;
