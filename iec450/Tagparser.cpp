@@ -274,10 +274,17 @@ bool ParseTagParameters(char* block, tag_data& tag, ErrorCounters& errors, const
 
 bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
                     bool keepAcrossBlocks) {
-    tag.Reset();
-    errors.Clear();
     const size_t length = std::strlen(line);
     if (out != line) std::memmove(out, line, length + 1);
+    size_t sentenceLength = 0;
+    return ParseTagBlocksInPlace(out, length, tag, errors, ownSfi, keepAcrossBlocks, sentenceLength);
+}
+
+bool ParseTagBlocksInPlace(char* out, size_t length, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
+                           bool keepAcrossBlocks, size_t& bareLength) {
+    tag.Reset();
+    errors.Clear();
+    bareLength = 0;
     if (length < 2 || out[0] != '\\') {
         ++errors.tag_framing;
         return false;
@@ -310,6 +317,8 @@ bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& e
         ++errors.nmea_syntax;
         return false;
     }
+    // A short "!..." read as a block was cut at its '*'.
+    bareLength = bareSentence ? sentenceLength : std::strlen(out);
     return true;
 }
 

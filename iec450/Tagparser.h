@@ -15,6 +15,11 @@ namespace korvan::iec450 {
 bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
                     bool keepAcrossBlocks);
 
+// The same on a writable line whose length is known (`line[length]` is its end mark), cut in
+// place. On success `sentenceLength` is the length of the bare sentence left at `line`.
+bool ParseTagBlocksInPlace(char* line, size_t length, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
+                           bool keepAcrossBlocks, size_t& sentenceLength);
+
 // One tag block between its backslashes, cut in place. Returns the new tag.valid.
 bool ParseTagParameters(char* block, tag_data& tag, ErrorCounters& errors, const char* ownSfi);
 

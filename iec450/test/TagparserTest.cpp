@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,38 @@ struct ParseResult {
     std::string out;
 };
 
+// The parse of a line whose length is known, in place, as the sentence translators call it:
+// must give what the parse of the NUL-terminated line gives, and the bare sentence's length.
+void ExpectSameInPlace(const std::string& line, bool keep, const ParseResult& copied) {
+    std::string buffer = line;
+    ParseResult r{};
+    size_t length = 0;
+    r.ok = ParseTagBlocksInPlace(buffer.data(), buffer.size(), r.tag, r.errors, "EI9999", keep, length);
+    EXPECT_EQ(r.ok, copied.ok);
+    for (int slot = 0; slot < ErrorCounters::kSlots; ++slot) EXPECT_EQ(r.errors.Slot(slot), copied.errors.Slot(slot));
+    EXPECT_STREQ(r.tag.source, copied.tag.source);
+    EXPECT_STREQ(r.tag.destination, copied.tag.destination);
+    EXPECT_EQ(r.tag.for_us, copied.tag.for_us);
+    EXPECT_EQ(r.tag.for_other, copied.tag.for_other);
+    EXPECT_EQ(r.tag.line_count, copied.tag.line_count);
+    EXPECT_EQ(r.tag.group_line, copied.tag.group_line);
+    EXPECT_EQ(r.tag.group_total, copied.tag.group_total);
+    EXPECT_EQ(r.tag.group_id, copied.tag.group_id);
+    EXPECT_EQ(r.tag.text, copied.tag.text);
+    EXPECT_EQ(r.tag.valid, copied.tag.valid);
+    EXPECT_EQ(buffer.c_str(), copied.out);
+    if (r.ok) {
+        EXPECT_EQ(length, copied.out.size());
+    }
+}
+
+// Parses a copy of the line, and checks the in-place parse against it.
 ParseResult Parse(const std::string& line, bool keep = false) {
     std::string buffer = line;
     ParseResult r{};
     r.ok = ParseTagBlocks(buffer.c_str(), buffer.data(), r.tag, r.errors, "EI9999", keep);
     r.out = buffer.c_str();
+    ExpectSameInPlace(line, keep, r);
     return r;
 }
 
@@ -109,6 +137,34 @@ TEST(Tagparser, DestinationAndBlocksInTurn) {
     const ParseResult kept = Parse(two, true);
     EXPECT_TRUE(kept.tag.has_source);
     EXPECT_EQ(kept.tag.line_count, 5);
+}
+
+// Mutated lines (short "!..." blocks, cut blocks, stray backslashes, bad checksums): the
+// in-place parse of known length agrees with the parse of the NUL-terminated line throughout.
+TEST(Tagparser, InPlaceParseAgreesOnMutatedLines) {
+    const std::string seeds[] = {
+        Tag("s:EI0001,n:3") + kGga,
+        Tag("s:AI0001,n:2,g:1-2-7") + test::Sentence("AIVDM,2,1,3,A,13u?etPv2;0n:dDPwUM1U1Cb069D,0", '!'),
+        Tag("d:EI9999,s:GP0001,t:text^2Chere") + Tag("c:1700000000") + test::Sentence("GPHDT,123.4,T"),
+        Tag("s:EI0001") + "!AB",
+    };
+    const char alphabet[] = "\\$!*,:^-0123456789ABCDEFsndgtcGP\x01\x7F";
+    std::mt19937 rng(28);
+    for (int round = 0; round < 20000; ++round) {
+        std::string line = seeds[static_cast<size_t>(round) % std::size(seeds)];
+        for (int e = 1 + static_cast<int>(rng() % 4); e > 0 && !line.empty(); --e) {
+            const size_t at = rng() % line.size();
+            switch (rng() % 4) {
+            case 0: line[at] = alphabet[rng() % (sizeof alphabet - 1)]; break;
+            case 1: line.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
+            case 2: line.erase(at, 1); break;
+            default: line.resize(at); break;
+            }
+        }
+        SCOPED_TRACE(line);
+        Parse(line, round % 3 == 0);
+        if (HasFailure()) return;
+    }
 }
 
 TEST(TransmissionGroups, TablesByPortAndFormatter) {

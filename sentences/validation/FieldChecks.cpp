@@ -79,10 +79,10 @@ const FieldCheck* FieldCheckOf(std::uint32_t formatterCode)
     return formatterCode < kCodes ? byCode[formatterCode] : nullptr;
 }
 
-bool CheckFieldCount(CStrTok& tok, const SentenceIdentity& identity)
+bool CheckFieldCount(FieldCursor& fields, const SentenceIdentity& identity)
 {
     int count = 0;
-    while (tok.NextToken(",") != nullptr) ++count;
+    for (std::string_view field; fields.Next(field);) ++count;
     if (identity.formatterCode >= kCodes) return true;  // query, proprietary
     const FieldCount& rule = kCountsByCode[identity.formatterCode];
     if (count < rule.minimum) return false;

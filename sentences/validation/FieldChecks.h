@@ -37,6 +37,6 @@ const FieldCheck* FieldCheckOf(std::uint32_t formatterCode);
 // The generic field-count check: the number of data fields (empty ones included) is at least
 // the formatter's minimum, and the fields beyond it form whole repeating groups. Formatters
 // without a count rule always pass. Consumes the remaining fields.
-bool CheckFieldCount(CStrTok& tok, const SentenceIdentity& identity);
+bool CheckFieldCount(FieldCursor& fields, const SentenceIdentity& identity);
 
 }  // namespace korvan::sentences::checks

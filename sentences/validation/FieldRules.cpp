@@ -124,13 +124,12 @@ bool FieldKeepsRule(const FieldRule& rule, std::string_view text, CheckState& st
 
 }  // namespace
 
-bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& identity)
+bool RunFieldCheck(const FieldCheck& check, FieldCursor& fields, SentenceIdentity& identity)
 {
     CheckState state{identity};
     const int ruleCount = static_cast<int>(check.rules.size());
     bool lastPresent = false;
-    for (char* f = tok.NextToken(","); f != nullptr; f = tok.NextToken(",")) {
-        const std::string_view text(f, tok.TokenLength());
+    for (std::string_view text; fields.Next(text);) {
         const int field = ++state.count;
         state.previousPresent = lastPresent;
         lastPresent = !text.empty();

@@ -9,7 +9,7 @@
 // fields without a rule whatever they hold.
 
 #include "sentences/validation/SentenceIdentity.h"
-#include "sentences/validation/StrTok.h"
+#include "sentences/validation/FieldCursor.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -226,8 +226,8 @@ struct FieldCheck {
     FinalCondition final = nullptr;
 };
 
-// Reads the rest of the sentence from `tok` (keep-empty, standing after the address field) and
-// answers true when every field keeps its rule and the end conditions hold.
-bool RunFieldCheck(const FieldCheck& check, CStrTok& tok, SentenceIdentity& identity);
+// Reads the rest of the sentence from `fields` (standing after the address field) and answers
+// true when every field keeps its rule and the end conditions hold.
+bool RunFieldCheck(const FieldCheck& check, FieldCursor& fields, SentenceIdentity& identity);
 
 }  // namespace korvan::sentences::checks

@@ -4,7 +4,7 @@
 #include "sentences/validation/FieldChecks.h"
 #include "sentences/validation/FieldValidators.h"
 #include "sentences/validation/SentenceTables.h"
-#include "sentences/validation/StrTok.h"
+#include "sentences/validation/FieldCursor.h"
 
 #include <cstdio>
 #include <cstring>
@@ -74,7 +74,7 @@ bool ReadAddress(std::string_view address, char start, SentenceIdentity& id, con
     return true;
 }
 
-bool CheckFields(CStrTok& tok, SentenceIdentity& id, const ValidationSwitches& sw)
+bool CheckFields(FieldCursor& fields, SentenceIdentity& id, const ValidationSwitches& sw)
 {
     if (sw.skipNmeaValidation) return true;
     const std::uint32_t code = id.formatterCode;
@@ -83,19 +83,18 @@ bool CheckFields(CStrTok& tok, SentenceIdentity& id, const ValidationSwitches& s
     const checks::FieldCheck* check = ignored ? nullptr : checks::FieldCheckOf(code);
     if (check == nullptr) {
         // a switched-off check leaves no minimum: TRC, TRD and XDR have no count rule
-        return checks::CheckFieldCount(tok, id);
+        return checks::CheckFieldCount(fields, id);
     }
-    return checks::RunFieldCheck(*check, tok, id);
+    return checks::RunFieldCheck(*check, fields, id);
 }
 
-bool Validate(const char* input, char* work, std::size_t workSize, SentenceIdentity& id,
+bool Validate(const char* input, std::size_t length, char* work, std::size_t workSize, SentenceIdentity& id,
               SentenceErrorCounts& errors, const ValidationSwitches& sw)
 {
     const auto syntax = [&] { ++errors.nmeaSyntaxErrors; return false; };
     const auto checksum = [&] { ++errors.nmeaChecksumErrors; return false; };
 
     if (input == nullptr || work == nullptr || workSize == 0) return syntax();
-    const std::size_t length = std::strlen(input);
     const std::size_t longest = sw.allowDoubleLength ? kMaxDoubleSentenceLength : kMaxSentenceLength;
     if (length < 8 || length > longest || length >= workSize) return syntax();
     CopyText(work, input, length);
@@ -114,22 +113,13 @@ bool Validate(const char* input, char* work, std::size_t workSize, SentenceIdent
     const TextFieldScan text = ScanTextField(work, 1, end);
     if (!sw.skipNmeaValidation && text.sum != HexValue(work[n - 2]) * 16 + HexValue(work[n - 1])) return checksum();
 
-    // From here on the sentence ends before its checksum; every way out repairs the buffer.
-    CStrTok tok;
-    tok.keepEmpty = true;
-    const auto leave = [&](bool passed) {
-        tok.Reset();
-        if (hasChecksum) work[n - 3] = '*';
-        return passed ? true : syntax();
-    };
-    if (hasChecksum) work[n - 3] = '\0';
+    if (text.bad) return syntax();  // reserved characters, bad escapes
 
-    if (text.bad) return leave(false);  // reserved characters, bad escapes
-
-    const char* address = tok.FirstToken(work, ",");
-    if (address == nullptr || !ReadAddress(address, work[0], id, sw)) return leave(false);
-    if (!CheckFields(tok, id, sw)) return leave(false);
-    leave(true);
+    // The fields end before the checksum.
+    FieldCursor fields(std::string_view(work, static_cast<std::size_t>(end)));
+    std::string_view address;
+    if (!fields.Next(address) || !ReadAddress(address, work[0], id, sw)) return syntax();
+    if (!CheckFields(fields, id, sw)) return syntax();
     return errors.nmeaSyntaxErrors == 0 && errors.nmeaChecksumErrors == 0;
 }
 
@@ -138,8 +128,15 @@ bool Validate(const char* input, char* work, std::size_t workSize, SentenceIdent
 bool ValidateSentence(const char* input, char* work, std::size_t workSize, SentenceIdentity& identity,
                       SentenceErrorCounts& errors, const ValidationSwitches& switches)
 {
+    const std::size_t length = input == nullptr ? 0 : std::strlen(input);
+    return ValidateSentence(std::string_view(input, length), work, workSize, identity, errors, switches);
+}
+
+bool ValidateSentence(std::string_view input, char* work, std::size_t workSize, SentenceIdentity& identity,
+                      SentenceErrorCounts& errors, const ValidationSwitches& switches)
+{
     try {
-        return Validate(input, work, workSize, identity, errors, switches);
+        return Validate(input.data(), input.size(), work, workSize, identity, errors, switches);
     } catch (const std::exception& e) {
         win::LogError("ValidateSentence", e.what());
     } catch (...) {

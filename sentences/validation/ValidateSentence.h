@@ -17,6 +17,7 @@
 #include "sentences/validation/SentenceIdentity.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace korvan::sentences {
 
@@ -42,6 +43,10 @@ struct ValidationSwitches {
 // passed every check and both counts are 0 (they must be 0 on entry). A line longer than the
 // longest sentence accepted, or one that does not fit `work`, is a syntax error.
 bool ValidateSentence(const char* input, char* work, std::size_t workSize, SentenceIdentity& identity,
+                      SentenceErrorCounts& errors, const ValidationSwitches& switches = {});
+// The same for a line whose length the caller knows (it need not be NUL-terminated unless
+// `work` is its own buffer, where `input[input.size()]` is overwritten with the end mark).
+bool ValidateSentence(std::string_view input, char* work, std::size_t workSize, SentenceIdentity& identity,
                       SentenceErrorCounts& errors, const ValidationSwitches& switches = {});
 
 // Copies `input` to `work` (capacity `workSize`; may be the same buffer). When the copy has

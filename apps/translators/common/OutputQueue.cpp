@@ -18,10 +18,14 @@ constexpr int kVdmWithIdFieldEnd = 22;
 }  // namespace
 
 bool SameFieldText(const char* text, const char* queued, int from, int to) {
-    if (text == nullptr || queued == nullptr || from < 0 || from >= to) return false;
-    if (std::strlen(text) <= static_cast<std::size_t>(to) || std::strlen(queued) <= static_cast<std::size_t>(to))
-        return false;
-    return std::memcmp(text + from, queued + from, static_cast<std::size_t>(to - from)) == 0;
+    if (text == nullptr || queued == nullptr) return false;
+    return SameFieldText(std::string_view(text), std::string_view(queued), from, to);
+}
+
+bool SameFieldText(std::string_view text, std::string_view queued, int from, int to) {
+    if (from < 0 || from >= to) return false;
+    if (text.size() <= static_cast<std::size_t>(to) || queued.size() <= static_cast<std::size_t>(to)) return false;
+    return std::memcmp(text.data() + from, queued.data() + from, static_cast<std::size_t>(to - from)) == 0;
 }
 
 bool ReplacementRange(const QueuedSentenceKind& kind, int& from, int& to) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace korvan::translators {
 
@@ -28,6 +29,8 @@ struct QueuedSentenceKind {
 
 // Characters [from, to) of `text` and `queued` agree; false unless both are longer than `to`.
 bool SameFieldText(const char* text, const char* queued, int from, int to);
+// The same for texts whose lengths are known.
+bool SameFieldText(std::string_view text, std::string_view queued, int from, int to);
 
 // False when sentences of this kind are never replaced; otherwise sets [from, to) of the text
 // that must agree as well (from == to: the kind alone decides).
@@ -39,6 +42,7 @@ public:
     struct Slot {
         std::int32_t Formatter = 0;
         std::int32_t Talker = 0;
+        std::int32_t Length = 0;  // of Text, without its end mark
         char Text[TextSize] = {};
     };
     enum class Filed { Appended, Replaced, Full };
@@ -51,6 +55,7 @@ public:
     // Files `text` (the sentence with its CR LF; cut to TextSize - 1): in place of a queued
     // sentence it replaces, else appended; Full when the queue has no room.
     Filed QueueSentence(const char* text, const QueuedSentenceKind& kind) {
+        const std::string_view cut = Cut(text);
         int from = 0;
         int to = 0;
         if (ReplacementRange(kind, from, to)) {
@@ -58,48 +63,54 @@ public:
                 Slot& slot = Slots[static_cast<std::size_t>(s)];
                 if (slot.Formatter != static_cast<std::int32_t>(kind.formatterCode) || slot.Talker != kind.talkerCode)
                     continue;
-                if (from != to && !SameFieldText(text, slot.Text, from, to)) continue;
-                Store(slot, text, kind);
+                if (from != to && !SameFieldText(cut, TextOf(slot), from, to)) continue;
+                Store(slot, cut, kind);
                 return Filed::Replaced;
             }
         }
-        return Append(text, kind) ? Filed::Appended : Filed::Full;
+        return Append(cut, kind) ? Filed::Appended : Filed::Full;
     }
 
     // Appends without replacing; false when full.
-    bool Append(const char* text, const QueuedSentenceKind& kind) {
-        if (Full()) return false;
-        Store(Slots[static_cast<std::size_t>(Write)], text, kind);
-        Write = Next(Write);
-        return true;
-    }
+    bool Append(const char* text, const QueuedSentenceKind& kind) { return Append(Cut(text), kind); }
 
     // Whole sentences, oldest first, while the block stays below `capacity` (at least
-    // kMinDrainCapacity); the rest of the buffer is cleared. `capacity` out: the bytes taken.
-    // True when above 0.
+    // kMinDrainCapacity), followed by an end mark. `capacity` out: the bytes taken. True when
+    // above 0.
     bool DrainQueue(char* buffer, int& capacity) {
         if (buffer == nullptr || capacity < kMinDrainCapacity || Empty()) return false;
-        std::memset(buffer, 0, static_cast<std::size_t>(capacity));
         int used = 0;
         while (!Empty()) {
             const Slot& slot = Slots[static_cast<std::size_t>(Read)];
-            const int length = static_cast<int>(std::strlen(slot.Text));
-            if (used + length >= capacity) break;
-            std::memcpy(buffer + used, slot.Text, static_cast<std::size_t>(length));
-            used += length;
+            if (used + slot.Length >= capacity) break;
+            std::memcpy(buffer + used, slot.Text, static_cast<std::size_t>(slot.Length));
+            used += slot.Length;
             Read = Next(Read);
         }
+        buffer[used] = 0;
         capacity = used;
         return used > 0;
     }
 
 private:
     static int Next(int s) { return (s + 1) % kOutputQueueSlots; }
-    static void Store(Slot& slot, const char* text, const QueuedSentenceKind& kind) {
+    // The text as it is filed: cut to TextSize - 1 characters.
+    static std::string_view Cut(const char* text) { return {text, strnlen(text, TextSize - 1)}; }
+    static std::string_view TextOf(const Slot& slot) {
+        return {slot.Text, static_cast<std::size_t>(slot.Length)};
+    }
+    bool Append(std::string_view text, const QueuedSentenceKind& kind) {
+        if (Full()) return false;
+        Store(Slots[static_cast<std::size_t>(Write)], text, kind);
+        Write = Next(Write);
+        return true;
+    }
+    static void Store(Slot& slot, std::string_view text, const QueuedSentenceKind& kind) {
         slot.Formatter = static_cast<std::int32_t>(kind.formatterCode);
         slot.Talker = kind.talkerCode;
-        std::strncpy(slot.Text, text, TextSize - 1);
-        slot.Text[TextSize - 1] = 0;
+        std::memcpy(slot.Text, text.data(), text.size());
+        slot.Text[text.size()] = 0;
+        slot.Length = static_cast<std::int32_t>(text.size());
     }
 
     std::array<Slot, kOutputQueueSlots> Slots{};

@@ -96,10 +96,13 @@ void nmea_manager::ParseSentences(int slot, int32_t groupPort, char* text) {
             current.group_port = groupPort;
         }
         const size_t capacity = lines.TokenLength() + 1;
-        bool accepted = iec450::ParseTagBlocks(line, line, m.message.tag, e, own_sfi, false);
+        size_t length = 0;
+        bool accepted =
+            iec450::ParseTagBlocksInPlace(line, lines.TokenLength(), m.message.tag, e, own_sfi, false, length);
         if (accepted) {
             sentences::SentenceErrorCounts counts;
-            accepted = sentences::ValidateSentence(line, line, capacity, m.message.info, counts, switches);
+            accepted = sentences::ValidateSentence(std::string_view(line, length), line, capacity, m.message.info,
+                                                   counts, switches);
             e.nmea_syntax += static_cast<uint32_t>(counts.nmeaSyntaxErrors);
             e.nmea_checksum += static_cast<uint32_t>(counts.nmeaChecksumErrors);
         }
@@ -109,7 +112,7 @@ void nmea_manager::ParseSentences(int slot, int32_t groupPort, char* text) {
             for (const nmea_rule& rule : rules)
                 if (rule.Matches(m.message)) m.outputs.push_back(rule.output);
             if (scanRecording || !m.outputs.empty()) {
-                const size_t n = std::min(std::strlen(line), sizeof m.message.sentence - 3);
+                const size_t n = std::min(length, sizeof m.message.sentence - 3);
                 std::memcpy(m.message.sentence, line, n);
                 std::memcpy(m.message.sentence + n, "\r\n", 3);
             }

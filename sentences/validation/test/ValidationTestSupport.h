@@ -29,13 +29,35 @@ struct Checked {
     std::string work;
 };
 
-// Runs the check on a line as it stands (no checksum added).
+// The check of a line whose length the caller knows, in the line's own buffer, as the sentence
+// translators call it: must give what the check of the NUL-terminated copy gives.
+inline void ExpectSameInPlace(const std::string& line, const ValidationSwitches& switches, const Checked& copied)
+{
+    std::string buffer = line;
+    Checked c;
+    c.accepted = ValidateSentence(std::string_view(buffer), buffer.data(), buffer.size() + 1, c.identity, c.errors,
+                                  switches);
+    EXPECT_EQ(c.accepted, copied.accepted);
+    EXPECT_EQ(c.errors.nmeaSyntaxErrors, copied.errors.nmeaSyntaxErrors);
+    EXPECT_EQ(c.errors.nmeaChecksumErrors, copied.errors.nmeaChecksumErrors);
+    EXPECT_EQ(c.identity.formatterCode, copied.identity.formatterCode);
+    EXPECT_EQ(c.identity.talkerCode, copied.identity.talkerCode);
+    EXPECT_STREQ(c.identity.talker, copied.identity.talker);
+    EXPECT_STREQ(c.identity.formatter, copied.identity.formatter);
+    EXPECT_EQ(c.identity.sentenceNumber, copied.identity.sentenceNumber);
+    EXPECT_EQ(c.identity.totalSentences, copied.identity.totalSentences);
+    EXPECT_EQ(c.identity.sequenceId, copied.identity.sequenceId);
+    EXPECT_EQ(buffer, line);  // whole again, accepted or not
+}
+
+// Runs the check on a line as it stands (no checksum added), on a copy and in place.
 inline Checked CheckLine(const std::string& line, const ValidationSwitches& switches = {})
 {
     Checked c;
     char work[kSentenceWorkSize + 64] = {};
     c.accepted = ValidateSentence(line.c_str(), work, sizeof work, c.identity, c.errors, switches);
     c.work = work;
+    ExpectSameInPlace(line, switches, c);
     return c;
 }
 
