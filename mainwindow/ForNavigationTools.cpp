@@ -2,6 +2,7 @@
 
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 

@@ -19,6 +19,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/navtools/NavigationToolLayers.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 namespace {
