@@ -83,7 +83,8 @@ CompositionRoot::CompositionRoot(TForm1& form)
     : form_(form), windowForSentences_(form), programStartup_(form), programForTargets_(form), windowForOverlay_(form),
       windowForTargetPainting_(form, windowForOverlay_), aisActivationRing_(windowForTargetPainting_),
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
-      tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_), chartViewsForScales_(form),
+      tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_),
+      windowForNavigationTools_(form, windowForOverlay_), chartViewsForScales_(form),
       windowForScales_(form), windowForDisplay_(form), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
       windowForChartWindows_(form), overlaysForSupplementary_(form), routeMonitoring_(form)
 {
@@ -231,6 +232,9 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::TidalStreamsAndStations, tidalStreams_);
     overlayLayers_.Set(overlay::OverlayLayer::TideTexts, tideTexts_);
     form_.ChartMovement_ = std::make_unique<overlay::ChartMovement>(windowForChartMovement_);
+    // Navigation tools: the EBL and VRM markers.
+    overlayLayers_.Set(overlay::OverlayLayer::Ebls, bearingLines_);
+    overlayLayers_.Set(overlay::OverlayLayer::Vrms, rangeRings_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");

@@ -43,6 +43,8 @@
 #include "mainwindow/ForSettings.h"
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargetPainting.h"
+#include "mainwindow/ForNavigationTools.h"
+#include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
@@ -147,6 +149,10 @@ private:
     overlay::TidalStreamsAndStationsLayer tidalStreams_;
     overlay::TideTextsLayer tideTexts_;
     MainWindowForChartMovement windowForChartMovement_;
+    // Navigation tools
+    MainWindowForNavigationTools windowForNavigationTools_;
+    overlay::BearingLinesLayer bearingLines_{windowForNavigationTools_};
+    overlay::RangeRingsLayer rangeRings_{windowForNavigationTools_};
     // Screen image and overview panel: the chart picture goes to the remote view server's
     // clients; the overview's overlay is the overview painting of the overlay.
     RemoteViewServerClients remoteViewClients_{form_};

@@ -39,6 +39,7 @@
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "overlay/movement/ChartMovement.h"
+#include "overlay/navtools/BearingRangeMarkers.h"
 #include "overlay/targets/ProgramForTargetPainting.h"
 #include "platform/win/Bus.h"
 
@@ -706,6 +707,10 @@ public:
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
     bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
+
+    // Navigation tools
+    // The EBL and VRM markers the tool panels set: bearings, ranges and offset origins.
+    overlay::BearingRangeMarkers BearingRangeMarkers_;
 
     // Targets, overview and chart movement
     // The camera target: its slot (-1 none), the hold flag and what the overlay pass stored.

@@ -3,6 +3,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
+#include "overlay/navtools/GeoCircle.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetPainter.h"
@@ -56,15 +57,11 @@ void AisActivationRingLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     if (!own.positionValid || !program_.AisShown() || on.frame.zoomStep >= kRingZoomStepsBelow || range <= 0 ||
         range >= kRingRangeUnlimited)
         return;
-    const int radius = int(range * on.frame.pixelsPerNm);
-    if (radius <= kRingMinRadius) return;
-    QPoint centre;
-    if (!on.view.GeoToScreen(own.position, centre)) return;
-    centre = ApplyPanOffset(on.frame, centre);
+    if (int(range * on.frame.pixelsPerNm) <= kRingMinRadius) return;
+    // A true circle on the earth; its drawn runs mark themselves dirty.
     on.canvas.setBrush(Qt::NoBrush);
     SetPen(on.canvas, on.frame.palette.target, 1);
-    CircleAround(on.canvas, centre.x(), centre.y(), radius);
-    AddDirtyAround(centre, radius + 3);
+    DrawGeoCircle(on, own.position, range, 0.0);
 }
 
 void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)

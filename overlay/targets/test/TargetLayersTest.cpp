@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -145,7 +146,12 @@ TEST_F(TargetLayers, TheActivationRingNeedsAPositionAFiniteRangeAndMoreThanTwelv
         program.own.positionValid = c.position;
         frame.zoomStep = c.zoomStep;
         PaintLayer(ring);
-        EXPECT_EQ(Near(Centre() + QPoint(100, 0), kTargetColour), c.drawn) << c.rangeNm;
+        // The ring is a circle on the earth: it passes the point at its range due east.
+        ce::GeoPoint east{};
+        ce::geo::DirPosComputation(kCentre, east, M_PI / 2, std::min(c.rangeNm, 0.5));
+        QPoint eastScreen;
+        ASSERT_TRUE(harness.view.GeoToScreen(east, eastScreen));
+        EXPECT_EQ(Near(eastScreen, kTargetColour), c.drawn) << c.rangeNm;
     }
 }
 

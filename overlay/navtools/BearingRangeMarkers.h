@@ -1,0 +1,29 @@
+#pragma once
+// The two electronic bearing lines (EBL) and two variable range markers (VRM) the operator sets
+// in their panels: bearing or range, and an origin that is own ship unless offset to a chart
+// position. The panel handlers write them; the overlay draws them.
+
+#include <array>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::overlay {
+
+struct BearingLineMarker {
+    double bearingDeg = 0.0;      // true, 0..360
+    bool offsetOrigin = false;    // the line starts at `origin`, not at own ship
+    ce::GeoPoint origin{};
+};
+
+struct RangeRingMarker {
+    double rangeNm = 0.0;         // not negative
+    bool offsetOrigin = false;    // the ring is centred on `origin`, not on own ship
+    ce::GeoPoint origin{};
+};
+
+struct BearingRangeMarkers {
+    std::array<BearingLineMarker, 2> ebl{};
+    std::array<RangeRingMarker, 2> vrm{};
+};
+
+}  // namespace korvan::overlay
