@@ -16,7 +16,7 @@ namespace {
 using korvan::win::S_OK;
 using korvan::win::Variant;
 
-constexpr int32_t kObjectFlags = 0, kObjectLaterUpdate = 5;
+constexpr int32_t kObjectFlags = 0;
 constexpr size_t kCellBytes = 8, kCellOffset = 8;
 // Data-set kinds whose updates are reviewed (property 258).
 constexpr int32_t kReviewedKinds[] = {0, 1, 2};
@@ -72,17 +72,15 @@ public:
 
 private:
     // The object was changed or deleted by update u: an earlier update of the period that
-    // listed it is marked; otherwise its state before the period is an old version.
+    // listed it is marked; otherwise its state before the period is an old version. Our store's
+    // property 5 names the later update on the earlier update's object, so the earlier entry is
+    // found by the object's id among those listed from updates before u.
     void replaced(const ce::ChartObject& object, uint32_t u)
     {
-        Variant later;
-        int32_t earlier = 0;
-        if (object.property(kObjectLaterUpdate, later) == S_OK && later.ToInt32(earlier) == S_OK && earlier != 0) {
-            const auto listed = keys_.find({object.id(), uint32_t(earlier)});
-            if (listed != keys_.end()) {
-                updated_[listed->second].mark = 1;
-                return;
-            }
+        auto listed = keys_.lower_bound({object.id(), u});
+        if (listed != keys_.begin() && (--listed)->first.first == object.id()) {
+            updated_[listed->second].mark = 1;
+            return;
         }
         if (!previousOpened_) {
             previousOpened_ = true;

@@ -3,10 +3,13 @@
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
+#include <cmath>
 #include <set>
 
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/store/Database.h"
 #include "tests/TestSupport.h"
 
@@ -151,6 +154,122 @@ TEST_F(UpdateReview, NothingWithoutAnUpdateListOrADrawnCell)
     drawn.clear();
     collect(0);
     EXPECT_TRUE(updated.empty() && oldVersions.empty());
+}
+
+// Through the view's drawing: the updated objects appear in the update colour over the chart.
+TEST(UpdateReviewDrawing, TheMainViewDrawsTheUpdatedObjectsOverTheNoaaChart)
+{
+    const auto db = noaaDatabase();
+    if (!db) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    ViewHarness h;
+    std::vector<uint8_t> list;
+    ASSERT_EQ(db->updateList(list), korvan::win::S_OK);
+    h.manager.updateLists["(S57-noaa)"] = list;
+    h.start(db, firstCellCentre(*db), 60000, 0, "(S57-noaa)");
+    ASSERT_TRUE(h.waitForScene());
+    auto magenta = [](const QImage& image) {
+        const QRgb want = ce::tokenColour(ce::CHMGD, ce::kDayBright).rgb() & 0xFFFFFF;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == want;
+        return n;
+    };
+    const int before = magenta(h.shown());
+    const double start = 0, end = 0;
+    ASSERT_TRUE(h.view.SetUpdateReviewPeriod(true, &start, true, &end));
+    ASSERT_TRUE(h.waitForScene());
+    const QImage reviewed = h.shown();
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(folder);
+    reviewed.save(QString::fromStdString((folder / "noaa-update-review-day.png").string()));
+    EXPECT_GT(magenta(reviewed) - before, 200) << "the updated objects outlined";
+    ASSERT_TRUE(h.view.SetUpdateReviewPeriod(false, nullptr, true, &end));
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(magenta(h.shown()), before) << "off again";
+}
+
+// A cell now at update 2: update 1 moved wreck 1 and inserted wreck 2, update 2 deleted wreck 1.
+class UpdateReviewHistory : public ::testing::Test {
+protected:
+    static ce::ObjectRecord wreck(const ce::GeoId& set, uint32_t fidn, double lon, uint32_t flags = 0)
+    {
+        ce::ObjectRecord o;
+        o.id = ce::makeObjectId(550, fidn, 1, "GB5HARB1");
+        o.dataSet = set;
+        o.classCode = 159;  // WRECKS
+        o.primitive = ce::kGeomPoint;
+        const GeoPoint at = ce::geo::toGeoPoint(lon, 50.5);
+        o.bounds = {at.lon, at.lat, at.lon, at.lat};
+        o.metrics = ce::packPointMetrics(at);
+        o.flags = flags;
+        return o;
+    }
+    void SetUp() override
+    {
+        db = ce::Database::open(home / "charts" / "Demo", true, "Demo");
+        ce::DataSetRecord now;
+        now.cellName = "GB5HARB1";
+        now.id = ce::makeDataSetId(2, "GB5HARB1");
+        now.info.updateNumber = 2;
+        ASSERT_EQ(db->addDataSet(now), korvan::win::S_OK);
+        ASSERT_EQ(db->addObject(wreck(now.id, 2, -0.4)), korvan::win::S_OK);
+        const ce::GeoId one = ce::makeDataSetId(1, "GB5HARB1"), two = ce::makeDataSetId(2, "GB5HARB1");
+        ce::ObjectRecord moved = wreck(one, 1, -0.6, ce::kUpdateModified);
+        moved.laterUpdate = 2;
+        ce::UpdateStep first{1, kFirst, {moved, wreck(one, 2, -0.4, ce::kUpdateInserted)}, {wreck(now.id, 1, -0.5)}};
+        ce::UpdateStep second{2, kFirst + 10, {wreck(two, 1, -0.6, ce::kUpdateDeleted)}, {wreck(now.id, 1, -0.6)}};
+        ASSERT_EQ(db->setHistory("GB5HARB1", {first, second}), korvan::win::S_OK);
+        std::vector<uint8_t> list;
+        ASSERT_EQ(db->updateList(list), korvan::win::S_OK);
+        manager.updateLists["Demo"] = list;
+        view.SetMapManager(&manager);
+        drawn.add({db, now.id});
+    }
+    void collect(double start, std::optional<double> end = std::nullopt)
+    {
+        updated.clear();
+        oldVersions.clear();
+        MapView::UpdateReviewPeriod review{true, start, end.has_value(), end ? *end + 1.0 : 0.0};
+        view.CollectUpdatedObjects(updated, oldVersions, drawn, {{"Demo", "", db}}, review);
+    }
+    // Longitudes of the old versions (which state each is).
+    std::vector<double> oldLongitudes() const
+    {
+        std::vector<double> out;
+        for (const auto& o : oldVersions) out.push_back(std::round(ce::geo::nrm2deg(o->record().bounds.west) * 10) / 10);
+        return out;
+    }
+
+    static constexpr double kFirst = 45000;
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<ce::Database> db;
+    RecordingManager manager;
+    MapView view;
+    ce::DisplayList drawn;
+    std::vector<MapView::UpdatedObject> updated;
+    std::vector<std::shared_ptr<ce::ChartObject>> oldVersions;
+};
+
+TEST_F(UpdateReviewHistory, AnObjectChangedAgainIsMarkedOnceAndKeepsItsStateBeforeThePeriod)
+{
+    collect(kFirst);
+    ASSERT_EQ(updated.size(), 2u) << "the deletion adds no updated object";
+    EXPECT_EQ(updated[0].object->id(), ce::makeObjectId(550, 1, 1, "GB5HARB1"));
+    EXPECT_EQ(updated[0].mark, 1) << "deleted by the later update of the period";
+    EXPECT_EQ(updated[1].mark, 0) << "the inserted wreck";
+    EXPECT_EQ(oldLongitudes(), (std::vector<double>{-0.5})) << "the base edition's state only";
+}
+
+TEST_F(UpdateReviewHistory, APeriodOfOneUpdateTakesTheStateThatUpdateReplaced)
+{
+    collect(kFirst + 1);  // update 2 only
+    EXPECT_TRUE(updated.empty());
+    EXPECT_EQ(oldLongitudes(), (std::vector<double>{-0.6})) << "as update 1 left it";
+    collect(kFirst, kFirst);  // update 1 only
+    ASSERT_EQ(updated.size(), 2u);
+    EXPECT_EQ(updated[0].mark, 0) << "the later update lies outside the period";
+    EXPECT_EQ(oldLongitudes(), (std::vector<double>{-0.5}));
 }
 
 }  // namespace

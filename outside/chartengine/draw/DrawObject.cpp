@@ -1,4 +1,5 @@
 // Single objects drawn over a scene with display parameters: the update review's highlights.
+// Areas are outlined only: updated depth areas can cover much of the screen.
 
 #include <QPainterPath>
 #include <algorithm>
@@ -12,9 +13,9 @@ namespace ce {
 
 namespace {
 
-constexpr double kPenMm = 0.9;     // outline width
-constexpr double kMarkerMm = 6.0;  // side of the square around a point object
-constexpr int kFillAlpha = 60;     // the area fill lets the chart show through
+constexpr double kPenMm = 0.8;          // outline width
+constexpr double kSupersededPenMm = 0.4;  // an old state's, thinner: the chart stays readable
+constexpr double kMarkerMm = 6.0;        // side of the square around a point object
 
 bool parameterSet(const PropertyTable& parameters, int32_t id) { return propertyNumber(parameters, id, 0.0) != 0.0; }
 
@@ -38,7 +39,8 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
         colour = token < int32_t(colours_.size()) ? colours_[size_t(token)] : tokenColour(token, 0);
     }
     const double pixelsPerMm = ctx.dc->device() ? ctx.dc->device()->logicalDpiY() / 25.4 : 96.0 / 25.4;
-    QPen pen(colour, std::max(1.0, kPenMm * pixelsPerMm));
+    const bool old = highlight && superseded && !current;
+    QPen pen(colour, std::max(1.0, (old ? kSupersededPenMm : kPenMm) * pixelsPerMm));
     if (highlight && superseded) pen.setStyle(Qt::DashLine);
     const double half = kMarkerMm * pixelsPerMm / 2.0;
 
@@ -70,9 +72,6 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
                 path.addPolygon(poly);
                 path.closeSubpath();
             }
-        QColor fill = colour;
-        fill.setAlpha(kFillAlpha);
-        if (highlight && current) dc.fillPath(path, fill);
         dc.drawPath(path);
         break;
     }
