@@ -30,6 +30,7 @@ public:
     std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return {}; }
     std::optional<double> LightRangeLimitNm() const override { return std::nullopt; }
     int32_t FrameSwitch() const override { return 0; }
+    std::vector<uint8_t> UpdateList(const std::string&) override { return {}; }
 };
 
 struct ImportedNoaaCell {

@@ -262,6 +262,16 @@ std::shared_ptr<TMapUpdateListCache> MapManager::GetUpdateListCache(const std::s
     return nullptr;
 }
 
+std::vector<uint8_t> MapManager::UpdateList(const std::string& databaseName)
+{
+    const std::shared_ptr<TMapUpdateListCache> cache = GetUpdateListCache(databaseName);
+    if (!cache) return {};
+    // A copy taken under the cache's lock: an update of the database may empty the cache at once.
+    std::lock_guard guard(cache->Lock());
+    const uint8_t* first = cache->Begin();
+    return first ? std::vector<uint8_t>(first, cache->End()) : std::vector<uint8_t>{};
+}
+
 std::vector<std::string> MapManager::openDatabaseNames() const
 {
     std::lock_guard guard(databasesLock_);

@@ -178,6 +178,7 @@ public:
     std::optional<double> LightRangeLimitNm() const override { return lightRangeLimitNm_; }
     void SetLightRangeLimit(std::optional<double> nm) { lightRangeLimitNm_ = nm; }
     int32_t FrameSwitch() const override { return frameSwitch_; }
+    std::vector<uint8_t> UpdateList(const std::string& databaseName) override;
     void SetFrameSwitch(int32_t value) { frameSwitch_ = value; }
 
     std::pair<int32_t, int32_t> presentationSize() const { return presentationSize_; }

@@ -47,6 +47,10 @@ public:
     // The danger highlights' frame switch: only while it is 0 are the second pass's markers and
     // outlines framed.
     virtual int32_t FrameSwitch() const = 0;
+    // A copy of the database's update list: a 12-byte record per cell that chart updates changed
+    // (the cell's id bytes 8..15, then its latest update number); empty when none or not open.
+    // Called on the view's drawing thread.
+    virtual std::vector<uint8_t> UpdateList(const std::string& databaseName) = 0;
 };
 
 // What the view tells the manual chart updates when the object inspector picks a chart object.

@@ -311,6 +311,23 @@ public:
         double end = 0;  // the fixed end date plus one day
     };
     UpdateReviewPeriod updateReviewPeriod() const { return updateReview_; }
+    // One object that an update of the period changed; marked when a later update of the period
+    // changed it again.
+    struct UpdatedObject {
+        std::shared_ptr<ce::ChartObject> object;
+        uint8_t mark = 0;
+    };
+    // The objects that the updates of the review period changed in the data sets of `drawn`, in
+    // the order found, and the states those objects had before (changed or deleted ones).
+    // Returns 0; nothing without a chart manager or databases.
+    int32_t CollectUpdatedObjects(std::vector<UpdatedObject>& updated, std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions,
+                                  const ce::DisplayList& drawn, const std::vector<TMapViewDatabase>& databases,
+                                  const UpdateReviewPeriod& review) const;
+    // Draws both lists over the scene with highlight display parameters; objects the filter
+    // settings hide are left out.
+    static void DrawUpdatedObjects(const ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
+                                   const ObjectFilterSettings& filter, const std::vector<UpdatedObject>& updated,
+                                   const std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions);
 
     // ---- Admiralty Information Overlay ----
     // The overlay's renderers come from the AIO toolkit; without them (no toolkit, not the main
@@ -542,6 +559,7 @@ private:
         std::shared_ptr<ce::Draw> draw;
         std::shared_ptr<ce::PresentationLibrary> library;
         ObjectFilterSettings filter;
+        UpdateReviewPeriod review;
     };
     // The filter face of the queries: ends a drawing's queries once a newer request or the
     // stop has superseded it, and applies the filter settings the query was built with.

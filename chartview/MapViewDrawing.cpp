@@ -165,6 +165,7 @@ void MapView::publish()
     r.draw = drawObject_;
     r.library = presentationLibrary_;
     r.filter = filterSettings_;
+    r.review = updateReview_;
     r.generation = ++generation_;
 }
 
@@ -323,6 +324,13 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                 const HRESULT hr = ctx.draw->play(ctx, r.properties);
                 if (cookie != 0) ctx.draw->disconnect(cookie);
                 if (hr < 0) trace("BackgroundDraw", "Play FAILED");
+                if (r.review.on && ctx.info) {
+                    std::vector<UpdatedObject> updated;
+                    std::vector<std::shared_ptr<ce::ChartObject>> oldVersions;
+                    CollectUpdatedObjects(updated, oldVersions, *ctx.info, r.databases, r.review);
+                    if (!updated.empty() || !oldVersions.empty())
+                        DrawUpdatedObjects(*ctx.draw, ctx, r.properties, r.filter, updated, oldVersions);
+                }
             }
         } catch (const std::exception& e) {
             // A database that went away while drawing leaves an empty scene, not a crash.

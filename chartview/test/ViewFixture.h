@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +36,11 @@ public:
     std::vector<std::pair<int32_t, uint32_t>> CalibratedTable(int32_t, int32_t) const override { return calibrated; }
     std::optional<double> LightRangeLimitNm() const override { return lightRangeLimitNm; }
     int32_t FrameSwitch() const override { return frameSwitch; }
+    std::vector<uint8_t> UpdateList(const std::string& databaseName) override
+    {
+        const auto found = updateLists.find(databaseName);
+        return found == updateLists.end() ? std::vector<uint8_t>{} : found->second;
+    }
 
     bool lastS52 = true;
     int32_t presentationSize = 0;
@@ -43,6 +49,7 @@ public:
     bool calibrationOn = false;
     std::vector<std::pair<int32_t, uint32_t>> calibrated;
     std::optional<double> lightRangeLimitNm;
+    std::map<std::string, std::vector<uint8_t>> updateLists;
     int32_t frameSwitch = 0;
 };
 

@@ -28,6 +28,17 @@
 namespace ce {
 
 class ObjectPainter;
+class ChartObject;
+
+// Display parameters of a single-object drawing (drawObject). With kDispHighlight the object is
+// drawn as a highlight: its state after an update (kDispHighlightCurrent) in the update colour,
+// a state an update replaced (kDispHighlightSuperseded alone) in the grey of old versions, and a
+// superseded line or outline dashed.
+enum DisplayParameter : int32_t {
+    kDispHighlightCurrent = 120,
+    kDispHighlightSuperseded = 121,
+    kDispHighlight = 122,
+};
 
 class DrawEvents {
 public:
@@ -64,6 +75,12 @@ public:
     // painted a kept scene.
     size_t keptSceneBytes() const;
     bool lastPlayReusedScene() const;
+
+    // Draws one object onto the context's painter with the display parameters, over what is
+    // drawn (no scene is collected or kept). Without kDispHighlight the object is outlined in
+    // the chart's black. E_POINTER without a painter or projection; S_FALSE when the object has
+    // no geometry to draw.
+    HRESULT drawObject(const DrawContext& ctx, const ChartObject& object, const PropertyTable& parameters) const;
 
     HRESULT setProperty(int32_t id, const korvan::win::Variant& value);
     korvan::win::Variant property(int32_t id) const;
