@@ -101,6 +101,15 @@ void DrawArcBetween(QPainter& canvas, QPoint centre, int r, QPoint from, QPoint 
     canvas.drawArc(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r), int(std::lround(start * 16)), int(std::lround(span * 16)));
 }
 
+PrimitiveContext ContextOf(const OverlayFrame& frame, const QRect& chartArea)
+{
+    return {.displaySizeFactor = frame.displaySizeFactor,
+            .chartRotation = frame.chartRotation,
+            .chartArea = chartArea,
+            .legLabelColour = frame.palette.NINFO,
+            .infoTextColour = frame.palette.SNDG2};
+}
+
 }  // namespace
 
 LegWalkStep LegWalkStepFor(int zoomStep, float pixelsPerNm, int chartAreaWidth)
@@ -259,11 +268,7 @@ void RouteLegPainter::DrawRouteLeg(QPainter& canvas, const core::R_typ& route, b
 
     // 10. Course and speed texts.
     canvas.setPen(QPen(ToQColor(leg.routeColour), lineWidth, primary ? Qt::DashLine : Qt::DotLine));
-    const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor,
-                                   .chartRotation = frame.chartRotation,
-                                   .chartArea = leg.choices.chartArea,
-                                   .legLabelColour = frame.palette.NINFO,
-                                   .infoTextColour = frame.palette.SNDG2};
+    const PrimitiveContext context = ContextOf(frame, leg.choices.chartArea);
     const bool texts = frame.zoomStep < kTextsBelowZoomStep && frame.pixelsPerNm * leg.lengthNm >= kTextsMinPixels && primary &&
                        !(leg.choices.weatherWindowShown && frame.zoomStep >= kWeatherZoomStep) &&
                        (leg.monitoring.trackControl || leg.choices.legTexts);
@@ -324,12 +329,7 @@ bool RouteLegPainter::DrawLegArrow(QPainter& canvas, int count, QPoint a, QPoint
 {
     if (!always && Manhattan(a, b) < 200) return false;
     if (!ClipToChartArea(program_.Choices().chartArea, a, b)) return false;
-    const OverlayFrame& frame = program_.Frame();
-    const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor,
-                                   .chartRotation = frame.chartRotation,
-                                   .chartArea = program_.Choices().chartArea,
-                                   .legLabelColour = frame.palette.NINFO,
-                                   .infoTextColour = frame.palette.SNDG2};
+    const PrimitiveContext context = ContextOf(program_.Frame(), program_.Choices().chartArea);
     DrawChevrons(canvas, context, count, QPoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2), courseRad);
     return true;
 }
