@@ -218,7 +218,7 @@ void CompositionRoot::ConnectForSettings()
     form_.OverlayPainter_->CreateBitmaps();
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
     windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
-    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_);
+    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_, routeLegs_);
     overlayLayers_.SetChartImage(*chartLayer_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);

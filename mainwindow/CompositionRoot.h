@@ -35,6 +35,8 @@
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForRoutePainting.h"
+#include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForOverlay.h"
@@ -176,6 +178,9 @@ private:
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
     // Route monitoring
     RouteMonitoring routeMonitoring_;
+    // Route painting: the routes' legs on the chart image.
+    MainWindowForRoutePainting windowForRoutePainting_{form_};
+    overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

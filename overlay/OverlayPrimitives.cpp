@@ -147,22 +147,29 @@ void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint e
     canvas.setPen(pen);
 }
 
+bool ClipToChartArea(const QRect& area, QPoint& a, QPoint& b)
+{
+    const QPoint end1 = a, end2 = b;
+    if (!Inside(area, end1)) {
+        const auto at = EdgeCrossing(end1, end2, area, {kTop, kRight, kBottom, kLeft});
+        if (!at) return false;
+        a = *at;
+    }
+    if (!Inside(area, end2)) {
+        const auto at = EdgeCrossing(end1, end2, area, {kLeft, kBottom, kRight, kTop});
+        if (!at) return false;
+        b = *at;
+    }
+    return true;
+}
+
 bool DrawCourseLabel(QPainter& canvas, const PrimitiveContext& context, const QString& first, QPoint end1, QPoint end2,
                      double courseDeg, const QString& second, bool force, bool record)
 {
     if (!force && std::abs(end1.x() - end2.x()) + std::abs(end1.y() - end2.y()) < 200) return false;
     if (courseDeg < 0) courseDeg += 360;
     QPoint a = end1, b = end2;
-    if (!Inside(context.chartArea, end1)) {
-        const auto at = EdgeCrossing(end1, end2, context.chartArea, {kTop, kRight, kBottom, kLeft});
-        if (!at) return false;
-        a = *at;
-    }
-    if (!Inside(context.chartArea, end2)) {
-        const auto at = EdgeCrossing(end1, end2, context.chartArea, {kLeft, kBottom, kRight, kTop});
-        if (!at) return false;
-        b = *at;
-    }
+    if (!ClipToChartArea(context.chartArea, a, b)) return false;
     QFont font = canvas.font();
     font.setPointSize(LabelFontPoints(context.displaySizeFactor));
     canvas.setFont(font);

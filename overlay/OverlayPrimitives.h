@@ -54,6 +54,11 @@ enum LineStyle : int { kSolid = 0, kDash = 1, kDot = 2, kDashDot = 3, kDashDotDo
 // strokes. Nothing at all (the pen untouched) when start equals end.
 void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint end, int style);
 
+// Clips segment a-b to the chart area: an end outside is replaced by the segment's crossing
+// with the area's edges (top, right, bottom, left for a; left, bottom, right, top for b). False
+// when an end outside has no crossing.
+bool ClipToChartArea(const QRect& area, QPoint& a, QPoint& b);
+
 // The text pair beside the middle of a leg (course in degrees). Skipped (false) for a leg
 // shorter than 200 pixels (|dx| + |dy|) unless forced, or one that does not reach the chart area.
 // With `record` the placed texts go to InfoLabelList.

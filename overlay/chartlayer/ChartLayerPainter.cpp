@@ -90,6 +90,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     const double nowDate = core::NowWithOffset();
     const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
+    routes_.PaintRoutes(canvas);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
     program_.PaintIndications(canvas, screenFixedDecorations);

@@ -1,10 +1,10 @@
 #pragma once
 // The chart-image layer: what the main window draws into the chart image after each chart
 // redraw, so that the overlay pass copies it under the moving graphics every frame. Drawn here:
-// own ship's past track from the track ring with its time labels, the north arrow of the paper
-// chart presentation, the on-screen indications (through the window, which keeps their record)
-// and the depth unit label. The stored mariner objects, routes, target trails, tool anchors,
-// weather and routing previews, search grids, the anchor guard, NAVTEX markers and the
+// own ship's past track from the track ring with its time labels, the routes, the north arrow
+// of the paper chart presentation, the on-screen indications (through the window, which keeps
+// their record) and the depth unit label. The stored mariner objects, target trails, tool
+// anchors, weather and routing previews, search grids, the anchor guard, NAVTEX markers and the
 // latitude/longitude grid belong to the painters of their own subsystems. Main thread only.
 
 #include <QPainter>
@@ -65,9 +65,17 @@ bool TrackLabelDue(int markType, int intervalCode, int hour, int minute);
 // The six points of the north arrow for a chart rotation in degrees.
 std::array<QPoint, 6> NorthArrowPoints(float chartRotationDeg);
 
+// The routes drawn into the chart image after the own track, by the route painter.
+class RoutesForChartLayer {
+public:
+    virtual ~RoutesForChartLayer() = default;
+    virtual void PaintRoutes(QPainter& chartImage) = 0;
+};
+
 class ChartLayerPainter final : public ChartImageLayerPainter {
 public:
-    ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program) : window_(window), program_(program) {}
+    ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program, RoutesForChartLayer& routes)
+        : window_(window), program_(program), routes_(routes) {}
 
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
@@ -83,6 +91,7 @@ private:
 
     const WindowForOverlay& window_;
     ProgramForChartLayer& program_;
+    RoutesForChartLayer& routes_;
     uint32_t oldestShown_ = 0xFFFFFFFF;
     int lastLabelHour_ = -1, lastLabelMinute_ = -1;
     // The track's screen points with the ring slot of each (-1 for an appended position).

@@ -115,7 +115,11 @@ protected:
     chartview::test::ViewHarness harness{QSize(800, 600)};
     TestWindow window{&harness.view};
     Program program;
-    ChartLayerPainter layer{window, program};
+    // The routes have their own tests.
+    struct NoRoutes final : RoutesForChartLayer {
+        void PaintRoutes(QPainter&) override {}
+    } routes;
+    ChartLayerPainter layer{window, program, routes};
 };
 
 TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)

@@ -1,0 +1,76 @@
+#pragma once
+// The route legs on the chart image: leg i runs from waypoint i to waypoint i + 1 and is drawn
+// with its turn arc at waypoint i, the leg line walked along the rhumb line in steps, the course
+// and speed texts, a direction chevron, the cross-track lanes with their corners, and for the
+// monitored leg the wheel-over line. Great-circle legs of a route being drawn or edited are
+// drawn as great-circle polylines. Drawing the monitored leg leaves where its wheel-over line
+// lies (WheelOver) for route monitoring.
+//
+// Distances are nautical miles, courses degrees clockwise from north, screen points chart-image
+// pixels plus the caller's offset. Main thread only; the routes are read without a lock.
+
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+
+#include "core/state/RouteRecord.h"
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/chartlayer/ChartLayerPainter.h"
+#include "overlay/routes/ProgramForRoutePainting.h"
+
+namespace korvan::overlay {
+
+// The step of the leg walk and the first jump limit (pixels) at a zoom step: a piece whose
+// |dx| + |dy| reaches twice the previous piece's is a jump of the projection and left out.
+struct LegWalkStep {
+    double stepNm = 20.0;
+    int firstJumpLimit = 0;
+};
+LegWalkStep LegWalkStepFor(int zoomStep, float pixelsPerNm, int chartAreaWidth);
+
+// The course text ("%03dT", rounded) and the speed text ("%.1fkn", the route default for 0).
+QString LegCourseText(double courseDeg);
+QString LegSpeedText(const core::R_typ& route, int i);
+
+// The wheel-over line of the to-waypoint as the last drawing of its leg left it: across the
+// current leg through `point`, or (acrossLeg false, point unchanged) parallel to the next leg.
+struct WheelOverReference {
+    ce::GeoPoint point{};
+    bool acrossLeg = true;
+};
+
+class RouteLegPainter final : public RoutesForChartLayer {
+public:
+    explicit RouteLegPainter(ProgramForRoutePainting& program) : program_(program) {}
+
+    // The primary and then the secondary route, each in a state above 0, every leg.
+    void PaintRoutes(QPainter& chartImage) override;
+    void PaintRoute(QPainter& canvas, const core::R_typ& route, bool primary);
+
+    // One rhumb-line leg; `details` adds the lanes.
+    void DrawRouteLeg(QPainter& canvas, const core::R_typ& route, bool primary, int i, bool details, QPoint offset);
+    // One great-circle leg; false (nothing drawn) when its track has two points or fewer.
+    bool DrawGreatCircleLeg(QPainter& canvas, const core::R_typ& route, bool primary, int i, int width, QPoint offset);
+    // One chevron in the middle of the visible stretch a-b of a leg; unless `always`, only on a
+    // stretch of 200 pixels (|dx| + |dy|) or more. False when nothing was drawn.
+    bool DrawLegArrow(QPainter& canvas, int count, QPoint a, QPoint b, double courseRad, bool always);
+
+    const WheelOverReference& WheelOver() const { return wheelOver_; }
+
+private:
+    struct Leg;
+    bool Screen(const ce::GeoPoint& p, QPoint offset, QPoint& out) const;
+    // Walks start-end in steps, calling `piece` with the screen ends of every piece that passes
+    // the jump test; true when some piece was left out.
+    template <typename Piece>
+    bool WalkLeg(const Leg& leg, const ce::GeoPoint& start, const ce::GeoPoint& end, Piece&& piece) const;
+    void DrawTurn(QPainter& canvas, Leg& leg);
+    void DrawWheelOverLine(QPainter& canvas, const Leg& leg);
+    void DrawLanes(QPainter& canvas, const Leg& leg);
+    void DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2]);
+
+    ProgramForRoutePainting& program_;
+    WheelOverReference wheelOver_;
+};
+
+}  // namespace korvan::overlay
