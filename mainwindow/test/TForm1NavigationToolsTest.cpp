@@ -15,6 +15,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
@@ -67,6 +68,8 @@ TEST_F(TForm1NavigationToolsTest, ShownEblAndVrmPanelsPutTheirMarkersOnTheChartI
         ASSERT_TRUE(harness.waitForScene());
     }
     form->MapBoxView = &harness.view;
+    // The scale step of the view just put in place, as the view-change step would take it.
+    form->ScaleIndex = loop::ScaleIndexOf(15000);
 
     // EBL 1 and VRM 2 from offset origins at the chart's centre: a line to the east-north-east
     // and a ring of 0.4 NM.
