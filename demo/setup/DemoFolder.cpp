@@ -62,6 +62,10 @@ void PlaceOwnShip(const fs::path& home, const sensorsim::LonLat& start)
     block.OwnTrackRing[0].lon = ce::geo::deg2nrm(start.lonDeg);
     block.OwnTrackRing[0].lat = ce::geo::latDeg2nrm(start.latDeg);
     block.track_ring_index = 1;
+    // The tool bar's own-track, AIS and radar target buttons down: the demo shows its traffic.
+    block.track_btn_down = 1;
+    block.ais_btn_down = 1;
+    block.arpa1_btn_down = 1;
     if (auto written = core::SaveSettingsBlock(home, block); !written) throw std::runtime_error(written.error);
 }
 
