@@ -113,6 +113,20 @@ int xmlBContext::MatchTag(std::string_view tag)
     return 0;
 }
 
+int xmlBContext::MatchRequiredTag(std::string_view tag)
+{
+    if (!MatchString(tag)) {
+        SetErrorF("String expected: %s\n", std::string(tag).c_str());
+        return 0;
+    }
+    const char c = Current();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c)) {
+        SetError("White space expected after TAG");
+        return 0;
+    }
+    return 1;
+}
+
 int32_t xmlBContext::ReadInt()
 {
     if (errorFlag_) return 0;
