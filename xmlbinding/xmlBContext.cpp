@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 #include "xmlbinding/xmlTextFile.h"
 
@@ -180,7 +182,9 @@ double xmlBContext::ReadDouble()
     if (!digits) return 0;
     if (number == "-." || number == ".") return 0;
     number += "e" + std::to_string(exponent);
-    return std::strtod(number.c_str(), nullptr);
+    // The decimal point is ".", whatever locale the program runs in (Qt takes the user's).
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 std::string xmlBContext::ReadAttributeValue(int32_t maximum, char quote)

@@ -126,18 +126,29 @@ TEST(TMrlOptionsDlg, KeysItTakesAndThoseItPassesOn)
 TEST(TMrlOptionsDlg, SelectionFollowsItsAlternativeOnTheNextTick)
 {
     FakeLibraryWindow main;
+    // C leaves the main route at waypoint 2 and rejoins at 4, inside the stretch B replaces.
+    WriteRoute(main.library.RootFolder, "North/alt/c.lst", {{0, 0.2}, {0.03, 0.3}, {0, 0.4}}, "C");
+    main.library.ScanRouteFolder();
+    main.library.LoadRoutes();
+    main.library.ConnectRoutes();
+    ASSERT_TRUE(main.library.SelectRoute(main.main));
+    main.library.HideInvalidOptions = true;
     TMrlOptionsDlg dlg(&main);
     dlg.show();
-    dlg.CheckListBoxAlts->setCurrentRow(1);  // B
-    main.library.HideInvalidOptions = true;
-    Toggle(dlg, 0);                          // A in use: B's line is gone, B no longer listed
-    EXPECT_FALSE(dlg.PendingSelect);
-    main.library.HideInvalidOptions = false;
-    dlg.CheckListBoxAlts->setCurrentRow(0);  // A
-    // Rebuilt with the same order: the selection stays on its line at once.
+    ASSERT_EQ(dlg.CheckListBoxAlts->count(), 3);
+    ASSERT_EQ(dlg.CheckListBoxAlts->item(1)->text(), "A");
+    dlg.CheckListBoxAlts->setCurrentRow(1);
+    // B taken from elsewhere (the keypad): C no longer rejoins and its line goes, so A moves up.
+    ASSERT_TRUE(main.library.SelectAlternative(main.b, true));
     dlg.FillAlternatives();
-    EXPECT_EQ(dlg.CheckListBoxAlts->currentRow(), 0);
+    ASSERT_EQ(dlg.CheckListBoxAlts->count(), 2);
+    EXPECT_EQ(dlg.CheckListBoxAlts->item(0)->text(), "A");
+    EXPECT_TRUE(dlg.PendingSelect);
+    EXPECT_EQ(dlg.PendingIndex, 0);
+    dlg.ApplyPendingSelection();
+    EXPECT_FALSE(dlg.PendingSelect);
     EXPECT_EQ(dlg.PendingIndex, -1);
+    EXPECT_EQ(dlg.CheckListBoxAlts->currentRow(), 0);
 }
 
 TEST(TMrlWpAltsDlg, ChoosesTheRouteAtTheWaypointAndPreviewsTheOptions)
