@@ -104,6 +104,11 @@ TEST(WeatherSubscription, MalformedDocumentsYieldNoTreeAndTheFirstError)
         EXPECT_FALSE(Parse(c.document, kParse, &error)) << c.what;
         EXPECT_TRUE(Begins(error, c.message)) << c.what << ": " << error;
     }
+
+    // The message is followed by the document around the error point, marked "^".
+    std::string error;
+    Parse(Document(kBody, R"( Description="x" Name="n" Scheduled="1" Valid="1" id="12x")"), kParse, &error);
+    EXPECT_NE(error.find(R"(Valid="1" id="12^x">)"), std::string::npos) << error;
 }
 
 TEST(WeatherSubscription, SkipsAttributesItDoesNotKnowAndKeepsTheDocumentAfterTheRootUnread)
