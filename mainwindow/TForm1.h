@@ -58,6 +58,7 @@ class WSocketUdp;
 }
 namespace korvan::alerts {
 class AlarmManager;
+class VolumeManager;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -896,6 +897,8 @@ private:
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    // The master volume of the computer's loudspeakers (the alarm volume slider).
+    std::unique_ptr<alerts::VolumeManager> volumeManager_;
     // Chart manager links
     chartmanager::ChartViewsForScales* scaleViews_ = nullptr;
     chartmanager::MainWindowForScales* scaleWindow_ = nullptr;
