@@ -15,7 +15,8 @@ namespace korvan::mainwindow {
 AlertListForMainWindow::AlertListForMainWindow(TForm1& form)
     : form_(form), list_(std::make_unique<alerts::TAlarmList>(*this, alerts::TheAlarmManager))
 {
-    list_->move(form_.MapPanel ? form_.MapPanel->mapTo(&form_, QPoint(0, 0)).x() : 0, list_->y());
+    // At the left edge of the chart area; UpdateList sets the height and the top.
+    list_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, list_->y());
 }
 
 AlertListForMainWindow::~AlertListForMainWindow() = default;
