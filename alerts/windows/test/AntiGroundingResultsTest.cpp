@@ -3,22 +3,13 @@
 
 #include <memory>
 
+#include "alerts/windows/test/DangerResults.h"
 #include "alerts/windows/AntiGroundingResults.h"
 
 namespace korvan::alerts {
 namespace {
 
-chartview::TDangerObject Result(int32_t leg, int32_t part, int32_t cls = 159, uint8_t id = 1, bool area = false)
-{
-    chartview::TDangerObject r;
-    r.legIndex = leg;
-    r.partNumber = part;
-    r.turnArea = part == 0;
-    r.classCode = cls;
-    r.objectId.bytes[0] = id;
-    r.area = area;
-    return r;
-}
+using test::Result;
 
 struct RouteResults : ::testing::Test {
     void SetUp() override

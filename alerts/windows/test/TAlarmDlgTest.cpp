@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "alerts/windows/test/DangerResults.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -82,18 +83,7 @@ public:
     std::optional<ce::GeoPoint> centre;
 };
 
-chartview::TDangerObject Result(int32_t leg, int32_t part, int32_t cls, uint8_t id)
-{
-    chartview::TDangerObject r;
-    r.legIndex = leg;
-    r.partNumber = part;
-    r.turnArea = part == 0;
-    r.classCode = cls;
-    r.objectId.bytes[0] = id;
-    r.databaseName = "(S57-gen)";
-    r.valueText = "3.5";
-    return r;
-}
+using test::Result;
 
 struct AntiGroundingWindow : ::testing::Test {
     void SetUp() override
