@@ -187,6 +187,7 @@ void CompositionRoot::ConnectForManagers()
     core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
     core::Connect(&sentences::TargetTableLinkOfTable());
     alertList_ = std::make_unique<AlertListForMainWindow>(form_);
+    form_.AlarmList = &alertList_->Window();
     core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
@@ -295,6 +296,7 @@ void CompositionRoot::DisconnectManagers()
     if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
     if (core.alertList == alertList_.get()) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    form_.AlarmList = nullptr;
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
     if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     ProgramSettings().SetChartSetList(nullptr);

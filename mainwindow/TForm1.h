@@ -59,6 +59,7 @@ class WSocketUdp;
 namespace korvan::alerts {
 class AlarmManager;
 class VolumeManager;
+class TAlarmList;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -285,6 +286,8 @@ public:
     chartmanager::BlinkTimerState Blink;
     chartmanager::RhythmCounters LightRhythmCounters;
     int32_t AlertListBlinkPhase = 0;
+    // The alert list window (made with the alert manager): its icons serve the alert indicator.
+    alerts::TAlarmList* AlarmList = nullptr;
     // The chart object inspector and the chart engine update panel, made with the managers.
     void CreateChartWindows(chartmanager::MainWindowForInspector& forInspector,
                             chartmanager::MainWindowForChartUpdate& forUpdate);
