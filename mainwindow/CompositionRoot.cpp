@@ -15,6 +15,8 @@
 #include "core/startup/InitApplication.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForAlertList.h"
+#include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
@@ -151,9 +153,11 @@ void CompositionRoot::ConnectForManagers()
     // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
     sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
     windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
+    chartsForAlerts_ = std::make_unique<ChartsForAlertManager>(form_);
     const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
                                           .window = windowForAlerts_.get(),
-                                          .routeMonitor = &routeMonitoring_};
+                                          .routeMonitor = &routeMonitoring_,
+                                          .charts = chartsForAlerts_.get()};
     form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
         core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
         needs);
@@ -178,11 +182,13 @@ void CompositionRoot::ConnectForManagers()
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
-    // relay; no alert list window and no chart views yet.
+    // relay, the alert list window; no chart views yet.
     alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
     core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
     core::Connect(&sentences::TargetTableLinkOfTable());
-    core::Connect(static_cast<core::AlertListWindowLink*>(&noAlertList_));
+    alertList_ = std::make_unique<AlertListForMainWindow>(form_);
+    form_.AlarmList = &alertList_->Window();
+    core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
     // [SelectedChartDBs] is saved from the chart set list.
@@ -289,7 +295,8 @@ void CompositionRoot::DisconnectManagers()
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
-    if (core.alertList == &noAlertList_) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    if (core.alertList == alertList_.get()) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    form_.AlarmList = nullptr;
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
     if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     ProgramSettings().SetChartSetList(nullptr);

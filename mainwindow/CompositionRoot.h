@@ -74,6 +74,8 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForAlertManager;
+class ChartsForAlertManager;
+class AlertListForMainWindow;
 class MainOutputLinks;
 
 // Stage 1: before any window exists.
@@ -118,6 +120,7 @@ private:
     TForm1& form_;
     std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
+    std::unique_ptr<ChartsForAlertManager> chartsForAlerts_;  // the chart danger alerts
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
@@ -130,7 +133,7 @@ private:
     ScrollLockLamp scrollLamp_;
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
-    NoAlertListWindow noAlertList_;
+    std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
     NoChartViews noChartViews_;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer

@@ -1,8 +1,7 @@
 #pragma once
 // What the program gives the core's alert display, acknowledge action and target filter from
 // above it, besides the alert manager and the target table: the alarm port and relay, and the
-// parts that are absent on purpose while the program has no alert list window, no keypad
-// blinker and no chart views.
+// parts that are absent on purpose while the program has no chart views.
 
 #include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ManagerLinks.h"
@@ -21,15 +20,6 @@ public:
 
 private:
     chartmanager::ScrollBlinker& blinker_;
-};
-
-// No alert list window: it never shows.
-class NoAlertListWindow final : public core::AlertListWindowLink {
-public:
-    bool Visible() const override { return false; }
-    void Show() override {}
-    void Hide() override {}
-    void UpdateList() override {}
 };
 
 // No chart views: day colours, no safety toggle, no danger objects, no radar overlay, no chart

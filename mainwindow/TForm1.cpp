@@ -1,4 +1,5 @@
 #include "mainwindow/TForm1.h"
+#include "alerts/VolumeManager.h"
 #include "overlay/OverlayPainter.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     mainLoop_ = std::make_unique<MainLoopParts>(*this, root_->RouteMonitoringWork());
     RequireConnected("main loop", mainLoop_->Missing());
     CheckServiceMode();
+    volumeManager_ = std::make_unique<alerts::VolumeManager>();
     Form1 = this;
     BindEvents();
     BindToolBarEvents();

@@ -58,6 +58,8 @@ class WSocketUdp;
 }
 namespace korvan::alerts {
 class AlarmManager;
+class VolumeManager;
+class TAlarmList;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -284,6 +286,8 @@ public:
     chartmanager::BlinkTimerState Blink;
     chartmanager::RhythmCounters LightRhythmCounters;
     int32_t AlertListBlinkPhase = 0;
+    // The alert list window (made with the alert manager): its icons serve the alert indicator.
+    alerts::TAlarmList* AlarmList = nullptr;
     // The chart object inspector and the chart engine update panel, made with the managers.
     void CreateChartWindows(chartmanager::MainWindowForInspector& forInspector,
                             chartmanager::MainWindowForChartUpdate& forUpdate);
@@ -896,6 +900,8 @@ private:
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    // The master volume of the computer's loudspeakers (the alarm volume slider).
+    std::unique_ptr<alerts::VolumeManager> volumeManager_;
     // Chart manager links
     chartmanager::ChartViewsForScales* scaleViews_ = nullptr;
     chartmanager::MainWindowForScales* scaleWindow_ = nullptr;

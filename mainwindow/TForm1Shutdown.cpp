@@ -27,6 +27,7 @@
 #include "mainwindow/ServiceMarkers.h"
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/TForm1.h"
+#include "alerts/VolumeManager.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
