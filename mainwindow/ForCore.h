@@ -4,6 +4,8 @@
 // parts that are absent on purpose while the program has no alert list window, no keypad
 // blinker and no chart views.
 
+#include <functional>
+
 #include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ManagerLinks.h"
 
@@ -32,10 +34,11 @@ public:
     void UpdateList() override {}
 };
 
-// No chart views: day colours, no safety toggle, no danger objects, no radar overlay, no chart
-// manager.
+// No chart views: day colours, no safety toggle, no danger objects, no chart manager; the radar
+// overlay manager as `radarManagerExists` tells.
 class NoChartViews final : public core::ChartViewsForCore {
 public:
+    explicit NoChartViews(std::function<bool()> radarManagerExists) : radarManagerExists_(std::move(radarManagerExists)) {}
     void AdpSetShowAllowed(bool) override {}
     bool SafetyToggleOn() const override { return false; }
     void SetSafetyToggle(bool) override {}
@@ -44,8 +47,11 @@ public:
     std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override { return {}; }
     bool MainViewDangerHighlight() const override { return false; }
     void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
-    bool RadarOverlayManagerExists() const override { return false; }
+    bool RadarOverlayManagerExists() const override { return radarManagerExists_(); }
     std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return std::nullopt; }
+
+private:
+    std::function<bool()> radarManagerExists_;
 };
 
 }  // namespace korvan::mainwindow

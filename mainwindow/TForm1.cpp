@@ -1,4 +1,6 @@
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "overlay/OverlayPainter.h"
 
 #include <QCheckBox>

@@ -27,6 +27,8 @@
 #include "mainwindow/ServiceMarkers.h"
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"

@@ -48,14 +48,25 @@ void DrawThickLine(int x1, int y1, int x2, int y2, uint8_t level, EchoMask& mask
     const double cx[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx}, cy[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
     const int top = std::max(0, int(std::floor(*std::min_element(cy, cy + 4)))),
               bottom = std::min(mask.height - 1, int(std::ceil(*std::max_element(cy, cy + 4))));
+    struct Edge {
+        double y0, y1, x0, slope;  // y0 <= y1
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (cy[i] == cy[j]) continue;
+        const bool down = cy[i] < cy[j];
+        const double ya = down ? cy[i] : cy[j], yb = down ? cy[j] : cy[i], xa = down ? cx[i] : cx[j], xb = down ? cx[j] : cx[i];
+        edges[edgeCount++] = Edge{ya, yb, xa, (xb - xa) / (yb - ya)};
+    }
     for (int y = top; y <= bottom; ++y) {
         const double sy = y;  // pixel centres lie on whole coordinates
         double lo = 1e18, hi = -1e18;
-        for (int i = 0; i < 4; ++i) {
-            const int j = (i + 1) % 4;
-            const double ya = cy[i], yb = cy[j];
-            if ((sy < ya && sy < yb) || (sy > ya && sy > yb) || ya == yb) continue;
-            const double x = cx[i] + (sy - ya) * (cx[j] - cx[i]) / (yb - ya);
+        for (int k = 0; k < edgeCount; ++k) {
+            const Edge& e = edges[k];
+            if (sy < e.y0 || sy > e.y1) continue;
+            const double x = e.x0 + (sy - e.y0) * e.slope;
             lo = std::min(lo, x), hi = std::max(hi, x);
         }
         if (lo > hi) continue;

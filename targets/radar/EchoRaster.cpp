@@ -125,16 +125,23 @@ public:
             if (screenDeg < 0) screenDeg += 360.0;
             V = (screenDeg <= 90.0 || screenDeg >= 270.0) ? northScale : southScale;
 
+            // A run of neighbouring samples of one level is one segment.
             std::optional<Segment> open;
+            int lastEcho = -2;
             for (int j = 0; j < count; ++j) {
                 if (abort) return false;
                 const uint8_t v = r.samples[size_t(j)];
                 const bool last = j == count - 1;
                 if (v > settings.lowerThreshold) {
-                    if (open) Draw(*open);
-                    const double s = state.sampleDistancesNm[size_t(j)];
-                    open = Segment{theta, s, state.sampleStepNm, v, s > settings.geodesicThresholdNm};
-                    if (open->far) ++state.farSegments;
+                    if (open && v == open->level && j == lastEcho + 1) {
+                        open->length += state.sampleStepNm;
+                    } else {
+                        if (open) Draw(*open);
+                        const double s = state.sampleDistancesNm[size_t(j)];
+                        open = Segment{theta, s, state.sampleStepNm, v, s > settings.geodesicThresholdNm};
+                        if (open->far) ++state.farSegments;
+                    }
+                    lastEcho = j;
                 }
                 if (last && open) Draw(*open);
             }

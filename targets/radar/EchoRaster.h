@@ -1,8 +1,9 @@
 #pragma once
 // Rasterisation of one revolution of sweeps into the echo mask: range codes and samples become
 // distances, distances and bearings screen positions over the turned and scaled chart, runs of
-// samples radial segments whose width grows with distance; far segments are placed by geodesic
-// computation while the last revolution had few of them.
+// samples radial segments whose width grows with distance (neighbouring samples of one level
+// make one segment); far segments are placed by geodesic computation while the last revolution
+// had few of them.
 
 #include <QPointF>
 #include <QSize>
