@@ -209,6 +209,8 @@ void CompositionRoot::ConnectForManagers()
     RequireConnected("managers", missing);
 }
 
+bool CompositionRoot::RadarManagerExists() const { return form_.RadarManager != nullptr; }
+
 void CompositionRoot::ConnectForSettings()
 {
     // Sensor time-outs: their start values (none running, the received-objects and bearing
@@ -225,7 +227,9 @@ void CompositionRoot::ConnectForSettings()
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
     windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_, routeLegs_);
-    overlayLayers_.SetChartImage(*chartLayer_);
+    // Radar overlay: the echoes go under the chart-image layer.
+    chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
+    overlayLayers_.SetChartImage(*chartImageWithRadar_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);

@@ -35,6 +35,7 @@
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForRadarOverlay.h"
 #include "mainwindow/ForRoutePainting.h"
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
@@ -134,7 +135,8 @@ private:
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
-    NoChartViews noChartViews_;
+    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }};
+    bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer
     NoWeatherLayer noWeatherLayer_;
@@ -176,6 +178,8 @@ private:
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
+    // Radar overlay: its echoes laid over the chart image before the chart-image layer.
+    std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;

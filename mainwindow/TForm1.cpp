@@ -1,5 +1,7 @@
 #include "mainwindow/TForm1.h"
 #include "alerts/VolumeManager.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "overlay/OverlayPainter.h"
 
 #include <QCheckBox>

@@ -123,9 +123,18 @@ class RemoteViewClientsForScreenImage;  // Screen image and overview panel
 class OverviewOverlayPainter;
 class RouteMonitoring;
 class StandInTideManager;
-class StandInRadarManager;
+class RadarLinkOfWindow;     // Radar overlay
+class RadarOverlayOfWindow;
+class RadarDlgOfWindow;
 class StandInWeatherManager;
 class StandInWeatherDownload;
+
+}  // namespace korvan::mainwindow
+namespace korvan::targets {
+class RadarManager3;
+class TRadarDlg;
+}  // namespace korvan::targets
+namespace korvan::mainwindow {
 
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
@@ -306,7 +315,16 @@ public:
     // Both scale panels show the main view's displayed scale, "1:30000" or "1:20M".
     void ShowDisplayedScale();
     std::unique_ptr<StandInTideManager> TideManager;
-    std::unique_ptr<StandInRadarManager> RadarManager;
+    // Radar overlay: the radar the program talks to, the overlay's links to this window and
+    // the overlay manager (made last, so that it goes first).
+    std::unique_ptr<RadarLinkOfWindow> RadarLink_;
+    std::unique_ptr<RadarOverlayOfWindow> RadarOverlay_;
+    std::unique_ptr<targets::RadarManager3> RadarManager;
+    // The correction window, made with the manager and loaded with the stored corrections.
+    std::unique_ptr<RadarDlgOfWindow> RadarDlgLinks_;
+    targets::TRadarDlg* RadarDlg = nullptr;
+    // Radar overlay: the overlay button (RadarBtn and its twin) starts and stops the echoes.
+    void RadarExecute(QObject* sender);
     std::unique_ptr<StandInWeatherManager> WeatherManager;
     std::unique_ptr<StandInWeatherDownload> WeatherDownload;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)

@@ -28,6 +28,8 @@
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/TForm1.h"
 #include "alerts/VolumeManager.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
