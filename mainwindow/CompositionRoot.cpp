@@ -226,7 +226,11 @@ void CompositionRoot::ConnectForSettings()
     form_.OverlayPainter_->CreateBitmaps();
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
     windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
-    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_, routeLegs_);
+    // Mariner objects: the store opens here and its objects are drawn before the routes.
+    marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
+    marinerObjects_->Open(win::ProgramFolder());
+    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
+                                                               marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
     overlayLayers_.SetChartImage(*chartImageWithRadar_);
@@ -245,6 +249,8 @@ void CompositionRoot::ConnectForSettings()
     // Navigation tools: the EBL and VRM markers.
     overlayLayers_.Set(overlay::OverlayLayer::Ebls, bearingLines_);
     overlayLayers_.Set(overlay::OverlayLayer::Vrms, rangeRings_);
+    overlayLayers_.Set(overlay::OverlayLayer::RadarBearingLine, radarBearingLine_);
+    overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");

@@ -56,6 +56,9 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRadarMarks.h"
+#include "overlay/navtools/RadarMarkLayers.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -89,6 +92,7 @@ class CompositionRoot {
 public:
     explicit CompositionRoot(TForm1& form);
     ~CompositionRoot();  // undoes what the stages connected
+    MarinerObjects* Mariners() const { return marinerObjects_.get(); }
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -188,6 +192,12 @@ private:
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
+    // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
+    std::unique_ptr<MarinerObjects> marinerObjects_;
+    // The radar bearing line and the radar cursor mark.
+    MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
+    overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
+    overlay::RadarCursorLayer radarCursor_{windowForRadarMarks_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

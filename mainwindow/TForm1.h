@@ -110,6 +110,8 @@ struct RoutePanelTexts;
 namespace korvan::mainwindow {
 
 class CompositionRoot;
+// Mariner objects
+struct MarinerObjects;
 // Chart manager links
 class ChartSettingsPage;
 class WindowForDisplaySettings;
@@ -146,6 +148,9 @@ public:
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Mariner objects: the object store with its painters and writes; null before the settings stage.
+    MarinerObjects* MarinerObjectStore() const;
 
     // Enables the third timer of iTimers1 (1000 ms) and nothing else.
     void FormShow(QObject* sender);
