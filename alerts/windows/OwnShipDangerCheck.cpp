@@ -3,7 +3,7 @@
 #include "alerts/AlarmManager.h"
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
-#include "viewinggroups/ObjectClassNames.h"
+#include "chartsupport/ObjectClassNames.h"
 
 namespace korvan::alerts {
 
@@ -13,7 +13,7 @@ DangerAlertObject ToDangerAlertObject(const chartview::TDangerObject& record)
     o.objectKey = record.objectId.bytes;
     o.databaseName = record.databaseName;
     o.objectClass = record.classCode;
-    o.className = viewinggroups::GetS57ObjectClassName(record.classCode);
+    o.className = chartsupport::GetS57ObjectClassName(record.classCode);
     return o;
 }
 
