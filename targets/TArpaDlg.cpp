@@ -182,15 +182,17 @@ void TArpaDlg::BuildDataPanel(vcl::Panel* panel, std::array<DataRow, kRowCount>&
         const bool position = i == kRowLat || i == kRowLon;
         row.value = new QLabel(panel);
         row.value->setObjectName(QString(spec.name) + suffix);
-        const int valueLeft = position && i == kRowLon ? 142 : left + 44;
-        row.value->setGeometry(valueLeft, top, position ? 130 : 60, height);
+        if (position)
+            row.value->setGeometry(i == kRowLon ? 146 : 50, top, i == kRowLon ? 128 : 94, height);
+        else
+            row.value->setGeometry(left + 44, top, 54, height);
         row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = vcl::FormFont(kFontFamily, big ? 33 : 20);
-        bold.setBold(true);
+        bold.setBold(!position);
         row.value->setFont(bold);
         row.unit = new QLabel(spec.unit, panel);
         row.unit->setObjectName(QString("unit%1%2").arg(spec.name + 2, suffix));
-        row.unit->setGeometry(left + 106, top, 30, height);
+        row.unit->setGeometry(left + 100, top, 38, height);
     }
 }
 

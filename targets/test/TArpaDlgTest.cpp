@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/AisMessageManager.h"
+#include "targets/AisTextMessage.h"
+#include "targets/RdvTargets.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetWindowNeeds.h"
+#include "tests/TestSupport.h"
+#include "tests/programstate/ProgramState.h"
+
+namespace korvan::targets {
+namespace {
+
+using sentences::Arpa_typ;
+
+struct FakeMain : MainWindowForTargetWindow {
+    bool marking = false;
+    int redraws = 0;
+    int layouts = 0;
+    std::vector<int32_t> savedTracks;
+    int keypadMode = -1;
+    AisPortKind port = AisPortKind::None;
+    std::vector<std::string> sent;
+
+    QRect ChartAreaOnScreen() const override { return {40, 60, 900, 700}; }
+    bool ColourMarkingMode() const override { return marking; }
+    void RequestOverlayRedraw() override { ++redraws; }
+    void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }
+    void LayoutPanels() override { ++layouts; }
+    void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
+    AisPortKind AisPort() const override { return port; }
+    bool SendOnAisPort(const std::string& sentence) override {
+        sent.push_back(sentence);
+        return true;
+    }
+};
+
+struct TargetWindow : ::testing::Test {
+    korvan::test::TempProgramFolder home;
+    FakeMain main;
+    double now = *DayNumberOf(2026, 12, 17, 8, 0, 0);
+    std::unique_ptr<AISMessageManager> store;
+    std::unique_ptr<TArpaDlg> w;
+
+    void SetUp() override {
+        sentences::InitTargetTable();
+        ResetTargetSelection();
+        Connect(TargetWindowNeeds{.window = &main});
+        store = std::make_unique<AISMessageManager>(home / "aistextmsgs.txt", [this] { return now; });
+        ConnectAisMessageManager(store.get());
+        w = std::make_unique<TArpaDlg>();
+    }
+    void TearDown() override {
+        w.reset();
+        ConnectAisMessageManager(nullptr);
+        Connect(TargetWindowNeeds{});
+        sentences::InitTargetTable();
+        ResetTargetSelection();
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+        korvan::test::ResetProgramState();
+    }
+    static Arpa_typ& Slot(int slot, int kind, int stationType, uint32_t mmsi) {
+        Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
+        t.Number = static_cast<int32_t>(mmsi);
+        t.Kind = static_cast<int8_t>(kind);
+        t.Dynamic.StationType = static_cast<uint8_t>(stationType);
+        t.Dynamic.Mmsi = mmsi;
+        t.Dynamic.Heading = 4095;
+        t.Dynamic.Rot = -128;
+        t.Dynamic.Repeat = 0;
+        t.Sog = t.Cog = t.Cpa = t.Tcpa = t.Bcr = t.Bct = sentences::kNotAvailable;
+        t.Pos = {0x0E000000, 0x1A000000};
+        t.Status = 'T';
+        return t;
+    }
+    static Arpa_typ& ClassA(int slot) {
+        Arpa_typ& t = Slot(slot, 4, 1, 211000001);
+        std::strcpy(t.Name, "MARIA");
+        std::strcpy(t.Static.CallSign, "DABC");
+        std::strcpy(t.Static.Destination, "HAMBURG");
+        t.Static.ShipType = 71;
+        t.Static.DimA = 100;
+        t.Static.DimB = 20;
+        t.Static.DimC = 8;
+        t.Static.DimD = 8;
+        t.Static.Draught = 52;
+        t.Static.EtaMonth = 3;
+        t.Static.EtaDay = 21;
+        t.Static.EtaHour = 14;
+        t.Static.EtaMinute = 30;
+        t.Dynamic.Heading = 1234;
+        t.Dynamic.Rot = 47;
+        t.Dynamic.NavStatus = 0;
+        t.Dynamic.PosFlags = 3;
+        t.Sog = 12.3f;
+        t.Cog = 45.6f;
+        t.Cpa = 0.42f;
+        t.Tcpa = 12.5f;
+        t.Bcr = 1.1f;
+        t.Bct = 20.0f;
+        t.Bearing = 12.0f;
+        t.Distance = 3.4f;
+        return t;
+    }
+    void Select(int slot) {
+        SelectedTarget = slot;
+        w->ShowTarget();
+    }
+    QString Value(int row) const { return w->rows[static_cast<size_t>(row)].value->text(); }
+    bool RowShown(int row) const { return !w->rows[static_cast<size_t>(row)].value->isHidden(); }
+    void Grab(const char* name) {
+        const QString file = QString::fromStdString((home / name).string());
+        ASSERT_TRUE(w->grab().save(file));
+        if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/" + name);
+        EXPECT_FALSE(QImage(file).isNull());
+    }
+};
+
+TEST_F(TargetWindow, ClassAVesselShowsItsDataAndVoyagePage) {
+    ClassA(12);
+    Select(12);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "AIS class A target");
+    EXPECT_EQ(w->pos(), QPoint(40, 60)) << "the top left corner of the chart";
+    EXPECT_EQ(w->txId->text(), "  DABC");
+    EXPECT_EQ(w->edArpaId->text(), "MARIA");
+    EXPECT_EQ(Value(kRowCrs), "045.6 °");
+    EXPECT_EQ(Value(kRowSog), "12.3");
+    EXPECT_EQ(Value(kRowCpa), "0.42");
+    EXPECT_EQ(Value(kRowHdg), "123.4 °");
+    EXPECT_EQ(Value(kRowRot), "98.6");
+    EXPECT_EQ(Value(kRowAcc), "<");
+    EXPECT_EQ(Value(kRowRaim), "In use");
+    EXPECT_EQ(w->txStatus->text(), "Under way using engine");
+    EXPECT_TRUE(RowShown(kRowBcr));
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+    EXPECT_FALSE(w->btnMess->isEnabled()) << "no messages";
+    EXPECT_TRUE(w->btnOwn->isHidden());
+
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->height(), w->PageHeight());
+    EXPECT_EQ(w->FrontPage(), w->pnAis);
+    EXPECT_EQ(w->pnType->text(), "70  Cargo ship");
+    EXPECT_EQ(w->pnCargo->text(), "Hazard or pollutant cat. X");
+    EXPECT_EQ(w->pnEta->text(), "21/03 14:30");
+    EXPECT_EQ(w->pnSize->text(), "L:120   B:16   D:5.2 m");
+    EXPECT_EQ(w->pnDte->text(), "Yes");
+    Grab("TargetWindowDay.png");
+    // The chart's night colours: a dark background with dim text.
+    core::SourceColours night;
+    night.background = 0x0A0A0A;
+    night.text = 0x3C5A5A;
+    night.highlight = 0x2A3A50;
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().Sys(core::COLOR_BTNFACE)));
+    Grab("TargetWindowNight.png");
+
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+}
+
+TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {
+    ClassA(3);
+    Select(3);
+    w->edArpaId->setText("NEW NAME");
+    EXPECT_STREQ(sentences::TargetTable[3].Name, "NEW NAME");
+    QTest::mouseClick(w->ckActive, Qt::LeftButton);
+    EXPECT_EQ(sentences::TargetTable[3].Activated, 1);
+    EXPECT_EQ(sentences::TargetTable[3].ActivatedManually, 1);
+    sentences::TargetTable[3].TrackCount = 50;
+    QTest::mouseClick(w->btnClear, Qt::LeftButton);
+    EXPECT_EQ(sentences::TargetTable[3].TrackCount, 0);
+    QTest::mouseClick(w->ckRDV, Qt::LeftButton);
+    EXPECT_TRUE(TheRdvManager().IsRdvTarget(3));
+    QTest::mouseClick(w->ckRDV, Qt::LeftButton);
+    EXPECT_FALSE(TheRdvManager().IsRdvTarget(3));
+    EXPECT_GE(main.redraws, 3);
+    QTest::mouseClick(w->btnSave, Qt::LeftButton);
+    EXPECT_EQ(main.savedTracks, std::vector<int32_t>{3});
+    EXPECT_FALSE(w->isVisible()) << "Save hides the window";
+}
+
+TEST_F(TargetWindow, ColourMarkingModeOffersColoursInsteadOfRdvAndBcr) {
+    main.marking = true;
+    ClassA(1);
+    Select(1);
+    EXPECT_FALSE(w->colourPanels[0]->isHidden());
+    EXPECT_TRUE(w->ckRDV->isHidden());
+    EXPECT_TRUE(w->ckBCR->isHidden());
+    EXPECT_FALSE(w->ckCPA->isHidden());
+    w->colourPanels[4]->Click();
+    EXPECT_EQ(sentences::TargetTable[1].Colour, 5);
+}
+
+TEST_F(TargetWindow, LocatingDeviceShowsAgeInsteadOfCpa) {
+    Arpa_typ& sart = Slot(5, 4, 31, 970000001);
+    sart.Age = 42;
+    sart.Sog = 1.0f;
+    sart.Cog = 10.0f;
+    Select(5);
+    EXPECT_EQ(w->windowTitle(), "AIS AIS-SART");
+    EXPECT_EQ(w->rows[kRowCpa].label->text(), "AGE:");
+    EXPECT_EQ(w->rows[kRowCpa].unit->text(), "s");
+    EXPECT_EQ(Value(kRowCpa), "42");
+    EXPECT_FALSE(RowShown(kRowTcpa));
+    EXPECT_FALSE(RowShown(kRowBcr));
+}
+
+TEST_F(TargetWindow, AidToNavigationPanelCoversTheLowerRows) {
+    Arpa_typ& aton = Slot(7, 7, 41, 992110001);
+    aton.Static.Draught = 231;
+    Select(7);
+    EXPECT_EQ(w->windowTitle(), "AIS AtoN, physical");
+    EXPECT_FALSE(w->pnAtoN->isHidden());
+    EXPECT_EQ(w->txHealthAtoN->text(), "Unlit");
+    EXPECT_EQ(w->txStatusAtoN2->text(), "fail/reduced");
+    EXPECT_TRUE(w->gbTrack->isHidden()) << "no options for a station";
+    EXPECT_FALSE(RowShown(kRowCrs));
+    QTest::mouseClick(w->Panel1, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(w->Panel1X->isHidden()) << "no enlarged panel under the AtoN panel";
+    Grab("TargetWindowAtoN.png");
+    // A base station shows its MMSI only.
+    Slot(8, 7, 23, 2110000);
+    Select(8);
+    EXPECT_EQ(w->txMmsiAtoN->text(), "2110000");
+    EXPECT_TRUE(w->txHealthAtoN->isHidden());
+}
+
+TEST_F(TargetWindow, EnlargedPanelFollowsTheNormalOne) {
+    ClassA(2);
+    Select(2);
+    QTest::mouseClick(w->Panel1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(w->Panel1X->isHidden());
+    EXPECT_TRUE(w->Panel1->isHidden());
+    EXPECT_EQ(w->rowsX[kRowSog].value->text(), "12.3");
+    sentences::TargetTable[2].Sog = 8.0f;
+    w->Update();
+    EXPECT_EQ(w->rowsX[kRowSog].value->text(), "8.0");
+    Grab("TargetWindowEnlarged.png");
+    QTest::mouseClick(w->rowsX[kRowSog].value, Qt::LeftButton);
+    EXPECT_FALSE(w->Panel1->isHidden());
+}
+
+TEST_F(TargetWindow, MessagePageReadsKeepsAndDeletes) {
+    Arpa_typ& t = ClassA(4);
+    for (const char* text : {"FIRST", "SECOND", "THIRD"}) {
+        now += 1.0 / 1440.0;
+        store->AddMessage(211000001, 1, true, text);
+    }
+    t.Dynamic.MessageState = store->GetTargetMessageState(211000001);
+    Select(4);
+    ASSERT_TRUE(w->btnMess->isEnabled());
+    EXPECT_TRUE(w->btnMess->font().bold()) << "unread messages";
+    QTest::mouseClick(w->btnMess, Qt::LeftButton);
+    ASSERT_EQ(w->cmbMess->count(), 3);
+    EXPECT_EQ(w->FrontPage(), w->pnMess);
+    EXPECT_TRUE(w->cmbMess->itemText(0).endsWith("  (Unread)"));
+    EXPECT_EQ(w->memoTxt->toPlainText(), "THIRD") << "newest first";
+    EXPECT_EQ(w->lbMess->text(), "MMSI: 211000001 (Addressed)");
+    EXPECT_FALSE(store->GetMessageData(3).Read) << "viewing does not mark read";
+    Grab("TargetWindowMessages.png");
+
+    w->cmbMess->setCurrentIndex(1);
+    w->cmbMessChange(w->cmbMess);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "SECOND");
+    QTest::mouseClick(w->ckMessKeep, Qt::LeftButton);
+    EXPECT_TRUE(store->GetMessageData(2).Keep);
+    EXPECT_TRUE(store->GetMessageData(2).Read);
+    QTest::mouseClick(w->btnMessDel, Qt::LeftButton);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "FIRST") << "the next entry is shown";
+    w->btnMessClick(w->btnMess);  // the one-second refresh
+    EXPECT_EQ(w->cmbMess->count(), 2);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "FIRST") << "the selection stays by id";
+
+    store->DeleteAllMessages(true);
+    w->btnMessClick(w->btnMess);
+    EXPECT_FALSE(w->btnMess->isChecked()) << "an empty list releases the toggle";
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+}
+
+TEST_F(TargetWindow, OwnShipListsAllMessagesAndSelectsTheSender) {
+    Arpa_typ& own = Slot(sentences::kOwnShipSlot, 6, 1, 244000000);
+    own.Dynamic.SogTenths = 105;
+    own.Dynamic.CogTenths = 900;
+    Slot(9, 4, 1, 211000009);
+    Slot(10, 4, 31, 970000001);
+    store->AddMessage(970000001, 31, false, "SART ACTIVE");
+    store->AddMessage(211000009, 1, true, "HELLO");
+    Select(sentences::kOwnShipSlot);
+    EXPECT_EQ(w->windowTitle(), "Own ship AIS data");
+    EXPECT_FALSE(w->btnOwn->isHidden());
+    EXPECT_TRUE(w->ckActive->isHidden());
+    EXPECT_FALSE(RowShown(kRowBrg));
+    EXPECT_EQ(Value(kRowSog), "10.5");
+    QTest::mouseClick(w->btnMess, Qt::LeftButton);
+    ASSERT_EQ(w->cmbMess->count(), 2);
+    // The SART message: it cannot be kept.
+    const int sart = w->cmbMess->findData(1);
+    w->cmbMess->setCurrentIndex(sart);
+    w->cmbMessChange(w->cmbMess);
+    EXPECT_FALSE(w->ckMessKeep->isEnabled());
+    EXPECT_TRUE(w->btnMessSelMMSI->isEnabled());
+    QTest::mouseClick(w->btnMessSelMMSI, Qt::LeftButton);
+    EXPECT_EQ(SelectedTarget, 10);
+    EXPECT_EQ(w->windowTitle(), "AIS AIS-SART");
+}
+
+}  // namespace
+}  // namespace korvan::targets
