@@ -185,7 +185,7 @@ void TArpaDlg::BuildDataPanel(vcl::Panel* panel, std::array<DataRow, kRowCount>&
         if (position)
             row.value->setGeometry(i == kRowLon ? 146 : 50, top, i == kRowLon ? 128 : 94, height);
         else
-            row.value->setGeometry(left + 44, top, 54, height);
+            row.value->setGeometry(left + 44, top, spec.unit[0] == '\0' ? 84 : 54, height);
         row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = vcl::FormFont(kFontFamily, big ? 33 : 20);
         bold.setBold(!position);
@@ -399,7 +399,8 @@ void TArpaDlg::Update() {
     FillAtoNPanel(t);
 
     if (btnAis->isChecked()) {
-        if (!pnRadar->isHidden() && !metShown) FillRadarPage(t);
+        if (metShown) ShowMetPage();
+        else if (!pnRadar->isHidden()) FillRadarPage(t);
         FillAisPage(p, t, !hasPartner);
     }
     if (!FInInfoSwitch && t.Kind != sentences::kKindOwnShip) btnAisClick(btnAis);
@@ -633,7 +634,10 @@ void TArpaDlg::btnAisClick(QObject* /*Sender*/) {
     FEditingOwnData = false;
     if (btnAis->isVisibleTo(this) && btnAis->isChecked()) {
         SetClientHeight(FPageHeight);
-        if (!pnMeto->isHidden()) BringPageToFront(pnMeto);
+        if (!pnMeto->isHidden()) {
+            ShowMetPage();
+            BringPageToFront(pnMeto);
+        }
         else if (!pnRadar->isHidden()) BringPageToFront(pnRadar);
         else BringPageToFront(pnAis);
         if (!FInInfoSwitch) {

@@ -15,6 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "targets/MetHydroRows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,8 +26,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+class QPainter;
+
 namespace korvan::vcl {
 class Panel;
+class StringGrid;
+struct GridDrawState;
 }
 
 namespace korvan::sentences {
@@ -130,7 +137,17 @@ public:
     QPushButton* btnMessDelAll = nullptr;
     QPushButton* btnMessSelMMSI = nullptr;
     vcl::Panel* pnMeto = nullptr;
+    vcl::StringGrid* gdAtoN = nullptr;
     vcl::Panel* pnOwn = nullptr;
+    QComboBox* cmbType = nullptr;
+    QComboBox* cmbStatus = nullptr;
+    QComboBox* cmbDest = nullptr;
+    QLineEdit* edEta = nullptr;
+    QComboBox* cmbCargo = nullptr;
+    QLineEdit* edDraught = nullptr;
+    QLineEdit* edPersons = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnSet = nullptr;
 
     // Event handlers.
     void FormShow(QObject* Sender);
@@ -157,6 +174,21 @@ public:
     void btnMessDelClick(QObject* Sender);
     void btnMessDelAllClick(QObject* Sender);
     void btnMessSelMMSIClick(QObject* Sender);
+    // The own voyage data editor: "Change" opens it, "Set" sends the voyage data to the
+    // transponder, "Cancel" closes it. Field changes are marked in the attention colour.
+    void btnOwnClick(QObject* Sender);
+    void btnSetClick(QObject* Sender);
+    void btnCancelClick(QObject* Sender);
+    void cmbTypeChange(QObject* Sender);
+    // Draught above 25.5 m and persons above 8191 are corrected while typing.
+    void edDraughtChange(QObject* Sender);
+    void edPersonsChange(QObject* Sender);
+    // The meteorological and hydrographic page of SelectedTarget.
+    void ShowMetPage();
+    // The date cell of a report older than 6 hours is drawn in the attention colour.
+    void gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
+    // The destinations sent last, most recent first (at most 10).
+    const std::vector<std::string>& RecentDestinations() const { return recentDestinations_; }
 
     bool EditingOwnData() const { return FEditingOwnData; }
     int CollapsedHeight() const { return FCollapsedHeight; }
@@ -187,12 +219,16 @@ private:
     bool AssociatedButNotDisplayed(const sentences::Arpa_typ& t) const;
     bool MetPageOffered(const sentences::Arpa_typ& t) const;
     int32_t SelectedMessageId() const;
+    void BuildOwnDataPage();
+    void OwnFieldChanged(QWidget* field);
+    void SetOwnFieldColour(QWidget* field, bool attention);
 
     bool FEditingOwnData = false;
     bool FSettingActive = false;
     bool FInInfoSwitch = false;
     bool FFillingTarget = false;
     bool FFillingMessage = false;
+    bool FFillingOwnData = false;  // the editor fills its fields: no change marks
     int32_t FTypeIndex = 22;
     int32_t FStatusIndex = 0;
     int32_t FCargoIndex = 0;
@@ -200,6 +236,9 @@ private:
     int FPageHeight = kDesignHeight - 139;
     int FFullHeight = kDesignHeight;
     int clientHeight_ = kDesignHeight - 371;
+    static constexpr size_t kRecentDestinations = 10;
+    std::vector<std::string> recentDestinations_;
+    MetRecord metRecord_{};
 };
 
 // The window the program created, or null.

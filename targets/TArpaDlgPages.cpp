@@ -143,6 +143,7 @@ void TArpaDlg::BuildPages() {
 
     pnMeto = Page(this, "pnMeto");
     pnOwn = Page(this, "pnOwn");
+    BuildOwnDataPage();
 }
 
 void TArpaDlg::FillRadarPage(const Arpa_typ& t) {

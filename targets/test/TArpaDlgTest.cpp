@@ -16,9 +16,14 @@
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
 #include "platform/vcl/Panel.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "platform/vcl/StringGrid.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/NeutralTargetLinks.h"
 #include "targets/AisMessageManager.h"
 #include "targets/AisTextMessage.h"
+#include "targets/MetHydroRows.h"
 #include "targets/RdvTargets.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
@@ -53,7 +58,19 @@ struct FakeMain : MainWindowForTargetWindow {
     }
 };
 
+// The object store's Info file with one met/hydro report.
+struct MetStore : sentences::NeutralTargetLinks {
+    uint32_t station = 0;
+    MetRecord record{};
+    bool ReadMetHydroBlock(uint32_t key, uint8_t* block50) override {
+        if (key != station) return false;
+        std::memcpy(block50, record.data(), record.size());
+        return true;
+    }
+};
+
 struct TargetWindow : ::testing::Test {
+    MetStore links;
     korvan::test::TempProgramFolder home;
     FakeMain main;
     double now = *DayNumberOf(2026, 12, 17, 8, 0, 0);
@@ -64,6 +81,7 @@ struct TargetWindow : ::testing::Test {
         sentences::InitTargetTable();
         ResetTargetSelection();
         Connect(TargetWindowNeeds{.window = &main});
+        sentences::ConnectTargetLinks(&links);
         store = std::make_unique<AISMessageManager>(home / "aistextmsgs.txt", [this] { return now; });
         ConnectAisMessageManager(store.get());
         w = std::make_unique<TArpaDlg>();
@@ -72,6 +90,7 @@ struct TargetWindow : ::testing::Test {
         w.reset();
         ConnectAisMessageManager(nullptr);
         Connect(TargetWindowNeeds{});
+        sentences::ConnectTargetLinks(nullptr);
         sentences::InitTargetTable();
         ResetTargetSelection();
         core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
@@ -322,6 +341,94 @@ TEST_F(TargetWindow, OwnShipListsAllMessagesAndSelectsTheSender) {
     QTest::mouseClick(w->btnMessSelMMSI, Qt::LeftButton);
     EXPECT_EQ(SelectedTarget, 10);
     EXPECT_EQ(w->windowTitle(), "AIS AIS-SART");
+}
+
+TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
+    Arpa_typ& own = Slot(sentences::kOwnShipSlot, 6, 1, 244000000);
+    own.Static.ShipType = 36;
+    own.Static.Draught = 52;
+    own.Dynamic.NavStatus = 5;
+    std::strcpy(own.Static.Destination, "OLD PORT");
+    core::SettingsBlock.ais_persons = 12;
+    core::SettingsBlock.mmsi = 244000000;
+    core::IniGlobals.ais_password = "SECRET";
+    main.port = AisPortKind::Serial;
+    Select(sentences::kOwnShipSlot);
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    EXPECT_TRUE(w->EditingOwnData());
+    EXPECT_EQ(w->FrontPage(), w->pnOwn);
+    EXPECT_EQ(main.keypadMode, 2);
+    EXPECT_EQ(w->cmbType->currentText(), "36  Sailing");
+    EXPECT_FALSE(w->cmbCargo->isEnabled()) << "sailing has no cargo digit";
+    EXPECT_EQ(w->cmbStatus->currentText(), "Moored");
+    EXPECT_EQ(w->edDraught->text(), "05.2");
+    EXPECT_EQ(w->edPersons->text(), "12");
+    EXPECT_FALSE(w->btnSet->isEnabled());
+    Grab("TargetWindowOwnData.png");
+
+    // The window is frozen while the editor is open.
+    ClassA(1);
+    Select(1);
+    EXPECT_EQ(w->windowTitle(), "Own ship AIS data");
+
+    w->cmbType->setCurrentIndex(19);  // 70 Cargo ship
+    EXPECT_TRUE(w->cmbCargo->isEnabled());
+    w->cmbCargo->setCurrentIndex(2);
+    w->edPersons->selectAll();
+    QTest::keyClicks(w->edPersons, "9000");
+    EXPECT_EQ(w->edPersons->text(), "8191");
+    w->edDraught->selectAll();
+    QTest::keyClicks(w->edDraught, "125");
+    EXPECT_EQ(w->edDraught->text(), "12.5");
+    w->cmbDest->setEditText("ROTTER,DAM*");
+    w->edEta->setText("21/03  14:30");
+    w->cmbStatus->setCurrentIndex(1);
+    ASSERT_TRUE(w->btnSet->isEnabled());
+    QTest::mouseClick(w->btnSet, Qt::LeftButton);
+    ASSERT_EQ(main.sent.size(), 2U);
+    EXPECT_EQ(main.sent[0].rfind("$AISPW,VSD,244000000,1,SECRET*", 0), 0U) << main.sent[0];
+    EXPECT_EQ(main.sent[1].rfind("$AIVSD,72,12.5,8191,ROTTER-DAM-,143000,21,3,1,*", 0), 0U) << main.sent[1];
+    EXPECT_EQ(core::SettingsBlock.ais_persons, 8191);
+    EXPECT_EQ(w->RecentDestinations().front(), "ROTTER,DAM*") << "kept as typed";
+    EXPECT_FALSE(w->EditingOwnData());
+    EXPECT_EQ(w->FrontPage(), w->pnAis);
+
+    // On a network channel the password sentence is not sent.
+    main.sent.clear();
+    main.port = AisPortKind::Network;
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    w->cmbStatus->setCurrentIndex(0);
+    QTest::mouseClick(w->btnSet, Qt::LeftButton);
+    ASSERT_EQ(main.sent.size(), 1U);
+    EXPECT_EQ(main.sent[0].rfind("$AIVSD,", 0), 0U);
+}
+
+TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
+    Arpa_typ& station = Slot(6, 7, 111, 2110050);
+    station.Dynamic.NavStatus = 11;
+    links.station = 2110050;
+    links.record.fill(0);
+    links.record[0] = 14;
+    links.record[1] = 23;
+    links.record[30] = 20;   // wind 20 kt
+    links.record[48] = 85;   // function 31
+    links.record[8] = 0x9C;  // air temperature raw 1948: -10.0
+    links.record[9] = 0x07;
+    Select(6);
+    EXPECT_EQ(w->windowTitle(), "AIS ASM, meteorogical");
+    ASSERT_FALSE(w->btnAis->isHidden());
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->FrontPage(), w->pnMeto);
+    EXPECT_EQ(w->gdAtoN->Cells(1, 0), "14. 23:00");
+    bool airTemperature = false;
+    for (int row = 0; row < w->gdAtoN->RowCount(); ++row)
+        airTemperature |= w->gdAtoN->Cells(0, row) == "Air temperature" && w->gdAtoN->Cells(1, row) == "-10.0 °C";
+    EXPECT_TRUE(airTemperature);
+    Grab("TargetWindowMet.png");
+    // Without a stored report the grid is empty.
+    links.station = 1;
+    w->ShowMetPage();
+    EXPECT_EQ(w->gdAtoN->Cells(0, 0), "");
 }
 
 }  // namespace
