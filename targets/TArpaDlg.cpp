@@ -23,7 +23,9 @@
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
 #include "targets/AisMessageManager.h"
+#include "targets/FormControls.h"
 #include "targets/RdvTargets.h"
+#include "targets/TSimDlg.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetTexts.h"
 #include "targets/TargetWindowNeeds.h"
@@ -78,26 +80,10 @@ const std::array<ColourSpec, 6> kColourPanels = {{{"pnRed", Qt::red}, {"pnBlue",
                                                   {"pnYellow", Qt::yellow}, {"pnMagenta", Qt::magenta},
                                                   {"pnBlack", Qt::black}}};
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
-void SetShown(QWidget* w, bool shown) {
-    if (w != nullptr && w->isHidden() == shown) w->setVisible(shown);
-}
-
 void SetRowShown(const DataRow& row, bool shown) {
     SetShown(row.label, shown);
     SetShown(row.value, shown);
     SetShown(row.unit, shown);
-}
-
-void SetText(QLabel* label, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
-    if (label->text() != wanted) label->setText(wanted);
 }
 
 QString NameOf(const Arpa_typ& t) { return QString::fromLatin1(t.Name, static_cast<int>(strnlen(t.Name, sizeof t.Name))); }
@@ -311,6 +297,11 @@ void TArpaDlg::ShowTarget() {
     FSettingActive = false;
     if (t->Kind == sentences::kKindSimulated) ckCPA->setChecked(false);
     if (isHidden()) show();
+    if (t->Kind == sentences::kKindSimulated)
+        if (TSimDlg* sim = SimDlg()) {
+            sim->hide();
+            sim->show();  // filled anew for the shown target
+        }
     const bool aisVessel = t->Kind >= 4 && t->Kind <= 6;
     if (aisVessel && (btnAis->isChecked() || btnMess->isChecked())) {
         SetClientHeight(FPageHeight);
@@ -657,7 +648,10 @@ void TArpaDlg::btnAisClick(QObject* /*Sender*/) {
     }
 }
 
-void TArpaDlg::btnOKClick(QObject* /*Sender*/) { hide(); }
+void TArpaDlg::btnOKClick(QObject* /*Sender*/) {
+    if (TSimDlg* sim = SimDlg(); sim != nullptr && sim->isVisible()) sim->hide();
+    hide();
+}
 
 void TArpaDlg::Panel1Click(QObject* /*Sender*/) {
     if (pnAtoN->isVisibleTo(this)) return;

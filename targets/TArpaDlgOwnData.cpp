@@ -16,6 +16,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
+#include "targets/FormControls.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetTexts.h"
@@ -73,12 +74,8 @@ void TArpaDlg::BuildOwnDataPage() {
     edDraught->setInputMask("99.9;_");
     edPersons = OwnRow(pnOwn, "Persons", new QLineEdit(pnOwn), "edPersons", 6, 60);
     edPersons->setInputMask("9999;_");
-    btnCancel = new QPushButton("Cancel", pnOwn);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(100, 200, 84, 26);
-    btnSet = new QPushButton("Set", pnOwn);
-    btnSet->setObjectName("btnSet");
-    btnSet->setGeometry(190, 200, 84, 26);
+    btnCancel = Place(new QPushButton("Cancel", pnOwn), "btnCancel", 100, 200, 84, 26);
+    btnSet = Place(new QPushButton("Set", pnOwn), "btnSet", 190, 200, 84, 26);
     btnSet->setToolTip("Change AIS voyage related data");
 
     connect(btnOwn, &QPushButton::clicked, this, [this] { btnOwnClick(btnOwn); });

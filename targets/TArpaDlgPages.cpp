@@ -14,6 +14,7 @@
 #include "platform/vcl/Panel.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/AisMessageManager.h"
+#include "targets/FormControls.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetTexts.h"
@@ -24,15 +25,6 @@ using sentences::Arpa_typ;
 using sentences::TargetTable;
 
 namespace {
-
-void SetShown(QWidget* w, bool shown) {
-    if (w != nullptr && w->isHidden() == shown) w->setVisible(shown);
-}
-
-void SetText(QLabel* label, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
-    if (label->text() != wanted) label->setText(wanted);
-}
 
 // A caption label and a read-only value panel on a page, one line of `lineHeight` pixels.
 QLabel* PageRow(QWidget* page, const char* caption, const char* valueName, int line, int valueWidth = 150,
@@ -76,12 +68,8 @@ void TArpaDlg::BuildPages() {
     pnAis = Page(this, "pnAis");
     pnCall = PageRow(pnAis, "CALLSIGN:", "pnCall", 0);
     pnImo = PageRow(pnAis, "IMO:", "pnImo", 1, 90);
-    lbDte = new QLabel("DTE", pnAis);
-    lbDte->setObjectName("lbDte");
-    lbDte->setGeometry(202, 32, 30, 24);
-    pnDte = new QLabel(pnAis);
-    pnDte->setObjectName("pnDte");
-    pnDte->setGeometry(232, 32, 40, 24);
+    lbDte = Place(new QLabel("DTE", pnAis), "lbDte", 202, 32, 30, 24);
+    pnDte = Place(new QLabel(pnAis), "pnDte", 232, 32, 40, 24);
     pnDte->setFrameShape(QFrame::Panel);
     pnDte->setFrameShadow(QFrame::Sunken);
     pnMmsi = PageRow(pnAis, "MMSI:", "pnMmsi", 2);
@@ -115,31 +103,15 @@ void TArpaDlg::BuildPages() {
     txTypeAtoN = atonRow("Type:", "txTypeAtoN", 4, 84, 200, lbTypeAtoN);
 
     pnMess = Page(this, "pnMess");
-    cmbMess = new QComboBox(pnMess);
-    cmbMess->setObjectName("cmbMess");
-    cmbMess->setGeometry(4, 4, 273, 26);
-    lbMess = new QLabel(pnMess);
-    lbMess->setObjectName("lbMess");
-    lbMess->setGeometry(6, 32, 270, 22);
-    memoTxt = new QPlainTextEdit(pnMess);
-    memoTxt->setObjectName("memoTxt");
-    memoTxt->setGeometry(4, 56, 273, 112);
+    cmbMess = Place(new QComboBox(pnMess), "cmbMess", 4, 4, 273, 26);
+    lbMess = Place(new QLabel(pnMess), "lbMess", 6, 32, 270, 22);
+    memoTxt = Place(new QPlainTextEdit(pnMess), "memoTxt", 4, 56, 273, 112);
     memoTxt->setReadOnly(true);
-    ckMessRead = new QCheckBox("Read", pnMess);
-    ckMessRead->setObjectName("ckMessRead");
-    ckMessRead->setGeometry(6, 172, 60, 24);
-    ckMessKeep = new QCheckBox("Keep", pnMess);
-    ckMessKeep->setObjectName("ckMessKeep");
-    ckMessKeep->setGeometry(70, 172, 60, 24);
-    btnMessSelMMSI = new QPushButton("Select", pnMess);
-    btnMessSelMMSI->setObjectName("btnMessSelMMSI");
-    btnMessSelMMSI->setGeometry(200, 172, 76, 24);
-    btnMessDel = new QPushButton("Delete", pnMess);
-    btnMessDel->setObjectName("btnMessDel");
-    btnMessDel->setGeometry(4, 200, 100, 26);
-    btnMessDelAll = new QPushButton("Delete All", pnMess);
-    btnMessDelAll->setObjectName("btnMessDelAll");
-    btnMessDelAll->setGeometry(176, 200, 100, 26);
+    ckMessRead = Place(new QCheckBox("Read", pnMess), "ckMessRead", 6, 172, 60, 24);
+    ckMessKeep = Place(new QCheckBox("Keep", pnMess), "ckMessKeep", 70, 172, 60, 24);
+    btnMessSelMMSI = Place(new QPushButton("Select", pnMess), "btnMessSelMMSI", 200, 172, 76, 24);
+    btnMessDel = Place(new QPushButton("Delete", pnMess), "btnMessDel", 4, 200, 100, 26);
+    btnMessDelAll = Place(new QPushButton("Delete All", pnMess), "btnMessDelAll", 176, 200, 100, 26);
 
     pnMeto = Page(this, "pnMeto");
     pnOwn = Page(this, "pnOwn");

@@ -6,6 +6,8 @@
 
 #include <QRect>
 
+#include "outside/chartengine/geo/GeoTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +35,12 @@ public:
     virtual AisPortKind AisPort() const = 0;
     // Writes a finished sentence on the AIS input channel; false when it could not be sent.
     virtual bool SendOnAisPort(const std::string& sentence) = 0;
+    // The main window's "Select AIS types" button follows the AIS object types window.
+    virtual void SetAisObjectButtonDown(bool down) = 0;
+    // The centre of the main chart view: where a new simulated target starts.
+    virtual ce::GeoPoint ChartCentre() const = 0;
+    // Shows the radar target buttons (a simulated target is drawn as a radar target).
+    virtual void ShowRadarTargetButtons() = 0;
 };
 
 struct TargetWindowNeeds {

@@ -26,6 +26,8 @@
 #include "targets/MetHydroRows.h"
 #include "targets/RdvTargets.h"
 #include "targets/TArpaDlg.h"
+#include "targets/TSimDlg.h"
+#include "core/startup/StartupState.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetWindowNeeds.h"
 #include "tests/TestSupport.h"
@@ -56,6 +58,12 @@ struct FakeMain : MainWindowForTargetWindow {
         sent.push_back(sentence);
         return true;
     }
+    bool aisObjectButton = false;
+    void SetAisObjectButtonDown(bool down) override { aisObjectButton = down; }
+    ce::GeoPoint centre{0x0E000000, 0x1A000000};
+    ce::GeoPoint ChartCentre() const override { return centre; }
+    int radarButtons = 0;
+    void ShowRadarTargetButtons() override { ++radarButtons; }
 };
 
 // The object store's Info file with one met/hydro report.
@@ -429,6 +437,59 @@ TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
     links.station = 1;
     w->ShowMetPage();
     EXPECT_EQ(w->gdAtoN->Cells(0, 0), "");
+}
+
+TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
+    TSimDlg sim;
+    core::PcClockTime = 1'800'000'000;
+    Arpa_typ& t = Slot(11, 3, 0, 12);
+    t.Cog = 123.9f;
+    t.Sog = 7.26f;
+    t.TrackTime[sentences::kTrackHistoryPoints] = static_cast<int32_t>(core::PcClockTime - 9000);
+    Select(11);
+    ASSERT_TRUE(sim.isVisible());
+    EXPECT_EQ(w->windowTitle(), "Simulated target");
+    EXPECT_EQ(w->txArpaId->text(), "s12");
+    EXPECT_EQ(sim.edCourse->text(), "123");
+    EXPECT_EQ(sim.edSpeed->text(), "7.3");
+    EXPECT_EQ(sim.edHour->text(), "2");
+    EXPECT_EQ(sim.edMin->text(), "30");
+    EXPECT_EQ(sim.CancelBtn->text(), "Delete");
+    EXPECT_EQ(sim.pos().x(), w->frameGeometry().right() + 1) << "beside the target window";
+    Grab("TargetWindowSimulated.png");
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) sim.grab().save(QString(keep) + "/SimulatedTarget.png");
+    // A course typed out of range is brought into it; OK restarts the run with the new values.
+    sim.edCourse->setText("400");
+    sim.FieldKeyUp(sim.edCourse);
+    EXPECT_EQ(sim.edCourse->text(), "359");
+    sim.edHour->setText("1");
+    sim.edMin->setText("0");
+    QTest::mouseClick(sim.udSpeedUp, Qt::LeftButton);
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(t.Cog, 359.0f);
+    EXPECT_NEAR(t.Sog, 7.5f, 1e-4);
+    EXPECT_EQ(t.TrackTime[sentences::kTrackHistoryPoints], static_cast<int32_t>(core::PcClockTime - 3600));
+    EXPECT_EQ(main.radarButtons, 1);
+    EXPECT_FALSE(sim.isVisible());
+
+    Select(11);
+    QTest::mouseClick(sim.CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(t.Number, -1) << "Delete frees the slot";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(sim.isVisible());
+
+    // Without a simulated target shown, OK sets one up at the chart centre.
+    sim.show();
+    EXPECT_EQ(sim.CancelBtn->text(), "Cancel");
+    sim.edCourse->setText("90");
+    sim.edSpeed->setText("10.0");
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    const Arpa_typ& added = sentences::TargetTable[0];
+    EXPECT_EQ(added.Kind, sentences::kKindSimulated);
+    EXPECT_NE(added.Number, -1);
+    EXPECT_STREQ(added.Name, "SIM. TARGET");
+    EXPECT_EQ(added.TrackGeo[sentences::kTrackHistoryPoints], main.centre);
+    EXPECT_FLOAT_EQ(added.Sog, 10.0f);
 }
 
 }  // namespace
