@@ -48,6 +48,8 @@
 #include "mainwindow/ForNavigationTools.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
+#include "mainwindow/ForTargetWindow.h"
+#include "targets/AisMessageManager.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
@@ -181,6 +183,9 @@ private:
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
+    // Targets: the target window's main window and the AIS text message store.
+    WindowForTargetWindow windowForTargetWindow_{form_};
+    std::unique_ptr<targets::AISMessageManager> aisMessages_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

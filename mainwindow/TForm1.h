@@ -128,6 +128,7 @@ class StandInWeatherDownload;
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
     friend class CompositionRoot;
+    friend class WindowForTargetWindow;  // the AIS input channel of the own voyage data
 
 public:
     static constexpr int kClientWidth = 1336;
