@@ -198,7 +198,7 @@ void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
     const std::string typed = cmbDest->currentText().toLatin1().toStdString();
     entry.destination = typed;
     entry.etaText = edEta->text().toLatin1().toStdString();
-    entry.statusIndex = std::max(cmbStatus->currentIndex(), 0);
+    if (cmbStatus->currentIndex() >= 0) entry.statusIndex = cmbStatus->currentIndex();
     if (port != AisPortKind::None) main.SendOnAisPort(VoyageSentence(entry));
     recentDestinations_.insert(recentDestinations_.begin(), typed.substr(0, 20));
     if (recentDestinations_.size() > kRecentDestinations) recentDestinations_.resize(kRecentDestinations);

@@ -63,10 +63,10 @@ std::string VoyageSentence(const VoyageEntry& entry) {
     }
     const double draught = std::clamp(entry.draughtMetres, 0.0, 25.5);
     const int persons = std::clamp(entry.persons, 0, 8191);
-    const int status = std::clamp(entry.statusIndex, 0, 9);
+    const std::string status = entry.statusIndex ? std::to_string(std::clamp(*entry.statusIndex, 0, 9)) : std::string();
     char text[160];
-    std::snprintf(text, sizeof text, "$AIVSD,%s,%.1f,%d,%s,%02d%02d00,%d,%d,%d,", type.c_str(), draught, persons,
-                  SentenceDestination(entry.destination).c_str(), hour, minute, day, month, status);
+    std::snprintf(text, sizeof text, "$AIVSD,%s,%.1f,%d,%s,%02d%02d00,%d,%d,%s,", type.c_str(), draught, persons,
+                  SentenceDestination(entry.destination).c_str(), hour, minute, day, month, status.c_str());
     return sentences::WithNmeaChecksum(text);
 }
 

@@ -16,14 +16,15 @@ struct VoyageEntry {
     int persons = 0;               // 0..8191
     std::string destination;       // as typed
     std::string etaText;           // "dd/mm  hh:nn" by character position
-    int statusIndex = 0;           // navigational status entry 0..9
+    std::optional<int> statusIndex;  // navigational status entry 0..9; none: the field stays empty
 };
 
 // "$AISPW,VSD,<mmsi>,<level>,<password>": level 2 administrator, else 1 user. nullopt for an
 // empty password or one with characters that cannot stand in a sentence field.
 std::optional<std::string> PasswordSentence(uint32_t ownMmsi, bool administrator, const std::string& password);
 
-// "$AIVSD,<type>,<draught>,<persons>,<destination>,<hhmm00>,<day>,<month>,<status>,".
+// "$AIVSD,<type>,<draught>,<persons>,<destination>,<hhmm00>,<day>,<month>,<status>,"; an empty
+// field leaves the transponder's value as it is.
 // Values are brought into their ranges: an hour above 24 is sent as 24 with minute 60 (not
 // available), day at most 31, month at most 12, draught 0..25.5, persons 0..8191;
 // "$*,!\^~" in the destination become "-" and characters outside the printable ASCII range

@@ -131,19 +131,19 @@ TEST_F(StoreFixture, AtoNMessagesExpireWithinTenSecondsAfter18Minutes) {
 }
 
 TEST_F(StoreFixture, OnlyOrdinaryMessagesSurviveARestart) {
-    Add(211000001, 1, true, "ordinary");
+    Add(211000001, 1, true, "ORDINARY");
     Add(970000001, 31, true, "SART");
     store->SetRead(1, true);
     EXPECT_EQ(File(), "") << "nothing written before the tick";
     EXPECT_TRUE(store->Tick());
     const std::string file = File();
-    EXPECT_NE(file.find("|211000001|1|1|0|1|0|ordinary\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("|211000001|1|1|0|1|0|ORDINARY\r\n"), std::string::npos) << file;
     EXPECT_EQ(file.find("SART"), std::string::npos);
-    Add(211000002, 2, false, "pending at exit");
+    Add(211000002, 2, false, "PENDING AT EXIT");
     Open();
     const auto list = List();
     ASSERT_EQ(list.size(), 2U);
-    EXPECT_EQ(store->GetMessageText(list[0].Id), "pending at exit");
+    EXPECT_EQ(store->GetMessageText(list[0].Id), "PENDING AT EXIT");
     EXPECT_TRUE(store->GetMessageData(1).Read);
 }
 
@@ -169,6 +169,8 @@ TEST(AisTextMessageLine, BadLinesAreRefused) {
         "7|2026-02-28-12-00-00|211000001|1|2|0|0|0|T",
         "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|",         // empty text
         "x|2026-02-28-12-00-00|211000001|1|1|0|0|0|T",
+        "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|lower case",  // outside the six-bit set
+        "7|2026-02-28-12-00-00|211000001|1|1|0|0|0|TAB\tTEXT",
     };
     for (const char* line : bad) EXPECT_FALSE(AISTextMessage::ParseLine(line)) << line;
     EXPECT_EQ(AISTextMessage::ParseLine("-3|2026-02-28-12-00-00|211000001|1|1|0|0|1|T")->Id, -3);
@@ -176,9 +178,9 @@ TEST(AisTextMessageLine, BadLinesAreRefused) {
 
 TEST_F(StoreFixture, BadLinesAreSkippedOnLoadAndDropAtTheNextSave) {
     home.write("aistextmsgs.txt",
-               "1|2026-12-01-10-00-00|211000001|1|1|0|0|0|first\r\n"
+               "1|2026-12-01-10-00-00|211000001|1|1|0|0|0|FIRST\r\n"
                "garbage\n"
-               "2|2026-12-02-10-00-00|211000002|2|0|1|1|0|second\r");
+               "2|2026-12-02-10-00-00|211000002|2|0|1|1|0|SECOND\r");
     Open();
     const auto list = List();
     ASSERT_EQ(list.size(), 2U);

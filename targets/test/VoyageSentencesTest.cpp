@@ -33,9 +33,10 @@ TEST(VoyageSentences, OutOfRangeEntriesAreClampedOrRefused) {
     e.statusIndex = 15;
     EXPECT_EQ(Body(VoyageSentence(e)), "$AIVSD,36,25.5,8191,A-B-C-D-,246000,31,12,9,");
     e.typeIndex.reset();
+    e.statusIndex.reset();
     e.destination.clear();
     e.etaText = "__/__  __:__";
-    EXPECT_EQ(Body(VoyageSentence(e)), "$AIVSD,,25.5,8191, ,000000,0,0,9,");
+    EXPECT_EQ(Body(VoyageSentence(e)), "$AIVSD,,25.5,8191, ,000000,0,0,,");
     e.destination = "A VERY LONG DESTINATION NAME";
     EXPECT_NE(Body(VoyageSentence(e)).find(",A VERY LONG DESTINAT,"), std::string::npos);
 }
