@@ -116,7 +116,8 @@ void TAisObjectSelDlg::showEvent(QShowEvent* event) {
 
 void TAisObjectSelDlg::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!event->spontaneous()) FormHide(this);
+    // Hidden at exit, after the program undid its connections: nothing to tell the main window.
+    if (!event->spontaneous() && ConnectedTargetWindowNeeds().window != nullptr) FormHide(this);
 }
 
 void TAisObjectSelDlg::FormShow(QObject* /*Sender*/) {

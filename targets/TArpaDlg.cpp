@@ -248,7 +248,8 @@ void TArpaDlg::showEvent(QShowEvent* event) {
 
 void TArpaDlg::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (!event->spontaneous()) FormHide(this);
+    // Hidden at exit, after the program undid its connections: nothing to tell the main window.
+    if (!event->spontaneous() && ConnectedTargetWindowNeeds().window != nullptr) FormHide(this);
 }
 
 bool TArpaDlg::eventFilter(QObject* watched, QEvent* event) {
