@@ -10,6 +10,7 @@
 #include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
+#include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/InitApplication.h"
@@ -100,6 +101,9 @@ CompositionRoot::~CompositionRoot()
     form_.UserDataExchange = nullptr;  // Station data transfer
     DisconnectOutput();
     DisconnectManagers();
+    // Targets: the store saves a pending change as it goes.
+    if (targets::ConnectedTargetWindowNeeds().window == &windowForTargetWindow_) targets::Connect(targets::TargetWindowNeeds{});
+    if (targets::TheAisMessageManager() == aisMessages_.get()) targets::ConnectAisMessageManager(nullptr);
     form_.ConnectScreenImage(nullptr, nullptr);
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
@@ -144,6 +148,12 @@ void CompositionRoot::ConnectForMainWindow()
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();
+    // Targets: the AIS text message store in the program folder, and the target window's main window.
+    aisMessages_ = std::make_unique<targets::AISMessageManager>(win::ProgramFolder() / "aistextmsgs.txt",
+                                                                [] { return core::NowWithOffset(); });
+    targets::ConnectAisMessageManager(aisMessages_.get());
+    targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_});
+    for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
     RequireConnected("main window", missing);
 }
 

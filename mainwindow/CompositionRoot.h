@@ -49,6 +49,8 @@
 #include "mainwindow/ForNavigationTools.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
+#include "mainwindow/ForTargetWindow.h"
+#include "targets/AisMessageManager.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
@@ -198,6 +200,9 @@ private:
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
     overlay::RadarCursorLayer radarCursor_{windowForRadarMarks_};
+    // Targets: the target window's main window and the AIS text message store.
+    WindowForTargetWindow windowForTargetWindow_{form_};
+    std::unique_ptr<targets::AISMessageManager> aisMessages_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

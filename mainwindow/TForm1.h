@@ -141,6 +141,7 @@ namespace korvan::mainwindow {
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
     friend class CompositionRoot;
+    friend class WindowForTargetWindow;  // the AIS input channel of the own voyage data
 
 public:
     static constexpr int kClientWidth = 1336;

@@ -5,6 +5,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForTargetWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainTick.h"
@@ -28,6 +29,7 @@ void TForm1::iTimers1Timer1(QObject*)
     if (!inputs.mainLoopEnabled) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     PublishOutputTick();
+    TargetWindowTenthSecond();
     sentences::SignalComOut();
 }
 
