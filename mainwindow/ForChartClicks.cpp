@@ -328,10 +328,7 @@ void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& 
 {
     chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get();
     if (inspector == nullptr) return;
-    if (inspector->isHidden()) {
-        inspector->show();
-        inspector->move(inspector->x(), form_.height() - inspector->height());
-    }
+    if (inspector->isHidden()) inspector->show();  // its show docks it to the window's bottom
     inspector->setWindowTitle(QString::fromStdString(caption));
     form_.PickPosition = at;
     inspector->ShowObjects(objects, nullptr, false);
