@@ -249,6 +249,10 @@ void CompositionRoot::ConnectForSettings()
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
+    // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
+    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_);
+    chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_);
+    windowForChartClicks_->Attach(*chartClicks_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
@@ -266,6 +270,7 @@ void CompositionRoot::ConnectForSettings()
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
+    if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     RequireConnected("settings", missing);
 }
 

@@ -40,6 +40,7 @@
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
+#include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForScreenImage.h"
 #include "mainwindow/ForSentences.h"
@@ -189,6 +190,9 @@ private:
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
+    // Chart clicks: the dispatcher, then the window side that hands it the mouse (goes first).
+    std::unique_ptr<chartmanager::clicks::ChartClicks> chartClicks_;
+    std::unique_ptr<WindowForChartClicks> windowForChartClicks_;
     // Route monitoring
     RouteMonitoring routeMonitoring_;
     // Route painting: the routes' legs on the chart image.

@@ -107,6 +107,12 @@ namespace korvan::routemonitor {
 struct RoutePanelTexts;
 }
 
+// Chart clicks
+namespace korvan::chartmanager::clicks {
+class ChartClicks;
+enum class MouseButton : int32_t;
+}
+
 namespace korvan::mainwindow {
 
 class CompositionRoot;
@@ -735,6 +741,16 @@ public:
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
     bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
+
+    // Chart clicks
+    // Every click in the main chart: no sender for a synthetic click (keys, keypad, position
+    // dialog), MapBox for a press, the window for the numpad keys; button 0 left, 1 right,
+    // 2 middle; x, y in MapBox pixels.
+    void MapBoxClick(QObject* sender, int button, int x, int y);
+    // A press on the overview chart: its scale step, centred on own ship.
+    void OverviewChartClick(chartmanager::clicks::MouseButton button);
+    chartmanager::clicks::ChartClicks* ChartClicks = nullptr;  // connected by the settings stage
+    // End of chart clicks
 
     // Navigation tools
     // The EBL and VRM markers the tool panels set: bearings, ranges and offset origins.
