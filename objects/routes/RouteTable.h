@@ -170,6 +170,12 @@ private:
 // great circle when the leg is marked so; both written into waypoint i.
 void ComputeLegDistCourse(core::R_typ& route, int i);
 
+// Opens slot `index` (0..count) of the route for a waypoint at `position`, or removes the
+// waypoint at `index`; false, with the route unchanged, for an index outside the route or a
+// route that is full.
+bool InsertWaypointSlot(core::R_typ& route, int index, const ce::GeoPoint& position);
+bool DeleteWaypointSlot(core::R_typ& route, int index);
+
 // "%02d.  %02d:%02d" (day of month, hour, minute) of the UTC seconds, or "---".
 std::string FormatEtaCell(int64_t utcSeconds);
 
