@@ -6,6 +6,7 @@
 
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
+#include "objects/exchange/StoreTransaction.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/TextCodec.h"
@@ -42,25 +43,6 @@ std::string RouteTexts(const R_typ& route) {
     return text;
 }
 
-// Store failures abort the import's transaction: nothing of the route stays.
-class ImportTransaction {
-public:
-    explicit ImportTransaction(rec::RecordEngine& engine) : engine_(engine) { engine_.Begin(); }
-    ~ImportTransaction() {
-        if (!committed_) engine_.Abort();
-    }
-    bool Commit() {
-        committed_ = true;
-        if (engine_.Commit() == rec::kNoError) return true;
-        engine_.Abort();
-        return false;
-    }
-
-private:
-    rec::RecordEngine& engine_;
-    bool committed_ = false;
-};
-
 rec::Status AddText(rec::RecordEngine& engine, int32_t id, uint16_t number, const std::string& utf8) {
     const std::string text = win::Utf8ToCp1252(utf8);
     const size_t withZero = std::min(text.size() + 1, kInfoRecordMax - sizeof(InfoHead));
@@ -96,7 +78,7 @@ bool ImportRtz(TDbObj& store, R_typ& route, const std::filesystem::path& file, c
     }
 
     rec::RecordEngine& engine = store.Engine();
-    ImportTransaction transaction(engine);
+    StoreTransaction transaction(engine);
     IdRecord existing;
     if (route.routeId != 0 && store.ReadHeader(kKindRoute, route.routeId, existing) == rec::kNoError) {
         if (vcl::ShowMessageBox("Replace existing route with the same id number?", "RTZ Import", vcl::MB_YESNO) ==
