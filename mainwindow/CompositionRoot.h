@@ -55,6 +55,7 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForRouteEditor.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -181,6 +182,9 @@ private:
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
+    // Route editor
+    ProgramForRouteEditorOfWindow programForRouteEditor_{form_};
+    MainWindowForRouteEditorOfWindow windowForRouteEditor_{form_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -1,5 +1,6 @@
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
+#include "objects/windows/TWpDlg.h"  // Route editor
 
 #include <QCheckBox>
 #include <QScreen>
