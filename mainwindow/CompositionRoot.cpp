@@ -287,6 +287,8 @@ void CompositionRoot::ConnectForChartManager()
     if (!form_.BlinkTimerConnected()) missing.push_back("main window: blink timer");
     if (!form_.CM93Inspector) missing.push_back("main window: object inspector");
     if (!form_.Cm93Update) missing.push_back("main window: update panel");
+    form_.CreateRouteEditor(programForRouteEditor_, windowForRouteEditor_);  // Route editor
+    if (!form_.WpDlg) missing.push_back("main window: route editor");
     RequireConnected("chart manager", missing);
 }
 

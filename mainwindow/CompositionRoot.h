@@ -62,6 +62,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
+#include "mainwindow/ForRouteEditor.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -207,6 +208,9 @@ private:
     // Targets: the target window's main window and the AIS text message store.
     WindowForTargetWindow windowForTargetWindow_{form_};
     std::unique_ptr<targets::AISMessageManager> aisMessages_;
+    // Route editor
+    ProgramForRouteEditorOfWindow programForRouteEditor_{form_};
+    MainWindowForRouteEditorOfWindow windowForRouteEditor_{form_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

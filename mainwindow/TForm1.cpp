@@ -3,6 +3,7 @@
 #include "mainwindow/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
 #include "overlay/OverlayPainter.h"
+#include "objects/windows/TWpDlg.h"  // Route editor
 
 #include <QCheckBox>
 #include <QScreen>

@@ -64,6 +64,11 @@ class TAlarmList;
 namespace korvan::vcl {
 class MultiTimer;
 }
+namespace korvan::objects {  // Route editor
+class TWpDlg;
+class ProgramForRouteEditor;
+class MainWindowForRouteEditor;
+}
 namespace korvan::chartmanager {
 class MapManager;
 // Chart manager links
@@ -314,6 +319,9 @@ public:
                             chartmanager::MainWindowForChartUpdate& forUpdate);
     std::unique_ptr<chartmanager::TCM93Inspector> CM93Inspector;
     std::unique_ptr<chartmanager::TCm93Update> Cm93Update;
+    // Route editor: the waypoint table of the active route, made with the managers, hidden.
+    void CreateRouteEditor(objects::ProgramForRouteEditor& program, objects::MainWindowForRouteEditor& window);
+    std::unique_ptr<objects::TWpDlg> WpDlg;
     ce::GeoPoint PickPosition{};     // of the last pick report
     bool AlertObjectShown = false;   // the alert list filled the inspector
     void SetScaleStep(bool keepBand);
