@@ -1,22 +1,22 @@
 #include "xmlbinding/weather/WeatherConfiguration.h"
 
-#include "xmlbinding/weather/WeatherSpecs.h"
+#include "xmlbinding/weather/WeatherDescriptions.h"
 
 namespace korvan::xmlb::weather {
 
-using namespace specs;
+using namespace descriptions;
 using A = WeatherxmlAcceptor_;
 using F = WeatherxmlFactory;
 
 namespace {
 
-constexpr AttributeSpec kItemAttributes[] = {
+constexpr AttributeDescription kItemAttributes[] = {
     Text<&Weather_Cfg_Item::ID>("ID", M),
     Text<&Weather_Cfg_Item::caption>("caption", M),
     Text<&Weather_Cfg_Item::value>("value", M),
 };
 
-constexpr AttributeSpec kFieldAttributes[] = {
+constexpr AttributeDescription kFieldAttributes[] = {
     Text<&Weather_Cfg_Field::ID>("ID", M),
     Text<&Weather_Cfg_Field::caption>("caption", M),
     Text<&Weather_Cfg_Field::type>("type"),
@@ -24,49 +24,49 @@ constexpr AttributeSpec kFieldAttributes[] = {
     Text<&Weather_Cfg_Field::value>("value"),
 };
 
-constexpr ChildSpec kFieldChildren[] = {
+constexpr ChildDescription kFieldChildren[] = {
     {"<item", ChildKind::Repeated, 0, &AcceptChild<&A::AcceptWeather_Cfg_Item>},
 };
 
-constexpr AttributeSpec kGroupAttributes[] = {
+constexpr AttributeDescription kGroupAttributes[] = {
     Text<&Weather_Cfg_Group::ID>("ID", M),
     Text<&Weather_Cfg_Group::caption>("caption", M),
     Text<&Weather_Cfg_Group::filter>("filter", M),
 };
 
-constexpr ChildSpec kGroupChildren[] = {
+constexpr ChildDescription kGroupChildren[] = {
     {"<field", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Cfg_Field>},
     {"<group", ChildKind::Repeated, 0, &AcceptChild<&A::AcceptWeather_Cfg_Group>},
 };
 
-constexpr AttributeSpec kMainAttributes[] = {
+constexpr AttributeDescription kMainAttributes[] = {
     Text<&Weather_Cfg_Main::xmlnsXsi>("xmlns:xsi"),
     Text<&Weather_Cfg_Main::xsiNoNamespaceSchemaLocation>("xsi:noNamespaceSchemaLocation"),
 };
 
-constexpr ChildSpec kMainChildren[] = {
+constexpr ChildDescription kMainChildren[] = {
     {"<field", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Cfg_Field>},
     {"<group", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Cfg_Group>},
 };
 
 }  // namespace
 
-const ElementSpec Weather_Cfg_Item::kSpec = {
+const ElementDescription Weather_Cfg_Item::kDescription = {
     "item", "Weather_Cfg_Item", "item", kWeather_Cfg_Item, true, true,
     kItemAttributes, {}, &CreateElement<&F::CreateWeather_Cfg_Item>};
-const ElementSpec Weather_Cfg_Field::kSpec = {
+const ElementDescription Weather_Cfg_Field::kDescription = {
     "field", "Weather_Cfg_Field", "field", kWeather_Cfg_Field, true, false,
     kFieldAttributes, kFieldChildren, &CreateElement<&F::CreateWeather_Cfg_Field>};
-const ElementSpec Weather_Cfg_Group::kSpec = {
+const ElementDescription Weather_Cfg_Group::kDescription = {
     "group", "Weather_Cfg_Group", "group", kWeather_Cfg_Group, false, false,
     kGroupAttributes, kGroupChildren, &CreateElement<&F::CreateWeather_Cfg_Group>};
-const ElementSpec Weather_Cfg_Main::kSpec = {
+const ElementDescription Weather_Cfg_Main::kDescription = {
     "Saved_Configuration", "Weather_Cfg_Main", "Saved_Configuration", kWeather_Cfg_Main, false, false,
     kMainAttributes, kMainChildren, &CreateElement<&F::CreateWeather_Cfg_Main>};
 
-Weather_Cfg_Item::Weather_Cfg_Item() : WeatherElement(kSpec) {}
-Weather_Cfg_Field::Weather_Cfg_Field() : WeatherElement(kSpec) {}
-Weather_Cfg_Group::Weather_Cfg_Group() : WeatherElement(kSpec) {}
-Weather_Cfg_Main::Weather_Cfg_Main() : WeatherRootElement(kSpec) {}
+Weather_Cfg_Item::Weather_Cfg_Item() : WeatherElement(kDescription) {}
+Weather_Cfg_Field::Weather_Cfg_Field() : WeatherElement(kDescription) {}
+Weather_Cfg_Group::Weather_Cfg_Group() : WeatherElement(kDescription) {}
+Weather_Cfg_Main::Weather_Cfg_Main() : WeatherRootElement(kDescription) {}
 
 }  // namespace korvan::xmlb::weather

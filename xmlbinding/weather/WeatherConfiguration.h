@@ -12,7 +12,7 @@ namespace korvan::xmlb::weather {
 class Weather_Cfg_Item : public WeatherElement {
 public:
     Weather_Cfg_Item();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_TEXT(ID, ID)
     KORVAN_WEATHER_TEXT(Caption, caption)
     KORVAN_WEATHER_TEXT(Value, value)
@@ -25,7 +25,7 @@ public:
 class Weather_Cfg_Field : public WeatherElement {
 public:
     Weather_Cfg_Field();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Cfg_Item, Item, 0)
     KORVAN_WEATHER_TEXT(ID, ID)
     KORVAN_WEATHER_TEXT(Caption, caption)
@@ -43,7 +43,7 @@ public:
 class Weather_Cfg_Group : public WeatherElement {
 public:
     Weather_Cfg_Group();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Cfg_Field, Field, 0)
     KORVAN_WEATHER_REPEATED(Weather_Cfg_Group, Group, 1)
     KORVAN_WEATHER_TEXT(ID, ID)
@@ -58,7 +58,7 @@ public:
 class Weather_Cfg_Main : public WeatherRootElement {
 public:
     Weather_Cfg_Main();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Cfg_Field, Field, 0)
     KORVAN_WEATHER_REPEATED(Weather_Cfg_Group, Group, 1)
     KORVAN_WEATHER_TEXT(XmlnsXsi, xmlnsXsi)

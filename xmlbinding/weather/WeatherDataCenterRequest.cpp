@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "xmlbinding/weather/WeatherSpecs.h"
+#include "xmlbinding/weather/WeatherDescriptions.h"
 
 namespace korvan::xmlb::weather {
 
-using namespace specs;
+using namespace descriptions;
 using A = WeatherxmlAcceptor_;
 using F = WeatherxmlFactory;
 using R = Weather_Req_SentRequest_New;
@@ -14,7 +14,7 @@ using R = Weather_Req_SentRequest_New;
 namespace {
 
 
-constexpr AttributeSpec kRequestAttributes[] = {
+constexpr AttributeDescription kRequestAttributes[] = {
     Text<&R::Type>("Type", M),
     Text<&R::SendTime>("SendTime", M),
     Text<&R::id>("id", M),
@@ -28,16 +28,16 @@ constexpr AttributeSpec kRequestAttributes[] = {
     FlaggedText<&R::Format, &R::hasFormat>("Format"),
 };
 
-constexpr ChildSpec kRequestChildren[] = {
+constexpr ChildDescription kRequestChildren[] = {
     {"<Product", ChildKind::Repeated, 0, &AcceptChild<&A::AcceptWeather_Req_Product>},
 };
 
-constexpr AttributeSpec kMainAttributes[] = {
+constexpr AttributeDescription kMainAttributes[] = {
     Text<&Weather_Req_Main_New::xmlnsXsi>("xmlns:xsi"),
     Text<&Weather_Req_Main_New::xsiNoNamespaceSchemaLocation>("xsi:noNamespaceSchemaLocation"),
 };
 
-constexpr ChildSpec kMainChildren[] = {
+constexpr ChildDescription kMainChildren[] = {
     {"<Admin", ChildKind::Optional, 0, &AcceptChild<&A::AcceptWeather_Req_Admin>,
      &Member<&Weather_Req_Main_New::hasAdmin>},
     {"<SentRequest", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Req_SentRequest_New>},
@@ -90,23 +90,23 @@ void PrintTextChild(xmlBBuffer& buffer, std::string_view name, const std::option
 
 }  // namespace
 
-const ElementSpec Weather_Req_Product::kSpec = {
+const ElementDescription Weather_Req_Product::kDescription = {
     "Product", "Weather_Req_Product", "Weather_Req_Product", kWeather_Req_Product, false, false,
     kRequestedProductAttributes, kRequestedProductChildren, &CreateElement<&F::CreateWeather_Req_Product>};
-const ElementSpec Weather_Req_SentRequest_New::kSpec = {
+const ElementDescription Weather_Req_SentRequest_New::kDescription = {
     "SentRequest", "Weather_Req_SentRequest_New", "SentRequest_New", kWeather_Req_SentRequest_New, true,
     false, kRequestAttributes, kRequestChildren, &CreateElement<&F::CreateWeather_Req_SentRequest_New>};
-const ElementSpec Weather_Req_Admin::kSpec = {
+const ElementDescription Weather_Req_Admin::kDescription = {
     "Admin", "Weather_Req_Admin", "Admin", kWeather_Req_Admin, false, false,
     {}, {}, &CreateElement<&F::CreateWeather_Req_Admin>};
-const ElementSpec Weather_Req_Main_New::kSpec = {
+const ElementDescription Weather_Req_Main_New::kDescription = {
     "DataCenter_Requests", "Weather_Req_Main_New", "DataCenter_Requests", kWeather_Req_Main_New, false,
     false, kMainAttributes, kMainChildren, &CreateElement<&F::CreateWeather_Req_Main_New>};
 
-Weather_Req_Product::Weather_Req_Product() : Weather_Req_ProductContent(kSpec) {}
-Weather_Req_SentRequest_New::Weather_Req_SentRequest_New() : WeatherElement(kSpec) {}
-Weather_Req_Admin::Weather_Req_Admin() : WeatherElement(kSpec) {}
-Weather_Req_Main_New::Weather_Req_Main_New() : WeatherRootElement(kSpec) {}
+Weather_Req_Product::Weather_Req_Product() : Weather_Req_ProductContent(kDescription) {}
+Weather_Req_SentRequest_New::Weather_Req_SentRequest_New() : WeatherElement(kDescription) {}
+Weather_Req_Admin::Weather_Req_Admin() : WeatherElement(kDescription) {}
+Weather_Req_Main_New::Weather_Req_Main_New() : WeatherRootElement(kDescription) {}
 
 void Weather_Req_Admin::ParseContent(xmlBContext& context)
 {

@@ -14,13 +14,13 @@ namespace korvan::xmlb::weather {
 class Weather_Req_Product : public Weather_Req_ProductContent {
 public:
     Weather_Req_Product();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
 };
 
 class Weather_Req_SentRequest_New : public WeatherElement {
 public:
     Weather_Req_SentRequest_New();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Req_Product, Product, 0)
     KORVAN_WEATHER_TEXT(Type, Type)
     KORVAN_WEATHER_TEXT(Id, id)
@@ -57,7 +57,7 @@ public:
 class Weather_Req_Admin : public WeatherElement {
 public:
     Weather_Req_Admin();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_TEXT(SystemId, SystemId)
     KORVAN_WEATHER_TEXT(OSName, OSName)
     KORVAN_WEATHER_TEXT(OSVersion, OSVersion)
@@ -85,7 +85,7 @@ protected:
 class Weather_Req_Main_New : public WeatherRootElement {
 public:
     Weather_Req_Main_New();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     Weather_Req_Admin* GetAdmin() const { return static_cast<Weather_Req_Admin*>(Child(0)); }
     // Replaces the "Admin" block (hasAdmin decides whether it is written); returns it.
     Weather_Req_Admin* SetAdmin(std::unique_ptr<Weather_Req_Admin> admin)

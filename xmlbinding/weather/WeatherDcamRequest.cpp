@@ -1,20 +1,20 @@
 #include "xmlbinding/weather/WeatherDcamRequest.h"
 
-#include "xmlbinding/weather/WeatherSpecs.h"
+#include "xmlbinding/weather/WeatherDescriptions.h"
 
 namespace korvan::xmlb::weather {
 
-using namespace specs;
+using namespace descriptions;
 using A = WeatherxmlAcceptor_;
 using F = WeatherxmlFactory;
 using R = Weather_Req_SentRequest;
 
 namespace {
 
-constexpr AttributeSpec kObjectAttributes[] = {Int<&Weather_Req_Object::id>("id", M)};
+constexpr AttributeDescription kObjectAttributes[] = {Int<&Weather_Req_Object::id>("id", M)};
 
 
-constexpr AttributeSpec kRequestAttributes[] = {
+constexpr AttributeDescription kRequestAttributes[] = {
     FlaggedInt<&R::Percentage, &R::hasPercentage>("Percentage"),
     FlaggedInt<&R::RequestID, &R::hasRequestID>("RequestID"),
     Text<&R::Error>("Error"),
@@ -25,48 +25,48 @@ constexpr AttributeSpec kRequestAttributes[] = {
     Text<&R::id>("id", M),
 };
 
-constexpr ChildSpec kRequestChildren[] = {
+constexpr ChildDescription kRequestChildren[] = {
     {"<SentProduct", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Req_SentProduct>},
 };
 
-constexpr AttributeSpec kMainAttributes[] = {
+constexpr AttributeDescription kMainAttributes[] = {
     Text<&Weather_Req_Main::xmlnsXsi>("xmlns:xsi"),
     Text<&Weather_Req_Main::xsiNoNamespaceSchemaLocation>("xsi:noNamespaceSchemaLocation"),
 };
 
-constexpr ChildSpec kMainChildren[] = {
+constexpr ChildDescription kMainChildren[] = {
     {"<SentRequest", ChildKind::Single, 1, &AcceptChild<&A::AcceptWeather_Req_SentRequest>},
 };
 
 }  // namespace
 
-const AttributeSpec kRequestedProductAttributes[3] = {
+const AttributeDescription kRequestedProductAttributes[3] = {
     Int<&Weather_Req_ProductContent::Period>("Period", M),
     Int<&Weather_Req_ProductContent::TimeStep>("TimeStep", M),
     Int<&Weather_Req_ProductContent::id>("id", M),
 };
 
-const ChildSpec kRequestedProductChildren[2] = {
+const ChildDescription kRequestedProductChildren[2] = {
     {"<Coverage", ChildKind::Single, 1, &AcceptChild<&A::AcceptWeather_Req_Coverage>},
     {"<Object", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Req_Object>},
 };
 
-const ElementSpec Weather_Req_Object::kSpec = {
+const ElementDescription Weather_Req_Object::kDescription = {
     "Object", "Weather_Req_Object", "Req_Object", kWeather_Req_Object, true, true,
     kObjectAttributes, {}, &CreateElement<&F::CreateWeather_Req_Object>};
-const ElementSpec Weather_Req_SentProduct::kSpec = {
+const ElementDescription Weather_Req_SentProduct::kDescription = {
     "SentProduct", "Weather_Req_SentProduct", "SentProduct", kWeather_Req_SentProduct, false, false,
     kRequestedProductAttributes, kRequestedProductChildren, &CreateElement<&F::CreateWeather_Req_SentProduct>};
-const ElementSpec Weather_Req_SentRequest::kSpec = {
+const ElementDescription Weather_Req_SentRequest::kDescription = {
     "SentRequest", "Weather_Req_SentRequest", "SentRequest", kWeather_Req_SentRequest, false, false,
     kRequestAttributes, kRequestChildren, &CreateElement<&F::CreateWeather_Req_SentRequest>};
-const ElementSpec Weather_Req_Main::kSpec = {
+const ElementDescription Weather_Req_Main::kDescription = {
     "DCAM_Requests", "Weather_Req_Main", "DCAM_Requests", kWeather_Req_Main, false, false,
     kMainAttributes, kMainChildren, &CreateElement<&F::CreateWeather_Req_Main>};
 
-Weather_Req_Object::Weather_Req_Object() : WeatherElement(kSpec) {}
-Weather_Req_SentProduct::Weather_Req_SentProduct() : Weather_Req_ProductContent(kSpec) {}
-Weather_Req_SentRequest::Weather_Req_SentRequest() : WeatherElement(kSpec) {}
-Weather_Req_Main::Weather_Req_Main() : WeatherRootElement(kSpec) {}
+Weather_Req_Object::Weather_Req_Object() : WeatherElement(kDescription) {}
+Weather_Req_SentProduct::Weather_Req_SentProduct() : Weather_Req_ProductContent(kDescription) {}
+Weather_Req_SentRequest::Weather_Req_SentRequest() : WeatherElement(kDescription) {}
+Weather_Req_Main::Weather_Req_Main() : WeatherRootElement(kDescription) {}
 
 }  // namespace korvan::xmlb::weather

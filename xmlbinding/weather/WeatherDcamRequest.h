@@ -14,7 +14,7 @@ namespace korvan::xmlb::weather {
 class Weather_Req_Object : public WeatherElement {
 public:
     Weather_Req_Object();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     int32_t id = 0;
 };
 
@@ -34,19 +34,19 @@ protected:
 };
 
 // The attributes and children of a requested product (both request formats).
-extern const AttributeSpec kRequestedProductAttributes[3];
-extern const ChildSpec kRequestedProductChildren[2];
+extern const AttributeDescription kRequestedProductAttributes[3];
+extern const ChildDescription kRequestedProductChildren[2];
 
 class Weather_Req_SentProduct : public Weather_Req_ProductContent {
 public:
     Weather_Req_SentProduct();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
 };
 
 class Weather_Req_SentRequest : public WeatherElement {
 public:
     Weather_Req_SentRequest();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Req_SentProduct, SentProduct, 0)
     KORVAN_WEATHER_TEXT(Error, Error)
     KORVAN_WEATHER_TEXT(Id, id)
@@ -69,7 +69,7 @@ public:
 class Weather_Req_Main : public WeatherRootElement {
 public:
     Weather_Req_Main();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_SINGLE(Weather_Req_SentRequest, SentRequest, 0)
     KORVAN_WEATHER_TEXT(XmlnsXsi, xmlnsXsi)
     KORVAN_WEATHER_TEXT(NoNamespaceSchemaLocation, xsiNoNamespaceSchemaLocation)

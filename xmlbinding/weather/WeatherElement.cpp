@@ -66,8 +66,8 @@ void PutAttributeName(xmlBBuffer& buffer, std::string_view name)
 
 }  // namespace
 
-WeatherElement::WeatherElement(const ElementSpec& spec)
-    : xmlBBase(spec.typeCode), spec_(spec), children_(spec.children.size())
+WeatherElement::WeatherElement(const ElementDescription& description)
+    : xmlBBase(description.typeCode), description_(description), children_(description.children.size())
 {
 }
 
@@ -95,7 +95,7 @@ int WeatherElement::SkipAttributes(xmlBContext& context)
     return context.ErrorFlag();
 }
 
-void WeatherElement::ReadAttribute(xmlBContext& context, const AttributeSpec& attribute)
+void WeatherElement::ReadAttribute(xmlBContext& context, const AttributeDescription& attribute)
 {
     const char quote = OpenQuote(context);
     if (context.HasError()) return;
@@ -126,23 +126,23 @@ void WeatherElement::ReadAttribute(xmlBContext& context, const AttributeSpec& at
 
 bool WeatherElement::ReadAttributes(xmlBContext& context)
 {
-    std::vector<bool> read(spec_.attributes.size(), false);
+    std::vector<bool> read(description_.attributes.size(), false);
     for (;;) {
         if (context.SkipSpace()) return false;
         if (!IsLetterOrDigit(context.Current())) break;
         // A name is matched together with its "=": no blank before it or after it.
-        size_t known = spec_.attributes.size();
-        for (size_t i = 0; i < spec_.attributes.size(); ++i) {
-            const std::string withEq = std::string(spec_.attributes[i].name) + "=";
+        size_t known = description_.attributes.size();
+        for (size_t i = 0; i < description_.attributes.size(); ++i) {
+            const std::string withEq = std::string(description_.attributes[i].name) + "=";
             if (context.MatchString(withEq)) {
                 known = i;
                 break;
             }
         }
-        if (known == spec_.attributes.size()) {
+        if (known == description_.attributes.size()) {
             SkipAttribute(context);
         } else {
-            const AttributeSpec& attribute = spec_.attributes[known];
+            const AttributeDescription& attribute = description_.attributes[known];
             if (read[known]) {
                 context.SetError("Duplicate attribute: " + std::string(attribute.name));
                 return false;
@@ -152,11 +152,11 @@ bool WeatherElement::ReadAttributes(xmlBContext& context)
         }
         if (context.HasError()) return false;
     }
-    for (size_t i = 0; i < spec_.attributes.size(); ++i) {
-        const AttributeSpec& attribute = spec_.attributes[i];
+    for (size_t i = 0; i < description_.attributes.size(); ++i) {
+        const AttributeDescription& attribute = description_.attributes[i];
         if (attribute.presence == Presence::Mandatory && !read[i]) {
             context.SetError("Mandatory attribute missing: " + std::string(attribute.name) + " in " +
-                             std::string(spec_.owner));
+                             std::string(description_.owner));
             return false;
         }
     }
@@ -167,7 +167,7 @@ int WeatherElement::Parse(xmlBContext& context, std::string_view, int)
 {
     if (!ReadAttributes(context)) return context.ErrorFlag();
     if (context.SkipSpace()) return context.ErrorFlag();
-    if (spec_.emptyAllowed && context.Current() == '/') {
+    if (description_.emptyAllowed && context.Current() == '/') {
         context.Advance();
         if (context.Current() == '>') context.Advance();
         else context.SetErrorF("Char expected: %c\n", '>');
@@ -180,7 +180,7 @@ int WeatherElement::Parse(xmlBContext& context, std::string_view, int)
     context.Advance();
     ParseContent(context);
     if (context.HasError() || context.SkipSpace()) return context.ErrorFlag();
-    const std::string end = EndTagOf(spec_.name);
+    const std::string end = EndTagOf(description_.name);
     if (!context.MatchString(end)) context.SetErrorF("String expected: %s\n", end.c_str());
     return context.ErrorFlag();
 }
@@ -188,8 +188,8 @@ int WeatherElement::Parse(xmlBContext& context, std::string_view, int)
 void WeatherElement::ParseContent(xmlBContext& context)
 {
     if (context.SkipSpace()) return;
-    for (size_t slot = 0; slot < spec_.children.size(); ++slot) {
-        const ChildSpec& child = spec_.children[slot];
+    for (size_t slot = 0; slot < description_.children.size(); ++slot) {
+        const ChildDescription& child = description_.children[slot];
         switch (child.kind) {
         case ChildKind::Single: {
             if (!context.MatchRequiredTag(child.tag)) return;
@@ -230,7 +230,7 @@ void WeatherElement::ParseContent(xmlBContext& context)
 void WeatherElement::PrintAttributes(xmlBBuffer& buffer) const
 {
     auto& self = const_cast<WeatherElement&>(*this);  // the member hooks take the element
-    for (const AttributeSpec& attribute : spec_.attributes) {
+    for (const AttributeDescription& attribute : description_.attributes) {
         if (attribute.presence == Presence::Flagged && *attribute.flag(self) == 0) continue;
         switch (attribute.type) {
         case AttrType::Text: {
@@ -267,22 +267,22 @@ void WeatherElement::PrintAttributes(xmlBBuffer& buffer) const
 void WeatherElement::Print(xmlBBuffer& buffer, std::string_view, std::string_view, int) const
 {
     buffer.PutChar('<');
-    buffer.PutString(spec_.name);
+    buffer.PutString(description_.name);
     PrintAttributes(buffer);
-    if (spec_.writtenEmpty) {
+    if (description_.writtenEmpty) {
         buffer.PutString("/>");
         return;
     }
     buffer.PutChar('>');
     PrintContent(buffer);
-    buffer.PutString(EndTagOf(spec_.name));
+    buffer.PutString(EndTagOf(description_.name));
 }
 
 void WeatherElement::PrintContent(xmlBBuffer& buffer) const
 {
     auto& self = const_cast<WeatherElement&>(*this);
-    for (size_t slot = 0; slot < spec_.children.size(); ++slot) {
-        const ChildSpec& child = spec_.children[slot];
+    for (size_t slot = 0; slot < description_.children.size(); ++slot) {
+        const ChildDescription& child = description_.children[slot];
         if (child.kind == ChildKind::Optional && *child.flag(self) == 0) continue;
         for (const auto& element : children_[slot]) xmlBPrintChain(element.get(), buffer);
     }
@@ -299,22 +299,22 @@ void WeatherRootElement::Print(xmlBBuffer& buffer, std::string_view tag, std::st
 
 xmlBBase* WeatherElement::DeepClone(xmlBBase* target) const
 {
-    WeatherElement* copy = target ? static_cast<WeatherElement*>(target) : spec_.create();
+    WeatherElement* copy = target ? static_cast<WeatherElement*>(target) : description_.create();
     if (!copy) {
         std::printf("Warning!!! Cannot allocate an instance of %.*s\n",
-                    static_cast<int>(spec_.className.size()), spec_.className.data());
+                    static_cast<int>(description_.className.size()), description_.className.data());
         return nullptr;
     }
     ClearLinks(*copy);
     auto& self = const_cast<WeatherElement&>(*this);
-    for (const AttributeSpec& attribute : spec_.attributes) {
+    for (const AttributeDescription& attribute : description_.attributes) {
         if (attribute.text) *attribute.text(*copy) = *attribute.text(self);
         if (attribute.real) *attribute.real(*copy) = *attribute.real(self);
         if (attribute.integer) *attribute.integer(*copy) = *attribute.integer(self);
         if (attribute.flag) *attribute.flag(*copy) = *attribute.flag(self);
     }
-    for (size_t slot = 0; slot < spec_.children.size(); ++slot) {
-        const ChildSpec& child = spec_.children[slot];
+    for (size_t slot = 0; slot < description_.children.size(); ++slot) {
+        const ChildDescription& child = description_.children[slot];
         if (child.flag) *child.flag(*copy) = *child.flag(self);
         copy->children_[slot].clear();
         for (const auto& element : children_[slot]) {

@@ -69,7 +69,7 @@ using TextMember = std::optional<std::string>* (*)(WeatherElement&);
 using DoubleMember = double* (*)(WeatherElement&);
 using IntMember = int32_t* (*)(WeatherElement&);
 
-struct AttributeSpec {
+struct AttributeDescription {
     std::string_view name;
     AttrType type;
     Presence presence;
@@ -85,7 +85,7 @@ enum class ChildKind : uint8_t {
     Repeated,  // minCount or more
 };
 
-struct ChildSpec {
+struct ChildDescription {
     std::string_view tag;  // "<Coverage"
     ChildKind kind;
     int minCount;
@@ -94,15 +94,15 @@ struct ChildSpec {
     IntMember flag = nullptr;  // Optional only
 };
 
-struct ElementSpec {
+struct ElementDescription {
     std::string_view name;       // "Product"
     std::string_view className;  // "Weather_Sub_Product"
     std::string_view owner;      // as named in "Mandatory attribute missing: X in <owner>"
     int32_t typeCode;
     bool emptyAllowed;  // "/>" accepted when read
     bool writtenEmpty;  // written as "<name .../>"
-    std::span<const AttributeSpec> attributes;
-    std::span<const ChildSpec> children;
+    std::span<const AttributeDescription> attributes;
+    std::span<const ChildDescription> children;
     // A new element through the global factory; none when it cannot be allocated.
     WeatherElement* (*create)();
 };
@@ -111,7 +111,7 @@ class WeatherElement : public xmlBBase {
 public:
     ~WeatherElement() override;
 
-    const ElementSpec& Spec() const { return spec_; }
+    const ElementDescription& Description() const { return description_; }
 
     // The arguments beyond the buffer are not used by this binding.
     void Print(xmlBBuffer& buffer, std::string_view tag = {}, std::string_view endTag = {},
@@ -129,7 +129,7 @@ public:
     static int SkipAttributes(xmlBContext& context);
 
 protected:
-    explicit WeatherElement(const ElementSpec& spec);
+    explicit WeatherElement(const ElementDescription& description);
 
     size_t ChildCount(size_t slot) const { return children_[slot].size(); }
     WeatherElement* Child(size_t slot, size_t index = 0) const
@@ -146,10 +146,10 @@ protected:
 
 private:
     bool ReadAttributes(xmlBContext& context);
-    void ReadAttribute(xmlBContext& context, const AttributeSpec& attribute);
+    void ReadAttribute(xmlBContext& context, const AttributeDescription& attribute);
     void PrintAttributes(xmlBBuffer& buffer) const;
 
-    const ElementSpec& spec_;
+    const ElementDescription& description_;
     std::vector<std::vector<std::unique_ptr<WeatherElement>>> children_;
 };
 

@@ -1,23 +1,23 @@
 #include "xmlbinding/weather/WeatherFileInfo.h"
 
-#include "xmlbinding/weather/WeatherSpecs.h"
+#include "xmlbinding/weather/WeatherDescriptions.h"
 
 namespace korvan::xmlb::weather {
 
-using namespace specs;
+using namespace descriptions;
 using A = WeatherxmlAcceptor_;
 using F = WeatherxmlFactory;
 
 namespace {
 
-constexpr AttributeSpec kCoverageAttributes[] = {
+constexpr AttributeDescription kCoverageAttributes[] = {
     Real<&Weather_Req_Coverage::East>("East", M),
     Real<&Weather_Req_Coverage::North>("North", M),
     Real<&Weather_Req_Coverage::South>("South", M),
     Real<&Weather_Req_Coverage::West>("West", M),
 };
 
-constexpr AttributeSpec kInfoAttributes[] = {
+constexpr AttributeDescription kInfoAttributes[] = {
     Text<&Weather_File_Info::xmlnsXsi>("xmlns:xsi"),
     Text<&Weather_File_Info::xsiNoNamespaceSchemaLocation>("xsi:noNamespaceSchemaLocation"),
     Text<&Weather_File_Info::FileName>("FileName", M),
@@ -29,21 +29,21 @@ constexpr AttributeSpec kInfoAttributes[] = {
     Int<&Weather_File_Info::TimeStep>("TimeStep", M),
 };
 
-constexpr ChildSpec kInfoChildren[] = {
+constexpr ChildDescription kInfoChildren[] = {
     {"<Coverage", ChildKind::Single, 1, &AcceptChild<&A::AcceptWeather_Req_Coverage>},
     {"<Object", ChildKind::Repeated, 0, &AcceptChild<&A::AcceptWeather_Sub_Object>},
 };
 
 }  // namespace
 
-const ElementSpec Weather_Req_Coverage::kSpec = {
+const ElementDescription Weather_Req_Coverage::kDescription = {
     "Coverage", "Weather_Req_Coverage", "Req_Coverage", kWeather_Req_Coverage, true, true,
     kCoverageAttributes, {}, &CreateElement<&F::CreateWeather_Req_Coverage>};
-const ElementSpec Weather_File_Info::kSpec = {
+const ElementDescription Weather_File_Info::kDescription = {
     "Weather_File_Info", "Weather_File_Info", "Weather_File_Info", kWeather_File_Info, false, false,
     kInfoAttributes, kInfoChildren, &CreateElement<&F::CreateWeather_File_Info>};
 
-Weather_Req_Coverage::Weather_Req_Coverage() : WeatherElement(kSpec) {}
-Weather_File_Info::Weather_File_Info() : WeatherRootElement(kSpec) {}
+Weather_Req_Coverage::Weather_Req_Coverage() : WeatherElement(kDescription) {}
+Weather_File_Info::Weather_File_Info() : WeatherRootElement(kDescription) {}
 
 }  // namespace korvan::xmlb::weather

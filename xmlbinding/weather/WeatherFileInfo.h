@@ -12,7 +12,7 @@ namespace korvan::xmlb::weather {
 class Weather_Req_Coverage : public WeatherElement {
 public:
     Weather_Req_Coverage();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
 
     double East = 0;
     double North = 0;
@@ -23,7 +23,7 @@ public:
 class Weather_File_Info : public WeatherRootElement {
 public:
     Weather_File_Info();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_SINGLE(Weather_Req_Coverage, Coverage, 0)
     KORVAN_WEATHER_REPEATED(Weather_Sub_Object, Object, 1)
     KORVAN_WEATHER_TEXT(XmlnsXsi, xmlnsXsi)

@@ -1,16 +1,16 @@
 #include "xmlbinding/weather/WeatherSubscription.h"
 
-#include "xmlbinding/weather/WeatherSpecs.h"
+#include "xmlbinding/weather/WeatherDescriptions.h"
 
 namespace korvan::xmlb::weather {
 
-using namespace specs;
+using namespace descriptions;
 using A = WeatherxmlAcceptor_;
 using F = WeatherxmlFactory;
 
 namespace {
 
-constexpr AttributeSpec kCoverageAttributes[] = {
+constexpr AttributeDescription kCoverageAttributes[] = {
     Real<&Weather_Sub_Coverage::Area>("Area", M),
     Text<&Weather_Sub_Coverage::Name>("Name", M),
     Text<&Weather_Sub_Coverage::GUID>("GUID"),
@@ -22,7 +22,7 @@ constexpr AttributeSpec kCoverageAttributes[] = {
     Real<&Weather_Sub_Coverage::height>("height"),
 };
 
-constexpr AttributeSpec kObjectAttributes[] = {
+constexpr AttributeDescription kObjectAttributes[] = {
     Text<&Weather_Sub_Object::Description>("Description", M),
     Real<&Weather_Sub_Object::HeaderWeight>("HeaderWeight", M),
     Text<&Weather_Sub_Object::Name>("Name", M),
@@ -30,10 +30,10 @@ constexpr AttributeSpec kObjectAttributes[] = {
     Int<&Weather_Sub_Object::id>("id", M),
 };
 
-constexpr AttributeSpec kPeriodAttributes[] = {Int<&Weather_Sub_Period::Value>("Value", M)};
-constexpr AttributeSpec kTimeStepAttributes[] = {Int<&Weather_Sub_TimeStep::Value>("Value", M)};
+constexpr AttributeDescription kPeriodAttributes[] = {Int<&Weather_Sub_Period::Value>("Value", M)};
+constexpr AttributeDescription kTimeStepAttributes[] = {Int<&Weather_Sub_TimeStep::Value>("Value", M)};
 
-constexpr AttributeSpec kProductAttributes[] = {
+constexpr AttributeDescription kProductAttributes[] = {
     Text<&Weather_Sub_Product::Description>("Description", M),
     Text<&Weather_Sub_Product::Name>("Name", M),
     FixedOne("Scheduled"),
@@ -42,57 +42,57 @@ constexpr AttributeSpec kProductAttributes[] = {
     Int<&Weather_Sub_Product::history_days>("history_days"),
 };
 
-constexpr ChildSpec kProductChildren[] = {
+constexpr ChildDescription kProductChildren[] = {
     {"<Coverage", ChildKind::Single, 1, &AcceptChild<&A::AcceptWeather_Sub_Coverage>},
     {"<Object", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Sub_Object>},
     {"<TimeStep", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Sub_TimeStep>},
     {"<Period", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Sub_Period>},
 };
 
-constexpr ChildSpec kSubChildren[] = {
+constexpr ChildDescription kSubChildren[] = {
     {"<Product", ChildKind::Repeated, 1, &AcceptChild<&A::AcceptWeather_Sub_Product>},
 };
 
-constexpr AttributeSpec kMainAttributes[] = {
+constexpr AttributeDescription kMainAttributes[] = {
     Text<&Weather_Sub_Main::xmlnsXsi>("xmlns:xsi"),
     Text<&Weather_Sub_Main::xsiNoNamespaceSchemaLocation>("xsi:noNamespaceSchemaLocation"),
 };
 
-constexpr ChildSpec kMainChildren[] = {
+constexpr ChildDescription kMainChildren[] = {
     {"<Weather_Subscription", ChildKind::Single, 1, &AcceptChild<&A::AcceptWeather_Sub>},
 };
 
 }  // namespace
 
-const ElementSpec Weather_Sub_Coverage::kSpec = {
+const ElementDescription Weather_Sub_Coverage::kDescription = {
     "Coverage", "Weather_Sub_Coverage", "Sub_Coverage", kWeather_Sub_Coverage, true, true,
     kCoverageAttributes, {}, &CreateElement<&F::CreateWeather_Sub_Coverage>};
-const ElementSpec Weather_Sub_Object::kSpec = {
+const ElementDescription Weather_Sub_Object::kDescription = {
     "Object", "Weather_Sub_Object", "Sub_Object", kWeather_Sub_Object, true, true,
     kObjectAttributes, {}, &CreateElement<&F::CreateWeather_Sub_Object>};
-const ElementSpec Weather_Sub_Period::kSpec = {
+const ElementDescription Weather_Sub_Period::kDescription = {
     "Period", "Weather_Sub_Period", "Period", kWeather_Sub_Period, true, true,
     kPeriodAttributes, {}, &CreateElement<&F::CreateWeather_Sub_Period>};
-const ElementSpec Weather_Sub_TimeStep::kSpec = {
+const ElementDescription Weather_Sub_TimeStep::kDescription = {
     "TimeStep", "Weather_Sub_TimeStep", "TimeStep", kWeather_Sub_TimeStep, true, true,
     kTimeStepAttributes, {}, &CreateElement<&F::CreateWeather_Sub_TimeStep>};
-const ElementSpec Weather_Sub_Product::kSpec = {
+const ElementDescription Weather_Sub_Product::kDescription = {
     "Product", "Weather_Sub_Product", "Product", kWeather_Sub_Product, false, false,
     kProductAttributes, kProductChildren, &CreateElement<&F::CreateWeather_Sub_Product>};
-const ElementSpec Weather_Sub::kSpec = {
+const ElementDescription Weather_Sub::kDescription = {
     "Weather_Subscription", "Weather_Sub", "Weather_Subscription", kWeather_Sub, false, false,
     {}, kSubChildren, &CreateElement<&F::CreateWeather_Sub>};
-const ElementSpec Weather_Sub_Main::kSpec = {
+const ElementDescription Weather_Sub_Main::kDescription = {
     "Saved_Weather_Download_Subscription", "Weather_Sub_Main", "Saved_Weather_Download_Subscription",
     kWeather_Sub_Main, false, false, kMainAttributes, kMainChildren,
     &CreateElement<&F::CreateWeather_Sub_Main>};
 
-Weather_Sub_Coverage::Weather_Sub_Coverage() : WeatherElement(kSpec) {}
-Weather_Sub_Object::Weather_Sub_Object() : WeatherElement(kSpec) {}
-Weather_Sub_Period::Weather_Sub_Period() : WeatherElement(kSpec) {}
-Weather_Sub_TimeStep::Weather_Sub_TimeStep() : WeatherElement(kSpec) {}
-Weather_Sub_Product::Weather_Sub_Product() : WeatherElement(kSpec) {}
-Weather_Sub::Weather_Sub() : WeatherElement(kSpec) {}
-Weather_Sub_Main::Weather_Sub_Main() : WeatherRootElement(kSpec) {}
+Weather_Sub_Coverage::Weather_Sub_Coverage() : WeatherElement(kDescription) {}
+Weather_Sub_Object::Weather_Sub_Object() : WeatherElement(kDescription) {}
+Weather_Sub_Period::Weather_Sub_Period() : WeatherElement(kDescription) {}
+Weather_Sub_TimeStep::Weather_Sub_TimeStep() : WeatherElement(kDescription) {}
+Weather_Sub_Product::Weather_Sub_Product() : WeatherElement(kDescription) {}
+Weather_Sub::Weather_Sub() : WeatherElement(kDescription) {}
+Weather_Sub_Main::Weather_Sub_Main() : WeatherRootElement(kDescription) {}
 
 }  // namespace korvan::xmlb::weather

@@ -13,7 +13,7 @@ namespace korvan::xmlb::weather {
 class Weather_Sub_Coverage : public WeatherElement {
 public:
     Weather_Sub_Coverage();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_TEXT(Name, Name)
     KORVAN_WEATHER_TEXT(GUID, GUID)
 
@@ -32,7 +32,7 @@ public:
 class Weather_Sub_Object : public WeatherElement {
 public:
     Weather_Sub_Object();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_TEXT(Description, Description)
     KORVAN_WEATHER_TEXT(Name, Name)
 
@@ -46,21 +46,21 @@ public:
 class Weather_Sub_Period : public WeatherElement {
 public:
     Weather_Sub_Period();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     int32_t Value = 0;  // days
 };
 
 class Weather_Sub_TimeStep : public WeatherElement {
 public:
     Weather_Sub_TimeStep();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     int32_t Value = 0;  // hours
 };
 
 class Weather_Sub_Product : public WeatherElement {
 public:
     Weather_Sub_Product();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_SINGLE(Weather_Sub_Coverage, Coverage, 0)
     KORVAN_WEATHER_REPEATED(Weather_Sub_Object, Object, 1)
     KORVAN_WEATHER_REPEATED(Weather_Sub_TimeStep, TimeStep, 2)
@@ -79,7 +79,7 @@ public:
 class Weather_Sub : public WeatherElement {
 public:
     Weather_Sub();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_REPEATED(Weather_Sub_Product, Product, 0)
 };
 
@@ -87,7 +87,7 @@ public:
 class Weather_Sub_Main : public WeatherRootElement {
 public:
     Weather_Sub_Main();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_SINGLE(Weather_Sub, WeatherSubscription, 0)
     KORVAN_WEATHER_TEXT(XmlnsXsi, xmlnsXsi)
     KORVAN_WEATHER_TEXT(NoNamespaceSchemaLocation, xsiNoNamespaceSchemaLocation)

@@ -10,7 +10,7 @@ namespace korvan::xmlb::weather {
 class Weather_Sub_Req_Main : public WeatherRootElement {
 public:
     Weather_Sub_Req_Main();
-    static const ElementSpec kSpec;
+    static const ElementDescription kDescription;
     KORVAN_WEATHER_TEXT(Error, Error)
     KORVAN_WEATHER_TEXT(XmlnsXsi, xmlnsXsi)
     KORVAN_WEATHER_TEXT(NoNamespaceSchemaLocation, xsiNoNamespaceSchemaLocation)

@@ -5,7 +5,7 @@
 #include "xmlbinding/weather/WeatherElement.h"
 #include "xmlbinding/weather/WeatherxmlAcceptor.h"
 
-namespace korvan::xmlb::weather::specs {
+namespace korvan::xmlb::weather::descriptions {
 
 template <class C, class T>
 C MemberClass(T C::*);
@@ -19,42 +19,42 @@ auto* Member(WeatherElement& element)
 }
 
 template <auto M>
-constexpr AttributeSpec Text(std::string_view name, Presence presence = Presence::Optional)
+constexpr AttributeDescription Text(std::string_view name, Presence presence = Presence::Optional)
 {
     return {name, AttrType::Text, presence, &Member<M>};
 }
 
 template <auto M>
-constexpr AttributeSpec Real(std::string_view name, Presence presence = Presence::Optional)
+constexpr AttributeDescription Real(std::string_view name, Presence presence = Presence::Optional)
 {
     return {name, AttrType::Double, presence, nullptr, &Member<M>};
 }
 
 template <auto M>
-constexpr AttributeSpec Int(std::string_view name, Presence presence = Presence::Optional)
+constexpr AttributeDescription Int(std::string_view name, Presence presence = Presence::Optional)
 {
     return {name, AttrType::Int, presence, nullptr, nullptr, &Member<M>};
 }
 
 template <auto M, auto Flag>
-constexpr AttributeSpec FlaggedText(std::string_view name)
+constexpr AttributeDescription FlaggedText(std::string_view name)
 {
     return {name, AttrType::Text, Presence::Flagged, &Member<M>, nullptr, nullptr, &Member<Flag>};
 }
 
 template <auto M, auto Flag>
-constexpr AttributeSpec FlaggedReal(std::string_view name)
+constexpr AttributeDescription FlaggedReal(std::string_view name)
 {
     return {name, AttrType::Double, Presence::Flagged, nullptr, &Member<M>, nullptr, &Member<Flag>};
 }
 
 template <auto M, auto Flag>
-constexpr AttributeSpec FlaggedInt(std::string_view name)
+constexpr AttributeDescription FlaggedInt(std::string_view name)
 {
     return {name, AttrType::Int, Presence::Flagged, nullptr, nullptr, &Member<M>, &Member<Flag>};
 }
 
-constexpr AttributeSpec FixedOne(std::string_view name)
+constexpr AttributeDescription FixedOne(std::string_view name)
 {
     return {name, AttrType::FixedOne, Presence::Mandatory};
 }
@@ -75,4 +75,4 @@ WeatherElement* CreateElement()
     return (WeatherxmlAcceptor().Factory()->*Create)(nullptr);
 }
 
-}  // namespace korvan::xmlb::weather::specs
+}  // namespace korvan::xmlb::weather::descriptions
