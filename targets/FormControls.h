@@ -3,6 +3,7 @@
 // visibility or text only when it differs (windows refreshed ten times a second do not
 // flicker).
 
+#include "platform/vcl/PlaceControl.h"
 #include <QLabel>
 #include <QWidget>
 
@@ -10,12 +11,7 @@
 
 namespace korvan::targets {
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
+using vcl::Place;
 
 inline void SetShown(QWidget* w, bool shown) {
     if (w != nullptr && w->isHidden() == shown) w->setVisible(shown);

@@ -11,6 +11,7 @@
 #include "core/helpers/Geometry.h"
 #include "objects/TDbObj.h"
 #include "objects/StoreKeys.h"
+#include "platform/vcl/PlaceControl.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::objects {
@@ -29,13 +30,7 @@ const QColor kDefaultValueColour(128, 128, 128);
 
 constexpr int kStateSelected = 1;
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
+using vcl::Place;
 }  // namespace
 
 TWpDlg::TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWindow, QWidget* parent)
