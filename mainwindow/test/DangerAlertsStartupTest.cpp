@@ -147,6 +147,7 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     form->btnAlert->click();
     alerts::TAlarmList& list = *form->AlarmList;
     ASSERT_TRUE(list.isVisible());
+    EXPECT_TRUE(form->btnAlert->isChecked());
     ASSERT_FALSE(list.Alerts.empty());
     int contourRow = -1;
     for (size_t i = 0; i < list.Alerts.size() && i < size_t(alerts::TAlarmList::kRowsPerPage); ++i)
@@ -167,6 +168,7 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     alerts::TAlarmDlg& dlg = *form->AlarmDlg;
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(form->btnAlert->isChecked()) << "the list's hiding released the button";
     EXPECT_EQ(dlg.mode, 0);
     ASSERT_FALSE(dlg.shownResults.empty());
     EXPECT_EQ(dlg.shownResults.size(), dlg.ownShipList1.size() + dlg.ownShipList2.size());
