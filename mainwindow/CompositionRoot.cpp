@@ -17,6 +17,7 @@
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForAlertList.h"
+#include "mainwindow/ForAntiGrounding.h"
 #include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
@@ -198,6 +199,9 @@ void CompositionRoot::ConnectForManagers()
     core::Connect(&sentences::TargetTableLinkOfTable());
     alertList_ = std::make_unique<AlertListForMainWindow>(form_);
     form_.AlarmList = &alertList_->Window();
+    // Anti-grounding alerts window
+    antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_);
+    form_.AlarmDlg = &antiGrounding_->Window();
     core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
@@ -324,6 +328,7 @@ void CompositionRoot::DisconnectManagers()
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
     if (core.alertList == alertList_.get()) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
     form_.AlarmList = nullptr;
+    form_.AlarmDlg = nullptr;  // Anti-grounding alerts window
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
     if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     ProgramSettings().SetChartSetList(nullptr);

@@ -84,6 +84,7 @@ class TForm1;
 class MainWindowForAlertManager;
 class ChartsForAlertManager;
 class AlertListForMainWindow;
+class AntiGroundingForMainWindow;
 class MainOutputLinks;
 
 // Stage 1: before any window exists.
@@ -143,6 +144,8 @@ private:
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
+    // Anti-grounding alerts window: made with the alert manager, hidden.
+    std::unique_ptr<AntiGroundingForMainWindow> antiGrounding_;
     NoChartViews noChartViews_{[this] { return RadarManagerExists(); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;

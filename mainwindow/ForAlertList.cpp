@@ -1,8 +1,10 @@
 #include "mainwindow/ForAlertList.h"
 
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
@@ -46,7 +48,29 @@ void AlertListForMainWindow::SetDangerHighlightOptions(bool routeResults, bool o
     if (form_.MainView) form_.MainView->SetDangerHighlightOptions(routeResults, ownShipDangers);
 }
 
-void AlertListForMainWindow::ShowAntiGrounding(int32_t) { notes_.Note("the anti-grounding alerts window"); }
+void AlertListForMainWindow::ReleaseAlertButton()
+{
+    // Released without running its handler: the list is already going.
+    if (form_.btnAlert == nullptr) return;
+    const QSignalBlocker quiet(form_.btnAlert);
+    form_.btnAlert->setChecked(false);
+}
+
+bool AlertListForMainWindow::AntiGroundingVisible() const { return form_.AlarmDlg && form_.AlarmDlg->isVisible(); }
+
+int32_t AlertListForMainWindow::AntiGroundingMode() const { return form_.AlarmDlg ? form_.AlarmDlg->mode : 0; }
+
+void AlertListForMainWindow::HideAntiGrounding()
+{
+    if (form_.AlarmDlg) form_.AlarmDlg->hide();
+}
+
+void AlertListForMainWindow::ShowAntiGrounding(int32_t mode)
+{
+    if (form_.AlarmDlg == nullptr) return;
+    form_.AlarmDlg->mode = mode;
+    form_.AlarmDlg->show();
+}
 
 bool AlertListForMainWindow::InspectorVisible() const { return form_.CM93Inspector && form_.CM93Inspector->isVisible(); }
 

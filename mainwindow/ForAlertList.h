@@ -33,15 +33,13 @@ public:
     std::optional<int> WaypointWindowHeight() const override { return std::nullopt; }
     bool RadarOverlayOn() const override;
     int ColourScheme() const override;
-    // The main window has no alert list button yet: nothing to release.
-    void ReleaseAlertButton() override {}
+    void ReleaseAlertButton() override;
     void LayoutPanels() override;
     void RegisterOperatorActivity() override;
     void SetDangerHighlightOptions(bool routeResults, bool ownShipDangers) override;
-    // The anti-grounding alerts window is not built yet: never shown.
-    bool AntiGroundingVisible() const override { return false; }
-    int32_t AntiGroundingMode() const override { return 0; }
-    void HideAntiGrounding() override {}
+    bool AntiGroundingVisible() const override;
+    int32_t AntiGroundingMode() const override;
+    void HideAntiGrounding() override;
     void ShowAntiGrounding(int32_t mode) override;
     bool InspectorVisible() const override;
     void HideInspector() override;

@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     CreateChartArea();
     CreateSidePanel();
+    CreateAlertButton();
     CreateChartSettingsPanel();  // Chart manager links
     CreateDataPanels();
     CreateMessagePanel();

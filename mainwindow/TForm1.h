@@ -60,6 +60,7 @@ namespace korvan::alerts {
 class AlarmManager;
 class VolumeManager;
 class TAlarmList;
+class TAlarmDlg;
 }
 namespace korvan::vcl {
 class MultiTimer;
@@ -314,6 +315,12 @@ public:
     int32_t AlertListBlinkPhase = 0;
     // The alert list window (made with the alert manager): its icons serve the alert indicator.
     alerts::TAlarmList* AlarmList = nullptr;
+    // Alert list button and anti-grounding window: "Show" (btnAlert) opens and closes the alert
+    // list; the anti-grounding alerts window is made with the alert manager.
+    QToolButton* btnAlert = nullptr;
+    void CreateAlertButton();
+    void btnAlertClick(QObject* sender);
+    alerts::TAlarmDlg* AlarmDlg = nullptr;
     // The chart object inspector and the chart engine update panel, made with the managers.
     void CreateChartWindows(chartmanager::MainWindowForInspector& forInspector,
                             chartmanager::MainWindowForChartUpdate& forUpdate);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -30,6 +31,7 @@ constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track cont
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
 constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
+constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
 }  // namespace
@@ -52,6 +54,9 @@ void TForm1::LoadInitialSettings()
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
     sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
+    // The own-ship danger check: the overview view's worker, then both views' parameters.
+    if (OverviewView) OverviewView->StartDangerCheck(kDangerCheckPeriodMs);
+    ApplyDangerCheckParameters(true, true);
     root_->ConnectForSettings();
     StartSentenceOutput();
     // The main loop's other timers; the one-second timer already runs. The keypad poll only

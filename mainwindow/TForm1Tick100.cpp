@@ -25,6 +25,8 @@ void TForm1::iTimers1Timer1(QObject*)
     // The main view's notices of a drawing shown become this pass's requests.
     if (core::MainViewImageReady.exchange(false)) loop::RequestViewChanged();
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
+    // The overview view's own-ship danger check finished a pass (reported on its worker).
+    if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links

@@ -1,11 +1,14 @@
 #include "mainwindow/TForm1ViewTick.h"
 
 #include "chartview/MapView.h"
+#include "mainwindow/OwnShipDangerResults.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
+
+void ChartViewsForTick::HandleDangerResults() { HandleOwnShipDangerResults(form_); }
 
 void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
 

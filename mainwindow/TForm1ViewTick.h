@@ -1,8 +1,8 @@
 #pragma once
 // The chart steps of the 100 ms pass on the main window's chart views: the view bookkeeping
 // after a view change, the chart and overlay repaints, the overview repaint and panel fit, and
-// the remote view clients' picture. The chart position link's mark, the danger check and the
-// active lights are not built: their steps log once.
+// the remote view clients' picture, and the finished own-ship danger check. The chart position
+// link's mark and the active lights are not built: their steps log once.
 
 #include <string>
 
@@ -17,7 +17,7 @@ class ChartViewsForTick final : public loop::ChartDisplayForMainTick {
 public:
     explicit ChartViewsForTick(TForm1& form) : form_(form) {}
 
-    void HandleDangerResults() override { Unbuilt("the mariner danger check"); }
+    void HandleDangerResults() override;
     void PollTimeZeroLink() override {}
     bool RemoteSchemeDiffers() const override;
     void ChartViewChanged() override;

@@ -190,10 +190,14 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
         PanelRouteWalk->hide();
     }
     lastClickedRow = -1;
+    // The heading row in the scheme's plain colours too, so that it does not stay light at night.
+    const RowColours& colours = kRowColours[std::clamp(window_.ColourScheme(), 0, 2)];
+    const QColor background = QColor::fromRgb(colours.plainFill);
+    Grid->SetFixedColor(background);
     QPalette gridPalette = Grid->palette();
-    const QColor background = QColor::fromRgb(kRowColours[std::clamp(colourScheme, 0, 2)].plainFill);
     gridPalette.setColor(QPalette::Base, background);
     gridPalette.setColor(QPalette::Window, background);
+    gridPalette.setColor(QPalette::ButtonText, QColor::fromRgb(colours.plainText));
     Grid->setPalette(gridPalette);
     Grid->viewport()->update();
 }
@@ -201,7 +205,7 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
 void TAlarmDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
 {
     if (row == 0) return;
-    const RowColours& c = kRowColours[std::clamp(colourScheme, 0, 2)];
+    const RowColours& c = kRowColours[std::clamp(window_.ColourScheme(), 0, 2)];
     const bool current = row == Grid->Row();
     QColor fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.plainFill);
     QColor text = current ? QColor::fromRgb(c.selectionText) : QColor::fromRgb(c.plainText);

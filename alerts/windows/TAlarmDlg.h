@@ -62,6 +62,7 @@ public:
     virtual std::string ClassName(int32_t classCode) const = 0;
     // The main chart view's centre; none without a view.
     virtual std::optional<ce::GeoPoint> ChartCentre() const = 0;
+    virtual int ColourScheme() const = 0;  // 0 day, 1 dusk, 2 night
 };
 
 class TAlarmDlg : public QWidget {
@@ -99,7 +100,6 @@ public:
     int32_t route1ResultCount = 0, route2ResultCount = 0;
     int32_t lastClickedRow = -1;
     int32_t currentLeg = -1;
-    int colourScheme = 0;  // 0 day, 1 dusk, 2 night
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -156,27 +156,32 @@ void TAlarmList::UpdateList()
         PageStart = 0;
     }
 
-    const double zoneOffset = core::SettingsBlock.time_zone * kTenMinutes;
-    int row = 1;
-    for (int i = PageStart; i < n && row <= kRowsPerPage; ++i, ++row) {
-        Grid->SetCells(0, row, TimeOfDay(Alerts[static_cast<size_t>(i)].Changed - zoneOffset));
-        Grid->SetCells(1, row, QString::fromStdString(Alerts[static_cast<size_t>(i)].Description));
-    }
-    const int rowCount = std::max(row, 2);
+    // The rows exist before they are written: the grid drops texts of rows it does not have.
+    const int shown = std::min(n - PageStart, kRowsPerPage);
+    const int rowCount = std::max(shown + 1, 2);
     if (Grid->Row() >= rowCount) Grid->SetRow(rowCount - 1);
     Grid->SetRowCount(rowCount);
     Grid->SetRowHeights(0, kHeadingRowHeight);
+    const double zoneOffset = core::SettingsBlock.time_zone * kTenMinutes;
+    for (int row = 1; row <= shown; ++row) {
+        const TAlarm& alert = Alerts[static_cast<size_t>(PageStart + row - 1)];
+        Grid->SetCells(0, row, TimeOfDay(alert.Changed - zoneOffset));
+        Grid->SetCells(1, row, QString::fromStdString(alert.Description));
+    }
 
     const int scheme = window_.ColourScheme();
     if (scheme != iconScheme_) {
         ImageList1 = MakeAlertIcons(scheme);
         iconScheme_ = scheme;
     }
-    const QColor background = ColoursOf(scheme, kBackground).fill;
-    Grid->SetColor(background);
+    // The heading row in the scheme's colours too, so that it does not stay light at night.
+    const ListColours background = ColoursOf(scheme, kBackground);
+    Grid->SetColor(background.fill);
+    Grid->SetFixedColor(background.fill);
     QPalette gridPalette = Grid->palette();
-    gridPalette.setColor(QPalette::Base, background);
-    gridPalette.setColor(QPalette::Window, background);
+    gridPalette.setColor(QPalette::Base, background.fill);
+    gridPalette.setColor(QPalette::Window, background.fill);
+    gridPalette.setColor(QPalette::ButtonText, background.text);
     Grid->setPalette(gridPalette);
 
     const int waypoint = window_.WaypointWindowHeight().value_or(0);

@@ -27,6 +27,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -53,21 +54,8 @@ const char* const kRoute =
     "<waypoint id=\"3\"><position lat=\"45.1666667\" lon=\"10.2357\"/></waypoint>\n"
     "</waypoints></route>\n";
 
-std::filesystem::path ReviewFolder()
-{
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    return std::filesystem::path(dir ? dir : ".") / "review";
-}
-
-std::string Rmc(double latDeg, double lonDeg, double cogDeg)
-{
-    const double lat = std::abs(latDeg), lon = std::abs(lonDeg);
-    char fix[128];
-    std::snprintf(fix, sizeof fix, "$GPRMC,120000,A,%02d%07.4f,%c,%03d%07.4f,%c,10.0,%.1f,010125,,,A", int(lat),
-                  (lat - int(lat)) * 60, latDeg < 0 ? 'S' : 'N', int(lon), (lon - int(lon)) * 60, lonDeg < 0 ? 'W' : 'E',
-                  cogDeg);
-    return sentences::WithNmeaChecksum(fix);
-}
+using test::ReviewFolder;
+using test::Rmc;
 
 // A route file of three waypoints with 0.05 NM turn radius and corridor.
 std::string RouteFile(const ce::GeoPoint (&points)[3])
@@ -101,10 +89,7 @@ protected:
     {
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
-        block.sensor_port[0] = 13;  // position 1: RMC on network channel 1
-        block.sensor_id[0] = sentences::kKindRMC;
-        block.sensor_port[2] = 13;  // course and speed 1: RMC
-        block.sensor_id[2] = sentences::kKindCogRMC;
+        test::PositionFromRmcOnChannelOne(block);
         block.rt_activate = activate ? 1 : 0;
         block.wol_dist = 20;
         block.port_xmit[0] = sentences::kXmitApb;

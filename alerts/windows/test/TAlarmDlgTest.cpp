@@ -60,6 +60,7 @@ public:
     }
     std::string ClassName(int32_t cls) const override { return cls == 159 ? "Wreck" : "Restricted area"; }
     std::optional<ce::GeoPoint> ChartCentre() const override { return centre; }
+    int ColourScheme() const override { return scheme; }
 
     chartview::DangerList viewDangers, viewOthers;
     int32_t flags = -1;
@@ -81,6 +82,7 @@ public:
     std::string outdatedCell;
     mutable int outdatedQuestions = 0;
     std::optional<ce::GeoPoint> centre;
+    int scheme = 0;
 };
 
 using test::Result;
@@ -204,11 +206,16 @@ TEST_F(AntiGroundingWindow, GrabbedAtDayAndNight)
     const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(folder);
     for (int scheme : {0, 2}) {
-        dlg->colourScheme = scheme;
+        main.scheme = scheme;
         dlg->BuildResults(false);
         QCoreApplication::processEvents();
         const QImage image = dlg->grab().toImage();
         ASSERT_FALSE(image.isNull());
+        // The heading row follows the scheme: dark at night, not the light button face.
+        const QPoint heading = dlg->Grid->viewport()->mapTo(dlg.get(), dlg->Grid->CellRect(1, 0).center());
+        const int lightness = QColor(image.pixel(heading)).lightness();
+        if (scheme == 2) EXPECT_LT(lightness, 80);
+        else EXPECT_GT(lightness, 150);
         image.save(QString::fromStdString((folder / (scheme == 0 ? "antigrounding-day.png" : "antigrounding-night.png")).string()));
     }
     dlg->hide();

@@ -237,6 +237,10 @@ TEST_F(AlertListWindow, GrabbedAtDayAndNight)
     const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(folder);
     list->show();
+    // The rows the list grew by carry their texts from the first update on.
+    ASSERT_EQ(list->Grid->RowCount(), static_cast<int>(list->Alerts.size()) + 1);
+    for (int row = 1; row < list->Grid->RowCount(); ++row)
+        EXPECT_EQ(list->Grid->Cells(1, row).toStdString(), list->Alerts[static_cast<size_t>(row - 1)].Description) << row;
     for (int scheme : {0, 2}) {
         main.scheme = scheme;
         list->UpdateList();
@@ -246,6 +250,11 @@ TEST_F(AlertListWindow, GrabbedAtDayAndNight)
         const QImage cells = list->Grid->viewport()->grab().toImage();
         const QPoint probe = list->Grid->CellRect(1, 1).center() + QPoint(100, 0);
         EXPECT_GT(qRed(cells.pixel(probe)), qGreen(cells.pixel(probe))) << scheme;
+        // The heading row follows the scheme as well: dark at night, not the light button face.
+        const QPoint heading = list->Grid->viewport()->mapTo(list.get(), list->Grid->CellRect(1, 0).center() + QPoint(100, 0));
+        const int lightness = QColor(image.pixel(heading)).lightness();
+        if (scheme == 2) EXPECT_LT(lightness, 80);
+        else EXPECT_GT(lightness, 150);
         image.save(QString::fromStdString((folder / (scheme == 0 ? "alertlist-day.png" : "alertlist-night.png")).string()));
     }
 }
