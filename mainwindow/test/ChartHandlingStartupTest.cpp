@@ -32,6 +32,7 @@
 #include "platform/vcl/UpDown.h"
 #include "targets/radar/RadarManager3.h"
 #include "sentences/NmeaChecksum.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "viewinggroups/DisplaySettings.h"
 
 namespace korvan::mainwindow {
@@ -68,6 +69,7 @@ protected:
     ~ChartHandlingStartupTest() override
     {
         form.reset();
+        sentences::PositionSensors = {};  // own ship of the position sentences
         viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingUser1;
     }
 
