@@ -15,8 +15,10 @@
 #include <algorithm>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
 #include "chartsupport/ChartDatabaseNames.h"
 #include "objects/windows/TWpDlg.h"
+#include "targets/TArpaDlg.h"
 #include "targets/radar/window/TRadarDlg.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
@@ -247,7 +249,7 @@ void TForm1::HideSecondaryWindows()
 std::vector<QWidget*> TForm1::SecondaryWindows() const
 {
     // Those of the secondary windows that this window holds; the others come with their features.
-    return {RadarDlg, WpDlg.get()};
+    return {targets::ArpaDlg(), CM93Inspector.get(), RadarDlg, WpDlg.get()};
 }
 
 void TForm1::ResetDisplay(QObject*)

@@ -8,13 +8,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -244,6 +248,7 @@ TEST_F(ChartHandlingStartupTest, StdLeftClickAppliesTheStandardDisplayAndARightP
 {
     form->rbFull2->click();
     form->pnScroll->show();
+    form->CM93Inspector->show();
     form->ckHideX->setChecked(true);
     form->AisBtn->setChecked(true);
     form->DispMode->setCurrentIndex(2);
@@ -257,8 +262,10 @@ TEST_F(ChartHandlingStartupTest, StdLeftClickAppliesTheStandardDisplayAndARightP
     EXPECT_FALSE(form->pnScroll->isHidden());
     EXPECT_TRUE(form->ckHideX->isChecked());
 
+    EXPECT_TRUE(form->CM93Inspector->isVisible());
     QTest::mousePress(form->StdBtn2, Qt::RightButton);
     EXPECT_TRUE(form->pnScroll->isHidden());
+    EXPECT_FALSE(form->CM93Inspector->isVisible());
     EXPECT_FALSE(form->ckHideX->isChecked());
     EXPECT_FALSE(form->MainPanel->isHidden());
     EXPECT_FALSE(form->AisBtn->isChecked());
@@ -433,6 +440,25 @@ TEST_F(HideBoxesStartupTest, HidingTheToolBarShowsTheFloatingStdButtonWhereStdBt
     EXPECT_TRUE(form->rbStd->isChecked());
     form->ckHide->setChecked(false);
     EXPECT_TRUE(form->pnStdBtnX->isHidden());
+}
+
+TEST_F(ChartHandlingStartupTest, ChartPageAndScrollPanelLook)
+{
+    form->ToolBtn->click();
+    form->ToolDlg->setCurrentWidget(form->TabChart);
+    form->pnScroll->move(form->MapPanel->x() + 20, form->MapPanel->y() + 20);
+    form->pnScroll->show();
+    form->pnScroll->raise();
+    QCoreApplication::processEvents();
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(form->grab().save(QString::fromStdString((folder / "chart-page-and-scroll-panel.png").string())));
+    // The chart page's own controls sit below the chart settings panel, inside the page.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->rbBase, form->rbFull3, form->btnInt1, form->udXfact}) {
+        EXPECT_TRUE(form->TabChart->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisibleTo(form->TabChart)) << w->objectName().toStdString();
+    }
 }
 
 }  // namespace
