@@ -1,5 +1,6 @@
-// The main chart's scale steps on the main window: the band buttons and the zoom buttons set
-// the step and apply it to the main view through the chart manager's scale steps.
+// The main chart's scale steps on the main window: the band buttons and the zoom buttons (either
+// mouse button) set the step and apply it to the main view through the chart manager's scale
+// steps; the scale panel zooms to the chart in use; the Auto button makes the chart follow own ship.
 
 #include <QToolButton>
 
