@@ -82,4 +82,6 @@ bool LocalHourMinuteOf(int64_t time, int& hour, int& minute)
     return true;
 }
 
+void MainWindowForChartLayer::DrawLatLonGrid(QPainter& chartImage) { form_.DrawLatLonGrid(chartImage); }
+
 }  // namespace korvan::mainwindow

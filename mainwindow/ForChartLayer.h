@@ -19,6 +19,7 @@ public:
     int32_t Now() const override;
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void PaintIndications(QPainter& chartImage, bool shown) override;
+    void DrawLatLonGrid(QPainter& chartImage) override;
 
 private:
     TForm1& form_;

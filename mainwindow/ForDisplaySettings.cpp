@@ -8,6 +8,7 @@
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartview/MapView.h"
 #include "core/AlertType.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -75,6 +76,8 @@ void WindowForDisplaySettings::SetPaperChartAlert(bool raised)
     if (raised) manager->RaiseAlert(SingleKey(kType), kType, {});
     else manager->RectifyAlert(SingleKey(kType), kType);
 }
+
+bool WindowForDisplaySettings::PaperChartSymbols() const { return core::SettingsBlock.pres_mode == core::kPresInt1; }
 
 bool WindowForDisplaySettings::RoutesTimeSpan(double&, double&) const { return false; }
 

@@ -3,9 +3,9 @@
 // the display parameters come from, the display category buttons, the chart settings panel, the
 // "Auto danger display" box, the alert manager for "Refer to paper charts", and the delayed
 // application that a configuration change asks for. Parts of the window not built yet answer
-// as a window without them: no INT 1 presentation buttons (S-52 symbols), no route editor (no
-// route date range), no route deviation panel or anti-grounding alerts window, no standby
-// safety contour, no chart-data indication (the legend's ENC flags are not read yet).
+// as a window without them: no route editor (no route date range), no route deviation panel or
+// anti-grounding alerts window, no standby safety contour, no chart-data indication (the
+// legend's ENC flags are not read yet).
 
 #include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DisplaySettingsApply.h"
@@ -33,7 +33,7 @@ public:
     void UpdateChartSettingsControls() override;
     void SetPaperChartAlert(bool raised) override;
     // chartmanager::WindowForChartSettings
-    bool PaperChartSymbols() const override { return false; }
+    bool PaperChartSymbols() const override;  // btnInt1: [Dialogs] pres_mode 1
     bool RoutesTimeSpan(double& first, double& last) const override;
     void RequestMonitoredRouteCheck() override;
     // chartmanager::MapConfigWindows

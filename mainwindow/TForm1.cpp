@@ -108,6 +108,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BindEvents();
     BindToolBarEvents();
     BindDayNightEvents();
+    BindChartHandlingEvents();  // Chart handling
 }
 
 void TForm1::BindEvents()

@@ -909,6 +909,72 @@ public:
     bool RadarOneReference = true;              // radar 1's antenna is the ship geometry's reference
     // End of day and night
 
+    // Chart handling: standard and user display, zoom steps, scale bands, automatic movement,
+    // panel toggles, the chart page's presentation controls and the latitude/longitude grid.
+    // The grid over the chart image (when the configuration's grid lines are on, the display is
+    // not the base display and the chart is north up), then the main view's scale bar.
+    void DrawLatLonGrid(QPainter& canvas);
+    bool LatLonGridWanted() const;
+    // Zoom buttons (any mouse button; key commands come as the left button), the scale panel
+    // (the compilation scale of the chart in use), the Auto button and its right-button choice.
+    void ZoomInBtnMouseDown(QObject* sender, Qt::MouseButton button);
+    void ZoomOutBtnMouseDown(QObject* sender, Qt::MouseButton button);
+    void ZoomPanelClick(QObject* sender);
+    void AutoExecute(QObject* sender);
+    void AutoBtnMouseDown(QObject* sender, Qt::MouseButton button);
+    // Seconds until the settings are saved after an operator's change; 0 none.
+    int SaveSettingsCountdown = 0;
+    static constexpr int kSettingsSaveDelaySeconds = 2;
+    void BindChartHandlingEvents();
+    // Std: the standard display (a key command, without sender, also resets the screen); its
+    // right press resets the screen first. User: the operator's own display set and size factor.
+    void StdExecute(QObject* sender);
+    void StdBtnMouseDown(QObject* sender, Qt::MouseButton button);
+    void UserExecute(QObject* sender);
+    void ApplyStandardDisplay();
+    void HideSecondaryWindows();
+    // Secondary windows closed, open tool panels hidden, side panel and tool bar shown, overlays
+    // off and the chart north up.
+    void ResetDisplay(QObject* sender);
+    // The chart page's display selection (B, S, 1..3), symbol sets and size factor, and the
+    // scroll buttons over the chart.
+    void rbBaseClick(QObject* sender);
+    void rbStdClick(QObject* sender);
+    void rbFull1Click(QObject* sender);  // all three user buttons
+    void btnS52Click(QObject* sender);   // no sender: the program, which leaves user_chart alone
+    void btnInt1Click(QObject* sender);
+    void udXfactChangingEx(QObject* sender, bool& allowChange, int newValue);
+    void btnScrollOffClick(QObject* sender);
+    // Centres the chart on the point (halvesX, halvesY) half chart-widths and heights from the
+    // top-left corner (0..2 each); the scroll panel is hidden.
+    void ScrollChart(int halvesX, int halvesY);
+    QRadioButton *rbBase = nullptr, *rbStd = nullptr, *rbFull1 = nullptr, *rbFull2 = nullptr, *rbFull3 = nullptr;
+    QToolButton *btnS52 = nullptr, *btnInt1 = nullptr;
+    vcl::UpDown* udXfact = nullptr;   // symbol size factor in tenths, 5..15
+    QLineEdit* edXfact = nullptr;     // "x1.0"
+    int S52Factor = 10, PaperChartFactor = 10;  // the size factor kept for each symbol set
+    QToolButton *btnScrollN = nullptr, *btnScrollNE = nullptr, *btnScrollE = nullptr, *btnScrollSE = nullptr;
+    QToolButton *btnScrollS = nullptr, *btnScrollSW = nullptr, *btnScrollW = nullptr, *btnScrollNW = nullptr;
+    QToolButton* btnScrollOff = nullptr;  // "AUTO"
+    // Tool-bar toggles (the twin is in step before they run).
+    void WeatherExecute(QObject* sender);
+    void QueryExecute(QObject* sender);
+    void Arpa1Execute(QObject* sender);
+    void Arpa2Execute(QObject* sender);
+    void ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button);  // right: radar 1 or 2 selected
+    void TrackExecute(QObject* sender);
+    void SymbolExecute(QObject* sender);
+    void CalcBtnClick(QObject* sender);
+    void NavtexBtnClick(QObject* sender);
+    // The radar whose targets and antenna position the own ship's geometry refers to.
+    void SelectRadar(bool radar1);
+    bool NavtexWindowWanted = false;  // mirrors NavtexBtn
+    // The radar overlay's echo colours ("Rd", "Lo", "Hi") and transparency ("4".."10") on pnRadar.
+    void slRadarHiLiPositionChangeUser(QObject* sender);
+    void slRadarTransPositionChangeFinished(QObject* sender);
+    QSlider *slRadarHiLi = nullptr, *slRadarTrans = nullptr;
+    // End of chart handling
+
 protected:
     bool event(QEvent* event) override;  // WndProc, then the widget's own
     void showEvent(QShowEvent* event) override;
@@ -935,6 +1001,14 @@ private:
     void InstallHints();
     QImage windRose_;  // the wind rose as last drawn, shown by pbWind
     void ShowToolBarPictures();
+    void PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, const ce::GeoRect& visible);  // Chart handling
+    void CreateDisplaySetControls();
+    void ApplyDisplaySelection(int32_t displaySet, int32_t selection, int32_t category, uint8_t userChartBits);
+    void SwitchPresentation(QObject* sender, bool paperChart);
+    std::vector<QWidget*> SecondaryWindows() const;
+    void ArpaExecute(bool secondRadar);
+    void HideQueryWindows();
+    NotBuiltYet toolToggleNotes_{"TForm1::ToolToggles"};
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
     int colourListener_ = -1;
     // Network sockets

@@ -169,18 +169,20 @@ void TForm1::DispModeChange(QObject* sender)
     // The radar's own orientation letter is not reported by the sentence layer: a radar
     // orientation turns the chart as the own ship's up direction does.
     ChartRotation = mode == kOrientationNorthUp ? 0.0f : OwnShipUpDirection();
-    if (mode == kOrientationRadar1 || mode == kOrientationRadar2) {
-        const bool one = mode == kOrientationRadar1;
-        SelectedRadar = one ? 0 : 1;
-        if (RadarOneReference != one) {
-            RadarOneReference = one;
-            core::ComputeShipOffsets();
-        }
-    }
+    if (mode == kOrientationRadar1 || mode == kOrientationRadar2) SelectRadar(mode == kOrientationRadar1);
     OrientationChanged = true;
     if (MainView) MainView->SetRotation(ChartRotation);
     if (OverviewView) OverviewView->Refresh();
     loop::RequestOverlayRepaint();
+}
+
+void TForm1::SelectRadar(bool radar1)
+{
+    SelectedRadar = radar1 ? 0 : 1;
+    if (RadarOneReference != radar1) {
+        RadarOneReference = radar1;
+        core::ComputeShipOffsets();
+    }
 }
 
 }  // namespace korvan::mainwindow

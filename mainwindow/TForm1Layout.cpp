@@ -115,6 +115,7 @@ void TForm1::ckHideClick(QObject*)
     }
     ToolBar1->raise();
     ToolBar2->raise();
+    LayoutPanels();
 }
 
 void TForm1::ckHideXClick(QObject* sender)
@@ -153,6 +154,7 @@ void TForm1::ckHideXClick(QObject* sender)
         if (ckHide2->isChecked()) pnStdBtnX->raise();
     }
     if (sender != nullptr && MapBoxView != nullptr) MapBoxView->Refresh();
+    LayoutPanels();
 }
 
 }  // namespace korvan::mainwindow

@@ -1,6 +1,12 @@
-// The radar overlay button.
+// The radar overlay button and the overlay's echo colour and transparency sliders.
 
+#include <QSlider>
 #include <QToolButton>
+
+#include "core/colours/ColourScheme.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/loop/RadarEchoLook.h"
+#include "platform/vcl/Panel.h"
 
 #include "mainwindow/ForRadarOverlay.h"
 #include "mainwindow/TForm1.h"
@@ -13,11 +19,45 @@ namespace korvan::mainwindow {
 void TForm1::RadarExecute(QObject*)
 {
     if (!RadarManager || !RadarOverlay_) return;
-    if (RadarBtn && RadarBtn->isChecked()) RadarManager->Start(RadarOverlay_.get(), "");
-    else {
+    if (RadarBtn && RadarBtn->isChecked()) {
+        if (WeatherBtn->isChecked()) {  // the radar and weather overlays exclude each other
+            WeatherBtn->setChecked(false);
+            WeatherBtn2->setChecked(false);
+            WeatherExecute(nullptr);
+        }
+        RadarManager->Start(RadarOverlay_.get(), "");
+        slRadarHiLiPositionChangeUser(nullptr);
+        pnRadar->show();
+        pnRadar->raise();
+        LayoutPanels();
+    } else {
         RadarManager->Stop();
         if (RadarDlg) RadarDlg->hide();
+        pnRadar->hide();
+        pnRadarMsg->hide();
     }
+}
+
+void TForm1::slRadarHiLiPositionChangeUser(QObject*)
+{
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    const loop::RadarEchoLook look =
+        loop::RadarEchoLookOf(slRadarHiLi->value(), slRadarTrans->value(), b.pres_mode == core::kPresInt1);
+    b.radar_multicol = look.multiColour ? 1 : 0;
+    b.radar_hicol = look.highColours ? 1 : 0;
+    if (RadarManager) {
+        RadarManager->SetEchoColourHigh(look.highColours);
+        RadarManager->SetEchoColourLow(look.multiColour);
+    }
+    slRadarTransPositionChangeFinished(nullptr);
+}
+
+void TForm1::slRadarTransPositionChangeFinished(QObject*)
+{
+    const loop::RadarEchoLook look =
+        loop::RadarEchoLookOf(slRadarHiLi->value(), slRadarTrans->value(), core::SettingsBlock.pres_mode == core::kPresInt1);
+    core::SettingsBlock.radar_transp = look.transpSetting;
+    if (RadarManager) RadarManager->SetTransparency(look.transparency);
 }
 
 }  // namespace korvan::mainwindow

@@ -19,6 +19,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/MainLoopParts.h"
+#include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
 
 #include "chartview/MapView.h"
@@ -102,6 +103,7 @@ void TForm1::OnceASecond()
     RefreshWindPanel();
     RefreshEditFields();
     CountDownBrillPanel();
+    if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
 
     // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {

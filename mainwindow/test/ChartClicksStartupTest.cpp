@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/test/NoaaChartFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/vcl/Panel.h"
@@ -35,36 +36,15 @@ namespace {
 
 using chartmanager::clicks::kRouteDrawing;
 
-class ChartClicksStartupTest : public core::test::StartupTest {
+class ChartClicksStartupTest : public test::NoaaChartStartupTest {
 protected:
-    ~ChartClicksStartupTest() override
-    {
-        if (form) form->MapBoxView = nullptr;
-        form.reset();
-        core::ActiveRoute = &core::PrimaryRoute;
-    }
+    ~ChartClicksStartupTest() override { core::ActiveRoute = &core::PrimaryRoute; }
 
-    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000; false
-    // (skipped) without the shared data.
+    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000 with
+    // the scale step to match; false (skipped) without the shared data.
     bool StartOnTheNoaaCell()
     {
-        core::SettingsBlock_typ block{};
-        core::SetSettingsBlockDefaults(block);
-        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        ConnectForProgramEntry();
-        form = std::make_unique<TForm1>();
-        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
-        core::WindowsCreated = true;
-        form->iTimers1Timer3(nullptr);
-        EXPECT_TRUE(core::StartupComplete);
-        form->show();
-        QCoreApplication::processEvents();
-        db = chartview::test::noaaDatabase();
-        if (!db) return false;
-        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
-        EXPECT_TRUE(harness->waitForScene());
-        form->MapBoxView = &harness->view;
+        if (!NoaaChartStartupTest::StartOnTheNoaaCell()) return false;
         form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
         form->ChartCursorShown = loop::kCursorEcdis;
         return true;
@@ -84,9 +64,6 @@ protected:
         QCoreApplication::sendEvent(form->MapBox, &move);
     }
 
-    std::unique_ptr<TForm1> form;
-    std::shared_ptr<ce::Database> db;
-    std::unique_ptr<chartview::test::ViewHarness> harness;
 };
 
 // A number at the start of a read-out such as "047.3°" or "1.25".

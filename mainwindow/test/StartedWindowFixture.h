@@ -9,12 +9,16 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <memory>
 
 #include "core/CoreNeeds.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/MainWindowFixture.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SensorAcceptance.h"
 
 namespace korvan::mainwindow::test {
 
@@ -45,6 +49,21 @@ protected:
         form.show();
         FirstTick(form);
         if (released) form.iTimers1Timer3(nullptr);
+    }
+
+    // A window started with RMC on network channel 1 as position and course 1.
+    void StartWithRmcPosition(std::unique_ptr<TForm1>& form)
+    {
+        sentences::ResetDecoder();
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        block.sensor_port[0] = 13;
+        block.sensor_id[0] = sentences::kKindRMC;
+        block.sensor_port[2] = 13;
+        block.sensor_id[2] = sentences::kKindCogRMC;
+        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
     }
 
     // Serves events until `done` holds, at most `timeoutMs`.

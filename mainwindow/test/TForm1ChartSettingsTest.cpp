@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QToolButton>
 
 #include "chartview/MapView.h"
@@ -39,7 +40,7 @@ TEST_F(ChartScalesTest, BandAndZoomButtonsSetTheMainViewsScale)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
-        c.button->click();
+        QTest::mouseClick(c.button, Qt::LeftButton);  // the zoom buttons act on the press
         EXPECT_DOUBLE_EQ(form.MainView->GetScale(), c.scale);
         EXPECT_EQ(form.Scales.ScaleStep, c.step);
         EXPECT_EQ(form.Scales.BandLevel, c.bandLevel);
@@ -59,13 +60,13 @@ TEST_F(ChartScalesTest, ZoomOutFromAScaleOffTheStepsSnapsToTheStep)
     FirstTick(form);
     form.Dbtn->click();
     ASSERT_TRUE(form.MainView->SetScale(120000, 0));
-    form.ZoomOutBtn->click();
+    QTest::mouseClick(form.ZoomOutBtn, Qt::LeftButton);
     EXPECT_EQ(form.Scales.ScaleStep, 10);
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 100000);
     // At the first step zooming in stays there.
     form.Gbtn->click();
-    form.ZoomInBtn->click();
-    form.ZoomInBtn->click();
+    QTest::mouseClick(form.ZoomInBtn, Qt::LeftButton);
+    QTest::mouseClick(form.ZoomInBtn, Qt::LeftButton);
     EXPECT_EQ(form.Scales.ScaleStep, 0);
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 1500);
     EXPECT_EQ(form.ZoomPanel->Caption(), "1:1500");

@@ -196,16 +196,7 @@ class OverviewFollowTick : public test::StartedWindowTest {
 protected:
     OverviewFollowTick()
     {
-        sentences::ResetDecoder();
-        core::SettingsBlock_typ block{};
-        core::SetSettingsBlockDefaults(block);
-        block.sensor_port[0] = 13;
-        block.sensor_id[0] = sentences::kKindRMC;
-        block.sensor_port[2] = 13;
-        block.sensor_id[2] = sentences::kKindCogRMC;
-        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        form = std::make_unique<TForm1>();
-        StartShown(*form, true);
+        StartWithRmcPosition(form);
         form->OverviewResizePending = true;
         form->iTimers1Timer1(nullptr);
     }

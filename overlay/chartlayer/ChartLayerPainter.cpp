@@ -93,6 +93,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     routes_.PaintRoutes(canvas);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
+    if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices);
 }

@@ -4,8 +4,9 @@
 // own ship's past track from the track ring with its time labels, the routes, the north arrow
 // of the paper chart presentation, the on-screen indications (through the window, which keeps
 // their record) and the depth unit label. The stored mariner objects, target trails, tool
-// anchors, weather and routing previews, search grids, the anchor guard, NAVTEX markers and the
-// latitude/longitude grid belong to the painters of their own subsystems. Main thread only.
+// anchors, weather and routing previews, search grids, the anchor guard and NAVTEX markers belong
+// to the painters of their own subsystems; the latitude/longitude grid is the window's. Main
+// thread only.
 
 #include <QPainter>
 #include <QPoint>
@@ -51,6 +52,8 @@ public:
     // The on-screen indications along the top of the chart: cleared on every pass, raised from
     // the chart status record and painted into `chartImage` only when `shown` (not during a pan).
     virtual void PaintIndications(QPainter& chartImage, bool shown) = 0;
+    // The latitude/longitude grid and the view's scale bar; not drawn during a pan.
+    virtual void DrawLatLonGrid(QPainter& chartImage) = 0;
 };
 
 // The four track time limits of the "Past Tracks" period `periodDays` when the window is not set

@@ -39,6 +39,8 @@ struct Program : ProgramForChartLayer {
         return true;
     }
     void PaintIndications(QPainter&, bool shown) override { indications.push_back(shown); }
+    void DrawLatLonGrid(QPainter&) override { ++grids; }
+    int grids = 0;  // grid passes
     std::vector<bool> indications;  // the `shown` of each call
 };
 
@@ -207,6 +209,7 @@ TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
     EXPECT_EQ(CountColour(dragged.copy(700, 560, 100, 40), qRgb(255, 255, 255)), 4000);
     // The indications are cleared on every pass and shown only without the drag.
     EXPECT_EQ(program.indications, (std::vector<bool>{true, false}));
+    EXPECT_EQ(program.grids, 1);  // the grid likewise
 }
 
 TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)

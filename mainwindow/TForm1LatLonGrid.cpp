@@ -1,0 +1,114 @@
+// The latitude/longitude grid over the main chart: full lines with labels at round values and
+// short ticks between them on a graduated frame, then the main view's own canvas decoration
+// (the scale bar).
+
+#include <QComboBox>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "chartmanager/Mapconfig.h"
+#include "chartview/LatLonGrid.h"
+#include "chartview/MapView.h"
+#include "core/colours/SysColours.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kTickPixels = 10;
+constexpr int kFrameInset = 3;
+constexpr QPoint kLatitudeLabelOffset{16, -23};
+constexpr QPoint kLongitudeLabelOffset{3, 4};
+constexpr int kLabelPixels = 12;
+
+double Degrees(int64_t gridUnits) { return double(gridUnits) / double(chartview::kGridUnitsPerDegree); }
+
+QColor FromColorRef(core::ColorRef c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// Text with its top-left corner at `at`, as the labels are placed.
+void DrawLabel(QPainter& canvas, QPoint at, const std::string& text)
+{
+    if (text.empty()) return;
+    canvas.drawText(QRect(at, QSize(400, 2 * kLabelPixels)), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
+}
+
+}  // namespace
+
+bool TForm1::LatLonGridWanted() const
+{
+    const bool baseDisplay = rbBase != nullptr && rbBase->isChecked();
+    const bool northUp = DispMode == nullptr || DispMode->currentIndex() == 0;
+    return chartmanager::ActiveMapConfig().GetToggle(chartmanager::kKeyGridLines) && !baseDisplay && northUp;
+}
+
+void TForm1::DrawLatLonGrid(QPainter& canvas)
+{
+    chartview::MapView* view = MapBoxView;
+    if (view == nullptr) return;
+    if (LatLonGridWanted()) {
+        ce::GeoRect r{};
+        if (view->GetViewRect(r)) PaintLatLonGrid(canvas, *view, r);
+    }
+    view->DrawScaleBar(canvas, view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHWHT),
+                       view->PaletteColour(ce::CHWHT), view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHBLK));
+}
+
+void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, const ce::GeoRect& r)
+{
+    const double west = ce::geo::nrm2deg(r.west), east = ce::geo::nrm2deg(r.east);
+    const double south = ce::geo::nrm2deg(r.south), north = ce::geo::nrm2deg(r.north);
+    const chartview::GridValues grid = chartview::LatLonGridValues(west, south, east, north);
+    if (!grid.drawn) return;
+
+    const QRect frame = MapBox->rect();
+    const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
+    const QColor gridColour = view.PaletteColour(ce::CHGRD);
+    canvas.save();
+    QFont font = canvas.font();
+    font.setPixelSize(kLabelPixels);
+    font.setBold(false);
+    canvas.setFont(font);
+    canvas.setPen(QPen(gridColour, 1));
+    canvas.setBrush(Qt::NoBrush);
+
+    for (const chartview::GridTick& tick : grid.latitudes.ticks) {
+        QPoint at;
+        if (!view.GeoToScreen(ce::geo::toGeoPoint(west, Degrees(tick.value)), at)) continue;
+        if (!tick.major) {
+            canvas.drawLine(right, at.y(), right - kTickPixels, at.y());
+            continue;
+        }
+        canvas.drawLine(left, at.y(), right, at.y());
+        DrawLabel(canvas, QPoint(left, at.y()) + kLatitudeLabelOffset,
+                  chartview::FormatGridLabel(tick.value, grid.latitudes.formatIndex));
+    }
+    for (const chartview::GridTick& tick : grid.longitudes.ticks) {
+        QPoint at;
+        if (!view.GeoToScreen(ce::geo::toGeoPoint(Degrees(tick.value), south), at)) continue;
+        if (!tick.major) {
+            canvas.drawLine(at.x(), top, at.x(), top + kTickPixels);
+            canvas.drawLine(at.x(), bottom, at.x(), bottom - kTickPixels);
+            continue;
+        }
+        canvas.drawLine(at.x(), top, at.x(), bottom);
+        DrawLabel(canvas, QPoint(at.x(), top) + kLongitudeLabelOffset,
+                  chartview::FormatGridLabel(tick.value, grid.longitudes.formatIndex));
+    }
+
+    // The graduated frame: two rectangles in the grid colour with the window colour between.
+    const auto rectangle = [&](int inset) {
+        canvas.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - inset, bottom - inset)));
+    };
+    rectangle(0);
+    rectangle(kFrameInset);
+    canvas.setPen(QPen(FromColorRef(core::SysColours()[core::COLOR_WINDOW]), 1));
+    rectangle(1);
+    rectangle(2);
+    canvas.restore();
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,57 @@
+#pragma once
+// The main window after its real start-up with the NOAA cell in its chart box (the chart view
+// tests' harness view, at 1:15000 on the cell's centre). Skipped without the shared data.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/test/StartupFixture.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+
+namespace korvan::mainwindow::test {
+
+class NoaaChartStartupTest : public core::test::StartupTest {
+protected:
+    ~NoaaChartStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+        form.reset();
+    }
+
+    // False (the test skips) without the shared data.
+    bool StartOnTheNoaaCell()
+    {
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        ConnectForProgramEntry();
+        form = std::make_unique<TForm1>();
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        core::WindowsCreated = true;
+        form->iTimers1Timer3(nullptr);
+        EXPECT_TRUE(core::StartupComplete);
+        form->show();
+        QCoreApplication::processEvents();
+        db = chartview::test::noaaDatabase();
+        if (!db) return false;
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
+        EXPECT_TRUE(harness->waitForScene());
+        form->MapBoxView = &harness->view;
+        return true;
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::shared_ptr<ce::Database> db;
+    std::unique_ptr<chartview::test::ViewHarness> harness;
+};
+
+}  // namespace korvan::mainwindow::test
