@@ -10,7 +10,11 @@
 #include "chartmanager/Mapconfig.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
 #include "mainwindow/ChartSettingsPage.h"
+#include "mainwindow/MainLoopParts.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
@@ -116,6 +120,24 @@ TEST_F(SafetyPageTest, AContourChangeEndsStandbyUnlessItIsTheHarbourContour)
     EXPECT_FALSE(form.Standby.on);
     EXPECT_TRUE(form.AlarmOffPanel->isHidden());
     EXPECT_EQ(core::SettingsBlock.safety, 15);
+}
+
+TEST_F(SafetyPageTest, StandbyIsRefusedAboveTheHarbourSpeed)
+{
+    TForm1 form;
+    Start(form);
+    core::IniGlobals.harbour_mode_max_speed = 3.0;
+    sentences::PositionSensors[0].speedOverGround = 4.0f;
+    sentences::PositionSensors[0].position = {0, 0x20000000};  // 45 N
+    core::SensorTimeouts[sentences::kTimeoutPosition1] = 10;
+    core::SensorTimeouts[sentences::kTimeoutCogSog1] = 10;
+    for (int n = 0; n < 25; ++n) form.iTimers1Timer1(nullptr);
+    ASSERT_GT(form.MainLoopWork().ownShip.State().speedKnots, 3.0f);
+    form.ckNoAlarm->setEnabled(true);
+    form.ckNoAlarm->setChecked(true);
+    EXPECT_FALSE(form.ckNoAlarm->isChecked());
+    EXPECT_FALSE(form.Standby.on);
+    EXPECT_TRUE(form.AlarmOffPanel->isHidden());
 }
 
 }  // namespace
