@@ -29,6 +29,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/NetworkInputSocket.h"
+#include "mainwindow/ftp/StationFtpClient.h"  // Station data transfer
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/FormFont.h"
@@ -70,8 +71,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateDataPanels();
     CreateMessagePanel();
     CreatePanelShells();
+    CreateDeadReckoningControls();  // Dead-reckoning inputs
     CreateNumericEdits();
     CreateSidePages();
+    CreateSafetyControls();  // Safety page
+    CreateDataTransferControls();  // Station data transfer
     CreateEditBars();
     CreateToolBars();
     LoadToolBarPictures();

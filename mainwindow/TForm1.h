@@ -38,6 +38,7 @@
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
 #include "overlay/targets/ProgramForTargetPainting.h"
@@ -84,6 +85,7 @@ class QRadioButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QFrame;
 class QPainter;
 class QPushButton;
@@ -112,6 +114,9 @@ class ToolBarStrip;
 namespace korvan::routemonitor {
 struct RoutePanelTexts;
 }
+namespace korvan::mainwindow::trackcontrol {  // Track-control requests
+struct TrackRequestConditions;
+}
 
 // Chart clicks
 namespace korvan::chartmanager::clicks {
@@ -129,6 +134,7 @@ class ChartSettingsPage;
 class WindowForDisplaySettings;
 struct FtpSession;
 class StationFtpServer;
+class StationFtpClient;
 class UserDataForStationTransfer;
 class TimeZeroLinkForWindow;
 struct NetworkInputSocket;
@@ -714,11 +720,35 @@ public:
     bool TransferFileReceived = false;        // the current client stored the transfer file
     bool ReceivedFromForeignStation = false;  // the last transfer file came from elsewhere
     std::filesystem::path UserDataFilePath;   // the user-data file in hand
+    // The "Data" tab: what to copy (cklDataCopy, "All", "Display selection", "Limited
+    // area"), the function (rgDataData) and Execute; the upload to another station (FtpClient1).
+    void CreateDataTransferControls();
+    void rgDataDataClick(QObject* sender);
+    void rbDataAllClick(QObject* sender);  // also rbDataShown and ckDataArea
+    void cklDataCopyClick(QObject* sender);
+    void UpdateDataCopyOptions();
+    void btnDataExecuteClick(QObject* sender);  // no sender: the limited area has been drawn
+    void btnDataInfoClick(QObject* sender);
+    // Starts the upload of the transfer file to the chosen station; false when one runs or the
+    // station has no address.
+    bool OpenTransferFtp();
+    void FtpClient1RequestDone(int replyCode);
+    void FtpClient1Error(const std::string& why);
+    void CountDownTransfer();  // once a second: the upload's and WSocket6's countdowns
+    std::unique_ptr<StationFtpClient> FtpClient1;
+    QListWidget* cklDataCopy = nullptr;  // "Routes", "Tracks", "Symbols", "Line/areas", checkable
+    QCheckBox* ckOldFormat = nullptr;
+    QPushButton *btnDataExecute = nullptr, *btnDataInfo = nullptr;
+    bool DataAreaSelectionPending = false;  // between the "Area" prompt and the drawn area
+    int FtpTransferCountdown = 0;           // seconds; above 0 while an upload runs
     // End of station data transfer
 
     // Remote view server
-    // ServerSocket3 on port 2006, every address, made active at the end of the staged start-up.
+    // ServerSocket3 on port 2006 at [Setup] furuno_net_own_ip, made active at the end of the
+    // staged start-up; it serves the second and third station and the viewers of [Options]
+    // remote_view_clients, and refuses every other client.
     void StartRemoteViewServer();
+    std::vector<std::string> RemoteViewPeers;  // [Options] remote_view_clients, read at its start
     // One client read is one request: the screen picture ("$SCDMP,<bytes>" and the JPEG), a
     // chart picture of the third view, or route acknowledgements while replicating.
     void ServerSocket3ClientRead(net::WSocketClient& client);
@@ -727,6 +757,66 @@ public:
     std::optional<int32_t> RemoteSchemeAsked;  // the scheme a client asked the third view to draw in
     QSize RemotePictureSize;         // the chart picture's size a client asked for
     // End of remote view server
+
+    // Safety page
+    // The safety contour and depth edits and up-downs, and standby mode (ckNoAlarm,
+    // AlarmOffPanel "HARBOUR MODE"); made with the side pages.
+    void CreateSafetyControls();
+    void edSafetyContourKeyUp(QObject* sender);
+    void udSafetyContourChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void edSafetyDepthKeyUp(QObject* sender);
+    void udSafetyDepthChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void ckNoAlarmClick(QObject* sender);
+    // [Options] harbour_mode_safety_contour, 0..1000 m.
+    static int32_t HarbourSafetyContour();
+    struct StandbyState {
+        bool on = false;                  // standby mode (the box may lag behind, see the contour)
+        bool panelShown = false;          // what switching on did is still to be undone
+        int checkTimeIndex = -1;          // saved cbFwd and cbSector items, -1 none
+        int widthIndex = -1;
+        std::array<int, 2> boxes{-1, -1}; // "all depth contours", "four": 0/1 saved, -1 none
+        double shallowContour = -1;       // saved chart configuration contours, -1 none
+        double deepContour = -1;
+    } Standby;
+    int RouteRecheckCountdown = 0;        // seconds until both routes are checked again
+    void CountDownRouteRecheck();         // once a second
+    // End of safety page
+
+    // Dead-reckoning inputs and position offsets
+    // pnDR: the course and speed dead reckoning uses, entered directly ("X") or as offsets to
+    // the sensors ("D"); OffsetPanel: the own position's offset in minutes. Made with the panels.
+    void CreateDeadReckoningControls();
+    void udDRcrsChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void udDRspdChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void edDRcrsKeyUp(QObject* sender);
+    void edDRspdKeyUp(QObject* sender);
+    void mePosOffsNChange(QObject* sender);  // both offset fields
+    void mePosOffsNClick(QObject* sender);
+    void mePosOffsEClick(QObject* sender);
+    void udLatOffsChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void udLonOffsChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    void ShowDrCourse();  // edDRcrs from DrCourse
+    void ShowDrSpeed();   // edDRspd from DrSpeed
+    deadreckoning::DeadReckoningEntry DrEntry;
+    deadreckoning::PositionOffsets PositionOffsets;
+    QLineEdit *edDRcrs = nullptr, *edDRspd = nullptr, *mePosOffsN = nullptr, *mePosOffsE = nullptr;
+    vcl::UpDown *udDRcrs = nullptr, *udDRspd = nullptr, *udLatOffs = nullptr, *udLonOffs = nullptr;
+    // End of dead-reckoning inputs
+
+    // Track-control requests
+    // "Track" (btnApTrack): the program's checks, then the request to the autopilot, or the
+    // message panel with the reasons; "Heading" (btnApHdg; a sender: the operator pressed it).
+    void btnApTrackClick(QObject* sender);
+    void btnApHdgClick(QObject* sender);
+    trackcontrol::TrackRequestConditions TrackRequestConditionsNow();
+    void CountDownTrackRequests();  // once a second
+    struct {
+        int trackCountdown = 0;          // seconds the track-control request waits for its answer
+        int headingCountdown = 0;        // seconds the heading-mode request waits
+        int autopilotLinkCountdown = 0;  // seconds of grace for the autopilot link
+        int confirmationStep = 0;        // the route-data variant's hand-shake
+    } TrackRequests;
+    // End of track-control requests
 
     // Main loop
     // The parts the main loop's timers work with, connected when the window is built.
@@ -801,6 +891,7 @@ public:
     void cmbAisRangeChange(QObject* sender);     // also of ckHideSleepAis
     void cmbClassBRangeChange(QObject* sender);  // also of ckAisClassB
     void cmbAisActiveChange(QObject* sender);
+    void PutFarTargetsToSleep();  // the sleeping range's walk over the targets
     void cmbAisTrackChange(QObject* sender);
     void cmbAisLostChange(QObject* sender);
     void cmbCpaPosChange(QObject* sender);
@@ -1018,7 +1109,6 @@ private:
     void CreateRemoteViewServer();
     void SendScreenPicture(net::WSocketClient& client);
     void DrawRemoteChartPicture(const remote::RemoteViewRequest& request);
-    NotBuiltYet remoteViewNotes_{"TForm1::ServerSocket3"};
     std::unique_ptr<NetworkInputSocket>& InputSocketSlot(int n);
     NetworkInputSocket& InputSocket(int n);
     void StartSentenceOutput();

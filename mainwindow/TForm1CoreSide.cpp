@@ -5,6 +5,8 @@
 
 #include "mainwindow/TForm1.h"
 
+#include <QCheckBox>
+
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
 
@@ -20,7 +22,7 @@ std::string TForm1::AlarmCounterText() const { return {}; }
 void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
 bool TForm1::HideBoxChecked() const { return false; }
 void TForm1::ShowMainPanel() {}
-bool TForm1::StandbyBoxChecked() const { return false; }
+bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
 void TForm1::SetChartChanged() {}
 void TForm1::RequestDangerListRefresh() {}
 void TForm1::SetChartRefreshCountdown(int32_t) {}

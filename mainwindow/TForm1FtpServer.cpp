@@ -10,19 +10,17 @@
 #include "alerts/AlarmManager.h"
 #include "core/AlertType.h"
 #include "core/settings/IniGlobals.h"
-#include "core/settings/MainIni.h"
-#include "core/settings/SecretSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/StationFtpServer.h"
+#include "mainwindow/ftp/TransferAccount.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/net/SocketState.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
-#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
@@ -32,10 +30,9 @@ namespace {
 constexpr const char* kWhere = "TForm1::FtpServer1";
 constexpr const char* kTransferFileName = "TransferData.zip";
 constexpr const char* kReceivedPrefix = "Received";
-constexpr const char* kTransferSection = "Transfer";
 constexpr uint16_t kStationAckPort = 2006;
-constexpr std::size_t kMinStationAddressLength = 10;
 constexpr int32_t kBackupLinkKey = 1539;
+constexpr int kAckLinkIdleSeconds = 60;
 
 // Equal texts, compared in a time that does not depend on where they first differ.
 bool SameSecret(const std::string& a, const std::string& b)
@@ -63,14 +60,9 @@ void TForm1::CreateFtpServer()
     FtpServer1 = std::make_unique<StationFtpServer>();
     FtpServer1->OnClientConnect = [this](const FtpSession&) { TransferFileReceived = false; };
     FtpServer1->OnAuthenticate = [](const std::string& user, const std::string& password) {
-        // The one transfer account: the user name in "Brisline.ini", the password in the
-        // owner-only secrets file. Without both nobody logs in.
-        const std::filesystem::path folder = win::ProgramFolder();
-        const win::IniFile ini(folder / core::kMainIniName);
-        const std::string wantedUser = ini.ReadString(kTransferSection, "user", "");
-        const std::optional<std::string> wantedPassword = core::ReadSecretSetting(folder, ini, kTransferSection, "password");
-        if (wantedUser.empty() || !wantedPassword || wantedPassword->empty()) return false;
-        return user == wantedUser && SameSecret(password, *wantedPassword);
+        // The one transfer account; without it nobody logs in.
+        const std::optional<TransferAccount> account = ReadTransferAccount(win::ProgramFolder());
+        return account && user == account->user && SameSecret(password, account->password);
     };
     FtpServer1->OnStorePath = [this](const FtpSession& session, const std::string& name) {
         return FtpServerStorePath(session, name);
@@ -80,6 +72,10 @@ void TForm1::CreateFtpServer()
             manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
     };
     FtpServer1->OnClientDisconnect = [this](const FtpSession& session) { FtpServerClientDisconnect(session); };
+    // Every change of the acknowledgement link starts its idle time afresh.
+    const auto linkChanged = [this](net::WSocketTcp&, int) { WSocket6IdleCountdown = kAckLinkIdleSeconds; };
+    WSocket6->OnSessionConnected = linkChanged;
+    WSocket6->OnSessionClosed = linkChanged;
 }
 
 void TForm1::StartFtpServer()
@@ -120,7 +116,9 @@ void TForm1::FtpServerClientDisconnect(const FtpSession& session)
     const std::string second = StationAddress(kSecondStationSlot);
     ReceivedFromForeignStation = core::IniGlobals.unit_3 || session.peerAddr != second;
     TransferFileReceived = false;
-    UserDataExchange->ImportTransferFile(UserDataFilePath, ReceivedFromForeignStation);
+    // The file this client stored: a data operation of the operator meanwhile may have taken
+    // the user-data path for its own file.
+    UserDataExchange->ImportTransferFile(win::ProgramFolder() / "Data" / kTransferFileName, ReceivedFromForeignStation);
     loop::RequestFullRedraw();
 }
 

@@ -25,6 +25,9 @@
 #include "chartview/MapView.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/targetsettings/TargetRangeWalks.h"
+#include "outside/chartengine/geo/Units.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "platform/vcl/UpDown.h"
 
@@ -35,6 +38,13 @@ constexpr uint16_t kClassBHidingOff = 9999;  // NM: no class B target sleeps
 constexpr double kVolumeStep = 0.25;         // of the sound range per alarm volume step
 constexpr int kKeypadLevelOffset = 3;        // the keypad's level of volume step 0
 constexpr double kDangerCheckMinSpeedKnots = 0.2;
+
+// A choice of the operator is applied with the other settings shortly; while the settings
+// stage shows the stored choices, it applies them itself.
+void ApplyChangedSettingsSoon(TForm1& form)
+{
+    if (core::StartupComplete) form.RequestApplyDisplaySettings();
+}
 }  // namespace
 
 void TForm1::CreateSidePages()
@@ -150,6 +160,17 @@ void TForm1::cmbAisRangeChange(QObject*)
     if (core::StartupComplete) core::IniGlobals.ais_sleep_filter = ckHideSleepAis->isChecked();
     core::SettingsBlock.ais_range = int16_t(cmbAisRange->currentIndex());
     core::UpdateSleepingAisNotice();
+    PutFarTargetsToSleep();
+    ApplyChangedSettingsSoon(*this);
+}
+
+void TForm1::PutFarTargetsToSleep()
+{
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    targetsettings::PutFarTargetsToSleep(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg),
+                                         core::IniGlobals.ais_sleep_filter,
+                                         form::SleepingRangeNm(cmbAisRange->currentIndex()),
+                                         core::IniGlobals.AisActivationRangeNm);
 }
 
 void TForm1::cmbClassBRangeChange(QObject*)
@@ -159,13 +180,17 @@ void TForm1::cmbClassBRangeChange(QObject*)
     core::IniGlobals.targets_sleep_classb_range =
         b.ais_hideB != 0 ? uint16_t(form::SleepingRangeNm(cmbClassBRange->currentIndex())) : kClassBHidingOff;
     core::UpdateSleepingClassBNotice();
+    ApplyChangedSettingsSoon(*this);
 }
 
 void TForm1::cmbAisActiveChange(QObject*)
 {
     core::SettingsBlock.ais_active = int16_t(cmbAisActive->currentIndex());
     core::IniGlobals.AisActivationRangeNm = form::ActivationRangeNm(cmbAisActive->currentIndex());
+    targetsettings::ApplyActivationRange(core::IniGlobals.AisActivationRangeNm);
     if (core::SettingsBlock.ais_hideB != 0) core::UpdateSleepingClassBNotice();
+    PutFarTargetsToSleep();
+    ApplyChangedSettingsSoon(*this);
 }
 
 void TForm1::cmbAisTrackChange(QObject*)
@@ -174,6 +199,7 @@ void TForm1::cmbAisTrackChange(QObject*)
     core::SettingsBlock.ais_track = int16_t(cmbAisTrack->currentIndex());
     core::SettingsBlock.ais_track_del = int16_t(track.thinning);
     AisTrackMinutes = track.minutes;
+    ApplyChangedSettingsSoon(*this);
 }
 
 void TForm1::cmbAisLostChange(QObject*)
@@ -202,6 +228,7 @@ void TForm1::cbFwdChange(QObject*)
 {
     const form::LookAhead ahead = form::LookAheadFor(cbFwd->currentIndex());
     core::SettingsBlock.safe_fwd = int16_t(cbFwd->currentIndex());
+    if (cbFwd->currentIndex() != 0 && Standby.on) Standby.checkTimeIndex = -1;  // the operator's choice stays
     DangerCheckSeconds = ahead.seconds;
     DangerCheckOverviewStep = ahead.overviewStep;
     if (!OverviewView) return;
@@ -213,6 +240,7 @@ void TForm1::cbFwdChange(QObject*)
 void TForm1::cbSectorChange(QObject*)
 {
     core::SettingsBlock.safe_sector = int16_t(cbSector->currentIndex());
+    if (cbSector->currentIndex() != 0 && Standby.on) Standby.widthIndex = -1;
     DangerCheckWidthNm = form::CheckWidthNm(cbSector->currentIndex());
     ApplyDangerCheckParameters(false, true);
 }

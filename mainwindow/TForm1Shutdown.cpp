@@ -35,6 +35,7 @@
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "mainwindow/ftp/StationFtpClient.h"
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"

@@ -19,6 +19,7 @@
 #include "mainwindow/NetworkInputSocket.h"
 #include "mainwindow/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ftp/StationFtpClient.h"
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/SocketState.h"
 #include "platform/net/WSocketClient.h"
@@ -254,6 +255,7 @@ void TForm1::CloseNetworkSockets()
     WSocket5->Close();
     WSocket6->Close();
     FtpServer1->Stop();
+    FtpClient1->Quit();
     ServerSocket3->Close();
 }
 

@@ -10,18 +10,24 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "chartview/DisplayParameters.h"
 #include "chartview/MapView.h"
 #include "core/helpers/Formatting.h"
+#include "core/settings/MainIni.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/remote/RemoteChartDisplay.h"
+#include "mainwindow/remote/RemoteViewPeers.h"
 #include "mainwindow/remote/RemoteViewRequest.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/net/WSocketClient.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -33,6 +39,8 @@ constexpr int kReadPiece = 4096;
 constexpr int kMaxRead = 64 * 1024;   // a request is short; more is not one request
 constexpr int kJpegQuality = 80;
 constexpr uint32_t kNoDrawScaleLimit = 0;
+constexpr const char* kOptionsSection = "Options";
+constexpr const char* kPeersKey = "remote_view_clients";  // further viewers: addresses, comma-separated
 
 // The whole desktop, or the main window where the desktop cannot be read (no window system).
 QImage DesktopPicture(QWidget& window)
@@ -53,6 +61,15 @@ void TForm1::CreateRemoteViewServer()
     ServerSocket3->Banner.clear();
     ServerSocket3->BannerTooBusy.clear();
     ServerSocket3->OnClientConnect = [this](net::WSocketServer&, net::WSocketClient& client, int) {
+        // Only the other stations, and the viewers the settings name, may look at this station.
+        std::vector<std::string> allowed = RemoteViewPeers;
+        allowed.push_back(StationAddress(kSecondStationSlot));
+        allowed.push_back(StationAddress(kThirdStationSlot));
+        if (!remote::RemoteViewPeerAllowed(client.PeerAddr(), allowed)) {
+            win::Trace(kWhere, "refused client " + client.PeerAddr());
+            client.Close();
+            return;
+        }
         client.OnDataAvailable = [this](net::WSocketClient& c, int) { ServerSocket3ClientRead(c); };
         client.OnBgException = [](net::WSocketClient&, const std::string& message, bool& canClose) {
             win::LogError(kWhere, message);
@@ -66,6 +83,9 @@ void TForm1::CreateRemoteViewServer()
 
 void TForm1::StartRemoteViewServer()
 {
+    const win::IniFile ini(win::ProgramFolder() / core::kMainIniName);
+    RemoteViewPeers = remote::AddressList(ini.ReadString(kOptionsSection, kPeersKey, ""));
+    ServerSocket3->Addr = FurunoNetOwnIp;
     if (const int error = ServerSocket3->Listen(); error != 0) ServerSocket3ClientError(error, "listen on port 2006");
 }
 
@@ -97,9 +117,7 @@ void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)
     case C::Centre:
     case C::PictureSetup:
     case C::CentreOnPixel: return DrawRemoteChartPicture(*request);
-    case C::DisplayParameters:
-        remoteViewNotes_.Note("the remote view's display parameters");
-        return;
+    case C::DisplayParameters: return DrawRemoteChartPicture(*request);
     case C::Other: return;
     }
 }
@@ -152,6 +170,16 @@ void TForm1::DrawRemoteChartPicture(const remote::RemoteViewRequest& request)
         view.SetScale(request.picture.scale, kNoDrawScaleLimit);
         view.SetRotation(request.picture.rotationDeg);
         break;
+    case C::DisplayParameters: {
+        schemeStep();
+        chartview::TMapDisplayParameters defaults;
+        chartview::GetDefaultDisplayParameters(defaults);
+        view.SetDisplayCategory(chartview::defaultInitialValues().displayCategory);
+        view.SetDisplayParameters(remote::RemoteDisplayRecord(defaults, request.display));
+        const viewinggroups::TMapObjectClassFilter filter = remote::RemoteClassFilter(request.display);
+        view.SetObjectClassFilter(&filter);
+        break;
+    }
     case C::CentreOnPixel:
         schemeStep();
         view.SetCenterAtScreenPoint(QPoint(request.pixel.x, request.pixel.y));

@@ -80,6 +80,9 @@ void TForm1::OnceASecond()
     }
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
+    CountDownTrackRequests();
+    CountDownRouteRecheck();
+    CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
 

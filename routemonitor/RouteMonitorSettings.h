@@ -24,6 +24,11 @@ struct RouteMonitorSettings {
     bool OffCourseAlarm() const { return offCourseAlarmEnabled || autopilotType >= 2; }
 };
 
+// The cross-track percentage [Setup] tc_lane_delta 0..5 selects: 100, 66, 50, 33, 25, 20
+// (other values 100). The ship is inside a lane while percentage x cross-track error (NM) is at
+// most the lane in hundredths of a mile.
+int32_t LaneDeltaPercent(int32_t laneDelta);
+
 // Early and last wheel-over warning times (seconds) from tc_ap_type and tc_warning.
 void WarningSeconds(int32_t autopilotType, int32_t warningSetting, int32_t& earlySeconds, int32_t& lastSeconds);
 

@@ -29,12 +29,17 @@ double TimeSpeed(const core::R_typ& route, int k, double sog)
 // The track-join factor by tc_lane_delta.
 int32_t JoinFactor(const RouteMonitorSettings& s)
 {
-    static constexpr int32_t kByLaneDelta[] = {100, 66, 50, 33, 25, 20};
     if (!s.trackControl) return 33;
-    return s.laneDelta >= 0 && s.laneDelta <= 5 ? kByLaneDelta[s.laneDelta] : 100;
+    return LaneDeltaPercent(s.laneDelta);
 }
 
 }  // namespace
+
+int32_t LaneDeltaPercent(int32_t laneDelta)
+{
+    static constexpr int32_t kByLaneDelta[] = {100, 66, 50, 33, 25, 20};
+    return laneDelta >= 0 && laneDelta <= 5 ? kByLaneDelta[laneDelta] : 100;
+}
 
 void RouteMonitor::NavigationValues(PassContext& c)
 {

@@ -65,14 +65,19 @@ std::string WheeloverText(int32_t hundredthsNm)
 std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
                                            const std::string& thirdAddress, const std::string& thirdName)
 {
-    constexpr std::size_t kMinStationAddress = 10;
     std::vector<std::string> items = {"to file", "from file"};
-    if (secondAddress.size() >= kMinStationAddress) {
+    if (StationAddressUsable(secondAddress)) {
         items.push_back(secondName.empty() ? "to 1" : "to " + secondName);
-        if (thirdAddress.size() >= kMinStationAddress) items.push_back(thirdName.empty() ? "to 2" : "to " + thirdName);
+        if (StationAddressUsable(thirdAddress)) items.push_back(thirdName.empty() ? "to 2" : "to " + thirdName);
     }
     items.push_back("Delete");
     return items;
+}
+
+bool StationAddressUsable(const std::string& address)
+{
+    constexpr std::size_t kMinStationAddress = 10;
+    return address.size() >= kMinStationAddress;
 }
 
 int32_t DataFunctionOf(int entry, int count)

@@ -49,6 +49,9 @@ std::string WheeloverText(int32_t hundredthsNm);
 // station's only together with the second's ("to 2" without a name), then "Delete".
 std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
                                            const std::string& thirdAddress, const std::string& thirdName);
+// A station address of [NmeaPort] tcp_adr_<n> is used when it has at least 10 characters.
+bool StationAddressUsable(const std::string& address);
+
 // The transfer function of an entry of a list of `count` entries: 0 copy out to a file, 1 copy
 // in from a file, 2 transfer to another station, 3 delete.
 int32_t DataFunctionOf(int entry, int count);

@@ -9,9 +9,24 @@
 
 namespace korvan::mainwindow {
 
+// One run of the data tab's function over the mariner objects.
+struct UserDataBackupRequest {
+    std::filesystem::path file;        // the archive written or read; empty for a deletion
+    bool deleteObjects = false;
+    bool exportObjects = false;        // write the archive (to a file or for another station)
+    bool displaySelectionOnly = false; // only the objects selected on the display
+    bool changedRoutesOnly = false;
+    bool askBeforeOverwrite = false;
+    bool limitedArea = false;          // only objects inside the area drawn on the chart
+    bool tracks = false, routes = false, symbols = false, linesAndAreas = false;
+    bool secondArchiveName = false;
+};
+
 class UserDataForStationTransfer {
 public:
     virtual ~UserDataForStationTransfer() = default;
+    // Copies the chosen objects out to, or in from, the request's archive, or deletes them.
+    virtual void BackupUserData(const UserDataBackupRequest& request) = 0;
     // Imports the routes, tracks, symbols and lines of `file`; `fromForeignStation` when it did
     // not come from the second station (or this station is a third unit).
     virtual void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) = 0;
@@ -23,6 +38,7 @@ public:
 // The user-data exchange is not built yet: a received file stays where it was stored.
 class NoUserDataExchange final : public UserDataForStationTransfer {
 public:
+    void BackupUserData(const UserDataBackupRequest&) override { notes_.Note("the copy of user data"); }
     void ImportTransferFile(const std::filesystem::path&, bool) override { notes_.Note("the import of a transfer file"); }
     void AcknowledgeReplicatedRoute(int32_t) override { notes_.Note("the acknowledgement of replicated routes"); }
 

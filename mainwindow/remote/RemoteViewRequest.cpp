@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace korvan::mainwindow::remote {
 
@@ -31,6 +32,8 @@ public:
         if (!(in_ >> value)) value = T{};
         return value;
     }
+
+    bool LastRead() const { return !in_.fail(); }
 
     // Whole degrees of at most `width` digits: "5930.0" reads 59, and the minutes 30.0 follow.
     int32_t Degrees(int width)
@@ -87,6 +90,19 @@ PictureSetup ReadPicture(std::string_view read)
     return p;
 }
 
+ChartDisplayRequest ReadDisplay(std::string_view read)
+{
+    Fields f(read);
+    ChartDisplayRequest d;
+    const auto take = [&](auto& value) {
+        value = f.Next<std::remove_reference_t<decltype(value)>>();
+        if (f.LastRead()) ++d.valuesRead;
+    };
+    for (double& v : d.reals) take(v);
+    for (int32_t& v : d.integers) take(v);
+    return d;
+}
+
 PixelCentre ReadPixel(std::string_view read)
 {
     Fields f(read);
@@ -118,6 +134,7 @@ std::optional<RemoteViewRequest> ParseRemoteViewRead(std::string_view read)
     switch (r.command) {
     case RemoteViewCommand::Centre: r.centre = ReadCentre(read); break;
     case RemoteViewCommand::PictureSetup: r.picture = ReadPicture(read); break;
+    case RemoteViewCommand::DisplayParameters: r.display = ReadDisplay(read); break;
     case RemoteViewCommand::CentreOnPixel: r.pixel = ReadPixel(read); break;
     case RemoteViewCommand::RouteAck: r.routeIds = ReadRouteIds(read); break;
     default: break;

@@ -4,9 +4,11 @@
 // parameters follow, separated by commas or blanks; what is missing or malformed reads 0.
 //
 //   Q1  the screen picture                 Q2  centre the third view (own ship, main view, or a position)
-//   Z1  picture size and presentation      Z3  centre on a pixel, perhaps with a new scale
+//   Z1  picture size and presentation      Z2  display parameters of the third view
+//   Z3  centre on a pixel, perhaps with a new scale
 //   Z8  route acknowledgements ("$PZRVZ,8,<route id>", as many as the read holds)
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,12 @@ struct PictureSetup {          // Z1
     int32_t rotationDeg = 0;
 };
 
+struct ChartDisplayRequest {   // Z2: four reals, then fourteen integers, in message order
+    std::array<double, 4> reals{};
+    std::array<int32_t, 14> integers{};
+    int valuesRead = 0;         // 0..18: the values after these did not read (they keep the defaults)
+};
+
 struct PixelCentre {           // Z3
     int32_t x = 0;
     int32_t y = 0;
@@ -42,6 +50,7 @@ struct RemoteViewRequest {
     RemoteViewCommand command = RemoteViewCommand::Other;
     CentreRequest centre;
     PictureSetup picture;
+    ChartDisplayRequest display;
     PixelCentre pixel;
     std::vector<int32_t> routeIds;  // Z8: every "$PZRVZ,8" of the read, in order
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <cstring>
@@ -22,6 +23,7 @@ namespace {
 
 class RecordingAcks final : public UserDataForStationTransfer {
 public:
+    void BackupUserData(const UserDataBackupRequest&) override {}
     void ImportTransferFile(const std::filesystem::path&, bool) override {}
     void AcknowledgeReplicatedRoute(int32_t routeId) override { acks.push_back(routeId); }
     std::vector<int32_t> acks;
@@ -29,11 +31,13 @@ public:
 
 class RemoteViewServerTest : public test::StartedWindowTest {
 protected:
+    // The test's client is the second station.
     void StartUp(TForm1& form)
     {
         form.ServerSocket3->Port = 0;
         form.UserDataExchange = &store;
         FirstTick(form);
+        std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "127.0.0.1", 16);
         ASSERT_EQ(form.ServerSocket3->State(), net::SocketState::wsListening);
         client.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
         ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
@@ -93,7 +97,6 @@ TEST_F(RemoteViewServerTest, RouteAcknowledgementsOnlyFromThePartnerWhileReplica
 {
     TForm1 form;
     StartUp(form);
-    std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "127.0.0.1", 16);
     Send("$PZRVZ,8,17\r\n$PZRVZ,8,18\r\n");
     EXPECT_TRUE(store.acks.empty());  // no replication
 
@@ -104,6 +107,44 @@ TEST_F(RemoteViewServerTest, RouteAcknowledgementsOnlyFromThePartnerWhileReplica
     std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "192.168.1.30", 16);
     Send("$PZRVZ,8,19\r\n");
     EXPECT_EQ(store.acks.size(), 2u);
+}
+
+TEST_F(RemoteViewServerTest, AClientThatIsNoStationIsRefused)
+{
+    TForm1 form;
+    StartUp(form);
+    const ce::GeoPoint before = form.ThirdView->center();
+    QTcpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2"))));
+    stranger.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+    stranger.write("$PZRVQ,2,2,59,30.0,S,10,30.0,W\r\n");
+    EXPECT_TRUE(WaitFor([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }));
+    WaitFor([] { return false; }, 200);
+    EXPECT_EQ(form.ThirdView->center().lat, before.lat);
+    EXPECT_EQ(form.ThirdView->center().lon, before.lon);
+    EXPECT_EQ(form.ServerSocket3->ClientCount(), 1);  // the station's own client stays
+}
+
+TEST_F(RemoteViewServerTest, DisplayParametersAndTheCableFilterReachTheThirdView)
+{
+    TForm1 form;
+    StartUp(form);
+    // Four reals, then fourteen integers; the fifteenth value 0 hides cables and pipelines.
+    Send("$PZRVZ,2,5.5,12.0,25.0,40.0,1,99,1,3,1,0,1,1,0,1,0,1,2,1\r\n");
+    chartview::MapView& view = *form.ThirdView;
+    const auto property = [&](int32_t id) {
+        win::Variant v;
+        view.GetProperty(id, &v);
+        return v;
+    };
+    EXPECT_EQ(property(0), win::Variant(5.5));
+    EXPECT_EQ(property(7), win::Variant(40.0));
+    EXPECT_EQ(property(9), win::Variant(int32_t(3)));
+    EXPECT_EQ(property(74), win::Variant(int32_t(1)));
+    EXPECT_EQ(property(60), win::Variant(int32_t(1)));
+    EXPECT_EQ(property(5), win::Variant(int32_t(1)));   // fixed
+    EXPECT_EQ(property(54), win::Variant(int32_t(0)));  // fixed
+    EXPECT_TRUE(view.classFilterActive());
 }
 
 }  // namespace

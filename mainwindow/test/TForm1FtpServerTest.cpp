@@ -24,6 +24,8 @@ namespace {
 
 class RecordingImport final : public UserDataForStationTransfer {
 public:
+    void BackupUserData(const UserDataBackupRequest& request) override { backups.push_back(request); }
+    std::vector<UserDataBackupRequest> backups;
     void ImportTransferFile(const std::filesystem::path& file, bool foreign) override { imports.push_back({file, foreign}); }
     void AcknowledgeReplicatedRoute(int32_t routeId) override { acks.push_back(routeId); }
     std::vector<int32_t> acks;

@@ -4,14 +4,15 @@
 #include "sentences/output/OutputRequests.h"
 
 namespace korvan::sentences {
-namespace {
-
-constexpr int kRouteControllerSlot = 25;
 
 bool PortUsable(const OutputSettings& s, int port, bool needPolled) {
     return port >= 0 && port < int(s.portOpen.size()) && s.portOpen[std::size_t(port)] &&
            (!needPolled || s.portPolled[std::size_t(port)]);
 }
+
+namespace {
+
+constexpr int kRouteControllerSlot = 25;
 
 void Send(int port, const std::vector<AutopilotSentence>& list) {
     for (const auto& s : list) {

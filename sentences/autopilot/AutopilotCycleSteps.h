@@ -8,6 +8,9 @@
 
 namespace korvan::sentences {
 
+// Port index `port` has a line (and, with `needPolled`, is in use).
+bool PortUsable(const OutputSettings& settings, int port, bool needPolled);
+
 // The steering inputs of one cycle from the two published states.
 SteeringInputs SteeringInputsOf(const CycleContext& cycle, const AutopilotState& autopilot);
 TrackControlContext TrackControlContextOf(const CycleContext& cycle, const AutopilotState& autopilot);

@@ -1,0 +1,137 @@
+// The dead-reckoning panel's course and speed entries and the offset panel's position offsets.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <optional>
+
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/NumericEdit.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr form::NumericUnit kDrCourseTenths{"+", 10.0, false, false};
+constexpr form::NumericUnit kDrSpeedUnit{"+", 10.0, false, false};
+constexpr const char* kOffsetMask = "9.999' >A";  // a digit, a point, three digits, "' ", a letter
+
+// A label, an edit and its up-down in one row of `panel`.
+template <class Edit>
+Edit* Row(vcl::Panel* panel, int y, const char* caption, const char* editName, const char* upDownName, vcl::UpDown*& upDown)
+{
+    auto* label = new QLabel(caption, panel);
+    label->setObjectName(QString(editName).replace(0, 2, "tx"));
+    label->setGeometry(6, y, 60, 25);
+    auto* edit = new Edit(panel);
+    edit->setObjectName(editName);
+    edit->setGeometry(70, y, 90, 25);
+    upDown = new vcl::UpDown(panel);
+    upDown->setObjectName(upDownName);
+    upDown->setGeometry(160, y, 18, 25);
+    return edit;
+}
+}  // namespace
+
+void TForm1::CreateDeadReckoningControls()
+{
+    using Handler = void (TForm1::*)(QObject*, bool&, int, vcl::UpDownDirection);
+    const auto bindUpDown = [this](vcl::UpDown* upDown, int min, int max, Handler handler) {
+        upDown->SetMin(min);
+        upDown->SetMax(max);
+        upDown->OnChangingEx = [this, upDown, handler](bool& allow, int value, vcl::UpDownDirection direction) {
+            (this->*handler)(upDown, allow, value, direction);
+        };
+    };
+    edDRcrs = Row<QLineEdit>(pnDR, 6, "Course", "edDRcrs", "udDRcrs", udDRcrs);
+    edDRspd = Row<QLineEdit>(pnDR, 36, "Speed", "edDRspd", "udDRspd", udDRspd);
+    bindUpDown(udDRcrs, -30, 360, &TForm1::udDRcrsChangingEx);
+    bindUpDown(udDRspd, -100, 999, &TForm1::udDRspdChangingEx);
+    new form::EventHook(edDRcrs, QEvent::KeyRelease, [this](QEvent*) { edDRcrsKeyUp(edDRcrs); });
+    new form::EventHook(edDRspd, QEvent::KeyRelease, [this](QEvent*) { edDRspdKeyUp(edDRspd); });
+    ShowDrCourse();
+    ShowDrSpeed();
+
+    mePosOffsN = Row<QLineEdit>(OffsetPanel, 6, "Lat", "mePosOffsN", "udLatOffs", udLatOffs);
+    mePosOffsE = Row<QLineEdit>(OffsetPanel, 36, "Lon", "mePosOffsE", "udLonOffs", udLonOffs);
+    // The offset up-downs only step: their position is not the offset.
+    bindUpDown(udLatOffs, -1, 1, &TForm1::udLatOffsChangingEx);
+    bindUpDown(udLonOffs, -1, 1, &TForm1::udLonOffsChangingEx);
+    for (QLineEdit* field : {mePosOffsN, mePosOffsE}) {
+        field->setInputMask(kOffsetMask);
+        connect(field, &QLineEdit::textEdited, this, [this, field] { mePosOffsNChange(field); });
+    }
+    mePosOffsN->setText("0.000' N");
+    mePosOffsE->setText("0.000' E");
+    new form::EventHook(mePosOffsN, QEvent::MouseButtonPress, [this](QEvent*) { mePosOffsNClick(mePosOffsN); });
+    new form::EventHook(mePosOffsE, QEvent::MouseButtonPress, [this](QEvent*) { mePosOffsEClick(mePosOffsE); });
+}
+
+void TForm1::udDRcrsChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownDirection)
+{
+    const int kept = deadreckoning::ChangeCourse(DrEntry, newValue);
+    DrCourse = DrEntry.courseEntryDeg;
+    if (kept != newValue) {
+        // Refused: the control shows what was kept (its own handler runs for that value).
+        allow = false;
+        udDRcrs->SetPosition(kept);
+        return;
+    }
+    if (NumericEditSettled()) edDRcrs->setText(QString::fromStdString(deadreckoning::CourseText(DrEntry, kept)));
+}
+
+void TForm1::udDRspdChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownDirection)
+{
+    const int kept = deadreckoning::ChangeSpeed(DrEntry, newValue);
+    DrSpeed = DrEntry.speedEntryTenths;
+    if (kept != newValue) {
+        allow = false;
+        udDRspd->SetPosition(kept);
+        return;
+    }
+    if (NumericEditSettled()) edDRspd->setText(QString::fromStdString(deadreckoning::SpeedText(DrEntry, kept)));
+}
+
+void TForm1::edDRcrsKeyUp(QObject*)
+{
+    // Typed in tenths, kept in whole degrees, rounded.
+    LastNumericEditTime = std::chrono::steady_clock::now();
+    if (const std::optional<int> tenths = form::NumericEditPosition(edDRcrs->text(), kDrCourseTenths)) {
+        DrCourse = int(std::floor(*tenths / 10.0 + 0.5));
+        udDRcrs->SetPosition(DrCourse);
+    }
+}
+
+void TForm1::edDRspdKeyUp(QObject*) { NumericEditKeyUp(edDRspd, udDRspd, kDrSpeedUnit); }
+
+void TForm1::ShowDrCourse() { edDRcrs->setText(QString::fromStdString(deadreckoning::CourseText(DrEntry, DrCourse))); }
+void TForm1::ShowDrSpeed() { edDRspd->setText(QString::fromStdString(deadreckoning::SpeedText(DrEntry, DrSpeed))); }
+
+void TForm1::mePosOffsNChange(QObject* sender)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(sender)) deadreckoning::TakeOffsetText(PositionOffsets, field->text().toStdString());
+}
+
+void TForm1::mePosOffsNClick(QObject*) { PositionOffsets.editing = true; }
+void TForm1::mePosOffsEClick(QObject*) { PositionOffsets.editing = true; }
+
+void TForm1::udLatOffsChangingEx(QObject*, bool& allow, int, vcl::UpDownDirection direction)
+{
+    allow = false;
+    if (direction == vcl::UpDownDirection::None) return;
+    mePosOffsN->setText(QString::fromStdString(
+        deadreckoning::StepOffset(PositionOffsets, true, direction == vcl::UpDownDirection::Up)));
+}
+
+void TForm1::udLonOffsChangingEx(QObject*, bool& allow, int, vcl::UpDownDirection direction)
+{
+    allow = false;
+    if (direction == vcl::UpDownDirection::None) return;
+    mePosOffsE->setText(QString::fromStdString(
+        deadreckoning::StepOffset(PositionOffsets, false, direction == vcl::UpDownDirection::Up)));
+}
+
+}  // namespace korvan::mainwindow

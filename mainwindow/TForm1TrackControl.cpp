@@ -1,0 +1,111 @@
+// The autopilot page's requests: "Track" asks the autopilot to take over the route once the
+// program's own checks pass (else the message panel says why), "Heading" asks it to fall back to
+// heading control. The commands go through the track-control output.
+
+#include <cstdlib>
+
+#include "alerts/AlarmManager.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/trackcontrol/TrackControlRequest.h"
+#include "outside/chartengine/geo/Units.h"
+#include "routemonitor/RouteMonitor.h"
+#include "routemonitor/RouteMonitorSettings.h"
+#include "sentences/autopilot/AutopilotCycleSteps.h"
+#include "sentences/autopilot/AutopilotState.h"
+#include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputState.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kAutopilotSensorSlot = 29;
+
+bool Available(int slot) { return core::SensorTimeouts[std::size_t(slot)] >= 0; }
+
+// Sends one command with the state the output threads last published.
+void SendToAutopilot(const trackcontrol::AutopilotCommand& command)
+{
+    const std::shared_ptr<const sentences::OutputState> state = sentences::CurrentOutputState();
+    const std::shared_ptr<const sentences::AutopilotState> autopilot = sentences::CurrentAutopilotState();
+    if (!state) return;
+    sentences::TrackControlContext context;
+    context.tcApType = state->settings.tcApType;
+    context.autopilotPortUsable =
+        sentences::PortUsable(state->settings, state->settings.slotPort[kAutopilotSensorSlot], true);
+    if (autopilot) {
+        context.certificationCode = autopilot->certificationCode;
+        context.ownPosition = autopilot->ownPosition;
+    }
+    context.route = &state->route;
+    sentences::TrackControlOutput(context, command.kind, command.letter, command.value);
+}
+}  // namespace
+
+trackcontrol::TrackRequestConditions TForm1::TrackRequestConditionsNow()
+{
+    using namespace sentences;
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    const routemonitor::RouteMonitor& monitor = RouteMonitoringWork().Monitor();
+    trackcontrol::TrackRequestConditions c;
+    c.positionSensors = {Available(kTimeoutPosition1), Available(kTimeoutPosition2)};
+    c.headingSensors = {Available(kTimeoutHeading1), Available(kTimeoutHeading2)};
+    c.speedLog = Available(kTimeoutSpeedLog);
+    c.bothSensorsRequired = b.tc_class_AW != 0;
+    c.speedKnots = own.speedKnots;
+    c.minimumSpeedKnots = b.tc_speed_min;
+    c.courseDeviationDeg = monitor.Outputs().CourseDeviationDeg;
+    c.maximumCourseDeviationDeg = b.tc_crs_delta;
+    c.crossTrackErrorNm = monitor.Outputs().XteNm;
+    c.lanePercent = routemonitor::LaneDeltaPercent(b.tc_lane_delta);
+    trackcontrol::FillLegConditions(c, core::PrimaryRoute, monitor.State().ToWaypoint - 1,
+                                    ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg));
+    c.invalidTurn = trackcontrol::HasInvalidTurn(*core::ActiveRoute);
+    return c;
+}
+
+void TForm1::btnApTrackClick(QObject*)
+{
+    const std::vector<std::string> reasons = trackcontrol::TrackRequestRefusals(TrackRequestConditionsNow());
+    if (!reasons.empty()) {
+        ShowMessagePanel("Track Control not accepted", QString::fromStdString(trackcontrol::RefusalReasonLine(reasons)),
+                         "OK", "", 0, false, trackcontrol::kRefusalPanelSeconds, 0);
+        return;
+    }
+    TrackRequests.trackCountdown = trackcontrol::kTrackRequestSeconds;
+    TrackRequests.headingCountdown = 0;
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const bool routeDataFirst = b.tc_ap_type == sentences::kAutopilotNP5500;
+    int32_t early = 0, last = 0;
+    routemonitor::WarningSeconds(b.tc_ap_type, b.tc_warning, early, last);
+    const int from = RouteMonitoringWork().Monitor().State().ToWaypoint - 1;
+    if (routeDataFirst) TrackRequests.confirmationStep = 0;
+    for (const trackcontrol::AutopilotCommand& command :
+         trackcontrol::TrackRequestCommands(routeDataFirst, from, core::PrimaryRoute.count, early, b.tc_turn_std))
+        SendToAutopilot(command);
+}
+
+void TForm1::btnApHdgClick(QObject* sender)
+{
+    TrackRequests.trackCountdown = 0;
+    TrackRequests.headingCountdown = trackcontrol::kHeadingRequestSeconds;
+    if (sender != nullptr) {
+        TrackRequests.autopilotLinkCountdown = trackcontrol::kAutopilotLinkSeconds;
+        if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ClearTrackControlAlerts();
+    }
+    SendToAutopilot({1, 'C', 0.0f});
+}
+
+void TForm1::CountDownTrackRequests()
+{
+    for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.headingCountdown, &TrackRequests.autopilotLinkCountdown})
+        if (*countdown > 0) --*countdown;
+}
+
+}  // namespace korvan::mainwindow
