@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateNumericEdits();
     CreateSidePages();
     CreateEditBars();
+    CreateEditBarButtons();  // Route, symbol and line tool bars
     CreateToolBars();
     LoadToolBarPictures();
     ApplyLanguageTexts({});
@@ -106,6 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Form1 = this;
     BindEvents();
     BindToolBarEvents();
+    BindEditBarEvents();  // Route, symbol and line tool bars
     BindDayNightEvents();
 }
 

@@ -102,6 +102,7 @@ void TForm1::OnceASecond()
     RefreshWindPanel();
     RefreshEditFields();
     CountDownBrillPanel();
+    CountDownRouteBar();  // Route tool bar: an idle bar finishes itself
 
     // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {

@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/test/NoaaChartBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/vcl/Panel.h"
@@ -59,14 +60,9 @@ protected:
         EXPECT_TRUE(core::StartupComplete);
         form->show();
         QCoreApplication::processEvents();
-        db = chartview::test::noaaDatabase();
-        if (!db) return false;
-        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
-        EXPECT_TRUE(harness->waitForScene());
-        form->MapBoxView = &harness->view;
-        form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
-        form->ChartCursorShown = loop::kCursorEcdis;
+        if (!chartBox.Show(*form)) return false;
+        db = chartBox.db;
+        harness = std::move(chartBox.harness);
         return true;
     }
 
@@ -85,6 +81,7 @@ protected:
     }
 
     std::unique_ptr<TForm1> form;
+    test::NoaaChartBox chartBox;
     std::shared_ptr<ce::Database> db;
     std::unique_ptr<chartview::test::ViewHarness> harness;
 };
