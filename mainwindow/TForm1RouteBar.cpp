@@ -189,8 +189,8 @@ void TForm1::RtSwapExecute(QObject*)
     std::swap(core::PrimaryRoute, core::SecondaryRoute);
     if (WpPanel != nullptr) WpPanel->hide();
     monitoring.Monitor().MutableState().RouteMonitoringOn = false;
-    // Monitoring starts again on the new primary route (its own rules decide whether it runs).
-    if (wasMonitoring && core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
+    // The new primary route is loaded for monitoring (its own rules decide whether it runs).
+    if (core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
     PaintOverlay(false);
     RouteBarIdleCountdown = kRouteBarIdleSeconds;
 }

@@ -22,6 +22,8 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "routemonitor/RouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -181,6 +183,16 @@ TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloa
     EXPECT_EQ(core::PrimaryRoute.count, 4);
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].lat, core::R_typ(NamedRoute("Harbour", 0xFFFF, 4)).waypoints[2].lat);
     EXPECT_EQ(core::SecondaryRoute.waypoints[1].remarks, "Anchorage remark 1");
+
+    // While the primary route is monitored the swap asks first.
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = true;
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    Press(form->btnRx);
+    EXPECT_STREQ(core::PrimaryRoute.name, "Harbour") << "No keeps the routes";
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "???");
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
 
     recorder.Clear();
     recorder.Answer(vcl::IDNO);
