@@ -40,5 +40,7 @@ public:
 
 // The mixer on ALSA; `device` empty: Platform.ini [Sound] Mixer, else "default".
 std::unique_ptr<MasterMixer> MakeAlsaMasterMixer(std::string device = {});
+// The same mixer's wave output line (the "PCM" control that the program's sounds play through).
+std::unique_ptr<MasterMixer> MakeAlsaWaveMixer(std::string device = {});
 
 }  // namespace korvan::alerts

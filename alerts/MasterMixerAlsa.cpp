@@ -1,6 +1,8 @@
 #include <alsa/asoundlib.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "alerts/MasterMixer.h"
 #include "platform/win/PlatformIni.h"
@@ -11,11 +13,12 @@ namespace korvan::alerts {
 namespace {
 
 constexpr uint32_t kScaleMaximum = 65535;
-constexpr const char* kLineNames[] = {"Master", "Speaker"};
+const std::vector<std::string> kMasterLines = {"Master", "Speaker"};
+const std::vector<std::string> kWaveLines = {"PCM"};
 
 class AlsaMasterMixer final : public MasterMixer {
 public:
-    explicit AlsaMasterMixer(std::string device) : device_(std::move(device)) {}
+    AlsaMasterMixer(std::string device, const std::vector<std::string>& lines) : device_(std::move(device)), lines_(lines) {}
     ~AlsaMasterMixer() override { Close(); }
 
     bool HasMixerDevice() override
@@ -41,7 +44,8 @@ public:
     MixerLookup FindSpeakerVolume(MixerVolumeControl& control) override
     {
         if (!mixer_) return MixerLookup::NoLine;
-        for (const char* name : kLineNames) {
+        for (const std::string& line : lines_) {
+            const char* name = line.c_str();
             snd_mixer_selem_id_t* id = nullptr;
             snd_mixer_selem_id_alloca(&id);
             snd_mixer_selem_id_set_name(id, name);
@@ -87,6 +91,7 @@ public:
 
 private:
     std::string device_;
+    const std::vector<std::string>& lines_;
     snd_mixer_t* mixer_ = nullptr;
     snd_mixer_elem_t* elem_ = nullptr;
     long low_ = 0, high_ = 0;
@@ -94,11 +99,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MasterMixer> MakeAlsaMasterMixer(std::string device)
+namespace {
+std::unique_ptr<MasterMixer> MakeAlsaMixer(std::string device, const std::vector<std::string>& lines)
 {
     if (device.empty()) device = win::LoadPlatformSettings().soundPcm;
     if (device.empty()) device = "default";
-    return std::make_unique<AlsaMasterMixer>(std::move(device));
+    return std::make_unique<AlsaMasterMixer>(std::move(device), lines);
 }
+}  // namespace
+
+std::unique_ptr<MasterMixer> MakeAlsaMasterMixer(std::string device) { return MakeAlsaMixer(std::move(device), kMasterLines); }
+std::unique_ptr<MasterMixer> MakeAlsaWaveMixer(std::string device) { return MakeAlsaMixer(std::move(device), kWaveLines); }
 
 }  // namespace korvan::alerts

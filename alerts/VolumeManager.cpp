@@ -9,23 +9,31 @@ namespace korvan::alerts {
 VolumeManager* TheVolumeManager = nullptr;
 
 namespace {
-
 constexpr const char* kWhere = "VolumeManager";
-
-void Note(const std::string& text) { win::Trace(kWhere, ".MasterOutputVolume: " + text); }
-void Failure(const std::string& text) { win::LogError(kWhere, ".MasterOutputVolume: " + text); }
-
+constexpr int kReportText = 2;
 }  // namespace
 
-VolumeManager::VolumeManager(std::unique_ptr<MasterMixer> mixer)
-    : mixer_(mixer ? std::move(mixer) : MakeAlsaMasterMixer())
+void VolumeManager::Note(const std::string& text) const
+{
+    win::Trace(kWhere, line_.textPrefix + text);
+    if (line_.report) line_.report(kReportText, line_.textPrefix + text);
+}
+
+void VolumeManager::Failure(const std::string& text) const
+{
+    win::LogError(kWhere, line_.textPrefix + text);
+    if (line_.report) line_.report(kReportText, line_.textPrefix + text);
+}
+
+VolumeManager::VolumeManager(std::unique_ptr<MasterMixer> mixer, VolumeLine line)
+    : mixer_(mixer ? std::move(mixer) : MakeAlsaMasterMixer()), line_(std::move(line))
 {
     Opened = Open();
     if (!Opened) return;
-    TheVolumeManager = this;
+    if (line_.masterVolume) TheVolumeManager = this;
     if (!Initialise()) {
         Close();
-        TheVolumeManager = nullptr;
+        if (TheVolumeManager == this) TheVolumeManager = nullptr;
     }
 }
 

@@ -5,16 +5,27 @@
 // logged and leaves a harmless object whose SetVolume does nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "alerts/MasterMixer.h"
 
 namespace korvan::alerts {
 
+// Which output line a volume manager serves: the prefix of its report texts, whether it is the
+// program's master volume (TheVolumeManager), and where its reports go besides the log (kind 2,
+// the text; may be empty).
+struct VolumeLine {
+    std::string textPrefix = ".MasterOutputVolume: ";
+    bool masterVolume = true;
+    std::function<void(int kind, const std::string& text)> report;
+};
+
 class VolumeManager {
 public:
     // Without a mixer: the ALSA mixer of the default device.
-    explicit VolumeManager(std::unique_ptr<MasterMixer> mixer = nullptr);
+    explicit VolumeManager(std::unique_ptr<MasterMixer> mixer = nullptr, VolumeLine line = {});
     ~VolumeManager();
     VolumeManager(const VolumeManager&) = delete;
     VolumeManager& operator=(const VolumeManager&) = delete;
@@ -37,7 +48,11 @@ private:
     bool Initialise();
     void Close();
 
+    void Note(const std::string& text) const;
+    void Failure(const std::string& text) const;
+
     std::unique_ptr<MasterMixer> mixer_;
+    VolumeLine line_;
 };
 
 // The instance whose mixer is open; empty before, after a failed start and after destruction.

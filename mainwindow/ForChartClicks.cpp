@@ -266,18 +266,8 @@ bool WindowForChartClicks::StopRouteMonitoring()
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
 void WindowForChartClicks::StartRouteCheck() { notBuilt_.Note("the route check of a route made from a measurement"); }
 
-// The route tool's Finish: the drawing or editing ends; the route editor's own finish (naming,
-// storing the header) comes with the route tool bar.
-void WindowForChartClicks::FinishRouteEditing()
-{
-    core::R_typ& route = chartmanager::clicks::WorkedRoute();
-    route.state = chartmanager::clicks::kRouteIdle;
-    clicks_->State.EditToolActive = false;
-    clicks_->State.DrawPointIndex = 0;
-    clicks_->State.MovedWaypoint = -1;
-    notBuilt_.Note("the route tool's Finish (RtOkExecute)");
-    form_.PaintOverlay(false);
-}
+// The route tool's Finish, as the route tool bar's Finish button.
+void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
 
 // The point goes into the route record at the drawing's point number; the object store's write
 // of the point comes with the main window's object store writes.

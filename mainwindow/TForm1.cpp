@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateSafetyControls();  // Safety page
     CreateDataTransferControls();  // Station data transfer
     CreateEditBars();
+    CreateEditBarButtons();  // Route, symbol and line tool bars
     CreateToolBars();
     LoadToolBarPictures();
     ApplyLanguageTexts({});
@@ -111,6 +112,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Form1 = this;
     BindEvents();
     BindToolBarEvents();
+    BindEditBarEvents();  // Route, symbol and line tool bars
     BindDayNightEvents();
     BindChartHandlingEvents();  // Chart handling
 }

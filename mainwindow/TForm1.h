@@ -36,6 +36,7 @@
 
 #include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/ChartStatus.h"
+#include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
@@ -456,6 +457,47 @@ public:
     form::ToolBarStrip* SymbBar = nullptr;
     form::ToolBarStrip* SymbSelection = nullptr;  // symbol picker beside SymbBar
     form::ToolBarStrip* LineBar = nullptr;
+    // Route, symbol and line tool bars (TForm1RouteBar.cpp, TForm1SymbolLineBars.cpp): their
+    // buttons, the route tools on ActiveRoute and the symbol and line choices of the chart clicks.
+    void CreateEditBarButtons();
+    void BindEditBarEvents();
+    void RouteExecute(QObject* sender);   // RouteBtn, RouteBtn2: opens and closes RouteBar
+    void Rt1Execute(QObject* sender);
+    void Rt2Execute(QObject* sender);
+    void RtSwapExecute(QObject* sender);
+    void RtDelExecute(QObject* sender);
+    void btnRtBackExecute(QObject* sender);
+    void RtCalcExecute(QObject* sender);
+    void RtEditExecute(QObject* sender);
+    void RtDrawExecute(QObject* sender);
+    void RtDrawPlusExecute(QObject* sender);  // continue drawing at the route's end
+    void RtOkExecute(QObject* sender);     // Finish: the first press ends the edit, the second closes
+    // Once a second while RouteBar is shown: an edit under way or the waypoint table keeps the
+    // bar 60 s longer; otherwise the bar finishes itself when the count runs out.
+    void CountDownRouteBar();
+    void SyBtnClick(QObject* sender);      // SyBtn1..SyBtn4
+    void SyExecute(QObject* sender);       // the picker's buttons
+    void SyChange(QObject* sender);
+    void SyColourExecute(QObject* sender); // btnSyRed .. btnSyBlack
+    void sy_delExecute(QObject* sender);
+    void sy_editExecute(QObject* sender);
+    void sy_drawExecute(QObject* sender);
+    void SyOkExecute(QObject* sender);
+    void LiKindExecute(QObject* sender);   // btnLine .. btnCurrent2
+    void LiColourExecute(QObject* sender); // btnLiRed .. btnLiBlack
+    void LiDdelExecute(QObject* sender);
+    void LiEditExecute(QObject* sender);
+    void LiDrawExecute(QObject* sender);
+    void LiOkExecute(QObject* sender);
+    edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
+    int RememberedCount = 0;               // waypoints of the route before the edit began
+    bool RouteLoadState = false;           // the route was loaded into the editor
+    QToolButton *btnR1 = nullptr, *btnR2 = nullptr, *btnRx = nullptr, *btnDelRt = nullptr, *btnRtBack = nullptr;
+    QToolButton *btnCalcRt = nullptr, *btnChangeRt = nullptr, *btnDrawRt = nullptr, *btnDrawPlusRt = nullptr, *btnRtOk = nullptr;
+    QToolButton *SymbSelBtn = nullptr, *btnSyDel = nullptr, *btnSyEdit = nullptr, *btnSyDraw = nullptr, *btnSyOk = nullptr;
+    QToolButton *btnLiDel = nullptr, *btnLiEdit = nullptr, *btnLiDraw = nullptr, *btnLiOk = nullptr;
+    NotBuiltYet routeBarNotes_{"TForm1::RouteBar"};
+    // End of route, symbol and line tool bars
 
     // Chart area
     vcl::Panel* MapPanel = nullptr;
@@ -561,6 +603,11 @@ public:
     void edDraughtKeyUp(QObject* sender);
     // The draught in decimetres within [Setup] draught_min .. draught_max and at most 50.0 m.
     void udDraughtChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    // The setup page's buttons of the sensor input status window and the position offset entry.
+    void CreateSetupPageButtons();
+    void btnNmeaDataClick(QObject* sender);
+    void btnPosOffsetClick(QObject* sender);
+    QToolButton *btnNmeaData = nullptr, *btnPosOffset = nullptr;
     QLabel* txDraught = nullptr;
     QLineEdit* edDraught = nullptr;
     vcl::UpDown* udDraught = nullptr;

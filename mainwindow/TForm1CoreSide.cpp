@@ -6,6 +6,7 @@
 #include "mainwindow/TForm1.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -40,6 +41,6 @@ bool TForm1::ExternalVideoShown() const { return false; }
 void TForm1::RestoreMonitorInput() {}
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
 void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
-void TForm1::ReleaseNmeaDataButton() {}
+void TForm1::ReleaseNmeaDataButton() { btnNmeaData->setChecked(false); }
 
 }  // namespace korvan::mainwindow

@@ -38,6 +38,7 @@ void TForm1::CreateNumericEdits()
         udDraughtChangingEx(udDraught, allow, value, direction);
     };
     new form::EventHook(edDraught, QEvent::KeyRelease, [this](QEvent*) { edDraughtKeyUp(edDraught); });
+    CreateSetupPageButtons();
 }
 
 bool TForm1::NumericEditSettled() const
@@ -62,7 +63,21 @@ void TForm1::udDraughtChangingEx(QObject*, bool&, int newValue, vcl::UpDownDirec
     draught = std::max(draught, static_cast<int>(block.draught_min));
     draught = std::min(draught, kDraughtCeiling);
     block.draught = draught;
+    // The safety contour is never below the draught in whole metres, nor below the lowest
+    // contour allowed.
+    const int floorM = std::max((draught + 9) / 10, static_cast<int>(block.safe_depth));
+    if (udSafetyContour != nullptr) udSafetyContour->SetMin(floorM);
     if (NumericEditSettled()) edDraught->setText(QString::asprintf(" %.1f m", draught / 10.0));
+    // Outside standby a deeper draught raises the safety contour and the safety depth with it.
+    if (!StandbyBoxChecked() && block.safety * 10 < draught) {
+        block.safety = static_cast<int16_t>(floorM);
+        block.safety_depth = static_cast<int16_t>(floorM);
+        const QString text = QString::asprintf(" %d m", floorM);
+        if (edSafetyContour != nullptr) edSafetyContour->setText(text);
+        if (edSafetyDepth != nullptr) edSafetyDepth->setText(text);
+        if (udSafetyContour != nullptr) udSafetyContour->SetPosition(floorM);
+        if (udSafetyDepth != nullptr) udSafetyDepth->SetPosition(floorM);
+    }
 }
 
 }  // namespace korvan::mainwindow

@@ -16,6 +16,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
@@ -67,6 +68,7 @@ void TForm1::LoadInitialSettings()
     iThreadTimers1->SetEnabled(2, true);
     ApplyToolBarSettings();
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
+    SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     StartCompanionPrograms();
     InitialSettingsLoaded = true;
 }

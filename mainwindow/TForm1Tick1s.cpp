@@ -107,6 +107,7 @@ void TForm1::OnceASecond()
     RefreshEditFields();
     CountDownBrillPanel();
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
+    CountDownRouteBar();  // Route tool bar: an idle bar finishes itself
 
     // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {

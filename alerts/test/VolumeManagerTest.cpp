@@ -3,47 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "alerts/VolumeManager.h"
+#include "alerts/test/RecordedMixer.h"
 
 namespace korvan::alerts {
 namespace {
 
-struct MixerState {
-    bool device = true, opens = true;
-    MixerLookup lookup = MixerLookup::Found;
-    MixerVolumeControl control{"Master", 0, 65535, 65535, 2, false};
-    std::vector<uint32_t> written;
-    bool closed = false;
-};
-
-class RecordedMixer final : public MasterMixer {
-public:
-    explicit RecordedMixer(MixerState& s) : s_(s) {}
-    bool HasMixerDevice() override { return s_.device; }
-    bool Open() override { return s_.opens; }
-    MixerLookup FindSpeakerVolume(MixerVolumeControl& c) override
-    {
-        c = s_.control;
-        return s_.lookup;
-    }
-    bool SetAllChannels(uint32_t v) override
-    {
-        s_.written.push_back(v);
-        return true;
-    }
-    std::optional<uint32_t> FirstChannel() override
-    {
-        if (s_.written.empty()) return std::nullopt;
-        return s_.written.back();
-    }
-    bool Close() override
-    {
-        s_.closed = true;
-        return true;
-    }
-
-private:
-    MixerState& s_;
-};
+using test::MixerState;
+using test::RecordedMixer;
 
 TEST(VolumeManager, SetsEveryChannelWithinTheControlsBounds)
 {
@@ -91,6 +57,24 @@ TEST(VolumeManager, StaysHarmlessWhenThereIsNoUsableControl)
         EXPECT_EQ(v.GetVolume(), -1);
     }
     EXPECT_EQ(TheVolumeManager, nullptr);
+}
+
+TEST(VolumeManager, AnotherLineReportsUnderItsOwnNameAndLeavesTheMasterVolumeAlone)
+{
+    MixerState s;
+    s.control.disabled = true;
+    std::vector<std::string> reports;
+    VolumeLine line{".WaveOutputVolume: ", false, [&reports](int kind, const std::string& text) {
+                        EXPECT_EQ(kind, 2);
+                        reports.push_back(text);
+                    }};
+    VolumeManager v(std::make_unique<RecordedMixer>(s), line);
+    EXPECT_TRUE(v.Initialised);
+    EXPECT_EQ(TheVolumeManager, nullptr);
+    v.SetVolume(30000);
+    EXPECT_TRUE(s.written.empty()) << "a disabled control is never written";
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], ".WaveOutputVolume: WARNING: The Volume Control is disabled.");
 }
 
 TEST(VolumeManager, OnThisMachinesMixerNeverFails)

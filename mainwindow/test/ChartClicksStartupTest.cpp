@@ -40,16 +40,6 @@ class ChartClicksStartupTest : public test::NoaaChartStartupTest {
 protected:
     ~ChartClicksStartupTest() override { core::ActiveRoute = &core::PrimaryRoute; }
 
-    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000 with
-    // the scale step to match; false (skipped) without the shared data.
-    bool StartOnTheNoaaCell()
-    {
-        if (!NoaaChartStartupTest::StartOnTheNoaaCell()) return false;
-        form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
-        form->ChartCursorShown = loop::kCursorEcdis;
-        return true;
-    }
-
     ce::GeoPoint GeoAt(QPoint at) const
     {
         ce::GeoPoint p{};

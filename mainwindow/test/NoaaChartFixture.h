@@ -1,6 +1,7 @@
 #pragma once
 // The main window after its real start-up with the NOAA cell in its chart box (the chart view
-// tests' harness view, at 1:15000 on the cell's centre). Skipped without the shared data.
+// tests' harness view, at 1:15000 on the cell's centre, the scale step to match). Skipped
+// without the shared data.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/NoaaChartBox.h"
 
 namespace korvan::mainwindow::test {
 
@@ -40,12 +42,10 @@ protected:
         EXPECT_TRUE(core::StartupComplete);
         form->show();
         QCoreApplication::processEvents();
-        db = chartview::test::noaaDatabase();
-        if (!db) return false;
-        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
-        EXPECT_TRUE(harness->waitForScene());
-        form->MapBoxView = &harness->view;
+        NoaaChartBox chartBox;
+        if (!chartBox.Show(*form)) return false;
+        db = std::move(chartBox.db);
+        harness = std::move(chartBox.harness);
         return true;
     }
 

@@ -1,0 +1,50 @@
+#pragma once
+// A mixer that records what is written to it, with the answers a test sets.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "alerts/MasterMixer.h"
+
+namespace korvan::alerts::test {
+
+struct MixerState {
+    bool device = true, opens = true;
+    MixerLookup lookup = MixerLookup::Found;
+    MixerVolumeControl control{"Master", 0, 65535, 65535, 2, false};
+    std::vector<uint32_t> written;
+    bool closed = false;
+};
+
+class RecordedMixer final : public MasterMixer {
+public:
+    explicit RecordedMixer(MixerState& s) : s_(s) {}
+    bool HasMixerDevice() override { return s_.device; }
+    bool Open() override { return s_.opens; }
+    MixerLookup FindSpeakerVolume(MixerVolumeControl& c) override
+    {
+        c = s_.control;
+        return s_.lookup;
+    }
+    bool SetAllChannels(uint32_t v) override
+    {
+        s_.written.push_back(v);
+        return true;
+    }
+    std::optional<uint32_t> FirstChannel() override
+    {
+        if (s_.written.empty()) return std::nullopt;
+        return s_.written.back();
+    }
+    bool Close() override
+    {
+        s_.closed = true;
+        return true;
+    }
+
+private:
+    MixerState& s_;
+};
+
+}  // namespace korvan::alerts::test
