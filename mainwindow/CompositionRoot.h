@@ -143,7 +143,7 @@ private:
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
-    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }};
+    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer

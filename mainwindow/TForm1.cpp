@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BindEvents();
     BindToolBarEvents();
     BindDayNightEvents();
+    CreateSetupPanels();  // Setup menus, check panels, video switching
 }
 
 void TForm1::BindEvents()
