@@ -347,6 +347,8 @@ TEST_F(SetupPanelsTest, ChartSettingsKeepTheirRangesAndContours)
 void FourWaypointRoute()
 {
     core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    core::CurrentWaypointIndex = 0;
     route.count = 4;
     route.routeId = 1;
     route.defaultSpeed = 100;
