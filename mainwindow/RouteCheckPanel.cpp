@@ -106,11 +106,11 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     txChkStgFrom = Label(pnChkSTG, "txChkStgFrom", "", 48, 2, 60);
     txChkStgTo = Label(pnChkSTG, "txChkStgTo", "", 112, 2, 60);
     Label(pnChkSTG, "txChkStg2", "ETD", 4, 24, 30);
-    txChkStgEtdDate = Label(pnChkSTG, "txChkStgEtdDate", "", 32, 24, 48);
-    txChkStgEtdTime = Label(pnChkSTG, "txChkStgEtdTime", "", 80, 24, 38);
+    txChkStgEtdDate = Label(pnChkSTG, "txChkStgEtdDate", "", 30, 24, 50);
+    txChkStgEtdTime = Label(pnChkSTG, "txChkStgEtdTime", "", 84, 24, 34);
     Label(pnChkSTG, "txChkStg3", "ETA", 4, 50, 30);
-    txChkStgEtaDate = Label(pnChkSTG, "txChkStgEtaDate", "", 32, 50, 48);
-    txChkStgEtaTime = Label(pnChkSTG, "txChkStgEtaTime", "", 80, 50, 38);
+    txChkStgEtaDate = Label(pnChkSTG, "txChkStgEtaDate", "", 30, 50, 50);
+    txChkStgEtaTime = Label(pnChkSTG, "txChkStgEtaTime", "", 84, 50, 34);
     txChkStg10 = Label(pnChkSTG, "txChkStg10", "", 4, 80, w - 8, 22);
     const auto timeButtons = [this](QWidget* parent, const char* back, const char* fwd, const char* set, int y,
                                     bool departure, int origin) {
@@ -127,8 +127,8 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     Label(pnChkStgTTG, "txChkStgTtg1", "TTG to", 4, 2, 50);
     txChkStgTtgTo = Label(pnChkStgTTG, "txChkStgTtgTo", "", 58, 2, 60);
     Label(pnChkStgTTG, "txChkStgTtg3", "ETA", 4, 24, 30);
-    txChkStgTtgEtaDate = Label(pnChkStgTTG, "txChkStgTtgEtaDate", "", 32, 24, 48);
-    txChkStgTtgEtaTime = Label(pnChkStgTTG, "txChkStgTtgEtaTime", "", 80, 24, 38);
+    txChkStgTtgEtaDate = Label(pnChkStgTTG, "txChkStgTtgEtaDate", "", 30, 24, 50);
+    txChkStgTtgEtaTime = Label(pnChkStgTTG, "txChkStgTtgEtaTime", "", 84, 24, 34);
     timeButtons(pnChkStgTTG, "btnChkStgTtgToBack", "btnChkStgTtgToFwd", "btnChkStgTtgToSet", 22, false, kFromTtg);
     txChkStgTtg7 = Label(pnChkStgTTG, "txChkStgTtg7", "STG", 4, 54, 60);
     speedEdit(pnChkStgTTG, "edChkStgTtgSTG", "udChkStgTtgSTG", 95, 50, edChkStgTtgSTG, udChkStgTtgSTG);
