@@ -31,6 +31,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ChartSettingsPage.h"
+#include "mainwindow/ForSettings.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
@@ -490,6 +491,15 @@ TEST_F(SetupPanelsTest, CurvedEblPanel)
     QTest::mouseClick(form.lblCEBLtop, Qt::LeftButton);  // Manual: editable again
     EXPECT_FALSE(form.edCEBLcrs->isReadOnly());
     core::SettingsBlock.sensor_port[sentences::kSlotTrackControl2 - 1] = 0;
+
+    // The [CEBL] section goes with the main settings.
+    win::IniFile ini(home() / "Brisline.ini");
+    const core::SectionHandler* section = ProgramSettings().Registry().Section("CEBL");
+    ASSERT_TRUE(section != nullptr && section->write);
+    section->write(ini);
+    EXPECT_EQ(ini.ReadInteger("CEBL", "cebl_mode", -1), 2);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("CEBL", "cebl_dist", 0), 8.0);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("CEBL", "cebl_turn", 0), 2.5);
 
     form.ckCEBL->click();
     EXPECT_FALSE(cebl.show);
