@@ -109,6 +109,7 @@ CompositionRoot::~CompositionRoot()
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
+    form_.DisconnectSetupPanelSettings(ProgramSettings().Registry());  // Monitor video input switching
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));
     if (coreNeeds.sentences == &ownShipForCore_) core::Connect(static_cast<core::SentenceLayerForCore*>(nullptr));
@@ -129,6 +130,7 @@ void CompositionRoot::ConnectForMainWindow()
         [this](const core::IniValue& value) {
             if (const auto* on = std::get_if<int64_t>(&value)) form_.TimeZeroEnabled = *on != 0;
         }};
+    form_.ConnectSetupPanelSettings(ProgramSettings().Registry());  // Monitor video input switching
     // Route monitoring: the route library's settings and the library route monitored at start-up.
     routeMonitoring_.ConnectSettings(ProgramSettings().Registry());
     core::Connect(static_cast<core::MainWindowForCore*>(&form_));

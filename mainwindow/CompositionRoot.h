@@ -146,7 +146,7 @@ private:
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
     // Anti-grounding alerts window: made with the alert manager, hidden.
     std::unique_ptr<AntiGroundingForMainWindow> antiGrounding_;
-    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }};
+    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer

@@ -4,11 +4,16 @@
 // parts that are absent on purpose while the program has no chart views.
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "chartmanager/BlinkTimer.h"
+#include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/ManagerLinks.h"
 
 namespace korvan::mainwindow {
+
+class TForm1;
 
 // The alarm port's break and the alarm relay through the sentence layer's ports; the keypad's
 // alert lamp through its Scroll Lock blinker.
@@ -24,11 +29,17 @@ private:
     chartmanager::ScrollBlinker& blinker_;
 };
 
-// No chart views: day colours, no safety toggle, no danger objects, no chart manager; the radar
-// overlay manager as `radarManagerExists` tells.
+// The installed chart databases of the main window's chart manager, in its order; nullopt
+// before the manager exists.
+std::optional<std::vector<core::ChartDatabaseEntry>> InstalledChartDatabases(const TForm1& form);
+
+// No chart views: day colours, no safety toggle, no danger objects; the radar overlay manager as
+// `radarManagerExists` tells, the chart databases as `chartDatabases` lists them.
 class NoChartViews final : public core::ChartViewsForCore {
 public:
-    explicit NoChartViews(std::function<bool()> radarManagerExists) : radarManagerExists_(std::move(radarManagerExists)) {}
+    using DatabaseList = std::function<std::optional<std::vector<core::ChartDatabaseEntry>>()>;
+    NoChartViews(std::function<bool()> radarManagerExists, DatabaseList chartDatabases)
+        : radarManagerExists_(std::move(radarManagerExists)), chartDatabases_(std::move(chartDatabases)) {}
     void AdpSetShowAllowed(bool) override {}
     bool SafetyToggleOn() const override { return false; }
     void SetSafetyToggle(bool) override {}
@@ -38,10 +49,11 @@ public:
     bool MainViewDangerHighlight() const override { return false; }
     void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
     bool RadarOverlayManagerExists() const override { return radarManagerExists_(); }
-    std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return std::nullopt; }
+    std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return chartDatabases_(); }
 
 private:
     std::function<bool()> radarManagerExists_;
+    DatabaseList chartDatabases_;
 };
 
 }  // namespace korvan::mainwindow

@@ -115,6 +115,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BindEditBarEvents();  // Route, symbol and line tool bars
     BindDayNightEvents();
     BindChartHandlingEvents();  // Chart handling
+    CreateSetupPanels();  // Setup menus, check panels, video switching
 }
 
 void TForm1::BindEvents()

@@ -22,6 +22,7 @@
 #include "chartmanager/ChartLights.h"
 #include "chartmanager/DisplaySettingsApply.h"
 #include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
 
@@ -42,9 +43,13 @@
 #include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
+#include "overlay/navtools/CEBLManager.h"  // Curved EBL panel
 #include "overlay/targets/ProgramForTargetPainting.h"
 #include "platform/win/Bus.h"
 
+namespace korvan::core {
+struct SettingsRegistry;
+}
 namespace korvan::win {
 class BusWindow;
 class SoundPlayer;
@@ -138,6 +143,7 @@ class StationFtpServer;
 class StationFtpClient;
 class UserDataForStationTransfer;
 class TimeZeroLinkForWindow;
+class RouteCheckPanel;  // ETA, STG and TTG check panel
 struct NetworkInputSocket;
 struct MainLoopParts;
 class RemoteViewClientsForScreenImage;  // Screen image and overview panel
@@ -1112,6 +1118,86 @@ public:
     void slRadarTransPositionChangeFinished(QObject* sender);
     QSlider *slRadarHiLi = nullptr, *slRadarTrans = nullptr;
     // End of chart handling
+    // ---- Setup menus, check panels, video switching, chart detach, TimeZero view ----
+    // The controls of these features, made after the tool bars.
+    void CreateSetupPanels();
+    // Monitor video input switching: the switch command of the monitor's protocol variant when
+    // the input (0..3) is wired, the network allows it and standby mode does not block it; back
+    // to the chart picture on any key or mouse press (the back command is sent on every call).
+    void ShowVideoOnMonitor(int32_t input);
+    void RadarBtnMouseDown(QObject* sender, Qt::MouseButton button);  // the right button: video
+    bool MonitorLinkExists() const;  // a display monitor port is configured
+    void ConnectSetupPanelSettings(core::SettingsRegistry& registry);
+    void DisconnectSetupPanelSettings(core::SettingsRegistry& registry);
+    MonitorVideoInputs MonitorVideo;
+    // Chart data detach and re-attach around a chart installation: "AIO" or a database name.
+    // True when it was detached; the name is kept until it is attached again.
+    bool DetachSupplementaryLayer(const std::string& name);
+    // An empty name attaches what was detached.
+    void AttachSupplementaryLayer(const std::string& name);
+    // Hides the chart windows whose contents go stale while charts are installed (non-zero:
+    // the chart loading window too).
+    void HideChartWindows(int32_t alsoChartLoading);
+    std::string DetachedLayerName;     // empty when nothing is detached
+    bool ChartSetListEnabled = true;   // cklDataSet takes the operator's choices
+    // TimeZero view switch: TZPanel with "Chart" and "MFD"; only while the link is on and the
+    // TimeZero program is found.
+    void btnTzClick(QObject* sender);
+    void ToggleTzView();
+    vcl::Panel* TZPanel = nullptr;
+    QToolButton *btnTzChart = nullptr, *btnTzRadar = nullptr;
+    // Alert class switches on the safety page: special-condition areas and navigational hazards
+    // as warnings (else cautions), and the warning sound repeated every 60 s (else 288 s).
+    void ckSpesAreWarnClick(QObject* sender);
+    void ckNavHazWarnClick(QObject* sender);
+    void ckShortWarnIntervalClick(QObject* sender);
+    QCheckBox *ckSpesAreWarn = nullptr, *ckNavHazWarn = nullptr, *ckShortWarnInterval = nullptr;
+    // An operator change of the chart settings panel (its configuration entry already written):
+    // the date ranges kept ordered, the controls refreshed, the settings applied.
+    void ChartSettingsChanged(int32_t key);
+    // A click on the date-dependent indication: the custom range widened to include today.
+    bool ExtendDateDependentRange();
+    // ETA, STG and TTG check panel: the pages of pnChkWp; an override of 0 or more (tenths of a
+    // knot) stands for the ETA or STG speed up-down's position.
+    void UpdateRouteCheckPanel(int etaSpeedOverride = -1, int stgOverride = -1);
+    RouteCheckPanel* ChkWp = nullptr;
+    // Curved EBL panel: ckCEBL shows CEBLPanel (or, with the ACR route controller, its panel);
+    // the mode caption cycles Off, AP (only with an autopilot source), Manual.
+    void ckCEBLClick(QObject* sender);
+    void lblCEBLtopClick(QObject* sender);
+    void SyncCeblPanel(int32_t reason);  // the manager set its mode: nothing to do
+    // The three up-downs: course 0..3599 tenths of a degree (wrapping), turn 0..1000
+    // hundredths of a NM, distance 0..100 tenths of a NM.
+    void udCEBLcrsChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void udCEBLturnChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void udCEBLdistChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    overlay::CEBLManager CeblManager;
+    QCheckBox* ckCEBL = nullptr;
+    QLabel* lblCEBLtop = nullptr;
+    QLineEdit *edCEBLcrs = nullptr, *edCEBLturn = nullptr, *edCEBLdist = nullptr;
+    vcl::UpDown *udCEBLcrs = nullptr, *udCEBLturn = nullptr, *udCEBLdist = nullptr;
+    // Setup and auxiliary menus, the function-key panel, the time zone and wheel-over editors,
+    // the tool pages' change and the notice area.
+    void cmbSetupChange(QObject* sender);
+    void cmbAuxChange(QObject* sender);
+    void rbF1Click(QObject* sender);
+    void rbF2Click(QObject* sender);
+    void cbF1F2Change(QObject* sender);
+    void btnXClick(QObject* sender);
+    void udTimeZoneChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void udWheeloverChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void ToolDlgChange(QObject* sender);
+    void NoticeClick(QObject* sender);
+    QComboBox *cmbSetup = nullptr, *cmbAux = nullptr;
+    vcl::Panel* pnF1F2 = nullptr;
+    QRadioButton *rbF1 = nullptr, *rbF2 = nullptr;
+    QComboBox* cbF1F2 = nullptr;
+    QToolButton* btnX = nullptr;
+    // The ETA at a waypoint of the monitored route (days; 0 when none): planned leg times plus
+    // the rest at the route's default speed, the check panel's ETA speed while its ETA page is
+    // shown, or the speed over ground when the waypoint panel asks for the current speed.
+    double EtaAtWaypoint(int32_t waypoint) const;
+    // ---- End of setup menus, check panels, video switching, chart detach, TimeZero view ----
 
 protected:
     bool event(QEvent* event) override;  // WndProc, then the widget's own

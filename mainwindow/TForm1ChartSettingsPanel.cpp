@@ -23,10 +23,7 @@ void TForm1::CreateChartSettingsPanel()
     constexpr int kPanelWidth = 262, kPanelHeight = 300;
     pnCSMain->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     chartmanager::InitChartSettingsTags(*pnCSMain);
-    pnCSMain->OnChanged = [this](int32_t) {
-        UpdateChartSettingsControls();
-        ApplyDisplaySettings();
-    };
+    pnCSMain->OnChanged = [this](int32_t key) { ChartSettingsChanged(key); };
     DisplayApplyTimer = new QTimer(this);
     DisplayApplyTimer->setObjectName("DisplayApplyTimer");
     DisplayApplyTimer->setSingleShot(true);

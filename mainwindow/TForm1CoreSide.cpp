@@ -1,5 +1,5 @@
-// The main window as the core's helpers see it. The chart area, the route panels, the alert
-// panel and the video input switch are not built yet: each answer is
+// The main window as the core's helpers see it. The chart area, the route panels and the alert
+// panel are not built yet: each answer is
 // that of a window without the control, and each request has nothing to act on. The chart set
 // list is ChartSetList, the own address OwnAddressText, the height is the window's own.
 
@@ -16,7 +16,6 @@ namespace korvan::mainwindow {
 ce::GeoPoint TForm1::ChartCursorPosition() const { return {}; }
 bool TForm1::WaypointPanelShown() const { return false; }
 float TForm1::DistanceToCurrentWaypointNm() const { return 0; }
-bool TForm1::EtaCalculatorShown() const { return false; }
 int32_t TForm1::DisplayCategory() const { return 2; }  // all
 bool TForm1::AlertListButtonPressed() const { return false; }
 std::string TForm1::AlarmCounterText() const { return {}; }
@@ -28,7 +27,6 @@ void TForm1::SetChartChanged() {}
 void TForm1::RequestDangerListRefresh() {}
 void TForm1::SetChartRefreshCountdown(int32_t) {}
 bool TForm1::RadarSelectionFlag() const { return false; }
-std::string TForm1::DetachedSupplementaryLayer() const { return {}; }
 std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
 void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible)
 {
@@ -37,8 +35,6 @@ void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& ro
     ChartSetListShown = visible;
 }
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
-bool TForm1::ExternalVideoShown() const { return false; }
-void TForm1::RestoreMonitorInput() {}
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
 void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::ReleaseNmeaDataButton() { btnNmeaData->setChecked(false); }

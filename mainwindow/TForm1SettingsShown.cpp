@@ -65,6 +65,10 @@ void TForm1::ShowSettingsInSidePages()
     ckNoAlarm->setEnabled(b.alarm_lane != 0);
     ckAssRadarShow->setChecked(g.show_ass_tgt_as_ais);
     ckShipsign->setChecked(b.shipsign != 0);
+    // Alert class switches
+    ckSpesAreWarn->setChecked(g.warning_special);
+    ckNavHazWarn->setChecked(g.warning_navhazards);
+    ckShortWarnInterval->setChecked(g.warning_repeat_60s);
     ckShipoutline->setChecked(b.shipoutline != 0);
     ckCurvedVector->setChecked(b.curved_vector != 0);
     ckLongHeadLine->setChecked(g.long_heading_line);

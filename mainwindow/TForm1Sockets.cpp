@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/NetworkInputSocket.h"
@@ -27,6 +28,7 @@
 #include "platform/net/WSocketTcp.h"
 #include "platform/net/WSocketUdp.h"
 #include "platform/net/WinsockErrors.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -94,6 +96,15 @@ void TForm1::CreateSockets()
                                 [] { return core::SettingsBlock.conning_ip != 0; });
     WSocketServer2 = MakeServer(kAisServerPort, flags.AisClientConnected,
                                 [] { return core::IniGlobals.enable_ais_port_7000; });
+    // A failing AIS server stops the forwarding until the next socket set-up opens it again;
+    // service staff are told why.
+    WSocketServer2->OnSocksError = [this, &flags](net::WSocketServer&, int error, const std::string& message) {
+        flags.AisClientConnected = false;
+        win::LogError("TCP server port " + std::to_string(kAisServerPort), "error " + std::to_string(error) + " " + message);
+        if (ServiceMode)
+            vcl::ShowMessageBox(core::WinsockErrorText(error), "Port 7000: " + message,
+                                vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+    };
 
     for (int n = 1; n <= kNetworkInputSockets; ++n) {
         auto socket = std::make_unique<NetworkInputSocket>();

@@ -37,7 +37,7 @@ struct TenSecondState {
     DeferredMessage deferred;
     std::string peerStationAddress;   // the other chart station (set with the data transfer settings)
     bool networkLinkLost = false;
-    bool networkPresentForVideo = false;
+    bool networkPresentForVideo = true;  // cleared only by the old video mode's link check
     int hourlyRunCounter = 0;
 };
 

@@ -104,6 +104,9 @@ class TimeZeroInFront final : public TimeZeroLinkForWindow {
 public:
     bool Enabled() const override { return enabled; }
     bool ViewInFront() const override { return inFront; }
+    bool Found() const override { return true; }
+    void ShowTimeZeroView() override {}
+    void ShowChartView() override {}
     bool enabled = true;
     bool inFront = true;
 };

@@ -1,0 +1,32 @@
+// The controls of the setup menus, the check panels, the video switch and the TimeZero view
+// switch, made once the tool bars and side pages exist.
+
+#include "mainwindow/SetupPanels.h"
+#include "mainwindow/TForm1.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::CreateSetupPanels()
+{
+    InstallVideoSwitch(*this);
+    CreateTimeZeroPanel(*this);
+    CreateAlertClassSwitches(*this);
+    CreateCheckPanel(*this);
+    CreateCurvedEblPanel(*this);
+    CreateSetupMenus(*this);
+}
+
+
+void TForm1::ConnectSetupPanelSettings(core::SettingsRegistry& registry)
+{
+    RegisterVideoSettings(*this, registry);
+    RegisterCurvedEblSettings(*this, registry);
+}
+
+void TForm1::DisconnectSetupPanelSettings(core::SettingsRegistry& registry)
+{
+    UnregisterVideoSettings(registry);
+    UnregisterCurvedEblSettings(registry);
+}
+
+}  // namespace korvan::mainwindow
