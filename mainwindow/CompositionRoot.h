@@ -55,6 +55,7 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForKeys.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -181,6 +182,10 @@ private:
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
+    // Keyboard, wheel and keypad commands, with the key preview that hands them the window's keys.
+    WindowForKeys windowForKeys_{form_, windowForSentences_};
+    chartmanager::keys::MainKeyCommands keys_{windowForKeys_};
+    std::unique_ptr<KeyPreview> keyPreview_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -77,11 +77,5 @@ bool NoControlUnitKeyboardCommands::PollControlUnitKeyboard(int keyboard)
     return true;
 }
 
-void NoRouteKeyActions::StopRouteMonitoringByKey()
-{
-    win::Trace("StopRouteMonitoringByKey", "route monitoring is not built");
-}
-
-void NoRouteKeyActions::ToggleRouteOptions() { win::Trace("ToggleRouteOptions", "the route library is not built"); }
 
 }  // namespace korvan::mainwindow

@@ -48,12 +48,6 @@ public:
     bool PollControlUnitKeyboard(int keyboard) override;
 };
 
-// The route library options and the key stop of route monitoring are not built.
-class NoRouteKeyActions final : public loop::LongPressActions {
-public:
-    void StopRouteMonitoringByKey() override;
-    void ToggleRouteOptions() override;
-};
 
 struct MainLoopParts {
     MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes);
@@ -69,8 +63,6 @@ struct MainLoopParts {
     // 200 ms
     loop::KeyboardLedState keyboardLeds;
     loop::DepthSamples depthSamples;
-    loop::LongPressKeys longPressKeys;
-    NoRouteKeyActions noRouteKeyActions;
     // 20 ms
     loop::KeypadPressState keypadPress;
     KeypadKnobsForWindow keypadKnobs;

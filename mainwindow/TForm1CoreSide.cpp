@@ -3,6 +3,7 @@
 // that of a window without the control, and each request has nothing to act on. The chart set
 // list is ChartSetList, the own address OwnAddressText, the height is the window's own.
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/TForm1.h"
 
 #include "core/state/GlobalState.h"
@@ -37,7 +38,11 @@ void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = ad
 bool TForm1::ExternalVideoShown() const { return false; }
 void TForm1::RestoreMonitorInput() {}
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
-void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
+void TForm1::MainFormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    namespace keys = chartmanager::keys;
+    if (keys_ != nullptr && keys_->FormKeyDown(false, keys::VirtualKeyFromQt(key, shift), keys::ShiftFromQt(shift))) key = 0;
+}
 void TForm1::ReleaseNmeaDataButton() {}
 
 }  // namespace korvan::mainwindow
