@@ -40,6 +40,7 @@ std::vector<std::string_view> AlertManagerNeeds::Missing() const {
     if (sentences == nullptr) missing.push_back("alert manager: sentence layer");
     if (window == nullptr) missing.push_back("alert manager: main window");
     if (routeMonitor == nullptr) missing.push_back("alert manager: route monitor");
+    if (charts == nullptr) missing.push_back("alert manager: charts");
     return missing;
 }
 

@@ -18,6 +18,7 @@
 #include "alerts/AlertClock.h"
 #include "alerts/AlertDefinitions.h"
 #include "alerts/AlertManagerNeeds.h"
+#include "alerts/ChartDangerAlerts.h"
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceQueue.h"
 #include "alerts/TAlarm.h"
@@ -102,6 +103,14 @@ public:
                          const AlertObjectKey* objectKey = nullptr, std::string_view extraText = {});
     // The record's first ALF sentence and, when it has one, its second, appended to `queue`.
     void AppendAlfSentences(TAlarm& record, std::vector<std::string>& queue, int32_t sequence) const;
+
+    // ---- chart danger alerts ---------------------------------------------------------------
+    // After each completed own-ship danger check: the contour list (none leaves the contour
+    // alarm as it is) and the danger list (none leaves the area and hazard alerts as they are);
+    // objects of the world databases count only with `includeWorld`.
+    void UpdateDangerAlerts(const DangerAlertList* contour, const DangerAlertList* dangers, bool includeWorld);
+    int32_t DangerCrossingPasses() const { return DangerCrossCount; }
+    int32_t DangerClearPasses() const { return DangerClearCount; }
 
     // ---- acknowledge and silence -----------------------------------------------------------
     void AcknowledgeAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey = nullptr);
@@ -274,6 +283,11 @@ private:
     void ReturnedMonitor(int32_t slot, const SensorContext& c);
     void ReturnedHeartbeat(int32_t slot, const SensorContext& c);
     void ReturnedAutopilotAlertLink(int32_t slot, const SensorContext& c);
+    // chart danger alerts
+    struct DangerPass;
+    DangerPass BeginDangerPass(const DangerAlertList* dangers) const;
+    void UpdateContourAlarm(const DangerAlertList& contour, const DangerPass& pass);
+    bool UpdateAreaAndHazardAlerts(const DangerAlertList& dangers, const DangerPass& pass);
     void SwitchChartAreaKind(bool asWarning, bool& flag, AlertType warningType, AlertType cautionType);
     bool Rectify(AlertType type) { return RectifyAlert(SingleKey(type), type); }
     void Raise(AlertType type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
@@ -328,6 +342,11 @@ private:
     int32_t TrackControlStopCountdown = -1;
     int32_t TrackControlStopTicks = 0;
     bool RecentAckActivity = false;
+    // Consecutive danger passes with and without a contour crossing, and the own-ship record
+    // of the last pass in which the ship moved; a table rebuild keeps them.
+    int32_t DangerCrossCount = 0;
+    int32_t DangerClearCount = 0;
+    std::optional<OwnShipViewState> LastOwnShipView;
 };
 
 // The one manager of the program: empty before the owner creates it and after it is deleted.

@@ -1,8 +1,8 @@
 #pragma once
 // What the alert manager needs from the rest of the program, grouped by who provides it: the
 // sentence layer below it (port output threads, sounds and the display monitor, the sensor
-// time-outs, the target table), the main window, and the route monitor. The program connects
-// all three when it makes the manager (SentenceLayerCalls is the sentence layer's side); tests
+// time-outs, the target table), the main window, the route monitor and the charts beside the
+// main window. The program connects all four when it makes the manager (SentenceLayerCalls is the sentence layer's side); tests
 // pass their own. Nothing here has a default: a manager made without one of them refuses to
 // start and names what is missing.
 
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "alerts/ChartDangerAlerts.h"
 
 namespace korvan::alerts {
 
@@ -80,10 +82,26 @@ public:
     virtual void AcknowledgeCriticalRoutePoint() = 0;
 };
 
+// Provided by the main window from its chart manager, main chart view and docking display:
+// what the chart danger alerts read to tell whether the ship stands still.
+class ChartsForAlerts {
+public:
+    virtual ~ChartsForAlerts() = default;
+    // The chart manager exists and holds an open chart database.
+    virtual bool ChartDatabaseOpen() const = 0;
+    // The main chart view's own-ship record; none without a view or a known position.
+    virtual std::optional<OwnShipViewState> MainViewOwnShip() const = 0;
+    // [AnchorGuard] anchor_mode as the program holds it now.
+    virtual int32_t AnchorMode() const = 0;
+    // The docking display's anchor-watch alarm; none while the docking display is absent.
+    virtual std::optional<bool> DockingAnchorWatchAlarm() const = 0;
+};
+
 struct AlertManagerNeeds {
     SentenceLayerForAlerts* sentences = nullptr;
     MainWindowForAlerts* window = nullptr;
     RouteMonitorForAlerts* routeMonitor = nullptr;
+    ChartsForAlerts* charts = nullptr;
 
     // The names of the needs not connected, empty when all are.
     std::vector<std::string_view> Missing() const;

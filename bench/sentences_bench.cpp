@@ -42,6 +42,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/NeutralTargetLinks.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetPasses.h"
 #include "sentences/targets/TargetSentences.h"
@@ -90,6 +91,9 @@ void Configure() {
     core::IniGlobals.ais_sleep_filter = false;
     core::IniGlobals.AisActivationRangeNm = 9999.0;
     core::IniGlobals.ttdMode = true;
+    // The decoder alone: no chart view, alert manager or stores above it.
+    static NeutralTargetLinks links;
+    ConnectTargetLinks(&links);
     InitTargetTable();
     TargetConnector() = target_connector{};
     TargetConnector().LabelMode = true;

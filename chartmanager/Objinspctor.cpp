@@ -37,6 +37,12 @@ std::string InspectorCaption(const ce::GeoPoint& p, int32_t kind)
            korvan::core::FormatLatLon(tenThousandthMinutes(p.lon), true);
 }
 
+std::string CursorPickCaption(const ce::GeoPoint& p)
+{
+    return "Cursor pick report at  " + korvan::core::FormatLatLon(tenThousandthMinutes(p.lat), false) + "   " +
+           korvan::core::FormatLatLon(tenThousandthMinutes(p.lon), true);
+}
+
 TCM93Inspector::TCM93Inspector(MainWindowForInspector& window, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       window_(window)

@@ -91,5 +91,7 @@ private:
 // "Pick report - Selected object at " / "... center at " with the position; empty for a
 // geometry kind other than 0..3.
 std::string InspectorCaption(const ce::GeoPoint& position, int32_t geometryKind);
+// "Cursor pick report at  " with the latitude and longitude of a pick on the chart.
+std::string CursorPickCaption(const ce::GeoPoint& position);
 
 }  // namespace korvan::chartmanager

@@ -184,6 +184,9 @@ public:
     // view's centre once it lies more than 10000 pixels away. 1 without a window.
     HRESULT GetPatternOrigin(QPoint& point);
     bool IsSceneCurrent(int which) const;
+    // The scene shown was drawn for the view's present geometry (window size, centre, scale,
+    // rotation, scheme), even if later content updates are still waiting for their drawing.
+    bool ShowsGeometry(int which) const;
 
     GeoPoint center() const { return init_.center; }
     int32_t scale() const { return init_.scale; }

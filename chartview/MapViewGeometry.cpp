@@ -375,6 +375,13 @@ bool MapView::IsSceneCurrent(int which) const
     return scene.matches(currentFrame()) && scene.generation == generation_;
 }
 
+bool MapView::ShowsGeometry(int which) const
+{
+    std::lock_guard g(sceneLock_);
+    const Scene& scene = which == 2 ? scene2_ : scene1_;
+    return scene.valid && scene.frame == currentFrame();
+}
+
 void MapView::ClientResized()
 {
     if (!initialized_) return;

@@ -143,6 +143,10 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
         fileName = FileName;
     }
     const PcapBinding& b = Pcap();
+    // A handle is closed with the functions it was opened with, even when the binding is
+    // withdrawn while the run ends.
+    const auto closeHandle = b.pcap_close;
+    const auto closeDump = b.pcap_dump_close;
     pcap_t* handle = nullptr;
     pcap_dumper_t* dump = nullptr;
     auto cleanUp = [&] {
@@ -150,9 +154,8 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
             std::lock_guard lock(HandleMutex);
             ActiveHandle = nullptr;
         }
-        if (!PcapLibraryLoaded()) return;
-        if (dump != nullptr) b.pcap_dump_close(dump);
-        if (handle != nullptr) b.pcap_close(handle);
+        if (dump != nullptr && closeDump != nullptr) closeDump(dump);
+        if (handle != nullptr && closeHandle != nullptr) closeHandle(handle);
         dump = nullptr;
         handle = nullptr;
     };

@@ -10,11 +10,14 @@
 #include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
+#include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/InitApplication.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
+#include "mainwindow/ForAlertList.h"
+#include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForSentences.h"
@@ -100,6 +103,9 @@ CompositionRoot::~CompositionRoot()
     form_.UserDataExchange = nullptr;  // Station data transfer
     DisconnectOutput();
     DisconnectManagers();
+    // Targets: the store saves a pending change as it goes.
+    if (targets::ConnectedTargetWindowNeeds().window == &windowForTargetWindow_) targets::Connect(targets::TargetWindowNeeds{});
+    if (targets::TheAisMessageManager() == aisMessages_.get()) targets::ConnectAisMessageManager(nullptr);
     form_.ConnectScreenImage(nullptr, nullptr);
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
@@ -148,6 +154,12 @@ void CompositionRoot::ConnectForMainWindow()
     form_.ConnectKeys(&keys_);
     keyPreview_ = std::make_unique<KeyPreview>(form_, keys_);
     if (!form_.KeysConnected()) missing.push_back("main window: keys");
+    // Targets: the AIS text message store in the program folder, and the target window's main window.
+    aisMessages_ = std::make_unique<targets::AISMessageManager>(win::ProgramFolder() / "aistextmsgs.txt",
+                                                                [] { return core::NowWithOffset(); });
+    targets::ConnectAisMessageManager(aisMessages_.get());
+    targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_});
+    for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
     RequireConnected("main window", missing);
 }
 
@@ -157,9 +169,11 @@ void CompositionRoot::ConnectForManagers()
     // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
     sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
     windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
+    chartsForAlerts_ = std::make_unique<ChartsForAlertManager>(form_);
     const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
                                           .window = windowForAlerts_.get(),
-                                          .routeMonitor = &routeMonitoring_};
+                                          .routeMonitor = &routeMonitoring_,
+                                          .charts = chartsForAlerts_.get()};
     form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
         core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
         needs);
@@ -184,11 +198,13 @@ void CompositionRoot::ConnectForManagers()
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
-    // relay; no alert list window and no chart views yet.
+    // relay, the alert list window; no chart views yet.
     alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
     core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
     core::Connect(&sentences::TargetTableLinkOfTable());
-    core::Connect(static_cast<core::AlertListWindowLink*>(&noAlertList_));
+    alertList_ = std::make_unique<AlertListForMainWindow>(form_);
+    form_.AlarmList = &alertList_->Window();
+    core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
     // [SelectedChartDBs] is saved from the chart set list.
@@ -209,6 +225,8 @@ void CompositionRoot::ConnectForManagers()
     RequireConnected("managers", missing);
 }
 
+bool CompositionRoot::RadarManagerExists() const { return form_.RadarManager != nullptr; }
+
 void CompositionRoot::ConnectForSettings()
 {
     // Sensor time-outs: their start values (none running, the received-objects and bearing
@@ -224,13 +242,23 @@ void CompositionRoot::ConnectForSettings()
     form_.OverlayPainter_->CreateBitmaps();
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
     windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
-    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_, routeLegs_);
-    overlayLayers_.SetChartImage(*chartLayer_);
+    // Mariner objects: the store opens here and its objects are drawn before the routes.
+    marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
+    marinerObjects_->Open(win::ProgramFolder());
+    chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
+                                                               marinerObjects_->chartImageObjects);
+    // Radar overlay: the echoes go under the chart-image layer.
+    chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
+    overlayLayers_.SetChartImage(*chartImageWithRadar_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
+    // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
+    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_);
+    chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_);
+    windowForChartClicks_->Attach(*chartClicks_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
@@ -241,11 +269,14 @@ void CompositionRoot::ConnectForSettings()
     // Navigation tools: the EBL and VRM markers.
     overlayLayers_.Set(overlay::OverlayLayer::Ebls, bearingLines_);
     overlayLayers_.Set(overlay::OverlayLayer::Vrms, rangeRings_);
+    overlayLayers_.Set(overlay::OverlayLayer::RadarBearingLine, radarBearingLine_);
+    overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
+    if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     RequireConnected("settings", missing);
 }
 
@@ -262,6 +293,8 @@ void CompositionRoot::ConnectForChartManager()
     if (!form_.BlinkTimerConnected()) missing.push_back("main window: blink timer");
     if (!form_.CM93Inspector) missing.push_back("main window: object inspector");
     if (!form_.Cm93Update) missing.push_back("main window: update panel");
+    form_.CreateRouteEditor(programForRouteEditor_, windowForRouteEditor_);  // Route editor
+    if (!form_.WpDlg) missing.push_back("main window: route editor");
     RequireConnected("chart manager", missing);
 }
 
@@ -295,7 +328,8 @@ void CompositionRoot::DisconnectManagers()
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     if (core.targets == &sentences::TargetTableLinkOfTable()) core::Connect(static_cast<core::TargetTableLink*>(nullptr));
     if (core.alertManager == alertManagerForCore_.get()) core::Connect(static_cast<core::AlertManagerLink*>(nullptr));
-    if (core.alertList == &noAlertList_) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    if (core.alertList == alertList_.get()) core::Connect(static_cast<core::AlertListWindowLink*>(nullptr));
+    form_.AlarmList = nullptr;
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
     if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     ProgramSettings().SetChartSetList(nullptr);

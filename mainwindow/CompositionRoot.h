@@ -35,10 +35,12 @@
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForRadarOverlay.h"
 #include "mainwindow/ForRoutePainting.h"
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
+#include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForScreenImage.h"
 #include "mainwindow/ForSentences.h"
@@ -48,6 +50,8 @@
 #include "mainwindow/ForNavigationTools.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
+#include "mainwindow/ForTargetWindow.h"
+#include "targets/AisMessageManager.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
@@ -56,6 +60,10 @@
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/ForKeys.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRadarMarks.h"
+#include "overlay/navtools/RadarMarkLayers.h"
+#include "mainwindow/ForRouteEditor.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -75,6 +83,8 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForAlertManager;
+class ChartsForAlertManager;
+class AlertListForMainWindow;
 class MainOutputLinks;
 
 // Stage 1: before any window exists.
@@ -87,6 +97,7 @@ class CompositionRoot {
 public:
     explicit CompositionRoot(TForm1& form);
     ~CompositionRoot();  // undoes what the stages connected
+    MarinerObjects* Mariners() const { return marinerObjects_.get(); }
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -119,6 +130,7 @@ private:
     TForm1& form_;
     std::unique_ptr<alerts::SentenceLayerCalls> sentencesForAlerts_;
     std::unique_ptr<MainWindowForAlertManager> windowForAlerts_;
+    std::unique_ptr<ChartsForAlertManager> chartsForAlerts_;  // the chart danger alerts
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
@@ -131,8 +143,9 @@ private:
     ScrollLockLamp scrollLamp_;
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
-    NoAlertListWindow noAlertList_;
-    NoChartViews noChartViews_;
+    std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
+    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }};
+    bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer
     NoWeatherLayer noWeatherLayer_;
@@ -174,9 +187,14 @@ private:
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
+    // Radar overlay: its echoes laid over the chart image before the chart-image layer.
+    std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
+    // Chart clicks: the dispatcher, then the window side that hands it the mouse (goes first).
+    std::unique_ptr<chartmanager::clicks::ChartClicks> chartClicks_;
+    std::unique_ptr<WindowForChartClicks> windowForChartClicks_;
     // Route monitoring
     RouteMonitoring routeMonitoring_;
     // Route painting: the routes' legs on the chart image.
@@ -186,6 +204,18 @@ private:
     WindowForKeys windowForKeys_{form_, windowForSentences_};
     chartmanager::keys::MainKeyCommands keys_{windowForKeys_};
     std::unique_ptr<KeyPreview> keyPreview_;
+    // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
+    std::unique_ptr<MarinerObjects> marinerObjects_;
+    // The radar bearing line and the radar cursor mark.
+    MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
+    overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
+    overlay::RadarCursorLayer radarCursor_{windowForRadarMarks_};
+    // Targets: the target window's main window and the AIS text message store.
+    WindowForTargetWindow windowForTargetWindow_{form_};
+    std::unique_ptr<targets::AISMessageManager> aisMessages_;
+    // Route editor
+    ProgramForRouteEditorOfWindow programForRouteEditor_{form_};
+    MainWindowForRouteEditorOfWindow windowForRouteEditor_{form_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "alerts/windows/TAlarmList.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/TForm1.h"
@@ -51,7 +52,11 @@ bool WindowForBlinkTimer::FormsReady() const { return core::WindowsCreated; }
 
 void WindowForBlinkTimer::AdvanceLightRhythms() { form_.LightRhythmCounters.Advance(); }
 
-void WindowForBlinkTimer::SetAlertListBlinkPhase(int32_t phase) { form_.AlertListBlinkPhase = phase; }
+void WindowForBlinkTimer::SetAlertListBlinkPhase(int32_t phase)
+{
+    form_.AlertListBlinkPhase = phase;
+    if (form_.AlarmList) form_.AlarmList->SetBlinkPhase(phase);
+}
 
 void WindowForBlinkTimer::PaintAlertIndicator() { form_.PaintAlertIndicator(); }
 

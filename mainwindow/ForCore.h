@@ -1,8 +1,9 @@
 #pragma once
 // What the program gives the core's alert display, acknowledge action and target filter from
 // above it, besides the alert manager and the target table: the alarm port and relay, and the
-// parts that are absent on purpose while the program has no alert list window, no keypad
-// blinker and no chart views.
+// parts that are absent on purpose while the program has no chart views.
+
+#include <functional>
 
 #include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ManagerLinks.h"
@@ -23,19 +24,11 @@ private:
     chartmanager::ScrollBlinker& blinker_;
 };
 
-// No alert list window: it never shows.
-class NoAlertListWindow final : public core::AlertListWindowLink {
-public:
-    bool Visible() const override { return false; }
-    void Show() override {}
-    void Hide() override {}
-    void UpdateList() override {}
-};
-
-// No chart views: day colours, no safety toggle, no danger objects, no radar overlay, no chart
-// manager.
+// No chart views: day colours, no safety toggle, no danger objects, no chart manager; the radar
+// overlay manager as `radarManagerExists` tells.
 class NoChartViews final : public core::ChartViewsForCore {
 public:
+    explicit NoChartViews(std::function<bool()> radarManagerExists) : radarManagerExists_(std::move(radarManagerExists)) {}
     void AdpSetShowAllowed(bool) override {}
     bool SafetyToggleOn() const override { return false; }
     void SetSafetyToggle(bool) override {}
@@ -44,8 +37,11 @@ public:
     std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override { return {}; }
     bool MainViewDangerHighlight() const override { return false; }
     void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
-    bool RadarOverlayManagerExists() const override { return false; }
+    bool RadarOverlayManagerExists() const override { return radarManagerExists_(); }
     std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return std::nullopt; }
+
+private:
+    std::function<bool()> radarManagerExists_;
 };
 
 }  // namespace korvan::mainwindow

@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/TForm1.h"
@@ -150,6 +151,14 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
     in.speedOverGround = own.speedOverGround;
     in.heading = own.heading;
     in.cursor = cursor_;
+    // The bearing tool's measurement, as the chart clicks keep it.
+    in.bearingToolDown = form_.BearingBtn->isChecked();
+    if (const chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks) {
+        in.toolOrigin = clicks->State.FirstPointGeo;
+        in.originIsChartPoint = clicks->State.MeasureActive;
+        in.twoPoint = clicks->State.BearingFixed;
+        in.toolEnd = clicks->State.SecondPointGeo;
+    }
     in.mainPanelVisible = !form_.MainPanel->isHidden();
     in.cursorMetres = metres_[Index(BearingDistanceKind::Cursor)];
     in.toolMetres = metres_[Index(BearingDistanceKind::BearingTool)];

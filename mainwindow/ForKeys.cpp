@@ -14,6 +14,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/WindowColours.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
@@ -36,8 +37,8 @@
 
 namespace korvan::mainwindow {
 
-namespace keys = chartmanager::keys;
-using keys::KeyButton;
+namespace fk = chartmanager::keys;
+using fk::KeyButton;
 
 namespace {
 
@@ -117,9 +118,9 @@ bool WindowForKeys::StartupComplete() const { return core::StartupComplete; }
 
 void WindowForKeys::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
 
-bool WindowForKeys::FocusedFieldOwnsKey(keys::KeyPhase phase) const
+bool WindowForKeys::FocusedFieldOwnsKey(fk::KeyPhase phase) const
 {
-    const size_t count = phase == keys::KeyPhase::Press ? kCharacterFields : std::size(kKeyFields);
+    const size_t count = phase == fk::KeyPhase::Press ? kCharacterFields : std::size(kKeyFields);
     for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != &form_; w = w->parentWidget()) {
         const QByteArray name = w->objectName().toLatin1();
         for (size_t i = 0; i < count; ++i)
@@ -173,10 +174,10 @@ int32_t WindowForKeys::AutopilotType() const { return core::SettingsBlock.tc_ap_
 
 bool WindowForKeys::ChartManagerExists() const { return form_.ChartManager != nullptr; }
 
-bool WindowForKeys::EditBarVisible(keys::EditBar bar) const
+bool WindowForKeys::EditBarVisible(fk::EditBar bar) const
 {
-    const QWidget* widget = bar == keys::EditBar::Route ? static_cast<QWidget*>(form_.RouteBar)
-                            : bar == keys::EditBar::Symbol ? static_cast<QWidget*>(form_.SymbBar)
+    const QWidget* widget = bar == fk::EditBar::Route ? static_cast<QWidget*>(form_.RouteBar)
+                            : bar == fk::EditBar::Symbol ? static_cast<QWidget*>(form_.SymbBar)
                                                            : static_cast<QWidget*>(form_.LineBar);
     return widget != nullptr && !widget->isHidden();
 }
@@ -219,7 +220,11 @@ double WindowForKeys::MainViewScale() const { return form_.MainView ? form_.Main
 
 bool WindowForKeys::RouteLibraryHasRoutes() const { return false; }
 
-void WindowForKeys::MapBoxClick(bool, uint8_t, QPoint) { notBuilt_.Note("the chart click dispatch"); }
+void WindowForKeys::MapBoxClick(bool right, bool withSender, uint8_t, QPoint at)
+{
+    form_.MapBoxClick(withSender ? &form_ : nullptr, int(right ? chartmanager::clicks::MouseButton::Right : chartmanager::clicks::MouseButton::Left),
+                      at.x(), at.y());
+}
 
 void WindowForKeys::HandleAcknowledgeKey(bool escape) { core::HandleAcknowledgeKey(escape, false, 0); }
 
@@ -231,7 +236,7 @@ void WindowForKeys::ShowF1Panel(bool shown)
 
 bool WindowForKeys::F1PanelShown() const { return !form_.F1Panel->isHidden(); }
 
-void WindowForKeys::FinishEditBar(keys::EditBar bar, int)
+void WindowForKeys::FinishEditBar(fk::EditBar bar, int)
 {
     static const char* const names[] = {"the route bar's OK", "the symbol bar's OK", "the line bar's OK"};
     notBuilt_.Note(names[int(bar)]);
@@ -263,10 +268,10 @@ void WindowForKeys::CentreAtScreenPoint(QPoint at)
     if (moved) ResetChartMovedTime();
 }
 
-void WindowForKeys::DropDown(keys::KeyCombo combo)
+void WindowForKeys::DropDown(fk::KeyCombo combo)
 {
     const bool side = form_.VerticalToolBarMode();
-    QComboBox* box = combo == keys::KeyCombo::Daylight ? (side ? form_.Daylight2 : form_.Daylight)
+    QComboBox* box = combo == fk::KeyCombo::Daylight ? (side ? form_.Daylight2 : form_.Daylight)
                                                        : (side ? form_.DispMode2 : form_.DispMode);
     box->setFocus();
     box->showPopup();
@@ -289,11 +294,14 @@ void WindowForKeys::SetPaletteMode(bool mode)
     loop::RequestViewChanged();
 }
 
-void WindowForKeys::ExecuteShortcutCommand(int32_t) { notBuilt_.Note("the short-cut commands"); }
+void WindowForKeys::ExecuteShortcutCommand(int32_t command)
+{
+    if (command >= 0) form_.MainLoopWork().keyCommands.ExecuteShortcutCommand(unsigned(command));
+}
 
 void WindowForKeys::ToggleTzView() { notBuilt_.Note("the TimeZero view"); }
 
-void WindowForKeys::SendTimeZeroCommand(keys::TimeZeroCommand) { notBuilt_.Note("the TimeZero link's commands"); }
+void WindowForKeys::SendTimeZeroCommand(fk::TimeZeroCommand) { notBuilt_.Note("the TimeZero link's commands"); }
 
 void WindowForKeys::SetHeartbeatStopped(bool stopped) { form_.HeartbeatStopped = stopped; }
 
@@ -332,13 +340,13 @@ void WindowForKeys::ActivateRoute() { loop::RequestRouteActivation(); }
 
 void WindowForKeys::StopRouteMonitoring() { notBuilt_.Note("the key stop of route monitoring"); }
 
-void WindowForKeys::StepWheelField(keys::WheelField field, int direction)
+void WindowForKeys::StepWheelField(fk::WheelField field, int direction)
 {
     auto* upDown = form_.findChild<vcl::UpDown*>(QString::fromLatin1(kWheelFields[size_t(field)].second));
     if (upDown != nullptr) upDown->Step(direction > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev);
 }
 
-bool WindowForKeys::WheelFieldFocused(keys::WheelField field) const
+bool WindowForKeys::WheelFieldFocused(fk::WheelField field) const
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && focus->objectName() == QLatin1String(kWheelFields[size_t(field)].first);
@@ -368,7 +376,7 @@ void WindowForKeys::AfterKey(bool withSender)
         form_.setFocus();
 }
 
-void WindowForKeys::ShowTestSquare(keys::TestSquareColour colour)
+void WindowForKeys::ShowTestSquare(fk::TestSquareColour colour)
 {
     const chartmanager::WindowColours& c = chartmanager::WindowColourSettings;
     const uint32_t colours[] = {0, c.ColourCHWHT, c.ColourCHMGF, c.ColourCHYLW, c.ColourRES04};
@@ -436,20 +444,24 @@ void WindowForKeys::PressDefaults()
 
 // ---- Key preview ----
 
-KeyPreview::KeyPreview(TForm1& form, keys::MainKeyCommands& keys) : form_(form), keys_(keys)
+KeyPreview::KeyPreview(TForm1& form, fk::MainKeyCommands& keys) : form_(form), keys_(keys)
 {
     QApplication::instance()->installEventFilter(this);
 }
 
 KeyPreview::~KeyPreview() { QApplication::instance()->removeEventFilter(this); }
 
-bool KeyPreview::FirstDeliveryInForm(QObject* watched, const QEvent* event)
+bool KeyPreview::FirstDeliveryInForm(QObject* watched, const QKeyEvent* event) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &form_) return false;
-    const bool propagated = event == lastEvent_ && lastReceiver_ != nullptr && widget->isAncestorOf(lastReceiver_);
-    lastEvent_ = event;
-    lastReceiver_ = widget;
+    // A key the commands left goes on to the parents of the widget it was delivered to: the same
+    // event to a strict ancestor. Key events live on their sender's stack, so the next key may
+    // come at the same address: to the same widget, or differing in type, key or time, it is new.
+    const PassedOn& p = passedOn_;
+    const bool propagated = event == p.event && event->type() == p.type && event->key() == p.key &&
+                            event->timestamp() == p.timestamp && p.receiver != nullptr && widget != p.receiver &&
+                            widget->isAncestorOf(p.receiver);
     return !propagated;
 }
 
@@ -462,13 +474,21 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         keys_.FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !FirstDeliveryInForm(watched, event)) return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const int32_t vk = keys::VirtualKeyFromQt(key->key(), key->modifiers());
-    const keys::ShiftState shift = keys::ShiftFromQt(key->modifiers());
-    if (type == QEvent::KeyRelease) return !key->isAutoRepeat() && keys_.FormKeyUp(vk, shift);
+    if (!FirstDeliveryInForm(watched, key)) return false;
+    const bool handled = Handle(*key);
+    passedOn_ = handled ? PassedOn{} : PassedOn{key, type, key->key(), key->timestamp(), qobject_cast<QWidget*>(watched)};
+    return handled;
+}
+
+bool KeyPreview::Handle(const QKeyEvent& key)
+{
+    const int32_t vk = fk::VirtualKeyFromQt(key.key(), key.modifiers());
+    const fk::ShiftState shift = fk::ShiftFromQt(key.modifiers());
+    if (key.type() == QEvent::KeyRelease) return !key.isAutoRepeat() && keys_.FormKeyUp(vk, shift);
     if (keys_.FormKeyDown(true, vk, shift)) return true;
-    const QString text = key->text();
+    const QString text = key.text();
     return text.size() == 1 && text[0].unicode() < 0x80 && keys_.FormKeyPress(char(text[0].unicode()));
 }
 

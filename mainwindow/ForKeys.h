@@ -4,6 +4,7 @@
 // buttons are pressed as the operator would press them; commands of parts of the program
 // that are not built yet are noted once in the trace and do nothing.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/NotBuiltYet.h"
 
+class QKeyEvent;
 class QToolButton;
 
 namespace korvan::sentences {
@@ -62,7 +64,7 @@ public:
     double MainViewScale() const override;
     bool RouteLibraryHasRoutes() const override;
 
-    void MapBoxClick(bool right, uint8_t shift, QPoint at) override;
+    void MapBoxClick(bool right, bool withSender, uint8_t shift, QPoint at) override;
     void HandleAcknowledgeKey(bool escape) override;
     void ShowF1Panel(bool shown) override;
     bool F1PanelShown() const override;
@@ -135,12 +137,22 @@ protected:
 private:
     // The event is the key's first delivery to a widget of the main window, not its way up
     // from a widget that left it to that widget's parents.
-    bool FirstDeliveryInForm(QObject* watched, const QEvent* event);
+    bool FirstDeliveryInForm(QObject* watched, const QKeyEvent* event) const;
+    // The key commands' answer: true when they took the key.
+    bool Handle(const QKeyEvent& key);
+
+    // The last key the commands left to the widget it was delivered to.
+    struct PassedOn {
+        const QEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 timestamp = 0;
+        QPointer<QWidget> receiver;
+    };
 
     TForm1& form_;
     chartmanager::keys::MainKeyCommands& keys_;
-    const QEvent* lastEvent_ = nullptr;
-    QPointer<QWidget> lastReceiver_;
+    PassedOn passedOn_;
 };
 
 }  // namespace korvan::mainwindow

@@ -201,6 +201,7 @@ void WindowControlsForTick::SwitchRadarOverlayOff()
 {
     for (Control c : {RadarBtn, RadarBtn2})
         if (auto* button = qobject_cast<QAbstractButton*>(Find(c))) button->setChecked(false);
+    form_.RadarExecute(nullptr);
 }
 
 bool WindowControlsForTick::StandbyChecked() const

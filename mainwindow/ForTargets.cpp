@@ -3,6 +3,10 @@
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "targets/AisMessageManager.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
 
 namespace korvan::mainwindow {
 
@@ -21,6 +25,65 @@ void ProgramForTargets::RaiseAlert(int32_t key, AlertType type, const std::strin
 void ProgramForTargets::RectifyAlert(int32_t key, AlertType type)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(key, type);
+}
+
+}  // namespace korvan::mainwindow
+
+// The AIS text message store and the target window.
+namespace korvan::mainwindow {
+
+uint8_t ProgramForTargets::GetTargetMessageState(uint32_t mmsi)
+{
+    targets::AISMessageManager* store = targets::TheAisMessageManager();
+    return store != nullptr ? store->GetTargetMessageState(mmsi) : 0;
+}
+
+void ProgramForTargets::AddAisMessage(uint32_t mmsi, uint8_t stationType, bool addressed, const std::string& text)
+{
+    if (targets::AISMessageManager* store = targets::TheAisMessageManager())
+        store->AddMessage(mmsi, stationType, addressed, text);
+}
+
+void ProgramForTargets::DeleteAisMessages(uint32_t mmsi, bool alsoKept)
+{
+    if (targets::AISMessageManager* store = targets::TheAisMessageManager()) store->DeleteMessages(mmsi, alsoKept);
+}
+
+int32_t ProgramForTargets::SelectedTarget() const { return targets::SelectedTarget; }
+
+void ProgramForTargets::DropSelection() { targets::SelectedTarget = -1; }
+
+bool ProgramForTargets::TargetWindowVisible() const
+{
+    const targets::TArpaDlg* window = targets::ArpaDlg();
+    return window != nullptr && window->isVisible();
+}
+
+void ProgramForTargets::RefreshTargetWindow()
+{
+    targets::TArpaDlg* window = targets::ArpaDlg();
+    if (window != nullptr && window->isVisible()) window->Update();
+}
+
+void ProgramForTargets::ShowTarget(int32_t slot)
+{
+    targets::SelectedTarget = slot;
+    if (targets::TArpaDlg* window = targets::ArpaDlg()) window->ShowTarget();
+}
+
+void ProgramForTargets::TargetRemoved(int32_t slot)
+{
+    if (slot == targets::SelectedTarget) HideTargetWindow();
+}
+
+void ProgramForTargets::HideTargetWindow()
+{
+    if (targets::TArpaDlg* window = targets::ArpaDlg()) window->hide();
+}
+
+void ProgramForTargets::ShowAisSendFailure(const std::string& text, const std::string& caption)
+{
+    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL);
 }
 
 }  // namespace korvan::mainwindow

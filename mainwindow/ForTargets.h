@@ -1,10 +1,9 @@
 #pragma once
 // What the program gives the target store, the AIS decoder and the radar target parsers from
 // above them: the alert manager's alerts (AIS vessel watch, lost AtoN and locating device) and
-// the PC clock, and the main window's chart view for the targets' screen points. The object
-// store's AIS and Info files, the AIS text message store and the target window are not built
-// yet: their neutral side stands in on purpose, so nothing is stored or shown, and no target is
-// selected.
+// the PC clock, the main window's chart view for the targets' screen points, the AIS text
+// message store and the target window. The object store's AIS and Info files are not built
+// yet: their neutral side stands in on purpose, so nothing is stored there.
 
 #include "sentences/targets/NeutralTargetLinks.h"
 
@@ -19,6 +18,22 @@ public:
     sentences::TargetScreenPoint GeoToScreen(const ce::GeoPoint& position) const override;
     void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) override;
     void RectifyAlert(int32_t instanceKey, AlertType type) override;
+
+    // The AIS text message store (none before the program makes it: no messages).
+    uint8_t GetTargetMessageState(uint32_t mmsi) override;
+    void AddAisMessage(uint32_t mmsi, uint8_t stationType, bool addressed, const std::string& text) override;
+    void DeleteAisMessages(uint32_t mmsi, bool alsoKept) override;
+
+    // The target window and its selection (no window: nothing is shown).
+    int32_t SelectedTarget() const override;
+    void DropSelection() override;
+    bool TargetWindowVisible() const override;
+    void RefreshTargetWindow() override;
+    void ShowTarget(int32_t slot) override;
+    void TargetRemoved(int32_t slot) override;
+    void HideTargetWindow() override;
+    // A task-modal warning box.
+    void ShowAisSendFailure(const std::string& text, const std::string& caption) override;
 
 private:
     const TForm1& form_;

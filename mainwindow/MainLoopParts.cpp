@@ -15,8 +15,9 @@ constexpr int kMonitorBrightnessCommand = 5;
 }
 
 MainLoopParts::MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes)
-    : controls(form), chartViews(form), ownShip(controls, noMarinerDanger), keypadKnobs(form)
+    : controls(form), chartViews(form), ownShip(controls, noMarinerDanger), keypadKnobs(form), keyWindow(form)
 {
+    keypadKnobs.keyCommands = &keyCommands;
     tickNeeds.window = &controls;
     tickNeeds.chart = &chartViews;
     tickNeeds.ownShip = &ownShip;
@@ -38,9 +39,9 @@ std::vector<std::string_view> MainLoopParts::Missing() const
     return missing;
 }
 
-void KeypadKnobsForWindow::HandleKeypadKey(int code, int)
+void KeypadKnobsForWindow::HandleKeypadKey(int code, int value)
 {
-    win::Trace("HandleKeypadKey", "the keypad's keys are not built: key " + std::to_string(code) + " dropped");
+    if (keyCommands) keyCommands->HandleKeypadKey(code, value);
 }
 
 void KeypadKnobsForWindow::TurnEbl(double)
@@ -68,14 +69,5 @@ void KeypadKnobsForWindow::TurnVrm(double)
 {
     win::Trace("PollKeypadCommand", "the VRM panel is not built: the VRM knob is not applied");
 }
-
-bool NoControlUnitKeyboardCommands::PollControlUnitKeyboard(int keyboard)
-{
-    const auto get = core::DriverEntries.Get<core::KeyboardGetKey>(keyboard == 1 ? "_TKKBGetKB" : "_TKKB2GetKB");
-    if (get == nullptr || get() == 0) return false;
-    win::Trace("PollControlUnitKeyboard", "the control-unit keyboard commands are not built: a key is dropped");
-    return true;
-}
-
 
 }  // namespace korvan::mainwindow

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mainwindow/ForKeyCommands.h"
 #include "mainwindow/ForMainTick.h"
 #include "mainwindow/TForm1ViewTick.h"
 #include "mainwindow/loop/DepthTrend.h"
@@ -25,8 +26,9 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
-// The keypad's knobs on the main window: the monitor brightness steps on sBrillVal; the EBL, the
-// VRM and the radar transparency, and the keys, belong to parts of the window not built yet.
+// The keypad's knobs and keys on the main window: the monitor brightness steps on sBrillVal; the
+// keys go to the key commands; the EBL, the VRM and the radar transparency belong to parts of the
+// window not built yet.
 class KeypadKnobsForWindow final : public sentences::WindowForKeypad {
 public:
     explicit KeypadKnobsForWindow(TForm1& form) : form_(form) {}
@@ -37,17 +39,11 @@ public:
     void TurnVrm(double stepNm) override;
     double DisplaySizeFactor() const override { return 1.0; }
 
+    keys::KeyCommands* keyCommands = nullptr;  // the keypad's keys
+
 private:
     TForm1& form_;
 };
-
-// The control-unit keyboards' commands are handled by the status panels, which are not built:
-// the keys are taken from the driver, so that its queue does not fill, and dropped.
-class NoControlUnitKeyboardCommands final : public loop::ControlUnitKeyboards {
-public:
-    bool PollControlUnitKeyboard(int keyboard) override;
-};
-
 
 struct MainLoopParts {
     MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes);
@@ -66,7 +62,10 @@ struct MainLoopParts {
     // 20 ms
     loop::KeypadPressState keypadPress;
     KeypadKnobsForWindow keypadKnobs;
-    NoControlUnitKeyboardCommands noKeyboardCommands;
+    // The keypad's keys, the control-unit keyboards and the F1/F2 commands.
+    MainWindowForKeyCommands keyWindow;
+    DriverControlKeyboards controlKeyboards;
+    keys::KeyCommands keyCommands{keyWindow, keypadPress, controlKeyboards};
     // 5 s
     loop::DepthTrend depthTrend;
     // 10 s

@@ -1,5 +1,9 @@
 #include "mainwindow/TForm1.h"
+#include "alerts/VolumeManager.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "overlay/OverlayPainter.h"
+#include "objects/windows/TWpDlg.h"  // Route editor
 
 #include <QCheckBox>
 #include <QScreen>
@@ -98,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     mainLoop_ = std::make_unique<MainLoopParts>(*this, root_->RouteMonitoringWork());
     RequireConnected("main loop", mainLoop_->Missing());
     CheckServiceMode();
+    volumeManager_ = std::make_unique<alerts::VolumeManager>();
     Form1 = this;
     BindEvents();
     BindToolBarEvents();

@@ -58,12 +58,19 @@ class WSocketUdp;
 }
 namespace korvan::alerts {
 class AlarmManager;
+class VolumeManager;
+class TAlarmList;
 }
 namespace korvan::vcl {
 class MultiTimer;
 }
 namespace korvan::chartmanager::keys {
 class MainKeyCommands;
+}
+namespace korvan::objects {  // Route editor
+class TWpDlg;
+class ProgramForRouteEditor;
+class MainWindowForRouteEditor;
 }
 namespace korvan::chartmanager {
 class MapManager;
@@ -108,9 +115,17 @@ namespace korvan::routemonitor {
 struct RoutePanelTexts;
 }
 
+// Chart clicks
+namespace korvan::chartmanager::clicks {
+class ChartClicks;
+enum class MouseButton : int32_t;
+}
+
 namespace korvan::mainwindow {
 
 class CompositionRoot;
+// Mariner objects
+struct MarinerObjects;
 // Chart manager links
 class ChartSettingsPage;
 class WindowForDisplaySettings;
@@ -124,13 +139,23 @@ class RemoteViewClientsForScreenImage;  // Screen image and overview panel
 class OverviewOverlayPainter;
 class RouteMonitoring;
 class StandInTideManager;
-class StandInRadarManager;
+class RadarLinkOfWindow;     // Radar overlay
+class RadarOverlayOfWindow;
+class RadarDlgOfWindow;
 class StandInWeatherManager;
 class StandInWeatherDownload;
+
+}  // namespace korvan::mainwindow
+namespace korvan::targets {
+class RadarManager3;
+class TRadarDlg;
+}  // namespace korvan::targets
+namespace korvan::mainwindow {
 
 class TForm1 : public QWidget, public core::MainWindowForCore {
     Q_OBJECT
     friend class CompositionRoot;
+    friend class WindowForTargetWindow;  // the AIS input channel of the own voyage data
 
 public:
     static constexpr int kClientWidth = 1336;
@@ -138,6 +163,9 @@ public:
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Mariner objects: the object store with its painters and writes; null before the settings stage.
+    MarinerObjects* MarinerObjectStore() const;
 
     // Enables the third timer of iTimers1 (1000 ms) and nothing else.
     void FormShow(QObject* sender);
@@ -296,11 +324,16 @@ public:
     chartmanager::BlinkTimerState Blink;
     chartmanager::RhythmCounters LightRhythmCounters;
     int32_t AlertListBlinkPhase = 0;
+    // The alert list window (made with the alert manager): its icons serve the alert indicator.
+    alerts::TAlarmList* AlarmList = nullptr;
     // The chart object inspector and the chart engine update panel, made with the managers.
     void CreateChartWindows(chartmanager::MainWindowForInspector& forInspector,
                             chartmanager::MainWindowForChartUpdate& forUpdate);
     std::unique_ptr<chartmanager::TCM93Inspector> CM93Inspector;
     std::unique_ptr<chartmanager::TCm93Update> Cm93Update;
+    // Route editor: the waypoint table of the active route, made with the managers, hidden.
+    void CreateRouteEditor(objects::ProgramForRouteEditor& program, objects::MainWindowForRouteEditor& window);
+    std::unique_ptr<objects::TWpDlg> WpDlg;
     ce::GeoPoint PickPosition{};     // of the last pick report
     bool AlertObjectShown = false;   // the alert list filled the inspector
     void SetScaleStep(bool keepBand);
@@ -323,7 +356,16 @@ public:
     bool ZoomPanelHot = false;
     bool OverscaleShown = false;
     std::unique_ptr<StandInTideManager> TideManager;
-    std::unique_ptr<StandInRadarManager> RadarManager;
+    // Radar overlay: the radar the program talks to, the overlay's links to this window and
+    // the overlay manager (made last, so that it goes first).
+    std::unique_ptr<RadarLinkOfWindow> RadarLink_;
+    std::unique_ptr<RadarOverlayOfWindow> RadarOverlay_;
+    std::unique_ptr<targets::RadarManager3> RadarManager;
+    // The correction window, made with the manager and loaded with the stored corrections.
+    std::unique_ptr<RadarDlgOfWindow> RadarDlgLinks_;
+    targets::TRadarDlg* RadarDlg = nullptr;
+    // Radar overlay: the overlay button (RadarBtn and its twin) starts and stops the echoes.
+    void RadarExecute(QObject* sender);
     std::unique_ptr<StandInWeatherManager> WeatherManager;
     std::unique_ptr<StandInWeatherDownload> WeatherDownload;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
@@ -722,6 +764,16 @@ public:
     bool ForcedTrackPoint = false;       // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 
+    // Chart clicks
+    // Every click in the main chart: no sender for a synthetic click (keys, keypad, position
+    // dialog), MapBox for a press, the window for the numpad keys; button 0 left, 1 right,
+    // 2 middle; x, y in MapBox pixels.
+    void MapBoxClick(QObject* sender, int button, int x, int y);
+    // A press on the overview chart: its scale step, centred on own ship.
+    void OverviewChartClick(chartmanager::clicks::MouseButton button);
+    chartmanager::clicks::ChartClicks* ChartClicks = nullptr;  // connected by the settings stage
+    // End of chart clicks
+
     // Navigation tools
     // The EBL and VRM markers the tool panels set: bearings, ranges and offset origins.
     overlay::BearingRangeMarkers BearingRangeMarkers_;
@@ -910,6 +962,8 @@ private:
 
     std::unique_ptr<win::BusWindow> busWindow_;
     std::unique_ptr<alerts::AlarmManager> alarmManager_;
+    // The master volume of the computer's loudspeakers (the alarm volume slider).
+    std::unique_ptr<alerts::VolumeManager> volumeManager_;
     // Chart manager links
     chartmanager::ChartViewsForScales* scaleViews_ = nullptr;
     chartmanager::MainWindowForScales* scaleWindow_ = nullptr;

@@ -11,6 +11,8 @@
 #include "core/helpers/AlertDisplay.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "alerts/windows/AlertIcons.h"
+#include "alerts/windows/TAlarmList.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -32,6 +34,7 @@ constexpr chartmanager::IndicatorColours kIndicatorColours{
 };
 constexpr char kIndicatorFont[] = "Haettenschweiler";
 constexpr int kIndicatorPointSize = 15;
+constexpr int kIndicatorIconMargin = 2;  // pixels left of the alert icon
 
 }  // namespace
 
@@ -67,8 +70,12 @@ void TForm1::PaintAlertIndicator()
         painter.fillRect(QRect(0, 0, image.width() + 1, image.height() + 1), core::ToQColor(colours.background));
         text = core::ToQColor(colours.text);
     }
-    // The alert list's icons come with the alert list window, which is not built yet.
-    ChartNotBuilt.Note("the alert list's icons in the alert indicator");
+    // The alert list's icon of the alert's priority and state, at the left of the indicator.
+    if (AlarmList) {
+        const int icon = AlarmList->GetImageIndex(priority, state);
+        if (icon >= 0 && icon < alerts::kAlertIconCount)
+            AlarmList->ImageList1.Draw(painter, kIndicatorIconMargin, (image.height() - alerts::kAlertIconSize) / 2, icon);
+    }
     QFont font(kIndicatorFont);
     font.setPointSize(kIndicatorPointSize);
     painter.setFont(font);

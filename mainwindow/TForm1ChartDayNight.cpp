@@ -14,6 +14,7 @@
 #include "mainwindow/BrillianceSteps.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "targets/radar/RadarManager3.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -84,6 +85,8 @@ void TForm1::DaylightChange(QObject* sender)
     core::SettingsBlock.colour_mode = uint8_t(mode);
 
     if (MainView && MainView->SetDaylightMode(mode)) MainLoopWork().chartTimerCount = 0;
+    // Radar overlay: the echoes take the scheme's radar colour.
+    if (RadarManager && MainView && MainView->radarOverlayOn()) RadarManager->UpdateColours();
     // The 100 ms pass recolours the window in its view bookkeeping.
     AppearanceChanged = true;
     loop::RequestViewChanged();

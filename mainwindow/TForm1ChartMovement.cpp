@@ -15,9 +15,10 @@ namespace korvan::mainwindow {
 void TForm1::FollowOwnShip()
 {
     if (ChartMovement_ == nullptr) return;
-    // The view has followed the last move once it shows the scene of its new geometry: its
-    // rotation is the chart's from now on.
-    if (ChartMovement_->MovePending() && MapBoxView != nullptr && MapBoxView->IsSceneCurrent(1)) {
+    // The view has followed the last move once it shows a scene of its new geometry: its
+    // rotation is the chart's from now on. Content updates since (own ship, highlights) do not
+    // hold the next move back, or a busy draw thread would stop the chart following for good.
+    if (ChartMovement_->MovePending() && MapBoxView != nullptr && MapBoxView->ShowsGeometry(1)) {
         ChartRotation = ChartMovement_->PendingRotation();
         ChartMovement_->ViewFollowed();
     }

@@ -2,6 +2,7 @@
 // that keep a setting: each stores its choice in the settings (saved at exit) and, for the
 // lists, the value the item stands for.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +18,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "alerts/VolumeManager.h"
 #include "mainwindow/form/SidePages.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
@@ -240,7 +242,10 @@ void TForm1::tbAlarmVolumeChange(QObject*)
     core::SettingsBlock_typ& b = core::SettingsBlock;
     b.alarm_volume = int32_t(b.MinValue + tbAlarmVolume->value() * (b.MaxValue - b.MinValue) * kVolumeStep);
     AlarmVolumeStep = tbAlarmVolume->value();
-    if (b.alarm_sound_pc != 0) sidePageNotes_.Note("the alarm volume of the computer's sound");
+    if (b.alarm_sound_pc != 0 && volumeManager_) {
+        volumeManager_->SetVolume(static_cast<uint32_t>(b.alarm_volume));
+        QApplication::beep();
+    }
     // The keypad's own mode flags are not kept here: its volume goes with the general command.
     if (b.alarm_sound_keyboard != 0 && core::KeypadPresent)
         sentences::KeypadPutString("A02,6," + std::to_string(AlarmVolumeStep + kKeypadLevelOffset));

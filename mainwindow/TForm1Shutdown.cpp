@@ -27,6 +27,10 @@
 #include "mainwindow/ServiceMarkers.h"
 #include "mainwindow/SystemPower.h"
 #include "mainwindow/TForm1.h"
+#include "alerts/VolumeManager.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
+#include "objects/windows/TWpDlg.h"  // Route editor
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
@@ -184,6 +188,7 @@ void TForm1::DestroyManagers()
     // Chart manager links: the chart windows go while the views they show still exist.
     CM93Inspector.reset();
     Cm93Update.reset();
+    WpDlg.reset();  // Route editor
     WeatherManager.reset();
     if (WeatherDownload) WeatherDownload->Close();
     WeatherDownload.reset();

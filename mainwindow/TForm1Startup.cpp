@@ -61,7 +61,8 @@ std::optional<ce::GeoPoint> OwnShipStartPosition()
 
 void TForm1::iTimers1Timer3(QObject*)
 {
-    if (!core::WindowsCreated) return;
+    // A timer event already on its way when the exit stopped the timers finds the managers gone.
+    if (!core::WindowsCreated || ExitInProgress) return;
     if (!ManagersCreated) {
         core::InitApplication();
         if (core::ProgramEnding) return;

@@ -2,6 +2,9 @@
 // fixed order and wired to the main window. The main window owns them; DestroyManagers
 // (TForm1Shutdown.cpp) deletes them in the order the destructor needs.
 
+#include <QSlider>
+#include <QSpinBox>
+
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
@@ -14,6 +17,8 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForRadarOverlay.h"
+#include "targets/radar/RadarManager3.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "outside/chartengine/geo/Units.h"
@@ -142,11 +147,21 @@ void TForm1::CreateManagers()
 
     // Radar overlay: corrections and sources of both radars.
     const core::SettingsBlock_typ& b = core::SettingsBlock;
-    RadarManager = std::make_unique<StandInRadarManager>();
+    RadarLink_ = std::make_unique<RadarLinkOfWindow>();
+    RadarOverlay_ = std::make_unique<RadarOverlayOfWindow>(*this);
+    RadarManager = std::make_unique<targets::RadarManager3>(RadarLink_->sdk(), *RadarOverlay_, win::ProgramFolder());
+    RadarManager->SetStatusCallback([](int32_t code, int32_t stage, int32_t error, int32_t, const std::string& text) {
+        core::OnRadarOverlayEvent(code, stage, nullptr, error, text);
+    });
     RadarManager->SetRadarCorrection(0, b.radar_head * 0.1, b.radar_range);
     RadarManager->SetRadarCorrection(1, b.radar_head2 * 0.1, b.radar_range2);
     RadarManager->SelectRadarSource(0, b.radar_select);
     RadarManager->SelectRadarSource(1, b.radar_select2);
+    RadarDlgLinks_ = std::make_unique<RadarDlgOfWindow>(*this);
+    if (!RadarDlg) RadarDlg = new targets::TRadarDlg(*RadarDlgLinks_, this);
+    RadarDlg->tbHead->setValue(b.radar_head);
+    RadarDlg->tbRange->setValue(b.radar_range);
+    RadarDlg->csSelect->setValue(b.radar_select);
 
     // Colours: the night red mode without re-applying, then the program's own palette.
     if (core::IniGlobals.red_s52_night) ChartManager->SetBrightness(true, false, core::IniGlobals.red_s52_reduce_blue);

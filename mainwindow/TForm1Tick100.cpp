@@ -6,6 +6,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForTargetWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainTick.h"
@@ -16,7 +17,7 @@ namespace korvan::mainwindow {
 void TForm1::iTimers1Timer1(QObject*)
 {
     loop::MainTickInputs inputs;
-    inputs.mainLoopEnabled = core::StartupComplete;
+    inputs.mainLoopEnabled = core::StartupComplete && !ExitInProgress;
     inputs.standbyAvailable = core::SettingsBlock.alarm_lane != 0;
     inputs.standbySpeedLimitKnots = core::IniGlobals.harbour_mode_max_speed;
     inputs.standbyTimeLimitMinutes = core::IniGlobals.harbour_mode_max_time;
@@ -26,10 +27,11 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::MainViewImageReady.exchange(false)) loop::RequestViewChanged();
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
-    if (!core::StartupComplete) return;
+    if (!inputs.mainLoopEnabled) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     keys_->PollTimeZeroKeys();
     PublishOutputTick();
+    TargetWindowTenthSecond();
     sentences::SignalComOut();
 }
 

@@ -29,6 +29,7 @@
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "mainwindow/ForTargetWindow.h"
 #include "sentences/targets/TargetPasses.h"
 
 namespace korvan::mainwindow {
@@ -132,6 +133,7 @@ void TForm1::OnceASecond()
     const int headingAge = sentences::OwnShipSensors.headingAge;
     const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
+    TargetWindowOneSecond();
     RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
     if (expired & (1u << sentences::kTimeoutWind)) {

@@ -14,7 +14,7 @@ void TForm1::iThreadTimers1Timer1(QObject*)
     inputs.keyboard1Present = core::Keyboard1Present;
     inputs.keyboard2Present = core::Keyboard2Present;
     MainLoopParts& parts = *mainLoop_;
-    loop::RunKeypadPollTick(parts.keypadPress, inputs, sentences::PollKeypadCommand, parts.noKeyboardCommands);
+    loop::RunKeypadPollTick(parts.keypadPress, inputs, sentences::PollKeypadCommand, parts.keyCommands);
 }
 
 }  // namespace korvan::mainwindow

@@ -15,6 +15,7 @@
 #include "core/state/GlobalState.h"
 #include "iec450/Manage450Win.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/TextCodec.h"
 #include "sensorinputs/SensorRows.h"
@@ -34,14 +35,7 @@ QString SlotDescription(int slot) {
     return QString::fromStdString(win::LoadFixedText(text, sizeof text));
 }
 
-// Places a child at client coordinates and names it.
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
+using vcl::Place;
 }  // namespace
 
 TSetupPort* SetupPort() { return g_window; }

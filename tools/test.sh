@@ -7,6 +7,8 @@ build=${KORVAN_BUILD_DIR:-$root/build}
 
 "$root/tools/install-deps.sh"
 export CCACHE_BASEDIR="$root"
+# Debug builds of one tree in another folder (a fresh clone, a worktree) share the cache.
+export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}

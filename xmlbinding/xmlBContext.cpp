@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 #include "xmlbinding/xmlTextFile.h"
 
@@ -113,6 +115,20 @@ int xmlBContext::MatchTag(std::string_view tag)
     return 0;
 }
 
+int xmlBContext::MatchRequiredTag(std::string_view tag)
+{
+    if (!MatchString(tag)) {
+        SetErrorF("String expected: %s\n", std::string(tag).c_str());
+        return 0;
+    }
+    const char c = Current();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c)) {
+        SetError("White space expected after TAG");
+        return 0;
+    }
+    return 1;
+}
+
 int32_t xmlBContext::ReadInt()
 {
     if (errorFlag_) return 0;
@@ -166,7 +182,9 @@ double xmlBContext::ReadDouble()
     if (!digits) return 0;
     if (number == "-." || number == ".") return 0;
     number += "e" + std::to_string(exponent);
-    return std::strtod(number.c_str(), nullptr);
+    // The decimal point is ".", whatever locale the program runs in (Qt takes the user's).
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 std::string xmlBContext::ReadAttributeValue(int32_t maximum, char quote)

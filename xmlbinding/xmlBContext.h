@@ -71,6 +71,10 @@ public:
     // True when `tag` follows and is not the start of a longer name (the next character is
     // white space, "/", ">" or "<"); the position then stands after it.
     int MatchTag(std::string_view tag);
+    // A required start tag: `tag` ("<name") must follow, else "String expected: %s\n", and
+    // must not go on with a letter or digit, else "White space expected after TAG". 1 when
+    // both hold; the position then stands after the name.
+    int MatchRequiredTag(std::string_view tag);
     // Optional sign and decimal digits; no digits give 0 without an error. Saturates at the
     // 32-bit range.
     int32_t ReadInt();

@@ -124,4 +124,96 @@ void xmlBWriteEscaped(xmlBBuffer& buffer, std::string_view text)
     }
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// The value of "#38" or "#x26"; 0 when it is none (or out of the Unicode range).
+uint32_t CharacterReference(std::string_view name)
+{
+    if (name.size() < 2 || name[0] != '#') return 0;
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return 0;
+    uint32_t value = 0;
+    for (char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) return 0;
+        value = value * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
+    }
+    return value <= 0x10FFFF ? value : 0;
+}
+
+}  // namespace
+
+std::string xmlBDecodeAttribute(std::string_view raw)
+{
+    struct Named {
+        std::string_view name;
+        char value;
+    };
+    static constexpr Named kNamed[] = {{"amp", '&'}, {"apos", '\''}, {"gt", '>'},
+                                       {"lt", '<'},  {"nbsp", ' '},   {"quot", '"'}};
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const size_t semicolon = raw[i] == '&' ? raw.find(';', i + 1) : std::string_view::npos;
+        if (semicolon == std::string_view::npos || semicolon - i > 10) {
+            out.push_back(raw[i]);
+            continue;
+        }
+        const std::string_view name = raw.substr(i + 1, semicolon - i - 1);
+        bool decoded = false;
+        for (const Named& entity : kNamed) {
+            if (name == entity.name) {
+                out.push_back(entity.value);
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded) {
+            if (const uint32_t code = CharacterReference(name)) {
+                AppendUtf8(out, code);
+                decoded = true;
+            }
+        }
+        if (decoded) i = semicolon;
+        else out.push_back(raw[i]);
+    }
+    return out;
+}
+
+void xmlBWriteEscapedAttribute(xmlBBuffer& buffer, std::string_view text)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* reference = text[i] == '\t' ? "&#9;" : text[i] == '\n' ? "&#10;" : text[i] == '\r' ? "&#13;" : nullptr;
+        if (!reference) continue;
+        xmlBWriteEscaped(buffer, text.substr(start, i - start));
+        buffer.PutString(reference);
+        start = i + 1;
+    }
+    xmlBWriteEscaped(buffer, text.substr(start));
+}
+
 }  // namespace korvan::xmlb

@@ -32,4 +32,12 @@ char xmlBDecodeEntity(xmlBContext& context);
 // Writes `text` with ", &, ', <, > as &quot; &amp; &apos; &lt; &gt;.
 void xmlBWriteEscaped(xmlBBuffer& buffer, std::string_view text);
 
+// The text an attribute value stands for: the entities above and numeric character references
+// (&#38; or &#x26;, written as UTF-8) decoded; an "&" that begins none of them stays as it is.
+std::string xmlBDecodeAttribute(std::string_view raw);
+
+// Writes an attribute value as xmlBWriteEscaped does, and tab, line feed and carriage return
+// as character references, which a reader's attribute-value normalisation keeps.
+void xmlBWriteEscapedAttribute(xmlBBuffer& buffer, std::string_view text);
+
 }  // namespace korvan::xmlb

@@ -61,3 +61,18 @@ TEST(xmlBWriteEscaped, EscapesTheFiveSpecialCharactersOnly)
 
 }  // namespace
 }  // namespace korvan::xmlb
+
+namespace korvan::xmlb {
+namespace {
+
+TEST(xmlBAttributeText, DecodesEntitiesAndCharacterReferencesAndKeepsAStrayAmpersand)
+{
+    EXPECT_EQ(xmlBDecodeAttribute("a&amp;b&lt;&#38;&#x41;&#xE6; &unknown; & x&#;"), "a&b<&A\xC3\xA6 &unknown; & x&#;");
+    xmlBStringBuffer buffer;
+    xmlBWriteEscapedAttribute(buffer, "\"q\"\r\n\t<&>'");
+    EXPECT_EQ(buffer.Text(), "&quot;q&quot;&#13;&#10;&#9;&lt;&amp;&gt;&apos;");
+    EXPECT_EQ(xmlBDecodeAttribute(buffer.Text()), "\"q\"\r\n\t<&>'");
+}
+
+}  // namespace
+}  // namespace korvan::xmlb

@@ -32,7 +32,8 @@ struct Target {
     bool freed = false;
 };
 
-class RecordingLinks final : public SentenceLayerForAlerts, public MainWindowForAlerts, public RouteMonitorForAlerts {
+class RecordingLinks final : public SentenceLayerForAlerts, public MainWindowForAlerts, public RouteMonitorForAlerts,
+                             public ChartsForAlerts {
 public:
     std::map<AlertPort, int> signals;
     int warningSounds = 0;
@@ -53,6 +54,10 @@ public:
     int lostAisPurges = 0;
     std::map<int32_t, Target> targets;
     int criticalPointAcks = 0;
+    bool chartOpen = true;
+    std::optional<OwnShipViewState> ownShip;
+    int32_t anchorMode = 0;
+    std::optional<bool> dockingAnchorAlarm;
 
     void SignalAlarmComOut() override { ++signals[AlertPort::Alarm]; }
     void SignalVdrComOut() override { ++signals[AlertPort::Vdr]; }
@@ -91,6 +96,10 @@ public:
     void SetTargetLostState(int32_t slot, int32_t v) override { targets[slot].lostState = v; }
     void FreeTargetSlot(int32_t slot) override { targets[slot].freed = true; }
     void AcknowledgeCriticalRoutePoint() override { ++criticalPointAcks; }
+    bool ChartDatabaseOpen() const override { return chartOpen; }
+    std::optional<OwnShipViewState> MainViewOwnShip() const override { return ownShip; }
+    int32_t AnchorMode() const override { return anchorMode; }
+    std::optional<bool> DockingAnchorWatchAlarm() const override { return dockingAnchorAlarm; }
 };
 
 // A manager in the given sentence mode over a manual clock and recording links.
@@ -102,7 +111,7 @@ struct AlertFixture : ::testing::Test {
     int callbacks = 0;
 
     void Make(int32_t mode, bool legacy = true, bool legacy2 = true) {
-        manager = std::make_unique<AlarmManager>(legacy, legacy2, settings, AlertManagerNeeds{&links, &links, &links}, &clock);
+        manager = std::make_unique<AlarmManager>(legacy, legacy2, settings, AlertManagerNeeds{&links, &links, &links, &links}, &clock);
         manager->SetChangeCallback([this](int32_t, int32_t, int32_t, int32_t, const std::string&) {
             ++callbacks;
             return 0;

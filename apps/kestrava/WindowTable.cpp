@@ -3,6 +3,9 @@
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
 #include "sensorinputs/TSetupPort.h"
+#include "targets/TAisObjectSelDlg.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TSimDlg.h"
 
 namespace korvan::kestrava {
 
@@ -21,12 +24,12 @@ const std::vector<WindowEntry>& ProgramWindows()
     static const std::vector<WindowEntry> table = {
         {"TForm1", Make<mainwindow::TForm1>()},
         {"TSymbDlg", {}},
-        {"TArpaDlg", {}},
+        {"TArpaDlg", Make<targets::TArpaDlg>()},
         {"TTrackDlg", {}},
         {"TDbObj", {}},
         {"TQueryDlg", {}},
         {"TPositionDlg", {}},
-        {"TSimDlg", {}},
+        {"TSimDlg", Make<targets::TSimDlg>()},
         {"TSarDlg", {}},
         {"TWpDlg", {}},
         {"TTideWin", {}},
@@ -81,7 +84,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TRecentTagDlg", {}},
         {"TMrlOptionsDlg", {}},
         {"TMrlWpAltsDlg", {}},
-        {"TAisObjectSelDlg", {}},
+        {"TAisObjectSelDlg", Make<targets::TAisObjectSelDlg>()},
     };
     return table;
 }

@@ -87,6 +87,26 @@ TEST(MapViewLifecycle, UpdateLockCountsAndOnlyTheOutermostUnlockDraws)
     EXPECT_GT(countColour(img, ce::CHWHT + 2, ce::kDayBright, QRect(30, 10, 40, 80)), 20);
 }
 
+// A content update (own ship, highlights) waits for its drawing but leaves the shown scene one of
+// the view's geometry; a move does not.
+TEST(MapViewLifecycle, AContentUpdateKeepsTheShownGeometryAMoveDoesNot)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    ASSERT_TRUE(h.waitForScene());
+    MapView& v = h.view;
+    ASSERT_TRUE(v.ShowsGeometry(1));
+    v.Refresh();
+    EXPECT_FALSE(v.IsSceneCurrent(1));
+    EXPECT_TRUE(v.ShowsGeometry(1));
+    v.BeginUpdate();
+    v.SetCenter(ce::geo::toGeoPoint(10.01, 59));
+    v.EndUpdate();
+    EXPECT_FALSE(v.ShowsGeometry(1));
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_TRUE(v.ShowsGeometry(1));
+}
+
 // The NOAA cell at three scales, day and night: depth shading, the safety contour, the lights
 // and their descriptions, drawn off screen and painted into the window.
 class NoaaScenes : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "tools/chartarea/ChartArea.h"
 
 namespace korvan::demo {
 namespace {
@@ -34,26 +35,9 @@ WaterMask ChartWaterMask(const std::shared_ptr<ce::Database>& db, int cellsPerDe
     const auto* drval1 = dictionary->attributeByAcronym("DRVAL1");
     if (!drval1) throw std::runtime_error("the chart dictionary has no attribute DRVAL1");
 
-    std::vector<std::shared_ptr<ce::DataSet>> sets;
-    std::shared_ptr<ce::DataSetIterator> it;
-    if (db->dataSets(it) != 0) throw std::runtime_error("cannot list the chart's data sets");
-    for (;;) {
-        std::shared_ptr<ce::DataSet> set;
-        uint32_t got = 0;
-        it->next(1, &set, &got);
-        if (got == 0) break;
-        sets.push_back(set);
-    }
-    if (sets.empty()) throw std::runtime_error("the chart database holds no chart");
-
-    GeoBounds b{180, 90, -180, -90};
-    for (const auto& set : sets) {
-        const ce::GeoRect r = set->record().info.bounds;
-        b.west = std::min(b.west, ce::geo::nrm2deg(r.west));
-        b.east = std::max(b.east, ce::geo::nrm2deg(r.east));
-        b.south = std::min(b.south, ce::geo::nrm2deg(r.south));
-        b.north = std::max(b.north, ce::geo::nrm2deg(r.north));
-    }
+    const auto sets = chartarea::ChartDataSets(db);
+    const chartarea::DegreeArea area = chartarea::CoveredArea(sets);
+    const GeoBounds b{area.west, area.south, area.east, area.north};
     const int height = std::max(1, int(std::ceil((b.north - b.south) * cellsPerDegree)));
     const double lonScale = std::cos((b.north + b.south) / 2.0 * M_PI / 180.0);
     const int width = std::max(1, int(std::ceil((b.east - b.west) * cellsPerDegree * lonScale)));

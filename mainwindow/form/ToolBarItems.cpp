@@ -14,7 +14,7 @@ constexpr ToolItem kItems[] = {
     {K::Toggle, "UserBtn", &F::UserBtn, &F::UserBtn2, "User", "User display"},
     {K::Toggle, "ConningBtn", &F::ConningBtn, &F::ConningBtn2, "Conning", "Conning and docking display", &F::ConningBtnClick},
     {K::Toggle, "WeatherBtn", &F::WeatherBtn, &F::WeatherBtn2, "Weather", "Weather overlay"},
-    {K::Toggle, "RadarBtn", &F::RadarBtn, &F::RadarBtn2, "Radar", "Radar overlay"},
+    {K::Toggle, "RadarBtn", &F::RadarBtn, &F::RadarBtn2, "Radar", "Radar overlay", &F::RadarExecute},
     {K::Push, "ZoomInBtn", &F::ZoomInBtn, &F::ZoomInBtn2, "Zoom in", "Zoom in", &F::ZoomInBtnClick},
     {K::ScalePanel, "", nullptr, nullptr, "", ""},
     {K::Push, "ZoomOutBtn", &F::ZoomOutBtn, &F::ZoomOutBtn2, "Zoom out", "Zoom out", &F::ZoomOutBtnClick},

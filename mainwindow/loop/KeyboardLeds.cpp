@@ -39,5 +39,4 @@ void SendKeyboardLedsIfChanged(KeyboardLedState& state, const std::array<bool, 2
     }
 }
 
-
 }  // namespace korvan::mainwindow::loop

@@ -10,22 +10,6 @@ void StandInTideManager::Init(const std::string& mainWindowTitle)
                                          mainWindowTitle + "\")");
 }
 
-StandInRadarManager::StandInRadarManager()
-{
-    win::LogError("RadarManager3", "no radar overlay link on this system: no radar echoes are drawn");
-}
-
-void StandInRadarManager::SetRadarCorrection(int32_t radar, double headingDeg, int32_t range)
-{
-    const int i = radar == 1 ? 1 : 0;
-    heading_[i] = headingDeg;
-    range_[i] = range;
-}
-
-void StandInRadarManager::SelectRadarSource(int32_t radar, int32_t source) { source_[radar == 1 ? 1 : 0] = source; }
-
-void StandInRadarManager::Stop() {}
-
 StandInWeatherManager::StandInWeatherManager()
 {
     win::LogError("WeatherManager2", "no weather overlay component on this system: no weather is drawn");

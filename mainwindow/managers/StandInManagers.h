@@ -1,9 +1,8 @@
 #pragma once
-// The managers whose subsystems are not built yet: the tide server link, the radar overlay and
-// the weather overlay with its download. The main window makes, calls and deletes them in their
-// places of the start-up and shutdown; each is the small object those callers need, and each
+// The managers whose subsystems are not built yet: the tide server link and the weather
+// overlay with its download. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
 // says in the log, once when it is made, that its subsystem is absent, so the operator's log
-// shows why there are no tides, no radar echoes and no weather on the chart.
+// shows why there are no tides and no weather on the chart.
 
 #include <cstdint>
 #include <string>
@@ -28,23 +27,6 @@ public:
 
 private:
     int32_t shipTimeZone_ = 0;
-};
-
-// The radar overlay manager: no networked radar link, so no echoes are drawn.
-class StandInRadarManager {
-public:
-    StandInRadarManager();
-    // Heading correction in degrees and range correction of radar 0 or 1.
-    void SetRadarCorrection(int32_t radar, double headingDeg, int32_t range);
-    void SelectRadarSource(int32_t radar, int32_t source);
-    void Stop();
-    double headingCorrectionDeg(int32_t radar) const { return radar == 1 ? heading_[1] : heading_[0]; }
-    int32_t source(int32_t radar) const { return radar == 1 ? source_[1] : source_[0]; }
-
-private:
-    double heading_[2] = {0, 0};
-    int32_t range_[2] = {0, 0};
-    int32_t source_[2] = {0, 0};
 };
 
 // The weather overlay: no weather component, so nothing is drawn; Init answers 0 (attached,

@@ -44,7 +44,17 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     TForm1 form;
     StartShown(form, true);
     ASSERT_TRUE(form.KeysConnected());
-    form.setFocus();   // the chart, not an edit that keeps its keys
+    // The window is activated as the desktop does it; the focus stays where the activation puts
+    // it, on a widget that does not keep its keys. Keys as the platform delivers them, to the
+    // widget with the focus, act one after another.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_F1);
+    EXPECT_FALSE(form.F1Panel->isHidden());
+    QTest::keyClick(focused, Qt::Key_F1);
+    EXPECT_TRUE(form.F1Panel->isHidden());
 
     // Scale bands by letter.
     QTest::keyClick(&form, Qt::Key_B);
@@ -189,7 +199,6 @@ TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
     TForm1 form;
     StartShown(form, true);
     form.AutoBtn->setChecked(true);
-    form.setFocus();
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_NE(form.Keys(), nullptr);
     EXPECT_TRUE(form.Keys()->ScreenTestMode);

@@ -1,0 +1,46 @@
+#pragma once
+// The master volume: the loudness of the loudspeakers through which the alert sounds are heard,
+// set from the main window's alarm volume control. It finds the volume control of the default
+// output device's speakers line and writes one value to all its channels. Every failure is
+// logged and leaves a harmless object whose SetVolume does nothing.
+
+#include <cstdint>
+#include <memory>
+
+#include "alerts/MasterMixer.h"
+
+namespace korvan::alerts {
+
+class VolumeManager {
+public:
+    // Without a mixer: the ALSA mixer of the default device.
+    explicit VolumeManager(std::unique_ptr<MasterMixer> mixer = nullptr);
+    ~VolumeManager();
+    VolumeManager(const VolumeManager&) = delete;
+    VolumeManager& operator=(const VolumeManager&) = delete;
+
+    // Every channel of the volume control to `value`; nothing outside Minimum..Maximum.
+    void SetVolume(uint32_t value);
+    // The first channel's value; -1 when no volume control is available or on failure.
+    int32_t GetVolume();
+
+    bool Opened = false;
+    bool Initialised = false;
+    bool VolumeAvailable = false;
+    uint32_t Channels = 0;
+    uint32_t Minimum = UINT32_MAX;
+    uint32_t Maximum = UINT32_MAX;
+    uint32_t Steps = 0;
+
+private:
+    bool Open();
+    bool Initialise();
+    void Close();
+
+    std::unique_ptr<MasterMixer> mixer_;
+};
+
+// The instance whose mixer is open; empty before, after a failed start and after destruction.
+extern VolumeManager* TheVolumeManager;
+
+}  // namespace korvan::alerts

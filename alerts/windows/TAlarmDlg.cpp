@@ -1,0 +1,455 @@
+#include "alerts/windows/TAlarmDlg.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "alerts/windows/AlertWindowLook.h"
+#include "chartview/DangerRecords.h"
+#include "core/helpers/Geometry.h"
+#include "outside/chartengine/store/GeoId.h"
+
+namespace korvan::alerts {
+
+namespace {
+
+constexpr int kRowHeight = 24;
+constexpr double kNoLegYet = 99999.9;
+
+// Row colours per scheme (day, dusk, night): selection, danger, caution and plain rows.
+struct RowColours {
+    QRgb selectionFill, selectionText, dangerFill, dangerText, cautionFill, cautionText, plainFill, plainText;
+};
+constexpr RowColours kRowColours[3] = {
+    {qRgb(0, 90, 200), qRgb(255, 255, 255), qRgb(255, 90, 90), qRgb(0, 0, 0), qRgb(255, 240, 110), qRgb(0, 0, 0),
+     qRgb(212, 208, 200), qRgb(0, 0, 0)},
+    {qRgb(0, 60, 140), qRgb(230, 230, 230), qRgb(170, 40, 40), qRgb(230, 230, 230), qRgb(160, 150, 50), qRgb(20, 20, 20),
+     qRgb(70, 70, 70), qRgb(220, 220, 220)},
+    {qRgb(0, 30, 70), qRgb(150, 150, 150), qRgb(90, 15, 15), qRgb(160, 160, 160), qRgb(80, 75, 20), qRgb(150, 150, 150),
+     qRgb(20, 20, 20), qRgb(140, 140, 140)},
+};
+
+bool IsFailureOrClear(int32_t cls)
+{
+    return cls == chartview::kClassCheckFailure || cls == chartview::kClassTooManyObjects || cls == kClassRouteClear;
+}
+
+}  // namespace
+
+TAlarmDlg::TAlarmDlg(MainWindowForAntiGrounding& window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    BeginAlertWindow(*this, "AlarmDlg", "Antigrounding alerts");
+    Grid = new vcl::StringGrid(this);
+    Grid->setObjectName("Grid");
+    Grid->SetColCount(3);
+    Grid->SetRowCount(2);
+    Grid->SetFixedCols(0);
+    Grid->SetFixedRows(1);
+    Grid->SetDefaultRowHeight(kRowHeight);
+    Grid->SetColWidths(0, 283);
+    Grid->SetColWidths(1, 66);
+    Grid->SetColWidths(2, 96);
+    Grid->SetRowSelect(true);
+    Grid->SetScrollBars(vcl::GridScrollBars::Vertical);
+    Grid->setToolTip("Left: Highlight, Right: Center chart on object");
+    Grid->SetCells(0, 0, QString::fromStdString(window_.LanguageText("AlarmDlg", "1", "Alert object type (Right click: Center)")));
+    Grid->SetCells(1, 0, QString::fromStdString(window_.LanguageText("AlarmDlg", "2", "Depth")));
+    Grid->SetCells(2, 0, QString::fromStdString(window_.LanguageText("AlarmDlg", "3", "Chart")));
+
+    PanelRouteWalk = new QWidget(this);
+    PanelRouteWalk->setObjectName("PanelRouteWalk");
+    PanelRouteWalk->setFixedHeight(33);
+    auto* walk = new QHBoxLayout(PanelRouteWalk);
+    walk->setContentsMargins(2, 2, 2, 2);
+    const auto button = [&](const char* name, const char* key, const char* caption) {
+        auto* b = new QPushButton(QString::fromStdString(window_.LanguageText("AlarmDlg", key, caption)), PanelRouteWalk);
+        b->setObjectName(name);
+        walk->addWidget(b);
+        return b;
+    };
+    ButtonFirstLeg = button("ButtonFirstLeg", "4", "First");
+    ButtonPrevLeg = button("ButtonPrevLeg", "5", "Prev");
+    ButtonCurrentLeg = button("ButtonCurrentLeg", "6", "Zoom to route leg");
+    ButtonNextLeg = button("ButtonNextLeg", "7", "Next");
+    ButtonLastLeg = button("ButtonLastLeg", "8", "Last");
+    ButtonCurrentLeg->setDefault(true);
+    PanelRouteWalk->hide();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Grid);
+    column->addWidget(PanelRouteWalk);
+    BindEvents();
+    FinishAlertWindow(*this, core::FormBorderStyle::Sizeable, QSize(452, 218));
+}
+
+void TAlarmDlg::BindEvents()
+{
+    connect(Grid, &vcl::StringGrid::MouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { GridMouseDown(b, x, y); });
+    Grid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState) {
+        GridDrawCell(canvas, col, row, rect);
+    };
+    const auto press = [this](QPushButton* b, void (TAlarmDlg::*handler)(Qt::MouseButton)) {
+        connect(b, &QPushButton::pressed, this, [this, handler] { (this->*handler)(Qt::LeftButton); });
+    };
+    press(ButtonFirstLeg, &TAlarmDlg::ButtonFirstLegMouseDown);
+    press(ButtonPrevLeg, &TAlarmDlg::ButtonPrevLegMouseDown);
+    press(ButtonCurrentLeg, &TAlarmDlg::ButtonCurrentLegMouseDown);
+    press(ButtonNextLeg, &TAlarmDlg::ButtonNextLegMouseDown);
+    press(ButtonLastLeg, &TAlarmDlg::ButtonLastLegMouseDown);
+}
+
+core::R_typ& TAlarmDlg::ListedRoute() const { return mode == 2 ? core::SecondaryRoute : core::PrimaryRoute; }
+
+int TAlarmDlg::RowTag(int row) const
+{
+    const int tag = row - 1;
+    return row >= 1 && tag < static_cast<int>(shownResults.size()) ? tag : -1;
+}
+
+void TAlarmDlg::BuildResults(bool take, const ce::GeoId* selected, std::optional<bool> selectedTurn,
+                             std::optional<int32_t> selectedLeg, bool* found)
+{
+    shownResults.clear();
+    if (found) *found = false;
+    if (mode != 0 && core::ActiveRoute)
+        for (int i = 0; i < core::kRouteSlots; ++i) core::ActiveRoute->waypoints[i].checkBits = 0;
+    if (mode == 1 || mode == 2) {
+        chartview::DangerList& dangers = mode == 1 ? route1Dangers : route2Dangers;
+        chartview::DangerList& others = mode == 1 ? route1Others : route2Others;
+        int32_t& count = mode == 1 ? route1ResultCount : route2ResultCount;
+        const bool view = window_.MainViewExists();
+        if (take && view) {
+            window_.TakeRouteCheckResults(dangers, others);
+            if (window_.RouteHighlightFlags() != 0 && dangers.size() + others.size() > kMaxListedResults) {
+                window_.TurnRouteHighlightOff();
+                window_.SetDangerHighlight(0);
+                window_.UpdateHighlightStatus();
+                window_.ShowMessagePanel("Route contains too many danger check results, route danger highlighting",
+                                         "has been turned off to avoid performance reduction.");
+            }
+        }
+        const int32_t flags = window_.RouteHighlightFlags();
+        const auto listed = [&](const chartview::TDangerObject& r) {
+            return !view || flags == 0 || window_.IsDangerResultShown(r, flags);
+        };
+        RouteResultBuild build = BuildRouteResults(dangers, others, ListedRoute(), window_.TurnMarkAtLegIndex(), listed,
+                                                   chartview::DangerNow());
+        shownResults = std::move(build.shown);
+        count = build.resultCount;
+        if (ListedRoute().count >= 3) PanelRouteWalk->show();
+    } else {
+        for (const auto* list : {&ownShipList1, &ownShipList2})
+            for (const chartview::TDangerObject& r : *list)
+                shownResults.push_back(ShownResult{r, list == &ownShipList1, 0});
+        for (size_t i = 0; i < shownResults.size(); ++i) shownResults[i].listPosition = static_cast<int32_t>(i);
+        PanelRouteWalk->hide();
+    }
+    FillGrid(selected, found, selectedTurn, selectedLeg);
+    if (isVisible() && take && mode > 0) ShowResult(std::max(Grid->Row(), 1), false);
+}
+
+void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<bool> selectedTurn,
+                         std::optional<int32_t> selectedLeg)
+{
+    const int results = std::max<int>(static_cast<int>(shownResults.size()), 1);
+    const int newCount = std::max(results + 1, 2);
+    if (Grid->Row() >= newCount) Grid->SetRow(newCount - 1);
+    Grid->SetRowCount(newCount);
+    int remembered = -1;
+    if (shownResults.empty()) {
+        for (int c = 0; c < 3; ++c) Grid->SetCells(c, 1, QString());
+    }
+    for (size_t i = 0; i < shownResults.size(); ++i) {
+        const ShownResult& s = shownResults[i];
+        const int row = static_cast<int>(i) + 1;
+        Grid->SetCells(0, row, QString::fromStdString(ResultRowText(s, window_.ClassName(s.record.classCode))));
+        Grid->SetCells(1, row, QString::fromStdString(s.record.valueText));
+        Grid->SetCells(2, row, QString::fromStdString(s.record.databaseName));
+        const bool same = selected && *selected == s.record.objectId &&
+                          (!selectedLeg || !selectedTurn ||
+                           (s.record.legIndex == *selectedLeg && (s.record.turnArea != 0) == *selectedTurn));
+        if (same) remembered = row;
+    }
+    if (remembered > 0) {
+        Grid->SetRow(remembered);
+        if (found) *found = true;
+    }
+    if (mode > 0) {
+        const int tag = RowTag(Grid->Row());
+        currentLeg = tag >= 0 ? shownResults[static_cast<size_t>(tag)].record.legIndex : -1;
+    } else {
+        currentLeg = -1;
+        PanelRouteWalk->hide();
+    }
+    lastClickedRow = -1;
+    QPalette gridPalette = Grid->palette();
+    const QColor background = QColor::fromRgb(kRowColours[std::clamp(colourScheme, 0, 2)].plainFill);
+    gridPalette.setColor(QPalette::Base, background);
+    gridPalette.setColor(QPalette::Window, background);
+    Grid->setPalette(gridPalette);
+    Grid->viewport()->update();
+}
+
+void TAlarmDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    if (row == 0) return;
+    const RowColours& c = kRowColours[std::clamp(colourScheme, 0, 2)];
+    const bool current = row == Grid->Row();
+    QColor fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.plainFill);
+    QColor text = current ? QColor::fromRgb(c.selectionText) : QColor::fromRgb(c.plainText);
+    if (const int tag = RowTag(row); tag >= 0) {
+        const ShownResult& s = shownResults[static_cast<size_t>(tag)];
+        if (s.isDanger || Grid->Cells(2, row) == "---") {
+            fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.dangerFill);
+            text = QColor::fromRgb(current ? c.dangerFill : c.dangerText);
+        } else if (!IsFailureOrClear(s.record.classCode)) {
+            fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.cautionFill);
+            text = QColor::fromRgb(current ? c.cautionFill : c.cautionText);
+        }
+    }
+    canvas.fillRect(rect.adjusted(-1, -1, 1, 1), fill);
+    canvas.setPen(text);
+    canvas.setFont(font());
+    canvas.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Grid->Cells(col, row));
+}
+
+void TAlarmDlg::SetDangerObjects(chartview::DangerList& list1, chartview::DangerList& list2)
+{
+    if (!isVisible() || mode != 0) {
+        ownShipList1.swap(list1);
+        ownShipList2.swap(list2);
+        return;
+    }
+    std::optional<ce::GeoId> selected;
+    if (const int tag = RowTag(Grid->Row()); tag >= 0) selected = shownResults[static_cast<size_t>(tag)].record.objectId;
+    ownShipList1.swap(list1);
+    ownShipList2.swap(list2);
+    bool found = false;
+    BuildResults(false, selected ? &*selected : nullptr, std::nullopt, std::nullopt, &found);
+    if (!found && !(ownShipList1.empty() && ownShipList2.empty())) ShowResult(Grid->Row(), false);
+}
+
+void TAlarmDlg::RefreshResults()
+{
+    if (!isVisible() || mode == 0) return;
+    std::optional<ce::GeoId> selected;
+    int32_t leg = -1;
+    bool turn = false;
+    if (const int tag = RowTag(Grid->Row()); tag >= 0) {
+        const chartview::TDangerObject& r = shownResults[static_cast<size_t>(tag)].record;
+        selected = r.objectId;
+        leg = r.legIndex;
+        turn = r.turnArea != 0;
+    }
+    bool found = false;
+    BuildResults(false, selected ? &*selected : nullptr, turn, leg, &found);
+    if (!found && !shownResults.empty()) ShowResult(Grid->Row(), false);
+    const int visibleRows = Grid->VisibleRowCount();
+    if (Grid->TopRow() + visibleRows < Grid->Row()) Grid->SetTopRow(std::max(Grid->Row() - visibleRows + 1, 1));
+}
+
+void TAlarmDlg::SwapRouteResults()
+{
+    route1Dangers.swap(route2Dangers);
+    route1Others.swap(route2Others);
+    if (isVisible()) FormShow();
+}
+
+bool TAlarmDlg::HasOutdatedResultCharts() const
+{
+    const std::vector<const chartview::DangerList*> all{&route1Dangers, &route1Others, &route2Dangers,
+                                                        &route2Others,  &ownShipList1, &ownShipList2};
+    if (std::all_of(all.begin(), all.end(), [](const chartview::DangerList* l) { return l->empty(); })) return false;
+    if (!window_.S63ManagerExists()) return false;
+    std::vector<const chartview::DangerList*> visit;
+    const auto routeExists = [](const core::R_typ& r) { return r.routeId != 0 && r.count > 1; };
+    if (routeExists(core::PrimaryRoute)) visit.insert(visit.end(), {&route1Dangers, &route1Others});
+    if (routeExists(core::SecondaryRoute)) visit.insert(visit.end(), {&route2Dangers, &route2Others});
+    visit.insert(visit.end(), {&ownShipList1, &ownShipList2});
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const chartview::DangerList* list : visit) {
+        for (const chartview::TDangerObject& r : *list) {
+            if (r.s63) continue;
+            if (r.dataSetFlag) return true;
+            if (!r.s57) continue;
+            pairs.emplace(r.databaseName, ce::cellNameOf(r.objectId));
+        }
+    }
+    for (const auto& [database, cell] : pairs)
+        if (window_.IsCellOutdated(database, cell)) return true;
+    return false;
+}
+
+void TAlarmDlg::ShowResult(int row, bool centre)
+{
+    if (row <= 0 || row >= Grid->RowCount()) return;
+    const int tag = RowTag(row);
+    if (tag < 0) return;
+    const ShownResult result = shownResults[static_cast<size_t>(tag)];
+    if (IsFailureOrClear(result.record.classCode)) {
+        window_.ClearResultHighlight();
+        return;
+    }
+    const std::string name = window_.ClassName(result.record.classCode);
+    std::string caption;
+    if (mode > 0) {
+        caption = "Route " + std::to_string(mode) + ", WP " + std::to_string(result.record.legIndex + 1) +
+                  (result.record.turnArea ? " turn " : " leg ") + name;
+    } else {
+        caption = "Anti grounding check, " + name;
+    }
+    window_.ShowResultObject(result, centre, caption);
+}
+
+void TAlarmDlg::GoToLeg(const core::WP_typ& a, const core::WP_typ& b, bool fit, bool follow)
+{
+    if (!window_.MainViewExists()) return;
+    window_.ShowRouteSegment(ce::GeoPoint{a.lon, a.lat}, ce::GeoPoint{b.lon, b.lat}, fit);
+    if (follow) SyncSelectionToLeg();
+}
+
+void TAlarmDlg::SyncSelectionToLeg()
+{
+    if (Grid->RowCount() < 2) return;
+    int row = Grid->Row();
+    for (int r = 1; r < Grid->RowCount(); ++r) {
+        const int tag = RowTag(r);
+        if (tag >= 0 && shownResults[static_cast<size_t>(tag)].record.legIndex >= currentLeg) {
+            row = r;
+            break;
+        }
+    }
+    Grid->SetRow(row);
+    Grid->SetTopRow(row);
+    ShowResult(row, false);
+}
+
+void TAlarmDlg::GridMouseDown(Qt::MouseButton button, int x, int y)
+{
+    window_.RegisterOperatorActivity();
+    int col = -1, row = -1;
+    if (!Grid->MouseToCell(QPoint(x, y), col, row)) return;
+    if (row == 0) {
+        lastClickedRow = -1;
+        return;
+    }
+    lastClickedRow = row;
+    const bool centre = button == Qt::RightButton;
+    if (centre) Grid->SetRow(row);
+    ShowResult(Grid->Row(), centre);
+    if (mode > 0)
+        if (const int tag = RowTag(Grid->Row()); tag >= 0) currentLeg = shownResults[static_cast<size_t>(tag)].record.legIndex;
+}
+
+void TAlarmDlg::ButtonFirstLegMouseDown(Qt::MouseButton button)
+{
+    const core::R_typ& r = ListedRoute();
+    if (mode == 0 || r.count < 2) return;
+    currentLeg = 0;
+    GoToLeg(r.waypoints[0], r.waypoints[1], button != Qt::RightButton, true);
+}
+
+void TAlarmDlg::ButtonPrevLegMouseDown(Qt::MouseButton button)
+{
+    const core::R_typ& r = ListedRoute();
+    if (mode == 0 || currentLeg < 1) return;
+    --currentLeg;
+    if (currentLeg + 1 < r.count)
+        GoToLeg(r.waypoints[currentLeg], r.waypoints[currentLeg + 1], button != Qt::RightButton, true);
+}
+
+void TAlarmDlg::ButtonCurrentLegMouseDown(Qt::MouseButton button)
+{
+    const core::R_typ& r = ListedRoute();
+    if (mode == 0 || currentLeg < 0 || currentLeg + 1 >= r.count) return;
+    GoToLeg(r.waypoints[currentLeg], r.waypoints[currentLeg + 1], button != Qt::RightButton, false);
+}
+
+void TAlarmDlg::ButtonNextLegMouseDown(Qt::MouseButton button)
+{
+    const core::R_typ& r = ListedRoute();
+    if (mode == 0 || currentLeg + 2 >= r.count) return;
+    ++currentLeg;
+    GoToLeg(r.waypoints[currentLeg], r.waypoints[currentLeg + 1], button != Qt::RightButton, true);
+}
+
+void TAlarmDlg::ButtonLastLegMouseDown(Qt::MouseButton button)
+{
+    const core::R_typ& r = ListedRoute();
+    if (mode == 0 || r.count < 2) return;
+    currentLeg = r.count - 2;
+    GoToLeg(r.waypoints[r.count - 2], r.waypoints[r.count - 1], button != Qt::RightButton, true);
+}
+
+void TAlarmDlg::FormShow()
+{
+    if (!window_.MainViewExists()) return;
+    window_.HideLegendAndForgetChartQuery();
+    if (window_.AlertListVisible()) window_.HideAlertList();
+    const int waypoint = window_.WaypointWindowHeight().value_or(0);
+    move(x(), window_.MainWindowHeight() - height() - waypoint);
+    const bool radar = window_.RadarOverlayOn();
+    if (mode > 0) {
+        setWindowTitle(QString::fromStdString(window_.LanguageText("AuxText", "15", "!")));
+        window_.SetDangerHighlight(window_.RouteHighlightFlags());
+        window_.SetDangerHighlightOptions(!radar, false);
+        BuildResults(false);
+        // The leg whose midpoint lies nearest to the chart centre.
+        const core::R_typ& r = ListedRoute();
+        if (const std::optional<ce::GeoPoint> centre = window_.ChartCentre()) {
+            double nearest = kNoLegYet;
+            for (int i = 0; i + 1 < r.count; ++i) {
+                const core::WP_typ &a = r.waypoints[i], &b = r.waypoints[i + 1];
+                const ce::GeoPoint mid{a.lon + (b.lon - a.lon) / 2, (a.lat + b.lat) / 2};
+                double distance = 0, bearing = 0;
+                core::RhumbLineDistBrg(distance, bearing, mid, *centre);
+                if (distance < nearest) {
+                    nearest = distance;
+                    currentLeg = i;
+                }
+            }
+        }
+        SyncSelectionToLeg();
+    } else {
+        setWindowTitle(QString::fromStdString(window_.LanguageText("AuxText", "14", "!")));
+        BuildResults(false);
+        ShowResult(1, false);
+        window_.SetDangerHighlightOptions(false, !radar);
+    }
+    window_.LayoutPanels();
+    window_.UpdateHighlightStatus();
+}
+
+void TAlarmDlg::FormHide()
+{
+    const bool radar = window_.RadarOverlayOn();
+    window_.SetDangerHighlightOptions(false, !radar && window_.AlertListVisible());
+    window_.ClearResultHighlight();
+    if (window_.CourseDeviationPanelVisible()) window_.SetDangerHighlight(0);
+    window_.ReleaseAlertAndRouteDangerButtons();
+    window_.RequestOverlayRepaint();
+    window_.LayoutPanels();
+    window_.UpdateHighlightStatus();
+}
+
+void TAlarmDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TAlarmDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) FormHide();
+}
+
+}  // namespace korvan::alerts

@@ -1,0 +1,107 @@
+// The alert test window: its 37 entries, the instance field and the three buttons on a real
+// alert manager.
+// The test support names a member "signals": it comes before any Qt header.
+#include "alerts/test/AlertTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "alerts/windows/TAlertTestWin.h"
+#include "platform/vcl/UpDown.h"
+
+namespace korvan::alerts::test {
+namespace {
+
+struct AlertTestWindow : AlertFixture {
+    void SetUp() override
+    {
+        Make(2);
+        managerPointer = manager.get();
+        win = std::make_unique<TAlertTestWin>(managerPointer);
+        win->show();
+    }
+    void Select(const char* label)
+    {
+        const int index = win->cmbAlerts->findText(label);
+        ASSERT_GE(index, 0) << label;
+        win->cmbAlerts->setCurrentIndex(index);
+    }
+    AlarmManager* managerPointer = nullptr;
+    std::unique_ptr<TAlertTestWin> win;
+};
+
+TEST_F(AlertTestWindow, ListsTheEntriesByLabelOrText)
+{
+    ASSERT_EQ(win->cmbAlerts->count(), 37);
+    EXPECT_EQ(win->cmbAlerts->itemText(0), "Anchor watch (Alarm)");
+    for (const char* text : {"Mariners danger object", "Lost monitor control and alert buzzer", "System watchdog is offline"})
+        EXPECT_GE(win->cmbAlerts->findText(text), 0) << text;
+    EXPECT_EQ(win->cmbAlerts->itemText(36), "Refer to Navtex wnd for full msg list");
+}
+
+TEST_F(AlertTestWindow, InstanceFieldOnlyForEntriesThatNeedOne)
+{
+    EXPECT_FALSE(win->edInstance->isVisible());
+    Select("Waypoint alert");
+    EXPECT_TRUE(win->edInstance->isVisible() && win->lbInstance->isVisible() && win->udInstance->isVisible());
+    Select("Lost sensor AIS");
+    EXPECT_FALSE(win->edInstance->isVisible());
+}
+
+TEST_F(AlertTestWindow, ButtonsRaiseRectifyAndAcknowledgeTheChosenAlert)
+{
+    Select("Route critical point");
+    win->udInstance->SetPosition(7);
+    win->btnActivate->click();
+    const TAlarm* point = Find(7, AT_CRITICAL_ROUTE_POINT);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Description, "Critical point at WP 7");
+    win->btnRectify->click();
+    ASSERT_NE(Find(7, AT_CRITICAL_ROUTE_POINT), nullptr);
+    EXPECT_FALSE(Find(7, AT_CRITICAL_ROUTE_POINT)->Active);
+
+    Select("Lost sensor AIS");
+    win->btnActivate->click();
+    ASSERT_NE(Find(3534, AT_LOST_AIS_SENSOR), nullptr);
+    win->btnAck->click();
+    EXPECT_TRUE(Find(3534, AT_LOST_AIS_SENSOR) == nullptr || Find(3534, AT_LOST_AIS_SENSOR)->Acknowledged);
+
+    const size_t before = manager->Alerts().size();
+    Select("Updating charts, antigrounding off");
+    win->btnActivate->click();
+    EXPECT_EQ(manager->Alerts().size(), before);
+
+    // Without a manager nothing happens.
+    managerPointer = nullptr;
+    Select("Crossing Safety Contour");
+    win->btnActivate->click();
+}
+
+TEST_F(AlertTestWindow, GrabbedAtDayAndNight)
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(folder);
+    Select("Route critical point");
+    for (bool night : {false, true}) {
+        QPalette palette = win->palette();
+        if (night) {
+            palette.setColor(QPalette::Window, QColor(30, 30, 40));
+            palette.setColor(QPalette::WindowText, QColor(170, 170, 120));
+            palette.setColor(QPalette::Button, QColor(45, 45, 55));
+            palette.setColor(QPalette::ButtonText, QColor(170, 170, 120));
+        }
+        win->setPalette(palette);
+        const QImage image = win->grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        image.save(QString::fromStdString((folder / (night ? "alerttest-night.png" : "alerttest-day.png")).string()));
+    }
+}
+
+}  // namespace
+}  // namespace korvan::alerts::test

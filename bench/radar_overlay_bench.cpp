@@ -1,0 +1,105 @@
+// Radar overlay: rasterising one antenna revolution (4096 sweeps of 1024 samples) into the echo
+// mask of a 1280 x 1024 chart view, for pictures of different density. Target: median 20 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
+#include "outside/chartengine/view/Viewport.h"
+#include "targets/radar/EchoComposition.h"
+#include "targets/radar/EchoRaster.h"
+
+namespace {
+
+using namespace korvan::targets;
+
+RadarViewFrame Frame()
+{
+    RadarViewFrame f;
+    ce::ProjectionInit init;
+    init.scale = 40000;
+    init.center = {ce::geo::deg2nrm(-76.35), ce::geo::deg2nrm(38.75)};
+    ce::Projection p;
+    p.setScreenSize(QSize(1280, 1024));
+    p.put(init);
+    ce::Viewport v;
+    f.conversion.put(p, &v);
+    f.client = QSize(1280, 1024);
+    f.centre = init.center;
+    return f;
+}
+
+// `echoPercent` of the samples carry echoes: sea clutter near the antenna, coast arcs with land
+// behind them, and scattered single targets, with noisy levels.
+std::unique_ptr<SweepRing> Picture(int echoPercent)
+{
+    auto ring = std::make_unique<SweepRing>();
+    std::mt19937 random(25);
+    std::uniform_int_distribution<int> level(140, 255), percent(0, 99);
+    for (int slot = 0; slot < kSweepSlots; ++slot) {
+        SweepRecord& r = (*ring)[size_t(slot)];
+        r.sampleCount = 1024;
+        r.samplesPerRange = 992;
+        r.rangeCode = 8;  // 4 NM
+        r.angle = uint16_t(slot * 2);
+        const int coast = 400 + int(250 * std::sin(slot * 0.003));
+        for (int j = 0; j < 1024; ++j) {
+            const bool clutter = j < 40 && percent(random) < 60;
+            const bool land = j >= coast && percent(random) < echoPercent * 2;
+            const bool target = percent(random) < 1;
+            r.samples[size_t(j)] = uint8_t(clutter || land || target ? level(random) : 0);
+        }
+    }
+    return ring;
+}
+
+void BM_RasteriseRevolution(benchmark::State& state)
+{
+    const RadarViewFrame frame = Frame();
+    const auto ring = Picture(int(state.range(0)));
+    RasterSettings settings;
+    settings.lowerThreshold = 134;
+    RasterState raster;
+    EchoMask mask;
+    std::atomic<bool> abort{false};
+    for (auto _ : state) {
+        mask.Resize(1280, 1024);
+        RasteriseSweeps(*ring, frame, settings, raster, mask, abort);
+        benchmark::DoNotOptimize(mask.levels.data());
+    }
+}
+BENCHMARK(BM_RasteriseRevolution)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The rest of a render: holes filled and the echoes composed over the chart.
+void BM_FillAndCompose(benchmark::State& state)
+{
+    const RadarViewFrame frame = Frame();
+    const auto ring = Picture(25);
+    RasterSettings settings;
+    settings.lowerThreshold = 134;
+    RasterState raster;
+    EchoMask mask;
+    std::atomic<bool> abort{false};
+    RasteriseSweeps(*ring, frame, settings, raster, mask, abort);
+    EchoColourTables tables;
+    BuildEchoRamp(tables, kDefaultEchoColour, 0.8f);
+    QImage chart(1280, 1024, QImage::Format_RGB32);
+    chart.fill(0xFFD0E8F0);
+    QImage echoes;
+    for (auto _ : state) {
+        EchoMask m = mask;
+        FillEchoHoles(m);
+        ComposeEchoes(chart, chart, m, tables, 0.8f, echoes);
+        benchmark::DoNotOptimize(echoes.constBits());
+    }
+}
+BENCHMARK(BM_FillAndCompose)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,179 @@
+// The chart click dispatcher: the entry every click goes through, the left, right and middle
+// chains that find the tool in force, and the common tail of clicks that are not consumed.
+
+#include "chartmanager/clicks/ChartClicks.h"
+
+#include <cstdlib>
+
+#include "chartmanager/ScaleSteps.h"
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+
+namespace korvan::chartmanager::clicks {
+
+namespace {
+
+bool Within(QPoint a, QPoint b, int limitExclusive)
+{
+    return std::abs(a.x() - b.x()) < limitExclusive && std::abs(a.y() - b.y()) < limitExclusive;
+}
+
+}  // namespace
+
+core::R_typ& WorkedRoute() { return core::ActiveRoute != nullptr ? *core::ActiveRoute : core::PrimaryRoute; }
+
+void ChartClicks::MapBoxMouseDown(ClickSender sender, MouseButton button, int x, int y)
+{
+    // A press reaches the chart where the pointer is: the cursor point follows it first, so that
+    // every hit test below sees the pressed pixel even when no move was reported before.
+    if (QPoint(x, y) != State.CursorPoint) MapBoxMouseMove(x, y);
+    MapBoxClick(sender, button, x, y);
+}
+
+void ChartClicks::MapBoxMouseUp() { window_.RegisterOperatorActivity(); }
+
+void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int y)
+{
+    window_.RegisterOperatorActivity();
+    if (!window_.StartupComplete() || x > window_.ScreenWidth()) return;
+    const QPoint at(x, y);
+    if (button == MouseButton::Middle && window_.AcknowledgeFromChart()) return;
+
+    if (window_.PanCursorShown()) {
+        if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
+            window_.ChartMovedByOperator();
+        window_.SetToolDown(ToolButton::Auto, false);
+        State.CentreCursorPending = true;
+        return;
+    }
+    if (window_.NoticeTakesClick(at, button)) return;
+    ownShipHit_ = OwnShipHit(at);
+
+    switch (button) {
+    case MouseButton::Left: LeftChain(sender, at); break;
+    case MouseButton::Right: RightChain(at); break;
+    case MouseButton::Middle: MiddleChain(at); break;
+    case MouseButton::Other: CommonTail(button); break;
+    }
+}
+
+bool ChartClicks::OwnShipHit(QPoint at) const
+{
+    const std::optional<QPoint> own = window_.OwnShipScreen();
+    return own.has_value() && Within(at, *own, kOwnShipHitPx);
+}
+
+void ChartClicks::LeftChain(ClickSender sender, QPoint at)
+{
+    ChartClickState& s = State;
+    const core::R_typ& route = WorkedRoute();
+    if (window_.ToolDown(ToolButton::Query)) return PickReport();
+    if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
+
+    // The object and route chain.
+    if (route.state == kRouteDrawing || s.LineEditMode == kLineDrawing) return AddDrawnPoint(at);
+    if (route.state == kRouteEditing || s.LineEditMode == kLineEditing) return EditRouteClick(at);
+
+    // No tool: the light selection or the acknowledge action may take the click; else the chart
+    // zooms in on it when a real press asked.
+    const bool routeInHand = route.state >= kRouteDrawing;
+    if ((!routeInHand && window_.LightSelectionTakesClick(at, MouseButton::Left)) || window_.AcknowledgeFromChart()) return;
+    if (sender != ClickSender::None && window_.ScaleStep() >= 1) ZoomInAt(at);
+    CommonTail(MouseButton::Left);
+}
+
+void ChartClicks::RightChain(QPoint at)
+{
+    ChartClickState& s = State;
+    core::R_typ& route = WorkedRoute();
+    if ((s.EditToolActive && (route.state == kRouteDrawing || s.ObjectDeleteMode == 2)) || s.ObjectSelectKind == 2) {
+        window_.FinishRouteEditing();
+        return;
+    }
+    if (window_.ToolDown(ToolButton::Query)) {
+        window_.SetToolDown(ToolButton::Query, false);
+        window_.HidePickReport();
+        window_.RequestOverlayRedraw();
+        return;
+    }
+    if (route.state == kRouteEditing && s.MovedWaypoint < 1) {
+        if (route.routeId != kRouteNotStored) DeleteWaypointsUnderPointer();
+        return;
+    }
+    if (s.ObjectSelectKind >= 1) {
+        s.ObjectSelectKind = 0;
+        return;
+    }
+    if (window_.ToolDown(ToolButton::Bearing) && !window_.ToolDown(ToolButton::Calc) && !s.EventMarkMode)
+        return MeasureRightClick(at);
+    if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
+
+    if (window_.ScaleStep() < kLastScaleStep) {
+        if (window_.ToolDown(ToolButton::Auto) && window_.AutoButtonImage() == kAutoImageZoomOut)
+            window_.ZoomOutOneStep();
+        else
+            ZoomOutAt(at);
+    }
+    CommonTail(MouseButton::Right);
+}
+
+void ChartClicks::MiddleChain(QPoint at)
+{
+    if (window_.ToolDown(ToolButton::Bearing) && !State.EventMarkMode) return MeasureMiddleClick();
+    if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
+        window_.ChartMovedByOperator();
+    CommonTail(MouseButton::Middle);
+}
+
+void ChartClicks::CommonTail(MouseButton button)
+{
+    if (button == MouseButton::Middle || window_.AutoButtonImage() == kAutoImageRelease)
+        window_.SetToolDown(ToolButton::Auto, false);
+    State.CentreCursorPending = true;
+    window_.FocusZoomPanel();
+}
+
+// Zoom in one step on the clicked position: the chart is centred on it first, so that the
+// position the operator pointed at stays in view at the larger scale.
+void ChartClicks::ZoomInAt(QPoint at)
+{
+    chartview::MapView* view = window_.MainView();
+    if (view == nullptr) return;
+    view->BeginUpdate();
+    if (view->SetCenterAtScreenPoint(at)) window_.ChartMovedByOperator();
+    window_.SetScaleStepValue(window_.ScaleStep() - 1);
+    window_.ApplyScaleStep();
+    view->EndUpdate();
+}
+
+// Zoom out: centred on the click; a view at its step's scale goes one step smaller, a view at a
+// free scale snaps back to its step's scale.
+void ChartClicks::ZoomOutAt(QPoint at)
+{
+    chartview::MapView* view = window_.MainView();
+    if (view == nullptr) return;
+    view->BeginUpdate();
+    if (view->SetCenterAtScreenPoint(at)) window_.ChartMovedByOperator();
+    const int32_t step = window_.ScaleStep();
+    if (view->GetScale() == double(FixedScales[size_t(step)])) window_.SetScaleStepValue(step + 1);
+    window_.ApplyScaleStep();
+    view->EndUpdate();
+}
+
+ChartClicks::OverviewAction ChartClicks::OverviewChartClick(MouseButton button, OverviewAccess& access)
+{
+    constexpr int kMinPanelHeight = 11;
+    constexpr int32_t kSmallestOverviewStep = 13;
+    constexpr int32_t kLargestOverviewStep = 2;
+    window_.RegisterOperatorActivity();
+    if (!access.viewExists || window_.AcknowledgeFromChart()) return OverviewAction::None;
+    if (access.panelHeight < kMinPanelHeight) return OverviewAction::None;
+    if (button == MouseButton::Right && access.overviewStep >= kSmallestOverviewStep) return OverviewAction::None;
+    if (button == MouseButton::Left && access.overviewStep <= kLargestOverviewStep) return OverviewAction::None;
+    if (button == MouseButton::Left) --access.overviewStep;
+    else if (button == MouseButton::Right) ++access.overviewStep;
+    else return OverviewAction::Recentre;
+    return OverviewAction::StepChanged;
+}
+
+}  // namespace korvan::chartmanager::clicks

@@ -1,0 +1,129 @@
+#pragma once
+// What the chart click dispatcher and the chart mouse handlers need of the main window: its
+// start-up state, the acknowledge action, the tool buttons, the scale steps, the panels the
+// bearing tool opens, the object inspector and the object store's route points. The main window
+// implements it; tests pass their own.
+
+#include <QPoint>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chartview/MapViewTypes.h"
+#include "chartmanager/clicks/ChartClickState.h"
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::chartview {
+class MapView;
+}
+
+namespace korvan::chartmanager {
+struct TMapLightSector;
+}
+
+namespace korvan::chartmanager::clicks {
+
+// The tool buttons the dispatcher reads and sets; each stands for the button and its twin.
+enum class ToolButton { Query, Bearing, Track, Symbol, Calc, Route, Auto };
+
+// Images of AutoBtn that the right mouse button on it toggles.
+inline constexpr int kAutoImageZoomOut = 34;
+inline constexpr int kAutoImageRelease = 16;
+
+// Kind codes of the object store's points of an object being drawn.
+inline constexpr int kStoreRoutePoint = 2;
+inline constexpr int kStoreLinePoint = 3;
+
+class MainWindowForChartClicks {
+public:
+    virtual ~MainWindowForChartClicks() = default;
+
+    // ---- Program state ----
+    virtual bool StartupComplete() const = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual void RegisterOperatorActivity() = 0;
+    // The acknowledge action of a chart click; true when it acted.
+    virtual bool AcknowledgeFromChart() = 0;
+    // The chart box shows one of the eight pan-arrow cursors.
+    virtual bool PanCursorShown() const = 0;
+    // The on-screen notice indication takes the click; true when it consumed it.
+    virtual bool NoticeTakesClick(QPoint at, MouseButton button) = 0;
+    // The own-ship symbol's pixel while a position source is set and it is drawn.
+    virtual std::optional<QPoint> OwnShipScreen() const = 0;
+    virtual ce::GeoPoint OwnShipPosition() const = 0;
+    virtual double OwnShipSpeedKn() const = 0;
+
+    // ---- Chart ----
+    virtual chartview::MapView* MainView() = 0;  // null while it does not exist
+    virtual int32_t ScaleStep() const = 0;
+    virtual void SetScaleStepValue(int32_t step) = 0;
+    // TForm1::SetScaleStep: the main view takes the step's scale.
+    virtual void ApplyScaleStep() = 0;
+    virtual void ZoomOutOneStep() = 0;  // as ZoomOutBtn does
+    // The own-ship-centred flag is cleared: the operator moved the chart.
+    virtual void ChartMovedByOperator() = 0;
+    // The lights the chart settings collected for the view, with their pixels.
+    virtual const std::vector<TMapLightSector>& LightsInView() const = 0;
+    // The light-selection click test; true when it took the click.
+    virtual bool LightSelectionTakesClick(QPoint at, MouseButton button) = 0;
+
+    // ---- Tool buttons and panels ----
+    virtual bool ToolDown(ToolButton button) const = 0;
+    virtual void SetToolDown(ToolButton button, bool down) = 0;
+    virtual void EnableTool(ToolButton button, bool enabled) = 0;
+    virtual int AutoButtonImage() const = 0;
+    // The bearing tool's value entry opened at a chart pixel (edCross cleared and focused), or
+    // closed.
+    virtual void ShowCrossPanel(QPoint at) = 0;
+    virtual void HideCrossPanel() = 0;
+    virtual void ClearCrossEntry() = 0;
+    virtual void SetBearingHints(const std::string& middle, const std::string& right) = 0;
+    virtual void HideBearingHints() = 0;
+    virtual bool CompactBearingPanelShown() const = 0;  // BrgPanelY
+    virtual void SetEblSpin(int32_t tenthsOfDegree) = 0;
+    // A bearing of `kind` (1 EBL/VRM 1, 2 EBL/VRM 2, 4 the radar cursor) to the bearing list.
+    virtual void AddBearingToList(int kind) = 0;
+    // EtaPanel or CpaPanel in front (the other hidden); both hidden.
+    virtual void ShowArrivalPanel(bool cpa) = 0;
+    virtual void HideArrivalPanels() = 0;
+    virtual void ShowRoutePanel() = 0;
+    virtual void LayoutPanels() = 0;
+    virtual void FocusZoomPanel() = 0;
+    // The cursor read-outs again (bearing tool, route leg).
+    virtual void UpdateCursorReadouts() = 0;
+    virtual void PaintOverlay() = 0;
+    virtual void RequestOverlayRedraw() = 0;
+
+    // ---- Questions and routes ----
+    // A yes/no question captioned "???"; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // Entry `key` of the language file's section "AuxText"; empty when missing.
+    virtual std::string AuxText(const std::string& key) const = 0;
+    // TForm1::StopRouteMonitoring; false when the operator refused.
+    virtual bool StopRouteMonitoring() = 0;
+    virtual bool RouteMonitoringActive() const = 0;
+    virtual void StartRouteCheck() = 0;
+    // TForm1::RtOkExecute: the route tool's Finish.
+    virtual void FinishRouteEditing() = 0;
+    // TForm1::StoreObjectPoint: stores the next point of the route or line being drawn.
+    virtual bool StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate) = 0;
+    // The stored point `number` (1-based) of the active route or line: new position, leg
+    // geometry; false when it is not in the store.
+    virtual bool RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry) = 0;
+    // The stored point `number` of the active route takes the turn and lane values of `wp`.
+    virtual void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) = 0;
+    // TForm1::InsertDeleteWaypoint with delete.
+    virtual void DeleteStoredWaypoint(int32_t number) = 0;
+    // The route was changed: legs recomputed, the waypoint window and object list refreshed.
+    virtual void RouteChanged() = 0;
+
+    // ---- Pick report ----
+    // The chart object inspector shows the objects under a caption with the position.
+    virtual void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
+                                const std::string& caption) = 0;
+    virtual void HidePickReport() = 0;
+};
+
+}  // namespace korvan::chartmanager::clicks

@@ -1,0 +1,79 @@
+#pragma once
+// The main chart's tool state and the positions every chart click and mouse move work with.
+// The tool buttons, tool bars and dialogs set the modes; the click dispatcher and the mouse-move
+// handler read them and change them in place. Main thread only.
+
+#include <QPoint>
+
+#include <cstdint>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::chartmanager::clicks {
+
+// The mouse button of a chart click, as the dispatcher numbers them.
+enum class MouseButton : int32_t { Left = 0, Right = 1, Middle = 2, Other = 3 };
+
+// Who sent a click: the chart box itself (a real press), the main window (numpad + and -), or
+// nobody (Enter key, keypad, position dialog, the dispatcher's own re-dispatch).
+enum class ClickSender { None, ChartBox, Window };
+
+// Route states of core::R_typ::state the chart tools use.
+enum RouteToolState : int32_t { kRouteIdle = 0, kRouteSelected = 1, kRouteDrawing = 2, kRouteEditing = 3 };
+// Line tool modes (LineEditMode).
+enum LineToolMode : int32_t { kLineIdle = 0, kLineDrawing = 2, kLineEditing = 3 };
+
+// Hit-test windows in chart pixels, against the cursor point.
+inline constexpr int kObjectHitPx = 10;      // |d| <= 10: waypoints, track points, markers
+inline constexpr int kOwnShipHitPx = 12;     // |d| < 12: own ship and target symbols
+inline constexpr int kLightHitPx = 20;       // |d| < 20: lights, radar cursor, stations
+inline constexpr int kHoverPx = 20;          // |d| < 20: hover labels, lights, waypoints
+inline constexpr int kRepeatClickPx = 5;     // |d| < 5: a drawing click on the previous one
+// Hover tests run only below these scale steps.
+inline constexpr int32_t kHoverBelowStep = 14;
+inline constexpr int32_t kWaypointHoverBelowStep = 13;
+// A route or line drawing ends at this many points.
+inline constexpr int32_t kDrawPointLimit = 500;
+// The route id of a route that is not in the object store.
+inline constexpr int32_t kRouteNotStored = 0xFFFF;
+
+struct ChartClickState {
+    // ---- Positions (the mouse-move handler keeps the cursor's) ----
+    QPoint CursorPoint{-1, -1};        // last pointer position on the chart box, pixels
+    ce::GeoPoint CursorGeo{};          // the chart position under it
+    ce::GeoPoint FirstPointGeo{};      // first point of a two-click tool
+    QPoint RubberBandOrigin{-10000, -10000};
+    ce::GeoPoint SecondPointGeo{};     // second point of a two-click tool
+    QPoint SecondPointScreen{};
+    bool CentreCursorPending = false;  // the pointer goes to the chart's centre after the repaint
+    bool CursorMoved = false;          // the cursor moved more than one pixel
+    int32_t MouseLocation = 0;         // 0 over the chart
+
+    // ---- Tool modes set by the tool bars and windows ----
+    int32_t ObjectDeleteMode = 0;      // 0 none, 1 tracks, 2 routes, 3 lines, 5 symbols, 7 restrictions
+    int32_t ObjectSelectKind = 0;      // 0 none, 1 track, 2 route, 3 line/area/symbol
+    bool EditToolActive = false;
+    int32_t LineEditMode = kLineIdle;
+    int32_t LineShape = 0;             // 2 and above: two-click shapes
+    bool EventMarkMode = false;        // the event-mark tool holds the bearing button
+
+    // ---- EBL/VRM measurement ----
+    bool MeasureActive = false;        // measurements start at FirstPointGeo, else at own ship
+    bool BearingFixed = false;         // the end stays at SecondPointGeo
+    double EblBearing = 0.0;           // degrees, of the compact bearing panel
+    double VrmDistance = 0.0;          // nautical miles
+    bool CpaInsteadOfEta = false;
+
+    // ---- Route drawing and editing ----
+    int32_t DrawPointIndex = 0;        // points added since the drawing began
+    int32_t MovedWaypoint = -1;        // 1-based number of the point in hand; below 1 none
+    int32_t TurnDragWaypoint = -1;
+    int32_t LaneDragLeg = -1;
+    bool RouteForward = true;          // the waypoints follow their stored order
+
+    // ---- Pick report ----
+    int32_t LastPickedId = 0;
+    ce::GeoPoint PickPosition{};
+};
+
+}  // namespace korvan::chartmanager::clicks

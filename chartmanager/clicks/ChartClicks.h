@@ -1,0 +1,89 @@
+#pragma once
+// The main chart's mouse: every press on the chart box goes through MapBoxClick, which runs the
+// action of the tool in force (route drawing and editing, the bearing tool, the query tool) or,
+// with no tool, zooms; the mouse move keeps the cursor position and moves whatever an edit has in
+// hand; a click on the overview changes its scale step. Main thread only.
+
+#include <QPoint>
+
+#include <cstdint>
+
+#include "chartmanager/clicks/ChartClickNeeds.h"
+#include "chartmanager/clicks/ChartClickState.h"
+
+namespace korvan::core {
+struct R_typ;
+}
+
+namespace korvan::chartmanager::clicks {
+
+class ChartClicks {
+public:
+    explicit ChartClicks(MainWindowForChartClicks& window) : window_(window) {}
+
+    ChartClickState State;
+
+    // ---- Chart box handlers ----
+    void MapBoxMouseDown(ClickSender sender, MouseButton button, int x, int y);
+    void MapBoxMouseMove(int x, int y);
+    void MapBoxMouseUp();
+    // The single entry of every chart click; x, y in chart box pixels.
+    void MapBoxClick(ClickSender sender, MouseButton button, int x, int y);
+
+    // ---- Overview ----
+    // The overview's scale step after a click: left one step larger (down to 3 -> 2), right one
+    // step smaller (up to 12 -> 13); false when the click changes nothing.
+    struct OverviewAccess {
+        bool viewExists = false;
+        int panelHeight = 0;
+        int32_t overviewStep = 0;
+    };
+    enum class OverviewAction { None, Recentre, StepChanged };
+    OverviewAction OverviewChartClick(MouseButton button, OverviewAccess& access);
+
+private:
+    // Chains (ChartClickDispatch.cpp).
+    void LeftChain(ClickSender sender, QPoint at);
+    void RightChain(QPoint at);
+    void MiddleChain(QPoint at);
+    void CommonTail(MouseButton button);
+    void ZoomInAt(QPoint at);
+    void ZoomOutAt(QPoint at);
+    bool OwnShipHit(QPoint at) const;
+
+    // EBL/VRM measurement (EblVrmByClick.cpp).
+    void MeasureLeftClick(QPoint at);
+    void MeasureRightClick(QPoint at);
+    void MeasureMiddleClick();
+    void RouteFromMeasurement();
+    // The click, or the first light within 19 px of it.
+    void SnapToLight(QPoint at, ce::GeoPoint& geo, QPoint& screen) const;
+
+    // Route and line drawing and editing (RouteByClick.cpp).
+    void AddDrawnPoint(QPoint at);
+    void EditRouteClick(QPoint at);
+    void MoveSelectedPoint(QPoint at);
+    bool DeleteWaypointsUnderPointer();
+    // Turn drags: a click on a turn arc takes its radius in hand, the next click puts it down.
+    bool StartTurnDrag();
+    void EndTurnDrag();
+    void FollowTurnDrag();
+
+    // Pick report (PickByClick.cpp).
+    void PickReport();
+
+    MainWindowForChartClicks& window_;
+    bool ownShipHit_ = false;  // the click lies within 11 px of own ship
+};
+
+// A dragged turn radius or lane width in nautical miles as stored: clamped to 0.01 .. 1.00 and
+// counted in whole hundredths, rounded down.
+uint16_t DragHundredths(double nm);
+// The turn radius a drag stores: DragHundredths, raised to the track control's smallest radius
+// (hundredths) while track control is available and the result is above 0 but below it.
+uint16_t DraggedTurnRadius(double nm, bool trackControlAvailable, uint16_t smallestRadius);
+
+// The route record the route tools work on (core::ActiveRoute).
+core::R_typ& WorkedRoute();
+
+}  // namespace korvan::chartmanager::clicks

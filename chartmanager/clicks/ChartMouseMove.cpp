@@ -1,0 +1,62 @@
+// The chart box's mouse move: the cursor point and its chart position, the point of a route
+// being drawn and the point being moved follow the pointer, and the overlay is repainted at once
+// while the bearing tool's end follows it.
+
+#include "chartmanager/clicks/ChartClicks.h"
+
+#include <cstdlib>
+
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+
+namespace korvan::chartmanager::clicks {
+
+namespace {
+
+constexpr int kActivityMovePx = 1;
+
+void PlaceWaypoint(core::WP_typ& wp, QPoint screen, const ce::GeoPoint& geo)
+{
+    wp.screenX = screen.x();
+    wp.screenY = screen.y();
+    wp.lon = geo.lon;
+    wp.lat = geo.lat;
+}
+
+}  // namespace
+
+void ChartClicks::MapBoxMouseMove(int x, int y)
+{
+    ChartClickState& s = State;
+    const QPoint at(x, y);
+    if (at == s.CursorPoint || x > window_.ScreenWidth() || !window_.StartupComplete()) return;
+    if (std::abs(x - s.CursorPoint.x()) > kActivityMovePx || std::abs(y - s.CursorPoint.y()) > kActivityMovePx) {
+        window_.RegisterOperatorActivity();
+        s.CursorMoved = true;
+    }
+    s.MouseLocation = 0;
+    s.CursorPoint = at;
+    chartview::MapView* view = window_.MainView();
+    if (view == nullptr || !view->ScreenToGeo(at, s.CursorGeo)) return;
+
+    // The point being placed while a route is drawn follows the pointer.
+    core::R_typ& route = WorkedRoute();
+    if (route.state == kRouteDrawing && s.DrawPointIndex >= 0 && s.DrawPointIndex < core::kRouteMaxWaypoints)
+        PlaceWaypoint(route.waypoints[s.DrawPointIndex], s.CursorPoint, s.CursorGeo);
+
+    // A turn radius in hand follows the pointer.
+    if (route.state == kRouteEditing && s.LaneDragLeg < 0 && s.TurnDragWaypoint >= 0) FollowTurnDrag();
+
+    // A waypoint picked for moving follows the pointer, with the rubber band from the one before.
+    if (s.LaneDragLeg < 0 && s.TurnDragWaypoint < 0 && s.MovedWaypoint > 0 && route.state == kRouteEditing &&
+        s.MovedWaypoint <= route.count) {
+        const int n = s.MovedWaypoint;
+        const int p = n > 1 ? n - 2 : 0;
+        PlaceWaypoint(route.waypoints[n - 1], s.CursorPoint, s.CursorGeo);
+        s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
+    }
+
+    if (window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) window_.PaintOverlay();
+}
+
+}  // namespace korvan::chartmanager::clicks

@@ -1,0 +1,27 @@
+// The query tool's pick report: the chart objects within reach of the click go to the chart
+// object inspector under a caption with the picked position.
+
+#include "chartmanager/clicks/ChartClicks.h"
+
+#include <vector>
+
+#include "chartmanager/Objinspctor.h"
+#include "chartview/MapView.h"
+
+namespace korvan::chartmanager::clicks {
+
+void ChartClicks::PickReport()
+{
+    ChartClickState& s = State;
+    if (window_.AcknowledgeFromChart()) return;
+    chartview::MapView* view = window_.MainView();
+    if (view == nullptr) return;
+    std::vector<chartview::goGUID> objects;
+    if (!view->GetObjectsAt(s.CursorGeo, kObjectHitPx, objects)) objects.clear();
+    s.LastPickedId = 0;
+    s.PickPosition = s.CursorGeo;
+    window_.ShowPickReport(objects, s.CursorGeo, CursorPickCaption(s.CursorGeo));
+    window_.PaintOverlay();
+}
+
+}  // namespace korvan::chartmanager::clicks

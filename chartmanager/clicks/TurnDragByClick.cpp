@@ -1,0 +1,74 @@
+// A waypoint's turn radius dragged on the chart: a click on the turn arc takes it in hand, the
+// pointer sets the radius, the next click stores it; a right click on the arc clears it.
+
+#include "chartmanager/clicks/ChartClicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/route/RouteHelpers.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+
+namespace korvan::chartmanager::clicks {
+
+namespace {
+constexpr double kSmallestDragNm = 0.01;
+constexpr double kLargestDragNm = 1.00;
+constexpr uint8_t kNoTrackControl = 3;  // tc_ap_type without a track-control autopilot
+constexpr int kTurnDragMinWaypoints = 3;
+}  // namespace
+
+uint16_t DragHundredths(double nm)
+{
+    return uint16_t(std::floor(std::clamp(nm, kSmallestDragNm, kLargestDragNm) * 100.0 + 1e-9));
+}
+
+uint16_t DraggedTurnRadius(double nm, bool trackControlAvailable, uint16_t smallestRadius)
+{
+    const uint16_t radius = DragHundredths(nm);
+    return trackControlAvailable && radius > 0 && radius < smallestRadius ? smallestRadius : radius;
+}
+
+bool ChartClicks::StartTurnDrag()
+{
+    ChartClickState& s = State;
+    const core::R_typ& route = WorkedRoute();
+    if (route.count < kTurnDragMinWaypoints || route.routeId == kRouteNotStored) return false;
+    const int turn = core::HitTestRouteTurn(s.CursorGeo);
+    if (turn < 0) return false;
+    s.TurnDragWaypoint = turn;
+    s.MovedWaypoint = turn == route.count - 1 ? turn : turn + 1;
+    window_.RequestOverlayRedraw();
+    // One move of a pixel shows the drag at once.
+    const QPoint at = s.CursorPoint;
+    MapBoxMouseMove(at.x() + 1, at.y());
+    return true;
+}
+
+void ChartClicks::FollowTurnDrag()
+{
+    ChartClickState& s = State;
+    core::R_typ& route = WorkedRoute();
+    double radiusNm = 0.0;
+    if (s.TurnDragWaypoint >= route.count || !core::TurnRadiusFromDrag(s.CursorGeo, s.TurnDragWaypoint, radiusNm)) return;
+    const core::SettingsBlock_typ& settings = core::SettingsBlock;
+    route.waypoints[s.TurnDragWaypoint].turnRadius =
+        DraggedTurnRadius(radiusNm, settings.tc_ap_type != kNoTrackControl, settings.tc_radius_min);
+}
+
+void ChartClicks::EndTurnDrag()
+{
+    ChartClickState& s = State;
+    core::R_typ& route = WorkedRoute();
+    const int w = s.TurnDragWaypoint;
+    if (w < route.count - 1) {
+        const int32_t stored = s.RouteForward ? w + 1 : route.count - w - 1;
+        window_.RewriteStoredLegValues(stored, route.waypoints[w].turnRadius, route.waypoints[w].xtd);
+        window_.RequestOverlayRedraw();
+        window_.RouteChanged();
+    }
+    s.TurnDragWaypoint = s.MovedWaypoint = -1;
+}
+
+}  // namespace korvan::chartmanager::clicks

@@ -1,0 +1,307 @@
+// The chart click dispatcher on a chart view without charts: the entry's guards, the zoom rows,
+// the bearing tool, route drawing and editing, the pick report and the overview's steps.
+
+#include "chartmanager/clicks/ChartClicks.h"
+
+#include <gtest/gtest.h>
+
+#include "chartmanager/ScaleSteps.h"
+#include "chartmanager/clicks/test/FakeWindowForClicks.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/helpers/Geometry.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::chartmanager::clicks {
+namespace {
+
+using test::FakeWindowForClicks;
+
+class ChartClicksTest : public ::testing::Test {
+protected:
+    ChartClicksTest()
+    {
+        harness.start(nullptr, ce::geo::toGeoPoint(-76.4, 38.9), FixedScales[5]);
+        window.view = &harness.view;
+        window.clicks = &clicks;
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+    }
+    ~ChartClicksTest() override { core::ActiveRoute = &core::PrimaryRoute; }
+
+    // A press on the chart box at a pixel, as the window hands it over.
+    void Press(MouseButton button, QPoint at, ClickSender sender = ClickSender::ChartBox)
+    {
+        clicks.MapBoxMouseDown(sender, button, at.x(), at.y());
+    }
+    ce::GeoPoint GeoAt(QPoint at)
+    {
+        ce::GeoPoint p{};
+        EXPECT_TRUE(harness.view.ScreenToGeo(at, p));
+        return p;
+    }
+
+    chartview::test::ViewHarness harness{QSize(800, 600)};
+    FakeWindowForClicks window;
+    ChartClicks clicks{window};
+    core::R_typ& route = core::RouteScratch;
+};
+
+TEST_F(ChartClicksTest, AClickBeforeTheStartUpOrBeyondTheScreenDoesNothingAtAll)
+{
+    const ce::GeoPoint centre = harness.view.center();
+    window.startupComplete = false;
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) Press(b, {100, 100});
+    window.startupComplete = true;
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) clicks.MapBoxClick(ClickSender::ChartBox, b, 1281, 100);
+    EXPECT_TRUE(window.calls.empty()) << "not even the acknowledge action";
+    EXPECT_EQ(harness.view.center(), centre);
+    EXPECT_EQ(window.step, 5);
+    EXPECT_FALSE(clicks.State.CentreCursorPending);
+}
+
+TEST_F(ChartClicksTest, AMiddleClickWithAPendingAlertOnlyAcknowledges)
+{
+    const ce::GeoPoint centre = harness.view.center();
+    window.acknowledgeActs = true;
+    Press(MouseButton::Middle, {100, 100});
+    EXPECT_TRUE(window.Was("acknowledge"));
+    EXPECT_EQ(harness.view.center(), centre);
+    EXPECT_FALSE(clicks.State.CentreCursorPending);
+}
+
+TEST_F(ChartClicksTest, WithThePanCursorShownEveryButtonOnlyPans)
+{
+    window.panCursor = true;
+    window.down = {ToolButton::Bearing, ToolButton::Auto};
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
+        const QPoint at(b == MouseButton::Left ? 700 : 100, 300);
+        const ce::GeoPoint target = GeoAt(at);
+        Press(b, at);
+        EXPECT_EQ(harness.view.center(), target);
+    }
+    EXPECT_EQ(window.step, 5);
+    EXPECT_FALSE(clicks.State.MeasureActive) << "the bearing tool never saw the click";
+    EXPECT_FALSE(window.ToolDown(ToolButton::Auto));
+    EXPECT_TRUE(clicks.State.CentreCursorPending);
+}
+
+TEST_F(ChartClicksTest, ARightClickOnAnEmptyChartZoomsOutOrSnapsToItsStep)
+{
+    struct Row {
+        const char* legend;
+        int32_t step;
+        double scale;
+        int32_t expectedStep;
+        double expectedScale;
+    };
+    const Row rows[] = {
+        {"at its step's scale: one step smaller", 10, 100000, 11, 150000},
+        {"after a free zoom: back to its step's scale", 10, 90000, 10, 100000},
+        {"at the smallest scale: only the common tail", kLastScaleStep, 100000, kLastScaleStep, 100000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        window.step = row.step;
+        harness.view.SetScale(row.scale, 0);
+        clicks.State.CentreCursorPending = false;
+        Press(MouseButton::Right, {400, 300});
+        EXPECT_EQ(window.step, row.expectedStep);
+        EXPECT_DOUBLE_EQ(harness.view.GetScale(), row.expectedScale);
+        EXPECT_TRUE(clicks.State.CentreCursorPending);
+    }
+}
+
+TEST_F(ChartClicksTest, OnlyARealLeftClickOnAnEmptyChartZoomsIn)
+{
+    Press(MouseButton::Left, {400, 300}, ClickSender::None);
+    EXPECT_EQ(window.step, 5) << "a synthetic click never zooms";
+    EXPECT_TRUE(clicks.State.CentreCursorPending);
+    const ce::GeoPoint clicked = GeoAt({600, 200});
+    Press(MouseButton::Left, {600, 200});
+    EXPECT_EQ(window.step, 4);
+    EXPECT_DOUBLE_EQ(harness.view.GetScale(), FixedScales[4]);
+    EXPECT_EQ(harness.view.center(), clicked) << "the clicked position is centred";
+}
+
+TEST_F(ChartClicksTest, TheBearingToolMeasuresFromTheClickOrFromALightBesideIt)
+{
+    window.down = {ToolButton::Bearing};
+    Press(MouseButton::Left, {300, 200});
+    EXPECT_TRUE(clicks.State.MeasureActive);
+    EXPECT_EQ(clicks.State.FirstPointGeo, GeoAt({300, 200}));
+    EXPECT_EQ(window.hints, "Save|WP 2");
+
+    TMapLightSector light;
+    light.screen = QPoint(510, 290);
+    light.position = GeoAt(light.screen);
+    window.lights = {light};
+    Press(MouseButton::Left, {500, 300});
+    EXPECT_EQ(clicks.State.FirstPointGeo, light.position) << "a measurement started next to a light starts at the light";
+    EXPECT_EQ(clicks.State.RubberBandOrigin, light.screen);
+
+    window.ownShipScreen = QPoint(400, 300);
+    Press(MouseButton::Left, {411, 289});
+    EXPECT_FALSE(clicks.State.MeasureActive) << "a click on own ship ends the measurement";
+    EXPECT_EQ(window.hints, "Save|Target");
+    EXPECT_EQ(window.step, 5) << "the bearing tool's clicks never zoom";
+}
+
+TEST_F(ChartClicksTest, ARightClickDuringAMeasurementTurnsItIntoARouteWhenAsked)
+{
+    window.down = {ToolButton::Bearing};
+    window.ownShipScreen = QPoint(100, 500);
+    window.ownShip = GeoAt({100, 500});
+    Press(MouseButton::Left, {300, 200});
+
+    window.answerYes = false;
+    Press(MouseButton::Right, {600, 250});
+    EXPECT_EQ(route.count, 0) << "a No leaves the route alone";
+    EXPECT_TRUE(window.ToolDown(ToolButton::Bearing));
+
+    window.answerYes = true;
+    Press(MouseButton::Right, {600, 260});
+    ASSERT_EQ(route.count, 3);
+    EXPECT_EQ(route.routeId, kRouteNotStored);
+    const ce::GeoPoint expected[] = {window.ownShip, GeoAt({300, 200}), GeoAt({600, 260})};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((ce::GeoPoint{route.waypoints[i].lon, route.waypoints[i].lat}), expected[i]) << i;
+    double d = 0, b = 0;
+    core::RhumbLineDistBrg(d, b, expected[1], expected[2]);
+    EXPECT_DOUBLE_EQ(route.waypoints[1].legDistance, d);
+    EXPECT_DOUBLE_EQ(route.waypoints[1].legCourse, b);
+    EXPECT_TRUE(window.ToolDown(ToolButton::Route));
+    EXPECT_FALSE(window.ToolDown(ToolButton::Bearing));
+    EXPECT_TRUE(window.Was("route check"));
+
+    // With the end on the measurement's origin the route has two waypoints.
+    window.down = {ToolButton::Bearing};
+    Press(MouseButton::Left, {300, 200});
+    Press(MouseButton::Right, {300, 200});
+    EXPECT_EQ(route.count, 2);
+}
+
+TEST_F(ChartClicksTest, ARightClickWithTheCompactBearingPanelMeasuresToTheCursor)
+{
+    window.down = {ToolButton::Bearing};
+    window.compactPanel = true;
+    Press(MouseButton::Left, {200, 200});
+    Press(MouseButton::Right, {500, 400});
+    double d = 0, b = 0;
+    core::RhumbLineDistBrg(d, b, GeoAt({200, 200}), GeoAt({500, 400}));
+    EXPECT_DOUBLE_EQ(clicks.State.EblBearing, b);
+    EXPECT_DOUBLE_EQ(clicks.State.VrmDistance, d);
+    EXPECT_EQ(window.eblSpin, int32_t(b * 10.0));
+    EXPECT_FALSE(window.Was("question"));
+}
+
+TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
+{
+    route.state = kRouteDrawing;
+    clicks.State.EditToolActive = true;
+    const QPoint points[] = {{100, 100}, {102, 103}, {200, 150}, {300, 120}};
+    for (QPoint p : points) Press(MouseButton::Left, p);
+    ASSERT_EQ(route.count, 3) << "a click within 4 px of the previous one adds nothing";
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[1].lon, route.waypoints[1].lat}), GeoAt({200, 150}));
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({300, 120}));
+    EXPECT_GT(route.waypoints[0].legDistance, 0.0);
+    EXPECT_EQ(window.step, 5);
+
+    // The pointer between clicks carries the next point.
+    clicks.MapBoxMouseMove(350, 300);
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[3].lon, route.waypoints[3].lat}), GeoAt({350, 300}));
+
+    // A right click ends the drawing.
+    Press(MouseButton::Right, {350, 300});
+    EXPECT_TRUE(window.Was("finish route"));
+    EXPECT_EQ(route.count, 3);
+
+    // Editing: a click picks waypoint 2 up, the next puts it down; a right click deletes one.
+    route.state = kRouteEditing;
+    route.routeId = 77;
+    clicks.State.EditToolActive = false;
+    Press(MouseButton::Left, {209, 141});
+    EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    Press(MouseButton::Left, {250, 250});
+    EXPECT_EQ(clicks.State.MovedWaypoint, -1);
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[1].lon, route.waypoints[1].lat}), GeoAt({250, 250}));
+    EXPECT_EQ(window.rewritten, std::vector<int32_t>{2});
+    Press(MouseButton::Right, {300, 120});
+    EXPECT_EQ(window.deleted, std::vector<int32_t>{3});
+    EXPECT_EQ(route.count, 2);
+}
+
+TEST_F(ChartClicksTest, TheDrawingEndsAtItsPointLimitWithoutStoringTheClick)
+{
+    route.state = kRouteDrawing;
+    clicks.State.DrawPointIndex = kDrawPointLimit - 1;
+    Press(MouseButton::Left, {100, 100});
+    EXPECT_TRUE(window.stored.empty());
+    EXPECT_TRUE(window.Was("finish route"));
+}
+
+TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
+{
+    window.down = {ToolButton::Query};
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_EQ(window.pickedAt, GeoAt({400, 300}));
+    EXPECT_EQ(window.caption.rfind("Cursor pick report at  ", 0), 0u) << window.caption;
+    EXPECT_EQ(window.step, 5);
+    Press(MouseButton::Right, {400, 300});
+    EXPECT_TRUE(window.Was("hide pick report"));
+    EXPECT_FALSE(window.ToolDown(ToolButton::Query));
+}
+
+TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)
+{
+    struct Row {
+        MouseButton button;
+        int32_t step;
+        ChartClicks::OverviewAction action;
+        int32_t expected;
+    };
+    const Row rows[] = {
+        {MouseButton::Left, 3, ChartClicks::OverviewAction::StepChanged, 2},
+        {MouseButton::Left, 2, ChartClicks::OverviewAction::None, 2},
+        {MouseButton::Right, 12, ChartClicks::OverviewAction::StepChanged, 13},
+        {MouseButton::Right, 13, ChartClicks::OverviewAction::None, 13},
+        {MouseButton::Middle, 8, ChartClicks::OverviewAction::Recentre, 8},
+    };
+    for (const Row& row : rows) {
+        ChartClicks::OverviewAccess access{true, 200, row.step};
+        EXPECT_EQ(clicks.OverviewChartClick(row.button, access), row.action) << row.step;
+        EXPECT_EQ(access.overviewStep, row.expected);
+    }
+    ChartClicks::OverviewAccess access{true, 200, 8};
+    window.acknowledgeActs = true;
+    EXPECT_EQ(clicks.OverviewChartClick(MouseButton::Left, access), ChartClicks::OverviewAction::None)
+        << "a pending alert takes the first click";
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager::clicks
+
+namespace korvan::chartmanager::clicks {
+namespace {
+
+TEST(TurnAndLaneDrag, DraggedValuesAreClampedAndCountedInWholeHundredths)
+{
+    struct Row {
+        double nm;
+        bool trackControl;
+        uint16_t smallest;
+        uint16_t expected;
+    };
+    const Row rows[] = {
+        {3.0, false, 0, 100},   // beyond 1 NM: 1.00
+        {0.567, false, 0, 56},  // rounded down
+        {0.004, false, 0, 1},   // below 0.01 NM: 0.01
+        {0.12, true, 30, 30},   // track control's smallest radius
+        {0.12, false, 30, 12},  // without track control the drag holds
+        {0.5, true, 30, 50},
+    };
+    for (const Row& row : rows) EXPECT_EQ(DraggedTurnRadius(row.nm, row.trackControl, row.smallest), row.expected) << row.nm;
+    EXPECT_EQ(DragHundredths(1.0), 100);
+    EXPECT_EQ(DragHundredths(0.01), 1);
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager::clicks

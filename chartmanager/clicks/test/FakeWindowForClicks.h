@@ -1,0 +1,151 @@
+#pragma once
+// The main window's side of the chart clicks, recorded: tool buttons as flags, the chart view of
+// a test harness, and every action the dispatcher asks for as a named call.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chartmanager/ChartLights.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+
+namespace korvan::chartmanager::clicks::test {
+
+class FakeWindowForClicks : public MainWindowForChartClicks {
+public:
+    bool StartupComplete() const override { return startupComplete; }
+    int ScreenWidth() const override { return 1280; }
+    void RegisterOperatorActivity() override { ++activity; }
+    bool AcknowledgeFromChart() override
+    {
+        Called("acknowledge");
+        return acknowledgeActs;
+    }
+    bool PanCursorShown() const override { return panCursor; }
+    bool NoticeTakesClick(QPoint, MouseButton) override { return false; }
+    std::optional<QPoint> OwnShipScreen() const override { return ownShipScreen; }
+    ce::GeoPoint OwnShipPosition() const override { return ownShip; }
+    double OwnShipSpeedKn() const override { return 5.0; }
+    chartview::MapView* MainView() override { return view; }
+    int32_t ScaleStep() const override { return step; }
+    void SetScaleStepValue(int32_t s) override { step = s; }
+    void ApplyScaleStep() override
+    {
+        Called("apply scale step");
+        if (view) view->SetScale(FixedScales[size_t(step)], 0);
+    }
+    void ZoomOutOneStep() override { Called("zoom out button"); }
+    void ChartMovedByOperator() override { Called("chart moved"); }
+    const std::vector<TMapLightSector>& LightsInView() const override { return lights; }
+    bool LightSelectionTakesClick(QPoint, MouseButton) override { return false; }
+    bool ToolDown(ToolButton b) const override { return std::find(down.begin(), down.end(), b) != down.end(); }
+    void SetToolDown(ToolButton b, bool on) override
+    {
+        std::erase(down, b);
+        if (on) down.push_back(b);
+    }
+    void EnableTool(ToolButton, bool) override {}
+    int AutoButtonImage() const override { return autoImage; }
+    void ShowCrossPanel(QPoint) override {}
+    void HideCrossPanel() override {}
+    void ClearCrossEntry() override {}
+    void SetBearingHints(const std::string& m, const std::string& r) override { hints = m + "|" + r; }
+    void HideBearingHints() override { hints.clear(); }
+    bool CompactBearingPanelShown() const override { return compactPanel; }
+    void SetEblSpin(int32_t tenths) override { eblSpin = tenths; }
+    void AddBearingToList(int kind) override { Called("bearing " + std::to_string(kind)); }
+    void ShowArrivalPanel(bool) override {}
+    void HideArrivalPanels() override {}
+    void ShowRoutePanel() override {}
+    void LayoutPanels() override {}
+    void FocusZoomPanel() override {}
+    void UpdateCursorReadouts() override {}
+    void PaintOverlay() override {}
+    void RequestOverlayRedraw() override {}
+    bool AskYesNo(const std::string&) override
+    {
+        Called("question");
+        return answerYes;
+    }
+    std::string AuxText(const std::string&) const override { return {}; }
+    bool StopRouteMonitoring() override { return true; }
+    bool RouteMonitoringActive() const override { return false; }
+    void StartRouteCheck() override { Called("route check"); }
+    void FinishRouteEditing() override
+    {
+        Called("finish route");
+        WorkedRoute().state = kRouteIdle;
+    }
+    // The contract of the store write: the route record takes the point at the drawing's number.
+    bool StoreObjectPoint(const ce::GeoPoint& at, int kind, bool) override
+    {
+        stored.push_back(at);
+        if (kind == kStoreRoutePoint && clicks) {
+            core::R_typ& route = WorkedRoute();
+            const int n = clicks->State.DrawPointIndex;
+            route.waypoints[n - 1].lon = at.lon;
+            route.waypoints[n - 1].lat = at.lat;
+            route.waypoints[n - 1].screenX = clicks->State.CursorPoint.x();
+            route.waypoints[n - 1].screenY = clicks->State.CursorPoint.y();
+            route.count = n;
+        }
+        return true;
+    }
+    bool RewriteStoredPoint(int32_t number, const ce::GeoPoint&, uint8_t) override
+    {
+        rewritten.push_back(number);
+        return true;
+    }
+    void RewriteStoredLegValues(int32_t number, uint16_t turn, uint16_t) override
+    {
+        rewrittenTurns.push_back({number, turn});
+    }
+    void DeleteStoredWaypoint(int32_t number) override
+    {
+        core::R_typ& route = WorkedRoute();
+        std::move(route.waypoints + number, route.waypoints + route.count, route.waypoints + number - 1);
+        --route.count;
+        deleted.push_back(number);
+    }
+    void RouteChanged() override {}
+    void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at, const std::string& c) override
+    {
+        picked = objects;
+        pickedAt = at;
+        caption = c;
+    }
+    void HidePickReport() override { Called("hide pick report"); }
+
+    bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    bool startupComplete = true;
+    bool acknowledgeActs = false;
+    bool panCursor = false;
+    bool compactPanel = false;
+    bool answerYes = true;
+    int activity = 0;
+    int32_t step = 5;
+    int autoImage = 0;
+    int32_t eblSpin = -1;
+    std::optional<QPoint> ownShipScreen;
+    ce::GeoPoint ownShip{};
+    chartview::MapView* view = nullptr;
+    ChartClicks* clicks = nullptr;
+    std::vector<TMapLightSector> lights;
+    std::vector<ToolButton> down;
+    std::string hints, caption;
+    std::vector<std::string> calls;
+    std::vector<ce::GeoPoint> stored;
+    std::vector<int32_t> rewritten, deleted;
+    std::vector<std::pair<int32_t, uint16_t>> rewrittenTurns;
+    std::vector<chartview::goGUID> picked;
+    ce::GeoPoint pickedAt{};
+
+private:
+    void Called(const std::string& call) { calls.push_back(call); }
+};
+
+}  // namespace korvan::chartmanager::clicks::test

@@ -1,0 +1,58 @@
+#pragma once
+// The alert list window in the program: made hidden with the alert manager, shown and refreshed
+// by the core's alert display and acknowledge action, and given what it needs of the main
+// window, its chart view and the chart object inspector.
+
+#include <memory>
+
+#include "alerts/windows/TAlarmList.h"
+#include "core/helpers/ManagerLinks.h"
+#include "mainwindow/NotBuiltYet.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class AlertListForMainWindow final : public alerts::MainWindowForAlertList, public core::AlertListWindowLink {
+public:
+    explicit AlertListForMainWindow(TForm1& form);
+    ~AlertListForMainWindow() override;
+
+    alerts::TAlarmList& Window() { return *list_; }
+
+    // The core's side.
+    bool Visible() const override;
+    void Show() override;
+    void Hide() override;
+    void UpdateList() override;
+
+    // The window's side.
+    int ChartPanelHeight() const override;
+    int MainWindowHeight() const override;
+    // The program has no waypoint window yet: never shown.
+    std::optional<int> WaypointWindowHeight() const override { return std::nullopt; }
+    bool RadarOverlayOn() const override;
+    int ColourScheme() const override;
+    // The main window has no alert list button yet: nothing to release.
+    void ReleaseAlertButton() override {}
+    void LayoutPanels() override;
+    void RegisterOperatorActivity() override;
+    void SetDangerHighlightOptions(bool routeResults, bool ownShipDangers) override;
+    // The anti-grounding alerts window is not built yet: never shown.
+    bool AntiGroundingVisible() const override { return false; }
+    int32_t AntiGroundingMode() const override { return 0; }
+    void HideAntiGrounding() override {}
+    void ShowAntiGrounding(int32_t mode) override;
+    bool InspectorVisible() const override;
+    void HideInspector() override;
+    void SetInspectorHeight(int height) override;
+    void ShowAlertObject(const alerts::TAlarm& alert) override;
+    void ShowTarget(int32_t slot) override;
+
+private:
+    TForm1& form_;
+    std::unique_ptr<alerts::TAlarmList> list_;
+    NotBuiltYet notes_{"AlertList"};
+};
+
+}  // namespace korvan::mainwindow

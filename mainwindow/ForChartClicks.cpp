@@ -1,0 +1,373 @@
+#include "mainwindow/ForChartClicks.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "chartmanager/Noticemanager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartview/MapView.h"
+#include "core/helpers/AcknowledgeAction.h"
+#include "core/settings/IniGlobals.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/ChartCursor.h"
+#include "overlay/OverlayNeeds.h"
+#include "overlay/cursor/CursorPanels.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+using chartmanager::clicks::ClickSender;
+using chartmanager::clicks::MouseButton;
+using chartmanager::clicks::ToolButton;
+
+const char* const kQuestionCaption = "???";
+const char* const kAuxTextSection = "AuxText";
+
+MouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Other;
+    }
+}
+
+bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
+
+}  // namespace
+
+WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
+                                           overlay::CursorPanels& cursorPanels)
+    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels)
+{
+}
+
+WindowForChartClicks::~WindowForChartClicks()
+{
+    for (const QPointer<QObject>& hook : hooks_) delete hook.data();
+    if (form_.ChartClicks == clicks_) form_.ChartClicks = nullptr;
+}
+
+void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
+{
+    clicks_ = &clicks;
+    form_.ChartClicks = &clicks;
+    MakeBearingHints();
+    form_.MapBox->setMouseTracking(true);
+    hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonPress, [this](QEvent* e) {
+        const auto* press = static_cast<QMouseEvent*>(e);
+        const QPoint at = press->position().toPoint();
+        form_.Scales.CursorPoint = at;
+        clicks_->MapBoxMouseDown(ClickSender::ChartBox, ButtonOf(press->button()), at.x(), at.y());
+    }));
+    hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseMove, [this](QEvent* e) {
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        form_.Scales.CursorPoint = at;
+        clicks_->MapBoxMouseMove(at.x(), at.y());
+    }));
+    hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonRelease, [this](QEvent*) { clicks_->MapBoxMouseUp(); }));
+    hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonPress, [this](QEvent* e) {
+        form_.OverviewChartClick(ButtonOf(static_cast<QMouseEvent*>(e)->button()));
+    }));
+    hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonRelease, [this](QEvent*) { RegisterOperatorActivity(); }));
+}
+
+void WindowForChartClicks::MakeBearingHints()
+{
+    txBrgHintC_ = new QLabel(form_.pnBrgHint);
+    txBrgHintC_->setObjectName("txBrgHintC");
+    txBrgHintC_->setGeometry(4, 2, 60, 16);
+    txBrgHintR_ = new QLabel(form_.pnBrgHint);
+    txBrgHintR_->setObjectName("txBrgHintR");
+    txBrgHintR_->setGeometry(68, 2, 60, 16);
+}
+
+// ---- Program state ----
+
+bool WindowForChartClicks::StartupComplete() const { return core::StartupComplete; }
+int WindowForChartClicks::ScreenWidth() const { return form_.ScreenW(); }
+void WindowForChartClicks::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+bool WindowForChartClicks::AcknowledgeFromChart() { return core::HandleAcknowledgeKey(true, false, 0); }
+
+bool WindowForChartClicks::PanCursorShown() const
+{
+    return form_.ChartCursorShown >= loop::kCursorMoveN && form_.ChartCursorShown <= loop::kCursorMoveNW;
+}
+
+// A click on an on-screen indication belongs to the indication: it never reaches the chart
+// tools. The indications' own actions are not connected to the window yet.
+bool WindowForChartClicks::NoticeTakesClick(QPoint at, MouseButton)
+{
+    if (chartmanager::GlobalNoticeManager.Hit(at.x(), at.y()) == nullptr) return false;
+    notBuilt_.Note("the on-screen indications' click actions");
+    return true;
+}
+
+std::optional<QPoint> WindowForChartClicks::OwnShipScreen() const
+{
+    const overlay::OwnShipForOverlay own = overlayWindow_.OwnShip();
+    QPoint at;
+    if (!own.positionValid || form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(own.position, at)) return std::nullopt;
+    return at;
+}
+
+ce::GeoPoint WindowForChartClicks::OwnShipPosition() const { return overlayWindow_.OwnShip().position; }
+double WindowForChartClicks::OwnShipSpeedKn() const { return overlayWindow_.OwnShip().speedOverGround; }
+
+// ---- Chart ----
+
+chartview::MapView* WindowForChartClicks::MainView() { return form_.MapBoxView; }
+int32_t WindowForChartClicks::ScaleStep() const { return form_.Scales.ScaleStep; }
+void WindowForChartClicks::SetScaleStepValue(int32_t step) { form_.Scales.ScaleStep = std::clamp(step, 0, chartmanager::kLastScaleStep); }
+
+void WindowForChartClicks::ApplyScaleStep()
+{
+    if (!form_.ScalesConnected()) return;
+    form_.SetScaleStep(false);
+    form_.ShowDisplayedScale();
+}
+
+void WindowForChartClicks::ZoomOutOneStep() { form_.ZoomOutBtnClick(nullptr); }
+
+void WindowForChartClicks::ChartMovedByOperator()
+{
+    for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2}) b->setChecked(false);
+}
+
+const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsInView() const { return noLights_; }
+
+bool WindowForChartClicks::LightSelectionTakesClick(QPoint, MouseButton)
+{
+    return false;  // the window keeps no light list: no light can be selected
+}
+
+// ---- Tool buttons and panels ----
+
+std::array<QToolButton*, 2> WindowForChartClicks::Buttons(ToolButton button) const
+{
+    switch (button) {
+    case ToolButton::Query: return {form_.QueryBtn, form_.QueryBtn2};
+    case ToolButton::Bearing: return {form_.BearingBtn, form_.BearingBtn2};
+    case ToolButton::Track: return {form_.TrackBtn, form_.TrackBtn2};
+    case ToolButton::Symbol: return {form_.SymbolBtn, form_.SymbolBtn2};
+    case ToolButton::Calc: return {form_.CalcBtn, form_.CalcBtn2};
+    case ToolButton::Route: return {form_.RouteBtn, form_.RouteBtn2};
+    case ToolButton::Auto: return {form_.AutoBtn, form_.AutoBtn2};
+    }
+    return {nullptr, nullptr};
+}
+
+bool WindowForChartClicks::ToolDown(ToolButton button) const
+{
+    const QToolButton* first = Buttons(button)[0];
+    return first != nullptr && first->isChecked();
+}
+
+void WindowForChartClicks::SetToolDown(ToolButton button, bool down)
+{
+    for (QToolButton* b : Buttons(button))
+        if (b != nullptr) b->setChecked(down);
+}
+
+void WindowForChartClicks::EnableTool(ToolButton button, bool enabled)
+{
+    for (QToolButton* b : Buttons(button))
+        if (b != nullptr) b->setEnabled(enabled);
+}
+
+int WindowForChartClicks::AutoButtonImage() const { return form_.AutoBtn->property("imageIndex").toInt(); }
+
+void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing tool's value entry (CrossPanel)"); }
+void WindowForChartClicks::HideCrossPanel() {}
+void WindowForChartClicks::ClearCrossEntry() {}
+
+void WindowForChartClicks::SetBearingHints(const std::string& middle, const std::string& right)
+{
+    txBrgHintC_->setText(QString::fromStdString(middle));
+    txBrgHintR_->setText(QString::fromStdString(right));
+    form_.pnBrgHint->show();
+}
+
+void WindowForChartClicks::HideBearingHints() { form_.pnBrgHint->hide(); }
+bool WindowForChartClicks::CompactBearingPanelShown() const { return Shown(form_.BrgPanelY); }
+void WindowForChartClicks::SetEblSpin(int32_t) { notBuilt_.Note("the compact bearing panel's EBL spin control"); }
+void WindowForChartClicks::AddBearingToList(int) { notBuilt_.Note("the bearing list"); }
+
+void WindowForChartClicks::ShowArrivalPanel(bool cpa)
+{
+    QWidget* eta = form_.CursPanel->findChild<QWidget*>("EtaPanel");
+    QWidget* shown = form_.CursPanel->findChild<QWidget*>(cpa ? "CpaPanel" : "EtaPanel");
+    QWidget* hidden = form_.CursPanel->findChild<QWidget*>(cpa ? "EtaPanel" : "CpaPanel");
+    if (eta == nullptr || shown == nullptr || hidden == nullptr) return;
+    hidden->hide();
+    shown->show();
+    shown->raise();
+}
+
+void WindowForChartClicks::HideArrivalPanels()
+{
+    for (const char* name : {"EtaPanel", "CpaPanel"})
+        if (QWidget* w = form_.CursPanel->findChild<QWidget*>(name)) w->hide();
+}
+
+void WindowForChartClicks::ShowRoutePanel() { form_.RoutePanel->show(); }
+void WindowForChartClicks::LayoutPanels() { form_.LayoutPanels(); }
+
+void WindowForChartClicks::FocusZoomPanel()
+{
+    if (Shown(form_.ToolBar1)) form_.ZoomPanel->setFocus();
+    else if (Shown(form_.ToolBar2)) form_.ZoomPanel2->setFocus();
+}
+
+void WindowForChartClicks::UpdateCursorReadouts() { cursorPanels_.UpdateCursorBearingDistance(true); }
+void WindowForChartClicks::PaintOverlay() { form_.PaintOverlay(false); }
+void WindowForChartClicks::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+
+// ---- Questions and routes ----
+
+bool WindowForChartClicks::AskYesNo(const std::string& text)
+{
+    return vcl::ShowMessageBox(text, kQuestionCaption, vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST) ==
+           vcl::IDYES;
+}
+
+std::string WindowForChartClicks::AuxText(const std::string& key) const
+{
+    const std::filesystem::path language = win::ProgramFolder() / form_.LanguageFileName;
+    if (!std::filesystem::exists(language)) return {};
+    return win::IniFile(language).ReadString(kAuxTextSection, key, "");
+}
+
+// Monitoring is stopped by the route monitor's own stop, which asks the operator; until that is
+// connected here a monitored route is never replaced from the chart.
+bool WindowForChartClicks::StopRouteMonitoring()
+{
+    if (!RouteMonitoringActive()) return true;
+    notBuilt_.Note("stopping route monitoring from the chart");
+    return false;
+}
+
+bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
+void WindowForChartClicks::StartRouteCheck() { notBuilt_.Note("the route check of a route made from a measurement"); }
+
+// The route tool's Finish: the drawing or editing ends; the route editor's own finish (naming,
+// storing the header) comes with the route tool bar.
+void WindowForChartClicks::FinishRouteEditing()
+{
+    core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    route.state = chartmanager::clicks::kRouteIdle;
+    clicks_->State.EditToolActive = false;
+    clicks_->State.DrawPointIndex = 0;
+    clicks_->State.MovedWaypoint = -1;
+    notBuilt_.Note("the route tool's Finish (RtOkExecute)");
+    form_.PaintOverlay(false);
+}
+
+overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) {
+        notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
+        return nullptr;
+    }
+    // What the writes read of the tools: the point being drawn, the line tool's mode and the
+    // order in which the route was picked.
+    overlay::StoreDrawingState& drawing = objects->window.drawing;
+    drawing.pointNumber = clicks_->State.DrawPointIndex;
+    drawing.drawingMode = clicks_->State.LineEditMode;
+    drawing.routeOrder = clicks_->State.RouteForward;
+    return &objects->writes;
+}
+
+// The point goes into the object store and into the route record at the drawing's point number.
+bool WindowForChartClicks::StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate)
+{
+    const int32_t number = clicks_->State.DrawPointIndex;
+    const bool routePoint = kind == chartmanager::clicks::kStoreRoutePoint && number >= 1 && number <= core::kRouteMaxWaypoints;
+    if (overlay::ObjectStoreWrites* writes = StoreWrites()) {
+        if (!writes->StoreObjectPoint(at, kind, failOnDuplicate)) return false;
+    } else if (routePoint) {
+        core::R_typ& route = chartmanager::clicks::WorkedRoute();
+        core::WP_typ& wp = route.waypoints[number - 1];
+        wp.lon = at.lon;
+        wp.lat = at.lat;
+        wp.screenX = clicks_->State.CursorPoint.x();
+        wp.screenY = clicks_->State.CursorPoint.y();
+        route.count = number;
+    }
+    if (routePoint) chartmanager::clicks::WorkedRoute().waypoints[number - 1].number = uint16_t(number - 1);
+    return true;
+}
+
+bool WindowForChartClicks::RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry)
+{
+    overlay::ObjectStoreWrites* writes = StoreWrites();
+    if (writes == nullptr) return false;
+    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    const int index = clicks_->State.MovedWaypoint - 1;
+    // The stored point before this one is the waypoint before it in the stored order.
+    const int before = clicks_->State.RouteForward ? index - 1 : index + 1;
+    overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry, .waypointIndex = index};
+    if (before >= 0 && before < route.count) move.previousLegGeometry = route.waypoints[before].legGeometry;
+    return writes->MoveStoredPoint(route.routeId, number, at, &move);
+}
+
+void WindowForChartClicks::RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane)
+{
+    // A point missing from the store is skipped: the route in hand keeps the new values.
+    if (overlay::ObjectStoreWrites* writes = StoreWrites())
+        writes->RewriteLegValues(chartmanager::clicks::WorkedRoute().routeId, number, turnRadius, lane);
+}
+
+void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
+{
+    core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    if (overlay::ObjectStoreWrites* writes = StoreWrites(); writes != nullptr && route.state == chartmanager::clicks::kRouteEditing) {
+        writes->InsertDeleteWaypoint(number, false);  // the route in hand follows the store
+        return;
+    }
+    const int index = number - 1;
+    if (index < 0 || index >= route.count) return;
+    std::move(route.waypoints + index + 1, route.waypoints + route.count, route.waypoints + index);
+    route.waypoints[--route.count] = core::WP_typ{};
+}
+
+void WindowForChartClicks::RouteChanged() { form_.PaintOverlay(false); }
+
+// ---- Pick report ----
+
+void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
+                                          const std::string& caption)
+{
+    chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get();
+    if (inspector == nullptr) return;
+    if (inspector->isHidden()) inspector->show();  // its show docks it to the window's bottom
+    inspector->setWindowTitle(QString::fromStdString(caption));
+    form_.PickPosition = at;
+    inspector->ShowObjects(objects, nullptr, false);
+    inspector->setFocus();
+}
+
+void WindowForChartClicks::HidePickReport()
+{
+    if (form_.CM93Inspector) form_.CM93Inspector->hide();
+}
+
+}  // namespace korvan::mainwindow

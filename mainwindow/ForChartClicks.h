@@ -1,0 +1,110 @@
+#pragma once
+// The main window's side of the chart clicks: the chart box's presses, moves and releases and
+// the overview's presses go to the click dispatcher, and what the dispatcher needs of the window
+// (tool buttons, panels, scale steps, the object inspector, the route points) comes from here.
+// Where the window part a tool needs is not built (bearing list, value entry), the step is
+// named once in the trace log. Drawn and edited route points go into the mariner object store.
+
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+#include "chartmanager/ChartLights.h"
+#include "chartmanager/clicks/ChartClickNeeds.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "mainwindow/NotBuiltYet.h"
+
+class QLabel;
+class QToolButton;
+
+namespace korvan::overlay {
+class ObjectStoreWrites;
+class WindowForOverlay;
+class CursorPanels;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class WindowForChartClicks final : public chartmanager::clicks::MainWindowForChartClicks {
+public:
+    WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels);
+    ~WindowForChartClicks() override;  // stops following the mouse
+    WindowForChartClicks(const WindowForChartClicks&) = delete;
+    WindowForChartClicks& operator=(const WindowForChartClicks&) = delete;
+
+    // Hands the chart box's and the overview's mouse to `clicks`.
+    void Attach(chartmanager::clicks::ChartClicks& clicks);
+
+    bool StartupComplete() const override;
+    int ScreenWidth() const override;
+    void RegisterOperatorActivity() override;
+    bool AcknowledgeFromChart() override;
+    bool PanCursorShown() const override;
+    bool NoticeTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
+    std::optional<QPoint> OwnShipScreen() const override;
+    ce::GeoPoint OwnShipPosition() const override;
+    double OwnShipSpeedKn() const override;
+    chartview::MapView* MainView() override;
+    int32_t ScaleStep() const override;
+    void SetScaleStepValue(int32_t step) override;
+    void ApplyScaleStep() override;
+    void ZoomOutOneStep() override;
+    void ChartMovedByOperator() override;
+    const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
+    bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
+    bool ToolDown(chartmanager::clicks::ToolButton button) const override;
+    void SetToolDown(chartmanager::clicks::ToolButton button, bool down) override;
+    void EnableTool(chartmanager::clicks::ToolButton button, bool enabled) override;
+    int AutoButtonImage() const override;
+    void ShowCrossPanel(QPoint at) override;
+    void HideCrossPanel() override;
+    void ClearCrossEntry() override;
+    void SetBearingHints(const std::string& middle, const std::string& right) override;
+    void HideBearingHints() override;
+    bool CompactBearingPanelShown() const override;
+    void SetEblSpin(int32_t tenthsOfDegree) override;
+    void AddBearingToList(int kind) override;
+    void ShowArrivalPanel(bool cpa) override;
+    void HideArrivalPanels() override;
+    void ShowRoutePanel() override;
+    void LayoutPanels() override;
+    void FocusZoomPanel() override;
+    void UpdateCursorReadouts() override;
+    void PaintOverlay() override;
+    void RequestOverlayRedraw() override;
+    bool AskYesNo(const std::string& text) override;
+    std::string AuxText(const std::string& key) const override;
+    bool StopRouteMonitoring() override;
+    bool RouteMonitoringActive() const override;
+    void StartRouteCheck() override;
+    void FinishRouteEditing() override;
+    bool StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate) override;
+    bool RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry) override;
+    void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) override;
+    void DeleteStoredWaypoint(int32_t number) override;
+    void RouteChanged() override;
+    void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
+                        const std::string& caption) override;
+    void HidePickReport() override;
+
+private:
+    void MakeBearingHints();
+    // The store's writes with the tools' drawing state handed over; null while the store is not open.
+    overlay::ObjectStoreWrites* StoreWrites();
+    std::array<QToolButton*, 2> Buttons(chartmanager::clicks::ToolButton button) const;
+
+    TForm1& form_;
+    const overlay::WindowForOverlay& overlayWindow_;
+    overlay::CursorPanels& cursorPanels_;
+    chartmanager::clicks::ChartClicks* clicks_ = nullptr;
+    std::vector<QPointer<QObject>> hooks_;
+    QLabel* txBrgHintC_ = nullptr;
+    QLabel* txBrgHintR_ = nullptr;
+    std::vector<chartmanager::TMapLightSector> noLights_;  // the window keeps no light list yet
+    NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
+};
+
+}  // namespace korvan::mainwindow

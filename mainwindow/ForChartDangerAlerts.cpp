@@ -1,0 +1,24 @@
+#include "mainwindow/ForChartDangerAlerts.h"
+
+#include "alerts/windows/OwnShipDangerCheck.h"
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+
+namespace korvan::mainwindow {
+
+bool ChartsForAlertManager::ChartDatabaseOpen() const
+{
+    return form_.ChartManager && form_.ChartManager->GetDatabaseCount() > 0;
+}
+
+std::optional<alerts::OwnShipViewState> ChartsForAlertManager::MainViewOwnShip() const
+{
+    if (!form_.MainView) return std::nullopt;
+    return alerts::OwnShipOfView(*form_.MainView);
+}
+
+int32_t ChartsForAlertManager::AnchorMode() const { return core::SettingsBlock.anchor_mode; }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,25 @@
+#pragma once
+// What the program gives the alert manager's chart danger alerts: the chart manager's open
+// databases, the main chart view's own-ship record, the anchor mode; the docking display is not
+// part of the program, so its anchor-watch alarm is never there.
+
+#include "alerts/AlertManagerNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class ChartsForAlertManager final : public alerts::ChartsForAlerts {
+public:
+    explicit ChartsForAlertManager(const TForm1& form) : form_(form) {}
+    bool ChartDatabaseOpen() const override;
+    std::optional<alerts::OwnShipViewState> MainViewOwnShip() const override;
+    int32_t AnchorMode() const override;
+    // No docking display: none.
+    std::optional<bool> DockingAnchorWatchAlarm() const override { return std::nullopt; }
+
+private:
+    const TForm1& form_;
+};
+
+}  // namespace korvan::mainwindow

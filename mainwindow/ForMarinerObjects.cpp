@@ -1,0 +1,126 @@
+#include "mainwindow/ForMarinerObjects.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/ErrorBox.h"
+#include "mainwindow/ForChartLayer.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "overlay/OverlayPainter.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+const overlay::OverlayFrame& MainWindowForMarinerObjects::Frame() const
+{
+    return form_.OverlayPainter_ ? form_.OverlayPainter_->Frame() : noFrame_;
+}
+
+const chartview::MapView* MainWindowForMarinerObjects::MainView() const { return form_.MapBoxView; }
+
+overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
+{
+    overlay::MarinerObjectChoices c;
+    c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
+    c.rotatedOrientation = form_.DispMode && form_.DispMode->currentIndex() > 0;
+    c.infoLane = core::SettingsBlock.info_lane != 0;
+    return c;
+}
+
+bool MainWindowForMarinerObjects::LocalHourMinute(int32_t time, int& hour, int& minute) const
+{
+    return LocalHourMinuteOf(time, hour, minute);
+}
+
+void MainWindowForMarinerObjects::SetDownloadArea(const ce::GeoRect&) { notBuilt_.Note("the weather download window"); }
+
+uint32_t MainWindowForStoreWrites::Now() const { return uint32_t(core::PcClockTime); }
+
+uint32_t MainWindowForStoreWrites::TimeValueOf(double dateTime) const
+{
+    // Days since 30 December 1899 in local time to seconds since 1970.
+    const double seconds = (dateTime - 25569.0) * 86400.0;
+    std::time_t local = std::time_t(std::llround(seconds));
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    parts.tm_isdst = -1;
+    return uint32_t(std::mktime(&parts));
+}
+
+overlay::NewRouteDefaults MainWindowForStoreWrites::RouteDefaults() const
+{
+    const core::SettingsBlock_typ& block = core::SettingsBlock;
+    return {double(block.tc_spd_std), block.tc_index_std, double(block.tc_turn_std), block.safety,
+            form_.ckWorldCheck != nullptr && form_.ckWorldCheck->isChecked()};
+}
+
+void MainWindowForStoreWrites::RequestChartRepaint()
+{
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
+    QTimer::singleShot(0, &form_, [this] {
+        repaintRequested_ = false;
+        form_.RepaintChart();
+    });
+}
+
+void MainWindowForStoreWrites::ShowInformationWindow() { notBuilt_.Note("the object information window"); }
+
+// The chart box's pixel of the click being handled: the pointer position the chart clicks keep,
+// which a key or keypad click also uses.
+QPoint MainWindowForStoreWrites::ClickPoint() const
+{
+    return form_.ChartClicks ? form_.ChartClicks->State.CursorPoint : QPoint();
+}
+
+void MainWindowForStoreWrites::StoreWriteFailed(const std::string& text)
+{
+    vcl::ShowMessageBox(text, "Mariner objects", vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+}
+
+MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& routes)
+    : program(form), chartImageObjects(store, painter, program, routes), window(form)
+{
+    store.links.showErrorBox = [](std::string_view caption, int number, unsigned flags) {
+        ShowErrorBox(std::string(caption), number,
+                     flags == objects::TDbObj::kStopBox ? ErrorBoxType::Stop : ErrorBoxType::Warning);
+    };
+    store.links.messageBox = [](std::string_view text, std::string_view caption, unsigned flags) {
+        vcl::ShowMessageBox(std::string(text), std::string(caption), flags);
+    };
+    store.links.stationTimeUtc = [] { return uint32_t(core::PcClockTime); };
+}
+
+bool MarinerObjects::Open(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(programFolder / "Data_A", ec);
+    std::filesystem::create_directories(programFolder / "Replay", ec);
+    store.SetFileNames(programFolder);
+    open = store.OpenDatabase();
+    if (!open) win::LogError("MarinerObjects", "the mariner object store did not open: objects are not drawn or stored");
+    return open;
+}
+
+MarinerObjects::~MarinerObjects()
+{
+    if (open) store.CloseDatabase();
+}
+
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+
+MarinerObjects* TForm1::MarinerObjectStore() const { return root_ ? root_->Mariners() : nullptr; }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,82 @@
+#pragma once
+// The mariner object store of the main program, what draws it into the chart image (then the
+// routes) and the main window's writes into it; and what the painters and the writes read of
+// the main window. The store's files are opened when the settings are loaded.
+
+#include <filesystem>
+
+#include "mainwindow/NotBuiltYet.h"
+#include "objects/TDbObj.h"
+#include "overlay/objects/MarinerObjectPainter.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "overlay/objects/StoredObjectsPainter.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class MainWindowForMarinerObjects final : public overlay::ProgramForMarinerObjects {
+public:
+    explicit MainWindowForMarinerObjects(TForm1& form) : form_(form) {}
+    const overlay::OverlayFrame& Frame() const override;
+    const chartview::MapView* MainView() const override;
+    overlay::MarinerObjectChoices ObjectChoices() const override;
+    bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
+    void SetDownloadArea(const ce::GeoRect& area) override;
+
+private:
+    TForm1& form_;
+    overlay::OverlayFrame noFrame_;  // before the overlay painter exists
+    NotBuiltYet notBuilt_{"MarinerObjects"};
+};
+
+class MainWindowForStoreWrites final : public overlay::WindowForStoreWrites {
+public:
+    explicit MainWindowForStoreWrites(TForm1& form) : form_(form) {}
+    uint32_t Now() const override;
+    uint32_t TimeValueOf(double dateTime) const override;
+    overlay::StoreDrawingState DrawingState() const override { return drawing; }
+    void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
+    overlay::NewRouteDefaults RouteDefaults() const override;
+    overlay::ObjectColourFilter& ColourFilter() override { return colourFilter; }
+    bool ChartRepaintRequested() const override { return repaintRequested_; }
+    void RequestChartRepaint() override;
+    bool AutomaticDeadReckoningFix() const override { return false; }
+    bool WaypointDialogVisible() const override { return false; }
+    bool InformationWindowVisible() const override { return false; }
+    void ShowInformationWindow() override;
+    void HideInformationWindow() override {}
+    void RememberStoredPoint(const ce::GeoPoint& position) override { lastStoredPoint = position; }
+    QPoint ClickPoint() const override;
+    int TrackWindowColour() const override { return trackWindowColour; }
+    void StoreWriteFailed(const std::string& text) override;
+
+    // Set by the drawing tools, the object list and the past tracks window as they are built.
+    overlay::StoreDrawingState drawing;
+    overlay::ObjectColourFilter colourFilter;
+    int trackWindowColour = 1;
+    ce::GeoPoint lastStoredPoint{};
+
+private:
+    TForm1& form_;
+    bool repaintRequested_ = false;
+    NotBuiltYet notBuilt_{"ObjectStoreWrites"};
+};
+
+struct MarinerObjects {
+    MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& routes);
+    // Opens the store's files below the program folder; false after the store's error box.
+    bool Open(const std::filesystem::path& programFolder);
+    ~MarinerObjects();
+
+    objects::TDbObj store;
+    MainWindowForMarinerObjects program;
+    overlay::MarinerObjectPainter painter{program};
+    // The chart image's stored objects, then the routes.
+    overlay::StoredObjectsPainter chartImageObjects;
+    MainWindowForStoreWrites window;
+    overlay::ObjectStoreWrites writes{store, window};
+    bool open = false;
+};
+
+}  // namespace korvan::mainwindow

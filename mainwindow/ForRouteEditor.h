@@ -1,0 +1,59 @@
+#pragma once
+// The route editor in the main program: what its route table needs of the program (route
+// monitoring's progress, the clocks, track control, the chart cursor and own ship) and what
+// its window needs of the main window (the chart panel it docks to, the route buttons and
+// the overlay).
+//
+// The main window has no route drawing or editing buttons and no waypoint-table button yet:
+// RouteEditButtonDown answers false and the start and finish of route editing are traced as
+// not built. No object store is open in the main program yet, so edits stay in the route
+// record.
+
+#include "mainwindow/NotBuiltYet.h"
+#include "objects/routes/RouteEditorNeeds.h"
+#include "objects/windows/RouteEditorWindowNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
+public:
+    explicit ProgramForRouteEditorOfWindow(TForm1& form) : form_(form) {}
+    int32_t CurrentWaypoint() const override;
+    double DistToCurrentWaypointNm() const override;
+    int64_t StationTimeUtc() const override;
+    double NowDays() const override;
+    int32_t TimeZoneSteps() const override;
+    // No track control steers the ship: the navigation tools and equipment links are not built.
+    bool TrackControlEngaged() const override { return false; }
+    bool TrackControlConfigured() const override;
+    int32_t MinTurnRadiusTc() const override;
+    // The object information window that takes a route password is not built: none entered.
+    std::string EnteredRoutePassword() const override { return {}; }
+    ce::GeoPoint ChartCursorPosition() const override;
+    ce::GeoPoint OwnShipPosition() const override;
+    void RouteChanged() override;
+
+private:
+    TForm1& form_;
+};
+
+class MainWindowForRouteEditorOfWindow final : public objects::MainWindowForRouteEditor {
+public:
+    explicit MainWindowForRouteEditorOfWindow(TForm1& form) : form_(form) {}
+    bool RouteEditButtonDown() const override { return false; }
+    void WaypointTableButtonUp() override;
+    QRect ChartPanelRect() const override;
+    ce::GeoPoint ChartCentre() const override;
+    void SetRouteRefreshRequest(int request) override;
+    void FinishRouteEditing() override;
+    void StartRouteEditing() override;
+    void RouteDisplayChanged() override;
+
+private:
+    TForm1& form_;
+    NotBuiltYet notBuilt_{"RouteEditor"};
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,97 @@
+#include "mainwindow/ForTargetWindow.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
+
+#include "mainwindow/NetworkInputSocket.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/ports/PortTable.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetSentences.h"
+#include "targets/AisMessageManager.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kFirstNetworkChannel = 12;
+constexpr int kLastNetworkChannel = 15;
+}  // namespace
+
+QRect WindowForTargetWindow::ChartAreaOnScreen() const {
+    if (form_.MapPanel == nullptr) return form_.geometry();
+    return QRect(form_.MapPanel->mapToGlobal(QPoint(0, 0)), form_.MapPanel->size());
+}
+
+void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+
+void WindowForTargetWindow::SaveTargetTrack(int32_t /*slot*/) { notes_.Note("TDbObj::SaveTargetTrack"); }
+
+void WindowForTargetWindow::SetAisObjectButtonDown(bool /*down*/) { notes_.Note("TForm1::btnAisObjectSel"); }
+
+ce::GeoPoint WindowForTargetWindow::ChartCentre() const {
+    ce::GeoPoint centre{};
+    if (form_.MainView != nullptr && form_.MainView->initialized() && form_.MapBox != nullptr)
+        form_.MainView->ScreenToGeo(form_.MapBox->rect().center(), centre);
+    return centre;
+}
+
+void WindowForTargetWindow::ShowRadarTargetButtons() {
+    if (form_.Arpa1Btn == nullptr || !form_.Arpa1Btn->isHidden()) return;
+    form_.Arpa1Btn->show();
+    if (form_.Arpa1Btn2 != nullptr) form_.Arpa1Btn2->show();
+    form_.AdaptToScreenSize();
+}
+
+void WindowForTargetWindow::LayoutPanels() { form_.LayoutPanels(); }
+
+void WindowForTargetWindow::SetKeypadEntryMode(int /*mode*/) {}
+
+targets::AisPortKind WindowForTargetWindow::AisPort() const {
+    const int channel = sentences::aisChannel;
+    if (channel < 0) return targets::AisPortKind::None;
+    return channel < kFirstNetworkChannel ? targets::AisPortKind::Serial : targets::AisPortKind::Network;
+}
+
+bool WindowForTargetWindow::SendOnAisPort(const std::string& sentence) {
+    const int channel = sentences::aisChannel;
+    if (channel < 0) return false;
+    if (channel < kFirstNetworkChannel)
+        return sentences::WritePort(channel, sentence) == static_cast<int>(sentence.size());
+    if (channel > kLastNetworkChannel) return false;
+    std::unique_ptr<NetworkInputSocket>& socket = form_.InputSocketSlot(channel - kFirstNetworkChannel + 1);
+    if (!socket || socket->datagram || socket->State() != net::SocketState::wsConnected) return false;
+    if (socket->tcp.SendStr(sentence) >= 0) return true;
+    socket->Close();  // a failing send closes the socket
+    return false;
+}
+
+void TargetWindowTenthSecond() {
+    targets::TArpaDlg* window = targets::ArpaDlg();
+    const int32_t slot = targets::SelectedTarget;
+    if (window == nullptr || !window->isVisible() || slot < 0 || slot >= sentences::kTargetSlots) return;
+    if (sentences::TargetTable[static_cast<size_t>(slot)].Kind == sentences::kKindAisStation) return;
+    window->Update();
+}
+
+void TargetWindowOneSecond() {
+    targets::AISMessageManager* store = targets::TheAisMessageManager();
+    targets::TArpaDlg* window = targets::ArpaDlg();
+    if (store != nullptr && store->Tick()) {
+        for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
+            sentences::Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
+            if (t.Number != -1 && (t.Kind == sentences::kKindAisVessel || t.Kind == sentences::kKindAisStation))
+                t.Dynamic.MessageState = store->GetTargetMessageState(t.Dynamic.Mmsi);
+        }
+    }
+    if (window == nullptr || !window->isVisible()) return;
+    window->Update();
+    if (window->btnMess->isChecked()) window->btnMessClick(window->btnMess);
+}
+
+}  // namespace korvan::mainwindow

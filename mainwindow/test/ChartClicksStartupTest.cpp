@@ -1,0 +1,244 @@
+// Chart clicks through the program's start-up, with the NOAA cell in the chart box: a route
+// drawn with the mouse, a measurement with the bearing tool, and a pick with the query tool.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <GeographicLib/Rhumb.hpp>
+
+#include <cmath>
+#include <filesystem>
+
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/ObjectInspectorControl.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/test/StartupFixture.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ChartCursor.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using chartmanager::clicks::kRouteDrawing;
+
+class ChartClicksStartupTest : public core::test::StartupTest {
+protected:
+    ~ChartClicksStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+        form.reset();
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
+
+    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000; false
+    // (skipped) without the shared data.
+    bool StartOnTheNoaaCell()
+    {
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        ConnectForProgramEntry();
+        form = std::make_unique<TForm1>();
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        core::WindowsCreated = true;
+        form->iTimers1Timer3(nullptr);
+        EXPECT_TRUE(core::StartupComplete);
+        form->show();
+        QCoreApplication::processEvents();
+        db = chartview::test::noaaDatabase();
+        if (!db) return false;
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
+        EXPECT_TRUE(harness->waitForScene());
+        form->MapBoxView = &harness->view;
+        form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
+        MoveTo(form->MapBox->rect().center());  // the pointer over the chart, away from its edges
+        return true;
+    }
+
+    ce::GeoPoint GeoAt(QPoint at) const
+    {
+        ce::GeoPoint p{};
+        EXPECT_TRUE(harness->view.ScreenToGeo(at, p));
+        return p;
+    }
+
+    // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
+    // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans).
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+        form->UpdateChartCursor();
+    }
+
+    // The stored route `id`, loaded afresh, has its waypoints at the pixels `at` (within one).
+    void ExpectStoredAt(int32_t id, const std::vector<QPoint>& at)
+    {
+        core::R_typ stored{};
+        objects::RouteLoadOptions options;
+        objects::RouteLoadOutcome outcome;
+        ASSERT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(id, stored, options, outcome));
+        ASSERT_EQ(stored.count, int(at.size()));
+        for (size_t i = 0; i < at.size(); ++i) {
+            QPoint back;
+            ASSERT_TRUE(harness->view.GeoToScreen({stored.waypoints[i].lon, stored.waypoints[i].lat}, back));
+            EXPECT_LE(std::abs(back.x() - at[i].x()), 1) << "stored waypoint " << i;
+            EXPECT_LE(std::abs(back.y() - at[i].y()), 1) << "stored waypoint " << i;
+        }
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::shared_ptr<ce::Database> db;
+    std::unique_ptr<chartview::test::ViewHarness> harness;
+};
+
+// A number at the start of a read-out such as "047.3°" or "1.25".
+double ReadoutValue(const QWidget* panel, const char* name)
+{
+    const auto* label = panel->findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    if (label == nullptr) return NAN;
+    QString text = label->text().trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == '.')) ++end;
+    bool ok = false;
+    const double value = text.left(end).toDouble(&ok);
+    EXPECT_TRUE(ok) << name << ": " << text.toStdString();
+    return value;
+}
+
+TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPositions)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(form->ChartClicks, nullptr) << "the settings stage connects the chart clicks";
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const int32_t step = form->Scales.ScaleStep;
+
+    const QPoint clicks[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    for (QPoint at : clicks) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+
+    const core::R_typ& route = core::RouteScratch;
+    EXPECT_NE(route.state, kRouteDrawing) << "the right click finished the drawing";
+    ASSERT_EQ(route.count, 4);
+    for (int i = 0; i < 4; ++i) {
+        QPoint back;
+        ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[i].lon, route.waypoints[i].lat}, back));
+        EXPECT_LE(std::abs(back.x() - clicks[i].x()), 1) << "waypoint " << i;
+        EXPECT_LE(std::abs(back.y() - clicks[i].y()), 1) << "waypoint " << i;
+    }
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "drawing clicks never zoom";
+
+    // The drawn route is in the object store with its waypoints at the clicked positions.
+    ASSERT_NE(form->MarinerObjectStore(), nullptr);
+    ASSERT_TRUE(form->MarinerObjectStore()->open);
+    const int32_t id = route.routeId;
+    ASSERT_NE(id, 0);
+    ASSERT_NE(id, chartmanager::clicks::kRouteNotStored);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+
+    // Edited by clicks: waypoint 2 picked up and put down elsewhere, waypoint 4 deleted by a
+    // right click; the store follows each step.
+    core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
+    const QPoint moved(640, 330);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
+    EXPECT_EQ(route.count, 3);
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
+}
+
+TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistanceOfTheMeasurement)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->BearingBtn->setChecked(true);
+    const QPoint from(250, 700), to(1000, 200);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    MoveTo(to);
+
+    const ce::GeoPoint a = GeoAt(from), b = GeoAt(to);
+    double s12 = 0, azi12 = 0;
+    GeographicLib::Rhumb::WGS84().Inverse(ce::geo::nrm2deg(a.lat), ce::geo::nrm2deg(a.lon), ce::geo::nrm2deg(b.lat),
+                                          ce::geo::nrm2deg(b.lon), s12, azi12);
+    const double bearing = azi12 < 0 ? azi12 + 360.0 : azi12;
+    const double distanceNm = s12 / 1852.0;
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txEbl"), bearing, 0.1);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txVrm"), distanceNm, 0.01 + distanceNm * 0.005);
+    EXPECT_EQ(form->Scales.ScaleStep, loop::ScaleIndexOf(15000));
+}
+
+TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // A buoy of the cell in view that carries a light; the cell's lights stand on lateral
+    // beacons, which the pick must report the same way.
+    std::vector<chartview::TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<ce::GeoPoint> positions;
+    ASSERT_TRUE(harness->view.GetLights(lights, names, positions, 1.0));
+    std::string buoy;
+    ce::GeoPoint buoyAt{};
+    for (const auto& light : lights) {
+        std::vector<chartview::goGUID> found;
+        if (!harness->view.GetObjectsAt(light.position, 5, found)) continue;
+        for (const chartview::goGUID& g : found) {
+            std::shared_ptr<ce::ChartObject> object;
+            // The buoys (BOYCAR .. BOYSPP) and beacons (BCNCAR .. BCNSPP) that carry lights.
+            const auto aid = [](int32_t c) { return (c >= 14 && c <= 19) || (c >= 5 && c <= 9); };
+            if (harness->view.FindObjectByGuid(g.id, &object) != 0 || !aid(object->classCode())) continue;
+            buoy = chartmanager::ObjectGuidText(g.id);
+            buoyAt = light.position;
+            break;
+        }
+        if (!buoy.empty()) break;
+    }
+    if (buoy.empty()) GTEST_SKIP() << "no lit buoy or beacon in the view";
+    // The buoy in the middle of the chart box.
+    harness->view.SetCenter(buoyAt);
+    ASSERT_TRUE(harness->waitForScene());
+    QPoint buoyPixel;
+    ASSERT_TRUE(harness->view.GeoToScreen(buoyAt, buoyPixel));
+
+    form->QueryBtn->setChecked(true);
+    MoveTo(buoyPixel);
+    // An alert still waiting from the start-up takes the first click as its acknowledgement.
+    for (int click = 0; click < 2 && form->ChartClicks->State.PickPosition == ce::GeoPoint{}; ++click)
+        form->MapBoxClick(form->MapBox, 0, buoyPixel.x(), buoyPixel.y());
+    ASSERT_TRUE(form->CM93Inspector);
+    EXPECT_EQ(form->ChartClicks->State.PickPosition, GeoAt(buoyPixel));
+    const std::vector<std::string> listed = form->CM93Inspector->XObjectInspector1->ListedObjects();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), buoy), listed.end()) << "the aid to navigation is reported";
+    EXPECT_EQ(form->CM93Inspector->windowTitle().toStdString().rfind("Cursor pick report at  ", 0), 0u);
+    EXPECT_EQ(form->PickPosition, GeoAt(buoyPixel));
+
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->grab().toImage().save(QString::fromStdString((review / "chart-click-pick-report.png").string()));
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,49 @@
+// The radar overlay in the started main window: the overlay button starts the radar link, whose
+// state reaches the main window's radar status; on this system no radar offers a source.
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "targets/radar/RadarManager3.h"
+#include "targets/radar/window/TRadarDlg.h"
+
+#include <QSlider>
+
+namespace korvan::mainwindow {
+namespace {
+
+using RadarOverlayStartupTest = test::StartedWindowTest;
+
+constexpr int32_t kCouldNotConnect = 97;
+
+TEST_F(RadarOverlayStartupTest, TheOverlayButtonStartsTheLinkAndTheStatusReachesTheWindow)
+{
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ASSERT_TRUE(form.RadarManager);
+    ASSERT_NE(form.RadarDlg, nullptr);
+    // The correction window applies to the manager that start-up made.
+    form.RadarDlg->tbHead->setValue(-15);
+    EXPECT_EQ(form.RadarManager->headingCorrectionSteps(), -35);  // floor(-1.5 degrees in steps)
+
+    core::RadarOverlayStatus = -1;
+    form.RadarBtn->click();
+    ASSERT_TRUE(form.RadarBtn->isChecked());
+    ASSERT_NE(form.RadarManager->radarThread(), nullptr);
+    EXPECT_TRUE(WaitFor([] { return core::RadarOverlayStatus.load() == kCouldNotConnect; }, 20000));
+    EXPECT_FALSE(form.RadarManager->connected());
+    EXPECT_FALSE(form.MainView->radarOverlayOn());
+    form.RadarBtn->click();
+    EXPECT_FALSE(form.RadarBtn->isChecked());
+    EXPECT_TRUE(form.RadarManager->Stopping());
+    core::RadarOverlayStatus = -1;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,95 @@
+// The target window and the AIS text message store in the started program: the composition
+// root connects them, a safety message decoded from the AIS input reaches the store, the
+// one-second step marks its sender's target, and selecting the target through the target
+// store's links opens the target window over the chart with its message page.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/settings/IniGlobals.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "tests/TestSupport.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/test/TargetTestSupport.h"
+#include "targets/AisMessageManager.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetWindowNeeds.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class TargetWindowStartup : public test::StartedWindowTest {
+protected:
+    TargetWindowStartup() { sentences::ResetDecoder(); }
+    ~TargetWindowStartup() override
+    {
+        window.reset();
+        sentences::InitTargetTable();
+        targets::ResetTargetSelection();
+        core::IniGlobals.ais_multiport_input = false;
+    }
+    static void Vdm(const std::string& payload)
+    {
+        sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    static std::string Broadcast(uint32_t from, const std::string& text)
+    {
+        sentences::test::PayloadWriter w;
+        w.Put(14, 6).Put(0, 2).Put(from, 30).Put(0, 2).PutText(text, static_cast<int>(text.size()));
+        return w.Armoured();
+    }
+    std::unique_ptr<targets::TArpaDlg> window = std::make_unique<targets::TArpaDlg>();
+};
+
+TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
+{
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_NE(targets::ConnectedTargetWindowNeeds().window, nullptr);
+    targets::AISMessageManager* store = targets::TheAisMessageManager();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->File(), win::ProgramFolder() / "aistextmsgs.txt");
+
+    core::IniGlobals.ais_multiport_input = true;
+    Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
+    int slot = -1;
+    for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
+        if (sentences::TargetTable[size_t(s)].Number != -1) slot = s;
+    ASSERT_GE(slot, 0);
+    Vdm(Broadcast(211000140, "SECURITE BUOY ADRIFT"));
+    ASSERT_EQ(store->Count(), 1u);
+
+    form.iTimers1Timer3(nullptr);  // one second: the store saves and the targets take their states
+    EXPECT_EQ(sentences::TargetTable[size_t(slot)].Dynamic.MessageState, 2);
+    EXPECT_NE(korvan::test::readFile(store->File()).find("SECURITE BUOY ADRIFT"), std::string::npos);
+
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(sentences::ConnectedTargetLinks().SelectedTarget(), slot);
+    EXPECT_TRUE(sentences::ConnectedTargetLinks().TargetWindowVisible());
+    EXPECT_EQ(window->windowTitle(), "AIS class A target");
+    EXPECT_EQ(window->pos(), form.MapPanel->mapToGlobal(QPoint(0, 0))) << "over the top left corner of the chart";
+    ASSERT_TRUE(window->btnMess->isEnabled());
+    QTest::mouseClick(window->btnMess, Qt::LeftButton);
+    EXPECT_EQ(window->memoTxt->toPlainText(), "SECURITE BUOY ADRIFT");
+
+    form.iTimers1Timer1(nullptr);  // the 100 ms step refreshes the window
+    form.iTimers1Timer3(nullptr);  // the one-second step rebuilds the message list
+    EXPECT_EQ(window->cmbMess->count(), 1);
+
+    sentences::ConnectedTargetLinks().TargetRemoved(slot);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,235 @@
+// The commit of an edited cell of the route editor into the active route and the object
+// store, then the recalculation.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <numbers>
+
+#include "core/route/RouteHelpers.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "objects/routes/CellText.h"
+#include "objects/routes/RouteTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::objects {
+
+using core::R_typ;
+using core::WP_typ;
+
+namespace {
+
+constexpr int kStateDrawing = 2;
+
+uint16_t Hundredths(double x) { return uint16_t(std::clamp(std::floor(x * 100 + 0.5), 0.0, 65535.0)); }
+uint16_t Tenths(double x) { return uint16_t(std::clamp(std::floor(x * 10 + 0.5), 0.0, 65535.0)); }
+
+}  // namespace
+
+void RouteTable::ApplyCellEdit() {
+    if (locked) return;
+    if (defaultsChanged) {
+        editInProgress = true;
+        editRow = 1;
+        editCol = 0;
+    }
+    if (!editInProgress) return;
+    Commit();
+}
+
+void RouteTable::Commit() {
+    storeRouteOnHide = true;
+    editInProgress = false;
+    turnRadiusRefused = false;
+    R_typ* routePtr = core::ActiveRoute;
+    const int w = editRow - 1;
+    if (routePtr && w >= 0 && w < core::kRouteMaxWaypoints) {
+        R_typ& route = *routePtr;
+        const int number = routeForward ? editRow : route.count - editRow + 1;
+        ConvertEdit(route, w);
+        const WP_typ& wp = route.waypoints[w];
+        if (wp.lat != 0 && wp.lon != 0) {
+            if (noStoreWrite == 0) WriteStore(route, w, defaultsChanged ? 1 : number);
+            if (route.state == kStateDrawing && route.count < core::kRouteSlots) {
+                WP_typ& band = route.waypoints[route.count];
+                band.lon = band.lat = 0;
+                UpdateGridRow(route.count);
+            }
+            RecomputeGeometry(route);
+            program_.RouteChanged();
+        }
+    }
+    defaultsChanged = false;
+    UpdateRoute(true);
+}
+
+void RouteTable::ConvertEdit(R_typ& route, int w) {
+    WP_typ& wp = route.waypoints[w];
+    switch (editCol) {
+        case kColLat:
+        case kColLon: {
+            const bool isLon = editCol == kColLon;
+            if (const auto degrees = ParsePositionCell(editText, isLon)) {
+                if (isLon)
+                    wp.lon = ce::geo::deg2nrm(*degrees);
+                else
+                    wp.lat = ce::geo::latDeg2nrm(*degrees);
+            }
+            // Legs on both sides of a moved waypoint change their length and course.
+            if (w > 0) ComputeLegDistCourse(route, w - 1);
+            if (w < route.count - 1) ComputeLegDistCourse(route, w);
+            break;
+        }
+        case kColSpeed:
+            wp.legSpeed = Tenths(LeadingNumber(editText));
+            break;
+        case kColLane:
+            wp.xtd = Hundredths(LeadingNumber(editText));
+            routeModified = true;
+            break;
+        case kColRadius: {
+            const uint16_t r = Hundredths(LeadingNumber(editText));
+            if (program_.TrackControlConfigured() && r > 0 && r < program_.MinTurnRadiusTc()) {
+                turnRadiusRefused = true;
+                break;
+            }
+            wp.turnRadius = r;
+            routeModified = true;
+            break;
+        }
+        case kColRot: {
+            const int rot = int(std::floor(LeadingNumber(editText) * 10 + 0.5));
+            rotX10_[size_t(w)] = rot;
+            const int speed = wp.legSpeed != 0 ? wp.legSpeed : route.defaultSpeed;
+            wp.turnRadius = rot > 0 ? uint16_t(std::trunc(speed / (rot * std::numbers::pi / 180.0 * 0.6) + 0.5)) : 0;
+            routeModified = true;
+            break;
+        }
+        case kColEta:
+            CommitEta(route);
+            break;
+        case kColDelay:
+            wp.stayMinutes = int16_t(std::clamp(LeadingNumber(editText), 0.0, 32767.0));
+            break;
+        case kColRemarks:
+            wp.remarks = editText;
+            if (noStoreWrite == 0) WriteRemarks(route, routeForward ? editRow : route.count - editRow + 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void RouteTable::CommitEta(const R_typ& route) {
+    const EtaCell cell = ParseEtaCell(editText);
+    if (cell.day == 0) {
+        etaAnchorRow = -1;
+        return;
+    }
+    const auto t = EtaCellToUtc(cell, program_.StationTimeUtc(), EtaZone);
+    if (!t) {
+        etaAnchorRow = -1;
+        EtaAnchorTime = -1;
+        return;
+    }
+    if (etaAnchorRow == -1 || etaAnchorRow == editRow || etaAnchorRow > route.count) {
+        etaAnchorRow = editRow;
+        EtaAnchorTime = *t;
+        return;
+    }
+    // Two times known: the default speed that meets both.
+    const bool anchorFirst = etaAnchorRow < editRow;
+    const int fromRow = anchorFirst ? etaAnchorRow : editRow;
+    const int toRow = anchorFirst ? editRow : etaAnchorRow;
+    const int64_t earlier = anchorFirst ? EtaAnchorTime : *t;
+    const int64_t later = anchorFirst ? *t : EtaAnchorTime;
+    double timedDays = 0, untimedNm = 0;
+    if (!core::RouteLegTimes(&route, fromRow - 1, toRow - 1, timedDays, untimedNm)) return;
+    const double hours = double(later - earlier) / 3600.0 - timedDays * 24.0;
+    if (hours <= 0) return;
+    const double needed = untimedNm / hours;
+    if (needed > 0 && needed <= 50) {
+        boxSpeed = int16_t(std::ceil(needed * 10 - 1e-9));
+        core::ActiveRoute->defaultSpeed = boxSpeed;
+    }
+}
+
+void RouteTable::RecomputeGeometry(R_typ& route) {
+    const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
+    for (int i = 0; i < count; ++i) core::ComputeWaypointTurn(i);
+    core::UpdateRouteFlag(&route);
+    for (int i = 0; i < count; ++i) core::ComputeRouteLeg(i);
+}
+
+void RouteTable::WriteStore(R_typ& route, int w, int number) {
+    if (!store_) return;
+    rec::RecordEngine& engine = store_->Engine();
+    const WP_typ& wp = route.waypoints[w];
+    PointRecord point;
+    if (engine.ReadEqual(PointIndex, StoreKey::Point(engine, route.routeId, uint16_t(number)), rec::Bytes(point)) !=
+        rec::kNoError)
+        return;  // a waypoint not stored yet stays unstored until the route is saved
+    const bool defaults = defaultsChanged;
+    if (!defaults) {
+        point.lat = StoreUnits(ce::geo::nrm2deg(wp.lat));
+        point.lon = StoreUnits(ce::geo::nrm2deg(wp.lon));
+        if (routeForward) {
+            point.speed = int16_t(wp.xtd);
+            point.windSpeed = wp.legSpeed;
+            point.windDirection = wp.legGeometry;
+            point.depthScale = marks.wpFlags[size_t(w)];
+        }
+    }
+    point.depth = wp.turnRadius;
+    point.temperature = wp.stayMinutes;
+    if (defaults) {
+        // The route defaults live in the first waypoint's record.
+        point.depth = uint16_t(boxTurn);
+        point.mark = boxLane;
+        point.alarmValue = boxSpeed;
+        point.course = safetyCoding;
+    }
+    const rec::Status s = engine.UpdateRecord(kPointFile, rec::Bytes(point));
+    if (s != rec::kNoError) {
+        win::LogError("TWpDlg::ApplyCellEdit", "rewriting waypoint " + std::to_string(number) + ": status " +
+                                                     std::to_string(s));
+        return;
+    }
+    if (!routeForward && !defaults) {
+        // Reversed: the leg that leaves w on the screen arrives at w in stored order.
+        PointRecord previous;
+        if (engine.ReadPrevious(PointIndex, rec::Bytes(previous)) == rec::kNoError && previous.id == route.routeId) {
+            previous.speed = int16_t(wp.xtd);
+            previous.windSpeed = wp.legSpeed;
+            previous.windDirection = wp.legGeometry;
+            previous.depthScale = marks.wpFlags[size_t(w)];
+            engine.UpdateRecord(kPointFile, rec::Bytes(previous));
+        }
+    }
+}
+
+void RouteTable::WriteRemarks(const R_typ& route, int number) {
+    if (!store_) return;
+    rec::RecordEngine& engine = store_->Engine();
+    const size_t textLength = std::min(editText.size(), kInfoTextMax);
+    std::vector<uint8_t> record(sizeof(InfoHead) + textLength, 0);
+    InfoHead head;
+    head.id = route.routeId;
+    head.number = uint16_t(number);
+    std::memcpy(record.data(), &head, sizeof head);
+    std::memcpy(record.data() + sizeof head, editText.data(), textLength);
+    InfoHead found;
+    const bool exists =
+        engine.ReadEqual(InfoIndex, StoreKey::Info(engine, route.routeId, uint16_t(number)), rec::Bytes(found)) ==
+        rec::kNoError;
+    const rec::Status s = exists ? engine.UpdateVarRecord(kInfoFile, record) : engine.InsertVarRecord(kInfoFile, record);
+    if (s != rec::kNoError)
+        win::LogError("TWpDlg::ApplyCellEdit", "storing remarks of waypoint " + std::to_string(number) + ": status " +
+                                                     std::to_string(s));
+}
+
+}  // namespace korvan::objects

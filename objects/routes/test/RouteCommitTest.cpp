@@ -1,0 +1,188 @@
+// Committing an edited cell: conversions, the ETA anchor, the default speed between two ETAs,
+// the track-control radius limit and the store writes.
+
+#include <cmath>
+
+#include "objects/routes/CellText.h"
+#include "objects/routes/test/RouteFixture.h"
+#include "objects/test/StoreFixture.h"
+
+namespace korvan::objects::test {
+namespace {
+
+int64_t Utc(int year, int month, int day, int hour, int minute) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    return int64_t(timegm(&t));
+}
+
+TEST(CellText, PositionsReadAsTyped) {
+    const double lat = 59 + 5 / 60.0 + 500 / 60000.0 + 0.000008;
+    EXPECT_DOUBLE_EQ(*ParsePositionCell(" 59° 05.500' N", false), lat);
+    EXPECT_DOUBLE_EQ(*ParsePositionCell(" 59° 05.500' S", false), -lat);
+    EXPECT_DOUBLE_EQ(*ParsePositionCell("010° 30.000' w", true), -(10.5 + 0.000008));
+    EXPECT_FALSE(ParsePositionCell(" 95° 00.000' N", false));  // beyond the pole
+    EXPECT_FALSE(ParsePositionCell("181° 00.000' E", true));
+    EXPECT_FALSE(ParsePositionCell(" 59° 65.000' N", false));
+    EXPECT_FALSE(ParsePositionCell(" 59° 05.500' X", false));
+    EXPECT_EQ(LeadingNumber("12.4 kn"), 12.4);
+    EXPECT_EQ(LeadingNumber("  7"), 7);
+    EXPECT_EQ(LeadingNumber("kn"), 0);
+}
+
+TEST(CellText, EtaFallsInThisOrTheNextMonth) {
+    struct Case {
+        int64_t now;
+        const char* text;
+        int zone;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {Utc(2027, 1, 31, 10, 0), "05.  08:00", 0, Utc(2027, 2, 5, 8, 0) + 1},
+        {Utc(2027, 1, 31, 10, 0), "31.  12:00", 0, Utc(2027, 1, 31, 12, 0) + 1},
+        {Utc(2026, 12, 20, 10, 0), "02.  06:00", 0, Utc(2027, 1, 2, 6, 0) + 1},
+        {Utc(2027, 1, 15, 10, 0), "15.  14:00", 2, Utc(2027, 1, 15, 16, 0) + 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EtaCellToUtc(ParseEtaCell(c.text), c.now, c.zone), c.expected) << c.text;
+    // 31 February does not exist: no anchor rather than 3 March.
+    EXPECT_FALSE(EtaCellToUtc(ParseEtaCell("31.  08:00"), Utc(2027, 2, 1, 0, 0), 0));
+    EXPECT_EQ(ParseEtaCell("00.  00:00").day, 0);
+}
+
+class RouteCommitTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        Open();
+        core::Connect(&window);
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        MakeRoute(core::PrimaryRoute, {{1, 0.25}, {1, 0.5}, {1, 1}, {1, 1.5}, {1, 2}, {1, 2.5}, {1, 3}},
+                                  0, 100, kRouteId);
+        for (uint16_t n = 1; n <= 7; ++n) ASSERT_EQ(AddPoint(kRouteId, n), 0);
+        table.SetStore(db.get());
+        ASSERT_TRUE(table.UpdateRoute(true));
+    }
+    void TearDown() override { core::Connect(static_cast<core::MainWindowForCore*>(nullptr)); }
+
+    void Edit(int col, int row, const std::string& text) {
+        table.editCol = col;
+        table.editRow = row;
+        table.editText = text;
+        table.editInProgress = true;
+        table.ApplyCellEdit();
+    }
+    PointRecord Stored(uint16_t number) {
+        PointRecord p;
+        auto& e = db->Engine();
+        EXPECT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, kRouteId, number), rec::Bytes(p)), 0);
+        return p;
+    }
+    static constexpr int32_t kRouteId = 4242;
+    core::test::NeutralMainWindow window;
+    FakeProgram program;
+    RouteTable table{program};
+};
+
+TEST_F(RouteCommitTest, PositionEditMovesTheWaypointItsLegsAndItsStoredPoint) {
+    Edit(kColLat, 2, " 01° 30.000' N");
+    const core::WP_typ& wp = core::PrimaryRoute.waypoints[1];
+    EXPECT_NEAR(ce::geo::nrm2deg(wp.lat), 1.5 + 0.000008, 1e-6);
+    EXPECT_LT(core::PrimaryRoute.waypoints[0].legCourse, 60);  // the leg into it turned north
+    EXPECT_EQ(Stored(2).lat, StoreUnits(ce::geo::nrm2deg(wp.lat)));
+    EXPECT_EQ(table.Rows()[2][kColLat], " 01° 30.000' N");
+    EXPECT_FALSE(table.editInProgress);
+    EXPECT_TRUE(table.storeRouteOnHide);
+}
+
+TEST_F(RouteCommitTest, SpeedLaneDelayAndRateOfTurnReachRouteAndStore) {
+    Edit(kColSpeed, 3, "12.4 kn");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].legSpeed, 124);
+    EXPECT_EQ(Stored(3).windSpeed, 124);
+    Edit(kColLane, 3, "0.25");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].xtd, 25);
+    EXPECT_EQ(Stored(3).speed, 25);
+    Edit(kColDelay, 3, "15 min");
+    EXPECT_EQ(Stored(3).temperature, 15);
+    EXPECT_EQ(table.Rows()[3][kColDelay], "15 min");
+    core::PrimaryRoute.waypoints[3].legSpeed = 120;
+    Edit(kColRot, 4, "3.0");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[3].turnRadius, 382);
+    EXPECT_EQ(Stored(4).depth, 382);
+}
+
+TEST_F(RouteCommitTest, TrackControlRefusesATooSmallRadiusButAcceptsTheDefault) {
+    program.trackControlConfigured = true;
+    program.minTurnRadius = 30;
+    core::PrimaryRoute.waypoints[2].turnRadius = 50;
+    Edit(kColRadius, 3, "0.20");
+    EXPECT_TRUE(table.turnRadiusRefused);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 50);
+    EXPECT_EQ(table.Rows()[3][kColRadius], "0.50 NM");
+    Edit(kColRadius, 3, "0");
+    EXPECT_FALSE(table.turnRadiusRefused);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 0);
+}
+
+TEST_F(RouteCommitTest, SecondEtaSetsTheDefaultSpeedBetweenTheTwo) {
+    program.now = Utc(2027, 1, 15, 8, 0);
+    // Rows 3 to 7 (waypoints 2 to 6) are 4 legs of 30' of longitude at 1 degree north: 120 NM.
+    Edit(kColEta, 3, "15.  12:00");
+    ASSERT_EQ(table.etaAnchorRow, 3);
+    EXPECT_EQ(table.EtaAnchorTime, Utc(2027, 1, 15, 12, 0) + 1);
+    double legs = 0;
+    for (int i = 2; i < 6; ++i) legs += core::PrimaryRoute.waypoints[i].turnArc + core::PrimaryRoute.waypoints[i].legStraight;
+    Edit(kColEta, 7, "16.  00:00");
+    EXPECT_EQ(table.etaAnchorRow, 3);
+    const int16_t needed = int16_t(std::ceil(legs / 12.0 * 10));
+    EXPECT_NEAR(needed, 100, 1);
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
+    Edit(kColEta, 7, "15.  12:30");  // 120 NM in half an hour: over 50 kn, nothing changes
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
+    Edit(kColEta, 3, "00.  00:00");
+    EXPECT_EQ(table.etaAnchorRow, -1);
+}
+
+TEST_F(RouteCommitTest, RemarksAreStoredAsOneInfoRecord) {
+    const std::string remarks(100, 'r');
+    Edit(kColRemarks, 2, remarks);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].remarks, remarks);
+    auto& e = db->Engine();
+    InfoHead head;
+    ASSERT_EQ(e.ReadEqual(InfoIndex, StoreKey::Info(e, kRouteId, 2), rec::Bytes(head)), 0);
+    EXPECT_EQ(e.VarRecordLength(kInfoFile), 108);
+    std::string text;
+    ASSERT_TRUE(db->ReadText(kRouteId, 2, text));
+    EXPECT_EQ(text, remarks);
+    Edit(kColRemarks, 2, "short");
+    ASSERT_TRUE(db->ReadText(kRouteId, 2, text));
+    EXPECT_EQ(text, "short");
+}
+
+TEST_F(RouteCommitTest, ChangedDefaultsAreWrittenToTheFirstPoint) {
+    table.boxSpeed = 125;
+    table.boxLane = 20;
+    table.boxTurn = 40;
+    table.defaultsChanged = true;
+    table.UpdateRoute(true);
+    const PointRecord first = Stored(1);
+    EXPECT_EQ(first.alarmValue, 125);
+    EXPECT_EQ(first.mark, 20);
+    EXPECT_EQ(first.depth, 40);
+    EXPECT_FALSE(table.defaultsChanged);
+}
+
+TEST_F(RouteCommitTest, LockedRouteTakesNoEdit) {
+    core::PrimaryRoute.routePassword = "x";
+    table.UpdateRoute(true);
+    Edit(kColSpeed, 3, "15");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].legSpeed, 0);
+    EXPECT_EQ(Stored(3).windSpeed, 0);
+}
+
+}  // namespace
+}  // namespace korvan::objects::test

@@ -1,0 +1,113 @@
+#pragma once
+// The route editor: a stay-on-top window docked along the bottom of the chart panel that lists
+// the waypoints of the active route, one grid row per waypoint, and lets the officer type
+// positions, speeds, lanes, turn radii, rates of turn, ETAs, delays and remarks, insert and
+// delete waypoints, switch a leg between rhumb line and great circle, and set the route
+// defaults and the ETA zone. The recalculation and the commit are the route table's
+// (objects/routes/RouteTable.h); the window shows its rows and passes the operator's input.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+#include "objects/routes/RouteTable.h"
+#include "objects/windows/RouteEditorWindowNeeds.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/StringGrid.h"
+#include "platform/vcl/UpDown.h"
+
+namespace korvan::objects {
+
+class TWpDlg : public QWidget {
+    Q_OBJECT
+public:
+    TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWindow, QWidget* parent = nullptr);
+
+    RouteTable& Table() { return table_; }
+    // The store whose route header the window touches on hide and into which edits go.
+    void SetStore(TDbObj* store);
+
+    // Recalculates the active route (RouteTable::UpdateRoute) and shows the result.
+    bool UpdateRoute(bool full);
+    void UpdateGridRow(int i);
+
+    // ---- event handlers
+    void FormShow(QObject* sender);
+    void FormHide(QObject* sender);
+    void GridSetEditText(int col, int row, const QString& text);
+    // A typed character; Return is '\r'.
+    void GridKeyPress(QChar key);
+    void GridKeyDown(int key, Qt::KeyboardModifiers shift);
+    void GridSelectCell(int col, int row, bool& canSelect);
+    void GridMouseDown(Qt::MouseButton button, int col, int row);
+    void GridMouseUp(Qt::MouseButton button, int col, int row);
+    void GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
+    void edSpdKeyUp(QObject* sender);
+    void edIdxKeyUp(QObject* sender);
+    void edTurnKeyUp(QObject* sender);
+    void edEtaKeyUp(QObject* sender);
+    void udSpdChangingEx(bool& allowChange, int newValue);
+    void udIdxChangingEx(bool& allowChange, int newValue);
+    void udTurnChangingEx(bool& allowChange, int newValue);
+    void udEtaChangingEx(bool& allowChange, int newValue);
+    void ckEditWpClick(QObject* sender);
+    void ckEditWpMouseUp(QObject* sender);
+    void ckShowLanesClick(QObject* sender);
+    void ckShowInfoClick(QObject* sender);
+    void ckShowWpNumClick(QObject* sender);
+
+    // ---- components
+    vcl::StringGrid* Grid = nullptr;
+    QGroupBox* gbDefault = nullptr;
+    QLabel* txSpd = nullptr;
+    QLineEdit* edSpd = nullptr;
+    vcl::UpDown* udSpd = nullptr;
+    QLabel* txLane = nullptr;
+    QLineEdit* edIdx = nullptr;
+    vcl::UpDown* udIdx = nullptr;
+    QLabel* txTurn = nullptr;
+    QLineEdit* edTurn = nullptr;
+    vcl::UpDown* udTurn = nullptr;
+    QLabel* txZone = nullptr;
+    QLineEdit* edEta = nullptr;
+    vcl::UpDown* udEta = nullptr;
+    QCheckBox* ckEditWp = nullptr;
+    QCheckBox* ckShowLanes = nullptr;
+    QCheckBox* ckShowInfo = nullptr;
+    vcl::Panel* PanelWpNum = nullptr;
+    QCheckBox* ckShowWpNum = nullptr;
+
+    bool shown = false;
+    int selCol = kColEta;
+    int selRow = 1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildForm();
+    void BindEvents();
+    void ShowRows();
+    void Commit();
+    void SetDefaultBoxes();
+    // A default box typed: the spin button's new position, or none.
+    static std::optional<double> BoxNumber(const QLineEdit* box, bool zone);
+    void DefaultChanged(int16_t& routeValue, int newValue, QLineEdit* box, double unit, const char* format);
+
+    RouteTable table_;
+    ProgramForRouteEditor& program_;
+    MainWindowForRouteEditor& main_;
+    TDbObj* store_ = nullptr;
+    int mouseCol_ = -1, mouseRow_ = -1;
+    qint64 lastKeyTimeMs_ = 0;
+};
+
+}  // namespace korvan::objects

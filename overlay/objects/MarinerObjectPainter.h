@@ -1,0 +1,126 @@
+#pragma once
+// The user's marks, lines, circles, rectangles and route index lines on the chart image or the
+// overlay bitmap: one point symbol (DrawObjectSymbol) or one segment or area between two
+// positions (DrawObjectShape) per call, in the mariner colours of the colour scheme. The object
+// store's drawing walk calls them for each stored object after loading its record; the
+// editing feedback calls them for the object being drawn. Main thread only.
+//
+// Colour numbers above 99 are reduced by 100 first. For shapes 0..20 mean a hatched area in
+// mariner colour n, 21 and above an outline only in mariner colour n - 20; colour 1 also marks
+// the object being edited, which gets handle symbols.
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/OverlayFrame.h"
+#include "overlay/objects/SymbolStrip.h"
+
+namespace korvan::chartview {
+class MapView;
+}
+
+namespace korvan::overlay {
+
+// Shape kinds: the store's object kinds, or while an object is being drawn 4 + the line tool.
+enum ObjectShapeKind : int {
+    kShapeLine = 4,
+    kShapePolygon = 5,
+    kShapeCircle = 6,
+    kShapeRectangle = 7,
+    kShapePositionLine = 8,
+    kShapeCurrent1 = 9,
+    kShapeIndexLine = 10,
+    kShapeCircleWithRingHandles = 66,  // a circle drawn with handle 12 and its centre mark
+};
+
+// Point symbol codes with a drawing of their own.
+enum ObjectSymbolCode : int {
+    kSymbolHandle = 10,
+    kSymbolRingHandle = 12,
+    kSymbolManOverboard = 50,  // time box; colour 1 is the "MOB" mark
+    kSymbolPosition = 51,
+    kSymbolWarning = 52,
+    kSymbolInfo = 53,
+    kSymbolEstimatedPosition = 54,
+    kSymbolDeadReckoning = 55,
+};
+
+// The fields of the stored object being drawn that the painters read.
+struct ObjectRecordFields {
+    uint32_t time = 0;   // a mark's time (seconds since 1970); an index line's route or waypoint id
+    int16_t subtype = 0; // an index line's waypoint number
+    int16_t value = 0;   // an index line's offset in 1/100 NM
+};
+
+// The weather download rectangle while the user drags it.
+struct WeatherDownloadArea {
+    bool areaMode = false;
+    ce::GeoRect limits{};          // allowed positions
+    double largestAreaSqDeg = 0;   // degrees of longitude x degrees of latitude
+};
+
+struct MarinerObjectChoices {
+    QRect chartArea;                   // the chart drawing area
+    bool rotatedOrientation = false;   // the chart orientation list is on any entry but the first
+    bool routeIndexToolDown = false;   // the route index tool button
+    bool infoLane = false;             // "info_lane": index lines show no leg course
+    WeatherDownloadArea weather;
+};
+
+class ProgramForMarinerObjects {
+public:
+    virtual ~ProgramForMarinerObjects() = default;
+    virtual const OverlayFrame& Frame() const = 0;
+    // The main chart view, null before it exists.
+    virtual const chartview::MapView* MainView() const = 0;
+    virtual MarinerObjectChoices ObjectChoices() const = 0;
+    virtual bool LocalHourMinute(int32_t time, int& hour, int& minute) const = 0;
+    // The weather window takes the rectangle the user drags (west, south, east, north).
+    virtual void SetDownloadArea(const ce::GeoRect& area) = 0;
+};
+
+// The mariner colour of colour number 0..7 (others: the target colour).
+Colour ObjectColour(const OverlayFrame& frame, int colour);
+
+// The corner that keeps the rectangle from `first` towards `second` at or below `largestSqDeg`
+// square degrees with the same aspect; `second` itself when it is small enough.
+ce::GeoPoint LimitAreaCorner(const ce::GeoPoint& first, const ce::GeoPoint& second, double largestSqDeg);
+
+class MarinerObjectPainter {
+public:
+    explicit MarinerObjectPainter(ProgramForMarinerObjects& program) : program_(program) {}
+
+    // The stored object being drawn; set by the store's walk before each object.
+    ObjectRecordFields current;
+    // The canvas is the chart image (position line labels are drawn there only).
+    bool onChartImage = false;
+
+    void DrawObjectSymbol(QPainter& canvas, int code, QPoint at, int colour);
+    // Nothing when either position is null or both give one screen point.
+    void DrawObjectShape(QPainter& canvas, const ce::GeoPoint* first, const ce::GeoPoint* second, int kind, int colour,
+                         int panX, int panY);
+
+    // The corner the last weather area drag was limited to.
+    ce::GeoPoint WeatherAreaCorner() const { return weatherCorner_; }
+    // The strip in use (rebuilt when the colour scheme changes).
+    const SymbolStrip& Strip();
+
+private:
+    void DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n, Colour fill);
+    bool DrawRectangle(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
+                       int colour, bool weatherArea, const MarinerObjectChoices& choices, QPoint pan);
+    void DrawLabels(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
+                    int kind, int colour, int n, const MarinerObjectChoices& choices);
+
+    ProgramForMarinerObjects& program_;
+    SymbolStrip strip_;
+    int stripScheme_ = -1;
+    ce::GeoPoint weatherCorner_{};
+};
+
+}  // namespace korvan::overlay

@@ -1,0 +1,286 @@
+// The mariner objects on a chart canvas: point symbols, circles, rectangles, position lines,
+// current lines and route index lines, probed pixel by pixel in the day and night colours; the
+// colour numbers, degenerate and off-screen geometry and the weather area limit.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/state/RouteRecord.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/navtools/test/NavToolCanvas.h"
+#include "overlay/objects/MarinerObjectPainter.h"
+#include "overlay/targets/TargetPainter.h"
+
+namespace korvan::overlay::test {
+namespace {
+
+class FakeProgram : public ProgramForMarinerObjects {
+public:
+    explicit FakeProgram(OverlayFrame& frame, const chartview::MapView& view) : frame_(frame), view_(view) {}
+    const OverlayFrame& Frame() const override { return frame_; }
+    const chartview::MapView* MainView() const override { return &view_; }
+    MarinerObjectChoices ObjectChoices() const override { return choices; }
+    bool LocalHourMinute(int32_t time, int& hour, int& minute) const override
+    {
+        hour = time / 3600 % 24;
+        minute = time / 60 % 60;
+        return true;
+    }
+    void SetDownloadArea(const ce::GeoRect& area) override { downloadArea = area; }
+
+    MarinerObjectChoices choices;
+    ce::GeoRect downloadArea{};
+
+private:
+    OverlayFrame& frame_;
+    const chartview::MapView& view_;
+};
+
+class MarinerObjects : public NavToolCanvasTest, public ::testing::WithParamInterface<int> {
+protected:
+    MarinerObjects()
+    {
+        frame.colourScheme = GetParam();
+        frame.palette = PaletteOfScheme(GetParam());
+        program.choices.chartArea = area;
+        core::PrimaryRoute = {};
+        core::SecondaryRoute = {};
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
+    ce::GeoPoint At(double bearingDeg, double rangeNm) const
+    {
+        ce::GeoPoint p{};
+        ce::geo::DirPosComputation(kCentre, p, bearingDeg * M_PI / 180.0, rangeNm);
+        return p;
+    }
+    QPoint Screen(const ce::GeoPoint& p) const
+    {
+        QPoint s;
+        EXPECT_TRUE(harness.view.GeoToScreen(p, s));
+        return s;
+    }
+    void Clear() { bitmap.fill(Qt::white); }
+    int Count(Colour colour) const
+    {
+        const QColor c = ToQColor(colour);
+        int n = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) n += bitmap.pixelColor(x, y) == c;
+        return n;
+    }
+    bool Near(QPoint p, Colour colour, int r = 2) const
+    {
+        const QColor c = ToQColor(colour);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (bitmap.valid(p + QPoint(dx, dy)) && bitmap.pixelColor(p + QPoint(dx, dy)) == c) return true;
+        return false;
+    }
+    Colour Mariner(int n) const { return ObjectColour(frame, n); }
+    void Shape(const ce::GeoPoint& a, const ce::GeoPoint& b, int kind, int colour)
+    {
+        QPainter canvas(&bitmap);
+        painter.DrawObjectShape(canvas, &a, &b, kind, colour, 0, 0);
+    }
+    void Symbol(int code, QPoint at, int colour)
+    {
+        QPainter canvas(&bitmap);
+        painter.DrawObjectSymbol(canvas, code, at, colour);
+    }
+
+    FakeProgram program{frame, harness.view};
+    MarinerObjectPainter painter{program};
+};
+
+TEST_P(MarinerObjects, PointSymbolsDrawTheirShapesInTheirColours)
+{
+    const QPoint c(200, 200);
+    painter.current.time = 13 * 3600 + 45 * 60;
+    struct Case {
+        int code;
+        int colour;
+        QPoint probe;  // a pixel of the shape
+        Colour (*colourOf)(const OverlayFrame&, int);
+    };
+    auto mariner = [](const OverlayFrame& f, int n) { return ObjectColour(f, n); };
+    auto legLabel = [](const OverlayFrame& f, int) { return f.palette.NINFO; };
+    auto emphasised = [](const OverlayFrame& f, int) { return f.palette.DNGHL; };
+    for (const Case k : {Case{52, 2, QPoint(212, 200), mariner}, Case{53, 3, QPoint(191, 200), mariner},
+                         Case{51, 6, QPoint(210, 200), mariner}, Case{51, 2, QPoint(210, 200), legLabel},
+                         Case{54, 1, QPoint(200, 190), emphasised}, Case{50, 1, QPoint(200, 200), emphasised},
+                         Case{20, 5, QPoint(206, 200), mariner}}) {
+        Clear();
+        Symbol(k.code, c, k.colour);
+        const Colour expected = k.colourOf(frame, k.colour);
+        EXPECT_TRUE(Near(k.probe, expected)) << "code " << k.code << " colour " << k.colour;
+        EXPECT_FALSE(Near({200, 260}, expected, 3)) << "code " << k.code << " stays near its point";
+    }
+    // The strip cell of code 60 is the one at x = 850.
+    EXPECT_EQ(SymbolStrip::CellX(60), 850);
+    EXPECT_EQ(SymbolStrip::CellX(20), 340);
+}
+
+TEST_P(MarinerObjects, TimeMarksWriteTheLocalHourAndMinute)
+{
+    painter.current.time = 7 * 3600 + 5 * 60;
+    Clear();
+    Symbol(51, {200, 200}, 2);
+    // The text "0705" sits up and to the left of the mark, in the leg-label colour.
+    int inked = 0;
+    for (int y = 166; y < 190; ++y)
+        for (int x = 170; x < 210; ++x) inked += bitmap.pixelColor(x, y) == ToQColor(frame.palette.NINFO);
+    EXPECT_GT(inked, 10);
+}
+
+TEST_P(MarinerObjects, CirclesFillOrOutlineByColourNumber)
+{
+    const ce::GeoPoint centre = kCentre, edge = At(90, 0.3);
+    const QPoint c = Screen(centre), e = Screen(edge);
+    const int r = e.x() - c.x();
+    ASSERT_GT(r, 30);
+    for (const int colour : {3, 23, 123}) {
+        Clear();
+        Shape(centre, edge, kShapeCircle, colour);
+        const Colour ink = Mariner(colour > 99 ? colour - 100 - 20 : colour > 20 ? colour - 20 : colour);
+        EXPECT_TRUE(Near({c.x(), c.y() - r}, ink)) << colour << ": the ring";
+        EXPECT_TRUE(Near({c.x() - r, c.y()}, ink)) << colour << ": the ring";
+        // A hatched inside for filled colours only.
+        int inside = 0;
+        for (int y = c.y() - r / 2; y < c.y() + r / 2; ++y)
+            for (int x = c.x() - r / 2; x < c.x() + r / 2; ++x) inside += bitmap.pixelColor(x, y) == ToQColor(ink);
+        if (colour <= 20)
+            EXPECT_GT(inside, 20) << colour;
+        else
+            EXPECT_LT(inside, 60) << colour << ": only the vertex square inside";
+    }
+    // The edited circle (colour 1) gets handles at its four ends.
+    Clear();
+    Shape(centre, edge, kShapeCircle, 1);
+    EXPECT_TRUE(Near({c.x() + r, c.y()}, Mariner(1), 5));
+    EXPECT_TRUE(Near({c.x(), c.y() + r}, Mariner(1), 5));
+}
+
+TEST_P(MarinerObjects, DegenerateAndOffScreenShapesDrawNothing)
+{
+    for (const int kind : {int(kShapeCircle), int(kShapeRectangle), int(kShapePositionLine), 3}) {
+        Clear();
+        Shape(kCentre, kCentre, kind, 23);
+        EXPECT_EQ(Count(Mariner(3)), 0) << "kind " << kind << ": both ends on one point";
+        QPainter canvas(&bitmap);
+        painter.DrawObjectShape(canvas, nullptr, &kCentre, kind, 23, 0, 0);
+    }
+    EXPECT_EQ(Count(Mariner(3)), 0) << "a missing position";
+    // A rectangle wholly left of the window: no outline, no vertex square.
+    Clear();
+    Shape(At(270, 2.0), At(260, 2.5), kShapeRectangle, 23);
+    EXPECT_EQ(Count(Mariner(3)), 0);
+}
+
+TEST_P(MarinerObjects, RectanglesFollowTheChartOrientation)
+{
+    const ce::GeoPoint a = At(315, 0.3), b = At(135, 0.3);
+    const QPoint sa = Screen(a), sb = Screen(b);
+    Clear();
+    Shape(a, b, kShapeRectangle, 22);
+    EXPECT_TRUE(Near({sb.x(), (sa.y() + sb.y()) / 2}, Mariner(2)));
+    EXPECT_TRUE(Near({(sa.x() + sb.x()) / 2, sa.y()}, Mariner(2)));
+    program.choices.rotatedOrientation = true;
+    Clear();
+    Shape(a, b, kShapeRectangle, 22);
+    EXPECT_TRUE(Near({sb.x(), (sa.y() + sb.y()) / 2}, Mariner(2)));
+}
+
+TEST_P(MarinerObjects, PositionLinesAndCurrentLines)
+{
+    const ce::GeoPoint a = At(270, 0.4), b = At(90, 0.4);
+    const QPoint sa = Screen(a), sb = Screen(b);
+    Clear();
+    Shape(a, b, kShapePositionLine, 24);
+    const QPoint mid((sa.x() + sb.x()) / 2, sa.y());
+    EXPECT_TRUE(Near(mid, Mariner(4)));
+    EXPECT_TRUE(Near(sa, Mariner(4), 1)) << "the dot at the first point";
+    // A current line is dashed: some gaps along it.
+    Clear();
+    Shape(a, b, kShapeCurrent1, 25);
+    // Columns along the line with ink in them (the line may step by a pixel in y).
+    auto column = [&](int x) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (bitmap.pixelColor(x, sa.y() + dy) == ToQColor(Mariner(5))) return true;
+        return false;
+    };
+    int inked = 0, probes = 0;
+    for (int x = sa.x() + 5; x < sb.x() - 5; x += 1, ++probes) inked += column(x);
+    EXPECT_GT(inked, probes / 4);
+    EXPECT_LT(inked, probes - 5);
+}
+
+TEST_P(MarinerObjects, IndexLinesOnlyForTheShownRoutes)
+{
+    const ce::GeoPoint a = At(270, 0.5), b = At(90, 0.5);
+    const QPoint mid((Screen(a).x() + Screen(b).x()) / 2, Screen(a).y());
+    painter.current = {777, 1, 25};
+    Clear();
+    Shape(a, b, kShapeIndexLine, 1);
+    EXPECT_EQ(Count(Mariner(5)), 0) << "route 777 is neither the primary nor the secondary route";
+
+    core::PrimaryRoute.routeId = 777;
+    core::PrimaryRoute.count = 3;
+    core::PrimaryRoute.waypoints[1].number = 1;
+    core::PrimaryRoute.waypoints[1].legCourse = 45.4;
+    InfoLabelList.clear();
+    Clear();
+    Shape(a, b, kShapeIndexLine, 1);
+    EXPECT_TRUE(Near(mid, Mariner(5)));
+    ASSERT_FALSE(InfoLabelList.empty()) << "the offset and course label is recorded";
+    EXPECT_EQ(InfoLabelList.front().text, "0.25 NM");
+}
+
+TEST_P(MarinerObjects, ReviewPicture)
+{
+    // Every kind on one canvas, saved for a look.
+    Clear();
+    core::PrimaryRoute.routeId = 777;
+    painter.current = {777, 1, 40};
+    painter.onChartImage = true;
+    Shape(At(300, 0.45), At(300, 0.25), kShapeCircle, 3);
+    Shape(At(60, 0.45), At(60, 0.2), kShapeCircle, 1);
+    Shape(At(140, 0.5), At(110, 0.25), kShapeRectangle, 22);
+    Shape(At(200, 0.6), At(160, 0.6), kShapePositionLine, 26);
+    Shape(At(250, 0.6), At(230, 0.2), kShapeCurrent1, 25);
+    Shape(At(270, 0.7), At(90, 0.7), kShapeIndexLine, 1);
+    painter.current.time = 12 * 3600 + 30 * 60;
+    int x = 40;
+    for (const int code : {50, 51, 52, 53, 54, 55, 10, 12, 20, 33}) {
+        Symbol(code, {x, 360}, code == 50 ? 1 : 2);
+        x += 36;
+    }
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    EXPECT_TRUE(bitmap.save(QString::fromStdString(
+        (review / (GetParam() == ce::kDayBright ? "mariner-objects-day.png" : "mariner-objects-night.png")).string())));
+}
+
+TEST(MarinerObjectArea, TheWeatherAreaKeepsItsAspectBelowTheLargestArea)
+{
+    const ce::GeoPoint first = ce::geo::toGeoPoint(10, 50);
+    const ce::GeoPoint corner = LimitAreaCorner(first, ce::geo::toGeoPoint(14, 53), 6.0);
+    EXPECT_NEAR(ce::geo::nrm2deg(corner.lon) - 10, 2.828, 0.01);
+    EXPECT_NEAR(ce::geo::nrm2deg(corner.lat) - 50, 2.121, 0.01);
+    // Towards the south-west, and across the 180th meridian.
+    const ce::GeoPoint sw = LimitAreaCorner(ce::geo::toGeoPoint(-178, 10), ce::geo::toGeoPoint(178, 7), 6.0);
+    EXPECT_NEAR(ce::geo::nrm2deg(sw.lon), 179.17, 0.01);
+    EXPECT_NEAR(ce::geo::nrm2deg(sw.lat), 7.879, 0.01);
+    // Small enough: the second corner as it is.
+    const ce::GeoPoint small = ce::geo::toGeoPoint(11, 51);
+    EXPECT_EQ(LimitAreaCorner(first, small, 6.0), small);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayAndNight, MarinerObjects, ::testing::Values(ce::kDayBright, ce::kNight));
+
+}  // namespace
+}  // namespace korvan::overlay::test

@@ -1,0 +1,398 @@
+// The main window's writes into the mariner object store: marks, object and route points,
+// waypoint inserts and deletes with their texts, extra entries and route index lines, the
+// recolouring of an object, a failing store that keeps nothing half-written, and stored objects
+// drawn again after the store is restarted.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstring>
+#include <QPainter>
+
+#include "chartview/test/ViewFixture.h"
+#include "objects/test/StoreFixture.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "overlay/objects/StoredObjectsPainter.h"
+
+namespace korvan::overlay::test {
+namespace {
+
+using objects::IdRecord;
+using objects::PointRecord;
+using objects::StoreKey;
+
+class FakeWindow : public WindowForStoreWrites {
+public:
+    uint32_t Now() const override { return now; }
+    uint32_t TimeValueOf(double dateTime) const override { return uint32_t((dateTime - 25569.0) * 86400.0); }
+    StoreDrawingState DrawingState() const override { return drawing; }
+    void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
+    NewRouteDefaults RouteDefaults() const override { return defaults; }
+    ObjectColourFilter& ColourFilter() override { return filter; }
+    bool ChartRepaintRequested() const override { return repaint; }
+    void RequestChartRepaint() override { repaint = true; }
+    bool AutomaticDeadReckoningFix() const override { return autoFix; }
+    bool WaypointDialogVisible() const override { return false; }
+    bool InformationWindowVisible() const override { return informationShown; }
+    void ShowInformationWindow() override { informationShown = true, ++informationOpened; }
+    void HideInformationWindow() override { informationShown = false; }
+    void RememberStoredPoint(const ce::GeoPoint& position) override { lastStored = position; }
+    QPoint ClickPoint() const override { return {100, 120}; }
+    int TrackWindowColour() const override { return trackColour; }
+    void StoreWriteFailed(const std::string& text) override { failures.push_back(text); }
+
+    uint32_t now = 1'800'000'000u;
+    StoreDrawingState drawing;
+    NewRouteDefaults defaults{12.5, 10, 0.3, 15, false};
+    ObjectColourFilter filter;
+    bool repaint = false, autoFix = false, informationShown = false;
+    int informationOpened = 0, trackColour = 3;
+    ce::GeoPoint lastStored{};
+    std::vector<std::string> failures;
+};
+
+class StoreWrites : public objects::test::StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Open();
+        writes = std::make_unique<ObjectStoreWrites>(*db, window);
+        core::PrimaryRoute = {};
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
+    void Reopen()
+    {
+        db->CloseDatabase();
+        Reset();
+        Open();
+        writes = std::make_unique<ObjectStoreWrites>(*db, window);
+    }
+    IdRecord Read(int16_t kind, int32_t id)
+    {
+        IdRecord h;
+        EXPECT_EQ(db->ReadHeader(kind, id, h), 0) << kind << "/" << id;
+        return h;
+    }
+    // The index lines of `routeId`: leg numbers in id order.
+    std::vector<int> IndexLegs(int32_t routeId)
+    {
+        std::vector<int> legs;
+        auto& e = db->Engine();
+        IdRecord h;
+        for (auto s = e.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(e, objects::kKindIndexLine, 0), rec::Bytes(h));
+             s == 0 && h.kind == objects::kKindIndexLine; s = e.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+            if (int32_t(h.time) == routeId) legs.push_back(h.type);
+        return legs;
+    }
+    void AddIndexLine(int32_t id, int32_t routeId, int leg)
+    {
+        IdRecord h = Header(objects::kKindIndexLine, id, 1000 + id, 2000);
+        h.time = uint32_t(routeId);
+        h.type = int16_t(leg);
+        ASSERT_EQ(Add(h), 0);
+    }
+    PointRecord Point(int32_t id, uint16_t n)
+    {
+        PointRecord p;
+        auto& e = db->Engine();
+        EXPECT_EQ(e.ReadEqual(objects::PointIndex, StoreKey::Point(e, id, n), rec::Bytes(p)), 0) << id << "/" << n;
+        return p;
+    }
+    // A stored route of `count` points, point i at latitude i (store units x 1000).
+    void StoredRoute(int32_t id, int count)
+    {
+        core::PrimaryRoute.routeId = id;
+        core::PrimaryRoute.count = count;
+        ASSERT_EQ(Add(Header(objects::kKindRoute, id, 1, 1)), 0);
+        for (int i = 1; i <= count; ++i) {
+            PointRecord p;
+            p.id = id;
+            p.number = uint16_t(i);
+            p.lat = i * 1000;
+            ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        }
+    }
+
+    FakeWindow window;
+    std::unique_ptr<ObjectStoreWrites> writes;
+    const ce::GeoPoint here = ce::geo::toGeoPoint(10.5, 59.25);
+};
+
+TEST_F(StoreWrites, MarksKeepTheirSymbolColourAndTime)
+{
+    writes->StoreMarkerPoint(here, 50, 1, 0);
+    IdRecord mob = db->HeaderBuffer;
+    EXPECT_EQ(mob.kind, objects::kKindSymbol);
+    EXPECT_STREQ(mob.text, "MOB");
+    EXPECT_EQ(mob.count, 50);
+    EXPECT_EQ(mob.type, 1);
+    EXPECT_EQ(mob.time, window.now);
+    EXPECT_EQ(mob.lat1, objects::StoreUnits(59.25));
+    EXPECT_EQ(window.informationOpened, 0) << "a man-overboard mark opens no information window";
+
+    writes->StoreMarkerPoint(here, 20, 3, 25569.0 + 2.0);  // 3 January 1970
+    EXPECT_EQ(db->HeaderBuffer.time, 2u * 86400u);
+    EXPECT_EQ(window.informationOpened, 1);
+    EXPECT_EQ(db->PickedHeader.id, db->HeaderBuffer.id);
+    EXPECT_NE(db->HeaderBuffer.id, mob.id);
+    EXPECT_EQ(db->HeaderBuffer.lon1, mob.lon1 + 1) << "a second mark at one place goes one unit east";
+
+    // The colour filter shows the new colour and asks for a repaint instead of the window.
+    window.filter.on = true;
+    writes->StoreMarkerPoint(here, 20, 4, 0);
+    EXPECT_EQ(window.filter.shownColours, 1u << 3);
+    EXPECT_TRUE(window.filter.marksShown);
+    EXPECT_TRUE(window.repaint);
+    EXPECT_EQ(window.informationOpened, 1);
+}
+
+TEST_F(StoreWrites, ObjectsAtOnePlaceAreMovedOneUnitEastOrRefused)
+{
+    window.drawing.drawingColour = 2;
+    ASSERT_TRUE(writes->StoreObjectPoint(here, objects::kKindCircle, false));
+    const IdRecord first = db->HeaderBuffer;
+    EXPECT_EQ(first.type, 2);
+    ASSERT_TRUE(writes->StoreObjectPoint(here, objects::kKindCircle, false));
+    EXPECT_EQ(db->HeaderBuffer.lon1, first.lon1 + 1);
+    EXPECT_FALSE(writes->StoreObjectPoint(here, objects::kKindCircle, true)) << "fail-on-duplicate";
+    EXPECT_TRUE(window.failures.empty()) << "a refused duplicate is no store failure";
+}
+
+TEST_F(StoreWrites, RouteFirstPointCarriesTheDefaultsAndLaterPointsFollow)
+{
+    strcpy(core::PrimaryRoute.name, "Harbour");
+    ASSERT_TRUE(writes->StoreObjectPoint(here, objects::kKindRoute, false));
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(Read(objects::kKindRoute, id).type, 2);
+    PointRecord p = Point(id, 1);
+    EXPECT_EQ(p.alarmValue, 125) << "default speed x 10";
+    EXPECT_EQ(p.mark, 10);
+    EXPECT_EQ(p.depth, 3);
+    EXPECT_EQ(p.course, 115) << "safety contour + 100 without the world check";
+    EXPECT_EQ(window.informationOpened, 1);
+
+    window.drawing.pointNumber = 2;
+    const ce::GeoPoint next = ce::geo::toGeoPoint(10.6, 59.3);
+    ASSERT_TRUE(writes->StoreObjectPoint(next, objects::kKindRoute, false));
+    EXPECT_FALSE(window.informationShown) << "later points hide the information window";
+    EXPECT_EQ(core::PrimaryRoute.count, 2);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].lat, next.lat);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].screenX, 100);
+    EXPECT_EQ(Point(id, 2).lon, objects::StoreUnits(10.6));
+}
+
+TEST_F(StoreWrites, InsertingMovesPointsTextsAndIndexLinesUp)
+{
+    StoredRoute(500000, 5);
+    ASSERT_EQ(AddText(500000, 4, "fourth"), 0);
+    for (const auto& [line, leg] : {std::pair{1, 1}, {2, 2}, {3, 4}}) AddIndexLine(line, 500000, leg);
+    window.drawing.insertPosition = here;
+    writes->InsertDeleteWaypoint(3, true);
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{1, 5})) << "leg 2 removed, leg 4 moved to 5";
+    EXPECT_EQ(CountPoints(500000), 6);
+    EXPECT_EQ(Point(500000, 5).lat, 4000) << "point 4 is now 5";
+    EXPECT_EQ(Point(500000, 4).lat, objects::StoreUnits(59.25)) << "the inserted point";
+    EXPECT_TRUE(HasText(500000, 5));
+    EXPECT_FALSE(HasText(500000, 4));
+    EXPECT_TRUE(window.failures.empty());
+}
+
+TEST_F(StoreWrites, DeletingMovesPointsTextsAndIndexLinesDown)
+{
+    StoredRoute(500000, 5);
+    ASSERT_EQ(AddText(500000, 3, "third"), 0);
+    ASSERT_EQ(AddText(500000, 5, "fifth"), 0);
+    for (const auto& [line, leg] : {std::pair{1, 1}, {2, 2}, {3, 4}}) AddIndexLine(line, 500000, leg);
+    window.drawing.routeOrder = true;
+    writes->InsertDeleteWaypoint(3, false);
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{3})) << "legs 1 and 2 removed, leg 4 moved to 3";
+    EXPECT_EQ(CountPoints(500000), 4);
+    EXPECT_EQ(Point(500000, 3).lat, 4000);
+    EXPECT_EQ(Point(500000, 4).lat, 5000);
+    EXPECT_FALSE(HasText(500000, 5));
+    EXPECT_TRUE(HasText(500000, 4));
+    std::string text;
+    ASSERT_TRUE(db->ReadText(500000, 4, text));
+    EXPECT_EQ(text, "fifth");
+    EXPECT_FALSE(HasText(500000, 3)) << "the deleted point's text went with it";
+
+    // Without the route order the number counts from the end: 1 of 4 is point 4.
+    window.drawing.routeOrder = false;
+    core::PrimaryRoute.count = 4;
+    writes->InsertDeleteWaypoint(1, false);
+    EXPECT_EQ(CountPoints(500000), 3);
+    EXPECT_FALSE(HasText(500000, 4));
+}
+
+TEST_F(StoreWrites, AMovedWaypointTakesItsPositionGeometryAndLosesTheIndexLinesOfItsLegs)
+{
+    StoredRoute(500000, 4);
+    for (const auto& [line, leg] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}}) AddIndexLine(line, 500000, leg);
+    // Waypoint 3 (index 2) moves; the point before it had a great-circle leg in the route.
+    const ObjectStoreWrites::RoutePointMove move{.legGeometry = 1, .previousLegGeometry = uint8_t(1), .waypointIndex = 2};
+    EXPECT_TRUE(writes->MoveStoredPoint(500000, 3, here, &move));
+    EXPECT_EQ(Point(500000, 3).lat, objects::StoreUnits(59.25));
+    EXPECT_EQ(Point(500000, 3).lon, objects::StoreUnits(10.5));
+    EXPECT_EQ(Point(500000, 3).windDirection, 1);
+    EXPECT_EQ(Point(500000, 2).windDirection, 1) << "the leg before follows the route";
+    EXPECT_EQ(Point(500000, 2).lat, 2000);
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{0, 3})) << "the legs ending and starting at it";
+
+    EXPECT_FALSE(writes->MoveStoredPoint(500000, 9, here, &move)) << "a point not stored";
+    EXPECT_FALSE(writes->MoveStoredPoint(500000, 0, here, nullptr));
+    EXPECT_EQ(CountPoints(500000), 4);
+    EXPECT_TRUE(window.failures.empty());
+}
+
+TEST_F(StoreWrites, TurnAndLaneAreRewrittenOnTheStoredPoint)
+{
+    StoredRoute(500000, 3);
+    EXPECT_TRUE(writes->RewriteLegValues(500000, 2, 35, 120));
+    EXPECT_EQ(Point(500000, 2).depth, 35);
+    EXPECT_EQ(Point(500000, 2).speed, 120);
+    EXPECT_EQ(Point(500000, 2).lat, 2000);
+    EXPECT_EQ(Point(500000, 1).depth, 0);
+    EXPECT_FALSE(writes->RewriteLegValues(500000, 4, 35, 120));
+    EXPECT_TRUE(window.failures.empty());
+}
+
+TEST_F(StoreWrites, ExtraEntriesFollowTheirWaypoint)
+{
+    StoredRoute(500000, 4);
+    core::PrimaryRoute.extraCount = 2;
+    core::PrimaryRoute.state = 3;
+    for (const auto& [number, attached] : {std::pair{501, 2}, {502, 3}}) {
+        PointRecord p;
+        p.id = 500000;
+        p.number = uint16_t(number);
+        p.course = int16_t(attached);
+        ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    ASSERT_TRUE(writes->RenumberExtraEntries(500000, 3, true));
+    EXPECT_EQ(Point(500000, 501).course, 2);
+    EXPECT_EQ(Point(500000, 502).course, 4);
+    ASSERT_TRUE(writes->RenumberExtraEntries(500000, 2, false));
+    EXPECT_EQ(db->Engine().KeyExists(objects::PointIndex, StoreKey::Point(db->Engine(), 500000, 501)), 0);
+    EXPECT_EQ(Point(500000, 502).course, 3);
+}
+
+TEST_F(StoreWrites, LongTextsMoveWithTheirFirst4800BytesStillTerminated)
+{
+    ASSERT_EQ(AddText(77, 2, std::string(6000, 'x')), 0);
+    ASSERT_TRUE(writes->MoveWaypointText(77, 2, 3));
+    std::string text;
+    ASSERT_TRUE(db->ReadText(77, 3, text));
+    EXPECT_EQ(text.size(), objects::kInfoRecordMax - sizeof(objects::InfoHead) - 1);
+    EXPECT_TRUE(writes->MoveWaypointText(77, 9, 10)) << "no text: nothing to do";
+}
+
+TEST_F(StoreWrites, RecolouringTakesTheTrackWindowsColour)
+{
+    writes->StoreMarkerPoint(here, 20, 3, 0);
+    window.trackColour = 5;
+    writes->SetStoredPointType();
+    EXPECT_EQ(Read(objects::kKindSymbol, db->PickedHeader.id).type, 5);
+}
+
+TEST_F(StoreWrites, AFailingWriteKeepsNothingHalfStoredAndSaysSo)
+{
+    StoredRoute(500000, 3);
+    AddIndexLine(1, 500000, 2);
+    ASSERT_EQ(AddText(500000, 3, "third"), 0);
+    ASSERT_EQ(AddText(500000, 4, "left over"), 0);  // moving text 3 up to 4 collides with it
+    window.drawing.insertPosition = here;
+    writes->InsertDeleteWaypoint(1, true);
+    ASSERT_EQ(window.failures.size(), 1u);
+    EXPECT_NE(window.failures[0].find("Insert waypoint"), std::string::npos);
+    Reopen();
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{2})) << "the index line was moved back";
+    EXPECT_EQ(CountPoints(500000), 3);
+    EXPECT_EQ(Point(500000, 3).lat, 3000);
+    std::string text;
+    ASSERT_TRUE(db->ReadText(500000, 3, text));
+    EXPECT_EQ(text, "third");
+
+    // A store that is not open: the mark is refused, no information window opens.
+    db->CloseDatabase();
+    writes->StoreMarkerPoint(here, 20, 3, 0);
+    EXPECT_EQ(window.failures.size(), 2u);
+    EXPECT_EQ(window.informationOpened, 0);
+}
+
+// Objects stored, the store restarted, and the objects drawn from what it read back.
+class StoredObjectsAfterRestart : public StoreWrites, public ProgramForMarinerObjects, public RoutesForChartLayer {
+protected:
+    const OverlayFrame& Frame() const override { return frame; }
+    const chartview::MapView* MainView() const override { return &harness.view; }
+    MarinerObjectChoices ObjectChoices() const override { return {QRect(0, 0, 400, 400)}; }
+    bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
+    void SetDownloadArea(const ce::GeoRect&) override {}
+    void PaintRoutes(QPainter&) override { ++routesPainted; }
+
+    static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
+    chartview::test::ViewHarness harness{QSize(400, 400)};
+    OverlayFrame frame;
+    int routesPainted = 0;
+};
+
+TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
+{
+    harness.start(nullptr, kCentre, 30000);
+    auto at = [&](double bearing, double nm) {
+        ce::GeoPoint p{};
+        ce::geo::DirPosComputation(kCentre, p, bearing * M_PI / 180.0, nm);
+        return p;
+    };
+    writes->StoreMarkerPoint(at(0, 0.3), 53, 2, 0);
+    window.drawing.drawingColour = 23;  // outline in colour 3
+    ASSERT_TRUE(writes->StoreObjectPoint(kCentre, objects::kKindCircle, false));
+    // The circle's second position is written when the drag ends.
+    IdRecord circle = db->HeaderBuffer;
+    const ce::GeoPoint edge = at(90, 0.25);
+    circle.lat2 = StoreLatitude(edge);
+    circle.lon2 = StoreLongitude(edge);
+    auto& e = db->Engine();
+    IdRecord current;
+    ASSERT_EQ(e.ReadEqual(objects::IdIndex, StoreKey::Id(e, circle.id), rec::Bytes(current)), 0);
+    ASSERT_EQ(e.UpdateRecord(objects::kIdFile, rec::Bytes(circle)), 0);
+    // A degenerate circle (both positions one point) and an empty rectangle draw nothing.
+    IdRecord degenerate = Header(objects::kKindCircle, 4242, circle.lat1 + 5, circle.lon1);
+    degenerate.lat2 = degenerate.lat1;
+    degenerate.lon2 = degenerate.lon1;
+    degenerate.type = 21;
+    ASSERT_EQ(Add(degenerate), 0);
+    ASSERT_EQ(Add(Header(objects::kKindRectangle, 4343)), 0);
+
+    Reopen();
+    frame.palette = PaletteOfScheme(0);
+    MarinerObjectPainter painter(*this);
+    StoredObjectsPainter stored(*db, painter, *this, *this);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter canvas(&image);
+        stored.PaintRoutes(canvas);
+    }
+    EXPECT_EQ(stored.DrawnCount(), 3) << "mark, circle and the degenerate circle's walk; nothing else";
+    EXPECT_EQ(routesPainted, 1);
+    QPoint centre, rim, mark;
+    ASSERT_TRUE(harness.view.GeoToScreen(kCentre, centre));
+    ASSERT_TRUE(harness.view.GeoToScreen(edge, rim));
+    ASSERT_TRUE(harness.view.GeoToScreen(at(0, 0.3), mark));
+    auto near = [&](QPoint p, Colour c) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == ToQColor(c)) return true;
+        return false;
+    };
+    const int r = rim.x() - centre.x();
+    EXPECT_TRUE(near({centre.x(), centre.y() + r}, ObjectColour(frame, 3))) << "the circle's ring";
+    EXPECT_TRUE(near({mark.x() - 9, mark.y()}, ObjectColour(frame, 2))) << "the info mark's box";
+}
+
+}  // namespace
+}  // namespace korvan::overlay::test

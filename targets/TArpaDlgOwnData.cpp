@@ -1,0 +1,246 @@
+// The target window's own voyage data editor and its meteorological and hydrographic page.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/StringGrid.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
+#include "targets/FormControls.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetTexts.h"
+#include "targets/TargetWindowNeeds.h"
+#include "targets/VoyageSentences.h"
+
+namespace korvan::targets {
+
+using sentences::Arpa_typ;
+using sentences::TargetTable;
+
+namespace {
+
+constexpr int kPersonsLimit = 8191;
+constexpr double kDraughtLimitMetres = 25.5;
+constexpr int kTextEntryMode = 2;
+
+QColor AttentionColour() { return core::ToQColor(core::CurrentColours().samples.red); }
+
+template <class W>
+W* OwnRow(QWidget* page, const char* caption, W* control, const char* name, int line, int width) {
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(QString("lb") + (name + 2));
+    label->setGeometry(6, 6 + line * 28, 90, 24);
+    control->setObjectName(name);
+    control->setGeometry(98, 6 + line * 28, width, 26);
+    return control;
+}
+
+// The decimal value of the leading digits (and one decimal point) of a text; 0 when none.
+double LeadingNumber(const QString& text) {
+    QString number;
+    for (QChar c : text.trimmed()) {
+        if (c.isDigit() || (c == '.' && !number.contains('.'))) number += c;
+        else break;
+    }
+    return number.toDouble();
+}
+
+}  // namespace
+
+void TArpaDlg::BuildOwnDataPage() {
+    cmbType = OwnRow(pnOwn, "Type:", new QComboBox(pnOwn), "cmbType", 0, 176);
+    for (const char* entry : kShipTypeEntries) cmbType->addItem(entry);
+    cmbStatus = OwnRow(pnOwn, "Status:", new QComboBox(pnOwn), "cmbStatus", 1, 176);
+    for (const char* entry : kNavStatusEntries) cmbStatus->addItem(entry);
+    cmbDest = OwnRow(pnOwn, "Destination:", new QComboBox(pnOwn), "cmbDest", 2, 176);
+    cmbDest->setEditable(true);
+    cmbDest->lineEdit()->setMaxLength(20);
+    edEta = OwnRow(pnOwn, "ETA:", new QLineEdit(pnOwn), "edEta", 3, 110);
+    edEta->setInputMask("00/00  00:00;_");
+    cmbCargo = OwnRow(pnOwn, "Hzd.cargo:", new QComboBox(pnOwn), "cmbCargo", 4, 176);
+    for (const char* entry : kCargoEntries) cmbCargo->addItem(entry);
+    edDraught = OwnRow(pnOwn, "Draught:", new QLineEdit(pnOwn), "edDraught", 5, 60);
+    edDraught->setInputMask("99.9;_");
+    edPersons = OwnRow(pnOwn, "Persons", new QLineEdit(pnOwn), "edPersons", 6, 60);
+    edPersons->setInputMask("9999;_");
+    btnCancel = Place(new QPushButton("Cancel", pnOwn), "btnCancel", 100, 200, 84, 26);
+    btnSet = Place(new QPushButton("Set", pnOwn), "btnSet", 190, 200, 84, 26);
+    btnSet->setToolTip("Change AIS voyage related data");
+
+    connect(btnOwn, &QPushButton::clicked, this, [this] { btnOwnClick(btnOwn); });
+    connect(btnSet, &QPushButton::clicked, this, [this] { btnSetClick(btnSet); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { cmbTypeChange(cmbType); });
+    connect(cmbStatus, &QComboBox::currentIndexChanged, this, [this] { OwnFieldChanged(cmbStatus); });
+    connect(cmbDest, &QComboBox::editTextChanged, this, [this] { OwnFieldChanged(cmbDest); });
+    connect(edEta, &QLineEdit::textEdited, this, [this] { OwnFieldChanged(edEta); });
+    connect(cmbCargo, &QComboBox::currentIndexChanged, this, [this] { OwnFieldChanged(cmbCargo); });
+    connect(edDraught, &QLineEdit::textEdited, this, [this] { edDraughtChange(edDraught); });
+    connect(edPersons, &QLineEdit::textEdited, this, [this] { edPersonsChange(edPersons); });
+
+    gdAtoN = new vcl::StringGrid(pnMeto);
+    gdAtoN->setObjectName("gdAtoN");
+    gdAtoN->setGeometry(4, 4, kClientWidth - 8, kPageHeight - 8);
+    gdAtoN->SetColCount(2);
+    gdAtoN->SetFixedCols(0);
+    gdAtoN->SetFixedRows(0);
+    gdAtoN->SetColWidths(0, 131);
+    gdAtoN->SetColWidths(1, 124);
+    gdAtoN->SetDefaultRowHeight(23);
+    gdAtoN->SetScrollBars(vcl::GridScrollBars::Vertical);
+    gdAtoN->SetRowCount(1);
+    gdAtoN->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+        gdAtoNDrawCell(canvas, col, row, rect, state);
+    };
+}
+
+void TArpaDlg::SetOwnFieldColour(QWidget* field, bool attention) {
+    QPalette palette = field->palette();
+    const QColor colour = attention ? AttentionColour() : this->palette().color(QPalette::Text);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    field->setPalette(palette);
+}
+
+void TArpaDlg::OwnFieldChanged(QWidget* field) {
+    if (FFillingOwnData) return;
+    btnSet->setEnabled(true);
+    SetOwnFieldColour(field, true);
+}
+
+void TArpaDlg::cmbTypeChange(QObject* /*Sender*/) {
+    if (FFillingOwnData) return;
+    OwnFieldChanged(cmbType);
+    const bool cargo = TypeHasCargoDigit(cmbType->currentIndex());
+    cmbCargo->setCurrentIndex(0);
+    cmbCargo->setEnabled(cargo);
+    if (QLabel* label = pnOwn->findChild<QLabel*>("lbCargo")) label->setEnabled(cargo);
+}
+
+void TArpaDlg::edDraughtChange(QObject* /*Sender*/) {
+    if (LeadingNumber(edDraught->text()) > kDraughtLimitMetres) edDraught->setText("25.5");
+    OwnFieldChanged(edDraught);
+}
+
+void TArpaDlg::edPersonsChange(QObject* /*Sender*/) {
+    if (LeadingNumber(edPersons->text()) > kPersonsLimit) edPersons->setText("8191");
+    OwnFieldChanged(edPersons);
+}
+
+void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
+    if (SelectedTarget < 0 || SelectedTarget >= sentences::kTableSlots) return;
+    const Arpa_typ& own = TargetTable[static_cast<size_t>(SelectedTarget)];
+    // The page height: this program has no on-screen keyboard below the page (FFullHeight).
+    SetClientHeight(FPageHeight);
+    FEditingOwnData = true;
+    FFillingOwnData = true;
+    BringPageToFront(pnOwn);
+    edPersons->setText(QString::number(std::clamp<int32_t>(core::SettingsBlock.ais_persons, 0, kPersonsLimit)));
+    FTypeIndex = ShipTypeIndex(own.Static.ShipType);
+    FCargoIndex = CargoIndex(own.Static.ShipType);
+    cmbType->setCurrentIndex(FTypeIndex);
+    cmbStatus->setCurrentIndex(FStatusIndex < 10 ? FStatusIndex : -1);
+    cmbDest->clear();
+    for (const std::string& destination : recentDestinations_) cmbDest->addItem(QString::fromLatin1(destination.c_str()));
+    cmbDest->setEditText(QString::fromLatin1(own.Static.Destination,
+                                             static_cast<int>(strnlen(own.Static.Destination, sizeof own.Static.Destination))));
+    // A cargo digit without a hazard entry (7 to 9) opens as "---": the class keeps its base code.
+    if (FCargoIndex >= kNoCargo) FCargoIndex = 0;
+    const bool cargo = TypeHasCargoDigit(FTypeIndex);
+    if (!cargo) FCargoIndex = 0;
+    cmbCargo->setCurrentIndex(FCargoIndex);
+    cmbCargo->setEnabled(cargo);
+    if (QLabel* label = pnOwn->findChild<QLabel*>("lbCargo")) label->setEnabled(cargo);
+    const int draught = own.Static.Draught == 255 ? 0 : own.Static.Draught;
+    edDraught->setText(QString::asprintf("%04.1f", draught * 0.1));  // the mask has no blank
+    edEta->setText(QString::asprintf("%02d/%02d  %02d:%02d", own.Static.EtaDay, own.Static.EtaMonth,
+                                     own.Static.EtaHour, own.Static.EtaMinute));
+    for (QWidget* field : {static_cast<QWidget*>(cmbType), static_cast<QWidget*>(cmbStatus),
+                           static_cast<QWidget*>(cmbDest), static_cast<QWidget*>(edEta),
+                           static_cast<QWidget*>(cmbCargo), static_cast<QWidget*>(edDraught),
+                           static_cast<QWidget*>(edPersons)})
+        SetOwnFieldColour(field, false);
+    btnSet->setEnabled(false);
+    FFillingOwnData = false;
+    TargetWindowMain("TArpaDlg::btnOwnClick").SetKeypadEntryMode(kTextEntryMode);
+}
+
+void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
+    MainWindowForTargetWindow& main = TargetWindowMain("TArpaDlg::btnSetClick");
+    const AisPortKind port = main.AisPort();
+    // The password sentence goes only to a transponder on a serial port.
+    if (port == AisPortKind::Serial) {
+        const auto password = PasswordSentence(static_cast<uint32_t>(core::SettingsBlock.mmsi),
+                                               core::IniGlobals.ais_password_admin, core::IniGlobals.ais_password);
+        if (password) main.SendOnAisPort(*password);
+    }
+    btnCancelClick(btnSet);
+    if (FCargoIndex == kNoCargo) FCargoIndex = 0;
+    const int persons = static_cast<int>(LeadingNumber(edPersons->text()));
+    core::SettingsBlock.ais_persons = std::clamp(persons, 0, kPersonsLimit);
+    VoyageEntry entry;
+    const int type = cmbType->currentIndex();
+    if (type >= 0 && type < static_cast<int>(kShipTypeBaseCodes.size())) entry.typeIndex = type;
+    entry.cargoIndex = std::max(cmbCargo->currentIndex(), 0);
+    entry.draughtMetres = LeadingNumber(edDraught->text());
+    entry.persons = core::SettingsBlock.ais_persons;
+    const std::string typed = cmbDest->currentText().toLatin1().toStdString();
+    entry.destination = typed;
+    entry.etaText = edEta->text().toLatin1().toStdString();
+    if (cmbStatus->currentIndex() >= 0) entry.statusIndex = cmbStatus->currentIndex();
+    if (port != AisPortKind::None) main.SendOnAisPort(VoyageSentence(entry));
+    recentDestinations_.insert(recentDestinations_.begin(), typed.substr(0, 20));
+    if (recentDestinations_.size() > kRecentDestinations) recentDestinations_.resize(kRecentDestinations);
+    FEditingOwnData = false;
+}
+
+void TArpaDlg::btnCancelClick(QObject* /*Sender*/) {
+    btnAis->setChecked(true);
+    btnMess->setChecked(false);
+    FEditingOwnData = false;
+    BringPageToFront(pnAis);
+    SetClientHeight(FPageHeight);
+}
+
+void TArpaDlg::ShowMetPage() {
+    if (SelectedTarget < 0 || SelectedTarget >= sentences::kTableSlots) return;
+    gdAtoN->SetRowCount(1);
+    gdAtoN->SetCells(0, 0, {});
+    gdAtoN->SetCells(1, 0, {});
+    const Arpa_typ& t = TargetTable[static_cast<size_t>(SelectedTarget)];
+    MetRecord record{};
+    if (!sentences::ConnectedTargetLinks().ReadMetHydroBlock(t.Dynamic.Mmsi, record.data())) return;
+    metRecord_ = record;
+    const std::vector<MetRow> rows = MetHydroRows(record, core::IniGlobals.ais_met_wind_ms);
+    gdAtoN->SetRowCount(static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        gdAtoN->SetCells(0, static_cast<int>(i), QString::fromStdString(rows[i].label));
+        gdAtoN->SetCells(1, static_cast<int>(i), QString::fromStdString(rows[i].value));
+    }
+}
+
+void TArpaDlg::gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState /*state*/) {
+    if (col != 1 || row != 0 || gdAtoN->Cells(0, 0).isEmpty()) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    if (MetReportAgeHours(metRecord_, utc.tm_mday, utc.tm_hour) <= kMetReportOldHours) return;
+    canvas.save();
+    canvas.fillRect(rect, gdAtoN->palette().color(QPalette::Base));
+    canvas.setPen(AttentionColour());
+    canvas.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, gdAtoN->Cells(col, row));
+    canvas.restore();
+}
+
+}  // namespace korvan::targets

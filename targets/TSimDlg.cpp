@@ -1,0 +1,182 @@
+#include "targets/TSimDlg.h"
+
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+
+#include "core/frame/FrameDecorator.h"
+#include "core/startup/StartupState.h"
+#include "platform/vcl/FormFont.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/FormControls.h"
+#include "targets/SpeedSteps.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetWindowNeeds.h"
+
+namespace korvan::targets {
+
+using sentences::Arpa_typ;
+using sentences::TargetTable;
+
+namespace {
+
+TSimDlg* g_window = nullptr;
+constexpr int kClientWidth = 200;
+constexpr int kClientHeight = 150;
+constexpr int kMaxHours = 95;
+
+// The value of the leading digits of a field; 0 when there are none.
+int LeadingInt(const QString& text) {
+    int value = 0;
+    for (QChar c : text.trimmed()) {
+        if (!c.isDigit() || value > 100000) break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+}  // namespace
+
+TSimDlg* SimDlg() { return g_window; }
+
+TSimDlg::TSimDlg(QWidget* parent) : QWidget(parent) {
+    setObjectName("SimDlg");
+    setWindowTitle("Simulated target");
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = vcl::FormFont("MS Sans Serif", 11);
+    font.setBold(true);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, QColor(0, 128, 128));
+    teal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(teal);
+    txTop = Place(new QLabel("From chart centre:", this), "txTop", 8, 4, 184, 20);
+    Place(new QLabel("Course", this), "txCourse", 8, 28, 60, 22);
+    edCourse = Place(new QLineEdit(this), "edCourse", 70, 28, 60, 22);
+    Place(new QLabel("Speed", this), "txSpeed", 8, 54, 60, 22);
+    edSpeed = Place(new QLineEdit(this), "edSpeed", 70, 54, 60, 22);
+    udSpeedUp = Place(new QPushButton("+", this), "udSpeedUp", 132, 54, 22, 11);
+    udSpeedDown = Place(new QPushButton("-", this), "udSpeedDown", 132, 65, 22, 11);
+    auto* age = Place(new QLabel("Age", this), "txAge", 8, 80, 60, 22);
+    age->setToolTip("Last known position");
+    edHour = Place(new QLineEdit(this), "edHour", 70, 80, 36, 22);
+    Place(new QLabel("h", this), "Label4", 108, 80, 12, 22);
+    edMin = Place(new QLineEdit(this), "edMin", 122, 80, 36, 22);
+    Place(new QLabel("m", this), "Label5", 160, 80, 14, 22);
+    OKBtn = Place(new QPushButton("OK", this), "OKBtn", 20, 116, 76, 26);
+    OKBtn->setDefault(true);
+    CancelBtn = Place(new QPushButton("Cancel", this), "CancelBtn", 104, 116, 76, 26);
+    for (QLineEdit* field : {edCourse, edHour, edMin}) {
+        field->setValidator(new QIntValidator(0, 999, field));
+        connect(field, &QLineEdit::textEdited, this, [this, field] { FieldKeyUp(field); });
+    }
+    connect(udSpeedUp, &QPushButton::clicked, this, [this] { udSpeedChangingEx(true); });
+    connect(udSpeedDown, &QPushButton::clicked, this, [this] { udSpeedChangingEx(false); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
+    g_window = this;
+}
+
+TSimDlg::~TSimDlg() {
+    if (g_window == this) g_window = nullptr;
+}
+
+void TSimDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow(this);
+}
+
+int TSimDlg::shownSimulatedSlot() const {
+    const TArpaDlg* target = ArpaDlg();
+    if (target == nullptr || !target->isVisible() || !sentences::IsUsedTargetSlot(SelectedTarget)) return -1;
+    return TargetTable[static_cast<size_t>(SelectedTarget)].Kind == sentences::kKindSimulated ? SelectedTarget : -1;
+}
+
+void TSimDlg::FormShow(QObject* /*Sender*/) {
+    const QRect chart = TargetWindowMain("TSimDlg::FormShow").ChartAreaOnScreen();
+    const TArpaDlg* target = ArpaDlg();
+    const bool beside = target != nullptr && target->isVisible();
+    move(beside ? target->frameGeometry().right() + 1 : chart.right() + 1 - frameGeometry().width(), chart.top());
+    int course = 0, hours = 0, minutes = 0;
+    speed_ = 0.0;
+    if (beside && SelectedTarget >= 0 && SelectedTarget < sentences::kTargetSlots) {
+        const Arpa_typ& t = TargetTable[static_cast<size_t>(SelectedTarget)];
+        course = t.Cog >= sentences::kNotAvailable ? 0 : static_cast<int>(t.Cog);
+        speed_ = t.Sog >= sentences::kNotAvailable ? 0.0 : t.Sog;
+        const long long age = std::max<long long>(0, core::PcClockTime - t.TrackTime[sentences::kTrackHistoryPoints]);
+        hours = static_cast<int>(std::min<long long>(age / 3600, kMaxHours));
+        minutes = static_cast<int>(age % 3600 / 60);
+        txTop->setText("From start");
+        CancelBtn->setText("Delete");
+    } else {
+        txTop->setText("From chart centre");
+        CancelBtn->setText("Cancel");
+    }
+    edCourse->setText(QString::number(course));
+    edSpeed->setText(QString::asprintf("%.1f", speed_));
+    edHour->setText(QString::number(hours));
+    edMin->setText(QString::number(minutes));
+}
+
+void TSimDlg::udSpeedChangingEx(bool up) {
+    speed_ = SpeedStep(speed_, up);
+    edSpeed->setText(QString::asprintf("%.1f", speed_));
+}
+
+void TSimDlg::FieldKeyUp(QLineEdit* field) {
+    const int value = LeadingInt(field->text());
+    int kept = value;
+    if (field == edCourse) kept = value % 360 == value ? value : 359;
+    else if (field == edHour) kept = std::min(value, kMaxHours);
+    else if (field == edMin) kept = std::min(value, 59);
+    if (kept != value || field->text().isEmpty()) field->setText(QString::number(kept));
+}
+
+void TSimDlg::OKBtnClick(QObject* /*Sender*/) {
+    MainWindowForTargetWindow& main = TargetWindowMain("TSimDlg::OKBtnClick");
+    int slot = shownSimulatedSlot();
+    if (slot < 0) {
+        for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
+            if (TargetTable[static_cast<size_t>(s)].Number == -1) slot = s;
+        if (slot < 0) return;  // the table is full: nothing is set up, the window stays
+        Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
+        t.Kind = sentences::kKindSimulated;
+        t.TrackGeo[sentences::kTrackHistoryPoints] = main.ChartCentre();
+        t.Pos = main.ChartCentre();
+        sentences::CopyFixedText(t.Name, sizeof t.Name, "SIM. TARGET");
+        t.Age = 0;
+        t.TrackCount = 0;
+        t.LostState = 0;
+        t.Colour = 3;
+        t.Shown = 1;
+        t.Number = slot + 1;  // in use: the target pass moves it, the chart shows it as "s<number>"
+    }
+    Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
+    t.Cog = static_cast<float>(LeadingInt(edCourse->text()) % 360);
+    t.Sog = static_cast<float>(std::clamp(edSpeed->text().toDouble(), 0.0, 499.0));
+    const int age = 3600 * std::min(LeadingInt(edHour->text()), kMaxHours) + 60 * std::min(LeadingInt(edMin->text()), 59);
+    t.TrackTime[sentences::kTrackHistoryPoints] = static_cast<int32_t>(core::PcClockTime - age);
+    main.ShowRadarTargetButtons();
+    hide();
+}
+
+void TSimDlg::CancelBtnClick(QObject* /*Sender*/) {
+    if (const int slot = shownSimulatedSlot(); slot >= 0) {
+        sentences::FreeTargetSlot(slot);
+        if (TArpaDlg* target = ArpaDlg()) target->btnOKClick(target->btnOK);
+    }
+    hide();
+}
+
+}  // namespace korvan::targets

@@ -1,0 +1,56 @@
+#pragma once
+// What the target window needs of the main window: where the chart area is, the colour
+// marking mode, the overlay redraw, the past-track store, the panel layout, the keypad entry
+// mode and the AIS port for the own voyage data. The program connects one implementation from
+// its composition root; a call without one is a wiring fault (std::logic_error).
+
+#include <QRect>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::targets {
+
+// The input channel the AIS data arrive on.
+enum class AisPortKind { None, Serial, Network };
+
+class MainWindowForTargetWindow {
+public:
+    virtual ~MainWindowForTargetWindow() = default;
+    // The chart area in screen coordinates, below the tool bars and right of the symbol bars.
+    virtual QRect ChartAreaOnScreen() const = 0;
+    // The colour marking mode: targets are marked with colours instead of vectors and options.
+    virtual bool ColourMarkingMode() const = 0;
+    virtual void RequestOverlayRedraw() = 0;
+    // Stores a target's history as a past track.
+    virtual void SaveTargetTrack(int32_t slot) = 0;
+    // The main window re-stacks its floating panels.
+    virtual void LayoutPanels() = 0;
+    // 0 normal, 2 text entry.
+    virtual void SetKeypadEntryMode(int mode) = 0;
+    virtual AisPortKind AisPort() const = 0;
+    // Writes a finished sentence on the AIS input channel; false when it could not be sent.
+    virtual bool SendOnAisPort(const std::string& sentence) = 0;
+    // The main window's "Select AIS types" button follows the AIS object types window.
+    virtual void SetAisObjectButtonDown(bool down) = 0;
+    // The centre of the main chart view: where a new simulated target starts.
+    virtual ce::GeoPoint ChartCentre() const = 0;
+    // Shows the radar target buttons (a simulated target is drawn as a radar target).
+    virtual void ShowRadarTargetButtons() = 0;
+};
+
+struct TargetWindowNeeds {
+    MainWindowForTargetWindow* window = nullptr;
+    std::vector<std::string_view> Missing() const;
+};
+
+void Connect(const TargetWindowNeeds& needs);
+const TargetWindowNeeds& ConnectedTargetWindowNeeds();
+// The connected main window; throws std::logic_error naming `caller` when none is connected.
+MainWindowForTargetWindow& TargetWindowMain(const char* caller);
+
+}  // namespace korvan::targets

@@ -1,0 +1,220 @@
+#include "targets/radar/EchoRaster.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "outside/chartengine/geo/GreatCircle.h"
+
+namespace korvan::targets {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kStepRad = kPi / 4096.0;
+constexpr double kDefaultSamplesPerRange = 496.0;
+constexpr int kScaleMin = 10, kScaleMax = 50000;
+
+struct Tables {
+    std::array<double, kBearingStepsPerTurn> cos{}, sin{};
+    Tables()
+    {
+        for (int k = 0; k < kBearingStepsPerTurn; ++k) cos[size_t(k)] = std::cos(k * kStepRad), sin[size_t(k)] = std::sin(k * kStepRad);
+    }
+};
+const Tables& Trig()
+{
+    static const Tables t;
+    return t;
+}
+
+// Window pixels <-> the view's centred plane (origin at the centre, y upwards).
+struct Centred {
+    QSize client;
+    int cx, cy;
+    explicit Centred(QSize c) : client(c), cx(c.width() >> 1), cy(c.height() >> 1) {}
+    QPoint toCentred(QPoint window) const { return QPoint(window.x() - cx, cy - window.y()); }
+    QPoint toWindow(QPoint centred) const { return QPoint(cx + centred.x(), cy - centred.y()); }
+};
+
+int WrapSteps(int i)
+{
+    i %= kBearingStepsPerTurn;
+    return i < 0 ? i + kBearingStepsPerTurn : i;
+}
+
+double Distance(const ce::GeoPoint& a, const ce::GeoPoint& b)
+{
+    double d = 0;
+    return ce::geo::InvPosComputation(a, b, &d, nullptr) == 0 ? d : 0.0;
+}
+
+struct Segment {
+    double bearing = 0, start = 0, length = 0;
+    uint8_t level = 0;
+    bool far = false;
+};
+
+class Render {
+public:
+    Render(const RadarViewFrame& f, const RasterSettings& s, RasterState& st, EchoMask& m)
+        : frame(f), settings(s), state(st), mask(m), view(f.client)
+    {
+    }
+
+    void Prepare()
+    {
+        origin = RenderOrigin(frame, settings.radarOrigin);
+        E = view.toCentred(frame.conversion.toScreen(origin, frame.client));
+        // The chart's rotation as the view turns it: the screen direction of north.
+        ce::GeoPoint north{};
+        ce::geo::DirPosComputation(origin, north, 0.0, std::max(state.rangeNm, 0.01));
+        const QPoint n = view.toCentred(frame.conversion.toScreen(north, frame.client));
+        const int I = std::clamp(int(std::hypot(n.x() - E.x(), n.y() - E.y())), kScaleMin, kScaleMax);
+        rotationRad = -std::atan2(double(n.x() - E.x()), double(n.y() - E.y()));
+        rotationSteps = int(std::floor(rotationRad / kStepRad));
+        const double east = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(I, 0)), frame.client));
+        J = east > 0 ? I / east : 1.0;
+        northScale = southScale = J;
+        const double rotDeg = std::fabs(rotationRad * 180.0 / kPi);
+        if (rotDeg < 10.0 || rotDeg > 350.0) {
+            const double up = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(0, I)), frame.client));
+            const double down = Distance(origin, frame.conversion.toGeo(view.toWindow(E - QPoint(0, I)), frame.client));
+            if (up > 0) northScale = I / up;
+            if (down > 0) southScale = I / down;
+        }
+        arcFactor = J * kStepRad;
+        lo = QPoint(-view.cx, -(frame.client.height() - 1 - view.cy));
+        hi = QPoint(frame.client.width() - 1 - view.cx, view.cy);
+    }
+
+    bool Run(const SweepRing& ring, const std::atomic<bool>& abort)
+    {
+        const Tables& trig = Trig();
+        for (const SweepRecord& r : ring) {
+            if (abort) return false;
+            if (r.sampleCount == 0) continue;  // a slot no sweep has filled holds no echoes
+            const uint16_t count = std::min<uint16_t>(r.sampleCount, kRadarSampleMax);
+            if (r.rangeCode != state.lastRangeCode) {
+                if (const double range = RangeOfCode(r.rangeCode, count); range > 0) state.rangeNm = range;
+                state.sampleStepNm = state.rangeNm / (r.samplesPerRange ? double(r.samplesPerRange) : kDefaultSamplesPerRange);
+                state.halfSampleStepNm = state.sampleStepNm / 2.0;
+            }
+            if (state.correctionsChanged || r.rangeCode != state.lastRangeCode || count != state.lastSampleCount) {
+                state.correctionsChanged = false;
+                state.sampleDistancesNm.resize(count);
+                for (int j = 0; j < count; ++j)
+                    state.sampleDistancesNm[size_t(j)] =
+                        std::max(0.0, j * state.sampleStepNm + settings.rangeCorrectionNm - state.halfSampleStepNm);
+                mask.Clear();
+            }
+            state.lastRangeCode = r.rangeCode;
+            state.lastSampleCount = count;
+            if (!constWidth) {
+                int ref = settings.constWidthThreshold == -1 ? r.samplesPerRange
+                                                             : int(std::floor(count * settings.constWidthThreshold * 0.01));
+                ref = std::clamp(ref, 0, count - 1);
+                referenceNm = state.sampleDistancesNm[size_t(ref)];
+                constWidth = std::max(1, int(std::ceil(referenceNm * 3 * arcFactor)));
+            }
+            const int i = WrapSteps(int(r.angle) + int(r.heading) + settings.headingCorrectionSteps - rotationSteps);
+            cosI = trig.cos[size_t(i)], sinI = trig.sin[size_t(i)];
+            double theta = (int(r.angle) + int(r.heading)) * kStepRad + settings.headingCorrectionRad;
+            theta = std::fmod(theta, 2 * kPi);
+            if (theta < 0) theta += 2 * kPi;
+            double screenDeg = std::fmod((theta - rotationRad) * 180.0 / kPi, 360.0);
+            if (screenDeg < 0) screenDeg += 360.0;
+            V = (screenDeg <= 90.0 || screenDeg >= 270.0) ? northScale : southScale;
+
+            // A run of neighbouring samples of one level is one segment.
+            std::optional<Segment> open;
+            int lastEcho = -2;
+            for (int j = 0; j < count; ++j) {
+                if (abort) return false;
+                const uint8_t v = r.samples[size_t(j)];
+                const bool last = j == count - 1;
+                if (v > settings.lowerThreshold) {
+                    if (open && v == open->level && j == lastEcho + 1) {
+                        open->length += state.sampleStepNm;
+                    } else {
+                        if (open) Draw(*open);
+                        const double s = state.sampleDistancesNm[size_t(j)];
+                        open = Segment{theta, s, state.sampleStepNm, v, s > settings.geodesicThresholdNm};
+                        if (open->far) ++state.farSegments;
+                    }
+                    lastEcho = j;
+                }
+                if (last && open) Draw(*open);
+            }
+        }
+        return true;
+    }
+
+private:
+    QPoint Place(const Segment& g, double d, bool geodesic) const
+    {
+        if (geodesic) {
+            ce::GeoPoint p{};
+            ce::geo::DirPosComputation(origin, p, g.bearing, d);
+            return view.toCentred(frame.conversion.toScreen(p, frame.client));
+        }
+        return QPoint(E.x() + int(sinI * d * J), E.y() + int(cosI * d * V));
+    }
+
+    void Draw(const Segment& g)
+    {
+        const double e = g.start + g.length;
+        const bool geodesic = g.far && state.previousFarSegments < settings.geodesicSegmentLimit;
+        const QPoint a = Place(g, g.start, geodesic), b = Place(g, e, geodesic);
+        const int touch = SegmentTouchesRect(a, b, lo, hi);
+        if (touch == 0) return;
+        const QPoint wa = view.toWindow(a), wb = view.toWindow(b);
+        if (touch == 2) {
+            mask.Put(wa.x(), wa.y(), g.level);
+            return;
+        }
+        const int width = e > referenceNm ? std::max(1, int(std::ceil(e * 3 * arcFactor))) : constWidth;
+        DrawThickLine(wa.x(), wa.y(), wb.x(), wb.y(), g.level, mask, width);
+    }
+
+    const RadarViewFrame& frame;
+    const RasterSettings& settings;
+    RasterState& state;
+    EchoMask& mask;
+    Centred view;
+    ce::GeoPoint origin{};
+    QPoint E, lo, hi;
+    double rotationRad = 0;
+    int rotationSteps = 0;
+    double J = 1, northScale = 1, southScale = 1, arcFactor = 0, V = 1;
+    double cosI = 1, sinI = 0;
+    int constWidth = 0;
+    double referenceNm = 0;
+};
+
+}  // namespace
+
+double RangeOfCode(uint16_t rangeCode, uint16_t sampleCount)
+{
+    static constexpr double kRanges[] = {0.125, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 72, 96, 120};
+    if (rangeCode == 1 && sampleCount == 512) return 96;
+    if (rangeCode == 2 && sampleCount == 512) return 120;
+    return rangeCode < std::size(kRanges) ? kRanges[rangeCode] : -1.0;
+}
+
+ce::GeoPoint RenderOrigin(const RadarViewFrame& frame, const ce::GeoPoint& radarOrigin)
+{
+    if (radarOrigin.lon != 0 || radarOrigin.lat != 0) return radarOrigin;
+    if (frame.ownShip) return *frame.ownShip;
+    return frame.centre;
+}
+
+bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,
+                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort)
+{
+    if (mask.width != frame.client.width() || mask.height != frame.client.height()) mask.Resize(frame.client.width(), frame.client.height());
+    Render render(frame, settings, state, mask);
+    render.Prepare();
+    return render.Run(snapshot, abort);
+}
+
+}  // namespace korvan::targets

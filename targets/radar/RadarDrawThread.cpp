@@ -1,0 +1,39 @@
+#include "targets/radar/RadarDrawThread.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "targets/radar/RadarManager3.h"
+
+namespace korvan::targets {
+
+RadarDrawThread::RadarDrawThread(RadarManager3& manager) : manager_(manager)
+{
+    thread_ = std::jthread([this](std::stop_token stop) { Execute(stop); });
+}
+
+RadarDrawThread::~RadarDrawThread()
+{
+    RequestTerminate();
+    if (thread_.joinable()) thread_.join();
+}
+
+void RadarDrawThread::RequestTerminate()
+{
+    terminate_ = true;
+    wake_.Set();
+}
+
+void RadarDrawThread::Execute(std::stop_token stop)
+{
+    constexpr int kLowestPriority = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);  // a failure leaves the priority as it is
+    while (!terminate_ && !stop.stop_requested()) {
+        if (wake_.Wait(std::chrono::milliseconds(5000)) == win::WaitResult::Timeout) continue;
+        if (terminate_) break;
+        wake_.Reset();
+        manager_.RenderAndNotify();
+    }
+}
+
+}  // namespace korvan::targets

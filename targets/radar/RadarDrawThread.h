@@ -1,0 +1,31 @@
+#pragma once
+// The thread that renders the echoes once per antenna revolution and after each chart redraw,
+// at low priority, and tells the view's owner after every attempt.
+
+#include <atomic>
+#include <thread>
+
+#include "platform/win/Sync.h"
+
+namespace korvan::targets {
+
+class RadarManager3;
+
+class RadarDrawThread {
+public:
+    explicit RadarDrawThread(RadarManager3& manager);
+    ~RadarDrawThread();  // asks the thread to end and waits for it
+
+    void Wake() { wake_.Set(); }
+    void RequestTerminate();
+
+private:
+    void Execute(std::stop_token stop);
+
+    RadarManager3& manager_;
+    win::Event wake_{"radar draw", true, false};
+    std::atomic<bool> terminate_{false};
+    std::jthread thread_;
+};
+
+}  // namespace korvan::targets

@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
+#include "platform/vcl/Panel.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "platform/vcl/StringGrid.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/NeutralTargetLinks.h"
+#include "targets/AisMessageManager.h"
+#include "targets/AisTextMessage.h"
+#include "targets/MetHydroRows.h"
+#include "targets/RdvTargets.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TSimDlg.h"
+#include "core/startup/StartupState.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetWindowNeeds.h"
+#include "tests/TestSupport.h"
+#include "tests/programstate/ProgramState.h"
+
+namespace korvan::targets {
+namespace {
+
+using sentences::Arpa_typ;
+
+struct FakeMain : MainWindowForTargetWindow {
+    bool marking = false;
+    int redraws = 0;
+    int layouts = 0;
+    std::vector<int32_t> savedTracks;
+    int keypadMode = -1;
+    AisPortKind port = AisPortKind::None;
+    std::vector<std::string> sent;
+
+    QRect ChartAreaOnScreen() const override { return {40, 60, 900, 700}; }
+    bool ColourMarkingMode() const override { return marking; }
+    void RequestOverlayRedraw() override { ++redraws; }
+    void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }
+    void LayoutPanels() override { ++layouts; }
+    void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
+    AisPortKind AisPort() const override { return port; }
+    bool SendOnAisPort(const std::string& sentence) override {
+        sent.push_back(sentence);
+        return true;
+    }
+    bool aisObjectButton = false;
+    void SetAisObjectButtonDown(bool down) override { aisObjectButton = down; }
+    ce::GeoPoint centre{0x0E000000, 0x1A000000};
+    ce::GeoPoint ChartCentre() const override { return centre; }
+    int radarButtons = 0;
+    void ShowRadarTargetButtons() override { ++radarButtons; }
+};
+
+// The object store's Info file with one met/hydro report.
+struct MetStore : sentences::NeutralTargetLinks {
+    uint32_t station = 0;
+    MetRecord record{};
+    bool ReadMetHydroBlock(uint32_t key, uint8_t* block50) override {
+        if (key != station) return false;
+        std::memcpy(block50, record.data(), record.size());
+        return true;
+    }
+};
+
+struct TargetWindow : ::testing::Test {
+    MetStore links;
+    korvan::test::TempProgramFolder home;
+    FakeMain main;
+    double now = *DayNumberOf(2026, 12, 17, 8, 0, 0);
+    std::unique_ptr<AISMessageManager> store;
+    std::unique_ptr<TArpaDlg> w;
+
+    void SetUp() override {
+        sentences::InitTargetTable();
+        ResetTargetSelection();
+        Connect(TargetWindowNeeds{.window = &main});
+        sentences::ConnectTargetLinks(&links);
+        store = std::make_unique<AISMessageManager>(home / "aistextmsgs.txt", [this] { return now; });
+        ConnectAisMessageManager(store.get());
+        w = std::make_unique<TArpaDlg>();
+    }
+    void TearDown() override {
+        w.reset();
+        ConnectAisMessageManager(nullptr);
+        Connect(TargetWindowNeeds{});
+        sentences::ConnectTargetLinks(nullptr);
+        sentences::InitTargetTable();
+        ResetTargetSelection();
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+        korvan::test::ResetProgramState();
+    }
+    static Arpa_typ& Slot(int slot, int kind, int stationType, uint32_t mmsi) {
+        Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
+        t.Number = static_cast<int32_t>(mmsi);
+        t.Kind = static_cast<int8_t>(kind);
+        t.Dynamic.StationType = static_cast<uint8_t>(stationType);
+        t.Dynamic.Mmsi = mmsi;
+        t.Dynamic.Heading = 4095;
+        t.Dynamic.Rot = -128;
+        t.Dynamic.Repeat = 0;
+        t.Sog = t.Cog = t.Cpa = t.Tcpa = t.Bcr = t.Bct = sentences::kNotAvailable;
+        t.Pos = {0x0E000000, 0x1A000000};
+        t.Status = 'T';
+        return t;
+    }
+    static Arpa_typ& ClassA(int slot) {
+        Arpa_typ& t = Slot(slot, 4, 1, 211000001);
+        std::strcpy(t.Name, "MARIA");
+        std::strcpy(t.Static.CallSign, "DABC");
+        std::strcpy(t.Static.Destination, "HAMBURG");
+        t.Static.ShipType = 71;
+        t.Static.DimA = 100;
+        t.Static.DimB = 20;
+        t.Static.DimC = 8;
+        t.Static.DimD = 8;
+        t.Static.Draught = 52;
+        t.Static.EtaMonth = 3;
+        t.Static.EtaDay = 21;
+        t.Static.EtaHour = 14;
+        t.Static.EtaMinute = 30;
+        t.Dynamic.Heading = 1234;
+        t.Dynamic.Rot = 47;
+        t.Dynamic.NavStatus = 0;
+        t.Dynamic.PosFlags = 3;
+        t.Sog = 12.3f;
+        t.Cog = 45.6f;
+        t.Cpa = 0.42f;
+        t.Tcpa = 12.5f;
+        t.Bcr = 1.1f;
+        t.Bct = 20.0f;
+        t.Bearing = 12.0f;
+        t.Distance = 3.4f;
+        return t;
+    }
+    void Select(int slot) {
+        SelectedTarget = slot;
+        w->ShowTarget();
+    }
+    QString Value(int row) const { return w->rows[static_cast<size_t>(row)].value->text(); }
+    bool RowShown(int row) const { return !w->rows[static_cast<size_t>(row)].value->isHidden(); }
+    void Grab(const char* name) {
+        const QString file = QString::fromStdString((home / name).string());
+        ASSERT_TRUE(w->grab().save(file));
+        if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/" + name);
+        EXPECT_FALSE(QImage(file).isNull());
+    }
+};
+
+TEST_F(TargetWindow, ClassAVesselShowsItsDataAndVoyagePage) {
+    ClassA(12);
+    Select(12);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "AIS class A target");
+    EXPECT_EQ(w->pos(), QPoint(40, 60)) << "the top left corner of the chart";
+    EXPECT_EQ(w->txId->text(), "  DABC");
+    EXPECT_EQ(w->edArpaId->text(), "MARIA");
+    EXPECT_EQ(Value(kRowCrs), "045.6 °");
+    EXPECT_EQ(Value(kRowSog), "12.3");
+    EXPECT_EQ(Value(kRowCpa), "0.42");
+    EXPECT_EQ(Value(kRowHdg), "123.4 °");
+    EXPECT_EQ(Value(kRowRot), "98.6");
+    EXPECT_EQ(Value(kRowAcc), "<");
+    EXPECT_EQ(Value(kRowRaim), "In use");
+    EXPECT_EQ(w->txStatus->text(), "Under way using engine");
+    EXPECT_TRUE(RowShown(kRowBcr));
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+    EXPECT_FALSE(w->btnMess->isEnabled()) << "no messages";
+    EXPECT_TRUE(w->btnOwn->isHidden());
+
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->height(), w->PageHeight());
+    EXPECT_EQ(w->FrontPage(), w->pnAis);
+    EXPECT_EQ(w->pnType->text(), "70  Cargo ship");
+    EXPECT_EQ(w->pnCargo->text(), "Hazard or pollutant cat. X");
+    EXPECT_EQ(w->pnEta->text(), "21/03 14:30");
+    EXPECT_EQ(w->pnSize->text(), "L:120   B:16   D:5.2 m");
+    EXPECT_EQ(w->pnDte->text(), "Yes");
+    Grab("TargetWindowDay.png");
+    // The chart's night colours: a dark background with dim text.
+    core::SourceColours night;
+    night.background = 0x0A0A0A;
+    night.text = 0x3C5A5A;
+    night.highlight = 0x2A3A50;
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().Sys(core::COLOR_BTNFACE)));
+    Grab("TargetWindowNight.png");
+
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+}
+
+TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {
+    ClassA(3);
+    Select(3);
+    w->edArpaId->setText("NEW NAME");
+    EXPECT_STREQ(sentences::TargetTable[3].Name, "NEW NAME");
+    QTest::mouseClick(w->ckActive, Qt::LeftButton);
+    EXPECT_EQ(sentences::TargetTable[3].Activated, 1);
+    EXPECT_EQ(sentences::TargetTable[3].ActivatedManually, 1);
+    sentences::TargetTable[3].TrackCount = 50;
+    QTest::mouseClick(w->btnClear, Qt::LeftButton);
+    EXPECT_EQ(sentences::TargetTable[3].TrackCount, 0);
+    QTest::mouseClick(w->ckRDV, Qt::LeftButton);
+    EXPECT_TRUE(TheRdvManager().IsRdvTarget(3));
+    QTest::mouseClick(w->ckRDV, Qt::LeftButton);
+    EXPECT_FALSE(TheRdvManager().IsRdvTarget(3));
+    EXPECT_GE(main.redraws, 3);
+    QTest::mouseClick(w->btnSave, Qt::LeftButton);
+    EXPECT_EQ(main.savedTracks, std::vector<int32_t>{3});
+    EXPECT_FALSE(w->isVisible()) << "Save hides the window";
+}
+
+TEST_F(TargetWindow, ColourMarkingModeOffersColoursInsteadOfRdvAndBcr) {
+    main.marking = true;
+    ClassA(1);
+    Select(1);
+    EXPECT_FALSE(w->colourPanels[0]->isHidden());
+    EXPECT_TRUE(w->ckRDV->isHidden());
+    EXPECT_TRUE(w->ckBCR->isHidden());
+    EXPECT_FALSE(w->ckCPA->isHidden());
+    w->colourPanels[4]->Click();
+    EXPECT_EQ(sentences::TargetTable[1].Colour, 5);
+}
+
+TEST_F(TargetWindow, LocatingDeviceShowsAgeInsteadOfCpa) {
+    Arpa_typ& sart = Slot(5, 4, 31, 970000001);
+    sart.Age = 42;
+    sart.Sog = 1.0f;
+    sart.Cog = 10.0f;
+    Select(5);
+    EXPECT_EQ(w->windowTitle(), "AIS AIS-SART");
+    EXPECT_EQ(w->rows[kRowCpa].label->text(), "AGE:");
+    EXPECT_EQ(w->rows[kRowCpa].unit->text(), "s");
+    EXPECT_EQ(Value(kRowCpa), "42");
+    EXPECT_FALSE(RowShown(kRowTcpa));
+    EXPECT_FALSE(RowShown(kRowBcr));
+}
+
+TEST_F(TargetWindow, AidToNavigationPanelCoversTheLowerRows) {
+    Arpa_typ& aton = Slot(7, 7, 41, 992110001);
+    aton.Static.Draught = 231;
+    Select(7);
+    EXPECT_EQ(w->windowTitle(), "AIS AtoN, physical");
+    EXPECT_FALSE(w->pnAtoN->isHidden());
+    EXPECT_EQ(w->txHealthAtoN->text(), "Unlit");
+    EXPECT_EQ(w->txStatusAtoN2->text(), "fail/reduced");
+    EXPECT_TRUE(w->gbTrack->isHidden()) << "no options for a station";
+    EXPECT_FALSE(RowShown(kRowCrs));
+    QTest::mouseClick(w->Panel1, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(w->Panel1X->isHidden()) << "no enlarged panel under the AtoN panel";
+    Grab("TargetWindowAtoN.png");
+    // A base station shows its MMSI only.
+    Slot(8, 7, 23, 2110000);
+    Select(8);
+    EXPECT_EQ(w->txMmsiAtoN->text(), "2110000");
+    EXPECT_TRUE(w->txHealthAtoN->isHidden());
+}
+
+TEST_F(TargetWindow, EnlargedPanelFollowsTheNormalOne) {
+    ClassA(2);
+    Select(2);
+    QTest::mouseClick(w->Panel1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(w->Panel1X->isHidden());
+    EXPECT_TRUE(w->Panel1->isHidden());
+    EXPECT_EQ(w->rowsX[kRowSog].value->text(), "12.3");
+    sentences::TargetTable[2].Sog = 8.0f;
+    w->Update();
+    EXPECT_EQ(w->rowsX[kRowSog].value->text(), "8.0");
+    Grab("TargetWindowEnlarged.png");
+    QTest::mouseClick(w->rowsX[kRowSog].value, Qt::LeftButton);
+    EXPECT_FALSE(w->Panel1->isHidden());
+}
+
+TEST_F(TargetWindow, MessagePageReadsKeepsAndDeletes) {
+    Arpa_typ& t = ClassA(4);
+    for (const char* text : {"FIRST", "SECOND", "THIRD"}) {
+        now += 1.0 / 1440.0;
+        store->AddMessage(211000001, 1, true, text);
+    }
+    t.Dynamic.MessageState = store->GetTargetMessageState(211000001);
+    Select(4);
+    ASSERT_TRUE(w->btnMess->isEnabled());
+    EXPECT_TRUE(w->btnMess->font().bold()) << "unread messages";
+    QTest::mouseClick(w->btnMess, Qt::LeftButton);
+    ASSERT_EQ(w->cmbMess->count(), 3);
+    EXPECT_EQ(w->FrontPage(), w->pnMess);
+    EXPECT_TRUE(w->cmbMess->itemText(0).endsWith("  (Unread)"));
+    EXPECT_EQ(w->memoTxt->toPlainText(), "THIRD") << "newest first";
+    EXPECT_EQ(w->lbMess->text(), "MMSI: 211000001 (Addressed)");
+    EXPECT_FALSE(store->GetMessageData(3).Read) << "viewing does not mark read";
+    Grab("TargetWindowMessages.png");
+
+    w->cmbMess->setCurrentIndex(1);
+    w->cmbMessChange(w->cmbMess);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "SECOND");
+    QTest::mouseClick(w->ckMessKeep, Qt::LeftButton);
+    EXPECT_TRUE(store->GetMessageData(2).Keep);
+    EXPECT_TRUE(store->GetMessageData(2).Read);
+    QTest::mouseClick(w->btnMessDel, Qt::LeftButton);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "FIRST") << "the next entry is shown";
+    w->btnMessClick(w->btnMess);  // the one-second refresh
+    EXPECT_EQ(w->cmbMess->count(), 2);
+    EXPECT_EQ(w->memoTxt->toPlainText(), "FIRST") << "the selection stays by id";
+
+    store->DeleteAllMessages(true);
+    w->btnMessClick(w->btnMess);
+    EXPECT_FALSE(w->btnMess->isChecked()) << "an empty list releases the toggle";
+    EXPECT_EQ(w->height(), w->CollapsedHeight());
+}
+
+TEST_F(TargetWindow, OwnShipListsAllMessagesAndSelectsTheSender) {
+    Arpa_typ& own = Slot(sentences::kOwnShipSlot, 6, 1, 244000000);
+    own.Dynamic.SogTenths = 105;
+    own.Dynamic.CogTenths = 900;
+    Slot(9, 4, 1, 211000009);
+    Slot(10, 4, 31, 970000001);
+    store->AddMessage(970000001, 31, false, "SART ACTIVE");
+    store->AddMessage(211000009, 1, true, "HELLO");
+    Select(sentences::kOwnShipSlot);
+    EXPECT_EQ(w->windowTitle(), "Own ship AIS data");
+    EXPECT_FALSE(w->btnOwn->isHidden());
+    EXPECT_TRUE(w->ckActive->isHidden());
+    EXPECT_FALSE(RowShown(kRowBrg));
+    EXPECT_EQ(Value(kRowSog), "10.5");
+    QTest::mouseClick(w->btnMess, Qt::LeftButton);
+    ASSERT_EQ(w->cmbMess->count(), 2);
+    // The SART message: it cannot be kept.
+    const int sart = w->cmbMess->findData(1);
+    w->cmbMess->setCurrentIndex(sart);
+    w->cmbMessChange(w->cmbMess);
+    EXPECT_FALSE(w->ckMessKeep->isEnabled());
+    EXPECT_TRUE(w->btnMessSelMMSI->isEnabled());
+    QTest::mouseClick(w->btnMessSelMMSI, Qt::LeftButton);
+    EXPECT_EQ(SelectedTarget, 10);
+    EXPECT_EQ(w->windowTitle(), "AIS AIS-SART");
+}
+
+TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
+    Arpa_typ& own = Slot(sentences::kOwnShipSlot, 6, 1, 244000000);
+    own.Static.ShipType = 36;
+    own.Static.Draught = 52;
+    own.Dynamic.NavStatus = 5;
+    std::strcpy(own.Static.Destination, "OLD PORT");
+    core::SettingsBlock.ais_persons = 12;
+    core::SettingsBlock.mmsi = 244000000;
+    core::IniGlobals.ais_password = "SECRET";
+    main.port = AisPortKind::Serial;
+    Select(sentences::kOwnShipSlot);
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    EXPECT_TRUE(w->EditingOwnData());
+    EXPECT_EQ(w->FrontPage(), w->pnOwn);
+    EXPECT_EQ(main.keypadMode, 2);
+    EXPECT_EQ(w->cmbType->currentText(), "36  Sailing");
+    EXPECT_FALSE(w->cmbCargo->isEnabled()) << "sailing has no cargo digit";
+    EXPECT_EQ(w->cmbStatus->currentText(), "Moored");
+    EXPECT_EQ(w->edDraught->text(), "05.2");
+    EXPECT_EQ(w->edPersons->text(), "12");
+    EXPECT_FALSE(w->btnSet->isEnabled());
+    Grab("TargetWindowOwnData.png");
+
+    // The window is frozen while the editor is open.
+    ClassA(1);
+    Select(1);
+    EXPECT_EQ(w->windowTitle(), "Own ship AIS data");
+
+    w->cmbType->setCurrentIndex(19);  // 70 Cargo ship
+    EXPECT_TRUE(w->cmbCargo->isEnabled());
+    w->cmbCargo->setCurrentIndex(2);
+    w->edPersons->selectAll();
+    QTest::keyClicks(w->edPersons, "9000");
+    EXPECT_EQ(w->edPersons->text(), "8191");
+    w->edDraught->selectAll();
+    QTest::keyClicks(w->edDraught, "125");
+    EXPECT_EQ(w->edDraught->text(), "12.5");
+    w->cmbDest->setEditText("ROTTER,DAM*");
+    w->edEta->setText("21/03  14:30");
+    w->cmbStatus->setCurrentIndex(1);
+    ASSERT_TRUE(w->btnSet->isEnabled());
+    QTest::mouseClick(w->btnSet, Qt::LeftButton);
+    ASSERT_EQ(main.sent.size(), 2U);
+    EXPECT_EQ(main.sent[0].rfind("$AISPW,VSD,244000000,1,SECRET*", 0), 0U) << main.sent[0];
+    EXPECT_EQ(main.sent[1].rfind("$AIVSD,72,12.5,8191,ROTTER-DAM-,143000,21,3,1,*", 0), 0U) << main.sent[1];
+    EXPECT_EQ(core::SettingsBlock.ais_persons, 8191);
+    EXPECT_EQ(w->RecentDestinations().front(), "ROTTER,DAM*") << "kept as typed";
+    EXPECT_FALSE(w->EditingOwnData());
+    EXPECT_EQ(w->FrontPage(), w->pnAis);
+
+    // On a network channel the password sentence is not sent.
+    main.sent.clear();
+    main.port = AisPortKind::Network;
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    w->cmbStatus->setCurrentIndex(0);
+    QTest::mouseClick(w->btnSet, Qt::LeftButton);
+    ASSERT_EQ(main.sent.size(), 1U);
+    EXPECT_EQ(main.sent[0].rfind("$AIVSD,", 0), 0U);
+}
+
+TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
+    Arpa_typ& station = Slot(6, 7, 111, 2110050);
+    station.Dynamic.NavStatus = 11;
+    links.station = 2110050;
+    links.record.fill(0);
+    links.record[0] = 14;
+    links.record[1] = 23;
+    links.record[30] = 20;   // wind 20 kt
+    links.record[48] = 85;   // function 31
+    links.record[8] = 0x9C;  // air temperature raw 1948: -10.0
+    links.record[9] = 0x07;
+    Select(6);
+    EXPECT_EQ(w->windowTitle(), "AIS ASM, meteorogical");
+    ASSERT_FALSE(w->btnAis->isHidden());
+    QTest::mouseClick(w->btnAis, Qt::LeftButton);
+    EXPECT_EQ(w->FrontPage(), w->pnMeto);
+    EXPECT_EQ(w->gdAtoN->Cells(1, 0), "14. 23:00");
+    bool airTemperature = false;
+    for (int row = 0; row < w->gdAtoN->RowCount(); ++row)
+        airTemperature |= w->gdAtoN->Cells(0, row) == "Air temperature" && w->gdAtoN->Cells(1, row) == "-10.0 °C";
+    EXPECT_TRUE(airTemperature);
+    Grab("TargetWindowMet.png");
+    // Without a stored report the grid is empty.
+    links.station = 1;
+    w->ShowMetPage();
+    EXPECT_EQ(w->gdAtoN->Cells(0, 0), "");
+}
+
+TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
+    TSimDlg sim;
+    core::PcClockTime = 1'800'000'000;
+    Arpa_typ& t = Slot(11, 3, 0, 12);
+    t.Cog = 123.9f;
+    t.Sog = 7.26f;
+    t.TrackTime[sentences::kTrackHistoryPoints] = static_cast<int32_t>(core::PcClockTime - 9000);
+    Select(11);
+    ASSERT_TRUE(sim.isVisible());
+    EXPECT_EQ(w->windowTitle(), "Simulated target");
+    EXPECT_EQ(w->txArpaId->text(), "s12");
+    EXPECT_EQ(sim.edCourse->text(), "123");
+    EXPECT_EQ(sim.edSpeed->text(), "7.3");
+    EXPECT_EQ(sim.edHour->text(), "2");
+    EXPECT_EQ(sim.edMin->text(), "30");
+    EXPECT_EQ(sim.CancelBtn->text(), "Delete");
+    EXPECT_EQ(sim.pos().x(), w->frameGeometry().right() + 1) << "beside the target window";
+    Grab("TargetWindowSimulated.png");
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) sim.grab().save(QString(keep) + "/SimulatedTarget.png");
+    // A course typed out of range is brought into it; OK restarts the run with the new values.
+    sim.edCourse->setText("400");
+    sim.FieldKeyUp(sim.edCourse);
+    EXPECT_EQ(sim.edCourse->text(), "359");
+    sim.edHour->setText("1");
+    sim.edMin->setText("0");
+    QTest::mouseClick(sim.udSpeedUp, Qt::LeftButton);
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(t.Cog, 359.0f);
+    EXPECT_NEAR(t.Sog, 7.5f, 1e-4);
+    EXPECT_EQ(t.TrackTime[sentences::kTrackHistoryPoints], static_cast<int32_t>(core::PcClockTime - 3600));
+    EXPECT_EQ(main.radarButtons, 1);
+    EXPECT_FALSE(sim.isVisible());
+
+    Select(11);
+    QTest::mouseClick(sim.CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(t.Number, -1) << "Delete frees the slot";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(sim.isVisible());
+
+    // Without a simulated target shown, OK sets one up at the chart centre.
+    sim.show();
+    EXPECT_EQ(sim.CancelBtn->text(), "Cancel");
+    sim.edCourse->setText("90");
+    sim.edSpeed->setText("10.0");
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    const Arpa_typ& added = sentences::TargetTable[0];
+    EXPECT_EQ(added.Kind, sentences::kKindSimulated);
+    EXPECT_NE(added.Number, -1);
+    EXPECT_STREQ(added.Name, "SIM. TARGET");
+    EXPECT_EQ(added.TrackGeo[sentences::kTrackHistoryPoints], main.centre);
+    EXPECT_FLOAT_EQ(added.Sog, 10.0f);
+}
+
+}  // namespace
+}  // namespace korvan::targets
