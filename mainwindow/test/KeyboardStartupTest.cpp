@@ -16,7 +16,9 @@
 #include "chartmanager/WindowColours.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -25,6 +27,8 @@
 
 namespace korvan::mainwindow {
 namespace {
+
+constexpr int kKeypadF9 = 23;  // the keypad key code of the function key F9
 
 class KeyboardStartupTest : public test::StartedWindowTest {
 protected:
@@ -192,6 +196,25 @@ TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirE
         EXPECT_EQ(form.Dispatch(win::WindowMessage{.msg = win::WM_KEYPAD_COMMAND, .wParam = request}), 0);
     form.iTimers1Timer1(nullptr);   // the link is off: nothing happens, the requests go
     EXPECT_FALSE(form.HeartbeatStopped);
+}
+
+TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
+{
+    TForm1 form;
+    StartShown(form, true);
+    core::IniGlobals.enable_keypad = 1;
+    core::SettingsBlock.F1_sel = 18;  // "Day / dusk / night"
+    // Shift+F1 with the keypad on runs the F1 command of the keypad's command list.
+    const int before = form.Daylight->currentIndex();
+    QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(form.Daylight->currentIndex(), (before + 1) % 3);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+    // The keypad's F9 key asks for a track point as the keyboard's F9 does.
+    form.ForcedTrackPoint = false;
+    form.MainLoopWork().keyCommands.HandleKeypadKey(kKeypadF9, 0);
+    EXPECT_TRUE(form.ForcedTrackPoint);
+    core::IniGlobals.enable_keypad = 0;
+    core::SettingsBlock.F1_sel = 0;
 }
 
 TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
