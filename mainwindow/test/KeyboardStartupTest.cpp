@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -215,6 +216,32 @@ TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
     EXPECT_TRUE(form.ForcedTrackPoint);
     core::IniGlobals.enable_keypad = 0;
     core::SettingsBlock.F1_sel = 0;
+}
+
+TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt)
+{
+    TForm1 form;
+    StartShown(form, true);
+    form.AutoBtn->setChecked(false);
+    form.Dbtn->click();                       // the coastal band, at its own scale
+    QTest::keyClick(&form, Qt::Key_PageUp);   // one step smaller than the band's scale
+    const QString shown = form.ZoomPanel->Caption();
+    EXPECT_EQ(shown, QStringLiteral("1:150000"));
+
+    const auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    // The mouse on the panel: the hover call writes the hint (the started window shows no chart).
+    moveOver(form.ZoomPanel);
+    EXPECT_TRUE(form.ZoomPanelHot);
+    EXPECT_TRUE(form.ZoomPanel->toolTip().startsWith(QStringLiteral("No chart at centre"))) << form.ZoomPanel->toolTip().toStdString();
+    EXPECT_EQ(form.ZoomPanel2->toolTip(), form.ZoomPanel->toolTip());
+    // The mouse back on the chart ends the hover form.
+    moveOver(form.MapBox);
+    EXPECT_FALSE(form.ZoomPanelHot);
+    EXPECT_EQ(form.ZoomPanel->Caption(), shown);
 }
 
 TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
