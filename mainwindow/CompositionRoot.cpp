@@ -99,6 +99,8 @@ CompositionRoot::~CompositionRoot()
     form_.OverlayPainter_.reset();  // it draws through the window and painters held here
     form_.ChartMovement_.reset();   // it moves the view through the window held here
     form_.TimeZeroLink = nullptr;    // Window procedure
+    form_.ConnectKeys(nullptr);      // Keyboard, wheel and keypad commands
+    keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
     DisconnectOutput();
     DisconnectManagers();
@@ -151,6 +153,10 @@ void CompositionRoot::ConnectForMainWindow()
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();
+    // Keyboard, wheel and keypad commands
+    form_.ConnectKeys(&keys_);
+    keyPreview_ = std::make_unique<KeyPreview>(form_, keys_);
+    if (!form_.KeysConnected()) missing.push_back("main window: keys");
     // Targets: the AIS text message store in the program folder, and the target window's main window.
     aisMessages_ = std::make_unique<targets::AISMessageManager>(win::ProgramFolder() / "aistextmsgs.txt",
                                                                 [] { return core::NowWithOffset(); });

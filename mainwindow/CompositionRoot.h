@@ -59,6 +59,7 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForKeys.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
@@ -202,6 +203,10 @@ private:
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
+    // Keyboard, wheel and keypad commands, with the key preview that hands them the window's keys.
+    WindowForKeys windowForKeys_{form_, windowForSentences_};
+    chartmanager::keys::MainKeyCommands keys_{windowForKeys_};
+    std::unique_ptr<KeyPreview> keyPreview_;
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
     std::unique_ptr<MarinerObjects> marinerObjects_;
     // The radar bearing line and the radar cursor mark.

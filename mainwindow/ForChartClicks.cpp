@@ -13,6 +13,7 @@
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -269,44 +270,73 @@ void WindowForChartClicks::StartRouteCheck() { notBuilt_.Note("the route check o
 // The route tool's Finish, as the route tool bar's Finish button.
 void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
 
-// The point goes into the route record at the drawing's point number; the object store's write
-// of the point comes with the main window's object store writes.
-bool WindowForChartClicks::StoreObjectPoint(const ce::GeoPoint& at, int kind, bool)
+overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) {
+        notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
+        return nullptr;
+    }
+    // What the writes read of the tools: the point being drawn, the line tool's mode and the
+    // order in which the route was picked.
+    overlay::StoreDrawingState& drawing = objects->window.drawing;
+    drawing.pointNumber = clicks_->State.DrawPointIndex;
+    drawing.drawingMode = clicks_->State.LineEditMode;
+    drawing.routeOrder = clicks_->State.RouteForward;
+    return &objects->writes;
+}
+
+// The point goes into the object store and into the route record at the drawing's point number.
+bool WindowForChartClicks::StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate)
 {
     const int32_t number = clicks_->State.DrawPointIndex;
-    if (kind == chartmanager::clicks::kStoreRoutePoint && number >= 1 && number <= core::kRouteMaxWaypoints) {
+    const bool routePoint = kind == chartmanager::clicks::kStoreRoutePoint && number >= 1 && number <= core::kRouteMaxWaypoints;
+    if (overlay::ObjectStoreWrites* writes = StoreWrites()) {
+        if (!writes->StoreObjectPoint(at, kind, failOnDuplicate)) return false;
+    } else if (routePoint) {
         core::R_typ& route = chartmanager::clicks::WorkedRoute();
         core::WP_typ& wp = route.waypoints[number - 1];
         wp.lon = at.lon;
         wp.lat = at.lat;
         wp.screenX = clicks_->State.CursorPoint.x();
         wp.screenY = clicks_->State.CursorPoint.y();
-        wp.number = uint16_t(number - 1);
         route.count = number;
     }
-    notBuilt_.Note("the object store's write of a drawn point (StoreObjectPoint)");
+    if (routePoint) chartmanager::clicks::WorkedRoute().waypoints[number - 1].number = uint16_t(number - 1);
     return true;
 }
 
-bool WindowForChartClicks::RewriteStoredPoint(int32_t, const ce::GeoPoint&, uint8_t)
+bool WindowForChartClicks::RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry)
 {
-    notBuilt_.Note("the object store's rewrite of a moved point");
-    return false;
+    overlay::ObjectStoreWrites* writes = StoreWrites();
+    if (writes == nullptr) return false;
+    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    const int index = clicks_->State.MovedWaypoint - 1;
+    // The stored point before this one is the waypoint before it in the stored order.
+    const int before = clicks_->State.RouteForward ? index - 1 : index + 1;
+    overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry, .waypointIndex = index};
+    if (before >= 0 && before < route.count) move.previousLegGeometry = route.waypoints[before].legGeometry;
+    return writes->MoveStoredPoint(route.routeId, number, at, &move);
 }
 
-void WindowForChartClicks::RewriteStoredLegValues(int32_t, uint16_t, uint16_t)
+void WindowForChartClicks::RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane)
 {
-    notBuilt_.Note("the object store's rewrite of a waypoint's turn and lane values");
+    // A point missing from the store is skipped: the route in hand keeps the new values.
+    if (overlay::ObjectStoreWrites* writes = StoreWrites())
+        writes->RewriteLegValues(chartmanager::clicks::WorkedRoute().routeId, number, turnRadius, lane);
 }
 
 void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
 {
     core::R_typ& route = chartmanager::clicks::WorkedRoute();
-    const int index = clicks_->State.RouteForward ? number - 1 : route.count - number;
+    if (overlay::ObjectStoreWrites* writes = StoreWrites(); writes != nullptr && route.state == chartmanager::clicks::kRouteEditing) {
+        writes->InsertDeleteWaypoint(number, false);  // the route in hand follows the store
+        return;
+    }
+    const int index = number - 1;
     if (index < 0 || index >= route.count) return;
     std::move(route.waypoints + index + 1, route.waypoints + route.count, route.waypoints + index);
     route.waypoints[--route.count] = core::WP_typ{};
-    notBuilt_.Note("the object store's delete of a waypoint (InsertDeleteWaypoint)");
 }
 
 void WindowForChartClicks::RouteChanged() { form_.PaintOverlay(false); }

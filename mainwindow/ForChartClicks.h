@@ -2,8 +2,8 @@
 // The main window's side of the chart clicks: the chart box's presses, moves and releases and
 // the overview's presses go to the click dispatcher, and what the dispatcher needs of the window
 // (tool buttons, panels, scale steps, the object inspector, the route points) comes from here.
-// Where the window part a tool needs is not built (bearing list, value entry, route editor's
-// store writes), the step is named once in the trace log.
+// Where the window part a tool needs is not built (bearing list, value entry), the step is
+// named once in the trace log. Drawn and edited route points go into the mariner object store.
 
 #include <QPointer>
 
@@ -19,6 +19,7 @@ class QLabel;
 class QToolButton;
 
 namespace korvan::overlay {
+class ObjectStoreWrites;
 class WindowForOverlay;
 class CursorPanels;
 }
@@ -91,6 +92,8 @@ public:
 
 private:
     void MakeBearingHints();
+    // The store's writes with the tools' drawing state handed over; null while the store is not open.
+    overlay::ObjectStoreWrites* StoreWrites();
     std::array<QToolButton*, 2> Buttons(chartmanager::clicks::ToolButton button) const;
 
     TForm1& form_;

@@ -76,6 +76,14 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
         Toggle(form_.ConningBtn, form_.ConningBtn2);
         form_.ConningBtnClick(form_.ConningBtn);
     };
+    // The keypad's function keys act as the keyboard's: through the main window's key table.
+    for (const auto& [command, qtKey] : {std::pair{KeyCommand::FunctionKeyF9, Qt::Key_F9},
+                                         {KeyCommand::FunctionKeyF10, Qt::Key_F10},
+                                         {KeyCommand::FunctionKeyF12, Qt::Key_F12}})
+        actions_[command] = [this, qtKey] {
+            int key = qtKey;
+            form_.MainFormKeyDown(key, Qt::NoModifier);
+        };
     actions_[KeyCommand::ZoomIn] = [this] { form_.ZoomInBtnClick(nullptr); };
     actions_[KeyCommand::ZoomOut] = [this] { form_.ZoomOutBtnClick(nullptr); };
 }

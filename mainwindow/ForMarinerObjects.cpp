@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
@@ -75,7 +76,12 @@ void MainWindowForStoreWrites::RequestChartRepaint()
 
 void MainWindowForStoreWrites::ShowInformationWindow() { notBuilt_.Note("the object information window"); }
 
-QPoint MainWindowForStoreWrites::ClickPoint() const { return form_.MapBox ? form_.MapBox->mapFromGlobal(QCursor::pos()) : QPoint(); }
+// The chart box's pixel of the click being handled: the pointer position the chart clicks keep,
+// which a key or keypad click also uses.
+QPoint MainWindowForStoreWrites::ClickPoint() const
+{
+    return form_.ChartClicks ? form_.ChartClicks->State.CursorPoint : QPoint();
+}
 
 void MainWindowForStoreWrites::StoreWriteFailed(const std::string& text)
 {

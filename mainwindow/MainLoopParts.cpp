@@ -70,11 +70,4 @@ void KeypadKnobsForWindow::TurnVrm(double)
     win::Trace("PollKeypadCommand", "the VRM panel is not built: the VRM knob is not applied");
 }
 
-void NoRouteKeyActions::StopRouteMonitoringByKey()
-{
-    win::Trace("StopRouteMonitoringByKey", "route monitoring is not built");
-}
-
-void NoRouteKeyActions::ToggleRouteOptions() { win::Trace("ToggleRouteOptions", "the route library is not built"); }
-
 }  // namespace korvan::mainwindow

@@ -45,13 +45,6 @@ private:
     TForm1& form_;
 };
 
-// The route library options and the key stop of route monitoring are not built.
-class NoRouteKeyActions final : public loop::LongPressActions {
-public:
-    void StopRouteMonitoringByKey() override;
-    void ToggleRouteOptions() override;
-};
-
 struct MainLoopParts {
     MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes);
     ~MainLoopParts();
@@ -66,8 +59,6 @@ struct MainLoopParts {
     // 200 ms
     loop::KeyboardLedState keyboardLeds;
     loop::DepthSamples depthSamples;
-    loop::LongPressKeys longPressKeys;
-    NoRouteKeyActions noRouteKeyActions;
     // 20 ms
     loop::KeypadPressState keypadPress;
     KeypadKnobsForWindow keypadKnobs;

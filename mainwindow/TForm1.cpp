@@ -127,6 +127,7 @@ void TForm1::BindEvents()
     iTimers1->SetOnTimer(5, [this] { iTimers1Timer5(iTimers1); });
     iThreadTimers1->SetOnTimer(1, [this] { iThreadTimers1Timer1(iThreadTimers1); });
     iThreadTimers1->SetOnTimer(2, [this] { iThreadTimers1Timer2(iThreadTimers1); });  // Chart manager links
+    BindScalePanelEvents();  // Scale panel
 }
 
 void TForm1::showEvent(QShowEvent* event)

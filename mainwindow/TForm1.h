@@ -72,6 +72,9 @@ class TAlarmDlg;
 namespace korvan::vcl {
 class MultiTimer;
 }
+namespace korvan::chartmanager::keys {
+class MainKeyCommands;
+}
 namespace korvan::objects {  // Route editor
 class TWpDlg;
 class ProgramForRouteEditor;
@@ -227,6 +230,12 @@ public:
     void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void ReleaseNmeaDataButton() override;
 
+    // Keyboard, wheel and keypad commands: every key and wheel turn of the window reaches them
+    // first (connected with the window by the composition root).
+    void ConnectKeys(chartmanager::keys::MainKeyCommands* keys) { keys_ = keys; }
+    bool KeysConnected() const { return keys_ != nullptr; }
+    chartmanager::keys::MainKeyCommands* Keys() const { return keys_; }
+
     // ---- Start-up, managers, window messages and shutdown ----
     // The one-second timer brings the system up over its first ticks (nothing before every
     // window exists): the manager stage (InitApplication, CreateManagers), a wait without time
@@ -279,6 +288,9 @@ public:
     // program is started when wanted ([Setup] monitor_alarm) and not running. Returns
     // ServiceMode.
     bool CheckServiceMode();
+    // WM_DEVICECHANGE: a volume's arrival or removal checks the service mode again; an arrival
+    // turns the chart and overlay load folders to the new volume. Always answers 1.
+    win::LRESULT OnDeviceChange(const win::WindowMessage& message);
     bool ServiceMode = false;
     bool TestingMode = false;
     bool ReplicationActive = false;  // routes are replicated to the second station
@@ -354,6 +366,15 @@ public:
     void ZoomOutBtnClick(QObject* sender);
     // Both scale panels show the main view's displayed scale, "1:30000" or "1:20M".
     void ShowDisplayedScale();
+    // Scale panel: the displayed scale and the compilation-scale state of the chart at own ship
+    // (AutoBtn down) or the view centre; resting the mouse on a panel (hover) offers the
+    // compilation scale, which a click then sets.
+    void UpdateZoomPanel(bool hover);
+    void ZoomPanelMouseMove(QObject* sender);
+    void ZoomPanelClick(QObject* sender);
+    void BindScalePanelEvents();
+    bool ZoomPanelHot = false;
+    bool OverscaleShown = false;
     std::unique_ptr<StandInTideManager> TideManager;
     // Radar overlay: the radar the program talks to, the overlay's links to this window and
     // the overlay manager (made last, so that it goes first).
@@ -709,13 +730,6 @@ public:
     bool ToolBtnXWanted = false;
     int DrCourse = 0;
     int DrSpeed = 0;
-    struct LongPressKey {
-        bool held = false;
-        bool handled = false;
-    };
-    std::array<LongPressKey, 2> LongPressKeys{};
-    std::array<double, 2> KeyDownTimes{};           // date-times (days)
-    double LongPressTime = 2.0 / 86400.0;           // 2 s in days
     std::string OwnAddressText;   // the local address shown after " (own IP:"
     bool ManagersCreated = false;
     bool TargetsChangedFlag = false;          // the decoder changed the target table; the display consumes it
@@ -1260,6 +1274,7 @@ private:
     chartmanager::LegendStatus legendStatus_;
     WindowForDisplaySettings* displayWindow_ = nullptr;
     chartmanager::MainWindowForBlinkTimer* blinkWindow_ = nullptr;
+    chartmanager::keys::MainKeyCommands* keys_ = nullptr;
     std::unique_ptr<CompositionRoot> root_;  // after what it connects, so it goes first
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     // Main loop

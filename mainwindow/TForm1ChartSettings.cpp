@@ -158,12 +158,8 @@ void TForm1::AutoBtnMouseDown(QObject*, Qt::MouseButton button)
 
 void TForm1::ShowDisplayedScale()
 {
-    if (!MainView) return;
-    constexpr double kMillion = 1000000.0;
-    const double scale = MainView->GetScale();
-    const QString text = scale < kMillion ? QStringLiteral("1:%1").arg(qint64(scale))
-                                          : QStringLiteral("1:%1M").arg(qint64(scale / kMillion));
-    for (vcl::Panel* panel : {ZoomPanel, ZoomPanel2}) panel->SetCaption(text);
+    // The hover form stays until the chart mouse ends it.
+    if (!ZoomPanelHot) UpdateZoomPanel(false);
 }
 
 }  // namespace korvan::mainwindow

@@ -3,6 +3,7 @@
 // that of a window without the control, and each request has nothing to act on. The chart set
 // list is ChartSetList, the own address OwnAddressText, the height is the window's own.
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/TForm1.h"
 
 #include <QCheckBox>
@@ -36,7 +37,11 @@ void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& ro
 }
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
-void TForm1::MainFormKeyDown(int&, Qt::KeyboardModifiers) {}
+void TForm1::MainFormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    namespace keys = chartmanager::keys;
+    if (keys_ != nullptr && keys_->FormKeyDown(false, keys::VirtualKeyFromQt(key, shift), keys::ShiftFromQt(shift))) key = 0;
+}
 void TForm1::ReleaseNmeaDataButton() { btnNmeaData->setChecked(false); }
 
 }  // namespace korvan::mainwindow

@@ -2,6 +2,7 @@
 // object that owns its subject when that object exists. Messages come on the main thread, from
 // other programs on the bus and from the program's own threads and links.
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include <QEvent>
 
 #include "alerts/AlarmManager.h"
@@ -47,8 +48,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
         NoOwner(*entry, "route planning link");
         return 0;
     case M::DeviceChange:
-        CheckServiceMode();
-        return 1;
+        return OnDeviceChange(message);
     case M::SyncHello:
     case M::SyncLoaderLock:
     case M::SyncServiceLock:
@@ -68,7 +68,8 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
         // Accepted so that the video link can report; the overlay buttons belong to the radar.
         return 0;
     case M::KeypadCommand:
-        NoOwner(*entry, "TimeZero link");
+        // A request number the keypad relay does not send is dropped.
+        if (keys_ == nullptr || !keys_->KeypadRequestArrived(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
         return 0;
     case M::VdrScreenshotLinkOk:
         if (alerts::AlarmManager* manager = alerts::TheAlarmManager)

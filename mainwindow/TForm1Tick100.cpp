@@ -1,6 +1,7 @@
 // The main loop's 100 ms pass: the pass itself (loop/MainTick), then the sentence output's
 // share: the tick's values published and the periodic output thread woken.
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
@@ -30,6 +31,7 @@ void TForm1::iTimers1Timer1(QObject*)
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
+    keys_->PollTimeZeroKeys();
     PublishOutputTick();
     TargetWindowTenthSecond();
     sentences::SignalComOut();

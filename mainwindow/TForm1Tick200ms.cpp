@@ -1,8 +1,9 @@
 // The main loop's 200 ms pass: the state of the main window on the LEDs of the control-unit
-// keyboards, the depth samples of the depth trend, and the long presses of two keys.
+// keyboards, the depth samples of the depth trend, and the long presses of Shift+F3 and Shift+F6.
 
 #include <QAbstractButton>
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "alerts/AlarmManager.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
@@ -58,7 +59,7 @@ void TForm1::iTimers1Timer2(QObject*)
     if (present[0] || present[1]) loop::SendKeyboardLedsIfChanged(parts.keyboardLeds, present, LedInputs(*this), SendLeds);
     parts.depthSamples.sum += sentences::OwnShipSensors.depth;
     ++parts.depthSamples.count;
-    loop::RunLongPresses(parts.longPressKeys, std::chrono::steady_clock::now(), parts.noRouteKeyActions);
+    keys_->LongPressTick();
 }
 
 }  // namespace korvan::mainwindow

@@ -42,6 +42,11 @@ void TForm1::BindChartViewEvents()
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         if ((at - LastChartMouse).manhattanLength() > kMovedPixels) ChartMouseMoved = true;
         LastChartMouse = at;
+        // The mouse left the scale panel for the chart: the panel shows the displayed scale again.
+        if (ZoomPanelHot) {
+            ZoomPanelHot = false;
+            UpdateZoomPanel(false);
+        }
     });
 }
 

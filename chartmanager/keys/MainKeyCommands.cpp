@@ -117,7 +117,7 @@ constexpr int32_t L(char letter) { return LetterKey(letter); }
 constexpr int32_t F(int n) { return FunctionKey(n); }
 
 const KeyRow kKeyTable[] = {
-    {VK_RETURN, nullptr, [](Ctx& c) { c.window.MapBoxClick(false, c.shift, c.window.CursorPoint()); }},
+    {VK_RETURN, nullptr, [](Ctx& c) { c.window.MapBoxClick(false, false, c.shift, c.window.CursorPoint()); }},
     {VK_ESCAPE, nullptr, Escape},
     {VK_SPACE, nullptr, [](Ctx& c) { c.window.HandleAcknowledgeKey(false); }},
     {VK_PRIOR, LogDateDropped, nullptr, true},
@@ -180,8 +180,8 @@ const KeyRow kKeyTable[] = {
     {L('T'), InScreenTest, ApplyScreenTestSetup},
     {L('W'), nullptr, Click<KeyButton::Global>},
     {VK_MULTIPLY, nullptr, [](Ctx& c) { StepDaylight(c, -1); }},
-    {VK_ADD, nullptr, [](Ctx& c) { c.window.MapBoxClick(false, c.shift, c.window.OwnShipScreen()); }},
-    {VK_SUBTRACT, nullptr, [](Ctx& c) { c.window.MapBoxClick(true, c.shift, c.window.OwnShipScreen()); }},
+    {VK_ADD, nullptr, [](Ctx& c) { c.window.MapBoxClick(false, true, c.shift, c.window.OwnShipScreen()); }},
+    {VK_SUBTRACT, nullptr, [](Ctx& c) { c.window.MapBoxClick(true, true, c.shift, c.window.OwnShipScreen()); }},
     {VK_DIVIDE, nullptr, [](Ctx& c) { StepDaylight(c, 1); }},
     {F(1), KeypadShift, [](Ctx& c) { c.window.ExecuteShortcutCommand(c.window.ShortcutCommand(1)); }},
     {F(1), nullptr, [](Ctx& c) { c.window.ShowF1Panel(!c.window.F1PanelShown()); }},

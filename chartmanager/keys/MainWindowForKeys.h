@@ -105,8 +105,9 @@ public:
     virtual bool RouteLibraryHasRoutes() const = 0;
 
     // ---- Actions ----
-    // A click in the main chart at `at` (no sender: a synthetic one); right: the right button.
-    virtual void MapBoxClick(bool right, uint8_t shift, QPoint at) = 0;
+    // A click in the main chart at `at`; right: the right button; withSender: the window sent it
+    // (numpad + and -, which zoom), else a synthetic one (Enter).
+    virtual void MapBoxClick(bool right, bool withSender, uint8_t shift, QPoint at) = 0;
     virtual void HandleAcknowledgeKey(bool escape) = 0;
     virtual void ShowF1Panel(bool shown) = 0;
     virtual bool F1PanelShown() const = 0;

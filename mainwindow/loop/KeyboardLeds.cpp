@@ -39,15 +39,4 @@ void SendKeyboardLedsIfChanged(KeyboardLedState& state, const std::array<bool, 2
     }
 }
 
-void RunLongPresses(LongPressKeys& keys, std::chrono::steady_clock::time_point now, LongPressActions& actions)
-{
-    for (int k = 1; k >= 0; --k) {
-        LongPressKeys::Key& key = keys.keys[static_cast<size_t>(k)];
-        if (!key.held || key.handled || now - key.down <= LongPressKeys::kLongPressTime) continue;
-        key.handled = true;
-        if (k == 1) actions.ToggleRouteOptions();
-        else actions.StopRouteMonitoringByKey();
-    }
-}
-
 }  // namespace korvan::mainwindow::loop

@@ -1,7 +1,7 @@
 #pragma once
 // The 200 ms tick: the state of the main window on the LEDs of up to two control-unit
-// keyboards, the depth samples of the depth trend, the long presses of two keys and the poll of
-// the route library options window. Main thread only.
+// keyboards, the depth samples of the depth trend and the poll of the route library options
+// window. Main thread only.
 
 #include <array>
 #include <chrono>
@@ -58,27 +58,5 @@ struct DepthSamples {
     double sum = 0.0;
     int count = 0;
 };
-
-// Two keys with a long-press action each: the second opens or closes the route library
-// options, the first stops route monitoring.
-struct LongPressKeys {
-    static constexpr std::chrono::milliseconds kLongPressTime{2000};
-    struct Key {
-        bool held = false;
-        bool handled = false;
-        std::chrono::steady_clock::time_point down{};
-    };
-    std::array<Key, 2> keys{};
-};
-
-class LongPressActions {
-public:
-    virtual ~LongPressActions() = default;
-    virtual void StopRouteMonitoringByKey() = 0;  // first key
-    virtual void ToggleRouteOptions() = 0;        // second key
-};
-
-// Second key first: a key held longer than the long-press time runs its action once.
-void RunLongPresses(LongPressKeys& keys, std::chrono::steady_clock::time_point now, LongPressActions& actions);
 
 }  // namespace korvan::mainwindow::loop

@@ -22,6 +22,7 @@
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -40,6 +41,16 @@ class ChartClicksStartupTest : public test::NoaaChartStartupTest {
 protected:
     ~ChartClicksStartupTest() override { core::ActiveRoute = &core::PrimaryRoute; }
 
+    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000, the
+    // pointer over the chart away from its edges (the chart cursor follows the pointer); false
+    // (skipped) without the shared data.
+    bool StartOnTheNoaaCell()
+    {
+        if (!NoaaChartStartupTest::StartOnTheNoaaCell()) return false;
+        MoveTo(form->MapBox->rect().center());
+        return true;
+    }
+
     ce::GeoPoint GeoAt(QPoint at) const
     {
         ce::GeoPoint p{};
@@ -47,11 +58,30 @@ protected:
         return p;
     }
 
+    // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
+    // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans).
     void MoveTo(QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &move);
+        form->UpdateChartCursor();
+    }
+
+    // The stored route `id`, loaded afresh, has its waypoints at the pixels `at` (within one).
+    void ExpectStoredAt(int32_t id, const std::vector<QPoint>& at)
+    {
+        core::R_typ stored{};
+        objects::RouteLoadOptions options;
+        objects::RouteLoadOutcome outcome;
+        ASSERT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(id, stored, options, outcome));
+        ASSERT_EQ(stored.count, int(at.size()));
+        for (size_t i = 0; i < at.size(); ++i) {
+            QPoint back;
+            ASSERT_TRUE(harness->view.GeoToScreen({stored.waypoints[i].lon, stored.waypoints[i].lat}, back));
+            EXPECT_LE(std::abs(back.x() - at[i].x()), 1) << "stored waypoint " << i;
+            EXPECT_LE(std::abs(back.y() - at[i].y()), 1) << "stored waypoint " << i;
+        }
     }
 
 };
@@ -95,6 +125,26 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
         EXPECT_LE(std::abs(back.y() - clicks[i].y()), 1) << "waypoint " << i;
     }
     EXPECT_EQ(form->Scales.ScaleStep, step) << "drawing clicks never zoom";
+
+    // The drawn route is in the object store with its waypoints at the clicked positions.
+    ASSERT_NE(form->MarinerObjectStore(), nullptr);
+    ASSERT_TRUE(form->MarinerObjectStore()->open);
+    const int32_t id = route.routeId;
+    ASSERT_NE(id, 0);
+    ASSERT_NE(id, chartmanager::clicks::kRouteNotStored);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+
+    // Edited by clicks: waypoint 2 picked up and put down elsewhere, waypoint 4 deleted by a
+    // right click; the store follows each step.
+    core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
+    const QPoint moved(640, 330);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
+    EXPECT_EQ(route.count, 3);
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
 }
 
 TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistanceOfTheMeasurement)
@@ -117,9 +167,7 @@ TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistance
     EXPECT_EQ(form->Scales.ScaleStep, loop::ScaleIndexOf(15000));
 }
 
-// Passed once and then failed on three runs: the query click does not reach the pick report
-// (PickPosition stays unset); to be found before it is enabled again.
-TEST_F(ChartClicksStartupTest, DISABLED_AQueryClickOnALitBuoyOrBeaconReportsIt)
+TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     // A buoy of the cell in view that carries a light; the cell's lights stand on lateral

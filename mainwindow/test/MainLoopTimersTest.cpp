@@ -115,27 +115,6 @@ TEST(KeyboardLeds, AnUnchangedMaskIsNotSentAgainAndABusyKeyboardWaits)
     EXPECT_EQ(SentLeds.size(), 4u);
 }
 
-struct KeyActions final : LongPressActions {
-    std::vector<std::string> ran;
-    void StopRouteMonitoringByKey() override { ran.emplace_back("stop"); }
-    void ToggleRouteOptions() override { ran.emplace_back("options"); }
-};
-
-TEST(LongPresses, AKeyHeldLongerThanTwoSecondsActsOnceSecondKeyFirst)
-{
-    using namespace std::chrono_literals;
-    const auto t0 = std::chrono::steady_clock::now();
-    LongPressKeys keys;
-    keys.keys[0] = {true, false, t0};
-    keys.keys[1] = {true, false, t0};
-    KeyActions actions;
-    RunLongPresses(keys, t0 + 2000ms, actions);
-    EXPECT_TRUE(actions.ran.empty());
-    RunLongPresses(keys, t0 + 2001ms, actions);
-    RunLongPresses(keys, t0 + 5000ms, actions);
-    EXPECT_EQ(actions.ran, (std::vector<std::string>{"options", "stop"}));
-}
-
 TEST(FloatingWindows, KeptInsideTheChartAreaAndLeftOfTheDataPanel)
 {
     const QRect map(0, 40, 1000, 900);

@@ -1,3 +1,4 @@
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/TForm1.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,8 @@ TEST_F(TForm1ControlsTest, ConstructionStartsWithAllTimersOff)
     TForm1 form;
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(form.iTimers1->Enabled(n)) << n;
     EXPECT_EQ(form.size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));  // no splash window
-    EXPECT_FLOAT_EQ(static_cast<float>(form.LongPressTime * 86400.0), 2.0f);
+    ASSERT_NE(form.Keys(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<float>(form.Keys()->LongPressTime * 86400.0), 2.0f);
     EXPECT_FALSE(form.ToolBtnXWanted);
     EXPECT_EQ(core::SettingsBlock.mmsi, core::kUnconfiguredMmsi);  // nothing saved before the settings load
 }

@@ -326,6 +326,18 @@ bool ObjectStoreWrites::MoveIndexLines(int32_t routeId, int n, bool insert)
     return true;
 }
 
+bool ObjectStoreWrites::RemoveIndexLines(int32_t routeId, int firstLeg, int lastLeg)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    Status s = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindIndexLine, 0), Bytes(h));
+    for (; s == kNoError && h.kind == objects::kKindIndexLine; s = engine.ReadNext(objects::KindIdIndex, Bytes(h))) {
+        if (static_cast<int32_t>(h.time) != routeId || h.type < firstLeg || h.type > lastLeg) continue;
+        if (engine.RemoveRecord(objects::kIdFile) != kNoError) return false;
+    }
+    return true;
+}
+
 bool ObjectStoreWrites::RenumberPoints(int32_t id, int n, bool insert, bool skipExtras)
 {
     rec::RecordEngine& engine = store_.Engine();
@@ -419,6 +431,41 @@ void ObjectStoreWrites::InsertDeleteWaypoint(int n, bool insert)
     }
     if (!RenumberExtraEntries(id, n, false)) return t.Failed(engine.LastIsamError());
     if (editedRoute) MoveRouteTable(drawing.routeOrder ? n - 1 : route.count - n, false, {});
+}
+
+bool ObjectStoreWrites::MoveStoredPoint(int32_t id, int number, const ce::GeoPoint& at, const RoutePointMove* route)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    PointRecord p;
+    if (number < 1 || engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, uint16_t(number)), Bytes(p)) != kNoError)
+        return false;
+    Transaction t(*this, "Move point");
+    p.lat = StoreLatitude(at);
+    p.lon = StoreLongitude(at);
+    if (route) p.windDirection = route->legGeometry;
+    if (!t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p))) || route == nullptr) return t.Ok();
+    PointRecord before;
+    if (route->previousLegGeometry && number > 1 &&
+        engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, uint16_t(number - 1)), Bytes(before)) == kNoError &&
+        before.windDirection != *route->previousLegGeometry) {
+        before.windDirection = *route->previousLegGeometry;
+        if (!t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(before)))) return false;
+    }
+    // The index lines of the legs that end and start at the moved waypoint no longer fit.
+    if (!RemoveIndexLines(id, route->waypointIndex - 1, route->waypointIndex)) t.Failed(engine.LastIsamError());
+    return t.Ok();
+}
+
+bool ObjectStoreWrites::RewriteLegValues(int32_t id, int number, uint16_t turnRadius, uint16_t lane)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    PointRecord p;
+    if (number < 1 || engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, uint16_t(number)), Bytes(p)) != kNoError)
+        return false;
+    Transaction t(*this, "Turn and lane");
+    p.depth = turnRadius;
+    p.speed = int16_t(lane);
+    return t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p)));
 }
 
 void ObjectStoreWrites::SetStoredPointType()

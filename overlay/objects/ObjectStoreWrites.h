@@ -10,6 +10,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/state/RouteRecord.h"
@@ -93,6 +94,21 @@ public:
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();
 
+    // A route waypoint moved by the edit tool: its leg geometry, that of the stored point before
+    // it (rewritten when it differs), and the waypoint's index in the route, whose two legs lose
+    // their route index lines.
+    struct RoutePointMove {
+        uint8_t legGeometry = 0;
+        std::optional<uint8_t> previousLegGeometry;
+        int waypointIndex = 0;
+    };
+    // Point `number` of object `id` takes the position `at`; for a route point also what `route`
+    // says. False when the point is not stored (nothing is written) or a write failed.
+    bool MoveStoredPoint(int32_t id, int number, const ce::GeoPoint& at, const RoutePointMove* route);
+    // Point `number` of route `id` takes a turn radius and a lane (0.01 NM each); false when it
+    // is not stored or the write failed.
+    bool RewriteLegValues(int32_t id, int number, uint16_t turnRadius, uint16_t lane);
+
     // Moves the text of point `oldNumber` to `newNumber` (-1 deletes it); texts longer than the
     // record's 4800 bytes keep their first bytes, still terminated.
     bool MoveWaypointText(int32_t id, int oldNumber, int newNumber);
@@ -103,6 +119,7 @@ private:
     bool UpdateColourFilter(int colour);
     bool AddFirstHeader(bool failOnDuplicate, bool& duplicate);
     bool MoveIndexLines(int32_t routeId, int n, bool insert);
+    bool RemoveIndexLines(int32_t routeId, int firstLeg, int lastLeg);
     bool RenumberPoints(int32_t id, int n, bool insert, bool skipExtras);
     bool ObjectPointNumbers(int32_t id, std::vector<uint16_t>& numbers);
     void MoveRouteTable(int n, bool insert, const ce::GeoPoint& at);

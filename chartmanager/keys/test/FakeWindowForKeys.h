@@ -89,9 +89,10 @@ public:
     double MainViewScale() const override { return viewScale; }
     bool RouteLibraryHasRoutes() const override { return libraryRoutes; }
 
-    void MapBoxClick(bool right, uint8_t shift, QPoint at) override
+    void MapBoxClick(bool right, bool withSender, uint8_t shift, QPoint at) override
     {
-        Log(std::string("click ") + (right ? "right " : "left ") + Pt(at) + " shift " + std::to_string(shift));
+        Log(std::string("click ") + (right ? "right " : "left ") + (withSender ? "window " : "") + Pt(at) + " shift " +
+            std::to_string(shift));
     }
     void HandleAcknowledgeKey(bool escape) override { Log(escape ? "acknowledge esc" : "acknowledge"); }
     void ShowF1Panel(bool shown) override

@@ -228,6 +228,38 @@ TEST_F(StoreWrites, DeletingMovesPointsTextsAndIndexLinesDown)
     EXPECT_FALSE(HasText(500000, 4));
 }
 
+TEST_F(StoreWrites, AMovedWaypointTakesItsPositionGeometryAndLosesTheIndexLinesOfItsLegs)
+{
+    StoredRoute(500000, 4);
+    for (const auto& [line, leg] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}}) AddIndexLine(line, 500000, leg);
+    // Waypoint 3 (index 2) moves; the point before it had a great-circle leg in the route.
+    const ObjectStoreWrites::RoutePointMove move{.legGeometry = 1, .previousLegGeometry = uint8_t(1), .waypointIndex = 2};
+    EXPECT_TRUE(writes->MoveStoredPoint(500000, 3, here, &move));
+    EXPECT_EQ(Point(500000, 3).lat, objects::StoreUnits(59.25));
+    EXPECT_EQ(Point(500000, 3).lon, objects::StoreUnits(10.5));
+    EXPECT_EQ(Point(500000, 3).windDirection, 1);
+    EXPECT_EQ(Point(500000, 2).windDirection, 1) << "the leg before follows the route";
+    EXPECT_EQ(Point(500000, 2).lat, 2000);
+    EXPECT_EQ(IndexLegs(500000), (std::vector<int>{0, 3})) << "the legs ending and starting at it";
+
+    EXPECT_FALSE(writes->MoveStoredPoint(500000, 9, here, &move)) << "a point not stored";
+    EXPECT_FALSE(writes->MoveStoredPoint(500000, 0, here, nullptr));
+    EXPECT_EQ(CountPoints(500000), 4);
+    EXPECT_TRUE(window.failures.empty());
+}
+
+TEST_F(StoreWrites, TurnAndLaneAreRewrittenOnTheStoredPoint)
+{
+    StoredRoute(500000, 3);
+    EXPECT_TRUE(writes->RewriteLegValues(500000, 2, 35, 120));
+    EXPECT_EQ(Point(500000, 2).depth, 35);
+    EXPECT_EQ(Point(500000, 2).speed, 120);
+    EXPECT_EQ(Point(500000, 2).lat, 2000);
+    EXPECT_EQ(Point(500000, 1).depth, 0);
+    EXPECT_FALSE(writes->RewriteLegValues(500000, 4, 35, 120));
+    EXPECT_TRUE(window.failures.empty());
+}
+
 TEST_F(StoreWrites, ExtraEntriesFollowTheirWaypoint)
 {
     StoredRoute(500000, 4);
