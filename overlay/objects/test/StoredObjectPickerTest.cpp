@@ -1,6 +1,6 @@
-// Clicks on stored objects at known screen positions: marks and shapes by their stored
-// positions, lines and tracks by their points and legs, the buttons that let kinds through, and
-// the pick, select and delete actions.
+// Stored objects at known screen positions: clicks on marks and shapes by their stored
+// positions, on lines and tracks by their points and legs, the buttons that let kinds through,
+// the pick, select and delete actions; and the objects' labels on the chart image.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "overlay/objects/StoredObjectPicker.h"
+#include "overlay/objects/StoredObjectsPainter.h"
 
 namespace korvan::overlay::test {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using objects::IdRecord;
 using objects::PointRecord;
 
-class StoredObjectPicks : public objects::test::StoreTest, public ProgramForMarinerObjects {
+class StoredObjectPicks : public objects::test::StoreTest, public ProgramForMarinerObjects, public RoutesForChartLayer {
 protected:
     void SetUp() override
     {
@@ -33,6 +34,7 @@ protected:
     MarinerObjectChoices ObjectChoices() const override { return {QRect(0, 0, 400, 400)}; }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void SetDownloadArea(const ce::GeoRect&) override {}
+    void PaintRoutes(QPainter&) override {}
 
     ce::GeoPoint At(double bearing, double nm) const
     {
@@ -145,6 +147,40 @@ TEST_F(StoredObjectPicks, TracksOnlyWithTheTrackButtonAndSelectAndDelete)
     EXPECT_FALSE(HasHeader(objects::kKindLine, 10004));
     EXPECT_EQ(CountPoints(10004), 0);
     EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(l2), {}).hit);
+}
+
+TEST_F(StoredObjectPicks, NamedObjectsCarryTheirLabelsUpToTheSmallScales)
+{
+    frame.palette = PaletteOfScheme(0);
+    const ce::GeoPoint mark = At(0, 0.3), plain = At(180, 0.3);
+    AddHeader(objects::kKindSymbol, 20001, 53, mark);
+    IdRecord named;
+    ASSERT_EQ(db->ReadHeader(objects::kKindSymbol, 20001, named), 0);
+    std::strcpy(named.text, "Buoy");
+    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(named)), 0);
+    AddHeader(objects::kKindSymbol, 20002, 53, plain);
+    MarinerObjectPainter painter(*this);
+    StoredObjectsPainter stored(*db, painter, *this, *this);
+    auto labelPixels = [&](const ce::GeoPoint& at) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter canvas(&image);
+            stored.PaintRoutes(canvas);
+        }
+        // The label's text starts 10 right of the mark and ends 12 above it.
+        const QPoint s = Screen(at);
+        int n = 0;
+        for (int y = s.y() - 30; y < s.y() - 10; ++y)
+            for (int x = s.x() + 10; x < s.x() + 60; ++x) n += image.pixelColor(x, y) == ToQColor(frame.palette.SNDG2);
+        return n;
+    };
+    EXPECT_GT(labelPixels(mark), 10);
+    EXPECT_EQ(labelPixels(plain), 0) << "an unnamed mark has no label";
+    ASSERT_EQ(AddText(20002, 0, "remark"), 0);
+    EXPECT_GT(labelPixels(plain), 3) << "a mark with a text of its own shows (!)";
+    frame.zoomStep = 14;
+    EXPECT_EQ(labelPixels(mark), 0) << "no object labels from 1:500 000 on";
 }
 
 }  // namespace
