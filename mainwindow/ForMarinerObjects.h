@@ -11,6 +11,7 @@
 #include "objects/TDbObj.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
+#include "overlay/objects/StoredObjectPicker.h"
 #include "overlay/objects/StoredObjectsPainter.h"
 
 namespace korvan::objects {
@@ -80,6 +81,8 @@ struct MarinerObjects {
     overlay::MarinerObjectPainter painter{program};
     // The chart image's stored objects, then the routes.
     overlay::StoredObjectsPainter chartImageObjects;
+    // The chart tools' picks, selections and deletions of stored objects under the mouse.
+    overlay::StoredObjectPicker picker{store, program};
     MainWindowForStoreWrites window;
     overlay::ObjectStoreWrites writes{store, window};
     bool open = false;

@@ -20,6 +20,8 @@
 #include "objects/windows/test/BayApproachRoute.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
+#include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/FileDialogs.h"
 
 namespace korvan::mainwindow::test {
@@ -124,6 +126,41 @@ TEST_F(ObjectListStartupTest, TargetWatchSeesTheStoredDangerLine)
     }
     EXPECT_TRUE(TargetCrossesMarinerDanger(*form, ce::geo::toGeoPoint(10.1, 59.9), ce::geo::toGeoPoint(10.1, 60.1)));
     EXPECT_FALSE(TargetCrossesMarinerDanger(*form, ce::geo::toGeoPoint(10.3, 59.9), ce::geo::toGeoPoint(10.3, 60.1)));
+}
+
+TEST_F(ObjectListStartupTest, ChartToolsPickAStoredLineOnTheMainView)
+{
+    StartUp();
+    form->iTimers1Timer3(nullptr);  // the views are released for drawing
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->open);
+    ASSERT_TRUE(form->MainView);
+    // A line across the middle of the main view, one third in from each side.
+    const QSize size = form->MapBox->size();
+    ce::GeoPoint west{}, east{};
+    ASSERT_TRUE(form->MainView->ScreenToGeo(QPoint(size.width() / 3, size.height() / 2), west));
+    ASSERT_TRUE(form->MainView->ScreenToGeo(QPoint(2 * size.width() / 3, size.height() / 2), east));
+    objects::IdRecord h;
+    h.kind = objects::kKindLine;
+    h.id = 10002;
+    h.type = 3;
+    h.lat1 = overlay::StoreLatitude(west);
+    h.lon1 = overlay::StoreLongitude(west);
+    ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    uint16_t n = 0;
+    for (const ce::GeoPoint& at : {west, east}) {
+        objects::PointRecord p;
+        p.id = 10002;
+        p.number = ++n;
+        p.lat = overlay::StoreLatitude(at);
+        p.lon = overlay::StoreLongitude(at);
+        ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    const overlay::StoredObjectHit hit = mariners->picker.PickObjects(
+        objects::kKindLine, overlay::kActionPick, QPoint(size.width() / 2, size.height() / 2 + 6), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(mariners->store.PickedHeader.id, 10002);
+    EXPECT_EQ(hit.leg, 0);
 }
 
 }  // namespace
