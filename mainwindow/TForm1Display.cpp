@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "chartview/MapView.h"
+#include "core/helpers/Formatting.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
@@ -127,13 +128,13 @@ void TForm1::RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAg
         for (size_t k = 0; k < 2; ++k) {
             if (core::SensorTimeouts[size_t(courseSlots[k])] <= 0) continue;
             const PositionSensor& sensor = PositionSensors[k];
-            write({txCOG, txCOGX}, QString::asprintf("%05.1f \u00B0", double(sensor.courseOverGround)));
+            write({txCOG, txCOGX}, QString::asprintf("%05.1f \u00B0", core::ShownBearingDeg(sensor.courseOverGround)));
             write({txSOG, txSOGX}, QString::asprintf("%.1f", double(sensor.speedOverGround)));
             break;
         }
     }
     OwnShipSensorState& own = OwnShipSensors;
-    if (own.headingAge > 0 && !shipKnown) txHDT->setText(QString::asprintf("%05.1f \u00B0", double(own.heading)));
+    if (own.headingAge > 0 && !shipKnown) txHDT->setText(QString::asprintf("%05.1f \u00B0", core::ShownBearingDeg(own.heading)));
     if (headingAgeBefore > 0 && own.headingAge <= 0) {
         own.heading = 0.0f;
         write({txHDT, txHDTX}, QStringLiteral("---    "));

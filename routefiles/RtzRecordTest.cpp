@@ -133,7 +133,7 @@ TEST_F(RtzConvertTest, LegValuesLandOnTheWaypointWhereTheLegBegins)
     EXPECT_EQ(route->waypoints[2].legSpeed, 85);
     EXPECT_EQ(route->waypoints[3].stayMinutes, 90);
     EXPECT_EQ(route->waypoints[0].legSpeed, 0);  // only the first schedule counts
-    EXPECT_EQ(route->waypoints[3].checkBits, 1);
+    EXPECT_EQ(route->waypoints[3].checkBits, 0);  // no danger finding before the route is checked
     EXPECT_EQ(route->waypoints[0].pendingFlag, 0);
     EXPECT_NEAR(ce::geo::nrm2deg(route->waypoints[3].lat), 1 + 560.0 / 60, 1e-4);  // written with 4 decimals
 }

@@ -270,7 +270,9 @@ bool RTZManager::RTZtoRTYP(core::R_typ* route, RtzDocument* holder)
             slot.lat = ce::geo::deg2nrm(wp.lat);
             if (wp.radius != route->defaultRadius) slot.turnRadius = Clamped<uint16_t>(wp.radius);
             slot.stayMinutes = Clamped<int16_t>(wp.manualStay > 0 ? wp.manualStay : wp.calculatedStay);
-            slot.checkBits = 1;  // the byte after the leg geometry, set on every imported waypoint
+            // No route-check findings on an imported leg until the route is checked: a set
+            // bit would show the leg in the danger colour.
+            slot.checkBits = 0;
             slot.remarks = RemarksOf(wp);
             if (!slot.remarks.empty()) slot.remarks = DecodeRTZText(slot.remarks);
             if (i == 0) continue;

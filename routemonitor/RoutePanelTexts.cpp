@@ -73,8 +73,8 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     RoutePanelTexts t;
     const int p = state.ToWaypoint;
     t.ctsCaption = Format(out.WopPresentation ? "To WOP %d " : "To WOL %d ", p + 1);
-    t.cts = Format("%05.1f\u00B0", double(out.CourseToSteerDeg));
-    t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%05.1f \u00B0", double(out.NextLegCourseDeg));
+    t.cts = Format("%05.1f\u00B0", core::ShownBearingDeg(out.CourseToSteerDeg));
+    t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%05.1f \u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
     t.dtg = PanelDistanceText(out.DtgNm);
     t.ttg = core::FormatTimeToGo(out.DtgNm, float(sogKnots), false);
     XteTexts(out.XteNm, xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);

@@ -435,7 +435,7 @@ void TArpaDlg::FillDataRows(Arpa_typ& t) {
     SetRowShown(rows[kRowDst], !ownShip);
     if (!ownShip) {
         char text[32];
-        std::snprintf(text, sizeof text, "%05.1f °", static_cast<double>(t.Bearing));
+        std::snprintf(text, sizeof text, "%05.1f °", core::ShownBearingDeg(t.Bearing));
         SetText(rows[kRowBrg].value, text);
         std::snprintf(text, sizeof text, "%.1f", static_cast<double>(t.Distance));
         SetText(rows[kRowDst].value, text);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/helpers/Formatting.h"
+
 namespace korvan::targets {
 
 using sentences::Arpa_typ;
@@ -132,7 +134,7 @@ IdLine TargetIdLine(const Arpa_typ& t) {
 }
 
 std::string CourseText(const Arpa_typ& t) {
-    return t.Cog >= sentences::kNotAvailable ? "---.- °" : Format("%05.1f °", static_cast<double>(t.Cog));
+    return t.Cog >= sentences::kNotAvailable ? "---.- °" : Format("%05.1f °", core::ShownBearingDeg(t.Cog));
 }
 
 std::string SpeedText(const Arpa_typ& t) {

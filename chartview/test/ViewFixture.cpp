@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <map>
 
 #include "outside/chartengine/import/CatalogueManager.h"
@@ -26,11 +27,20 @@ public:
     {
         const std::string key = cells.string();
         if (auto it = databases_.find(key); it != databases_.end()) return it->second;
+        // The import works in a program folder of its own; the caller's program folder (a
+        // test's started program) is the current one again afterwards.
+        const char* callerHome = std::getenv("KORVAN_HOME");
+        const std::string savedHome = callerHome != nullptr ? callerHome : "";
         if (!home_) home_ = std::make_unique<korvan::test::TempProgramFolder>();
+        ::setenv("KORVAN_HOME", home_->path().c_str(), 1);
         ce::import::CatalogueManager manager;
         std::shared_ptr<ce::Database> db;
         if (manager.selectDatabase(name) == 0 && manager.importFolder(cells.string()) >= 0) db = manager.database();
         databases_[key] = db;
+        if (callerHome != nullptr)
+            ::setenv("KORVAN_HOME", savedHome.c_str(), 1);
+        else
+            ::unsetenv("KORVAN_HOME");
         return db;
     }
     ~ImportedCharts() { databases_.clear(); }

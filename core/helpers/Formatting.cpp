@@ -247,4 +247,15 @@ std::string TextBeforeBracket(std::string_view text) {
     return std::string(text.substr(0, lastStart));
 }
 
+double ShownBearingDeg(double deg)
+{
+    if (!std::isfinite(deg)) return deg;
+    double shown = std::fmod(deg, 360.0);
+    if (shown < 0) shown += 360.0;
+    // The one decimal is printed as printf rounds it; only what would print as 360.0 wraps.
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", shown);
+    return std::strcmp(text, "360.0") == 0 ? 0.0 : shown;
+}
+
 }  // namespace korvan::core

@@ -56,6 +56,10 @@ std::string SentenceSafeText(std::string_view text);
 // that bracket is the third character or later; otherwise the whole text.
 std::string TextBeforeBracket(std::string_view text);
 
+// A bearing or course to be shown with one decimal: brought into 0..360, and 0 where it would
+// print as 360.0 (359.96 shows as 000.0, never as 360.0).
+double ShownBearingDeg(double deg);
+
 // printf into a string.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

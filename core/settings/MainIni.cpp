@@ -86,13 +86,15 @@ bool LoadMainIni(const fs::path& folder, const ProgramForSettings& hooks, Screen
         ReadHandlerSection(hooks, "RouteLib", ini);
         for (const char* name : {"Interface", "Info", "Reports"}) ReadSection(MainIniSection(name), ctx);
 
+        // The limits come before the steps that follow the main ini file: the route library
+        // loads its routes there, and a route without speeds takes the default speed.
+        ApplySettingsLimits();
         hooks.RunAfterMainIni();
 
         // Tool bar: 0 the first, 1 the second, otherwise the second on a wide screen.
         G.SecondToolBarActive = B.menu_toolbar == 1 ||
                                 (B.menu_toolbar != 0 && screen.width > 1.5 * screen.height);
         G.KeypadVolumeStep = static_cast<int32_t>(B.alarm_volume * 0.0001 + 2.0);
-        ApplySettingsLimits();
         ReadMonitorConfig(folder, screen);
         return true;
     } catch (const std::exception& e) {

@@ -181,7 +181,7 @@ void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
 void OwnShipUpdate::ShowPanel()
 {
     char text[48];
-    std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", static_cast<double>(state_.courseDeg));
+    std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", core::ShownBearingDeg(state_.courseDeg));
     display_.ShowOwnShipText(OwnShipText::Course, text);
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(state_.speedKnots));
     display_.ShowOwnShipText(OwnShipText::Speed, text);
@@ -196,7 +196,7 @@ void OwnShipUpdate::ShowPanel()
     display_.ShowOwnShipText(OwnShipText::SpeedReference, secondInUse ? "2" : reference ? reference->speed : "---");
 
     if (Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2))
-        std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", static_cast<double>(state_.headingDeg));
+        std::snprintf(text, sizeof text, "%05.1f \xC2\xB0", core::ShownBearingDeg(state_.headingDeg));
     else
         std::snprintf(text, sizeof text, "---    ");
     display_.ShowOwnShipText(OwnShipText::Heading, text);

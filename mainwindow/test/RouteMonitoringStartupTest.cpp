@@ -26,6 +26,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ViewScale.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -211,8 +212,7 @@ TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNo
     EXPECT_FALSE(sentences::RouteOutputDue(*sentences::CurrentOutputState()));
 }
 
-// Disabled: the route file written here is not taken as the primary route yet (count 0).
-TEST_F(RouteMonitoringStartupTest, DISABLED_TheMonitoredRouteIsDrawnOnTheNoaaChart)
+TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
 {
     const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
@@ -224,6 +224,9 @@ TEST_F(RouteMonitoringStartupTest, DISABLED_TheMonitoredRouteIsDrawnOnTheNoaaCha
     ce::geo::RL_DirPosComputation(points[1], points[2], M_PI / 2, 0.6);
     StartUp(true, RouteFile(points));
     ASSERT_EQ(core::PrimaryRoute.count, 3);
+    // A route without speeds takes the default speed of the settings, within their limits
+    // (0.5 kn at least).
+    EXPECT_GE(core::PrimaryRoute.defaultSpeed, 5);
 
     form->show();
     QCoreApplication::processEvents();
@@ -231,6 +234,7 @@ TEST_F(RouteMonitoringStartupTest, DISABLED_TheMonitoredRouteIsDrawnOnTheNoaaCha
     harness.start(db, centre, 15000);
     ASSERT_TRUE(harness.waitForScene());
     form->MapBoxView = &harness.view;
+    form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
     // Own ship on the first leg, heading north: monitoring steers to the second waypoint.
     ce::GeoPoint own{};
     ce::geo::RL_DirPosComputation(centre, own, M_PI, 0.2);

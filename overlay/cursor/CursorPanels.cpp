@@ -17,7 +17,7 @@ constexpr int kLongitudeLabelShift = 7;                     // pixels
 constexpr float kLeastSpeedKnots = 1.0f;
 constexpr int kFirstCalcSlot = 7, kFirstRangeSlot = 10;
 
-QString bearingText(double deg) { return QString::asprintf("%05.1f\u00B0", deg); }
+QString bearingText(double deg) { return QString::asprintf("%05.1f\u00B0", core::ShownBearingDeg(deg)); }
 
 double relativeTo(double bearing, float heading)
 {
@@ -127,7 +127,7 @@ void CursorPanels::ShowBearingDistance(const ce::GeoPoint& from, const ce::GeoPo
             if (reverse >= 360.0) reverse -= 360.0;
             program_.SetCalcValue(in.calcValueSlot, in.calcValueSlot >= kFirstRangeSlot
                                                         ? QString::asprintf(" %.1f NM", d)
-                                                        : QString::asprintf(" %05.1f \u00B0", reverse));
+                                                        : QString::asprintf(" %05.1f \u00B0", core::ShownBearingDeg(reverse)));
         }
         break;
     }

@@ -101,4 +101,12 @@ TEST(Formatting, SentenceSafeAndBracketTexts) {
 }
 
 }  // namespace
+TEST(Formatting, ShownBearingsStayBelow360) {
+    const std::pair<double, const char*> cases[] = {
+        {359.96, "000.0"}, {359.94, "359.9"}, {360.0, "000.0"}, {-0.04, "000.0"}, {-0.06, "359.9"},
+        {725.25, "005.2"}, {7.25, "007.2"}, {90.0, "090.0"},
+    };
+    for (const auto& [in, shown] : cases) EXPECT_EQ(FormatText("%05.1f", ShownBearingDeg(in)), shown) << in;
+}
+
 }  // namespace korvan::core
