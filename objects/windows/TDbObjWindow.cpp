@@ -18,6 +18,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
+#include "routefiles/dialogs/Dlgrecenttag.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "routefiles/tags/TextTagManager.h"
 #include "routefiles/tags/TextTags.h"
@@ -64,6 +65,26 @@ std::string ObjectRowCaption(const IdRecord& h)
 }
 
 }  // namespace
+
+// The recent-tag window's tags go into the list's search text. The object information window
+// that would take them otherwise is not built: it is never shown.
+class TDbObjWindow::RecentTagTargets final : public routefiles::TagTargetsForRecentTags {
+public:
+    explicit RecentTagTargets(TDbObjWindow& list) : list_(list) {}
+    bool ObjectListVisible() const override { return list_.isVisible(); }
+    void AddSearchTag(const std::string& tag) override { list_.AddSearchTag(tag); }
+    void RemoveSearchTag(const std::string& tag) override { list_.RemoveSearchTag(tag); }
+    bool ObjectInfoVisible() const override { return false; }
+    bool ObjectInfoRoutePanelShown() const override { return false; }
+    void AddRouteTag(const std::string&) override {}
+    void RemoveRouteTag(const std::string&) override {}
+    void ReleaseRecentButton() override {}
+
+private:
+    TDbObjWindow& list_;
+};
+
+TDbObjWindow::~TDbObjWindow() = default;
 
 TDbObjWindow::TDbObjWindow(TDbObj& store, MainWindowForObjectList& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -146,6 +167,8 @@ void TDbObjWindow::BindEvents()
     connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     lbListObj->installEventFilter(this);
+    lbTags->installEventFilter(this);
+    lbTags2->installEventFilter(this);
 }
 
 void TDbObjWindow::ShowObjectList(int listKind)
@@ -367,6 +390,19 @@ void TDbObjWindow::cbTagClick(QCheckBox* sender)
     edTxt->setText(QString::fromStdString(tags.Text));
 }
 
+void TDbObjWindow::lbTagsClick()
+{
+    routefiles::TextTagManager& recent = routefiles::TheTextTagManager();
+    if (recent.RecentTags.size() <= cbTag.size()) return;
+    if (!recentTags_) {
+        recentTargets_ = std::make_unique<RecentTagTargets>(*this);
+        recentTags_ = std::make_unique<routefiles::TRecentTagDlg>(recent, recentTargets_.get(), this);
+    }
+    recentTags_->move(x() + width(), y());
+    recentTags_->show();
+    recentTags_->CheckTags(edTxt->text().toStdString());
+}
+
 void TDbObjWindow::RememberSearchTags()
 {
     if (edTxt->text().isEmpty() || !TagSearch()) return;
@@ -479,6 +515,10 @@ bool TDbObjWindow::IsShortCut(int key, bool fromApplication)
 
 bool TDbObjWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == lbTags || watched == lbTags2) && event->type() == QEvent::MouseButtonRelease) {
+        lbTagsClick();
+        return true;
+    }
     if (watched == lbListObj && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (IsShortCut(key)) return true;
@@ -601,6 +641,7 @@ void TDbObjWindow::FormHide()
     main_.SetHighlightedRoute(0, {});
     ObjectListKind = kListNothing;
     main_.LayoutPanels();
+    if (recentTags_ && recentTags_->isVisible()) recentTags_->hide();
 }
 
 }  // namespace korvan::objects

@@ -17,11 +17,16 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "objects/list/RouteList.h"
 #include "objects/windows/ObjectListWindowNeeds.h"
+
+namespace korvan::routefiles {
+class TRecentTagDlg;
+}
 
 namespace korvan::objects {
 
@@ -30,6 +35,7 @@ class TDbObj;
 class TDbObjWindow : public QDialog, public ObjectListOpener {
 public:
     TDbObjWindow(TDbObj& store, MainWindowForObjectList& mainWindow, QWidget* parent = nullptr);
+    ~TDbObjWindow() override;
 
     // ObjectListKind, set by the main window's tools before the window shows.
     int ObjectListKind = kListNothing;
@@ -58,6 +64,9 @@ public:
     void edTxtChange();
     void sbBigListClick();
     void cbTagClick(QCheckBox* sender);
+    // "Recent" and "Tags": with more recent tags than the nine boxes, the recent-tag window
+    // opens beside the list with the search text's tags checked.
+    void lbTagsClick();
     void lbListObjSelectItem();
     void lbListObjKeyDown(int key);
     void btnSelectClick(bool retour = false);
@@ -90,6 +99,8 @@ public:
     QLabel* lbTags2;
     std::array<QCheckBox*, 9> cbTag{};
     QTreeWidget* lbListObj;
+    // The recent-tag window the tag labels open (made on first use).
+    routefiles::TRecentTagDlg* RecentTagDlg() const { return recentTags_.get(); }
     QPushButton* btnSelect;
     QPushButton* btnRetour;
     QPushButton* btnImport;
@@ -111,8 +122,12 @@ private:
     void SelectRow(int row);
     void AfterImport();
 
+    class RecentTagTargets;
+
     TDbObj& store_;
     MainWindowForObjectList& main_;
+    std::unique_ptr<RecentTagTargets> recentTargets_;
+    std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
     std::string exportCaption_ = "Export";
     std::string modifiedText_ = "modified";
     std::string mapCenterText_ = "map center";

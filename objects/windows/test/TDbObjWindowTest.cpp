@@ -19,7 +19,10 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "routefiles/dialogs/Dlgrecenttag.h"
 #include "routefiles/tags/TextTagManager.h"
+
+#include <QListWidget>
 
 namespace korvan::objects::test {
 namespace {
@@ -217,6 +220,34 @@ TEST_F(TDbObjWindowTest, TagSearchWithoutRecentTagsKeepsThePanelHidden)
     for (QCheckBox* box : window->cbTag) EXPECT_FALSE(box->isChecked());
     window->edTxt->setText("summer");
     EXPECT_EQ(window->lbListObj->topLevelItemCount(), 0);
+}
+
+TEST_F(TDbObjWindowTest, TheTagLabelsOpenTheRecentTagsOnlyBeyondTheNineBoxes)
+{
+    std::vector<std::string>& recent = routefiles::TheTextTagManager().RecentTags;
+    recent = {"a", "b", "c", "d"};
+    window->ShowObjectList(kListRoutes);
+    window->lbTagsClick();
+    EXPECT_EQ(window->RecentTagDlg(), nullptr) << "four tags: the boxes show them all";
+
+    recent = {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"};
+    window->rbSearch->click();
+    window->cmbSearch->setCurrentIndex(kSearchTag);
+    window->cmbSearchSelect();
+    window->edTxt->setText("t9");
+    window->lbTagsClick();
+    routefiles::TRecentTagDlg* tags = window->RecentTagDlg();
+    ASSERT_NE(tags, nullptr);
+    EXPECT_TRUE(tags->isVisible());
+    EXPECT_EQ(tags->x(), window->x() + window->width());
+    ASSERT_EQ(tags->clbTags->count(), 10);
+    EXPECT_EQ(tags->clbTags->item(9)->checkState(), Qt::Checked);
+    tags->clbTags->item(1)->setCheckState(Qt::Checked);  // ticked there: added to the search
+    EXPECT_EQ(window->edTxt->text(), "t9, t1");
+    EXPECT_TRUE(window->cbTag[1]->isChecked());
+    window->hide();
+    EXPECT_FALSE(tags->isVisible());
+    EXPECT_EQ(recent.front(), "t9") << "the search tags are remembered on hide, the first first";
 }
 
 TEST_F(TDbObjWindowTest, TrackListRowsAndSelection)
