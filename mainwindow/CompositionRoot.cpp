@@ -251,6 +251,7 @@ void CompositionRoot::ConnectForSettings()
     // Mariner objects: the store opens here and its objects are drawn before the routes.
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
+    marinerObjects_->CreateObjectList(form_, routeMonitoring_.Library());  // Object list and route library window
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
@@ -283,6 +284,7 @@ void CompositionRoot::ConnectForSettings()
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
+    if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     RequireConnected("settings", missing);
 }
 

@@ -82,13 +82,4 @@ public:
     void Mark(int32_t& latitude, int32_t& longitude) const override;
 };
 
-// No mariner objects in the program yet: nothing to cross, and the anti-grounding check's
-// choices are the defaults of its selectors (10 minutes ahead, 0.1 NM to each side).
-class NoMarinerDangerCheck final : public loop::MarinerDangerCheck {
-public:
-    double CheckTimeSeconds() const override { return 600.0; }
-    double CheckWidthNm() const override { return 0.1; }
-    bool CrossesMarinerDanger(const double (&)[4], const double (&)[4]) override { return false; }
-};
-
 }  // namespace korvan::mainwindow

@@ -15,6 +15,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -112,8 +113,22 @@ bool MarinerObjects::Open(const std::filesystem::path& programFolder)
     return open;
 }
 
+void MarinerObjects::CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library)
+{
+    objectListSide = std::make_unique<MainWindowForObjectListOfForm>(form, library);
+    objectList = std::make_unique<objects::TDbObjWindow>(store, *objectListSide, &form);
+}
+
+void MarinerObjects::ShowObjectList(int listKind)
+{
+    if (!objectList) return;
+    objectListSide->SetObjectToolBar(listKind);
+    objectList->ShowObjectList(listKind);
+}
+
 MarinerObjects::~MarinerObjects()
 {
+    objectList.reset();  // the window goes before the store it lists
     if (open) store.CloseDatabase();
 }
 

@@ -4,12 +4,19 @@
 // the main window. The store's files are opened when the settings are loaded.
 
 #include <filesystem>
+#include <memory>
 
+#include "mainwindow/ForObjectList.h"
 #include "mainwindow/NotBuiltYet.h"
 #include "objects/TDbObj.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
+#include "overlay/objects/StoredObjectPicker.h"
 #include "overlay/objects/StoredObjectsPainter.h"
+
+namespace korvan::objects {
+class TDbObjWindow;
+}
 
 namespace korvan::mainwindow {
 
@@ -74,9 +81,19 @@ struct MarinerObjects {
     overlay::MarinerObjectPainter painter{program};
     // The chart image's stored objects, then the routes.
     overlay::StoredObjectsPainter chartImageObjects;
+    // The chart tools' picks, selections and deletions of stored objects under the mouse.
+    overlay::StoredObjectPicker picker{store, program};
     MainWindowForStoreWrites window;
     overlay::ObjectStoreWrites writes{store, window};
     bool open = false;
+
+    // The object list and route library window over the store, hidden until the object tools
+    // open it (ShowObjectList, or its objects::ObjectListOpener side).
+    void CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library);
+    // Opens the list of tracks, routes or lines (1..3) with the object tools of that kind.
+    void ShowObjectList(int listKind);
+    std::unique_ptr<MainWindowForObjectListOfForm> objectListSide;
+    std::unique_ptr<objects::TDbObjWindow> objectList;
 };
 
 }  // namespace korvan::mainwindow

@@ -55,7 +55,9 @@ QRect MainWindowForRouteEditorOfWindow::ChartPanelRect() const {
     return QRect(form_.MapBox->mapToGlobal(QPoint(0, 0)), form_.MapBox->size());
 }
 
-ce::GeoPoint MainWindowForRouteEditorOfWindow::ChartCentre() const {
+ce::GeoPoint MainWindowForRouteEditorOfWindow::ChartCentre() const { return ChartViewCentre(); }
+
+ce::GeoPoint ChartViewCentre() {
     const ce::GeoRect& area = core::ChartViewArea;
     const uint32_t span = ce::geo::lonSpan(area.west, area.east);
     return {int32_t(uint32_t(area.west) + span / 2), int32_t((int64_t(area.south) + area.north) / 2)};

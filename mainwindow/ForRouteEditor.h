@@ -17,6 +17,9 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
+// The centre of the main chart view's area.
+ce::GeoPoint ChartViewCentre();
+
 class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
 public:
     explicit ProgramForRouteEditorOfWindow(TForm1& form) : form_(form) {}

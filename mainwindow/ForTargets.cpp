@@ -2,6 +2,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
+#include "mainwindow/ForMarinerDanger.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "targets/AisMessageManager.h"
@@ -84,6 +85,11 @@ void ProgramForTargets::HideTargetWindow()
 void ProgramForTargets::ShowAisSendFailure(const std::string& text, const std::string& caption)
 {
     vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL);
+}
+
+bool ProgramForTargets::CrossesMarinerDanger(const ce::GeoPoint& from, const ce::GeoPoint& to)
+{
+    return TargetCrossesMarinerDanger(form_, from, to);
 }
 
 }  // namespace korvan::mainwindow

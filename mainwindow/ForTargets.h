@@ -34,6 +34,8 @@ public:
     void HideTargetWindow() override;
     // A task-modal warning box.
     void ShowAisSendFailure(const std::string& text, const std::string& caption) override;
+    // The AIS vessel watch: the mariner's danger objects of the object store.
+    bool CrossesMarinerDanger(const ce::GeoPoint& from, const ce::GeoPoint& to) override;
 
 private:
     const TForm1& form_;

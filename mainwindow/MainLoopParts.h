@@ -8,6 +8,7 @@
 
 #include "mainwindow/ForKeyCommands.h"
 #include "mainwindow/ForMainTick.h"
+#include "mainwindow/ForMarinerDanger.h"
 #include "mainwindow/TForm1ViewTick.h"
 #include "mainwindow/loop/DepthTrend.h"
 #include "mainwindow/loop/KeyboardLeds.h"
@@ -51,7 +52,7 @@ struct MainLoopParts {
 
     WindowControlsForTick controls;
     ChartViewsForTick chartViews;
-    NoMarinerDangerCheck noMarinerDanger;
+    MarinerDangerOfStore marinerDanger;
     DriverChartPositionLink positionLink;
     loop::OwnShipUpdate ownShip;
     loop::MainTickNeeds tickNeeds;

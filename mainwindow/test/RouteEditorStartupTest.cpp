@@ -13,19 +13,12 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TWpDlg.h"
+#include "objects/windows/test/BayApproachRoute.h"
 
 namespace korvan::mainwindow::test {
 namespace {
 
-const char* const kRoute =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<route version=\"1.0\" xmlns=\"http://www.cirm.org/RTZ/1/0\">\n"
-    "<routeInfo routeName=\"Bay approach\"/>\n<waypoints>\n"
-    "<defaultWaypoint radius=\"0.5\"><leg portsideXTD=\"0.1\" starboardXTD=\"0.1\" planSpeedMax=\"10\"/></defaultWaypoint>\n"
-    "<waypoint id=\"1\"><position lat=\"45.0\" lon=\"10.0\"/></waypoint>\n"
-    "<waypoint id=\"2\"><position lat=\"45.1666667\" lon=\"10.0\"/></waypoint>\n"
-    "<waypoint id=\"3\"><position lat=\"45.1666667\" lon=\"10.2357\"/></waypoint>\n"
-    "</waypoints></route>\n";
+const char* const kRoute = objects::test::kBayApproachRtz;
 
 class RouteEditorStartupTest : public StartedWindowTest {
 protected:

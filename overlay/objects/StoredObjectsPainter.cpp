@@ -7,6 +7,7 @@
 
 #include "chartview/MapView.h"
 #include "objects/StoreKeys.h"
+#include "objects/list/ObjectLabels.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "overlay/targets/PenCache.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int16_t kAreaMark = 9999;
 constexpr size_t kMostLinePoints = 5000;
+constexpr int kLastLabelledZoomStep = 14;  // zoom step of 1:500 000
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
 
@@ -61,6 +63,8 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
             if (Empty(h.lat2, h.lon2)) return;
             const ce::GeoPoint first = ChartPositionOf(h.lat1, h.lon1), second = ChartPositionOf(h.lat2, h.lon2);
             painter_.DrawObjectShape(canvas, &first, &second, kind, h.type, 0, 0);
+            QPoint at;
+            if (view->GeoToScreen(first, at)) DrawObjectLabel(canvas, h, at + QPoint(11, 5));
             ++drawn_;
         });
     }
@@ -76,9 +80,24 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
         QPoint at;
         if (!view->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), at) || !area.contains(at)) return;
         painter_.DrawObjectSymbol(canvas, h.count, at, h.type);
+        DrawObjectLabel(canvas, h, at + (h.count >= kSymbolManOverboard ? QPoint(8, 12) : QPoint(10, -7)));
         ++drawn_;
     });
     painter_.onChartImage = false;
+}
+
+void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& header, QPoint at)
+{
+    // Object labels are left out from 1:500 000 on, and beyond the chart area.
+    if (program_.Frame().zoomStep >= kLastLabelledZoomStep) return;
+    const QRect area = program_.ObjectChoices().chartArea;
+    if (at.x() < -50 || at.x() > area.width() || at.y() < 0 || at.y() > area.height()) return;
+    rec::RecordEngine& engine = store_.Engine();
+    const bool ownText = engine.KeyExists(objects::InfoIndex, StoreKey::Info(engine, header.id, 0)) != 0;
+    const std::string text = objects::ObjectLabelText(header, ownText, {});
+    if (text.empty()) return;
+    canvas.setPen(ToQColor(program_.Frame().palette.SNDG2));
+    canvas.drawText(at + QPoint(0, -5), QString::fromStdString(text));
 }
 
 void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
@@ -110,6 +129,7 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     }
     if (type % 10 == 1)
         for (const QPoint& at : points) painter_.DrawObjectSymbol(canvas, kSymbolHandle, at, 1);
+    DrawObjectLabel(canvas, header, points.front() + QPoint(10, -7));
     ++drawn_;
 }
 

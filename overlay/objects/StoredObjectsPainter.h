@@ -1,9 +1,9 @@
 #pragma once
 // The stored mariner objects drawn into the chart image after each chart redraw: circles,
 // rectangles, kind-8 objects, route index lines, lines and areas, and last the marks, each
-// kind walked in the store's (kind, id) order and drawn by the mariner object painter. Marks
-// outside the chart area are skipped by their stored position; objects whose stored geometry is
-// empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
+// kind walked in the store's (kind, id) order and drawn by the mariner object painter with its
+// label. Marks outside the chart area are skipped by their stored position; objects whose
+// stored geometry is empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
 // Main thread only.
 
 #include <QPainter>
@@ -33,6 +33,8 @@ private:
     template <class Draw>
     void Walk(int16_t kind, Draw&& draw);
     void DrawLine(QPainter& canvas, const objects::IdRecord& header);
+    // The object's label (its name, " (!)" with a text of its own), its text at `at` less 5 up.
+    void DrawObjectLabel(QPainter& canvas, const objects::IdRecord& header, QPoint at);
 
     objects::TDbObj& store_;
     MarinerObjectPainter& painter_;

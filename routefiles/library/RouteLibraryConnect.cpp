@@ -94,21 +94,21 @@ void MultiRouteLibrary::GetRouteList(std::vector<Rselect_typ>& list, const ce::G
             Rselect_typ row;
             row.name = win::LoadFixedText(route.name, sizeof route.name);
             if (row.name.empty()) row.name = std::filesystem::path(file.FileName).stem().string();
-            row.from = route.routeFrom;
-            row.to = route.routeTo;
-            row.owner = route.routeOwner;
-            row.tags = route.routeTags;
-            row.password = route.routePassword;
-            row.path = key;
-            row.dateTime = file.FileTime;
+            row.fromText = route.routeFrom;
+            row.toText = route.routeTo;
+            row.ownerText = route.routeOwner;
+            row.tagsText = route.routeTags;
+            row.passwordText = route.routePassword;
+            row.libraryKey = key;
+            row.storedDate = file.FileTime;
             const int count = Count(route);
             // A route without waypoints has no ends: both distances stay 0.
             if (count > 0) {
-                row.firstDistanceNm = RouteLibraryDistanceNm(reference, Position(route.waypoints[0]));
-                row.lastDistanceNm = RouteLibraryDistanceNm(reference, Position(route.waypoints[count - 1]));
+                row.distFrom = RouteLibraryDistanceNm(reference, Position(route.waypoints[0]));
+                row.distTo = RouteLibraryDistanceNm(reference, Position(route.waypoints[count - 1]));
             }
             row.lengthNm = file.LengthNm;
-            row.waypointCount = static_cast<int16_t>(count);
+            row.wpCount = static_cast<int16_t>(count);
             list.push_back(std::move(row));
         }
     } catch (const std::exception& e) {

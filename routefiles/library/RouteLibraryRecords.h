@@ -64,17 +64,20 @@ struct RouteFile {
     std::string FullPath() const { return FolderPath + FileName; }
 };
 
-// One row of the object list's route library tab.
+// One route of the object list: a stored route or a library route.
 struct Rselect_typ {
-    std::string name, from, to, owner, tags, password, text7, path;
-    double dateTime = 0;
-    double firstDistanceNm = 0;  // reference position to the first waypoint
-    double lastDistanceNm = 0;   // reference position to the last waypoint
-    double value4 = 0;
+    std::string name;          // a stored route without a name: 0xE5 and its id as "%9d"
+    std::string fromText, toText, ownerText, tagsText, passwordText;
+    std::string routingName;   // weather-routing request name of a stored route
+    std::string libraryKey;    // the file of a library route; empty for stored routes
+    double storedDate = 0;     // days since 30 December 1899, local
+    double distFrom = 0;       // NM, reference position to the first waypoint
+    double distTo = 0;         // NM, reference position to the last waypoint
+    double distPassing = 0;    // NM, reference position to the nearest waypoint (0 in the library)
     double lengthNm = 0;
-    int16_t waypointCount = 0;
-    int32_t value1 = 0;
-    int32_t listIndex = -1;
+    int16_t wpCount = 0;
+    int32_t routeId = 0;       // store id; 0 for library routes
+    int32_t listIndex = -1;    // row in the list, -1 when not shown
 };
 
 }  // namespace korvan::routefiles

@@ -104,12 +104,12 @@ TEST_F(RouteLibraryAlternativesTest, ConnectAndListRoutes)
     ASSERT_EQ(rows.size(), 2u);  // alternatives are not listed
     EXPECT_EQ(rows[0].name, "North");
     EXPECT_EQ(rows[1].name, "Main");
-    EXPECT_EQ(rows[1].path, main);
-    EXPECT_EQ(rows[1].tags, "North");
-    EXPECT_EQ(rows[1].waypointCount, 10);
+    EXPECT_EQ(rows[1].libraryKey, main);
+    EXPECT_EQ(rows[1].tagsText, "North");
+    EXPECT_EQ(rows[1].wpCount, 10);
     EXPECT_NEAR(rows[1].lengthNm, 54.0, 0.2);
-    EXPECT_NEAR(rows[1].firstDistanceNm, 54.0, 0.2);
-    EXPECT_NEAR(rows[1].lastDistanceNm, 0.0, 0.01);
+    EXPECT_NEAR(rows[1].distFrom, 54.0, 0.2);
+    EXPECT_NEAR(rows[1].distTo, 0.0, 0.01);
     EXPECT_EQ(rows[1].listIndex, -1);
 
     library.AltEnabled = false;

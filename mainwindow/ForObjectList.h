@@ -1,0 +1,62 @@
+#pragma once
+// The object list window ("Select by name/id") in the main program: what it needs of the main
+// window, and the state of the main window it reads and writes. The main window's route tool
+// bar opens it through MarinerObjects::ShowObjectList (or the window's objects::ObjectListOpener
+// side).
+//
+// The route tool buttons, the route confirmation, the route export and options windows and
+// the LST import are not built yet: those steps are traced as not built.
+
+#include <string>
+
+#include "mainwindow/NotBuiltYet.h"
+#include "objects/windows/ObjectListWindowNeeds.h"
+
+namespace korvan::routefiles {
+class MultiRouteLibrary;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class MainWindowForObjectListOfForm final : public objects::MainWindowForObjectList {
+public:
+    MainWindowForObjectListOfForm(TForm1& form, routefiles::MultiRouteLibrary& library)
+        : form_(form), library_(library)
+    {
+    }
+    int ObjectToolBar() const override { return objectToolBar; }
+    void SetObjectToolBar(int toolBar) override { objectToolBar = toolBar; }
+    int EditToolState() const override { return editToolState; }
+    void SetEditToolState(int state) override { editToolState = state; }
+    routefiles::MultiRouteLibrary* OfferedRouteLibrary() override;
+    ce::GeoPoint ChartCentre() const override;
+    objects::RouteLoadOptions RouteLoadChoices() const override;
+    uint32_t Now() const override;
+    bool RouteReplicationActive() const override { return false; }
+    void ReleaseRouteToolButtons() override;
+    void RouteTaken() override;
+    void ConfirmRoute() override;
+    void LayoutPanels() override;
+    void SetHighlightedRoute(int32_t routeId, const std::string& libraryKey) override;
+    void ShowTrack(int32_t id) override;
+    void SetSelectedLine(int32_t id) override { selectedLineId = id; }
+    bool ImportLstRoute(const std::string& path) override;
+    void ExportActiveRoute() override;
+    void ShowRouteOptions() override;
+
+    // Main window state the list reads and writes.
+    int objectToolBar = 0;
+    int editToolState = 0;
+    int32_t highlightRouteId = 0;
+    std::string highlightLibraryKey;
+    int32_t selectedLineId = 0;
+
+private:
+    TForm1& form_;
+    routefiles::MultiRouteLibrary& library_;
+    NotBuiltYet notBuilt_{"ObjectList"};
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,167 @@
+// The object list and route library window through the program's start-up: made with the
+// object store, opened by the route tools with the store and library tabs, an RTZ route
+// imported into the store, listed and picked into the route editor; and the store's danger
+// objects seen by the AIS vessel watch.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerDanger.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/test/BayApproachRoute.h"
+#include "objects/windows/TWpDlg.h"
+#include "outside/chartengine/geo/Units.h"
+#include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/FileDialogs.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+const char* const kRoute = objects::test::kBayApproachRtz;
+
+class ObjectListStartupTest : public StartedWindowTest {
+protected:
+    ~ObjectListStartupTest() override
+    {
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+    }
+    void StartUp()
+    {
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        home().write("Routes/library.rtz", kRoute);
+        home().write("Brisline.ini", "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                                         (home().path() / "Routes").string() + "/\n");
+        home().write("Import/bay.rtz", kRoute);
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList) << "the settings stage makes the object list with the store";
+    objects::TDbObjWindow& list = *mariners->objectList;
+    EXPECT_FALSE(list.isVisible());
+    core::PrimaryRoute = core::R_typ{};
+
+    mariners->ShowObjectList(objects::kListRoutes);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.windowTitle(), "Select by name/id");
+    ASSERT_EQ(list.TabControlMain->count(), 2) << "the route library is enabled";
+    EXPECT_EQ(list.TabControlMain->tabText(1), "Route Library");
+    EXPECT_EQ(list.lbListObj->topLevelItemCount(), 0) << "the store holds no route yet";
+
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    ASSERT_TRUE(list.btnImport->isEnabled());
+    list.btnImport->click();
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_FALSE(list.isVisible());
+
+    // Picked again from the store's list into an empty route.
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "Bay approach");
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) list.grab().save(QString(keep) + "/DbObjStarted.png");
+    list.btnSelect->click();
+    EXPECT_EQ(core::PrimaryRoute.routeId, id);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    ASSERT_TRUE(form->WpDlg);
+    // The route tools mark the chosen route as selected (state 1).
+    if (core::PrimaryRoute.state == 0) core::PrimaryRoute.state = 1;
+    form->WpDlg->show();
+    EXPECT_EQ(form->WpDlg->Grid->RowCount(), 4) << "the route editor shows the picked route";
+    form->WpDlg->hide();
+
+    // The library tab lists the library's route.
+    list.TabControlMain->setCurrentIndex(1);
+    EXPECT_TRUE(list.listIsLibrary);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    EXPECT_EQ(list.btnExport->text(), "Options");
+    EXPECT_FALSE(list.btnImport->isEnabled());
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) list.grab().save(QString(keep) + "/DbObjLibraryTab.png");
+    list.hide();
+}
+
+TEST_F(ObjectListStartupTest, TargetWatchSeesTheStoredDangerLine)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->open);
+    objects::IdRecord h;
+    h.kind = objects::kKindLine;
+    h.id = 10001;
+    h.type = 1;
+    h.lat1 = objects::StoreUnits(60.0);
+    h.lon1 = objects::StoreUnits(10.0);
+    ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    for (uint16_t n : {1, 2}) {
+        objects::PointRecord p;
+        p.id = 10001;
+        p.number = n;
+        p.lat = objects::StoreUnits(60.0);
+        p.lon = objects::StoreUnits(n == 1 ? 10.0 : 10.2);
+        ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    EXPECT_TRUE(TargetCrossesMarinerDanger(*form, ce::geo::toGeoPoint(10.1, 59.9), ce::geo::toGeoPoint(10.1, 60.1)));
+    EXPECT_FALSE(TargetCrossesMarinerDanger(*form, ce::geo::toGeoPoint(10.3, 59.9), ce::geo::toGeoPoint(10.3, 60.1)));
+}
+
+TEST_F(ObjectListStartupTest, ChartToolsPickAStoredLineOnTheMainView)
+{
+    StartUp();
+    form->iTimers1Timer3(nullptr);  // the views are released for drawing
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->open);
+    ASSERT_TRUE(form->MainView);
+    // A line across the middle of the main view, one third in from each side.
+    const QSize size = form->MapBox->size();
+    ce::GeoPoint west{}, east{};
+    ASSERT_TRUE(form->MainView->ScreenToGeo(QPoint(size.width() / 3, size.height() / 2), west));
+    ASSERT_TRUE(form->MainView->ScreenToGeo(QPoint(2 * size.width() / 3, size.height() / 2), east));
+    objects::IdRecord h;
+    h.kind = objects::kKindLine;
+    h.id = 10002;
+    h.type = 3;
+    h.lat1 = overlay::StoreLatitude(west);
+    h.lon1 = overlay::StoreLongitude(west);
+    ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    uint16_t n = 0;
+    for (const ce::GeoPoint& at : {west, east}) {
+        objects::PointRecord p;
+        p.id = 10002;
+        p.number = ++n;
+        p.lat = overlay::StoreLatitude(at);
+        p.lon = overlay::StoreLongitude(at);
+        ASSERT_EQ(mariners->store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    const overlay::StoredObjectHit hit = mariners->picker.PickObjects(
+        objects::kKindLine, overlay::kActionPick, QPoint(size.width() / 2, size.height() / 2 + 6), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(mariners->store.PickedHeader.id, 10002);
+    EXPECT_EQ(hit.leg, 0);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

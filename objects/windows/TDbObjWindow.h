@@ -1,0 +1,137 @@
+#pragma once
+// The object list window "Select by name/id": the stored routes, past tracks or lines of one
+// kind, sorted or searched (routes also by their text tags), and with the route library
+// enabled a second tab with the library's routes. Select loads the chosen route into the active
+// route (Retour reversed), OK confirms it and closes the window; Import brings an RTZ route
+// into the store. The store and its drawing are TDbObj's; this is its window.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/list/RouteList.h"
+#include "objects/windows/ObjectListWindowNeeds.h"
+
+namespace korvan::routefiles {
+class TRecentTagDlg;
+}
+
+namespace korvan::objects {
+
+class TDbObj;
+
+class TDbObjWindow : public QDialog, public ObjectListOpener {
+public:
+    TDbObjWindow(TDbObj& store, MainWindowForObjectList& mainWindow, QWidget* parent = nullptr);
+    ~TDbObjWindow() override;
+
+    // ObjectListKind, set by the main window's tools before the window shows.
+    int ObjectListKind = kListNothing;
+    void ShowObjectList(int listKind) override;
+
+    // ---- operations
+    void FillObjectList();
+    void UpdateSearchControls();
+    void UpdateListSize();
+    void UpdateTagControls();
+    void AddSearchTag(const std::string& tag);
+    void RemoveSearchTag(const std::string& tag);
+    void RememberSearchTags();
+    // True when the key is one of the window's short cuts (Up, Down, Right; with the keypad
+    // 1, 3 and Home); `fromApplication` only reports it.
+    bool IsShortCut(int key, bool fromApplication = false);
+
+    // ---- event handlers
+    void FormShow();
+    void FormHide();
+    void TabControlMainChange();
+    void rbSortClick();
+    void rbSearchClick();
+    void cmbSortSelect();
+    void cmbSearchSelect();
+    void edTxtChange();
+    void sbBigListClick();
+    void cbTagClick(QCheckBox* sender);
+    // "Recent" and "Tags": with more recent tags than the nine boxes, the recent-tag window
+    // opens beside the list with the search text's tags checked.
+    void lbTagsClick();
+    void lbListObjSelectItem();
+    void lbListObjKeyDown(int key);
+    void btnSelectClick(bool retour = false);
+    void btnRetourClick();
+    void btnImportClick();
+    void btnExportClick();
+    void btnOKClick();
+
+    // ---- state
+    bool listIsLibrary = false;
+    bool refillPending = false;
+    int sortMode = kSortName;
+    int lastSelIndex = -1;
+    int lastSelCount = 0;
+    std::vector<Rselect_typ> routeList;
+    bool keypadEnabled = false;  // "enable_keypad" is 1
+
+    // ---- components
+    QTabBar* TabControlMain;
+    QWidget* PanelMain;
+    QToolButton* sbBigList;
+    QRadioButton* rbSort;
+    QRadioButton* rbSearch;
+    QComboBox* cmbSort;
+    QComboBox* cmbSearch;
+    QLineEdit* edTxt;
+    QLabel* txTxt;
+    QWidget* pnTags;
+    QLabel* lbTags;
+    QLabel* lbTags2;
+    std::array<QCheckBox*, 9> cbTag{};
+    QTreeWidget* lbListObj;
+    // The recent-tag window the tag labels open (made on first use).
+    routefiles::TRecentTagDlg* RecentTagDlg() const { return recentTags_.get(); }
+    QPushButton* btnSelect;
+    QPushButton* btnRetour;
+    QPushButton* btnImport;
+    QPushButton* btnExport;
+    QPushButton* btnOK;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindEvents();
+    void CollectEntries();
+    void ListObjectsOfKind(int16_t kind);
+    RouteSearch CurrentSearch() const;
+    bool TagSearch() const;
+    int SelectedRow() const;
+    void SelectRow(int row);
+    void AfterImport();
+
+    class RecentTagTargets;
+
+    TDbObj& store_;
+    MainWindowForObjectList& main_;
+    std::unique_ptr<RecentTagTargets> recentTargets_;
+    std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
+    std::string exportCaption_ = "Export";
+    std::string modifiedText_ = "modified";
+    std::string mapCenterText_ = "map center";
+    int columns_ = 0;
+};
+
+}  // namespace korvan::objects

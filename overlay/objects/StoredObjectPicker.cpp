@@ -1,0 +1,134 @@
+#include "overlay/objects/StoredObjectPicker.h"
+
+#include <QLineF>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "chartview/MapView.h"
+#include "objects/StoreKeys.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+
+namespace korvan::overlay {
+
+using objects::IdRecord;
+using objects::PointRecord;
+using objects::StoreKey;
+
+namespace {
+
+constexpr int kHitPixels = 10;
+constexpr double kLegDirectionRad = 0.4;
+
+bool Near(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= kHitPixels && std::abs(a.y() - b.y()) <= kHitPixels; }
+
+bool DangerShape(int16_t type) { return type == 1 || type == 31; }
+
+// The mouse lies within 10 pixels of the leg line, within the leg's length from its start and
+// less than 0.4 rad off the leg's direction seen from its start.
+bool NearLeg(QPoint from, QPoint to, QPoint mouse)
+{
+    const QLineF leg(from, to), toMouse(from, mouse);
+    const double length = leg.length();
+    if (length <= 0 || toMouse.length() > length) return false;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double across = std::abs(dx * (mouse.y() - from.y()) - dy * (mouse.x() - from.x())) / length;
+    if (across > kHitPixels) return false;
+    if (toMouse.length() == 0) return true;
+    double off = std::abs(std::atan2(mouse.y() - from.y(), mouse.x() - from.x()) - std::atan2(dy, dx));
+    if (off > std::numbers::pi) off = 2 * std::numbers::pi - off;
+    return off < kLegDirectionRad;
+}
+
+}  // namespace
+
+bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices) const
+{
+    switch (h.kind) {
+    case objects::kKindTrack: return choices.trackButton;
+    case objects::kKindRoute:
+    case objects::kKindLine: return true;
+    case objects::kKindIndexLine: return true;
+    case objects::kKindCircle:
+    case objects::kKindRectangle: return choices.symbolButton || DangerShape(h.type);
+    case objects::kKindSymbol: return choices.symbolButton || (h.type == 1 && h.count == kSymbolManOverboard);
+    default: return choices.symbolButton;
+    }
+}
+
+bool StoredObjectPicker::HitsHeader(const IdRecord& h, QPoint mouse) const
+{
+    const chartview::MapView* view = program_.MainView();
+    QPoint first;
+    if (!view->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), first)) return false;
+    // Marks count only inside the chart area; shapes anywhere.
+    if (h.kind == objects::kKindSymbol && !program_.ObjectChoices().chartArea.contains(first)) return false;
+    if (Near(first, mouse)) return true;
+    QPoint second;
+    return h.kind == objects::kKindIndexLine && view->GeoToScreen(ChartPositionOf(h.lat2, h.lon2), second) &&
+           Near(second, mouse);
+}
+
+bool StoredObjectPicker::HitsPoints(const IdRecord& h, QPoint mouse, StoredObjectHit& hit) const
+{
+    rec::RecordEngine& engine = store_.Engine();
+    const chartview::MapView* view = program_.MainView();
+    std::vector<QPoint> points;
+    PointRecord p;
+    for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, h.id, 0), rec::Bytes(p));
+         s == rec::kNoError && p.id == h.id; s = engine.ReadNext(objects::PointIndex, rec::Bytes(p))) {
+        if (h.kind == objects::kKindRoute && p.number >= core::kRouteExtraFirstSlot) break;
+        QPoint at;
+        if (!view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
+        if (Near(at, mouse)) {
+            hit.pointIndex = static_cast<int>(points.size());
+            return true;
+        }
+        points.push_back(at);
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        if (NearLeg(points[i], points[i + 1], mouse)) {
+            hit.leg = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction action, QPoint mouse,
+                                                const StoredObjectPickChoices& choices)
+{
+    StoredObjectHit hit;
+    if (!program_.MainView()) return hit;
+    rec::RecordEngine& engine = store_.Engine();
+    std::vector<IdRecord> headers;
+    IdRecord h;
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, kind, 0),
+                                            rec::Bytes(h));
+         s == rec::kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+        headers.push_back(h);
+    for (const IdRecord& header : headers) {
+        if (!Taken(header, choices)) continue;
+        const bool hitNow = kind <= objects::kKindLine ? HitsPoints(header, mouse, hit) : HitsHeader(header, mouse);
+        if (!hitNow) continue;
+        hit.hit = true;
+        hit.header = header;
+        Act(action, kind, hit);
+        return hit;
+    }
+    return hit;
+}
+
+void StoredObjectPicker::Act(StoredObjectAction action, int16_t kind, const StoredObjectHit& hit)
+{
+    switch (action) {
+    case kActionPick: store_.PickedHeader = hit.header; break;
+    case kActionDelete: store_.DeleteObject(kind, hit.header.id); break;
+    case kActionSelect:
+        if (kind == objects::kKindTrack) store_.AddToShownList(hit.header.id);
+        else store_.SelectedObjectId = hit.header.id;
+        break;
+    }
+}
+
+}  // namespace korvan::overlay

@@ -1,0 +1,187 @@
+// Stored objects at known screen positions: clicks on marks and shapes by their stored
+// positions, on lines and tracks by their points and legs, the buttons that let kinds through,
+// the pick, select and delete actions; and the objects' labels on the chart image.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "chartview/test/ViewFixture.h"
+#include "objects/test/StoreFixture.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "overlay/objects/StoredObjectPicker.h"
+#include "overlay/objects/StoredObjectsPainter.h"
+
+namespace korvan::overlay::test {
+namespace {
+
+using objects::IdRecord;
+using objects::PointRecord;
+
+class StoredObjectPicks : public objects::test::StoreTest, public ProgramForMarinerObjects, public RoutesForChartLayer {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Open();
+        harness.start(nullptr, kCentre, 30000);
+        pickerOwned = std::make_unique<StoredObjectPicker>(*db, *this);
+    }
+    const OverlayFrame& Frame() const override { return frame; }
+    const chartview::MapView* MainView() const override { return &harness.view; }
+    MarinerObjectChoices ObjectChoices() const override { return {QRect(0, 0, 400, 400)}; }
+    bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
+    void SetDownloadArea(const ce::GeoRect&) override {}
+    void PaintRoutes(QPainter&) override {}
+
+    ce::GeoPoint At(double bearing, double nm) const
+    {
+        ce::GeoPoint p{};
+        ce::geo::DirPosComputation(kCentre, p, bearing * M_PI / 180.0, nm);
+        return p;
+    }
+    QPoint Screen(const ce::GeoPoint& p) const
+    {
+        QPoint s;
+        EXPECT_TRUE(harness.view.GeoToScreen(p, s));
+        return s;
+    }
+    // A header at `first` (and `second`); the stored position of a screen point's geo position.
+    void AddHeader(int16_t kind, int32_t id, int16_t type, const ce::GeoPoint& first, const ce::GeoPoint& second = {},
+                   int16_t count = 0)
+    {
+        IdRecord h = Header(kind, id, StoreLatitude(first), StoreLongitude(first));
+        h.lat2 = StoreLatitude(second);
+        h.lon2 = StoreLongitude(second);
+        h.type = type;
+        h.count = count;
+        ASSERT_EQ(Add(h), 0);
+    }
+    void AddPoints(int32_t id, std::initializer_list<ce::GeoPoint> points)
+    {
+        uint16_t n = 0;
+        for (const ce::GeoPoint& at : points) {
+            PointRecord p;
+            p.id = id;
+            p.number = ++n;
+            p.lat = StoreLatitude(at);
+            p.lon = StoreLongitude(at);
+            ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        }
+    }
+
+    static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
+    chartview::test::ViewHarness harness{QSize(400, 400)};
+    OverlayFrame frame;
+    std::unique_ptr<StoredObjectPicker> pickerOwned;
+    StoredObjectPicker& picker() { return *pickerOwned; }
+};
+
+TEST_F(StoredObjectPicks, MarksAreHitWithinTenPixelsInXAndY)
+{
+    const ce::GeoPoint mark = At(0, 0.3);
+    AddHeader(objects::kKindSymbol, 20001, 53, mark);
+    const QPoint s = Screen(mark);
+    const StoredObjectPickChoices symbols{false, true};
+    struct Case {
+        QPoint offset;
+        bool hit;
+    } cases[] = {{{10, 10}, true}, {{-10, 0}, true}, {{11, 0}, false}, {{0, -11}, false}};
+    for (const Case& c : cases) {
+        const StoredObjectHit hit = picker().PickObjects(objects::kKindSymbol, kActionPick, s + c.offset, symbols);
+        EXPECT_EQ(hit.hit, c.hit) << c.offset.x() << "," << c.offset.y();
+    }
+    EXPECT_EQ(db->PickedHeader.id, 20001);
+    // With the symbol button up ordinary marks are not walked.
+    EXPECT_FALSE(picker().PickObjects(objects::kKindSymbol, kActionPick, s, {}).hit);
+}
+
+TEST_F(StoredObjectPicks, DangerShapesAreAlwaysWalkedOthersWithTheSymbolButton)
+{
+    AddHeader(objects::kKindCircle, 10001, 22, At(90, 0.5), At(90, 0.6));
+    AddHeader(objects::kKindCircle, 10002, 31, At(270, 0.5), At(270, 0.6));
+    EXPECT_FALSE(picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(90, 0.5)), {}).hit);
+    const StoredObjectHit danger = picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(270, 0.5)), {});
+    ASSERT_TRUE(danger.hit);
+    EXPECT_EQ(danger.header.id, 10002);
+    EXPECT_TRUE(picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(90, 0.5)), {false, true}).hit);
+}
+
+TEST_F(StoredObjectPicks, LinesByTheirPointsAndLegs)
+{
+    const ce::GeoPoint a = At(270, 0.6), b = At(90, 0.6), c = At(0, 0.6);
+    AddHeader(objects::kKindLine, 10003, 2, a);
+    AddPoints(10003, {a, b, c});
+    // The second point.
+    StoredObjectHit hit = picker().PickObjects(objects::kKindLine, kActionPick, Screen(b) + QPoint(4, -4), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(hit.pointIndex, 1);
+    // The middle of the first leg, 8 pixels off it; 15 pixels off misses.
+    const QPoint middle = (Screen(a) + Screen(b)) / 2;
+    hit = picker().PickObjects(objects::kKindLine, kActionPick, middle + QPoint(0, 8), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(hit.leg, 0);
+    EXPECT_EQ(hit.pointIndex, -1);
+    EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, middle + QPoint(0, 15), {}).hit);
+    // Beyond the end of the leg, on its line.
+    EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(b) + QPoint(40, 0), {}).hit);
+}
+
+TEST_F(StoredObjectPicks, TracksOnlyWithTheTrackButtonAndSelectAndDelete)
+{
+    const ce::GeoPoint a = At(180, 0.5), b = At(180, 0.1);
+    AddHeader(objects::kKindTrack, 1001, 1, a, b);
+    AddPoints(1001, {a, b});
+    const QPoint s = Screen(a);
+    EXPECT_FALSE(picker().PickObjects(objects::kKindTrack, kActionSelect, s, {}).hit);
+    EXPECT_TRUE(picker().PickObjects(objects::kKindTrack, kActionSelect, s, {true, false}).hit);
+    EXPECT_TRUE(db->IsShown(1001));
+
+    // A line deleted under the mouse goes with its points.
+    const ce::GeoPoint l1 = At(45, 0.5), l2 = At(45, 0.9);
+    AddHeader(objects::kKindLine, 10004, 3, l1);
+    AddPoints(10004, {l1, l2});
+    ASSERT_TRUE(picker().PickObjects(objects::kKindLine, kActionDelete, Screen(l2), {}).hit);
+    EXPECT_FALSE(HasHeader(objects::kKindLine, 10004));
+    EXPECT_EQ(CountPoints(10004), 0);
+    EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(l2), {}).hit);
+}
+
+TEST_F(StoredObjectPicks, NamedObjectsCarryTheirLabelsUpToTheSmallScales)
+{
+    frame.palette = PaletteOfScheme(0);
+    const ce::GeoPoint mark = At(0, 0.3), plain = At(180, 0.3);
+    AddHeader(objects::kKindSymbol, 20001, 53, mark);
+    IdRecord named;
+    ASSERT_EQ(db->ReadHeader(objects::kKindSymbol, 20001, named), 0);
+    std::strcpy(named.text, "Buoy");
+    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(named)), 0);
+    AddHeader(objects::kKindSymbol, 20002, 53, plain);
+    MarinerObjectPainter painter(*this);
+    StoredObjectsPainter stored(*db, painter, *this, *this);
+    auto labelPixels = [&](const ce::GeoPoint& at) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter canvas(&image);
+            stored.PaintRoutes(canvas);
+        }
+        // The label's text starts 10 right of the mark and ends 12 above it.
+        const QPoint s = Screen(at);
+        int n = 0;
+        for (int y = s.y() - 30; y < s.y() - 10; ++y)
+            for (int x = s.x() + 10; x < s.x() + 60; ++x) n += image.pixelColor(x, y) == ToQColor(frame.palette.SNDG2);
+        return n;
+    };
+    EXPECT_GT(labelPixels(mark), 10);
+    EXPECT_EQ(labelPixels(plain), 0) << "an unnamed mark has no label";
+    ASSERT_EQ(AddText(20002, 0, "remark"), 0);
+    EXPECT_GT(labelPixels(plain), 3) << "a mark with a text of its own shows (!)";
+    frame.zoomStep = 14;
+    EXPECT_EQ(labelPixels(mark), 0) << "no object labels from 1:500 000 on";
+}
+
+}  // namespace
+}  // namespace korvan::overlay::test
