@@ -152,7 +152,7 @@ private:
             h.time = TextTime(text, fileTime_);
         }
         const int type = line.Int(1), colour = line.Int(2);
-        const LstPoint at = ParsePointSentence(line);
+        const LstPoint at = ParsePointSentence(line, 2);  // the position follows the colour
         if (type < 0 || type > 99 || colour < 0 || colour > 99 || (at.eastWest != 'E' && at.eastWest != 'W')) return;
         const StoredObjectType mapped = MapObjectType(type);
         h.kind = mapped.kind;
@@ -230,7 +230,7 @@ private:
                 continue;
             }
             const LstPoint p = ParsePointSentence(line);
-            if (p.lat == kNorthPole) {
+            if (std::abs(p.lat - kNorthPole) <= 5) {  // 90 N, as the reading's rounding gives it
                 j = 0;
                 continue;
             }
