@@ -239,6 +239,9 @@ void CompositionRoot::ConnectForSettings()
     // Mariner objects: the store opens here and its objects are drawn before the routes.
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
+    // User-data copy: the station transfer imports its uploaded file into the store.
+    userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);
+    form_.UserDataExchange = userData_.get();
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

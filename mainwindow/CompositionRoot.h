@@ -60,6 +60,7 @@
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForUserData.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -97,6 +98,7 @@ public:
     explicit CompositionRoot(TForm1& form);
     ~CompositionRoot();  // undoes what the stages connected
     MarinerObjects* Mariners() const { return marinerObjects_.get(); }
+    UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -201,6 +203,7 @@ private:
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
     std::unique_ptr<MarinerObjects> marinerObjects_;
+    std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};

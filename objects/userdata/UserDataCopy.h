@@ -133,4 +133,7 @@ private:
 // anything else is taken as an archive.
 bool IsLstPath(const std::filesystem::path& file);
 
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& file);
+
 }  // namespace korvan::objects

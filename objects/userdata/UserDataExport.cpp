@@ -46,7 +46,9 @@ std::string LongDate(uint32_t t) {
     return buffer;
 }
 
-std::string ReadBytes(const fs::path& file) {
+}  // namespace
+
+std::string ReadFileBytes(const fs::path& file) {
     std::string out;
     if (FILE* f = std::fopen(file.c_str(), "rb")) {
         char buffer[65536];
@@ -55,8 +57,6 @@ std::string ReadBytes(const fs::path& file) {
     }
     return out;
 }
-
-}  // namespace
 
 bool IsLstPath(const fs::path& file) {
     const std::string s = file.string();
@@ -216,13 +216,13 @@ CopyOutcome UserDataCopy::Export(const fs::path& target, const CopySelection& s,
     if (const auto w = win::AtomicWriteFile(datPath, dat); !w) return fail(w.error);
     if (const auto z = win::ZipFiles(zipPath, {datPath}); !z) return fail(z.error);
     if (deleteMode) fs::create_directories(archive.parent_path(), ec);
-    if (const auto w = win::AtomicWriteFile(archive, ReadBytes(zipPath)); !w) return fail(w.error);
+    if (const auto w = win::AtomicWriteFile(archive, ReadFileBytes(zipPath)); !w) return fail(w.error);
     if (deleteMode) {
         // The objects leave the store only once their backup reads back whole.
         const fs::path check = Temp() / "deleted-check";
         fs::remove_all(check, ec);
         const auto back = win::SafeUnzip(archive, check, kUserDataArchiveMaxBytes, {".dat"});
-        const bool same = back && ReadBytes(check / "ostrelv.dat") == dat;
+        const bool same = back && ReadFileBytes(check / "ostrelv.dat") == dat;
         fs::remove_all(check, ec);
         if (!same) return fail("the backup " + archive.string() + " does not read back; nothing was deleted");
         for (const IdRecord& object : exported) store.DeleteObject(object.kind, object.id);

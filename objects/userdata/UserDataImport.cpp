@@ -60,16 +60,6 @@ uint32_t RunCrc(uint32_t crc, const void* bytes, size_t n) {
     return core::Crc32Run(std::span(static_cast<const std::byte*>(bytes), n), crc);
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::string out;
-    if (FILE* f = std::fopen(file.c_str(), "rb")) {
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-        std::fclose(f);
-    }
-    return out;
-}
-
 }  // namespace
 
 CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, bool routeFile,
@@ -99,7 +89,7 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
     if (!unzipped) return fail(CopyResultCode::kUnzipFailed, unzipped.error);
     if (!fs::exists(datPath)) return fail(CopyResultCode::kUnzipFailed, "the archive holds no ostrelv.dat");
 
-    DatReader in(ReadAll(datPath));
+    DatReader in(ReadFileBytes(datPath));
     TDbObj& store = data_.Store();
     rec::RecordEngine& engine = store.Engine();
     StoreTransaction transaction(engine);
