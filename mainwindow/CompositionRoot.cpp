@@ -99,6 +99,7 @@ CompositionRoot::~CompositionRoot()
     form_.ChartMovement_.reset();   // it moves the view through the window held here
     form_.TimeZeroLink = nullptr;    // Window procedure
     form_.UserDataExchange = nullptr;  // Station data transfer
+    windowForSentences_.objectSentences = nullptr;  // Object sentences
     DisconnectOutput();
     DisconnectManagers();
     // Targets: the store saves a pending change as it goes.
@@ -242,6 +243,9 @@ void CompositionRoot::ConnectForSettings()
     // User-data copy: the station transfer imports its uploaded file into the store.
     userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);
     form_.UserDataExchange = userData_.get();
+    windowForSentences_.objectSentences = &userData_->objectSentences;
+    // Past tracks window over the store, opened by the Track buttons.
+    pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

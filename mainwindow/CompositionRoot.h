@@ -61,6 +61,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForUserData.h"
+#include "mainwindow/ForTrackWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -204,6 +205,7 @@ private:
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
     std::unique_ptr<MarinerObjects> marinerObjects_;
     std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
+    std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};

@@ -13,6 +13,7 @@
 #include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "objects/lst/ActiveRouteFiles.h"
+#include "objects/userdata/ObjectSentences.h"
 #include "objects/userdata/UserDataCopy.h"
 
 namespace korvan::objects {
@@ -61,6 +62,7 @@ public:
     objects::UserDataStore data;
     objects::UserDataCopy copy;
     objects::ActiveRouteFiles routeFiles;
+    objects::ObjectSentenceDecoder objectSentences{data};
 
 private:
     NoUserDataExchange unbuilt_;

@@ -34,7 +34,7 @@ constexpr ToolItem kItems[] = {
     {K::Toggle, "AisBtn", &F::AisBtn, &F::AisBtn2, "AIS", "AIS targets", &F::AisExecute},
     {K::Push, "EventMarkBtn", &F::EventMarkBtn, &F::EventMarkBtn2, "Event", "Event mark at own ship"},
     {K::Toggle, "RouteBtn", &F::RouteBtn, &F::RouteBtn2, "Route", "Route planning"},
-    {K::Toggle, "TrackBtn", &F::TrackBtn, &F::TrackBtn2, "Track", "Past tracks"},
+    {K::Toggle, "TrackBtn", &F::TrackBtn, &F::TrackBtn2, "Track", "Past tracks", &F::TrackExecute},
     {K::Toggle, "SymbolBtn", &F::SymbolBtn, &F::SymbolBtn2, "Symbol", "Mariner objects"},
     {K::Toggle, "CalcBtn", &F::CalcBtn, &F::CalcBtn2, "Calc", "Maritime calculations"},
     {K::Toggle, "NavtexBtn", &F::NavtexBtn, &F::NavtexBtn2, "NAVTEX", "NAVTEX messages"},

@@ -106,9 +106,9 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
 
     gbSecondary = Place(new QGroupBox("Secondary", this), "gbSecondary", 5, 298, 215, 76);
     txShow2 = Place(new QLabel("Show:", gbSecondary), "txShow2", 8, 20, 40, 18);
-    ckVisible2 = Place(new QCheckBox("Visible", gbSecondary), "ckVisible2", 50, 18, 70, 20);
-    rb1h = Place(new QRadioButton("1 hr", gbSecondary), "rb1h", 124, 18, 40, 20);
-    rb12h = Place(new QRadioButton("12 hr", gbSecondary), "rb12h", 164, 18, 48, 20);
+    ckVisible2 = Place(new QCheckBox("Visible", gbSecondary), "ckVisible2", 46, 18, 64, 20);
+    rb1h = Place(new QRadioButton("1 hr", gbSecondary), "rb1h", 110, 18, 48, 20);
+    rb12h = Place(new QRadioButton("12 hr", gbSecondary), "rb12h", 156, 18, 56, 20);
     ckMark2 = Place(new QCheckBox("Timemark", gbSecondary), "ckMark2", 50, 46, 80, 20);
     cbMark2 = Place(new QComboBox(gbSecondary), "cbMark2", 132, 44, 74, 22);
     cbMark2->addItems(kMarkIntervals);
