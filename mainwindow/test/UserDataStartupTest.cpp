@@ -13,6 +13,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
 #include "platform/win/Paths.h"
+#include "sentences/decoder/DecodeSentences.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -79,6 +80,41 @@ TEST_F(UserDataStartupTest, TransferArchiveIsImportedIntoTheStore)
         core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary : objects::LstRouteKind::kSecondary));
     EXPECT_TRUE(std::filesystem::exists(win::ProgramFolder() / "Data" / "PrimaryRoute.lst"));
     active = core::R_typ{};
+}
+
+// A symbol and a line with two points sent by another display on a sentence input.
+TEST_F(UserDataStartupTest, ObjectSentencesOfAnInputAreStored)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    auto withChecksum = [](std::string body) {
+        uint8_t sum = 0;
+        for (char c : body.substr(1)) sum ^= uint8_t(c);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+        return body + tail;
+    };
+    for (const char* s : {"$PZRVS,120,2,5910.000,N,01010.000,E", "$PZRVP,0,5910.000,N,01010.000,E,0",
+                          "$PZRVP,0,5911.000,N,01010.000,E,0", "$PZRVS,116,3,5900.000,N,01000.000,E"})
+        sentences::DecodeSentences(0, -1, withChecksum(s));
+    auto& engine = objects->store.Engine();
+    int lines = 0, symbols = 0, points = 0;
+    objects::IdRecord h;
+    for (auto st = engine.ReadAtLeast(objects::IdIndex, objects::StoreKey::Id(engine, 200000), rec::Bytes(h)); st == 0;
+         st = engine.ReadNext(objects::IdIndex, rec::Bytes(h))) {
+        lines += h.kind == objects::kKindLine;
+        symbols += h.kind == objects::kKindSymbol;
+        objects::PointRecord p;
+        for (auto ps = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, h.id, 0), rec::Bytes(p));
+             ps == 0 && p.id == h.id; ps = engine.ReadNext(objects::PointIndex, rec::Bytes(p)))
+            ++points;
+        engine.ReadEqual(objects::IdIndex, objects::StoreKey::Id(engine, h.id), rec::Bytes(h));
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(symbols, 1);
+    EXPECT_EQ(points, 2);
 }
 
 }  // namespace
