@@ -240,9 +240,10 @@ void CompositionRoot::ConnectForSettings()
     // Mariner objects: the store opens here and its objects are drawn before the routes.
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
-    // User-data copy: the station transfer imports its uploaded file into the store.
+    // User-data copy: the station transfer imports its uploaded file into the store, in place of
+    // the placeholder the main window stage connected (an exchange a test put there stays).
     userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);
-    form_.UserDataExchange = userData_.get();
+    if (form_.UserDataExchange == &noUserDataExchange_) form_.UserDataExchange = userData_.get();
     windowForSentences_.objectSentences = &userData_->objectSentences;
     // Past tracks window over the store, opened by the Track buttons.
     pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
