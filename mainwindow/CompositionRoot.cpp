@@ -247,6 +247,8 @@ void CompositionRoot::ConnectForSettings()
     windowForSentences_.objectSentences = &userData_->objectSentences;
     // Past tracks window over the store, opened by the Track buttons.
     pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
+    // Position entry window over the main chart view.
+    positions_ = std::make_unique<PositionWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

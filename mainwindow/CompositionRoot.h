@@ -62,6 +62,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForUserData.h"
 #include "mainwindow/ForTrackWindow.h"
+#include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -100,6 +101,7 @@ public:
     ~CompositionRoot();  // undoes what the stages connected
     MarinerObjects* Mariners() const { return marinerObjects_.get(); }
     UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
+    PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -206,6 +208,7 @@ private:
     std::unique_ptr<MarinerObjects> marinerObjects_;
     std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
+    std::unique_ptr<PositionWindow> positions_;     // Position entry window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
