@@ -13,6 +13,11 @@ namespace korvan::mainwindow {
 
 ce::GeoPoint MainWindowForPositionWindowOfForm::ChartCentre() const
 {
+    if (form_.MapBoxView) {
+        ce::GeoPoint centre{};
+        form_.MapBoxView->GetViewParameters(nullptr, &centre.lon, &centre.lat, nullptr, nullptr);
+        return centre;
+    }
     return MainWindowForRouteEditorOfWindow(form_).ChartCentre();
 }
 

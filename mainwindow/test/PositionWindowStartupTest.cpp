@@ -38,6 +38,7 @@ TEST_F(PositionWindowStartupTest, TypedPositionMovesTheMainChart)
 
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Enter position");
+    EXPECT_EQ(dlg->edLon->displayText(), QString::fromUtf8("010°30.000' E")) << "the chart's centre";
     dlg->edLat->setText(QString::fromUtf8(" 59°30.000' N"));
     dlg->edLatChange();
     ce::GeoPoint typed{};

@@ -98,8 +98,8 @@ void TPositionDlg::FormShow() {
     main_.PositionWindowShown(true);
     const ce::GeoPoint centre = main_.ChartCentre();
     filling_ = true;
-    edLat->setText(Format(int32_t(std::trunc(ce::geo::nrm2deg(centre.lat) * 600000)), false));
-    edLon->setText(Format(int32_t(std::trunc(ce::geo::nrm2deg(centre.lon) * 600000)), true));
+    edLat->setText(Format(int32_t(std::lround(ce::geo::nrm2deg(centre.lat) * 600000)), false));
+    edLon->setText(Format(int32_t(std::lround(ce::geo::nrm2deg(centre.lon) * 600000)), true));
     filling_ = false;
     edLat->setFocus();
 }
