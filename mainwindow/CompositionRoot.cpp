@@ -102,6 +102,7 @@ CompositionRoot::~CompositionRoot()
     form_.ConnectKeys(nullptr);      // Keyboard, wheel and keypad commands
     keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
+    windowForSentences_.objectSentences = nullptr;  // Object sentences
     DisconnectOutput();
     DisconnectManagers();
     // Targets: the store saves a pending change as it goes.
@@ -252,6 +253,15 @@ void CompositionRoot::ConnectForSettings()
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
     marinerObjects_->CreateObjectList(form_, routeMonitoring_.Library());  // Object list and route library window
+    // User-data copy: the station transfer imports its uploaded file into the store, in place of
+    // the placeholder the main window stage connected (an exchange a test put there stays).
+    userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);
+    if (form_.UserDataExchange == &noUserDataExchange_) form_.UserDataExchange = userData_.get();
+    windowForSentences_.objectSentences = &userData_->objectSentences;
+    // Past tracks window over the store, opened by the Track buttons.
+    pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
+    // Position entry window over the main chart view.
+    positions_ = std::make_unique<PositionWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

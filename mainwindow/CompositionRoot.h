@@ -61,6 +61,9 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/ForKeys.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForUserData.h"
+#include "mainwindow/ForTrackWindow.h"
+#include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -99,6 +102,8 @@ public:
     explicit CompositionRoot(TForm1& form);
     ~CompositionRoot();  // undoes what the stages connected
     MarinerObjects* Mariners() const { return marinerObjects_.get(); }
+    UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
+    PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -209,6 +214,9 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
     std::unique_ptr<MarinerObjects> marinerObjects_;
+    std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
+    std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
+    std::unique_ptr<PositionWindow> positions_;     // Position entry window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};

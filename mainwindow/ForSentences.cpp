@@ -1,5 +1,7 @@
 #include "mainwindow/ForSentences.h"
 
+#include "objects/userdata/ObjectSentences.h"
+
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -30,5 +32,10 @@ void MainWindowForSentenceLayer::PositionUpdated()
 }
 
 void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }
+
+void MainWindowForSentenceLayer::DecodeRouteSentence(const std::string& convertedLine)
+{
+    if (objectSentences) objectSentences->DecodeObjectSentences(convertedLine);
+}
 
 }  // namespace korvan::mainwindow

@@ -6,6 +6,10 @@
 #include "core/CoreNeeds.h"
 #include "sentences/SentenceLayerNeeds.h"
 
+namespace korvan::objects {
+class ObjectSentenceDecoder;
+}
+
 namespace korvan::mainwindow {
 
 class TForm1;
@@ -35,8 +39,10 @@ public:
     bool LopPageShowing() const override { return false; }
     void AddRadarLop(int, const std::string&, double, float) override {}
     void AddBearing(int, double) override {}
-    void DecodeRouteSentence(const std::string&) override {}
+    // Another station's $PZRVS and $PZRVP go into the object store once it is open.
+    void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}
+    objects::ObjectSentenceDecoder* objectSentences = nullptr;  // connected by the composition root
 
 private:
     TForm1& form_;

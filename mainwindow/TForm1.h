@@ -80,6 +80,9 @@ class TWpDlg;
 class ProgramForRouteEditor;
 class MainWindowForRouteEditor;
 }
+namespace korvan::objects {  // Past tracks window
+class TTrackDlg;
+}
 namespace korvan::chartmanager {
 class MapManager;
 // Chart manager links
@@ -354,6 +357,9 @@ public:
     // Route editor: the waypoint table of the active route, made with the managers, hidden.
     void CreateRouteEditor(objects::ProgramForRouteEditor& program, objects::MainWindowForRouteEditor& window);
     std::unique_ptr<objects::TWpDlg> WpDlg;
+    // Past tracks window: made with the object store (the composition root owns it), opened by
+    // the Track buttons (TrackExecute).
+    objects::TTrackDlg* TrackDlg = nullptr;
     ce::GeoPoint PickPosition{};     // of the last pick report
     bool AlertObjectShown = false;   // the alert list filled the inspector
     void SetScaleStep(bool keepBand);

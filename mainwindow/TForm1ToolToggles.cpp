@@ -9,8 +9,10 @@
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/AlertType.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TTrackDlg.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/TArpaDlg.h"
@@ -87,10 +89,13 @@ void TForm1::ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button)
     SelectRadar(sender == Arpa1Btn || sender == Arpa1Btn2);
 }
 
-void TForm1::TrackExecute(QObject*)
+void TForm1::TrackExecute(QObject* sender)
 {
     if (TakeOverFromQueryTool({QueryBtn, QueryBtn2}, {TrackBtn, TrackBtn2})) HideQueryWindows();
-    toolToggleNotes_.Note("the past-track window");
+    auto* button = qobject_cast<QToolButton*>(sender);
+    core::SettingsBlock.track_btn_down = button && button->isChecked() ? 1 : 0;
+    if (TrackDlg && button && button->isChecked()) TrackDlg->show();
+    loop::RequestFullRedraw();
 }
 
 void TForm1::SymbolExecute(QObject*)

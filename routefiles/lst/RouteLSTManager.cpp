@@ -325,61 +325,80 @@ bool RouteLSTManager::LoadLST(const std::filesystem::path& file, core::R_typ* ro
     return false;
 }
 
-std::string RouteLSTManager::FormatLST(const core::R_typ& route, const LstDefaults& defaults)
+std::string LstPositionFields(double latDeg, double lonDeg)
 {
-    std::string out;
-    auto line = [&out](std::string_view text) {
-        out += win::Utf8ToCp1252(text);
-        out += "\r\n";
-    };
-    auto cut = [](std::string bytes, std::size_t n) {
-        if (bytes.size() > n) bytes.resize(n);
-        return bytes;
-    };
+    return PositionText(latDeg, 2, 'N', 'S') + "," + PositionText(lonDeg, 3, 'E', 'W');
+}
+
+std::string LstHeaderLine(const core::R_typ& route)
+{
     std::string name = win::LoadFixedText(route.name, sizeof route.name);
     const std::string description = win::LoadFixedText(route.name2, sizeof route.name2);
     if (!description.empty()) name += "-" + description;
-    out += "$PZRVR,0,0," + cut(win::Utf8ToCp1252(name), kExportNameLength) + "\r\n";
+    std::string bytes = win::Utf8ToCp1252(name);
+    if (bytes.size() > kExportNameLength) bytes.resize(kExportNameLength);
+    return "$PZRVR,0,0," + bytes + "\r\n";
+}
 
+std::string LstDefaultsLine(const core::WP_typ& first, int lane, int turnRadius, int speed)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "$PZRVP,8,%s,%d,%d,%d\r\n", PositionFields(first).c_str(), lane, turnRadius,
+                  speed);
+    return buffer;
+}
+
+std::string LstWaypointLine(const core::WP_typ& wp)
+{
+    char buffer[160];
+    const char* warning = wp.alarmType == 1 ? "T" : wp.alarmType == 2 ? "D" : "N";
+    if (wp.legGeometry >= 2) {
+        std::snprintf(buffer, sizeof buffer, "$PZRVP,13,%s,%u,%u,%u\r\n", PositionFields(wp).c_str(), wp.xtd,
+                      wp.turnRadius, wp.legSpeed);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "$PZRVP,9,%s,%u,%u,%u,%d,%s,%s,%u\r\n", PositionFields(wp).c_str(), wp.xtd,
+                      wp.turnRadius, wp.legSpeed, wp.stayMinutes, wp.legGeometry == 1 ? "G" : "L", warning,
+                      wp.alarmValue);
+    }
+    return buffer;
+}
+
+std::string LstRemarkLines(std::string_view remarksUtf8)
+{
+    std::string out;
+    const std::string remarks = win::Utf8ToCp1252(remarksUtf8);
+    std::size_t pos = 0;
+    while (pos <= remarks.size()) {
+        std::size_t end = remarks.find('\n', pos);
+        if (end == std::string::npos) end = remarks.size();
+        std::string_view remark(remarks.data() + pos, end - pos);
+        if (!remark.empty() && remark.back() == '\r') remark.remove_suffix(1);
+        for (std::size_t k = 0; k < remark.size(); k += kRemarkPiece)
+            out += "$PZRVI," + std::string(remark.substr(k, kRemarkPiece)) + "\r\n";
+        pos = end + 1;
+    }
+    return out;
+}
+
+std::string RouteLSTManager::FormatLST(const core::R_typ& route, const LstDefaults& defaults)
+{
+    std::string out = LstHeaderLine(route);
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     auto orDefault = [](int value, int fallback) { return value != 0 ? value : fallback; };
-    char buffer[160];
     const core::WP_typ first = count > 0 ? route.waypoints[0] : core::WP_typ{};
-    std::snprintf(buffer, sizeof buffer, "$PZRVP,8,%s,%d,%d,%d", PositionFields(first).c_str(),
-                  orDefault(route.defaultXtd, defaults.laneHundredthsNm),
-                  orDefault(route.defaultRadius, defaults.turnRadiusHundredthsNm),
-                  orDefault(route.defaultSpeed, defaults.speedTenthsKn));
-    line(buffer);
-
+    out += LstDefaultsLine(first, orDefault(route.defaultXtd, defaults.laneHundredthsNm),
+                           orDefault(route.defaultRadius, defaults.turnRadiusHundredthsNm),
+                           orDefault(route.defaultSpeed, defaults.speedTenthsKn));
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
-        const char* warning = wp.alarmType == 1 ? "T" : wp.alarmType == 2 ? "D" : "N";
-        if (wp.legGeometry >= 2) {
-            std::snprintf(buffer, sizeof buffer, "$PZRVP,13,%s,%u,%u,%u", PositionFields(wp).c_str(), wp.xtd,
-                          wp.turnRadius, wp.legSpeed);
-        } else {
-            std::snprintf(buffer, sizeof buffer, "$PZRVP,9,%s,%u,%u,%u,%d,%s,%s,%u", PositionFields(wp).c_str(),
-                          wp.xtd, wp.turnRadius, wp.legSpeed, wp.stayMinutes, wp.legGeometry == 1 ? "G" : "L",
-                          warning, wp.alarmValue);
-        }
-        line(buffer);
+        out += LstWaypointLine(wp);
         if (i == 0) {
             for (const RouteTextTag& t : kRouteTextTags) {
-                if (t.text && !(route.*t.text).empty()) line("$PZRVI," + std::string(t.tag) + route.*t.text);
+                if (t.text && !(route.*t.text).empty())
+                    out += win::Utf8ToCp1252("$PZRVI," + std::string(t.tag) + route.*t.text) + "\r\n";
             }
         }
-        // Remarks: each line without its end, in pieces of 73 bytes; empty lines are not written.
-        const std::string remarks = win::Utf8ToCp1252(wp.remarks);
-        std::size_t pos = 0;
-        while (pos <= remarks.size()) {
-            std::size_t end = remarks.find('\n', pos);
-            if (end == std::string::npos) end = remarks.size();
-            std::string_view remark(remarks.data() + pos, end - pos);
-            if (!remark.empty() && remark.back() == '\r') remark.remove_suffix(1);
-            for (std::size_t k = 0; k < remark.size(); k += kRemarkPiece)
-                out += "$PZRVI," + std::string(remark.substr(k, kRemarkPiece)) + "\r\n";
-            pos = end + 1;
-        }
+        out += LstRemarkLines(wp.remarks);
     }
     return out;
 }

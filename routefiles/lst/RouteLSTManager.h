@@ -20,6 +20,7 @@
 
 namespace korvan::core {
 struct R_typ;
+struct WP_typ;
 }
 
 namespace korvan::routefiles {
@@ -61,6 +62,20 @@ public:
 private:
     bool Fail(std::string_view operation, std::string_view text);
 };
+
+// Pieces of the route export, each one line with its CR LF in Windows-1252; the object store's
+// writer of the active routes builds its files from the same pieces.
+// "ddmm.mmm,N|S,dddmm.mmm,E|W" of a position in degrees (0 is written "S" and "W").
+std::string LstPositionFields(double latDeg, double lonDeg);
+// "$PZRVR,0,0,<name>[-<name2>]", the name cut to 29 bytes.
+std::string LstHeaderLine(const core::R_typ& route);
+// "$PZRVP,8,<position of first>,<lane>,<radius>,<speed>".
+std::string LstDefaultsLine(const core::WP_typ& first, int lane, int turnRadius, int speed);
+// A waypoint's "$PZRVP,9" line, or "$PZRVP,13" for a leg that is neither rhumb line nor great circle.
+std::string LstWaypointLine(const core::WP_typ& wp);
+// Remarks (UTF-8) as "$PZRVI," lines: each line without its end, in pieces of 73 bytes; empty
+// lines write nothing.
+std::string LstRemarkLines(std::string_view remarksUtf8);
 
 // The global instance.
 RouteLSTManager& TheRouteLSTManager();

@@ -1,0 +1,78 @@
+#include "mainwindow/ForPositionWindow.h"
+
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+
+namespace korvan::mainwindow {
+
+ce::GeoPoint MainWindowForPositionWindowOfForm::ChartCentre() const
+{
+    if (form_.MapBoxView) {
+        ce::GeoPoint centre{};
+        form_.MapBoxView->GetViewParameters(nullptr, &centre.lon, &centre.lat, nullptr, nullptr);
+        return centre;
+    }
+    return MainWindowForRouteEditorOfWindow(form_).ChartCentre();
+}
+
+void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
+{
+    windowShown = shown;
+    notBuilt_.Note("the \"Pos.\" buttons and the panels around the position window");
+}
+
+void MainWindowForPositionWindowOfForm::ReleaseAutoButtons()
+{
+    for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2})
+        if (b && b->isChecked()) b->setChecked(false);
+}
+
+bool MainWindowForPositionWindowOfForm::CentreChartAt(const ce::GeoPoint& position)
+{
+    if (!form_.MapBoxView) return false;
+    const bool moved = form_.MapBoxView->SetCenter(position);
+    loop::RequestFullRedraw();
+    return moved;
+}
+
+bool MainWindowForPositionWindowOfForm::PlacingOrEditing() const
+{
+    return objects_.window.drawing.drawingMode >= 2 || core::ActiveRoute->state >= 2;
+}
+
+QPoint MainWindowForPositionWindowOfForm::GeoToScreen(const ce::GeoPoint& position) const
+{
+    QPoint pixel;
+    if (form_.MapBoxView) form_.MapBoxView->GeoToScreen(position, pixel);
+    return pixel;
+}
+
+void MainWindowForPositionWindowOfForm::ChartClickAt(const QPoint& pixel)
+{
+    form_.MapBoxClick(nullptr, 0, pixel.x(), pixel.y());
+}
+
+void MainWindowForPositionWindowOfForm::ClosePositionWindow()
+{
+    if (form_.isVisible()) form_.activateWindow();
+    notBuilt_.Note("the \"Pos.\" buttons");
+}
+
+QString MainWindowForPositionWindowOfForm::StepCaption(int step) const
+{
+    static const char* const kCaptions[] = {"", "Go to", "Save", "Close"};
+    return step >= 1 && step <= 3 ? kCaptions[step] : "";
+}
+
+PositionWindow::PositionWindow(TForm1& form, MarinerObjects& objects)
+    : window(form, objects), dialog(std::make_unique<objects::TPositionDlg>(window, &form))
+{
+}
+
+}  // namespace korvan::mainwindow

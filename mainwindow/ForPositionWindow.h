@@ -1,0 +1,51 @@
+#pragma once
+// The position entry window in the main program: the chart view it moves and clicks, the
+// "Auto" buttons it releases, and the window itself, owned by the composition root.
+//
+// Not built yet on the main window's side: the "Pos." buttons that open the window and the
+// panels laid out around it, the edit bars that the third step finishes, and the monitor input
+// switch.
+
+#include <memory>
+
+#include "mainwindow/NotBuiltYet.h"
+#include "objects/windows/PositionWindowNeeds.h"
+#include "objects/windows/TPositionDlg.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+struct MarinerObjects;
+
+class MainWindowForPositionWindowOfForm final : public objects::MainWindowForPositionWindow {
+public:
+    MainWindowForPositionWindowOfForm(TForm1& form, MarinerObjects& objects) : form_(form), objects_(objects) {}
+    ce::GeoPoint ChartCentre() const override;
+    void PositionWindowShown(bool shown) override;
+    void ReleaseAutoButtons() override;
+    bool CentreChartAt(const ce::GeoPoint& position) override;
+    void SetEnteredPosition(const ce::GeoPoint& position) override { enteredPosition = position; }
+    bool PlacingOrEditing() const override;
+    QPoint GeoToScreen(const ce::GeoPoint& position) const override;
+    void ChartClickAt(const QPoint& pixel) override;
+    void FinishEdit() override { notBuilt_.Note("the edit bars"); }
+    void ClosePositionWindow() override;
+    bool RestoreMonitorInput() override { return false; }
+    QString StepCaption(int step) const override;
+
+    ce::GeoPoint enteredPosition{};
+    bool windowShown = false;
+
+private:
+    TForm1& form_;
+    MarinerObjects& objects_;
+    NotBuiltYet notBuilt_{"PositionWindow"};
+};
+
+struct PositionWindow {
+    PositionWindow(TForm1& form, MarinerObjects& objects);
+    MainWindowForPositionWindowOfForm window;
+    std::unique_ptr<objects::TPositionDlg> dialog;
+};
+
+}  // namespace korvan::mainwindow

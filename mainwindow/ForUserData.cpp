@@ -1,0 +1,79 @@
+#include "mainwindow/ForUserData.h"
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/TForm1.h"
+#include "platform/net/WSocketTcp.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Paths.h"
+#include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+uint32_t MainWindowForUserData::Now() const { return uint32_t(core::PcClockTime); }
+
+bool MainWindowForUserData::ReplicationActive() const { return form_.ReplicationActive; }
+
+bool MainWindowForUserData::ThirdUnit() const { return core::IniGlobals.unit_3; }
+
+objects::ReplaceAnswer MainWindowForUserData::AskReplace(const objects::IdRecord& stored, const objects::IdRecord&)
+{
+    const std::string name = win::LoadFixedText(stored.text, sizeof stored.text);
+    const int answer = vcl::ShowMessageBox("A newer object '" + name + "' is stored at this place. Replace it?",
+                                           "Replace ?", vcl::MB_YESNOCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST);
+    // Cancel stands for "No to all".
+    return answer == vcl::IDYES ? objects::ReplaceAnswer::kYes
+           : answer == vcl::IDNO ? objects::ReplaceAnswer::kNo
+                                 : objects::ReplaceAnswer::kNoToAll;
+}
+
+std::filesystem::path MainWindowForUserData::ProgramFolder() const { return win::ProgramFolder(); }
+
+bool MainWindowForUserData::ConfirmOverwrite(const std::filesystem::path& archive)
+{
+    return vcl::ShowMessageBox("Overwrite the existing file?", archive.string(),
+                               vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDYES;
+}
+
+void MainWindowForUserData::SendToPartner(std::string_view sentence)
+{
+    net::WSocketTcp* link = form_.WSocket6.get();
+    if (link == nullptr || link->State() != net::SocketState::wsConnected) return;
+    try {
+        link->SendStr(sentence);
+    } catch (const std::exception& e) {
+        win::LogError("UserData", std::string("station link: ") + e.what());
+        link->Close();
+    }
+}
+
+void MainWindowForUserData::ShowCopyMessage(std::string_view text, std::string_view caption)
+{
+    vcl::ShowMessageBox(std::string(text), std::string(caption), vcl::MB_OK | vcl::MB_TOPMOST);
+}
+
+routefiles::LstDefaults MainWindowForUserData::LastRouteDefaults() const
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    return {b.wp_index_std, b.wp_turn_std, b.wp_spd_std};
+}
+
+void MainWindowForUserData::OpenTransferFtp() { notBuilt_.Note("the FTP link to the partner station"); }
+
+UserDataOfStore::UserDataOfStore(TForm1& form, objects::TDbObj& store)
+    : window(form), data(store, window), copy(data, window), routeFiles(store, window)
+{
+}
+
+void UserDataOfStore::ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation)
+{
+    objects::CopySelection selection;
+    selection.kinds = {true, true, true, true};
+    const objects::TransferReception reception{.inProgress = true, .fromPartner = !fromForeignStation};
+    if (!copy.BackupUserData(file, selection, false, false, false, reception))
+        win::LogError("UserData", "the transfer file " + file.string() + " was not imported");
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,397 @@
+#include "objects/userdata/LstTextImport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "objects/TDbObj.h"
+#include "objects/userdata/ObjectTypes.h"
+#include "objects/userdata/UserDataStore.h"
+#include "platform/win/TextCodec.h"
+
+namespace korvan::objects {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kLineMax = 127;
+constexpr int32_t kNorthPole = 54000000;  // 90 degrees N: a block separator, never a point
+constexpr int32_t kNorthLimit = 51000000;  // 85 degrees N
+
+// One line from its "$PZRV" head: the fields between commas, and the text after the n-th comma.
+struct LstLine {
+    std::string text;
+    std::vector<std::string_view> fields;
+
+    explicit LstLine(std::string line) : text(std::move(line)) {
+        const size_t head = text.find("$PZRV");
+        std::string_view rest = std::string_view(text).substr(head == std::string::npos ? text.size() : head);
+        while (!rest.empty()) {
+            const size_t comma = rest.find(',');
+            fields.push_back(rest.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    bool Has(std::string_view what) const { return text.find(what) != std::string::npos; }
+    std::string_view Field(size_t i) const { return i < fields.size() ? fields[i] : std::string_view(); }
+    int Int(size_t i) const { return std::atoi(std::string(Field(i)).c_str()); }
+    double Real(size_t i) const { return std::strtod(std::string(Field(i)).c_str(), nullptr); }
+    char Letter(size_t i) const { return Field(i).empty() ? 0 : Field(i).front(); }
+    // Everything after the n-th field separator of the head ("" when there are fewer).
+    std::string_view After(size_t n) const {
+        if (n == 0 || fields.size() <= n) return {};
+        const char* start = fields[n].data();
+        return std::string_view(start, size_t(text.data() + text.size() - start));
+    }
+};
+
+// A coordinate field "ddmm.mmm" (degreeDigits 2) or "dddmm.mmm" (3) in 1/600000 degree.
+int32_t Coordinate(std::string_view field, size_t degreeDigits, char hemisphere, char negative) {
+    if (field.size() < degreeDigits) return 0;
+    const int degrees = std::atoi(std::string(field.substr(0, degreeDigits)).c_str());
+    const double minutes = std::strtod(std::string(field.substr(degreeDigits)).c_str(), nullptr);
+    const int32_t value = int32_t(std::trunc(degrees * 600000.0 + minutes * 10000.0 + 5));
+    return hemisphere == negative ? -value : value;
+}
+
+struct LstPoint {
+    int type = 0;
+    int32_t lat = 0, lon = 0;
+    char eastWest = 0;
+    double value = 0;
+};
+
+// "$PZRVx,type,lat,N|S,lon,E|W,value": the position and the value after it.
+LstPoint ParsePointSentence(const LstLine& line, size_t first = 1) {
+    LstPoint p;
+    p.type = line.Int(first);
+    p.lat = Coordinate(line.Field(first + 1), 2, line.Letter(first + 2), 'S');
+    p.eastWest = line.Letter(first + 4);
+    p.lon = Coordinate(line.Field(first + 3), 3, p.eastWest, 'W');
+    p.value = line.Real(first + 5);
+    return p;
+}
+
+std::string LowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+bool AllDigits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// An object or header text that may start with "ddmmyy hhmm ": the time it gives, else
+// `fileTime`; `text` keeps what follows the date.
+uint32_t TextTime(std::string& text, uint32_t fileTime) {
+    if (text.size() < 12 || text[6] != ' ' || text[11] != ' ' || !AllDigits(text.substr(0, 6)) ||
+        !AllDigits(text.substr(7, 4)))
+        return fileTime;
+    auto two = [&](size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    std::tm t{};
+    t.tm_mday = two(0);
+    t.tm_mon = two(2) - 1;
+    const int year = two(4);
+    t.tm_year = (year < 70 ? 2000 + year : 1900 + year) - 1900;
+    t.tm_hour = two(7);
+    t.tm_min = two(9);
+    t.tm_isdst = -1;
+    if (t.tm_mday < 1 || t.tm_mon < 0) return fileTime;
+    text.erase(0, 12);
+    return uint32_t(std::mktime(&t));
+}
+
+class LstReader {
+public:
+    LstReader(UserDataStore& data, const UserDataKinds& kinds, bool routeFile, std::string fileName,
+              uint32_t fileTime, std::vector<std::string> lines)
+        : data_(data), kinds_(kinds), routeFile_(routeFile), fileName_(std::move(fileName)), fileTime_(fileTime),
+          lines_(std::move(lines)) {}
+
+    LstImportResult Run() {
+        while (next_ < lines_.size()) {
+            LstLine line(lines_[next_++]);
+            Handle(line);
+        }
+        result_.read = true;
+        return result_;
+    }
+
+private:
+    bool NextIs(std::string_view what) const { return next_ < lines_.size() && lines_[next_].find(what) != std::string::npos; }
+
+    void Handle(const LstLine& line) {
+        if (line.Has("$PZRVAD")) duplicateMarker_ = true;
+        if (line.Has("$PZRVS")) return Object(line);
+        if (line.Has("$PZRVR") || line.Has("$PZRVT")) return Block(line);
+        if (line.Has("$PZRVI") && lastStored_) data_.AppendObjectText(0, line.After(1));
+    }
+
+    void Object(const LstLine& line) {
+        lastStored_ = false;
+        std::string text(line.After(7));
+        IdRecord h;
+        h.kind = kKindSymbol;
+        if (text == " ") {
+            text.clear();
+            h.time = fileTime_;
+        } else if (!text.empty() && text[0] == '@') {
+            h.length = uint16_t(std::trunc(std::strtod(text.c_str() + 1, nullptr) * 10));
+            text = "@";
+            h.time = fileTime_;
+        } else {
+            h.time = TextTime(text, fileTime_);
+        }
+        const int type = line.Int(1), colour = line.Int(2);
+        const LstPoint at = ParsePointSentence(line, 2);  // the position follows the colour
+        if (type < 0 || type > 99 || colour < 0 || colour > 99 || (at.eastWest != 'E' && at.eastWest != 'W')) return;
+        const StoredObjectType mapped = MapObjectType(type);
+        h.kind = mapped.kind;
+        h.count = mapped.symbol;
+        h.type = int16_t(LstColourCode(colour) + (type == 30 ? 10 : 0));
+        h.lat1 = at.lat;
+        h.lon1 = at.lon;
+        win::StoreFixedText(h.text, sizeof h.text, win::Cp1252ToUtf8(text));
+        if (type >= 21 && type <= 25) {
+            for (int k = 0; k < 2 && NextIs("$PZRVP"); ++k) {
+                const LstPoint end = ParsePointSentence(LstLine(lines_[next_++]));
+                if (k == 1) {
+                    h.lat2 = end.lat;
+                    h.lon2 = end.lon;
+                }
+            }
+        }
+        const bool isLine = type >= 20 && type <= 30;
+        if (isLine ? kinds_.lines : kinds_.symbols) {
+            bool stored = data_.StoreImportedObject(h, 9, false);
+            for (int tries = 1; !stored && duplicateMarker_ && tries < 20; ++tries) {
+                ++h.lat1;
+                stored = data_.StoreImportedObject(h, 9, false);
+            }
+            if (stored) ++(isLine ? result_.lines : result_.symbols);
+            lastStored_ = stored;
+        }
+        if (type != 20 && type != 30) return;
+        for (uint16_t n = 1; NextIs("$PZRVP"); ++n) {
+            const LstPoint p = ParsePointSentence(LstLine(lines_[next_++]));
+            if (!lastStored_ || !kinds_.lines) continue;
+            PointRecord& point = data_.Store().PointBuffer;
+            point = {};
+            point.id = h.id;
+            point.number = n;
+            point.lat = p.lat;
+            point.lon = p.lon;
+            point.time = h.time;
+            if (type == 30) point.alarmValue = 9999;
+            data_.Store().SavePoint();
+        }
+    }
+
+    void Block(const LstLine& header) {
+        lastStored_ = false;
+        const bool skipBlock = routeFile_ && blocksSeen_++ > 0;
+        const bool track = header.Has("$PZRVT");
+        if (routeFile_) duplicateMarker_ = true;
+        std::string name(header.After(3));
+        IdRecord h;
+        h.kind = track ? kKindTrack : kKindRoute;
+        h.time = TextTime(name, fileTime_);
+        if (routeFile_ && name.find("id: ") != std::string::npos) name.clear();
+        if (name.empty()) {
+            name = fileName_;
+            for (size_t at = LowerCase(name).find(".lst"); at != std::string::npos; at = LowerCase(name).find(".lst"))
+                name.erase(at, 4);
+            if (name.size() > 30) name.resize(30);
+            if (name.find("RouteSnapshot") != std::string::npos) name.clear();
+        }
+        win::StoreFixedText(h.text, sizeof h.text, win::Cp1252ToUtf8(name));
+        h.length = uint16_t(std::trunc(header.Real(1) * 10));
+        h.count = int16_t(header.Int(2));
+        const bool selected = !skipBlock && (track ? kinds_.tracks : kinds_.routes);
+
+        int j = 0;
+        bool stored = false;
+        int16_t defLane = 10, defRadius = 10, defSpeed = 100;
+        bool haveIndexStart = false;
+        int32_t indexLat = 0, indexLon = 0;
+        while (NextIs("$PZRVI") || NextIs("$PZRVP")) {
+            const LstLine line(lines_[next_++]);
+            if (line.Has("$PZRVI")) {
+                if (stored) data_.AppendObjectText(uint16_t(j), line.After(1));
+                continue;
+            }
+            const LstPoint p = ParsePointSentence(line);
+            if (std::abs(p.lat - kNorthPole) <= 5) {  // 90 N, as the reading's rounding gives it
+                j = 0;
+                continue;
+            }
+            const bool routeOnly = !track && (p.type == 11 || p.type == 12 || p.type == 13);
+            if (j == 0 && selected && !stored && !(!track && p.type == 8)) {
+                h.lat1 = h.lat2 = p.lat;
+                h.lon1 = h.lon2 = p.lon;
+                if (track) {
+                    h.type = LstColourCode(p.type);
+                } else if (data_.Program().ReplicationActive()) {
+                    h.type = kReplicatedRouteType;
+                    data_.Program().SetReplicationCountdown(30);
+                } else {
+                    h.type = 2;
+                }
+                if (p.lon != 0 && p.lat != 0 && p.lat < kNorthLimit) {
+                    stored = data_.StoreImportedObject(h, track ? 9 : 2, duplicateMarker_);
+                    for (int tries = 1; !stored && duplicateMarker_ && tries < 100; ++tries) {
+                        ++h.lat1;
+                        stored = data_.StoreImportedObject(h, track ? 9 : 2, duplicateMarker_);
+                    }
+                }
+                if (stored) {
+                    ++(track ? result_.tracks : result_.routes);
+                    if (!track && result_.firstRouteId == 0) {
+                        result_.firstRouteId = h.id;
+                        result_.firstRouteName = win::LoadFixedText(h.text, sizeof h.text);
+                    }
+                }
+            }
+            if (!track && p.type == 8) {
+                defLane = int16_t(std::lround(p.value));
+                defRadius = int16_t(line.Int(7));
+                defSpeed = int16_t(line.Int(8));
+                continue;
+            }
+            if (stored && !(p.lat == 0 && p.lon == 0) && p.lat < kNorthLimit) {
+                PointRecord& point = data_.Store().PointBuffer;
+                point = {};
+                point.id = h.id;
+                point.number = uint16_t(j + 1);
+                point.lat = p.lat;
+                point.lon = p.lon;
+                point.time = h.time;
+                if (track) {
+                    point.depth = uint16_t(std::lround(p.value * 10));
+                    point.depthScale = int16_t(point.depth);
+                } else {
+                    RoutePoint(line, p, point, j, defLane, defRadius, defSpeed);
+                    if (p.type == 11) {
+                        haveIndexStart = true;
+                        indexLat = p.lat;
+                        indexLon = p.lon;
+                    } else if (p.type == 12 && haveIndexStart) {
+                        haveIndexStart = false;
+                        IndexLine(h.id, indexLat, indexLon, p, line);
+                    }
+                }
+                if (!routeOnly) data_.Store().SavePoint();
+            }
+            if (!routeOnly) ++j;
+        }
+    }
+
+    // The route meanings of a waypoint line's fields.
+    static void RoutePoint(const LstLine& line, const LstPoint& p, PointRecord& point, int& j, int16_t defLane,
+                           int16_t defRadius, int16_t defSpeed) {
+        const int16_t lane = int16_t(std::lround(p.value));
+        const int radius = line.Int(7), speed = line.Int(8), delay = line.Int(9);
+        const char leg = line.Letter(10), critical = line.Letter(11);
+        const int criticalValue = line.Int(12);
+        point.speed = lane;
+        if (j == 0) {
+            point.mark = defLane;
+            point.depth = uint16_t(defRadius);
+            point.alarmValue = defSpeed;
+        } else {
+            point.depth = uint16_t(radius);
+            point.windSpeed = uint16_t(speed);
+            point.temperature = int16_t(delay);
+            point.alarmValue = int16_t(criticalValue);
+            // The first point's mark holds the default lane, not a critical type.
+            if (critical == 'T') point.mark = 1;
+            if (critical == 'D') point.mark = 2;
+        }
+        if (p.type == 10) {
+            if (j < core::kRouteMaxWaypoints) {
+                point.number = core::kRouteExtraFirstSlot;
+                j = core::kRouteMaxWaypoints;
+            }
+            point.course = int16_t(speed);
+        }
+        if (leg == 'G') point.windDirection = 1;
+    }
+
+    void IndexLine(int32_t routeId, int32_t lat1, int32_t lon1, const LstPoint& end, const LstLine& line) {
+        IdRecord x;
+        x.kind = kKindIndexLine;
+        x.id = data_.Store().NewObjectId(5);
+        x.lat1 = lat1;
+        x.lon1 = lon1;
+        x.lat2 = end.lat;
+        x.lon2 = end.lon;
+        x.type = int16_t(line.Int(8));
+        x.count = int16_t(std::lround(end.value));
+        x.time = uint32_t(routeId);
+        data_.Store().AddHeaderNudged(x, false, 100);
+    }
+
+    UserDataStore& data_;
+    const UserDataKinds kinds_;
+    const bool routeFile_;
+    const std::string fileName_;
+    const uint32_t fileTime_;
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    bool duplicateMarker_ = false;
+    bool lastStored_ = false;
+    int blocksSeen_ = 0;
+    LstImportResult result_;
+};
+
+}  // namespace
+
+LstImportResult ImportLstText(UserDataStore& data, const fs::path& file, const UserDataKinds& kinds, bool routeFile) {
+    LstImportResult failed;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        failed.error = "cannot read " + file.string() + ": " + ec.message();
+        return failed;
+    }
+    if (size > kLstFileMaxBytes) {
+        failed.error = file.string() + " is too large for an LST file";
+        return failed;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in && !in.eof()) {
+        failed.error = "cannot read " + file.string();
+        return failed;
+    }
+    std::vector<std::string> lines;
+    std::istringstream all(bytes.str());
+    for (std::string line; std::getline(all, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kLineMax) line.resize(kLineMax);
+        ConvertNordicLetters(line.data(), int(line.size()), 13);
+        lines.push_back(std::move(line));
+    }
+    // The file's time to the minute, with 1 second.
+    const auto written = fs::last_write_time(file, ec);
+    uint32_t fileTime = 0;
+    if (!ec) {
+        const auto sys = std::chrono::file_clock::to_sys(written);
+        const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
+        fileTime = uint32_t(seconds - seconds % 60 + 1);
+    }
+    return LstReader(data, kinds, routeFile, win::Utf8ToCp1252(file.filename().string()), fileTime, std::move(lines))
+        .Run();
+}
+
+}  // namespace korvan::objects

@@ -1,0 +1,38 @@
+#pragma once
+// Reading an LST text file into the object store: routes with their waypoints, defaults,
+// critical points, index lines and texts, past tracks with their depths, and symbols, lines
+// and areas. Malformed lines are dropped one by one; a file that cannot be read, or is larger
+// than an LST file can sensibly be, stores nothing. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace korvan::objects {
+
+class UserDataStore;
+
+// The object kinds a copy takes.
+struct UserDataKinds {
+    bool tracks = false;
+    bool routes = false;
+    bool symbols = false;
+    bool lines = false;  // lines, areas, circles, rectangles, index lines
+};
+
+struct LstImportResult {
+    bool read = false;   // the file was read (it may still hold nothing)
+    std::string error;   // why it was not read
+    int routes = 0, tracks = 0, symbols = 0, lines = 0;
+    int32_t firstRouteId = 0;  // the first route stored, 0 none
+    std::string firstRouteName;  // its name (Windows-1252)
+};
+
+inline constexpr std::uintmax_t kLstFileMaxBytes = 16u << 20;
+
+// With `routeFile` only the first route or track block of the file is stored, and a stored
+// twin does not stop it (the route is moved one unit north instead).
+LstImportResult ImportLstText(UserDataStore& data, const std::filesystem::path& file, const UserDataKinds& kinds,
+                              bool routeFile);
+
+}  // namespace korvan::objects

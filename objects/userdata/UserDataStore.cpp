@@ -1,0 +1,112 @@
+#include "objects/userdata/UserDataStore.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::objects {
+
+using rec::Bytes;
+using rec::kNoError;
+
+bool UserDataStore::StoreImportedObject(IdRecord& record, int idRange, bool duplicateMarker) {
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord twin;
+    if (engine.ReadEqual(KindPlaceIndex, StoreKey::KindPlace(engine, record.kind, record.lat1, record.lon1),
+                         Bytes(twin)) == kNoError) {
+        if (twin.time == record.time || duplicateMarker) return false;
+        if (record.time < twin.time) {
+            ReplaceAnswer asked = answer_;
+            if (asked != ReplaceAnswer::kYesToAll && asked != ReplaceAnswer::kNoToAll) {
+                asked = program_.AskReplace(twin, record);
+                if (asked == ReplaceAnswer::kYesToAll || asked == ReplaceAnswer::kNoToAll) answer_ = asked;
+            }
+            if (asked == ReplaceAnswer::kNo || asked == ReplaceAnswer::kNoToAll) return false;
+        }
+        store_.DeleteObject(twin.kind, twin.id);
+    }
+    if (idRange > 0) record.id = store_.NewObjectId(idRange);
+    lastStoredId_ = record.id;
+    if ((idRange == 0 || idRange == 2) && program_.ReplicationActive()) {
+        record.type = kReplicatedRouteType;
+        program_.SetReplicationCountdown(30);
+    }
+    return engine.InsertRecord(kIdFile, Bytes(record)) == kNoError;
+}
+
+bool UserDataStore::StoreTransferredRoute(IdRecord& record, bool fromPartner) {
+    store_.DeleteObject(record.kind, record.id);
+    lastStoredId_ = record.id;
+    if (fromPartner || program_.ThirdUnit()) {
+        record.type = kReplicatedRouteType;
+        program_.SetReplicationCountdown(6);
+    } else {
+        record.type = kReceivedRouteType;
+    }
+    const bool stored = store_.Engine().InsertRecord(kIdFile, Bytes(record)) == kNoError;
+    DeleteRouteIndexLines(record.id);
+    return stored;
+}
+
+int UserDataStore::CountObjectPoints(int32_t id) {
+    rec::RecordEngine& engine = store_.Engine();
+    int n = 0;
+    while (n < UINT16_MAX && engine.KeyExists(PointIndex, StoreKey::Point(engine, id, uint16_t(n + 1))) != 0) ++n;
+    return n;
+}
+
+int UserDataStore::CountRouteIndexLines(int32_t routeId) {
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord line;
+    int n = 0;
+    for (rec::Status s = engine.ReadAtLeast(KindIdIndex, StoreKey::KindId(engine, kKindIndexLine, INT32_MIN), Bytes(line));
+         s == kNoError && line.kind == kKindIndexLine; s = engine.ReadNext(KindIdIndex, Bytes(line)))
+        n += int32_t(line.time) == routeId ? 1 : 0;
+    return n;
+}
+
+void UserDataStore::DeleteRouteIndexLines(int32_t routeId) {
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord line;
+    for (rec::Status s = engine.ReadAtLeast(KindIdIndex, StoreKey::KindId(engine, kKindIndexLine, INT32_MIN), Bytes(line));
+         s == kNoError && line.kind == kKindIndexLine; s = engine.ReadNext(KindIdIndex, Bytes(line))) {
+        if (int32_t(line.time) == routeId && engine.RemoveRecord(kIdFile) != kNoError) {
+            win::LogError("UserDataStore", "index line " + std::to_string(line.id) + " not removed");
+            return;
+        }
+    }
+}
+
+bool UserDataStore::WriteText(int32_t id, uint16_t number, std::string_view text) {
+    rec::RecordEngine& engine = store_.Engine();
+    if (text.size() > kInfoTextMax) text = text.substr(0, kInfoTextMax);
+    std::vector<uint8_t> record(sizeof(InfoHead) + text.size() + 1, 0);
+    std::memcpy(record.data() + 2, &id, sizeof id);
+    std::memcpy(record.data() + 6, &number, sizeof number);
+    std::memcpy(record.data() + sizeof(InfoHead), text.data(), text.size());
+    InfoHead head;
+    if (engine.ReadEqual(InfoIndex, StoreKey::Info(engine, id, number), Bytes(head)) == kNoError)
+        return engine.UpdateVarRecord(kInfoFile, record) == kNoError;
+    return engine.InsertVarRecord(kInfoFile, record) == kNoError;
+}
+
+bool UserDataStore::AppendObjectText(uint16_t number, std::string_view text) {
+    std::string added;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "{}") == 0) {
+            added += "\r\n";
+            ++i;
+        } else {
+            added += text[i];
+        }
+    }
+    std::string stored;
+    if (store_.ReadText(lastStoredId_, number, stored)) stored += "\r\n";
+    return WriteText(lastStoredId_, number, stored + added);
+}
+
+}  // namespace korvan::objects

@@ -1,0 +1,75 @@
+#pragma once
+// The store operations of the user-data copy (archives, LST text files, received object
+// sentences): storing a copied object beside, over or instead of its stored twin, storing a
+// route transferred from the partner station under its own id, counting points and index
+// lines, and adding texts. They work on TDbObj's files and ids. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "objects/StoreRecords.h"
+
+namespace korvan::objects {
+
+class TDbObj;
+
+// The answers of the "Replace ?" window.
+enum class ReplaceAnswer { kYes, kNo, kYesToAll, kNoToAll };
+
+// What the copy's store operations need of the main program.
+class ProgramForUserDataStore {
+public:
+    virtual ~ProgramForUserDataStore() = default;
+    virtual uint32_t Now() const = 0;  // seconds since 1970
+    // Routes are replicated to the partner station (marker SetRtReplicateActive.txt).
+    virtual bool ReplicationActive() const = 0;
+    virtual bool ThirdUnit() const = 0;  // option "unit_3"
+    // Sets the main window's replication countdown (ticks of its 10-second timer).
+    virtual void SetReplicationCountdown(int ticks) = 0;
+    // "Replace ?": a copied object older than its stored twin of the same kind and place.
+    virtual ReplaceAnswer AskReplace(const IdRecord& stored, const IdRecord& incoming) = 0;
+};
+
+inline constexpr int16_t kReplicatedRouteType = 27;  // marked for the partner station
+inline constexpr int16_t kReceivedRouteType = 28;    // received from another station
+
+class UserDataStore {
+public:
+    UserDataStore(TDbObj& store, ProgramForUserDataStore& program) : store_(store), program_(program) {}
+
+    TDbObj& Store() { return store_; }
+    ProgramForUserDataStore& Program() { return program_; }
+
+    // A new run of the copy: forgets the "Yes to all" / "No to all" answer.
+    void BeginRun() { answer_ = ReplaceAnswer::kYes; }
+
+    // Stores `record` as a new object: an identical twin (same kind, place and time) or, with
+    // `duplicateMarker`, any twin refuses it; an older copy replaces a newer twin only when the
+    // operator says so; otherwise the twin is deleted. idRange 0 keeps the record's id, any
+    // other gives a new one from that range. True when stored.
+    bool StoreImportedObject(IdRecord& record, int idRange, bool duplicateMarker);
+    // Stores a route from the partner station under its own id, replacing the route of that id.
+    bool StoreTransferredRoute(IdRecord& record, bool fromPartner);
+    int32_t LastStoredId() const { return lastStoredId_; }
+
+    // Consecutive point records 1, 2, ... stored for `id`.
+    int CountObjectPoints(int32_t id);
+    // Index lines (kind 10) bound to route `routeId`.
+    int CountRouteIndexLines(int32_t routeId);
+    void DeleteRouteIndexLines(int32_t routeId);
+
+    // Sets the text record (id, number) to `text` (Windows-1252), cut to what a record holds.
+    bool WriteText(int32_t id, uint16_t number, std::string_view text);
+    // Appends to the text record (LastStoredId(), number): CR LF and the text when there is
+    // one; each "{}" of `text` becomes CR LF.
+    bool AppendObjectText(uint16_t number, std::string_view text);
+
+private:
+    TDbObj& store_;
+    ProgramForUserDataStore& program_;
+    ReplaceAnswer answer_ = ReplaceAnswer::kYes;
+    int32_t lastStoredId_ = 0;
+};
+
+}  // namespace korvan::objects

@@ -1,0 +1,130 @@
+// LST text files read into the object store: objects, routes, tracks and the route-file mode.
+
+#include "objects/userdata/LstTextImport.h"
+#include "objects/userdata/test/UserDataFixture.h"
+
+namespace korvan::objects::test {
+namespace {
+
+class LstTextImportTest : public UserDataTest {
+protected:
+    LstImportResult Import(const std::string& text, UserDataKinds kinds, bool routeFile = false,
+                           const char* name = "data.lst") {
+        home.write(std::string("Data/") + name, text);
+        return ImportLstText(*data, home.path() / "Data" / name, kinds, routeFile);
+    }
+    static constexpr UserDataKinds kAll{true, true, true, true};
+};
+
+TEST_F(LstTextImportTest, ObjectLinesBecomeSymbolsLinesAndAreas) {
+    const auto r = Import(
+        "$PZRVS,22,2,5900.000,N,01000.000,E,010524 1230 Buoy area\r\n"
+        "$PZRVP,0,5900.000,N,01000.000,E,0\r\n"
+        "$PZRVP,0,5901.000,N,01000.000,E,0\r\n"
+        "$PZRVS,20,50,5910.000,N,01010.000,E,Fence\r\n"
+        "$PZRVP,0,5910.000,N,01010.000,E,0\r\n"
+        "$PZRVP,0,5911.000,N,01010.000,E,0\r\n"
+        "$PZRVP,0,5912.000,N,01010.000,E,0\r\n"
+        "$PZRVI,first{}second\r\n"
+        "$PZRVS,118,1,5920.000,N,01020.000,X,dropped: no E or W\r\n"
+        "$PZRVS,18,3,5920.000,N,01020.000,E, \r\n",
+        kAll);
+    EXPECT_EQ(r.lines, 2);
+    EXPECT_EQ(r.symbols, 1);
+    const auto circles = Headers(kKindCircle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].lat2, StoreUnits(59 + 1 / 60.0) + 5);
+    EXPECT_EQ(circles[0].type, 2);
+    EXPECT_STREQ(circles[0].text, "Buoy area");
+    EXPECT_NE(circles[0].time, now) << "the date of the text";
+    const auto lines = Headers(kKindLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(CountPoints(lines[0].id), 3);
+    EXPECT_EQ(lines[0].type, 6) << "a colour index beyond the table gives black";
+    EXPECT_EQ(Text(lines[0].id, 0), "first\r\nsecond");
+    const auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(symbols[0].count, 16);
+    EXPECT_STREQ(symbols[0].text, "");
+
+    // The same file again: every object meets its twin of the same time.
+    const auto again = Import(korvan::test::readFile(home.path() / "Data" / "data.lst"), kAll);
+    EXPECT_EQ(again.lines + again.symbols, 0);
+    EXPECT_EQ(Headers(kKindLine).size(), 1u);
+}
+
+TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
+    const std::string file =
+        "$PZRVR,0,0,id: 17\r\n"
+        "$PZRVP,8,5900.000,N,01000.000,E,20,30,120\r\n"
+        "$PZRVP,9,5900.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVI,{FR}Oslo\r\n"
+        "$PZRVP,13,5905.000,N,01000.000,E,25,35,110\r\n"
+        "$PZRVP,9,5910.000,N,01000.000,E,25,35,110,5,G,T,30\r\n"
+        "$PZRVI,last remark\r\n"
+        "$PZRVR,0,0,SECOND\r\n"
+        "$PZRVP,9,5800.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,9,5810.000,N,01000.000,E,25,35,110,0,L,N,0\r\n";
+    const auto r = Import(file, {.routes = true}, true, "two.lst");
+    ASSERT_EQ(r.routes, 1);
+    EXPECT_EQ(r.firstRouteName, "two") << "a name with \"id: \" gives way to the file's";
+    const auto routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_EQ(CountPoints(r.firstRouteId), 2) << "the type 13 line is not a point";
+    core::R_typ loaded;
+    RouteLoadOutcome outcome;
+    ASSERT_TRUE(db->LoadStoredRoute(r.firstRouteId, loaded, {}, outcome));
+    EXPECT_EQ(loaded.defaultXtd, 20);
+    EXPECT_EQ(loaded.defaultRadius, 30);
+    EXPECT_EQ(loaded.defaultSpeed, 120);
+    EXPECT_EQ(loaded.routeFrom, "Oslo");
+    EXPECT_EQ(loaded.waypoints[1].legGeometry, 1);
+    EXPECT_EQ(loaded.waypoints[1].alarmType, 1);
+    EXPECT_EQ(loaded.waypoints[1].stayMinutes, 5);
+    EXPECT_EQ(Text(r.firstRouteId, 2), "last remark") << "the closing remark is added once, to its waypoint";
+
+    // Twice in route-file mode: the twin does not stop it, the copy moves north.
+    EXPECT_EQ(Import(file, {.routes = true}, true, "two.lst").routes, 1);
+    EXPECT_EQ(Headers(kKindRoute).size(), 2u);
+
+    // Without a name the file name gives one.
+    EXPECT_EQ(Import("$PZRVR,0,0,\r\n$PZRVP,9,5700.000,N,01000.000,E,1,1,1,0,L,N,0\r\n", {.routes = true}, true,
+                     "Harbour.LST")
+                  .firstRouteName,
+              "Harbour");
+}
+
+TEST_F(LstTextImportTest, TrackPointsCarryTheirDepths) {
+    const auto r = Import(
+        "$PZRVT,12.5,3,Survey\r\n"
+        "$PZRVP,2,5900.000,N,01000.000,E,12.34\r\n"
+        "$PZRVP,2,5901.000,N,01000.000,E,8.06\r\n"
+        "$PZRVP,2,9000.000,N,01000.000,E,0\r\n"
+        "$PZRVP,2,5902.000,N,01000.000,E,7\r\n",
+        kAll);
+    ASSERT_EQ(r.tracks, 1);
+    const auto tracks = Headers(kKindTrack);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].type, 2);
+    EXPECT_EQ(tracks[0].length, 125);
+    PointRecord p;
+    auto& e = db->Engine();
+    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, tracks[0].id, 2), rec::Bytes(p)), 0);
+    EXPECT_EQ(p.depth, 81) << "tenths of a metre, rounded";
+    EXPECT_EQ(p.depthScale, 81);
+    ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, tracks[0].id, 1), rec::Bytes(p)), 0);
+    EXPECT_EQ(p.depth, 70) << "after the 90 N line the count starts again at point 1";
+    EXPECT_EQ(CountPoints(tracks[0].id), 2) << "the 90 N line restarts the count";
+}
+
+TEST_F(LstTextImportTest, UnreadableOrOversizedFilesStoreNothing) {
+    EXPECT_FALSE(ImportLstText(*data, home.path() / "missing.lst", kAll, false).read);
+    home.write("Data/big.lst", "");
+    std::filesystem::resize_file(home.path() / "Data" / "big.lst", kLstFileMaxBytes + 1);
+    const auto r = ImportLstText(*data, home.path() / "Data" / "big.lst", kAll, false);
+    EXPECT_FALSE(r.read);
+    EXPECT_NE(r.error.find("too large"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvan::objects::test

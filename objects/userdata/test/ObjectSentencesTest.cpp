@@ -1,0 +1,82 @@
+// Mariner objects received as sentences, as the sentence decoder hands them over.
+
+#include "objects/userdata/ObjectSentences.h"
+#include "objects/userdata/test/UserDataFixture.h"
+
+namespace korvan::objects::test {
+namespace {
+
+class ObjectSentencesTest : public UserDataTest {
+protected:
+    void SetUp() override {
+        UserDataTest::SetUp();
+        decoder = std::make_unique<ObjectSentenceDecoder>(*data);
+    }
+    // The decoder's converted form of a sentence: commas as blanks.
+    void Send(std::string sentence) {
+        for (char& c : sentence)
+            if (c == ',') c = ' ';
+        decoder->DecodeObjectSentences(sentence);
+    }
+    std::unique_ptr<ObjectSentenceDecoder> decoder;
+};
+
+TEST_F(ObjectSentencesTest, SymbolsLinesAndTwinsAtOnePlace) {
+    Send("$PZRVS,118,3,5900.000,N,01000.000,W,   Received symbol text here");
+    auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_GT(symbols[0].id, kReceivedIdFirst);
+    EXPECT_EQ(symbols[0].count, 16);
+    EXPECT_EQ(symbols[0].type, 3);
+    EXPECT_EQ(symbols[0].lon1, -StoreUnits(10.0));
+    EXPECT_EQ(symbols[0].time, now);
+
+    Send("$PZRVS,15,50,5900.000,N,01000.000,W");  // a colour index beyond the table
+    Send("$PZRVS,15,2,5900.000,N,01000.000,W");
+    symbols = Headers(kKindSymbol);  // in id order: the two of id range 5, then the received one
+    ASSERT_EQ(symbols.size(), 3u);
+    EXPECT_LT(symbols[1].id, kReceivedIdFirst);
+    EXPECT_EQ(symbols[0].type, 6) << "black";
+    EXPECT_EQ(symbols[0].lat1, symbols[2].lat1 + 1) << "a twin at the place moves a unit north";
+    EXPECT_EQ(symbols[1].lat1, symbols[2].lat1 + 2);
+
+    Send("$PZRVS,20,2,5910.000,N,01010.000,E");
+    for (int i = 0; i < 3; ++i) Send("$PZRVP,0,5910.000,N,0101" + std::to_string(i) + ".000,E,0");
+    const int32_t line = decoder->CurrentLineId();
+    EXPECT_EQ(decoder->PointCounter(), 3);
+    Send("$PZRVS,16,2,5920.000,N,01010.000,E");
+    Send("$PZRVP,0,5911.000,N,01010.000,E,0");
+    EXPECT_EQ(CountPoints(line), 3) << "another object ends the line";
+    EXPECT_EQ(decoder->PointCounter(), -2);
+}
+
+TEST_F(ObjectSentencesTest, Type100RemovesOnlyReceivedObjects) {
+    Send("$PZRVS,120,2,5910.000,N,01010.000,E");
+    Send("$PZRVP,0,5910.000,N,01010.000,E,0");
+    Send("$PZRVS,115,2,5900.000,N,01000.000,E");
+    Send("$PZRVS,15,2,5800.000,N,01000.000,E");
+    ASSERT_EQ(Headers(kKindLine).size(), 1u);
+    const int32_t line = Headers(kKindLine)[0].id;
+    ASSERT_EQ(CountPoints(line), 1);
+    ASSERT_EQ(Add(Header(kKindSymbol, kReceivedIdEnd, 1, 1)), 0);
+    Send("$PZRVS,100,0,0000.000,N,00000.000,E");
+    EXPECT_TRUE(Headers(kKindLine).empty());
+    EXPECT_EQ(CountPoints(line), 0);
+    const auto left = Headers(kKindSymbol);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_LT(left[0].id, kReceivedIdFirst);
+    EXPECT_EQ(left[1].id, kReceivedIdEnd);
+}
+
+TEST_F(ObjectSentencesTest, NordicLettersFromCharacterThirteen) {
+    std::string s = "$PZRVS,15,2,\x92" "900.000,N,01000.000,E,";
+    s.resize(kObjectSentenceTextAt, '_');
+    s += "\x8F" "SGARD";
+    Send(s);
+    const auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_STREQ(symbols[0].text, "\xC5SGARD") << "stored as the Windows letter";
+}
+
+}  // namespace
+}  // namespace korvan::objects::test

@@ -1,0 +1,236 @@
+// The user-data copy: export to an archive, import back, "Delete" with its backup, and archives
+// that are refused whole.
+
+#include <cstring>
+
+#include "objects/userdata/UserDataCopy.h"
+#include "objects/userdata/test/UserDataFixture.h"
+#include "platform/win/Zip.h"
+
+namespace korvan::objects::test {
+namespace {
+
+struct FakeCopyProgram final : ProgramForUserDataCopy {
+    explicit FakeCopyProgram(FakeUserDataProgram& base) : base(base) {}
+    uint32_t Now() const override { return base.Now(); }
+    bool ReplicationActive() const override { return false; }
+    bool ThirdUnit() const override { return false; }
+    void SetReplicationCountdown(int ticks) override { base.countdown = ticks; }
+    ReplaceAnswer AskReplace(const IdRecord& a, const IdRecord& b) override { return base.AskReplace(a, b); }
+    std::filesystem::path ProgramFolder() const override { return base.folder; }
+    bool ConfirmOverwrite(const std::filesystem::path&) override { return overwrite; }
+    void SendToPartner(std::string_view s) override { sent.emplace_back(s); }
+    void SetCopyResultCode(CopyResultCode c) override { code = c; }
+    void ShowCopyMessage(std::string_view text, std::string_view caption) override {
+        shown.push_back(std::string(caption) + "|" + std::string(text));
+    }
+    FakeUserDataProgram& base;
+    bool overwrite = true;
+    std::vector<std::string> sent;
+    CopyResultCode code = CopyResultCode::kNone;
+    std::vector<std::string> shown;
+};
+
+class UserDataCopyTest : public UserDataTest {
+protected:
+    void SetUp() override {
+        UserDataTest::SetUp();
+        copyData = std::make_unique<UserDataStore>(*db, copyProgram);
+        copy = std::make_unique<UserDataCopy>(*copyData, copyProgram);
+    }
+    // A route with two points, texts and an index line; a track of 1 point; a symbol.
+    void Fill() {
+        for (int32_t id : {101, 102}) {
+            IdRecord r = Header(kKindRoute, id, StoreUnits(59.0) + id, StoreUnits(10.0));
+            r.type = 2;
+            r.time = id == 101 ? 1000 : now;
+            std::strcpy(r.text, id == 101 ? "Inner" : "Outer");
+            ASSERT_EQ(Add(r), 0);
+            for (uint16_t n : {1, 2}) {
+                PointRecord p;
+                p.id = id;
+                p.number = n;
+                p.lat = r.lat1 + n * 6000;
+                p.lon = r.lon1;
+                p.windSpeed = 120;
+                ASSERT_EQ(db->Engine().InsertRecord(kPointFile, rec::Bytes(p)), 0);
+            }
+            ASSERT_EQ(AddText(id, 2, "remark of " + std::to_string(id)), 0);
+        }
+        IdRecord line = Header(kKindIndexLine, 20001, StoreUnits(59.5), StoreUnits(10.5));
+        line.time = 101;
+        line.type = 1;
+        ASSERT_EQ(Add(line), 0);
+        IdRecord track = Header(kKindTrack, 1001, StoreUnits(58.0), StoreUnits(10.0));
+        track.count = 1;
+        track.type = 1;
+        ASSERT_EQ(Add(track), 0);
+        IdRecord symbol = Header(kKindSymbol, 100050, StoreUnits(58.5), StoreUnits(11.0));
+        symbol.type = 3;
+        ASSERT_EQ(Add(symbol), 0);
+        ASSERT_EQ(AddText(100050, 0, "wreck"), 0);
+    }
+    CopySelection All() {
+        CopySelection s;
+        s.kinds = {true, true, true, true};
+        return s;
+    }
+    void Empty() {
+        for (int16_t kind : {kKindRoute, kKindTrack, kKindSymbol, kKindIndexLine})
+            for (const IdRecord& h : Headers(kind)) {
+                auto& e = db->Engine();
+                IdRecord x;
+                ASSERT_EQ(e.ReadEqual(KindIdIndex, StoreKey::KindId(e, kind, h.id), rec::Bytes(x)), 0);
+                ASSERT_EQ(e.RemoveRecord(kIdFile), 0);
+            }
+    }
+    std::filesystem::path Archive(const char* name = "backup.zip") { return home.path() / "Data" / name; }
+
+    FakeCopyProgram copyProgram{program};
+    std::unique_ptr<UserDataStore> copyData;
+    std::unique_ptr<UserDataCopy> copy;
+};
+
+TEST_F(UserDataCopyTest, ExportCountsWhatItWroteAndRoutesComeBackWhole) {
+    Fill();
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, true, false));
+    ASSERT_EQ(copyProgram.shown.size(), 1u);
+    // The index line goes with its route and, being a line object, on its own as well.
+    EXPECT_EQ(copyProgram.shown[0], "Transferred|routes:2 tracks:0 symbols:1 lines:1 error:0");
+    const std::string summary = korvan::test::readFile(home.path() / "Data" / "backup.txt");
+    EXPECT_NE(summary.find("2 routes\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("1 symbols, \n"), std::string::npos) << summary;
+
+    Empty();
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, false, false));
+    EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:2 tracks:0 symbols:1 lines:0 error:0")
+        << "the index line came with its route already";
+    const auto routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].id, 101) << "a current-format route keeps its id";
+    EXPECT_EQ(routes[0].time, kCurrentFormatTime + 1) << "an old route time marks the current format";
+    EXPECT_EQ(routes[0].count, 2);
+    EXPECT_EQ(CountPoints(101), 2);
+    EXPECT_EQ(Text(102, 2), "remark of 102");
+    const auto lines = Headers(kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].time, 101u);
+    const auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(Text(symbols[0].id, 0), "wreck");
+
+    // The same archive again: every object meets its twin of the same time.
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, false, false));
+    EXPECT_EQ(Headers(kKindRoute).size(), 2u);
+    EXPECT_EQ(Headers(kKindSymbol).size(), 1u);
+    EXPECT_EQ(Headers(kKindIndexLine).size(), 1u) << "a refused route leaves the index lines alone";
+}
+
+TEST_F(UserDataCopyTest, AreaLimitsExportAndImport) {
+    Fill();
+    CopySelection s = All();
+    s.area = LimitedArea{StoreUnits(58.0), StoreUnits(60.0), StoreUnits(9.0), StoreUnits(10.4)};
+    ASSERT_TRUE(copy->BackupUserData(Archive(), s, false, true, false));
+    EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:2 tracks:0 symbols:0 lines:0 error:0")
+        << "the symbol and the index line lie east of the area";
+    ASSERT_TRUE(copy->BackupUserData(Archive("all.zip"), All(), false, true, false));
+    Empty();
+    s.area->east = StoreUnits(9.5);
+    ASSERT_TRUE(copy->BackupUserData(Archive("all.zip"), s, false, false, false));
+    EXPECT_TRUE(Headers(kKindRoute).empty());
+    EXPECT_TRUE(Headers(kKindSymbol).empty());
+}
+
+TEST_F(UserDataCopyTest, DeleteRemovesOnlyWhatItsBackupHolds) {
+    Fill();
+    // A file where the backup folder should be: nothing can be deleted.
+    home.write("data", "not a folder");
+    CopySelection s = All();
+    EXPECT_FALSE(copy->BackupUserData({}, s, true, false, false));
+    EXPECT_EQ(Headers(kKindRoute).size(), 2u);
+    ASSERT_FALSE(copyProgram.shown.empty());
+    EXPECT_EQ(copyProgram.shown.back().rfind("Save failed|", 0), 0u) << copyProgram.shown.back();
+
+    std::filesystem::remove(home.path() / "data");
+    ASSERT_TRUE(copy->BackupUserData({}, s, true, false, false));
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "data" / "deleted.zip"));
+    EXPECT_TRUE(Headers(kKindRoute).empty());
+    EXPECT_TRUE(Headers(kKindSymbol).empty());
+    EXPECT_EQ(Headers(kKindTrack).size(), 1u) << "a track of one point is not copied, so it stays";
+}
+
+TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
+    Fill();
+    CopySelection noLines = All();
+    noLines.kinds.lines = false;
+    ASSERT_TRUE(copy->BackupUserData(Archive(), noLines, false, true, false));
+    const std::string good = korvan::test::readFile(home.path() / "Temp" / "ostrelv.dat");
+    ASSERT_FALSE(good.empty());
+    Empty();
+    struct Case {
+        const char* what;
+        std::string dat;
+        CopyResultCode code;
+    };
+    std::string badKind = good + std::string(64, '\0');
+    std::string badText = good;
+    // The symbol is last: its 2-byte text length sits before its 5 text bytes.
+    badText[badText.size() - 7] = char(0xFF);
+    badText[badText.size() - 6] = char(0x7F);
+    std::string badCrc = good;
+    badCrc[64 + 38 + 2 + 38 + 2 + 13 + 2 + 2 + 64] ^= 1;  // first route: checksum's first byte
+    const Case cases[] = {
+        {"kind 0 after the objects", badKind, CopyResultCode::kBadObjectKind},
+        {"cut short", good.substr(0, good.size() - 3), CopyResultCode::kObjectTextTooLong},
+        {"text over 4800", badText, CopyResultCode::kObjectTextTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.write("Data/ostrelv.dat", c.dat);
+        ASSERT_TRUE(win::ZipFiles(Archive("bad.zip"), {home.path() / "Data" / "ostrelv.dat"}));
+        copyProgram.code = CopyResultCode::kNone;
+        EXPECT_FALSE(copy->BackupUserData(Archive("bad.zip"), All(), false, false, false));
+        EXPECT_EQ(copyProgram.code, c.code);
+        EXPECT_TRUE(Headers(kKindRoute).empty()) << "nothing is half-stored";
+        EXPECT_TRUE(Headers(kKindSymbol).empty());
+    }
+
+    // A route whose checksum fails: refused from a transfer (code 6), left out of a copy.
+    home.write("Data/ostrelv.dat", badCrc);
+    ASSERT_TRUE(win::ZipFiles(Archive("crc.zip"), {home.path() / "Data" / "ostrelv.dat"}));
+    EXPECT_FALSE(copy->BackupUserData(Archive("crc.zip"), All(), false, false, false, {true, true}));
+    EXPECT_EQ(copyProgram.code, CopyResultCode::kTransferChecksum);
+    EXPECT_TRUE(Headers(kKindRoute).empty());
+    ASSERT_TRUE(copy->BackupUserData(Archive("crc.zip"), All(), false, false, false));
+    EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:1 tracks:0 symbols:1 lines:0 error:1");
+    EXPECT_EQ(Headers(kKindRoute).size(), 1u);
+
+    // Not a zip at all.
+    home.write("Data/junk.zip", "PK but not really");
+    EXPECT_FALSE(copy->BackupUserData(Archive("junk.zip"), All(), false, false, false));
+    EXPECT_EQ(copyProgram.code, CopyResultCode::kUnzipFailed);
+}
+
+TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThem) {
+    Fill();
+    CopySelection s = All();
+    s.markedRoutes = true;
+    s.kinds = {false, true, false, false};
+    IdRecord r;
+    ASSERT_EQ(db->ReadHeader(kKindRoute, 102, r), 0);
+    r.type = kReplicatedRouteType;
+    ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(r)), 0);
+    ASSERT_TRUE(copy->BackupUserData(home.path() / "Temp" / "TransferData.zip", s, false, true, false));
+    EXPECT_TRUE(copyProgram.shown.empty()) << "a transfer shows no box";
+    Empty();
+    ASSERT_TRUE(copy->BackupUserData(home.path() / "Temp" / "TransferData.zip", All(), false, false, false,
+                                     {true, true}));
+    const auto routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 1u) << "only the route marked for transfer";
+    EXPECT_EQ(routes[0].id, 102);
+    EXPECT_EQ(routes[0].type, kReplicatedRouteType);
+    EXPECT_EQ(copyProgram.sent, std::vector<std::string>{"$PZRVZ,8,102\r\n"});
+}
+
+}  // namespace
+}  // namespace korvan::objects::test

@@ -1,0 +1,206 @@
+#include "objects/windows/TPositionDlg.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/PlaceControl.h"
+
+namespace korvan::objects {
+
+using vcl::Place;
+
+namespace {
+
+constexpr int kFoldedHeight = 92, kOpenHeight = 300;
+constexpr int kKeyEsc = 27, kKeyInsert = 45, kKeyUp = 38, kKeyScrollLock = 145;
+
+// The fields' masks and the format button's caption, by format.
+struct FieldFormat {
+    const char* lat;
+    const char* lon;
+    const char* caption;
+    int hemisphereAt;
+};
+const FieldFormat kDecimal{" 99\u00B099.999' >A;_", "999\u00B099.999' >A;_", "\u00B0 ' /100", 12};
+const FieldFormat kSeconds{" 99\u00B099'99\" >A;_", "999\u00B099'99\" >A;_", "\u00B0  '  \"", 11};
+
+int Digits(const QString& text, int from, int count) {
+    bool ok = false;
+    const int v = text.mid(from, count).trimmed().replace('_', '0').toInt(&ok);
+    return ok ? v : 0;
+}
+
+double Number(const QString& text, int from, int count) {
+    bool ok = false;
+    const double v = text.mid(from, count).trimmed().replace('_', '0').toDouble(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace
+
+TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), main_(mainWindow) {
+    setObjectName("PositionDlg");
+    setWindowTitle("Enter position");
+    resize(200, kFoldedHeight);
+    edLat = Place(new QLineEdit(this), "edLat", 8, 8, 110, 24);
+    edLon = Place(new QLineEdit(this), "edLon", 8, 36, 110, 24);
+    SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
+    OKBtn = Place(new QPushButton(this), "OKBtn", 124, 36, 68, 24);
+    btnKbd = Place(new QPushButton("6", this), "btnKbd", 8, 64, 24, 22);
+    SetMasks();
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(SecBtn, &QPushButton::clicked, this, [this] { SecBtnClick(); });
+    connect(btnKbd, &QPushButton::clicked, this, [this] { btnKbdClick(); });
+    connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
+    connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
+}
+
+void TPositionDlg::SetMasks() {
+    const FieldFormat& f = seconds_ ? kSeconds : kDecimal;
+    edLat->setInputMask(QString::fromUtf8(f.lat));
+    edLon->setInputMask(QString::fromUtf8(f.lon));
+    SecBtn->setText(QString::fromUtf8(f.caption));
+}
+
+QString TPositionDlg::Format(int32_t units, bool lon) const {
+    const int32_t a = std::abs(units);
+    const int degrees = a / 600000;
+    const int tenThousandths = a % 600000;  // of a minute
+    const QChar hemisphere = lon ? (units < 0 ? 'W' : 'E') : (units < 0 ? 'S' : 'N');
+    QString text = lon ? QString::asprintf("%03d", degrees) : QString::asprintf(" %02d", degrees);
+    text += QChar(0x00B0);
+    if (!seconds_) {
+        text += QString::asprintf("%02d.%03d' ", tenThousandths / 10000, (tenThousandths % 10000) / 10);
+    } else {
+        const double seconds = std::floor((tenThousandths % 10000) / 10 * 0.06 + 0.5);
+        text += QString::asprintf("%02d'%02.0f\" ", tenThousandths / 10000, seconds);
+    }
+    return text + hemisphere;
+}
+
+void TPositionDlg::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TPositionDlg::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+void TPositionDlg::FormShow() {
+    step_ = 0;
+    OKBtn->setText("");
+    main_.PositionWindowShown(true);
+    const ce::GeoPoint centre = main_.ChartCentre();
+    filling_ = true;
+    edLat->setText(Format(int32_t(std::lround(ce::geo::nrm2deg(centre.lat) * 600000)), false));
+    edLon->setText(Format(int32_t(std::lround(ce::geo::nrm2deg(centre.lon) * 600000)), true));
+    filling_ = false;
+    edLat->setFocus();
+}
+
+void TPositionDlg::FormHide() { main_.PositionWindowShown(false); }
+
+void TPositionDlg::edLatChange() {
+    if (filling_ || step_ == 1) return;
+    step_ = 1;
+    OKBtn->setText(main_.StepCaption(1));
+}
+
+bool TPositionDlg::TypedPosition(ce::GeoPoint& out) const {
+    const FieldFormat& f = seconds_ ? kSeconds : kDecimal;
+    auto angle = [&](const QString& t, int degreesAt, int degreeDigits) {
+        const int degrees = Digits(t, degreesAt, degreeDigits);
+        if (seconds_) return degrees + Digits(t, 4, 2) / 60.0 + Digits(t, 7, 2) / 3600.0;
+        return degrees + Number(t, 4, 6) / 60.0;
+    };
+    const QString lat = edLat->displayText(), lon = edLon->displayText();
+    double latDeg = angle(lat, 1, 2), lonDeg = angle(lon, 0, 3);
+    if (latDeg > 90.0 || lonDeg > 180.0) return false;
+    if (lat.size() > f.hemisphereAt && lat[f.hemisphereAt] == 'S') latDeg = -latDeg;
+    if (lon.size() > f.hemisphereAt && lon[f.hemisphereAt] == 'W') lonDeg = -lonDeg;
+    out = {ce::geo::deg2nrm(lonDeg), ce::geo::deg2nrm(latDeg)};
+    return true;
+}
+
+void TPositionDlg::OKBtnClick() {
+    ce::GeoPoint typed{};
+    switch (step_) {
+    case 3:
+        main_.FinishEdit();
+        step_ = 0;
+        OKBtn->setText("");
+        return;
+    case 1:
+        if (!TypedPosition(typed)) {
+            edLat->setStyleSheet("background: #ffc0c0");  // no position beyond a pole or the date line
+            return;
+        }
+        edLat->setStyleSheet({});
+        main_.ReleaseAutoButtons();
+        main_.CentreChartAt(typed);
+        main_.SetEnteredPosition(typed);
+        if (main_.PlacingOrEditing()) {
+            step_ = 2;
+            OKBtn->setText(main_.StepCaption(2));
+        }
+        return;
+    case 2:
+        if (!TypedPosition(typed)) return;
+        main_.SetEnteredPosition(typed);
+        main_.ChartClickAt(main_.GeoToScreen(typed));
+        step_ = 3;
+        OKBtn->setText(main_.StepCaption(3));
+        return;
+    default: return;
+    }
+}
+
+void TPositionDlg::SecBtnClick() {
+    seconds_ = !seconds_;
+    SetMasks();
+    FormShow();
+}
+
+void TPositionDlg::btnKbdClick() {
+    const bool folded = height() == kFoldedHeight;
+    resize(width(), folded ? kOpenHeight : kFoldedHeight);
+    btnKbd->setText(folded ? "5" : "6");
+}
+
+bool TPositionDlg::FormKeyDown(int key) {
+    if (key != kKeyScrollLock && main_.RestoreMonitorInput()) return true;
+    if (key == kKeyEsc || key == kKeyInsert) {
+        main_.ClosePositionWindow();
+        return true;
+    }
+    if (key != kKeyUp) return false;
+    const FieldFormat& f = seconds_ ? kSeconds : kDecimal;
+    QLineEdit* field = edLon->hasFocus() ? edLon : edLat;
+    const bool lon = field == edLon;
+    QString text = field->displayText();
+    if (text.size() <= f.hemisphereAt) return true;
+    const QChar now = text[f.hemisphereAt];
+    text[f.hemisphereAt] = lon ? (now == 'E' ? 'W' : 'E') : (now == 'N' ? 'S' : 'N');
+    field->setText(text);
+    edLatChange();
+    return true;
+}
+
+void TPositionDlg::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key() == Qt::Key_Escape ? kKeyEsc
+                    : event->key() == Qt::Key_Insert ? kKeyInsert
+                    : event->key() == Qt::Key_Up     ? kKeyUp
+                                                      : 0;
+    if (key != 0 && FormKeyDown(key)) return;
+    QWidget::keyPressEvent(event);
+}
+
+void TPositionDlg::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+}  // namespace korvan::objects

@@ -1,0 +1,53 @@
+#pragma once
+// "Enter position": a small stay-on-top window to type a latitude and a longitude, move the
+// main chart there, place the next point of the object being drawn there, and finish the edit.
+// Steps: 0 idle, 1 a position was typed, 2 ready to place the point, 3 point placed. Main
+// thread only.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "objects/windows/PositionWindowNeeds.h"
+
+namespace korvan::objects {
+
+class TPositionDlg : public QWidget {
+public:
+    explicit TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* parent = nullptr);
+
+    int Step() const { return step_; }
+    bool SecondsFormat() const { return seconds_; }
+    // The typed position; false (and nothing) when a latitude over 90 degrees was typed.
+    bool TypedPosition(ce::GeoPoint& out) const;
+
+    // ---- event handlers
+    void FormShow();
+    void FormHide();
+    void OKBtnClick();
+    void SecBtnClick();
+    void btnKbdClick();
+    // True when the key was consumed.
+    bool FormKeyDown(int key);
+    void edLatChange();
+
+    QLineEdit *edLat, *edLon;
+    QPushButton *OKBtn, *SecBtn, *btnKbd;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void SetMasks();
+    QString Format(int32_t storeUnits, bool lon) const;
+
+    MainWindowForPositionWindow& main_;
+    int step_ = 0;
+    bool seconds_ = false;
+    bool filling_ = false;
+};
+
+}  // namespace korvan::objects

@@ -1,0 +1,100 @@
+// The position entry window: typed positions move the chart, place the next point and finish
+// the edit, in decimal minutes and in seconds.
+
+#include <gtest/gtest.h>
+
+#include "objects/windows/TPositionDlg.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::objects {
+namespace {
+
+struct FakePositionWindow final : MainWindowForPositionWindow {
+    ce::GeoPoint ChartCentre() const override { return centre; }
+    void PositionWindowShown(bool s) override { shown = s; }
+    void ReleaseAutoButtons() override { ++autoReleased; }
+    bool CentreChartAt(const ce::GeoPoint& p) override {
+        centredAt = p;
+        return true;
+    }
+    void SetEnteredPosition(const ce::GeoPoint& p) override { entered = p; }
+    bool PlacingOrEditing() const override { return editing; }
+    QPoint GeoToScreen(const ce::GeoPoint&) const override { return {123, 45}; }
+    void ChartClickAt(const QPoint& p) override { clicks.push_back(p); }
+    void FinishEdit() override { ++finished; }
+    void ClosePositionWindow() override { ++closed; }
+    bool RestoreMonitorInput() override { return false; }
+    QString StepCaption(int step) const override { return QString("step %1").arg(step); }
+
+    ce::GeoPoint centre{ce::geo::deg2nrm(10 + 29.192 / 60 + 1e-7), ce::geo::deg2nrm(59 + 1.954 / 60 + 1e-7)};
+    ce::GeoPoint centredAt{}, entered{};
+    bool shown = false, editing = false;
+    int autoReleased = 0, finished = 0, closed = 0;
+    std::vector<QPoint> clicks;
+};
+
+class TPositionDlgTest : public ::testing::Test {
+protected:
+    void Type(QLineEdit* field, const QString& text) {
+        field->setText(text);
+        dlg.edLatChange();
+    }
+    FakePositionWindow main;
+    TPositionDlg dlg{main};
+};
+
+TEST_F(TPositionDlgTest, TypedPositionMovesTheChartAndWithoutAnEditStaysInStepOne) {
+    dlg.show();
+    EXPECT_TRUE(main.shown);
+    EXPECT_EQ(dlg.edLat->displayText(), QString::fromUtf8(" 59°01.954' N"));
+    EXPECT_EQ(dlg.edLon->displayText(), QString::fromUtf8("010°29.192' E"));
+    Type(dlg.edLat, QString::fromUtf8(" 58°30.000' S"));
+    EXPECT_EQ(dlg.Step(), 1);
+    dlg.OKBtn->click();
+    EXPECT_EQ(dlg.Step(), 1);
+    EXPECT_EQ(main.autoReleased, 1);
+    EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lat), -58.5, 1e-6);
+    EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lon), 10 + 29.192 / 60, 1e-6);
+    dlg.hide();
+    EXPECT_FALSE(main.shown);
+}
+
+TEST_F(TPositionDlgTest, ThreePressesPlaceThePointAndFinishTheEdit) {
+    main.editing = true;
+    dlg.show();
+    Type(dlg.edLon, QString::fromUtf8("011°00.000' E"));
+    dlg.OKBtn->click();
+    EXPECT_EQ(dlg.Step(), 2);
+    EXPECT_EQ(dlg.OKBtn->text(), "step 2");
+    dlg.OKBtn->click();
+    ASSERT_EQ(main.clicks.size(), 1u);
+    EXPECT_EQ(main.clicks[0], QPoint(123, 45));
+    EXPECT_NEAR(ce::geo::nrm2deg(main.entered.lon), 11.0, 1e-6);
+    EXPECT_EQ(dlg.Step(), 3);
+    dlg.OKBtn->click();
+    EXPECT_EQ(main.finished, 1);
+    EXPECT_EQ(dlg.Step(), 0);
+    dlg.hide();
+}
+
+TEST_F(TPositionDlgTest, SecondsFormatHemisphereKeyAndLatitudeBeyondThePole) {
+    dlg.show();
+    dlg.SecBtnClick();
+    EXPECT_EQ(dlg.edLat->displayText(), QString::fromUtf8(" 59°01'57\" N"));
+    dlg.edLat->setFocus();
+    dlg.FormKeyDown(38);  // the keypad's "NSEW" key
+    EXPECT_TRUE(dlg.edLat->displayText().endsWith('S'));
+    dlg.FormKeyDown(38);
+    EXPECT_TRUE(dlg.edLat->displayText().endsWith('N'));
+    EXPECT_TRUE(dlg.FormKeyDown(27));
+    EXPECT_EQ(main.closed, 1);
+    dlg.SecBtnClick();
+    Type(dlg.edLat, QString::fromUtf8(" 95°00.000' N"));
+    dlg.OKBtn->click();
+    EXPECT_EQ(main.autoReleased, 0) << "a latitude beyond 90 degrees is refused";
+    EXPECT_EQ(dlg.Step(), 1);
+    dlg.hide();
+}
+
+}  // namespace
+}  // namespace korvan::objects
