@@ -76,4 +76,17 @@ void UserDataOfStore::ImportTransferFile(const std::filesystem::path& file, bool
         win::LogError("UserData", "the transfer file " + file.string() + " was not imported");
 }
 
+void UserDataOfStore::BackupUserData(const UserDataBackupRequest& request)
+{
+    objects::CopySelection selection;
+    selection.kinds = {.tracks = request.tracks, .routes = request.routes, .symbols = request.symbols,
+                       .lines = request.linesAndAreas};
+    selection.shownOnly = request.displaySelectionOnly;
+    selection.askOverwrite = request.askBeforeOverwrite;
+    // The area drawn on the chart does not reach the copy yet: the whole store is taken.
+    if (request.limitedArea) win::Trace("UserData", "the limited area of a copy is not built: every position is taken");
+    if (!copy.BackupUserData(request.file, selection, request.deleteObjects, request.exportObjects, false))
+        win::LogError("UserData", "the copy of user data with " + request.file.string() + " did not complete");
+}
+
 }  // namespace korvan::mainwindow

@@ -55,6 +55,7 @@ private:
 class UserDataOfStore final : public UserDataForStationTransfer {
 public:
     UserDataOfStore(TForm1& form, objects::TDbObj& store);
+    void BackupUserData(const UserDataBackupRequest& request) override;
     void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) override;
     void AcknowledgeReplicatedRoute(int32_t routeId) override { unbuilt_.AcknowledgeReplicatedRoute(routeId); }
 

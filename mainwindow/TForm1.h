@@ -1083,7 +1083,6 @@ public:
     // (the compilation scale of the chart in use), the Auto button and its right-button choice.
     void ZoomInBtnMouseDown(QObject* sender, Qt::MouseButton button);
     void ZoomOutBtnMouseDown(QObject* sender, Qt::MouseButton button);
-    void ZoomPanelClick(QObject* sender);
     void AutoExecute(QObject* sender);
     void AutoBtnMouseDown(QObject* sender, Qt::MouseButton button);
     // Seconds until the settings are saved after an operator's change; 0 none.

@@ -123,11 +123,6 @@ void TForm1::ZoomInBtnClick(QObject* sender) { ZoomInBtnMouseDown(sender, Qt::Le
 
 void TForm1::ZoomOutBtnClick(QObject* sender) { ZoomOutBtnMouseDown(sender, Qt::LeftButton); }
 
-void TForm1::ZoomPanelClick(QObject*)
-{
-    ChangeScale(*this, [this] { MainView->ZoomToCompilationScale(nullptr); });
-}
-
 void TForm1::AutoExecute(QObject* sender)
 {
     const bool down = sender == AutoBtn2 ? AutoBtn2->isChecked() : AutoBtn->isChecked();

@@ -175,8 +175,6 @@ void TForm1::BindChartHandlingEvents()
     for (QToolButton* b : {StdBtn, StdBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { StdBtnMouseDown(b, pressed(e)); });
     connect(StdBtnX, &QToolButton::clicked, this, [this] { StdExecute(StdBtnX); });
-    for (vcl::Panel* panel : {ZoomPanel, ZoomPanel2})
-        connect(panel, &vcl::Panel::Click, this, [this, panel] { ZoomPanelClick(panel); });
 
     connect(rbBase, &QRadioButton::clicked, this, [this] { rbBaseClick(rbBase); });
     connect(rbStd, &QRadioButton::clicked, this, [this] { rbStdClick(rbStd); });

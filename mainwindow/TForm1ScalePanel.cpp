@@ -98,6 +98,7 @@ void TForm1::ZoomPanelClick(QObject*)
     MainView->BeginUpdate();
     MainView->ZoomToCompilationScale(nullptr);
     MainView->EndUpdate();
+    ShowDisplayedScale();
     ZoomPanelHot = false;
     loop::RequestViewChanged();
 }

@@ -51,6 +51,15 @@
 namespace korvan::mainwindow {
 namespace {
 
+// Typing goes to the field with the focus in an active window: the main window's key preview
+// takes keys that arrive anywhere else as commands.
+void FocusForTyping(TForm1& form, QWidget* field)
+{
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+}
+
 using namespace std::chrono_literals;
 using SetupPanelsTest = test::StartedWindowTest;
 
@@ -378,6 +387,7 @@ TEST_F(SetupPanelsTest, CheckPanelPagesAnswerForTheStretch)
 
     // Typing: "12," waits for the next digit, "12,5" is 12.5 kn.
     panel.edChkWp->clear();
+    FocusForTyping(form, panel.edChkWp);
     QTest::keyClicks(panel.edChkWp, "12,");
     EXPECT_EQ(panel.udChkWp->Position(), 120);
     QTest::keyClicks(panel.edChkWp, "5");
@@ -465,6 +475,7 @@ TEST_F(SetupPanelsTest, CurvedEblPanel)
     EXPECT_DOUBLE_EQ(cebl.courseDeg, 0.0);
     // "2,5" typed for the turn.
     form.edCEBLturn->clear();
+    FocusForTyping(form, form.edCEBLturn);
     QTest::keyClicks(form.edCEBLturn, "2,5");
     EXPECT_EQ(form.udCEBLturn->Position(), 250);
     EXPECT_DOUBLE_EQ(cebl.turnNm, 2.5);
