@@ -14,6 +14,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/Formatting.h"
 #include "core/settings/SettingsBlock.h"
+#include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/SidePagesChoices.h"
@@ -29,14 +30,10 @@ namespace korvan::mainwindow {
 namespace {
 constexpr int kOverviewFollowHeight = 10;  // a lower overview does not follow
 constexpr double kKnotsPerMetreSecond = 1.9438;
-constexpr double kStoreUnitsPerDegree = 600000.0;
 constexpr double kDangerCheckMinimumKnots = 0.2;
 
-ce::GeoPoint StorePoint(const loop::OwnShipState& own)
-{
-    return {int32_t(std::lround(own.longitudeDeg * kStoreUnitsPerDegree)),
-            int32_t(std::lround(own.latitudeDeg * kStoreUnitsPerDegree))};
-}
+// Own ship in the chart views' units.
+ce::GeoPoint ChartPoint(const loop::OwnShipState& own) { return ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg); }
 
 // Writes `text` into `edit` when it differs; true when the edit had the focus.
 bool WriteEdit(QLineEdit* edit, const QString& text)
@@ -62,7 +59,7 @@ void TForm1::FollowOwnShipInOverview()
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
     if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == 0) return;
     if (MiniBoxView == nullptr || !MiniBoxView->initialized()) return;
-    const ce::GeoPoint at = StorePoint(own);
+    const ce::GeoPoint at = ChartPoint(own);
     QPoint ownShip;
     if (!MiniBoxView->GeoToScreen(at, ownShip)) return;
 
@@ -151,7 +148,7 @@ void TForm1::RefreshDisplayEachMinute()
     WindPanelSum = -1.0f;
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
     if (!own.known || MapBoxView == nullptr || !MapBoxView->initialized()) return;
-    const ce::GeoPoint at = StorePoint(own);
+    const ce::GeoPoint at = ChartPoint(own);
     const bool official = MapBoxView->IsOfficialChartAt(&at);
     if (OfficialChartAtOwnShip == official) return;
     OfficialChartAtOwnShip = official;
