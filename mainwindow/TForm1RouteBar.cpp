@@ -13,6 +13,8 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/RouteBarSteps.h"
+#include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -48,15 +50,14 @@ bool Yes(const std::string& text, const std::string& caption)
     return vcl::ShowMessageBox(text, caption, kQuestion) == vcl::IDYES;
 }
 
-// Empty waypoint slots, header and texts kept.
+}  // namespace
+
 void ClearWaypoints(core::R_typ& route)
 {
     for (core::WP_typ& wp : route.waypoints) wp = core::WP_typ{};
     route.count = 0;
     route.extraCount = 0;
 }
-
-}  // namespace
 
 // ---- Shared steps ----
 
@@ -89,8 +90,7 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route)
 
 }  // namespace
 
-// Monitoring of the primary route ends only when the operator agrees.
-static bool StopMonitoringAgreed(TForm1& form)
+bool StopMonitoringAgreed(TForm1& form)
 {
     RouteMonitoring& monitoring = form.RouteMonitoringWork();
     if (!monitoring.Monitor().State().RouteMonitoringOn) return true;
@@ -227,7 +227,7 @@ void TForm1::RtDelExecute(QObject*)
     // No stored route: the route to delete is picked in the object list, then Delete again.
     s.ObjectDeleteMode = kDeletePickRoute;
     route.loadPending = 0;
-    routeBarNotes_.Note("picking the route to delete in the object list");
+    if (auto* openers = findChild<WindowOpeners*>("WindowOpeners")) openers->RtSelectExecute(nullptr);
 }
 
 void TForm1::btnRtBackExecute(QObject*)
