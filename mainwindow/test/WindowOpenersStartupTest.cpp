@@ -17,7 +17,9 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForKeyCommands.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -154,6 +156,38 @@ TEST_F(WindowOpenersStartupTest, DeleteWithNoStoredRouteOpensTheRoutePick)
     EXPECT_TRUE(Button("btnPickRt")->isChecked());
     EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, kPickRoute);
     mariners->objectList->hide();
+}
+
+
+TEST_F(WindowOpenersStartupTest, KeypadCommandsPressTheOpeners)
+{
+    StartUp();
+    MainWindowForKeyCommands& keys = form->MainLoopWork().keyWindow;
+    auto* position = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    keys.Run(keys::KeyCommand::EnterPosition);
+    EXPECT_TRUE(position->isVisible());
+    keys.Run(keys::KeyCommand::EnterPosition);
+    EXPECT_FALSE(position->isVisible());
+
+    // The route key: the route bar, then the route pick, then the list's OK.
+    objects::TDbObjWindow& list = *form->MarinerObjectStore()->objectList;
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_FALSE(form->RouteBar->isHidden());
+    EXPECT_FALSE(list.isVisible());
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(Button("btnPickRt")->isChecked());
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_FALSE(list.isVisible());
+
+    // The waypoint table only for a route with an id.
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_FALSE(form->WpDlg->isVisible());
+    core::ActiveRoute->routeId = 7;
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_TRUE(form->WpDlg->isVisible());
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_FALSE(form->WpDlg->isVisible());
 }
 
 }  // namespace
