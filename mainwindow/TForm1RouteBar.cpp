@@ -45,6 +45,12 @@ const char* const kDeleteRouteQuestion = "Delete the route?";
 
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
+// The route pick's button (one of the window openers) goes up with the pick.
+void ReleaseRoutePick(const QWidget& routeBar)
+{
+    if (auto* pick = routeBar.findChild<QToolButton*>("btnPickRt")) pick->setChecked(false);
+}
+
 bool Yes(const std::string& text, const std::string& caption)
 {
     return vcl::ShowMessageBox(text, caption, kQuestion) == vcl::IDYES;
@@ -151,6 +157,7 @@ void TForm1::RouteExecute(QObject* sender)
     RememberedCount = 0;
     s.ObjectSelectKind = 0;
     btnDelRt->setChecked(false);
+    ReleaseRoutePick(*RouteBar);
 }
 
 // ---- Route choice and swap ----
@@ -357,6 +364,7 @@ void TForm1::RtOkExecute(QObject*)
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
+        ReleaseRoutePick(*RouteBar);
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
     } else {

@@ -156,6 +156,11 @@ TEST_F(WindowOpenersStartupTest, DeleteWithNoStoredRouteOpensTheRoutePick)
     EXPECT_TRUE(Button("btnPickRt")->isChecked());
     EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, kPickRoute);
     mariners->objectList->hide();
+    Button("btnPickRt")->setChecked(true);
+    form->RouteBtn->click();
+    EXPECT_TRUE(form->RouteBar->isHidden());
+    EXPECT_FALSE(Button("btnPickRt")->isChecked()) << "closing the route bar ends the pick";
+    EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, 0);
 }
 
 
