@@ -24,6 +24,7 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
@@ -262,6 +263,9 @@ void CompositionRoot::ConnectForSettings()
     pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
     // Position entry window over the main chart view.
     positions_ = std::make_unique<PositionWindow>(form_, *marinerObjects_);
+    // The buttons that open the position window, the AIS object types window and the route
+    // pick's object list; the main window owns them.
+    new WindowOpeners(form_, *positions_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
@@ -295,6 +299,7 @@ void CompositionRoot::ConnectForSettings()
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
+    if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     RequireConnected("settings", missing);
 }
 

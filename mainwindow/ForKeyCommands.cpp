@@ -9,7 +9,12 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/WindowOpeners.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -84,6 +89,30 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
             int key = qtKey;
             form_.MainFormKeyDown(key, Qt::NoModifier);
         };
+    // The window openers' buttons.
+    actions_[KeyCommand::EnterPosition] = [this] {
+        if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->click();
+    };
+    actions_[KeyCommand::ShowHideWaypointList] = [this] {
+        if (core::ActiveRoute->routeId == 0 || !form_.WpDlg) return;
+        form_.activateWindow();
+        form_.WpDlg->setVisible(form_.WpDlg->isHidden());
+        form_.activateWindow();
+    };
+    actions_[KeyCommand::RouteLibraryKey] = [this] {
+        MarinerObjects* objects = form_.MarinerObjectStore();
+        if (objects != nullptr && objects->objectList && objects->objectList->isVisible())
+            return objects->objectList->btnOKClick();
+        if (form_.RouteBtn && !form_.RouteBtn->isChecked()) {
+            form_.RouteBtn->setChecked(true);
+            return form_.RouteExecute(form_.RouteBtn);
+        }
+        auto* openers = form_.findChild<WindowOpeners*>("WindowOpeners");
+        if (openers != nullptr && openers->btnPickRt->isEnabled()) {
+            openers->btnPickRt->setChecked(true);
+            openers->RtSelectExecute(openers->btnPickRt);
+        }
+    };
     actions_[KeyCommand::ZoomIn] = [this] { form_.ZoomInBtnClick(nullptr); };
     actions_[KeyCommand::ZoomOut] = [this] { form_.ZoomOutBtnClick(nullptr); };
 }

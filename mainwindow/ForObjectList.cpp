@@ -1,7 +1,10 @@
 #include "mainwindow/ForObjectList.h"
 
+#include <QToolButton>
+
 #include <ctime>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
@@ -38,7 +41,13 @@ objects::RouteLoadOptions MainWindowForObjectListOfForm::RouteLoadChoices() cons
 
 uint32_t MainWindowForObjectListOfForm::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
 
-void MainWindowForObjectListOfForm::ReleaseRouteToolButtons() { notBuilt_.Note("route tool buttons"); }
+void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
+{
+    for (const char* name : {"btnPickRt", "btnDelRt"})
+        if (auto* button = form_.findChild<QToolButton*>(name)) button->setChecked(false);
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = false;
+    notBuilt_.Note("the route add button");
+}
 
 void MainWindowForObjectListOfForm::RouteTaken()
 {
@@ -46,7 +55,7 @@ void MainWindowForObjectListOfForm::RouteTaken()
     loop::RequestOverlayRepaint();
 }
 
-void MainWindowForObjectListOfForm::ConfirmRoute() { notBuilt_.Note("route confirmation (OK)"); }
+void MainWindowForObjectListOfForm::ConfirmRoute() { form_.RtOkExecute(nullptr); }
 
 void MainWindowForObjectListOfForm::LayoutPanels() { form_.LayoutPanels(); }
 

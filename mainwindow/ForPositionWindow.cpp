@@ -24,7 +24,8 @@ ce::GeoPoint MainWindowForPositionWindowOfForm::ChartCentre() const
 void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
 {
     windowShown = shown;
-    notBuilt_.Note("the \"Pos.\" buttons and the panels around the position window");
+    if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->setChecked(shown);
+    notBuilt_.Note("the panels around the position window");
 }
 
 void MainWindowForPositionWindowOfForm::ReleaseAutoButtons()
@@ -61,7 +62,9 @@ void MainWindowForPositionWindowOfForm::ChartClickAt(const QPoint& pixel)
 void MainWindowForPositionWindowOfForm::ClosePositionWindow()
 {
     if (form_.isVisible()) form_.activateWindow();
-    notBuilt_.Note("the \"Pos.\" buttons");
+    // As the "Pos." button: released, it hides the window.
+    if (auto* button = form_.findChild<QToolButton*>("btnPosition"); button != nullptr && button->isChecked())
+        button->click();
 }
 
 QString MainWindowForPositionWindowOfForm::StepCaption(int step) const

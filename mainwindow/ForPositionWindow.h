@@ -2,9 +2,9 @@
 // The position entry window in the main program: the chart view it moves and clicks, the
 // "Auto" buttons it releases, and the window itself, owned by the composition root.
 //
-// Not built yet on the main window's side: the "Pos." buttons that open the window and the
-// panels laid out around it, the edit bars that the third step finishes, and the monitor input
-// switch.
+// The "Pos." button that opens the window is one of the window openers (WindowOpeners.h).
+// Not built yet on the main window's side: the panels laid out around the window, the edit
+// bars that the third step finishes, and the monitor input switch.
 
 #include <memory>
 

@@ -32,7 +32,9 @@ void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); 
 
 void WindowForTargetWindow::SaveTargetTrack(int32_t /*slot*/) { notes_.Note("TDbObj::SaveTargetTrack"); }
 
-void WindowForTargetWindow::SetAisObjectButtonDown(bool /*down*/) { notes_.Note("TForm1::btnAisObjectSel"); }
+void WindowForTargetWindow::SetAisObjectButtonDown(bool down) {
+    if (auto* button = form_.findChild<QToolButton*>("btnAisObjectSel")) button->setChecked(down);
+}
 
 ce::GeoPoint WindowForTargetWindow::ChartCentre() const {
     ce::GeoPoint centre{};

@@ -13,6 +13,8 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/RouteBarSteps.h"
+#include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -43,20 +45,25 @@ const char* const kDeleteRouteQuestion = "Delete the route?";
 
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
+// The route pick's button (one of the window openers) goes up with the pick.
+void ReleaseRoutePick(const QWidget& routeBar)
+{
+    if (auto* pick = routeBar.findChild<QToolButton*>("btnPickRt")) pick->setChecked(false);
+}
+
 bool Yes(const std::string& text, const std::string& caption)
 {
     return vcl::ShowMessageBox(text, caption, kQuestion) == vcl::IDYES;
 }
 
-// Empty waypoint slots, header and texts kept.
+}  // namespace
+
 void ClearWaypoints(core::R_typ& route)
 {
     for (core::WP_typ& wp : route.waypoints) wp = core::WP_typ{};
     route.count = 0;
     route.extraCount = 0;
 }
-
-}  // namespace
 
 // ---- Shared steps ----
 
@@ -89,8 +96,7 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route)
 
 }  // namespace
 
-// Monitoring of the primary route ends only when the operator agrees.
-static bool StopMonitoringAgreed(TForm1& form)
+bool StopMonitoringAgreed(TForm1& form)
 {
     RouteMonitoring& monitoring = form.RouteMonitoringWork();
     if (!monitoring.Monitor().State().RouteMonitoringOn) return true;
@@ -151,6 +157,7 @@ void TForm1::RouteExecute(QObject* sender)
     RememberedCount = 0;
     s.ObjectSelectKind = 0;
     btnDelRt->setChecked(false);
+    ReleaseRoutePick(*RouteBar);
 }
 
 // ---- Route choice and swap ----
@@ -227,7 +234,7 @@ void TForm1::RtDelExecute(QObject*)
     // No stored route: the route to delete is picked in the object list, then Delete again.
     s.ObjectDeleteMode = kDeletePickRoute;
     route.loadPending = 0;
-    routeBarNotes_.Note("picking the route to delete in the object list");
+    if (auto* openers = findChild<WindowOpeners*>("WindowOpeners")) openers->RtSelectExecute(nullptr);
 }
 
 void TForm1::btnRtBackExecute(QObject*)
@@ -357,6 +364,7 @@ void TForm1::RtOkExecute(QObject*)
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
+        ReleaseRoutePick(*RouteBar);
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
     } else {

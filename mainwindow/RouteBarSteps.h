@@ -1,0 +1,17 @@
+#pragma once
+// Steps shared by the route bar's handlers.
+
+namespace korvan::core {
+struct R_typ;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+// Empties the route's waypoint slots; its header and texts are kept.
+void ClearWaypoints(core::R_typ& route);
+// Monitoring of the primary route ends only when the operator agrees; true when it is off now.
+bool StopMonitoringAgreed(TForm1& form);
+
+}  // namespace korvan::mainwindow

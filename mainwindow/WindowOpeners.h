@@ -1,0 +1,43 @@
+#pragma once
+// The main window's buttons that open windows made at start-up: "Pos." on the Chart page (the
+// position entry window), "Select AIS types" on the AIS page (the AIS object types window) and
+// the route bar's route pick (the object list in route picking). The route bar's "Table" opens
+// the route editor itself.
+//
+// Made by the settings stage once the windows exist; a child of the main window, so it lives
+// as long as the buttons it serves.
+
+#include <QObject>
+
+class QToolButton;
+
+namespace korvan::mainwindow {
+
+class TForm1;
+struct MarinerObjects;
+struct PositionWindow;
+
+class WindowOpeners final : public QObject {
+    Q_OBJECT
+public:
+    WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects);
+
+    // "Pos.": the position entry window shown while the button is down.
+    void btnPositionClick(QObject* sender);
+    // "Select AIS types": the AIS object types window shown while the button is down.
+    void btnAisObjectSelClick(QObject* sender);
+    // The route pick: a stored route is chosen in the object list and loaded into the editor.
+    // Pressed again while a route is being picked, the list's marked entry is taken.
+    void RtSelectExecute(QObject* sender);
+
+    QToolButton* btnPosition = nullptr;
+    QToolButton* btnAisObjectSel = nullptr;
+    QToolButton* btnPickRt = nullptr;
+
+private:
+    TForm1& form_;
+    PositionWindow& positions_;
+    MarinerObjects& objects_;
+};
+
+}  // namespace korvan::mainwindow
