@@ -262,6 +262,8 @@ void CompositionRoot::ConnectForSettings()
     pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);
     // Position entry window over the main chart view.
     positions_ = std::make_unique<PositionWindow>(form_, *marinerObjects_);
+    // Position list window over the store, shown while a line or route is drawn.
+    positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
