@@ -49,11 +49,19 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
         edit->setInputMask(dlg_.GridGetEditMask(index.row() + 1, index.column()));
-        edit->installEventFilter(&dlg_);
         return edit;
     }
+    // The editor's keys go to the window before the delegate's own Enter and Tab handling.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::KeyPress && dlg_.CellKeyPress(edit, static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+    // The cell follows the editor while typing; that must not reset the editor's cursor.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QLineEdit*>(editor)->setText(index.data().toString());
+        auto* edit = static_cast<QLineEdit*>(editor);
+        if (edit->displayText() != index.data().toString()) edit->setText(index.data().toString());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         model->setData(index, static_cast<QLineEdit*>(editor)->displayText());
@@ -322,12 +330,14 @@ bool TListDlg::eventFilter(QObject* watched, QEvent* event) {
         GridMouseDown();
         return false;
     }
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress || watched != Grid) return false;
+    return CellKeyPress(nullptr, static_cast<QKeyEvent*>(event));
+}
+
+bool TListDlg::CellKeyPress(QLineEdit* editor, QKeyEvent* key) {
     static const std::pair<int, int> kKeys[] = {{Qt::Key_Insert, kKeyInsert}, {Qt::Key_Delete, kKeyDelete},
                                                 {Qt::Key_Up, kKeyUp}, {Qt::Key_Right, kKeyRight},
                                                 {Qt::Key_Down, kKeyDown}};
-    auto* editor = qobject_cast<QLineEdit*>(watched);
     // Keeps the cell as the editor shows it, so that a store reads what was typed.
     auto syncCell = [&] {
         if (!editor) return;
@@ -342,8 +352,8 @@ bool TListDlg::eventFilter(QObject* watched, QEvent* event) {
         syncCell();
         return GridKeyPress('\r');
     }
-    if (!editor || key->text().isEmpty()) return false;
-    editor->event(event);  // the character goes into the cell first
+    if (!editor || key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+    editor->event(key);  // the character goes into the cell first
     syncCell();
     GridKeyPress(key->text().at(0));
     return true;

@@ -6,6 +6,8 @@
 //
 // Rows are counted as the operator sees them: row 1 is the first point (the header is row 0).
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -45,6 +47,8 @@ public:
     bool GridKeyDown(int key);
     void GridMouseDown();
     void StoreTypedPosition();
+    // A key in the grid (no editor) or in a cell's editor; true when it was consumed.
+    bool CellKeyPress(QLineEdit* editor, QKeyEvent* key);
 
     QTableWidget* Grid;
 

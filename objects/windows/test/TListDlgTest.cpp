@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
 #include "objects/windows/TListDlg.h"
@@ -224,6 +227,26 @@ TEST_F(TListDlgTest, InsertAndDeleteOnARow) {
     dlg->GridSelectCell(2, 1);
     dlg->GridKeyDown(45);
     EXPECT_EQ(side.entered.lon, side.centre.lon) << "a line's point goes to the chart centre";
+}
+
+TEST_F(TListDlgTest, KeysTypedIntoTheGridStoreTheRow) {
+    dlg->show();
+    auto typeCell = [&](const char* keys) {
+        dlg->Grid->editItem(dlg->Grid->currentItem());
+        auto* editor = qobject_cast<QLineEdit*>(dlg->Grid->indexWidget(dlg->Grid->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->setCursorPosition(0);
+        QTest::keyClicks(editor, keys);
+    };
+    typeCell("5901954n");
+    EXPECT_EQ(dlg->Column(), 2) << "the hemisphere letter finishes the cell";
+    typeCell("01029192");
+    QTest::keyClick(dlg->Grid->indexWidget(dlg->Grid->currentIndex()), Qt::Key_Return);
+    ASSERT_NE(side.lineId, 0);
+    EXPECT_EQ(Point(side.lineId, 1).lat, 59 * 600000 + 19540);
+    EXPECT_EQ(Point(side.lineId, 1).lon, 10 * 600000 + 291920) << "E is the mask's blank hemisphere";
+    EXPECT_EQ(dlg->Row(), 2);
+    dlg->hide();
 }
 
 }  // namespace
