@@ -266,6 +266,8 @@ void CompositionRoot::ConnectForSettings()
     // The buttons that open the position window, the AIS object types window and the route
     // pick's object list; the main window owns them.
     new WindowOpeners(form_, *positions_, *marinerObjects_);
+    // Position list window over the store, shown while a line or route is drawn.
+    positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

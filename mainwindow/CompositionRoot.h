@@ -64,6 +64,7 @@
 #include "mainwindow/ForUserData.h"
 #include "mainwindow/ForTrackWindow.h"
 #include "mainwindow/ForPositionWindow.h"
+#include "mainwindow/ForPositionListWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -104,6 +105,7 @@ public:
     MarinerObjects* Mariners() const { return marinerObjects_.get(); }
     UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
+    PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     std::unique_ptr<PositionWindow> positions_;     // Position entry window
+    std::unique_ptr<PositionListWindow> positionList_;  // Position list window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
