@@ -53,6 +53,9 @@ TEST_F(ChartLegendStartupTest, TheLegendButtonAndF4ShowAndHideTheCellAtTheChartC
     ASSERT_NE(button, nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isVisible()) << "made hidden at start-up";
+    form->ChartViewChanged();  // the program's list of the data sets at the chart position
+    ASSERT_FALSE(window->DataSets.empty()) << "refilled also while the legend is hidden";
+    EXPECT_EQ(window->DataSets.front().cellName, "US4MD81M");
 
     button->click();
     ASSERT_TRUE(window->isVisible());
@@ -71,7 +74,8 @@ TEST_F(ChartLegendStartupTest, TheLegendButtonAndF4ShowAndHideTheCellAtTheChartC
     QTest::keyClick(form.get(), Qt::Key_F4);  // the key runs the legend button
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(button->isChecked());
-    window->hide();
+    form->HideChartWindows(0);  // as before the chart library loads
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(button->isChecked()) << "hiding the window releases its button";
 }
 
