@@ -65,8 +65,8 @@ void TInt1Dic::FormShow()
     if (source_ && source_->GetAcronyms(list)) {
         Grid->SetRowCount(static_cast<int>(list.size()) + 1);
         for (size_t i = 0; i < list.size(); ++i) {
-            Grid->SetCells(0, static_cast<int>(i) + 1, QString::fromStdString(list[i].Acronym));
-            Grid->SetCells(1, static_cast<int>(i) + 1, QString::fromStdString(list[i].Description));
+            Grid->SetCells(0, static_cast<int>(i) + 1, QString::fromStdString(list[i].acronym));
+            Grid->SetCells(1, static_cast<int>(i) + 1, QString::fromStdString(list[i].description));
         }
     }
 }

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "chartmanager/MapManager.h"
+
 namespace korvan::vcl {
 class StringGrid;
 }
 
 namespace korvan::chartmanager {
-
-// One object class of the chart base's catalogue.
-struct TMapAcronym {
-    int32_t Code = 0;
-    std::string Acronym;      // at most 10 characters
-    std::string Description;  // at most 100 characters
-};
 
 // What the window needs of the chart manager and the main window.
 class Int1DicSource {

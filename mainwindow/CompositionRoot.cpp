@@ -90,8 +90,10 @@ CompositionRoot::CompositionRoot(TForm1& form)
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
       tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_),
       windowForNavigationTools_(form, windowForOverlay_), chartViewsForScales_(form),
-      windowForScales_(form), windowForDisplay_(form), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
-      windowForChartWindows_(form), overlaysForSupplementary_(form), routeMonitoring_(form)
+      windowForScales_(form), windowForDisplay_(form, chartLegends_), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
+      windowForChartWindows_(form, chartLegends_),
+      chartLegends_(form, windowForChartWindows_, windowForChartWindows_, windowForDisplay_),
+      overlaysForSupplementary_(form), routeMonitoring_(form)
 {
 }
 

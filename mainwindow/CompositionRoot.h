@@ -31,6 +31,7 @@
 #include "mainwindow/ForBlinkTimer.h"
 #include "mainwindow/ForChartManager.h"
 #include "mainwindow/ForChartWindows.h"
+#include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForChartViews.h"
@@ -106,6 +107,7 @@ public:
     UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
+    ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -193,6 +195,8 @@ private:
     WindowForDisplaySettings windowForDisplay_;
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
+    // The chart legend, INT-1 dictionary and viewing groups windows, made hidden at start-up.
+    ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
@@ -211,7 +215,7 @@ private:
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};
     // Keyboard, wheel and keypad commands, with the key preview that hands them the window's keys.
-    WindowForKeys windowForKeys_{form_, windowForSentences_};
+    WindowForKeys windowForKeys_{form_, windowForSentences_, chartLegends_};
     chartmanager::keys::MainKeyCommands keys_{windowForKeys_};
     std::unique_ptr<KeyPreview> keyPreview_;
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.

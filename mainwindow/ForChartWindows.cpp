@@ -1,10 +1,13 @@
 #include "mainwindow/ForChartWindows.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 #include "chartmanager/MapManager.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
+#include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
@@ -12,9 +15,11 @@
 
 namespace korvan::mainwindow {
 
-chartview::MapView* WindowForChartWindows::MainView() { return form_.MainView.get(); }
+chartview::MapView* WindowForChartWindows::MainView() { return form_.MapBoxView; }
 
 int WindowForChartWindows::MainWindowHeight() const { return form_.height(); }
+
+QRect WindowForChartWindows::MainWindowRect() const { return form_.frameGeometry(); }
 
 ce::GeoPoint WindowForChartWindows::PickPosition() const { return form_.PickPosition; }
 
@@ -37,9 +42,15 @@ void WindowForChartWindows::MainFormKeyDown(int key, Qt::KeyboardModifiers modif
 
 void WindowForChartWindows::LayoutPanels() { form_.LayoutPanels(); }
 
-void WindowForChartWindows::ShowLegendFromInspector() { form_.ChartNotBuilt.Note("the legend window"); }
+bool WindowForChartWindows::LegendVisible() const { return legends_.LegendVisible(); }
 
-void WindowForChartWindows::RefreshLegend() { form_.ChartNotBuilt.Note("the legend window"); }
+bool WindowForChartWindows::LegendOpenedFromInspector() const { return legends_.LegendInPickReport(); }
+
+void WindowForChartWindows::ShowLegendFromInspector() { legends_.ShowLegendInPickReport(); }
+
+void WindowForChartWindows::RefreshLegend() { legends_.RefreshLegend(); }
+
+void WindowForChartWindows::HideLegend() { legends_.HideLegend(); }
 
 chartmanager::MapManager* WindowForChartWindows::ChartManager() { return form_.ChartManager.get(); }
 
@@ -70,5 +81,31 @@ int32_t WindowForChartWindows::AskUpdateQuestion(const std::string& text)
     question.txInfo->setText(QString::fromStdString(text));
     return chartmanager::TUpdateMsgDlg::AnswerFor(question.exec());
 }
+
+// ---- Chart legend ----
+
+bool WindowForChartWindows::FollowsOwnShip() const { return form_.AutoBtn && form_.AutoBtn->isChecked(); }
+
+ce::GeoPoint WindowForChartWindows::OwnShipGeoPoint() const
+{
+    return ProgramForRouteEditorOfWindow(form_).OwnShipPosition();
+}
+
+// The chart manager reads no version from its presentation library.
+std::string WindowForChartWindows::PresLibVersion() const { return {}; }
+
+void WindowForChartWindows::ReleaseLegendButton() { legends_.btnLegend->setChecked(false); }
+
+void WindowForChartWindows::RequestChartRedraw() { form_.RepaintChart(); }
+
+// ---- INT-1 dictionary ----
+
+bool WindowForChartWindows::GetAcronyms(std::vector<chartmanager::TMapAcronym>& list)
+{
+    list.clear();
+    return form_.ChartManager && form_.ChartManager->GetObjectClassAcronyms(&list);
+}
+
+int WindowForChartWindows::MapPanelWidth() const { return form_.MapPanel->width(); }
 
 }  // namespace korvan::mainwindow

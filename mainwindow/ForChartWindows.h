@@ -1,26 +1,35 @@
 #pragma once
-// What the chart object inspector and the chart engine update panel windows need of the main
-// window. Not built yet, and so answered as a window without them: the manual-update window
-// (no height), the legend window (never shown, traced once when asked for), the anti-grounding
-// alerts window (never visible) and the chart loading monitor's pending-update notices.
+// What the chart object inspector, the chart engine update panel, the chart legend and the INT-1
+// dictionary windows need of the main window. Not built yet, and so answered as a window
+// without them: the manual-update window (no height), the anti-grounding alerts window (never
+// visible), the chart loading monitor's pending-update notices and the zone-of-confidence
+// window (traced once when asked for).
 
+#include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
+#include "chartmanager/Unitint1.h"
+#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::mainwindow {
 
 class TForm1;
+class ChartLegendWindows;
 
 // Where update orders go when the chart engine names no address.
 inline constexpr char kDefaultUpdateOrderAddress[] = "chart-updates@localhost";
 
 class WindowForChartWindows final : public chartmanager::MainWindowForInspector,
-                                    public chartmanager::MainWindowForChartUpdate {
+                                    public chartmanager::MainWindowForChartUpdate,
+                                    public chartmanager::LegendWindow,
+                                    public chartmanager::Int1DicSource {
 public:
-    explicit WindowForChartWindows(TForm1& form) : form_(form) {}
+    // `legends` is made after this window and only used once the inspector runs.
+    WindowForChartWindows(TForm1& form, ChartLegendWindows& legends) : form_(form), legends_(legends) {}
 
-    // Both windows
+    // All windows
     chartview::MapView* MainView() override;
+    QRect MainWindowRect() const override;  // screen coordinates, frame included
     int MainWindowHeight() const override;
     // chartmanager::MainWindowForInspector
     ce::GeoPoint PickPosition() const override;
@@ -33,11 +42,11 @@ public:
     void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     int ManualUpdateWindowHeight() const override { return 0; }
     void LayoutPanels() override;
-    bool LegendVisible() const override { return false; }
-    bool LegendOpenedFromInspector() const override { return false; }
+    bool LegendVisible() const override;
+    bool LegendOpenedFromInspector() const override;
     void ShowLegendFromInspector() override;
     void RefreshLegend() override;
-    void HideLegend() override {}
+    void HideLegend() override;
     bool AlarmDlgVisible() const override { return false; }
     void ShowAlarmResultAgain() override {}
     // chartmanager::MainWindowForChartUpdate
@@ -48,9 +57,22 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void RequestChartRefresh() override;
     int32_t AskUpdateQuestion(const std::string& text) override;
+    // chartmanager::LegendWindow
+    bool FollowsOwnShip() const override;
+    ce::GeoPoint OwnShipGeoPoint() const override;
+    std::string PresLibVersion() const override;
+    void ReleaseLegendButton() override;
+    void RequestChartRedraw() override;
+    bool VideoInputShown() const override { return ExternalVideoShown(); }
+    void ShowZoneOfConfidence() override { notBuilt_.Note("the zone-of-confidence window"); }
+    // chartmanager::Int1DicSource
+    bool GetAcronyms(std::vector<chartmanager::TMapAcronym>& list) override;
+    int MapPanelWidth() const override;
 
 private:
     TForm1& form_;
+    ChartLegendWindows& legends_;
+    NotBuiltYet notBuilt_{"ChartWindows"};
 };
 
 }  // namespace korvan::mainwindow

@@ -10,7 +10,9 @@
 #include "core/AlertType.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 #include "viewinggroups/DisplaySettings.h"
 
 namespace korvan::mainwindow {
@@ -83,7 +85,9 @@ bool WindowForDisplaySettings::RoutesTimeSpan(double&, double&) const { return f
 
 void WindowForDisplaySettings::RequestMonitoredRouteCheck() { form_.ChartNotBuilt.Note("the monitored route check"); }
 
-void WindowForDisplaySettings::RefreshViewGroupsDialog() { form_.ChartNotBuilt.Note("the viewing groups window"); }
+bool WindowForDisplaySettings::ViewGroupsDialogInClick() const { return windows_.ViewGroupsInClick(); }
+
+void WindowForDisplaySettings::RefreshViewGroupsDialog() { windows_.RefreshViewGroups(true); }
 
 void WindowForDisplaySettings::SetViewGroupsChanged() { form_.RequestApplyDisplaySettings(); }
 
@@ -91,5 +95,11 @@ void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds)
 {
     form_.DisplayApplyTimer->start(seconds * kMsPerSecond);
 }
+
+QRect WindowForDisplaySettings::MainWindowRect() const { return form_.frameGeometry(); }
+
+int WindowForDisplaySettings::MainPanelLeft() const { return form_.MainPanel->mapToGlobal(QPoint(0, 0)).x(); }
+
+void WindowForDisplaySettings::ReleaseChartMoreButton() { windows_.btnChartMore->setChecked(false); }
 
 }  // namespace korvan::mainwindow

@@ -1,25 +1,30 @@
 #pragma once
 // What the chart display settings need of the main window: its two chart views, the settings
 // the display parameters come from, the display category buttons, the chart settings panel, the
-// "Auto danger display" box, the alert manager for "Refer to paper charts", and the delayed
-// application that a configuration change asks for. Parts of the window not built yet answer
+// "Auto danger display" box, the alert manager for "Refer to paper charts", the delayed
+// application that a configuration change asks for, and the viewing groups window with its
+// "More" button. Parts of the window not built yet answer
 // as a window without them: no route editor (no route date range), no route deviation panel or
 // anti-grounding alerts window, no standby safety contour, no chart-data indication (the
 // legend's ENC flags are not read yet).
 
 #include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DisplaySettingsApply.h"
+#include "chartmanager/Dlgviewgroups.h"
 #include "chartmanager/Mapconfig.h"
 
 namespace korvan::mainwindow {
 
 class TForm1;
+class ChartLegendWindows;
 
 class WindowForDisplaySettings final : public chartmanager::MainWindowForDisplaySettings,
                                        public chartmanager::WindowForChartSettings,
-                                       public chartmanager::MapConfigWindows {
+                                       public chartmanager::MapConfigWindows,
+                                       public chartmanager::ViewGroupsDlgWindow {
 public:
-    explicit WindowForDisplaySettings(TForm1& form) : form_(form) {}
+    // `windows` (the viewing groups window) is made after this and used once the settings apply.
+    WindowForDisplaySettings(TForm1& form, ChartLegendWindows& windows) : form_(form), windows_(windows) {}
 
     // chartmanager::MainWindowForDisplaySettings
     chartview::MapView* MainChartView() override;
@@ -37,13 +42,18 @@ public:
     bool RoutesTimeSpan(double& first, double& last) const override;
     void RequestMonitoredRouteCheck() override;
     // chartmanager::MapConfigWindows
-    bool ViewGroupsDialogInClick() const override { return false; }
+    bool ViewGroupsDialogInClick() const override;
     void RefreshViewGroupsDialog() override;
     void SetViewGroupsChanged() override;
     void SetDisplayApplyCountdown(int32_t seconds) override;
+    // chartmanager::ViewGroupsDlgWindow (beside the three above)
+    QRect MainWindowRect() const override;
+    int MainPanelLeft() const override;
+    void ReleaseChartMoreButton() override;
 
 private:
     TForm1& form_;
+    ChartLegendWindows& windows_;
 };
 
 }  // namespace korvan::mainwindow

@@ -23,6 +23,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ScreenTestPanel.h"
+#include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/form/PaintBox.h"
@@ -324,7 +325,7 @@ void WindowForKeys::BringUpNameBase()
     if (core::PositionLinkActive) notBuilt_.Note("the name-base program");
 }
 
-void WindowForKeys::ShowLegend() { notBuilt_.Note("the legend window"); }
+void WindowForKeys::ShowLegend() { legends_.btnLegendClick(); }
 
 void WindowForKeys::StartSymbolEdit() { notBuilt_.Note("the symbol editing"); }
 

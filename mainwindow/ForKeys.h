@@ -25,10 +25,14 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class ScreenTestPanel;
+class ChartLegendWindows;
 
 class WindowForKeys final : public chartmanager::keys::MainWindowForKeys {
 public:
-    WindowForKeys(TForm1& form, const sentences::MainWindowForSentences& speeds) : form_(form), speeds_(speeds) {}
+    WindowForKeys(TForm1& form, const sentences::MainWindowForSentences& speeds, ChartLegendWindows& legends)
+        : form_(form), speeds_(speeds), legends_(legends)
+    {
+    }
     ~WindowForKeys() override;
 
     bool StartupComplete() const override;
@@ -119,6 +123,7 @@ private:
 
     TForm1& form_;
     const sentences::MainWindowForSentences& speeds_;
+    ChartLegendWindows& legends_;  // F4: the legend button
     ScreenTestPanel* testPanel_ = nullptr;   // made on the first test square, owned by the window
     NotBuiltYet notBuilt_{"TForm1::FormKeyDown"};
 };

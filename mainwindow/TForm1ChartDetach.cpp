@@ -10,6 +10,7 @@
 #include "chartmanager/SupplementaryLayers.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ChartSetList.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -94,8 +95,9 @@ void TForm1::HideChartWindows(int32_t alsoChartLoading)
     try {
         if (alsoChartLoading != 0) ChartNotBuilt.Note("the chart loading window");
         if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
-        // The chart library, overlay inspector, supplementary data, legend, query, tide and
-        // chart report windows are not part of the program yet: none of them can be open.
+        if (root_) root_->ChartLegends().HideLegend();  // Legend, INT-1 and viewing groups windows
+        // The chart library, overlay inspector, supplementary data, query, tide and chart report
+        // windows are not part of the program yet: none of them can be open.
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());
     }

@@ -25,6 +25,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -328,6 +329,7 @@ void TForm1::ApplyDisplaySelection(int32_t displaySet, int32_t selection, int32_
     uint8_t& userChart = core::SettingsBlock.user_chart;
     userChart = uint8_t((userChart & kKeptBits) | userChartBits);
     SaveSettingsCountdown = kSettingsSaveDelaySeconds;
+    root_->ChartLegends().RefreshViewGroups(false);  // Legend, INT-1 and viewing groups windows
 }
 
 void TForm1::rbBaseClick(QObject*)

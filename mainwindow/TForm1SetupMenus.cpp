@@ -15,6 +15,7 @@
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/SetupPanels.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -132,7 +133,10 @@ void TForm1::cmbSetupChange(QObject*)
                                 vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
         }
         return;
-    case kChartLibrary: case kChartLoading: case kManualUpdate: case kEncUpdateStatus: case kInt1Dictionary:
+    case kInt1Dictionary:
+        root_->ChartLegends().ShowInt1Dictionary();
+        return;
+    case kChartLibrary: case kChartLoading: case kManualUpdate: case kEncUpdateStatus:
         ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
         return;
     default:

@@ -18,6 +18,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -91,7 +92,7 @@ void TForm1::ChartViewChanged()
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
     static NotBuiltYet notBuilt("ChartViewChanged");
-    notBuilt.Note("the weather and tide windows' areas, the legend window and the active lights");
+    notBuilt.Note("the weather and tide windows' areas and the active lights");
 
     // Every target moves to its point on the changed view.
     const sentences::TargetLinks& targets = sentences::ConnectedTargetLinks();
@@ -114,6 +115,7 @@ void TForm1::ChartViewChanged()
     MapBox->update();
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
     ShowDisplayedScale();
+    root_->ChartLegends().RefreshDataSets(view);  // Legend, INT-1 and viewing groups windows
     if (ScalesConnected()) UpdateScaleButtons();
 
     ShowChartStatus();
