@@ -28,6 +28,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -79,6 +80,7 @@ void TForm1::CreateDataTransferControls()
     connect(btnDataInfo, &QPushButton::clicked, this, [this] { btnDataInfoClick(btnDataInfo); });
 
     FtpClient1 = std::make_unique<StationFtpClient>();
+    FtpClient1->Port = win::LoadPlatformSettings().ftpPort;  // the other station's server
     FtpClient1->OnReply = [this](int code) { FtpClient1RequestDone(code); };
     FtpClient1->OnError = [this](const std::string& why) { FtpClient1Error(why); };
 }

@@ -22,6 +22,7 @@
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -58,6 +59,7 @@ int32_t TForm1::DataTransferFunction() const
 void TForm1::CreateFtpServer()
 {
     FtpServer1 = std::make_unique<StationFtpServer>();
+    FtpServer1->Port = win::LoadPlatformSettings().ftpPort;
     FtpServer1->OnClientConnect = [this](const FtpSession&) { TransferFileReceived = false; };
     FtpServer1->OnAuthenticate = [](const std::string& user, const std::string& password) {
         // The one transfer account; without it nobody logs in.

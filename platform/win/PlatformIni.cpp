@@ -106,6 +106,8 @@ PlatformSettings LoadPlatformSettings(const fs::path& iniFile, const fs::path& p
     s.registryCurrentUser = path("Registry", "HKCU", programFolder / "registry-hkcu.reg");
     for (const std::string& key : ini.ReadSection("Outside"))
         s.outside[Lower(key)] = ini.ReadString("Outside", key, "");
+    const int ftpPort = ini.ReadInteger("Network", "FtpPort", 21);
+    s.ftpPort = ftpPort >= 1 && ftpPort <= 65535 ? uint16_t(ftpPort) : uint16_t(21);
     return s;
 }
 

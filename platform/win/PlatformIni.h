@@ -10,11 +10,14 @@
 //   [Sound]    Pcm, Mixer = ALSA device names      (default "default")
 //   [Clock]    Mode = system | offset              (default offset)
 //   [Registry] HKLM, HKCU = registry files          (default registry-hklm.reg, registry-hkcu.reg)
+//   [Network]  FtpPort = the station transfer's FTP port, this station's server and the other
+//              station's (default 21, which needs the right to bind ports below 1024)
 //   [Outside]  <stand-in> = on | off | fixture path
 //
 // Relative paths are below the program folder. A missing file or key gives the default.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,6 +43,7 @@ struct PlatformSettings {
     std::filesystem::path registryLocalMachine;
     std::filesystem::path registryCurrentUser;
     std::map<std::string, std::string> outside;  // stand-in name in lower case -> setting
+    uint16_t ftpPort = 21;                       // 1..65535
 
     // The device of COM`comNumber` (1..24), or "" outside that range.
     std::string SerialDevice(int comNumber) const;

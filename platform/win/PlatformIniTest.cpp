@@ -28,6 +28,7 @@ TEST(PlatformIni, MissingFileGivesLinuxDefaults) {
     EXPECT_EQ(s.registryCurrentUser, home / "registry-hkcu.reg");
     EXPECT_FALSE(s.busFolder.empty());
     EXPECT_EQ(s.Outside("TideServer", "on"), "on");
+    EXPECT_EQ(s.ftpPort, 21);
 }
 
 TEST(PlatformIni, ReadsEverySection) {
@@ -40,7 +41,8 @@ TEST(PlatformIni, ReadsEverySection) {
                "[Sound]\nPcm=hw:0\nMixer=hw:1\n"
                "[Clock]\nMode=System\n"
                "[Registry]\nHKLM=/etc/korvan/hklm.reg\n"
-               "[Outside]\nTideServer=off\nRadar=fixtures/radar.bin\n");
+               "[Outside]\nTideServer=off\nRadar=fixtures/radar.bin\n"
+               "[Network]\nFtpPort=2121\n");
     const PlatformSettings s = LoadPlatformSettings();
     EXPECT_EQ(s.SerialDevice(3), "/dev/ttyUSB0");
     EXPECT_EQ(s.SerialDevice(4), "/dev/ttyS3");
@@ -58,6 +60,15 @@ TEST(PlatformIni, ReadsEverySection) {
     EXPECT_EQ(s.registryCurrentUser, home / "registry-hkcu.reg");
     EXPECT_EQ(s.Outside("tideserver", "on"), "off");
     EXPECT_EQ(s.Outside("RADAR", ""), "fixtures/radar.bin");
+    EXPECT_EQ(s.ftpPort, 2121);
+}
+
+TEST(PlatformIni, AnFtpPortOutsideItsRangeIsTheStandardOne) {
+    for (const char* value : {"0", "65536", "-21", "ftp"}) {
+        TempProgramFolder home;
+        home.write("Platform.ini", std::string("[Network]\nFtpPort=") + value + "\n");
+        EXPECT_EQ(LoadPlatformSettings().ftpPort, 21) << value;
+    }
 }
 
 namespace {
