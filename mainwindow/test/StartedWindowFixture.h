@@ -17,6 +17,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
@@ -57,10 +58,7 @@ protected:
         sentences::ResetDecoder();
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
-        block.sensor_port[0] = 13;
-        block.sensor_id[0] = sentences::kKindRMC;
-        block.sensor_port[2] = 13;
-        block.sensor_id[2] = sentences::kKindCogRMC;
+        PositionFromRmcOnChannelOne(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
