@@ -1,5 +1,7 @@
 #include "chartview/RastrTool.h"
 
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRegion>
 #include <optional>
 
@@ -207,6 +209,24 @@ std::vector<RegionRect> regionRects(const QRegion& region)
     std::vector<RegionRect> out;
     for (const QRect& r : region) out.push_back({r.x(), r.y(), r.x() + r.width(), r.y() + r.height()});
     return out;
+}
+
+QPainterPath CreateSpanRegion(const std::vector<RegionRect>& rects)
+{
+    CRastrTool tool;
+    if (!AddRegionToRastrTool(rects, tool)) return {};
+    std::vector<int32_t> counts, points;
+    if (!tool.GetOutlines(counts, points)) return {};
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    size_t at = 0;
+    for (int32_t count : counts) {
+        QPolygonF outline;
+        for (int32_t k = 0; k < count; ++k, at += 2) outline << QPointF(points[at], points[at + 1]);
+        path.addPolygon(outline);
+        path.closeSubpath();
+    }
+    return path;
 }
 
 }  // namespace korvan::chartview

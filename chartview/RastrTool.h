@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class QPainterPath;
 class QRegion;
 
 namespace korvan::chartview {
@@ -64,5 +65,9 @@ struct RegionRect {
 // False without a rectangle or when a run was refused.
 bool AddRegionToRastrTool(const std::vector<RegionRect>& rects, CRastrTool& tool);
 std::vector<RegionRect> regionRects(const QRegion& region);
+// The outline of a banded rectangle list as a closed path with the odd-even fill (holes stay
+// holes). An empty path for an empty list, a rectangle with left not less than right, or a list
+// that traces no outline.
+QPainterPath CreateSpanRegion(const std::vector<RegionRect>& rects);
 
 }  // namespace korvan::chartview

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
 #include <QRegion>
 
 #include "chartview/RastrTool.h"
@@ -70,6 +71,19 @@ TEST(RastrTool, QtRegionsAreFedByTheirBands)
     const auto got = outlines(regionRects(ring));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], (Outline{{6, 5}, {3, 5}, {3, 2}, {6, 2}, {6, 5}}));
+}
+
+TEST(RastrTool, SpanRegionKeepsHolesAndRefusesEmptySpans)
+{
+    const QPainterPath ring = CreateSpanRegion(regionRects(QRegion(0, 0, 10, 7) - QRegion(3, 2, 3, 3)));
+    EXPECT_EQ(ring.fillRule(), Qt::OddEvenFill);
+    EXPECT_TRUE(ring.contains(QPointF(1.5, 1.5)));
+    EXPECT_TRUE(ring.contains(QPointF(8.5, 3.5)));
+    EXPECT_FALSE(ring.contains(QPointF(4.5, 3.5))) << "the hole";
+    EXPECT_FALSE(ring.contains(QPointF(11, 3)));
+    EXPECT_TRUE(CreateSpanRegion({}).isEmpty());
+    EXPECT_TRUE(CreateSpanRegion({{5, 0, 5, 3}}).isEmpty()) << "left equal to right";
+    EXPECT_TRUE(CreateSpanRegion({{0, 0, 4, 3}, {6, 0, 2, 3}}).isEmpty()) << "one empty span spoils the list";
 }
 
 }  // namespace
