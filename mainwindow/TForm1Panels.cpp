@@ -26,10 +26,22 @@ constexpr int kMessageTwoRows = 73;
 constexpr int kMessageOneRow = 41;
 constexpr int kMainLoopTimer = 1;
 constexpr int kScrollHalf = 65;  // half the scroll pad's size
+constexpr int kFootPanelGap = 2;  // between the course deviation panel and the notice's place
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
 QColor ToQColor(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
+
+// The side panel's foot, stacked upwards from the notice's place: the course deviation panel.
+// The notice stands over the chart, so its place at the side panel's foot stays free.
+void PlaceSidePanelFoot(const QWidget& side, const QWidget& notice, QWidget& courseDeviation)
+{
+    const bool noticeInSide = Shown(&notice) && notice.parentWidget() == &side;
+    const int noticeTop = noticeInSide ? notice.y() : side.height() - notice.height();
+    int top = noticeTop - courseDeviation.height() - kFootPanelGap;
+    if (!noticeInSide) top += notice.height();
+    courseDeviation.move(courseDeviation.x(), top);
+}
 
 }  // namespace
 
@@ -78,6 +90,7 @@ void TForm1::LayoutPanels()
     if (QWidget* chartTimer = findChild<QWidget*>(QStringLiteral("pnChartTimer"))) top(chartTimer, c);
     top(pnBrgHint, c + 22);
     MainPanel->resize(MainPanel->width(), H - c);
+    PlaceSidePanelFoot(*MainPanel, *Notice, *WpPanel);
     OverviewResizePending = true;
     const int r = Shown(MainPanel) ? MainPanel->x() : W;
 

@@ -56,7 +56,10 @@ QLabel* RouteLabel(QWidget& panel, const LabelPlace& place)
 void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
 {
     if (WpPanel == nullptr) return;
-    if (WpPanel->height() != kRouteMonitorPanelHeight) WpPanel->resize(WpPanel->width(), kRouteMonitorPanelHeight);
+    if (WpPanel->height() != kRouteMonitorPanelHeight) {
+        WpPanel->resize(WpPanel->width(), kRouteMonitorPanelHeight);
+        LayoutPanels();  // it stands on the side panel's foot
+    }
     const std::string* values[] = {&texts.ctsCaption, &texts.cts,     &texts.nextCts,  &texts.dtg,       &texts.ttg,
                                    &texts.xteSide,    &texts.xte,     &texts.xteUnit,  &texts.deviation, &texts.routeName};
     static_assert(std::size(values) == std::size(kLabels));

@@ -127,6 +127,9 @@ bool TForm1::SettingsStage()
     core::SetSplashStatus("Charts Ready");
 
     core::WindowsCreated = true;
+    // The overview's scale step came with the settings, while the forms were not ready to take
+    // it: the overview view still has its start scale until it is applied here.
+    if (ScalesConnected()) ApplyMiniMapScale();
     OverlaySettleCountdown = kOverlaySettleSeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");

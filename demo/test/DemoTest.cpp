@@ -11,12 +11,14 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "apps/kestrava/KestravaEntry.h"
 #include "chartview/MapView.h"
@@ -59,6 +61,7 @@ struct Seen {
     QColor ships;                        // the overlay's own-ship colour
     std::string scaleShown;              // the tool bar's scale panel
     double scale = 0;                    // the main view's
+    std::vector<QPoint> beyondTheChart;  // points of the view the chart does not cover
 };
 
 struct DemoRun {
@@ -114,6 +117,20 @@ void FindWaterAndLand(const fs::path& home, Seen& seen)
         }
 }
 
+// Points of a grid over the main view where no chart of the database covers the place.
+std::vector<QPoint> PointsBeyondTheChart(chartview::MapView& view, QSize size)
+{
+    constexpr int kSteps = 12;
+    std::vector<QPoint> beyond;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int k = 0; k <= kSteps; ++k) {
+            const QPoint p(std::min(size.width() - 1, size.width() * i / kSteps), std::min(size.height() - 1, size.height() * k / kSteps));
+            ce::GeoPoint g;
+            if (!view.ScreenToGeo(p, g) || view.GetLargestScaleAt(&g, false) == 0) beyond.push_back(p);
+        }
+    return beyond;
+}
+
 void LookAtTheProgram(DemoRun& r)
 {
     Seen& seen = r.seen;
@@ -143,6 +160,7 @@ void LookAtTheProgram(DemoRun& r)
         seen.targetTableSetUp = seen.targetTableSetUp || t.Number == -1;  // a free slot
     }
     FindWaterAndLand(r.home->path(), seen);
+    seen.beyondTheChart = PointsBeyondTheChart(*form.MainView, form.MapBox->size());
     seen.looked = true;
 }
 
@@ -249,6 +267,14 @@ TEST_F(Demo, OwnShipIsDrawnWhereTheSimulatorHasIt)
             symbol += s.chart.rect().contains(p) && s.chart.pixelColor(p) == s.ships;
         }
     EXPECT_GT(symbol, 20) << "own-ship symbol pixels near " << s.simulatorShip->x() << "," << s.simulatorShip->y();
+}
+
+// The first view, centred on own ship at the route's start, lies wholly on the chart.
+TEST_F(Demo, TheFirstViewLiesOnTheChart)
+{
+    EXPECT_TRUE(run->seen.beyondTheChart.empty())
+        << run->seen.beyondTheChart.size() << " grid points beyond the chart, the first at "
+        << run->seen.beyondTheChart.front().x() << "," << run->seen.beyondTheChart.front().y();
 }
 
 TEST_F(Demo, TheScalePanelShowsTheViewsScale)

@@ -267,3 +267,66 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
 
 }  // namespace
 }  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+// The side panel at the window sizes the program meets: with a route monitored, the course
+// deviation panel stands at the panel's foot, the overview fills what the data blocks leave
+// between them, and no block covers another.
+std::string Rect(const QWidget& w)
+{
+    const QRect r = w.geometry();
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+class SidePanelLayoutStartupTest : public RouteMonitoringStartupTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SidePanelLayoutStartupTest, CourseDeviationPanelStandsAtTheFootAndNoBlockCoversAnother)
+{
+    const QSize screen = GetParam();
+    startup.screenSize = [screen] { return core::ScreenSize{screen.width(), screen.height()}; };
+    StartUp(true);
+    form->show();
+    QCoreApplication::processEvents();
+    Sail(45.0666667, 10.0, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    TForm1& f = *form;
+    ASSERT_FALSE(f.WpPanel->isHidden());
+    EXPECT_EQ(f.MainPanel->height(), screen.height() - f.MainPanel->y());
+    EXPECT_EQ(f.WpPanel->geometry().bottom() + 1, f.MainPanel->height() - 2);
+
+    const QWidget* blocks[] = {f.GpsPanel,   f.GpsPanelX,  f.CursPanel,  f.CursPanelB,      f.CursPanelX, f.CursPanelY,
+                               f.BrgPanel,   f.BrgPanelX,  f.BrgPanelY,  f.RoutePanel,      f.DepthPanel, f.DepthPanelX,
+                               f.WindPanel,  f.WindPanelX, f.DriftPanel, f.DriftPanelX,     f.MiniPanel,  f.WpPanel,
+                               f.NavStationPanel};
+    std::vector<const QWidget*> shown;
+    for (const QWidget* w : blocks)
+        if (!w->isHidden()) shown.push_back(w);
+    for (const QWidget* w : shown)
+        EXPECT_TRUE(f.MainPanel->rect().contains(w->geometry())) << w->objectName().toStdString();
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t k = i + 1; k < shown.size(); ++k)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[k]->geometry()))
+                << shown[i]->objectName().toStdString() << " covers " << shown[k]->objectName().toStdString() << ": "
+                << Rect(*shown[i]) << " " << Rect(*shown[k]);
+    EXPECT_GT(f.MiniPanel->height(), 300);  // the overview has room above the course deviation panel
+}
+
+// The overview takes the scale of its step once the forms are ready, not the views' start scale.
+TEST_P(SidePanelLayoutStartupTest, OverviewShowsItsStepsScaleFromTheStart)
+{
+    const QSize screen = GetParam();
+    startup.screenSize = [screen] { return core::ScreenSize{screen.width(), screen.height()}; };
+    StartUp(true);
+    const uint32_t expected = chartmanager::FixedScales[size_t(form->Scales.OverviewStep)];
+    EXPECT_EQ(form->Scales.OverviewScale, expected);
+    EXPECT_NEAR(form->OverviewView->GetScale(), double(expected), double(expected) * 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoWindowSizes, SidePanelLayoutStartupTest,
+                         ::testing::Values(QSize(1600, 1200), QSize(1280, 1024)),
+                         [](const auto& info) { return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height()); });
+
+}  // namespace
+}  // namespace korvan::mainwindow
