@@ -9,7 +9,7 @@ build=${KORVAN_BUILD_DIR:-$root/build}
 export CCACHE_BASEDIR="$root"
 # Debug builds of one tree in another folder (a fresh clone, a worktree) share the cache.
 export CCACHE_NOHASHDIR=1
-jobs=$(nproc)
+jobs=${KORVAN_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
