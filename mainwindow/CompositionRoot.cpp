@@ -165,7 +165,7 @@ void CompositionRoot::ConnectForMainWindow()
     aisMessages_ = std::make_unique<targets::AISMessageManager>(win::ProgramFolder() / "aistextmsgs.txt",
                                                                 [] { return core::NowWithOffset(); });
     targets::ConnectAisMessageManager(aisMessages_.get());
-    targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_});
+    targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_, .aisData = &windowForAisData_});
     for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
     RequireConnected("main window", missing);
 }

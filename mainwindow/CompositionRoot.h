@@ -51,6 +51,7 @@
 #include "mainwindow/ForNavigationTools.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
+#include "mainwindow/ForAisData.h"
 #include "mainwindow/ForTargetWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/NoAutopilotControls.h"
@@ -230,6 +231,7 @@ private:
     overlay::RadarCursorLayer radarCursor_{windowForRadarMarks_};
     // Targets: the target window's main window and the AIS text message store.
     WindowForTargetWindow windowForTargetWindow_{form_};
+    WindowForAisData windowForAisData_{form_};
     std::unique_ptr<targets::AISMessageManager> aisMessages_;
     // Route editor
     ProgramForRouteEditorOfWindow programForRouteEditor_{form_};

@@ -182,7 +182,6 @@ bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const c
 
 std::string AntiGroundingForMainWindow::ClassName(int32_t classCode) const { return chartsupport::GetS57ObjectClassName(classCode); }
 
-int AntiGroundingForMainWindow::ColourScheme() const { return core::SettingsBlock.colour_mode; }
 
 std::optional<ce::GeoPoint> AntiGroundingForMainWindow::ChartCentre() const
 {

@@ -56,7 +56,6 @@ public:
     bool IsCellOutdated(const std::string&, const std::string&) const override { return false; }
     std::string ClassName(int32_t classCode) const override;
     std::optional<ce::GeoPoint> ChartCentre() const override;
-    int ColourScheme() const override;
 
 private:
     chartview::MapView* View() const;

@@ -3,9 +3,12 @@
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/ForMarinerDanger.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
 #include "targets/AisMessageManager.h"
+#include "targets/AisStaticRecords.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 
@@ -26,6 +29,21 @@ void ProgramForTargets::RaiseAlert(int32_t key, AlertType type, const std::strin
 void ProgramForTargets::RectifyAlert(int32_t key, AlertType type)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(key, type);
+}
+
+std::optional<sentences::StoredAisStatic> ProgramForTargets::ReadAisStatic(uint32_t mmsi)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return std::nullopt;
+    return targets::ReadAisStatic(objects->store.Engine(), mmsi);
+}
+
+void ProgramForTargets::WriteAisStatic(uint32_t mmsi, const sentences::StoredAisStatic& record)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return;
+    if (const int status = targets::WriteAisStatic(objects->store.Engine(), mmsi, record); status != 0)
+        win::Trace("ProgramForTargets::WriteAisStatic", "AIS info record not written, status " + std::to_string(status));
 }
 
 }  // namespace korvan::mainwindow

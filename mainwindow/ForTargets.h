@@ -2,8 +2,9 @@
 // What the program gives the target store, the AIS decoder and the radar target parsers from
 // above them: the alert manager's alerts (AIS vessel watch, lost AtoN and locating device) and
 // the PC clock, the main window's chart view for the targets' screen points, the AIS text
-// message store and the target window. The object store's AIS and Info files are not built
-// yet: their neutral side stands in on purpose, so nothing is stored there.
+// message store, the target window, and the object store's AIS information file. The object
+// store's Info file (met/hydro blocks) is not built yet: its neutral side stands in on purpose,
+// so nothing is stored there.
 
 #include "sentences/targets/NeutralTargetLinks.h"
 
@@ -19,6 +20,10 @@ public:
     void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) override;
     void RectifyAlert(int32_t instanceKey, AlertType type) override;
 
+    // The object store's AIS information file (none before the store is open: nothing found,
+    // nothing written).
+    std::optional<sentences::StoredAisStatic> ReadAisStatic(uint32_t mmsi) override;
+    void WriteAisStatic(uint32_t mmsi, const sentences::StoredAisStatic& record) override;
     // The AIS text message store (none before the program makes it: no messages).
     uint8_t GetTargetMessageState(uint32_t mmsi) override;
     void AddAisMessage(uint32_t mmsi, uint8_t stationType, bool addressed, const std::string& text) override;

@@ -12,6 +12,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "targets/TAisDbDlg.h"
 #include "targets/TAisObjectSelDlg.h"
 
 namespace korvan::mainwindow {
@@ -31,6 +32,17 @@ QToolButton* NewToggle(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+// A window made at program start, shown while its button is down; without the window the
+// button does not stay down.
+void ShowWhileDown(QToolButton& button, QWidget* window)
+{
+    if (window == nullptr) {
+        button.setChecked(false);
+        return;
+    }
+    window->setVisible(button.isChecked());
+}
+
 }  // namespace
 
 WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects)
@@ -43,6 +55,9 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     // AIS page, below the check boxes.
     btnAisObjectSel = NewToggle(form_.TabAis, "btnAisObjectSel", "Select AIS types", "Select AIS types");
     btnAisObjectSel->setGeometry(8, 330, 234, 26);
+    // Log page, in the place of the seventh of its buttons.
+    btnAisDb = NewToggle(form_.TabLog, "btnAisDb", "Query ais database", "Query ais database");
+    btnAisDb->setGeometry(8, 188, 234, 26);
     // Route bar, before "New".
     btnPickRt = NewToggle(form_.RouteBar, "btnPickRt", "Select", "Select a stored route");
     btnPickRt->setAutoRaise(true);
@@ -52,6 +67,7 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
 
     connect(btnPosition, &QToolButton::clicked, this, [this] { btnPositionClick(btnPosition); });
     connect(btnAisObjectSel, &QToolButton::clicked, this, [this] { btnAisObjectSelClick(btnAisObjectSel); });
+    connect(btnAisDb, &QToolButton::clicked, this, [this] { btnAisDbClick(btnAisDb); });
     connect(btnPickRt, &QToolButton::clicked, this, [this] { RtSelectExecute(btnPickRt); });
 }
 
@@ -60,15 +76,9 @@ void WindowOpeners::btnPositionClick(QObject*)
     positions_.dialog->setVisible(btnPosition->isChecked());
 }
 
-void WindowOpeners::btnAisObjectSelClick(QObject*)
-{
-    targets::TAisObjectSelDlg* window = targets::AisObjectSelDlg();
-    if (window == nullptr) {
-        btnAisObjectSel->setChecked(false);
-        return;
-    }
-    window->setVisible(btnAisObjectSel->isChecked());
-}
+void WindowOpeners::btnAisObjectSelClick(QObject*) { ShowWhileDown(*btnAisObjectSel, targets::AisObjectSelDlg()); }
+
+void WindowOpeners::btnAisDbClick(QObject*) { ShowWhileDown(*btnAisDb, targets::AisDbDlg()); }
 
 void WindowOpeners::RtSelectExecute(QObject* sender)
 {

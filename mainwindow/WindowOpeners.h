@@ -1,6 +1,7 @@
 #pragma once
 // The main window's buttons that open windows made at start-up: "Pos." on the Chart page (the
-// position entry window), "Select AIS types" on the AIS page (the AIS object types window) and
+// position entry window), "Select AIS types" on the AIS page (the AIS object types window),
+// "Query ais database" on the Log page (the AIS data window) and
 // the route bar's route pick (the object list in route picking). The route bar's "Table" opens
 // the route editor itself.
 //
@@ -26,12 +27,15 @@ public:
     void btnPositionClick(QObject* sender);
     // "Select AIS types": the AIS object types window shown while the button is down.
     void btnAisObjectSelClick(QObject* sender);
+    // "Query ais database": the AIS data window shown while the button is down.
+    void btnAisDbClick(QObject* sender);
     // The route pick: a stored route is chosen in the object list and loaded into the editor.
     // Pressed again while a route is being picked, the list's marked entry is taken.
     void RtSelectExecute(QObject* sender);
 
     QToolButton* btnPosition = nullptr;
     QToolButton* btnAisObjectSel = nullptr;
+    QToolButton* btnAisDb = nullptr;
     QToolButton* btnPickRt = nullptr;
 
 private:

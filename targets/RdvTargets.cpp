@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
+#include "core/state/RouteRecord.h"
+#include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
 
 namespace korvan::targets {
@@ -38,6 +41,40 @@ void RDVManager::SetRdvTarget(int32_t slot, bool on) {
 
 void RDVManager::DropFreedTargets() {
     std::erase_if(targets_, [](const RDVTarget& t) { return !sentences::IsUsedTargetSlot(t.Slot); });
+}
+
+void RDVManager::UpdateTarget(const ce::GeoPoint& ownPosition, double ownSpeedKn) {
+    Points.clear();
+    OwnPos = ownPosition;
+    OwnSog = ownSpeedKn;
+    if (window_ == nullptr || core::PrimaryRoute.count <= 1 || !window_->WaypointPanelVisible()) {
+        Dragging = false;
+        return;
+    }
+    DropFreedTargets();
+    // The dragged point's own-speed search is not part of this planner: a drag ends, and the
+    // hover target's point is computed at the own speed like the others.
+    Dragging = false;
+    OwnShipOnRoute own = window_->OwnShipOnPrimaryRoute();
+    own.position = ownPosition;
+    const double now = window_->Now();
+    for (const RDVTarget& t : targets_) {
+        try {
+            const sentences::Arpa_typ& target = sentences::TargetTable[static_cast<size_t>(t.Slot)];
+            if (target.Sog >= core::kNotAvailable || target.Cog >= core::kNotAvailable) continue;  // no motion known
+            const RouteTarget moving{target.Pos, target.Cog, target.Sog};
+            std::optional<RDVPoint> point = RouteRendezvous(core::PrimaryRoute, own, moving, ownSpeedKn, now);
+            if (!point) continue;
+            point->Slot = t.Slot;
+            const core::PixelPoint screen = window_->ToMainViewPixels(point->Pos);
+            point->ScreenX = screen.x;
+            point->ScreenY = screen.y;
+            Points.push_back(*point);
+        } catch (const std::exception& e) {
+            win::Trace("RDVManager::UpdateTarget", e.what());
+        }
+    }
+    Changed = false;
 }
 
 RDVManager& TheRdvManager() {

@@ -1,17 +1,35 @@
 #pragma once
-// The targets marked for a rendezvous along the own route: at most 8, in marking order, each
-// with a colour group 0..3. The target window marks and unmarks them; the rendezvous points
-// are computed from this list. Main thread only.
+// The rendezvous planner: the targets marked for a rendezvous along the own route (at most 8,
+// in marking order, each with a colour group 0..3), marked and unmarked by the target window,
+// and their rendezvous points, recomputed by the overlay painting while the route is
+// monitored. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "core/helpers/Geometry.h"
+#include "targets/RdvRoute.h"
 
 namespace korvan::targets {
 
 struct RDVTarget {
     int32_t Slot = -1;   // slot in the target table
     int32_t Group = 0;   // 0..3, chooses the colour
+};
+
+// What the planner reads of the main window and route monitoring.
+class MainWindowForRendezvous {
+public:
+    virtual ~MainWindowForRendezvous() = default;
+    // The waypoint panel ("Course deviation") is shown: a route is monitored.
+    virtual bool WaypointPanelVisible() const = 0;
+    // The own ship on the primary route (its position is the one UpdateTarget is given).
+    virtual OwnShipOnRoute OwnShipOnPrimaryRoute() const = 0;
+    // A position in main chart view pixels.
+    virtual core::PixelPoint ToMainViewPixels(const ce::GeoPoint& position) const = 0;
+    // The current date-time with the time-zone setting (days).
+    virtual double Now() const = 0;
 };
 
 class RDVManager {
@@ -27,11 +45,24 @@ public:
     // Drops the marks of slots that have become free.
     void DropFreedTargets();
 
+    // Connects the main window (null: none; UpdateTarget then computes nothing).
+    void Connect(MainWindowForRendezvous* window) { window_ = window; }
+    // Recomputes every rendezvous point of the primary route at the own speed: only while the
+    // route has two waypoints or more and is monitored, otherwise dragging ends. A target that
+    // cannot be met gets no point.
+    void UpdateTarget(const ce::GeoPoint& ownPosition, double ownSpeedKn);
+
     const std::vector<RDVTarget>& Targets() const { return targets_; }
-    bool Changed = false;  // the list changed since the last computation
+    ce::GeoPoint OwnPos{};
+    double OwnSog = 0;                // knots
+    std::vector<RDVPoint> Points;     // rebuilt by every computation
+    int32_t HoverTarget = -1;         // slot whose point is under the mouse; -1 none
+    bool Dragging = false;            // the hover target's point is being moved
+    bool Changed = false;             // the list or the drag state changed since the last computation
 
 private:
     std::vector<RDVTarget> targets_;
+    MainWindowForRendezvous* window_ = nullptr;
 };
 
 // The program's one planner.

@@ -4,6 +4,7 @@
 // mode and the AIS port for the own voyage data. The program connects one implementation from
 // its composition root; a call without one is a wiring fault (std::logic_error).
 
+#include <QDateTime>
 #include <QRect>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -12,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace korvan::rec {
+class RecordEngine;
+}
 
 namespace korvan::targets {
 
@@ -43,8 +48,32 @@ public:
     virtual void ShowRadarTargetButtons() = 0;
 };
 
+// What the AIS data window needs of the main window: its place, its button, the operator
+// activity and monitor input of the key handling, the replay and the AIS information store.
+class MainWindowForAisData {
+public:
+    virtual ~MainWindowForAisData() = default;
+    // The main window in screen coordinates, frame included.
+    virtual QRect MainWindowRect() const = 0;
+    // The main window's "Query ais database" button follows the window.
+    virtual void SetAisDbButtonDown(bool down) = 0;
+    // Operator activity at station 0.
+    virtual void RegisterOperatorActivity() = 0;
+    // The display monitor shows the external video; RestoreMonitorInput switches it back.
+    virtual bool ExternalVideoShown() const = 0;
+    virtual void RestoreMonitorInput() = 0;
+    // The MMSI the replay centres the chart on when that target comes up.
+    virtual void SetReplayTargetMmsi(uint32_t mmsi) = 0;
+    // Opens the replay window, sets its date and time to `moment` (local time) and starts it.
+    virtual void StartReplayAt(const QDateTime& moment) = 0;
+    // The object store's record engine with the AIS information store open; null when the
+    // store is not open.
+    virtual rec::RecordEngine* AisInfoStore() = 0;
+};
+
 struct TargetWindowNeeds {
     MainWindowForTargetWindow* window = nullptr;
+    MainWindowForAisData* aisData = nullptr;
     std::vector<std::string_view> Missing() const;
 };
 
@@ -52,5 +81,6 @@ void Connect(const TargetWindowNeeds& needs);
 const TargetWindowNeeds& ConnectedTargetWindowNeeds();
 // The connected main window; throws std::logic_error naming `caller` when none is connected.
 MainWindowForTargetWindow& TargetWindowMain(const char* caller);
+MainWindowForAisData& AisDataMain(const char* caller);
 
 }  // namespace korvan::targets

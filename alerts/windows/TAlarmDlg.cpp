@@ -11,6 +11,8 @@
 
 #include "alerts/windows/AlertWindowLook.h"
 #include "chartview/DangerRecords.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/helpers/Geometry.h"
 #include "outside/chartengine/store/GeoId.h"
 
@@ -21,18 +23,25 @@ namespace {
 constexpr int kRowHeight = 24;
 constexpr double kNoLegYet = 99999.9;
 
-// Row colours per scheme (day, dusk, night): selection, danger, caution and plain rows.
+// The result rows' colours: the selection pair and the plain rows of the scheme's system
+// colours, the danger pair of the chart's red and the caution pair of its yellow (the caution
+// counter's pair), as the scheme derives them.
 struct RowColours {
-    QRgb selectionFill, selectionText, dangerFill, dangerText, cautionFill, cautionText, plainFill, plainText;
+    QColor selectionFill, selectionText, dangerFill, dangerText, cautionFill, cautionText, plainFill, plainText;
+    core::ColorRef dangerTextRef, cautionTextRef;
 };
-constexpr RowColours kRowColours[3] = {
-    {qRgb(0, 90, 200), qRgb(255, 255, 255), qRgb(255, 90, 90), qRgb(0, 0, 0), qRgb(255, 240, 110), qRgb(0, 0, 0),
-     qRgb(212, 208, 200), qRgb(0, 0, 0)},
-    {qRgb(0, 60, 140), qRgb(230, 230, 230), qRgb(170, 40, 40), qRgb(230, 230, 230), qRgb(160, 150, 50), qRgb(20, 20, 20),
-     qRgb(70, 70, 70), qRgb(220, 220, 220)},
-    {qRgb(0, 30, 70), qRgb(150, 150, 150), qRgb(90, 15, 15), qRgb(160, 160, 160), qRgb(80, 75, 20), qRgb(150, 150, 150),
-     qRgb(20, 20, 20), qRgb(140, 140, 140)},
-};
+
+RowColours SchemeRowColours()
+{
+    const core::DerivedColours& d = core::CurrentColours();
+    // Black on a light red; the scheme's window text on the dark red of dusk and night.
+    const core::ColorRef dangerText = core::ToQColor(d.AlarmCounterFace).lightness() >= 100 ? 0 : d.Sys(core::COLOR_WINDOWTEXT);
+    return {core::ToQColor(d.Sys(core::COLOR_HIGHLIGHT)),  core::ToQColor(d.Sys(core::COLOR_HIGHLIGHTTEXT)),
+            core::ToQColor(d.AlarmCounterFace),            core::ToQColor(dangerText),
+            core::ToQColor(d.CautionCounterFace),          core::ToQColor(d.CautionCounterText),
+            core::ToQColor(d.Sys(core::COLOR_BTNFACE)),    core::ToQColor(d.Sys(core::COLOR_WINDOWTEXT)),
+            dangerText,                                    d.CautionCounterText};
+}
 
 bool IsFailureOrClear(int32_t cls)
 {
@@ -191,13 +200,13 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
     }
     lastClickedRow = -1;
     // The heading row in the scheme's plain colours too, so that it does not stay light at night.
-    const RowColours& colours = kRowColours[std::clamp(window_.ColourScheme(), 0, 2)];
-    const QColor background = QColor::fromRgb(colours.plainFill);
+    const RowColours colours = SchemeRowColours();
+    const QColor background = colours.plainFill;
     Grid->SetFixedColor(background);
     QPalette gridPalette = Grid->palette();
     gridPalette.setColor(QPalette::Base, background);
     gridPalette.setColor(QPalette::Window, background);
-    gridPalette.setColor(QPalette::ButtonText, QColor::fromRgb(colours.plainText));
+    gridPalette.setColor(QPalette::ButtonText, colours.plainText);
     Grid->setPalette(gridPalette);
     Grid->viewport()->update();
 }
@@ -205,18 +214,19 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
 void TAlarmDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
 {
     if (row == 0) return;
-    const RowColours& c = kRowColours[std::clamp(window_.ColourScheme(), 0, 2)];
+    const RowColours c = SchemeRowColours();
     const bool current = row == Grid->Row();
-    QColor fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.plainFill);
-    QColor text = current ? QColor::fromRgb(c.selectionText) : QColor::fromRgb(c.plainText);
+    QColor fill = current ? c.selectionFill : c.plainFill;
+    QColor text = current ? c.selectionText : c.plainText;
     if (const int tag = RowTag(row); tag >= 0) {
         const ShownResult& s = shownResults[static_cast<size_t>(tag)];
+        // On the selected row the pair's text, or its background when the text is black.
         if (s.isDanger || Grid->Cells(2, row) == "---") {
-            fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.dangerFill);
-            text = QColor::fromRgb(current ? c.dangerFill : c.dangerText);
+            fill = current ? c.selectionFill : c.dangerFill;
+            text = current && c.dangerTextRef == 0 ? c.dangerFill : c.dangerText;
         } else if (!IsFailureOrClear(s.record.classCode)) {
-            fill = current ? QColor::fromRgb(c.selectionFill) : QColor::fromRgb(c.cautionFill);
-            text = QColor::fromRgb(current ? c.cautionFill : c.cautionText);
+            fill = current ? c.selectionFill : c.cautionFill;
+            text = current && c.cautionTextRef == 0 ? c.cautionFill : c.cautionText;
         }
     }
     canvas.fillRect(rect.adjusted(-1, -1, 1, 1), fill);

@@ -62,7 +62,6 @@ public:
     virtual std::string ClassName(int32_t classCode) const = 0;
     // The main chart view's centre; none without a view.
     virtual std::optional<ce::GeoPoint> ChartCentre() const = 0;
-    virtual int ColourScheme() const = 0;  // 0 day, 1 dusk, 2 night
 };
 
 class TAlarmDlg : public QWidget {

@@ -3,6 +3,7 @@
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
 #include "sensorinputs/TSetupPort.h"
+#include "targets/TAisDbDlg.h"
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TSimDlg.h"
@@ -34,7 +35,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TWpDlg", {}},
         {"TTideWin", {}},
         {"TCM93Inspector", {}},
-        {"TAisDbDlg", {}},
+        {"TAisDbDlg", Make<targets::TAisDbDlg>()},
         {"TReplayDlg", {}},
         {"TDlgFileEdit", {}},
         {"TSetupPort", Make<sensorinputs::TSetupPort>()},

@@ -30,6 +30,7 @@
 #include "core/startup/StartupState.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetWindowNeeds.h"
+#include "tests/NightColours.h"
 #include "tests/TestSupport.h"
 #include "tests/programstate/ProgramState.h"
 
@@ -192,11 +193,7 @@ TEST_F(TargetWindow, ClassAVesselShowsItsDataAndVoyagePage) {
     EXPECT_EQ(w->pnDte->text(), "Yes");
     Grab("TargetWindowDay.png");
     // The chart's night colours: a dark background with dim text.
-    core::SourceColours night;
-    night.background = 0x0A0A0A;
-    night.text = 0x3C5A5A;
-    night.highlight = 0x2A3A50;
-    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
     QCoreApplication::processEvents();
     EXPECT_EQ(w->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().Sys(core::COLOR_BTNFACE)));
     Grab("TargetWindowNight.png");

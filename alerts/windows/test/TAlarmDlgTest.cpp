@@ -8,6 +8,9 @@
 
 #include "alerts/windows/test/DangerResults.h"
 #include "alerts/windows/TAlarmDlg.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "tests/NightColours.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace korvan::alerts {
@@ -60,7 +63,6 @@ public:
     }
     std::string ClassName(int32_t cls) const override { return cls == 159 ? "Wreck" : "Restricted area"; }
     std::optional<ce::GeoPoint> ChartCentre() const override { return centre; }
-    int ColourScheme() const override { return scheme; }
 
     chartview::DangerList viewDangers, viewOthers;
     int32_t flags = -1;
@@ -82,7 +84,6 @@ public:
     std::string outdatedCell;
     mutable int outdatedQuestions = 0;
     std::optional<ce::GeoPoint> centre;
-    int scheme = 0;
 };
 
 using test::Result;
@@ -205,19 +206,35 @@ TEST_F(AntiGroundingWindow, GrabbedAtDayAndNight)
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
     const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(folder);
-    for (int scheme : {0, 2}) {
-        main.scheme = scheme;
+    const core::SourceColours night = korvan::test::NightChartColours();
+    for (int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        core::ApplyColourScheme(scheme, core::kPresS52, scheme == core::kSchemeDay ? core::SourceColours{} : night);
         dlg->BuildResults(false);
+        dlg->Grid->SetRow(2);
         QCoreApplication::processEvents();
         const QImage image = dlg->grab().toImage();
         ASSERT_FALSE(image.isNull());
-        // The heading row follows the scheme: dark at night, not the light button face.
-        const QPoint heading = dlg->Grid->viewport()->mapTo(dlg.get(), dlg->Grid->CellRect(1, 0).center());
-        const int lightness = QColor(image.pixel(heading)).lightness();
-        if (scheme == 2) EXPECT_LT(lightness, 80);
-        else EXPECT_GT(lightness, 150);
-        image.save(QString::fromStdString((folder / (scheme == 0 ? "antigrounding-day.png" : "antigrounding-night.png")).string()));
+        const auto lightness = [&](int row) {
+            const QRect cell = dlg->Grid->CellRect(1, row);
+            const QPoint inside = dlg->Grid->viewport()->mapTo(dlg.get(), cell.topLeft() + QPoint(cell.width() - 3, 3));
+            return QColor(image.pixel(inside)).lightness();
+        };
+        const core::DerivedColours& colours = core::CurrentColours();
+        // The heading, the danger row and the selected row follow the scheme: dark at night.
+        for (int row : {0, 1, dlg->Grid->Row()}) {
+            SCOPED_TRACE(row);
+            if (scheme == core::kSchemeNight) EXPECT_LT(lightness(row), 80);
+            else EXPECT_GT(lightness(row), row == dlg->Grid->Row() ? 60 : 120);
+        }
+        const QRect selected = dlg->Grid->CellRect(1, dlg->Grid->Row());
+        const QPoint corner = dlg->Grid->viewport()->mapTo(dlg.get(), selected.topLeft() + QPoint(selected.width() - 3, 3));
+        EXPECT_EQ(image.pixel(corner), core::ToQColor(colours.Sys(core::COLOR_HIGHLIGHT)).rgb()) << "the selection colour";
+        image.save(QString::fromStdString(
+            (folder / (scheme == core::kSchemeDay ? "antigrounding-day.png" : "antigrounding-night.png")).string()));
+        if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER"))
+            image.save(QString(keep) + (scheme == core::kSchemeDay ? "/antigrounding-day.png" : "/antigrounding-night.png"));
     }
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
     dlg->hide();
     EXPECT_EQ(main.releases, 1);
 }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 
 #include "alerts/windows/TAlertTestWin.h"
+#include "core/colours/ColourScheme.h"
+#include "tests/NightColours.h"
 #include "platform/vcl/UpDown.h"
 
 namespace korvan::alerts::test {
@@ -88,19 +91,23 @@ TEST_F(AlertTestWindow, GrabbedAtDayAndNight)
     const auto folder = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(folder);
     Select("Route critical point");
-    for (bool night : {false, true}) {
-        QPalette palette = win->palette();
-        if (night) {
-            palette.setColor(QPalette::Window, QColor(30, 30, 40));
-            palette.setColor(QPalette::WindowText, QColor(170, 170, 120));
-            palette.setColor(QPalette::Button, QColor(45, 45, 55));
-            palette.setColor(QPalette::ButtonText, QColor(170, 170, 120));
-        }
-        win->setPalette(palette);
+    const core::SourceColours night = korvan::test::NightChartColours();
+    for (bool atNight : {false, true}) {
+        core::ApplyColourScheme(atNight ? core::kSchemeNight : core::kSchemeDay, core::kPresS52,
+                                atNight ? night : core::SourceColours{});
+        QCoreApplication::processEvents();
         const QImage image = win->grab().toImage();
         ASSERT_FALSE(image.isNull());
-        image.save(QString::fromStdString((folder / (night ? "alerttest-night.png" : "alerttest-day.png")).string()));
+        // The instance field follows the scheme with the rest of the window.
+        const QRect field = win->edInstance->geometry();
+        const int lightness = QColor(image.pixel(field.left() + 4, field.center().y())).lightness();
+        if (atNight) EXPECT_LT(lightness, 80);
+        else EXPECT_GT(lightness, 150);
+        const char* name = atNight ? "alerttest-night.png" : "alerttest-day.png";
+        image.save(QString::fromStdString((folder / name).string()));
+        if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) image.save(QString(keep) + "/" + name);
     }
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "mainwindow/ForAisData.h"
+
+#include <QToolButton>
+
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+QRect WindowForAisData::MainWindowRect() const { return form_.frameGeometry(); }
+
+void WindowForAisData::SetAisDbButtonDown(bool down)
+{
+    if (auto* button = form_.findChild<QToolButton*>("btnAisDb")) button->setChecked(down);
+}
+
+void WindowForAisData::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+bool WindowForAisData::ExternalVideoShown() const { return form_.ExternalVideoShown(); }
+
+void WindowForAisData::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
+void WindowForAisData::SetReplayTargetMmsi(uint32_t /*mmsi*/) { notes_.Note("the replay's target choice"); }
+
+void WindowForAisData::StartReplayAt(const QDateTime& /*moment*/) { notes_.Note("the replay window"); }
+
+rec::RecordEngine* WindowForAisData::AisInfoStore()
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    return objects != nullptr && objects->open ? &objects->store.Engine() : nullptr;
+}
+
+}  // namespace korvan::mainwindow
