@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <optional>
 
 #include "core/state/RouteRecord.h"
@@ -155,6 +156,55 @@ TEST_F(Rendezvous, NothingWhileTheRouteIsNotMonitored)
     sentences::FreeTargetSlot(0);
     rdv.UpdateTarget(At(0.5), kOwnSpeed);
     EXPECT_TRUE(rdv.Targets().empty()) << "a freed slot loses its mark";
+}
+
+TEST_F(Rendezvous, MeetingInsideATurnLiesOnItsArc)
+{
+    // North to the waypoint at 1 degree, there a right turn of 90 degrees with a 1 NM radius,
+    // then east.
+    constexpr double kRadiusNm = 1.0, kApartNm = 6.0;
+    core::R_typ& r = core::PrimaryRoute;
+    r = core::R_typ{};
+    r.count = 3;
+    const ce::GeoPoint corner = At(1.0);
+    ce::GeoPoint end2;
+    ce::geo::RL_DirPosComputation(corner, end2, std::numbers::pi / 2, 60.0);
+    core::WP_typ& w0 = r.waypoints[0];
+    core::WP_typ& w1 = r.waypoints[1];
+    core::WP_typ& w2 = r.waypoints[2];
+    w0.turnStart = w0.turnEnd = w0.turnCentre = At(0.0);
+    ce::geo::RL_DirPosComputation(corner, w1.turnStart, std::numbers::pi, kRadiusNm);
+    ce::geo::RL_DirPosComputation(corner, w1.turnEnd, std::numbers::pi / 2, kRadiusNm);
+    ce::geo::RL_DirPosComputation(w1.turnStart, w1.turnCentre, std::numbers::pi / 2, kRadiusNm);
+    w2.turnStart = w2.turnEnd = w2.turnCentre = end2;
+    w0.legCourse = 0;
+    w1.legCourse = 90;
+    w1.turnRadius = 100;
+    w1.turnArc = kRadiusNm * std::numbers::pi / 2;
+    w0.legStraight = Nm(w0.turnEnd, w1.turnStart);
+    w1.legStraight = Nm(w1.turnEnd, w2.turnStart);
+    // Own ship and an oncoming target at the same speed, each 6 NM from the turn.
+    ce::GeoPoint own, target;
+    ce::geo::RL_DirPosComputation(w1.turnStart, own, std::numbers::pi, kApartNm);
+    ce::geo::RL_DirPosComputation(w1.turnEnd, target, std::numbers::pi / 2, kApartNm);
+    window.own.currentLeg = 1;
+    window.own.distanceToGoNm = kApartNm;
+    sentences::Arpa_typ& t = sentences::TargetTable[0];
+    t.Number = 1;
+    t.Pos = target;
+    t.Cog = 270;
+    t.Sog = static_cast<float>(kOwnSpeed);
+    rdv.SetRdvTarget(0, true);
+    rdv.UpdateTarget(own, kOwnSpeed);
+    ASSERT_EQ(rdv.Points.size(), 1U);
+    const RDVPoint& p = rdv.Points[0];
+    EXPECT_TRUE(p.Ahead);
+    EXPECT_FALSE(p.SameDirection);
+    EXPECT_EQ(p.Leg, 1);
+    EXPECT_NEAR(Nm(w1.turnCentre, p.Pos), kRadiusNm, 0.01) << "on the arc";
+    EXPECT_NEAR(Nm(w1.turnStart, p.Pos), Nm(w1.turnEnd, p.Pos), 0.01) << "half-way through the turn";
+    EXPECT_NEAR(p.Direction * 180 / std::numbers::pi, 45.0, 0.5) << "the course half-way through the turn";
+    EXPECT_NEAR(p.Ttg * 24.0, (kApartNm + w1.turnArc / 2) / kOwnSpeed, 1e-3);
 }
 
 TEST_F(Rendezvous, PaintsEachPointInItsGroupsColour)
