@@ -40,6 +40,60 @@ int differingPixels(const QImage& a, const QImage& b, QRect area)
     return n;
 }
 
+// Pixels of the two images whose colours differ by more than `tolerance` in a channel.
+int differingBeyond(const QImage& a, const QImage& b, int tolerance)
+{
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++n;
+        }
+    return n;
+}
+
+// Pixels of `a` whose colour differs by more than `tolerance` from every pixel of `b` at most one
+// pixel away (what lies more than a pixel from its place).
+int displacedBeyondOnePixel(const QImage& a, const QImage& b, int tolerance)
+{
+    auto close = [&](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= tolerance && std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
+               std::abs(qBlue(p) - qBlue(q)) <= tolerance;
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = b.valid(x + dx, y + dy) && close(p, b.pixel(x + dx, y + dy));
+            if (!found) ++n;
+        }
+    return n;
+}
+
+// Serves the window's events until the condition holds; false after the timeout.
+template <class Condition>
+bool serveUntil(Condition condition, int timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void showTexts(MapView& view, bool on)
+{
+    for (int32_t group : {1100, 1211, 1212, 1220}) view.SetGroupVisible(group, on);
+}
+
 std::filesystem::path reviewFolder()
 {
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
@@ -311,6 +365,85 @@ TEST_F(NoaaScenes, PanningNeverStallsTheWindowThread)
     // position comes at once.
     ASSERT_TRUE(h.waitForScene(10000));
     EXPECT_GT(h.view.committedScenes(), before);
+}
+
+// A pan is drawn as the last scene shifted, with only the strips the pan uncovered drawn: the
+// picture is the one a whole drawing of the new view gives. The chart texts are placed strip by
+// strip there; once the view rests the scene is drawn whole again, texts and all.
+TEST_F(NoaaScenes, APanShiftsTheLastSceneAndDrawsOnlyTheUncoveredStrips)
+{
+    for (bool texts : {false, true}) {
+        // Two views alike (the same anchor of the no-data pattern): one panned, one that draws
+        // each new view whole (a change of colours before each move).
+        ViewHarness h, whole;
+        for (ViewHarness* v : {&h, &whole}) {
+            v->start(db, centre, 30000);
+            showTexts(v->view, texts);
+            ASSERT_TRUE(v->waitForScene());
+        }
+        for (const QPoint pan : {QPoint(100, 0), QPoint(0, -100), QPoint(-37, 53)}) {
+            SCOPED_TRACE(testing::Message() << "texts " << texts << ", pan " << pan.x() << "," << pan.y());
+            const uint64_t shifted = h.view.shiftedScenes();
+            h.view.SetCenterAtScreenPoint(QPoint(640, 512) + pan);
+            ASSERT_TRUE(serveUntil([&] { return h.view.shiftedScenes() > shifted; }));
+            const QImage panned = h.shown();
+
+            whole.view.SetPalette(ce::kDusk);
+            ASSERT_TRUE(whole.waitForScene());
+            whole.view.BeginUpdate();
+            whole.view.SetPalette(ce::kDayBright);
+            whole.view.SetCenter(h.view.center());
+            whole.view.EndUpdate();
+            ASSERT_TRUE(whole.waitForScene());
+            EXPECT_EQ(whole.view.shiftedScenes(), 0u);
+            const QImage drawn = whole.shown();
+            ASSERT_EQ(panned.size(), drawn.size());
+            if (!texts) {
+                // The kept part lies within a small fraction of a pixel of its place (a pan along
+                // the meridian changes the scale at the centre by a hundredth of a per cent): a
+                // few edge pixels of lines fall on their neighbours, and dashes start elsewhere.
+                const int pixels = 1280 * 1024;
+                EXPECT_LT(differingBeyond(panned, drawn, 2), pan.y() == 0 ? pixels / 2000 : pixels / 200);
+                EXPECT_LT(displacedBeyondOnePixel(panned, drawn, 2), pixels / 5000);
+            }
+            // At rest, drawn whole again: the same picture.
+            EXPECT_TRUE(serveUntil([&] { return differingBeyond(h.shown(), drawn, 0) == 0; }, 10000))
+                << differingBeyond(h.shown(), drawn, 0);
+        }
+    }
+}
+
+// The chart-data boundary: the view on the west edge of the cell shows the no-data background
+// west of it, the chart east of it, and the edge between them as a line of the boundary colour
+// over a black casing, day and night.
+TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
+{
+    const std::vector<ce::DataSetRecord> cells = db->loadDataSets();
+    ASSERT_FALSE(cells.empty());
+    const GeoRect b = cells.front().info.bounds;
+    ViewHarness h;
+    h.start(db, GeoPoint{b.west, int32_t((int64_t(b.south) + b.north) / 2)}, 60000);
+    ASSERT_TRUE(h.waitForScene());
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        auto depths = [&](QRect area) {
+            int n = 0;
+            for (int32_t token : {ce::DEPIT, ce::DEPVS, ce::DEPMS, ce::DEPMD, ce::DEPDW}) n += countColour(img, token, scheme, area);
+            return n;
+        };
+        const QRect west(0, 200, 600, 824), east(700, 200, 580, 824);
+        EXPECT_EQ(depths(west), 0) << scheme;
+        EXPECT_GT(depths(east) + countColour(img, ce::LANDA, scheme, east), 580 * 824 / 2) << scheme;
+        // The boundary line along the edge (at least half the screen's height of it, two pixels
+        // wide), cased in black.
+        const QRect edge(600, 0, 100, 1024);
+        EXPECT_GT(countColour(img, ce::UINFM, scheme, edge), 1024) << scheme;
+        EXPECT_GT(countColour(img, ce::CHBLK, scheme, edge), 1024) << scheme;
+        std::filesystem::create_directories(reviewFolder());
+        img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "noaa-boundary-night.png" : "noaa-boundary-day.png")).string()));
+    }
 }
 
 TEST_F(NoaaScenes, AResizedWindowGetsASceneOfItsNewSizeAndStoppingEndsADrawing)

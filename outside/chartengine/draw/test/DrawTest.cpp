@@ -300,6 +300,36 @@ TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
     EXPECT_EQ(image.pixelColor(250, 150), tokenColour(DEPVS, kDayBright));  // east of 180
 }
 
+// A data set shows only inside its data coverage (M_COVR), even where its objects reach beyond
+// it: a depth area over 0..0.2 E of a cell whose coverage is the western half, day and night.
+TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Covered", true, "Covered");
+    DataSetRecord set = addDepthCell(*db, "TE300009", 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    for (int32_t scheme : {kDayBright, kNight}) {
+        SnapshotRequest request;
+        request.geometry.center = pt(0.1, 50.1);
+        request.geometry.scale = 150000;
+        request.size = QSize(400, 300);
+        request.scheme = scheme;
+        const QImage image = drawChart(db, request);
+        ASSERT_FALSE(image.isNull());
+        const QColor depth = tokenColour(DEPVS, scheme);
+        for (int y : {20, 150, 280}) {
+            EXPECT_EQ(image.pixelColor(150, y), depth) << scheme << " inside the coverage";
+            EXPECT_NE(image.pixelColor(250, y), depth) << scheme << " outside the coverage";
+            EXPECT_NE(image.pixelColor(390, y), depth) << scheme << " outside the coverage";
+        }
+    }
+}
+
 TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
 {
     // A usage-2 cell over the whole screen whose only depth area says 0-1 m: under the usage-3
