@@ -474,6 +474,9 @@ private:
     // The draw object's properties of a drawing: the pattern origin and own ship's diamond.
     void putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const;
     void DrawObjectHighlight(QPainter& dc) const;
+    // Narrows the painter's clip to where the shown scene drew the object's data set (without a
+    // shown scene: to the data set's coverage), so that a highlight stays inside its cell.
+    void ClipToDatasetArea(QPainter& dc, const ce::ChartObject& object) const;
     bool searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale);
     const GeoPoint& positionOr(const GeoPoint* p) const { return p ? *p : init_.center; }
 

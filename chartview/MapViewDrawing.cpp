@@ -10,6 +10,7 @@
 #include "chartview/NoDataBackground.h"
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
 namespace korvan::chartview {
@@ -532,6 +533,18 @@ void MapView::paintNorthArrow(QPainter& dc, double a, const QColor& colour)
     dc.restore();
 }
 
+void MapView::ClipToDatasetArea(QPainter& dc, const ce::ChartObject& object) const
+{
+    QRegion region;
+    if (const std::shared_ptr<const ce::DisplayList> cells = shownCells(); cells && object.database()) {
+        cells->region(*object.database(), object.record().dataSet, region);
+    } else if (std::shared_ptr<ce::DataSet> dataSet; canvasProjection_ && object.dataSet(dataSet) == S_OK && dataSet) {
+        const ce::DrawContext ctx{nullptr, canvasProjection_->screenRect(), nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+        region = ce::coverageRegion(dataSet->record(), ctx);
+    }
+    if (!region.isEmpty()) dc.setClipRegion(region, Qt::IntersectClip);
+}
+
 void MapView::DrawObjectHighlight(QPainter& dc) const
 {
     if (highlightGuid_.isZero()) return;
@@ -549,6 +562,7 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
         return s;
     };
     dc.save();
+    ClipToDatasetArea(dc, *object);
     dc.setPen(QPen(colour, pen));
     dc.setBrush(Qt::NoBrush);
     auto square = [&](QPoint c) {

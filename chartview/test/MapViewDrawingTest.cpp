@@ -12,6 +12,8 @@
 #include "chartview/Lights.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -443,6 +445,69 @@ TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
         EXPECT_GT(countColour(img, ce::CHBLK, scheme, edge), 1024) << scheme;
         std::filesystem::create_directories(reviewFolder());
         img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "noaa-boundary-night.png" : "noaa-boundary-day.png")).string()));
+    }
+}
+
+// A cell over 10.0..10.2 E, 59.0..59.1 N whose one depth area fills it while its data coverage is
+// only the western half: the chart shows the area only inside the coverage, and the highlight of
+// the area stays there too.
+TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home.path() / "charts" / "Covered", true, "Covered");
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    ce::DataSetRecord set;
+    set.cellName = "TE300009";
+    set.id = ce::makeDataSetId(0, set.cellName);
+    set.intendedUsage = 3;
+    set.info.compilationScale = 22000;
+    set.info.bounds = {pt(10.0, 59.0).lon, pt(10.0, 59.0).lat, pt(10.2, 59.1).lon, pt(10.2, 59.1).lat};
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(10.0, 59.0), pt(10.1, 59.0), pt(10.1, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), korvan::win::S_OK);
+    const ce::GeoFace face{ce::GeoChain{pt(10.0, 59.0), pt(10.2, 59.0), pt(10.2, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}};
+    ce::ObjectRecord area;
+    area.id = ce::makeObjectId(550, 1, 1, set.cellName);
+    area.dataSet = set.id;
+    area.classCode = ce::classCodeOf("DEPARE");
+    area.primitive = ce::kGeomArea;
+    area.bounds = set.info.bounds;
+    area.metrics = ce::packAreaMetrics(std::span(&face, 1));
+    area.attributes = {{ce::kAttrDrval1, Variant(0.0)}, {ce::kAttrDrval2, Variant(1.0)}};
+    ASSERT_EQ(db->addObject(area), korvan::win::S_OK);
+
+    ViewHarness h;
+    h.start(db, pt(10.1, 59.05), 50000);
+    ASSERT_TRUE(h.waitForScene());
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        // The coverage spans x 187..640 of the screen, the cell 187..1093.
+        const QRect west(250, 100, 350, 750), east(700, 100, 350, 750);
+        EXPECT_EQ(countColour(img, ce::DEPVS, scheme, west), 350 * 750) << scheme;
+        EXPECT_EQ(countColour(img, ce::DEPVS, scheme, east), 0) << scheme;
+        // The boundary runs along the coverage's east edge.
+        EXPECT_GT(countColour(img, ce::UINFM, scheme, QRect(600, 0, 80, 1024)), 1024) << scheme;
+
+        // The highlight (the view may move onto the object): on the west side of the edge only.
+        h.view.HighlightObject(area.id, true);
+        ASSERT_TRUE(h.waitForScene());
+        QPoint edge;
+        ASSERT_TRUE(h.view.GeoToScreen(pt(10.1, 59.05), edge));
+        const QImage highlighted = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside = QRect(edge.x() - 300, 100, 280, 800) & highlighted.rect();
+        const QRect outside = QRect(edge.x() + 20, 100, 280, 800) & highlighted.rect();
+        ASSERT_GT(inside.width(), 100);
+        ASSERT_GT(outside.width(), 100);
+        EXPECT_GT(countColour(highlighted, ce::NINFO, scheme, inside), inside.width() * inside.height() / 10) << scheme;
+        EXPECT_EQ(countColour(highlighted, ce::NINFO, scheme, outside), 0) << scheme;
+        h.view.HighlightObject(ce::GeoId{}, true);
+        h.view.SetCenter(pt(10.1, 59.05));
+        h.view.SetScale(50000, 0);
     }
 }
 
