@@ -6,6 +6,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/Symbolisation.h"
@@ -298,6 +299,18 @@ TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
     const QImage image = drawChart(db, request);
     EXPECT_EQ(image.pixelColor(150, 150), tokenColour(DEPVS, kDayBright));  // west of 180
     EXPECT_EQ(image.pixelColor(250, 150), tokenColour(DEPVS, kDayBright));  // east of 180
+}
+
+// Soundings read as on a chart: whole metres, the tenths as a smaller figure beside them, never
+// deeper than the depth.
+TEST(Soundings, WholeMetresAndTheTenthsBeside)
+{
+    const struct {
+        double depth;
+        SoundingFigures figures;
+    } cases[] = {{3.5, {"3", "5"}},   {4.0, {"4", ""}},  {12.39, {"12", "3"}}, {0.04, {"0", ""}},
+                 {30.96, {"30", "9"}}, {31.7, {"31", ""}}, {-1.2, {"1", "2"}},  {2.3, {"2", "3"}}};
+    for (const auto& c : cases) EXPECT_EQ(soundingFigures(c.depth), c.figures) << c.depth;
 }
 
 // A data set shows only inside its data coverage (M_COVR), even where its objects reach beyond
