@@ -449,9 +449,11 @@ private:
     // Draws the scene's chart into the context's painter: the whole screen, or the part `rect`
     // of it (centred coordinates, y upwards).
     void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, const DrawRequest& request);
-    // The draw thread's last committed chart (without the north arrow), which a pan shifts.
+    // The draw thread's last committed chart, which a pan shifts.
     struct DrawnChart {
         QImage chart;
+        QImage underArrow;  // the chart where the north arrow was painted over it (null: no arrow)
+        QPoint arrowCorner;
         std::shared_ptr<const DrawRequest> request;
         std::vector<ce::ContentRevision> revisions;  // of the request's databases
         std::shared_ptr<ce::DisplayList> info;

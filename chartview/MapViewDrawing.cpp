@@ -50,6 +50,9 @@ constexpr std::array<int32_t, 3> kBoundaryColourTokens{ce::UINFM, ce::CHBLK, ce:
 static_assert(ce::UINFM == 53 && ce::CHBLK == 2);
 constexpr int32_t kHighlightColourToken = 36;               // NINFO
 constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
+// Where the north arrow may paint, whatever the rotation (its lines reach 93 pixels from its
+// origin, with the pen's width).
+const QRect kNorthArrowArea(QPoint(-50, -50), QPoint(150, 150));
 
 }  // namespace
 
@@ -266,11 +269,15 @@ void MapView::BK_Execute(std::stop_token stop)
                 chart.chart = drawWholeChart(*request, projection, viewport, noData, *scene.info, chart.patternAnchor);
                 chart.drift = 0;
             }
-            scene.image = chart.chart;
             if (request->northArrow) {
-                QPainter painter(&scene.image);  // a copy: the kept chart stays without the arrow
+                // What the arrow covers is kept, for the next pan to shift the chart without it.
+                const QRect covered = kNorthArrowArea & chart.chart.rect();
+                chart.underArrow = chart.chart.copy(covered);
+                chart.arrowCorner = covered.topLeft();
+                QPainter painter(&chart.chart);
                 paintNorthArrow(painter, viewport.rotationRad(), request->arrowColour);
             }
+            scene.image = chart.chart;
             if (stop.stop_requested()) break;
             scene.frame = request->frame;
             scene.generation = request->generation;

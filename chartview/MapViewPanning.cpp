@@ -107,6 +107,7 @@ QImage MapView::drawShiftedChart(const DrawnChart& last, QPoint shift, const Dra
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(shift, last.chart);
+        if (!last.underArrow.isNull()) painter.drawImage(last.arrowCorner + shift, last.underArrow);  // the arrow taken off
     }
     // What the last scene showed, where it now lies.
     const QRegion shown(image.rect());
