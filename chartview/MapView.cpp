@@ -69,6 +69,7 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         geoProjection2_ = std::make_unique<ce::Projection>();
         canvasViewport_ = std::make_unique<ce::Viewport>();
         mapViewport_ = std::make_unique<ce::Viewport>();
+        boundaryObject_ = std::make_shared<ce::DataBoundary>();
     } catch (const std::exception&) {
         trace("Init", "Exception (GeoCanvas.GeoProjection), starting UnInit");
         UnInit();

@@ -32,6 +32,7 @@
 #include "chartview/ObjectFilter.h"
 #include "chartview/PropertyTable.h"
 #include "chartview/ScreenGeoConversion.h"
+#include "outside/chartengine/draw/DataBoundary.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/DisplayObject.h"
@@ -50,6 +51,7 @@ namespace korvan::chartview {
 using korvan::win::HRESULT;
 
 class SceneWindowHook;
+class NoDataBackground;
 class DangerCheckWorker;
 class RouteCheck;
 struct DangerCheckInputs;
@@ -230,8 +232,13 @@ public:
     HRESULT Paint(QPainter* dc);
     // The shown picture (a copy); null before the first scene.
     QImage ShownImage() const;
-    // The number of scenes committed so far.
+    // The number of scenes committed so far, and of those drawn as a pan: the last scene
+    // shifted, with only the strips the pan uncovered drawn.
     uint64_t committedScenes() const { return committed_.load(); }
+    uint64_t shiftedScenes() const { return shifted_.load(); }
+    // How long the view waits after a shifted scene before it draws the whole scene once more
+    // (the chart texts of a shifted scene are placed strip by strip).
+    static constexpr int kSettleDelayMs = 250;
 
     // ---- Colours ----
     bool GetColorTable(int32_t scheme, std::vector<uint8_t>& out) const;
@@ -439,11 +446,39 @@ private:
     // The draw thread.
     void BK_Execute(std::stop_token stop);
     struct DrawRequest;
-    void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& request);
+    // Draws the scene's chart into the context's painter: the whole screen, or the part `rect`
+    // of it (centred coordinates, y upwards).
+    void BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, const DrawRequest& request);
+    // The draw thread's last committed chart, which a pan shifts.
+    struct DrawnChart {
+        QImage chart;
+        QImage underArrow;  // the chart where the north arrow was painted over it (null: no arrow)
+        QPoint arrowCorner;
+        std::shared_ptr<const DrawRequest> request;
+        std::vector<ce::ContentRevision> revisions;  // of the request's databases
+        std::shared_ptr<ce::DisplayList> info;
+        QPoint patternAnchor;
+        double drift = 0;  // how far its shifted parts may lie from their true places, pixels
+    };
+    // The whole chart of a request, or the last chart shifted by a pan with the strips it
+    // uncovered drawn (draw thread).
+    QImage drawWholeChart(const DrawRequest& r, const ce::Projection& projection, const ce::Viewport& viewport,
+                          NoDataBackground& noData, ce::DisplayList& info, QPoint anchor);
+    QImage drawShiftedChart(const DrawnChart& last, QPoint shift, const DrawRequest& r, const ce::Projection& projection,
+                            const ce::Viewport& viewport, NoDataBackground& noData, ce::DisplayList& info);
+    // The shift (device pixels) that carries the last chart onto the request's view, when only
+    // the centre moved and the shifted chart stays within half a pixel of its true place.
+    static std::optional<QPoint> panShift(const DrawnChart& last, const DrawRequest& r,
+                                          const std::vector<ce::ContentRevision>& revisions,
+                                          const ce::Projection& projection, const ce::Viewport& viewport, double& drift);
+    static bool sameExceptCentre(const DrawRequest& a, const DrawRequest& b);
     void CommitScene(RadarOverlayForView* radar);
     // The draw object's properties of a drawing: the pattern origin and own ship's diamond.
     void putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const;
     void DrawObjectHighlight(QPainter& dc) const;
+    // Narrows the painter's clip to where the shown scene drew the object's data set (without a
+    // shown scene: to the data set's coverage), so that a highlight stays inside its cell.
+    void ClipToDatasetArea(QPainter& dc, const ce::ChartObject& object) const;
     bool searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale);
     const GeoPoint& positionOr(const GeoPoint* p) const { return p ? *p : init_.center; }
 
@@ -469,6 +504,7 @@ private:
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
     std::shared_ptr<ce::DisplayObject> displayObject_;
+    std::shared_ptr<ce::DataBoundary> boundaryObject_;  // draws the chart-data boundary; null when none
     std::vector<TMapViewSymb> symbolizations_;
     std::vector<uint16_t> paletteIndexTable_;
     void rebuildPaletteIndexTable();
@@ -563,6 +599,9 @@ private:
         std::shared_ptr<ce::PresentationLibrary> library;
         ObjectFilterSettings filter;
         UpdateReviewPeriod review;
+        GeoPoint patternAnchor{};  // where the no-data pattern is anchored
+        std::shared_ptr<ce::DataBoundary> boundary;
+        std::array<QColor, 3> boundaryColours;
     };
     // The filter face of the queries: ends a drawing's queries once a newer request or the
     // stop has superseded it, and applies the filter settings the query was built with.
@@ -575,7 +614,8 @@ private:
         HRESULT filter(ce::Query& query, const ce::ChartObject& object, int32_t& result) override;
         // The filter settings (so an unchanged view with the same settings is drawn from the
         // draw object's kept scene).
-        std::string choices() const override;
+        std::string choices() const override { return choicesOf(settings_); }
+        static std::string choicesOf(const ObjectFilterSettings& settings);
 
     private:
         MapView& view_;
@@ -599,6 +639,7 @@ private:
     std::atomic<bool> drawThreadCrashed_{false};
     std::atomic<bool> bgDrawStopped_{true};
     std::atomic<uint64_t> committed_{0};
+    std::atomic<uint64_t> shifted_{0};
     SceneFrame canvasFrame_;
 };
 

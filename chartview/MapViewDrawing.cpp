@@ -10,6 +10,7 @@
 #include "chartview/NoDataBackground.h"
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
 namespace korvan::chartview {
@@ -23,6 +24,7 @@ namespace {
 const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
+constexpr int kPartMargin = 64;  // how far beyond a part of the screen its objects are taken, pixels
 constexpr int kSmallestScene = 3;
 constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per pixel-per-millimetre, and fixed
 constexpr int32_t kRedrawNever = 3;
@@ -42,8 +44,15 @@ constexpr double kLetterLowAngle = 0.3217505543966422;      // atan(1/3)
 constexpr double kLetterHighAngle = 0.19739555984988075;    // atan(0.2)
 constexpr double kLetterLow = 21.0, kLetterHigh = 35.0;
 constexpr int32_t kArrowColourToken = ce::CHWHT + 2;        // entry 13 of the colour table
+// The chart-data boundary's line and its casing on either side: entries 53, 2 and 2 of the
+// colour table.
+constexpr std::array<int32_t, 3> kBoundaryColourTokens{ce::UINFM, ce::CHBLK, ce::CHBLK};
+static_assert(ce::UINFM == 53 && ce::CHBLK == 2);
 constexpr int32_t kHighlightColourToken = 36;               // NINFO
 constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
+// Where the north arrow may paint, whatever the rotation (its lines reach 93 pixels from its
+// origin, with the pen's width).
+const QRect kNorthArrowArea(QPoint(-50, -50), QPoint(150, 150));
 
 }  // namespace
 
@@ -53,9 +62,8 @@ HRESULT MapView::ViewQueryFilter::filter(ce::Query&, const ce::ChartObject& obje
     return FilterObject(settings_, stopped, &object, result, view_.filteredCount_);
 }
 
-std::string MapView::ViewQueryFilter::choices() const
+std::string MapView::ViewQueryFilter::choicesOf(const ObjectFilterSettings& s)
 {
-    const ObjectFilterSettings& s = settings_;
     std::string out;
     auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
     add(s.classFilterActive);
@@ -162,6 +170,9 @@ void MapView::publish()
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.scheme = colourScheme_;
     r.arrowColour = PaletteColour(kArrowColourToken);
+    r.patternAnchor = scaleChangeCenter_;  // as GetPatternOrigin left it
+    r.boundary = boundaryObject_;
+    for (size_t i = 0; i < kBoundaryColourTokens.size(); ++i) r.boundaryColours[i] = PaletteColour(kBoundaryColourTokens[i]);
     r.draw = drawObject_;
     r.library = presentationLibrary_;
     r.filter = filterSettings_;
@@ -205,40 +216,71 @@ void MapView::BK_Execute(std::stop_token stop)
     NoDataBackground noData;
     trace("BK_Execute", "Entering main loop");
     uint64_t drawnGeneration = 0;  // the request whose scene was committed last
+    std::optional<DrawnChart> last;  // the chart of that scene
+    bool settleDue = false;          // that scene was shifted: draw it whole once the view rests
     while (!stop.stop_requested()) {
         drawInProgress_ = false;
-        redrawEvent_->Wait();
+        bool settling = false;
+        if (settleDue)
+            settling = redrawEvent_->Wait(std::chrono::milliseconds(kSettleDelayMs)) == korvan::win::WaitResult::Timeout;
+        else
+            redrawEvent_->Wait();
         if (stop.stop_requested()) break;
         drawInProgress_ = true;
         redrawEvent_->Reset();
-        DrawRequest request;
+        settleDue = false;
+        auto request = std::make_shared<DrawRequest>();
         {
             std::lock_guard g(frameLock_);
-            request = published_;
+            *request = published_;
         }
         // A request published between the wake-up and the reset sets the event once more for a
         // scene that is already drawn.
-        if (request.generation == drawnGeneration) continue;
-        const QSize size = request.frame.client;
+        if (request->generation == drawnGeneration && !settling) continue;
+        const QSize size = request->frame.client;
         if (size.width() <= kSmallestScene || size.height() <= kSmallestScene) continue;
+        DrawnChart chart;
+        bool shifted = false;
         try {
             projection.setScreenSize(size);
-            projection.put(request.init);
-            viewport.setRotation(request.rotation);
+            projection.put(request->init);
+            viewport.setRotation(request->rotation);
             Scene scene;
-            scene.image = QImage(size, QImage::Format_RGB32);
-            scene.image.fill(request.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(request.scheme, 0, 4)]);
-            {
-                QPainter painter(&scene.image);
-                // No-data background: the presentation's no-data fill and its pattern.
-                if (request.noDataPattern && !request.databases.empty())
-                    noData.paint(painter, projection.screenRect(), request.library, request.scheme);
-                ce::DrawContext ctx{&painter, projection.screenRect(), request.draw.get(), &projection, &viewport, scene.info.get()};
-                BackgroundDraw(painter, ctx.rect, ctx, scene, request);
+            chart.request = request;
+            chart.info = scene.info;
+            for (const TMapViewDatabase& d : request->databases) {
+                ce::ContentRevision revision;
+                if (d.database) d.database->contentRevision(revision);
+                chart.revisions.push_back(revision);
             }
+            const std::optional<QPoint> shift =
+                last && !settling ? panShift(*last, *request, chart.revisions, projection, viewport, chart.drift) : std::nullopt;
+            if (shift) {
+                chart.patternAnchor = last->patternAnchor + *shift;
+                chart.chart = drawShiftedChart(*last, *shift, *request, projection, viewport, noData, *scene.info);
+                shifted = true;
+            } else {
+                ce::DrawContext at{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr};
+                const QPointF anchor = at.toDevice(request->patternAnchor);
+                constexpr double kFarthest = 1e9;
+                chart.patternAnchor = std::abs(anchor.x()) < kFarthest && std::abs(anchor.y()) < kFarthest
+                                          ? QPoint(int(std::floor(anchor.x())), int(std::floor(anchor.y())))
+                                          : QPoint();
+                chart.chart = drawWholeChart(*request, projection, viewport, noData, *scene.info, chart.patternAnchor);
+                chart.drift = 0;
+            }
+            if (request->northArrow) {
+                // What the arrow covers is kept, for the next pan to shift the chart without it.
+                const QRect covered = kNorthArrowArea & chart.chart.rect();
+                chart.underArrow = chart.chart.copy(covered);
+                chart.arrowCorner = covered.topLeft();
+                QPainter painter(&chart.chart);
+                paintNorthArrow(painter, viewport.rotationRad(), request->arrowColour);
+            }
+            scene.image = chart.chart;
             if (stop.stop_requested()) break;
-            scene.frame = request.frame;
-            scene.generation = request.generation;
+            scene.frame = request->frame;
+            scene.generation = request->generation;
             scene.valid = true;
             scene.dirty = false;
             std::lock_guard g(sceneLock_);
@@ -246,17 +288,34 @@ void MapView::BK_Execute(std::stop_token stop)
         } catch (const std::exception& e) {
             trace("BK_Execute", std::string("CRASHED!! ") + e.what());
             drawThreadCrashed_ = true;
+            last.reset();
             continue;
         }
-        if (!superseded(request.generation)) {
-            CommitScene(request.radar);
-            drawnGeneration = request.generation;
+        if (!superseded(request->generation)) {
+            CommitScene(request->radar);
+            drawnGeneration = request->generation;
+            last = std::move(chart);
+            if (shifted) ++shifted_;
+            settleDue = shifted;
         }
         drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
     }
     drawInProgress_ = false;
     trace("BK_Execute", "Exited main loop");
     trace("BK_Execute", "Terminated");
+}
+
+QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& projection, const ce::Viewport& viewport,
+                               NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
+{
+    QImage image(r.frame.client, QImage::Format_RGB32);
+    image.fill(r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
+    QPainter painter(&image);
+    // No-data background: the presentation's no-data fill and its pattern.
+    if (r.noDataPattern && !r.databases.empty()) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);
+    ce::DrawContext ctx{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
+    BackgroundDraw(painter, ctx.rect, ctx, r);
+    return image;
 }
 
 void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
@@ -294,18 +353,27 @@ private:
 
 }  // namespace
 
-void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, Scene& scene, const DrawRequest& r)
+void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, const DrawRequest& r)
 {
     const ce::Projection& projection = *ctx.projection;
-    QRect clip = rect & projection.screenRect();
+    const QRect screen = projection.screenRect();
+    const bool rotated = ctx.viewport && ctx.viewport->rotationDeg() != 0.0;
+    QRect clip = screen;
     QRect queryRect = clip;
-    if (ctx.viewport && ctx.viewport->rotationDeg() != 0.0) {
+    if (rotated) {
         const int half = int(std::floor(std::hypot(clip.width(), clip.height()))) / 2;
         queryRect = QRect(QPoint(-half, -half), QPoint(half, half));
     }
     clip.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
     queryRect.adjust(-kSceneGrow, -kSceneGrow, kSceneGrow, kSceneGrow);
-    ctx.rect = projection.screenRect();
+    const QRect part = rect & screen;
+    if (part != screen) {
+        // A part of the screen: the objects whose symbols or lines may reach into it, among
+        // those a drawing of the whole screen takes.
+        const QRect around = part.adjusted(-kPartMargin, -kPartMargin, kPartMargin, kPartMargin);
+        queryRect &= rotated ? ctx.viewport->screenRectToPlane(around) : around;
+    }
+    ctx.rect = screen;
 
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
@@ -339,8 +407,18 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         if (ctx.draw) ctx.draw->endDrawing();
         for (const auto& q : queries) q->setFilter(nullptr);
     }
-    (void)scene;
-    if (r.northArrow) paintNorthArrow(dc, ctx.viewport ? ctx.viewport->rotationRad() : 0.0, r.arrowColour);
+    if (r.boundary && !r.databases.empty()) {
+        // The chart-data boundary over the chart.
+        std::vector<std::shared_ptr<ce::Database>> databases;
+        for (const TMapViewDatabase& d : r.databases) databases.push_back(d.database);
+        r.boundary->attach(std::move(databases));
+        try {
+            r.boundary->draw(ctx, part, r.boundaryColours[0], r.boundaryColours[1], r.boundaryColours[2]);
+        } catch (const std::exception& e) {
+            trace("BackgroundDraw", std::string("Boundary Drawing exception: ") + e.what());
+        }
+    }
+    (void)dc;
 }
 
 void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const
@@ -462,6 +540,18 @@ void MapView::paintNorthArrow(QPainter& dc, double a, const QColor& colour)
     dc.restore();
 }
 
+void MapView::ClipToDatasetArea(QPainter& dc, const ce::ChartObject& object) const
+{
+    QRegion region;
+    if (const std::shared_ptr<const ce::DisplayList> cells = shownCells(); cells && object.database()) {
+        cells->region(*object.database(), object.record().dataSet, region);
+    } else if (std::shared_ptr<ce::DataSet> dataSet; canvasProjection_ && object.dataSet(dataSet) == S_OK && dataSet) {
+        const ce::DrawContext ctx{nullptr, canvasProjection_->screenRect(), nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+        region = ce::coverageRegion(dataSet->record(), ctx);
+    }
+    if (!region.isEmpty()) dc.setClipRegion(region, Qt::IntersectClip);
+}
+
 void MapView::DrawObjectHighlight(QPainter& dc) const
 {
     if (highlightGuid_.isZero()) return;
@@ -479,6 +569,7 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
         return s;
     };
     dc.save();
+    ClipToDatasetArea(dc, *object);
     dc.setPen(QPen(colour, pen));
     dc.setBrush(Qt::NoBrush);
     auto square = [&](QPoint c) {

@@ -12,6 +12,8 @@
 #include "chartview/Lights.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -38,6 +40,60 @@ int differingPixels(const QImage& a, const QImage& b, QRect area)
         for (int x = area.left(); x <= area.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) ++n;
     return n;
+}
+
+// Pixels of the two images whose colours differ by more than `tolerance` in a channel.
+int differingBeyond(const QImage& a, const QImage& b, int tolerance)
+{
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++n;
+        }
+    return n;
+}
+
+// Pixels of `a` whose colour differs by more than `tolerance` from every pixel of `b` at most one
+// pixel away (what lies more than a pixel from its place).
+int displacedBeyondOnePixel(const QImage& a, const QImage& b, int tolerance)
+{
+    auto close = [&](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= tolerance && std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
+               std::abs(qBlue(p) - qBlue(q)) <= tolerance;
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = b.valid(x + dx, y + dy) && close(p, b.pixel(x + dx, y + dy));
+            if (!found) ++n;
+        }
+    return n;
+}
+
+// Serves the window's events until the condition holds; false after the timeout.
+template <class Condition>
+bool serveUntil(Condition condition, int timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void showTexts(MapView& view, bool on)
+{
+    for (int32_t group : {1100, 1211, 1212, 1220}) view.SetGroupVisible(group, on);
 }
 
 std::filesystem::path reviewFolder()
@@ -311,6 +367,148 @@ TEST_F(NoaaScenes, PanningNeverStallsTheWindowThread)
     // position comes at once.
     ASSERT_TRUE(h.waitForScene(10000));
     EXPECT_GT(h.view.committedScenes(), before);
+}
+
+// A pan is drawn as the last scene shifted, with only the strips the pan uncovered drawn: the
+// picture is the one a whole drawing of the new view gives. The chart texts are placed strip by
+// strip there; once the view rests the scene is drawn whole again, texts and all.
+TEST_F(NoaaScenes, APanShiftsTheLastSceneAndDrawsOnlyTheUncoveredStrips)
+{
+    for (bool texts : {false, true}) {
+        // Two views alike (the same anchor of the no-data pattern): one panned, one that draws
+        // each new view whole (a change of colours before each move).
+        ViewHarness h, whole;
+        for (ViewHarness* v : {&h, &whole}) {
+            v->start(db, centre, 30000);
+            showTexts(v->view, texts);
+            ASSERT_TRUE(v->waitForScene());
+        }
+        for (const QPoint pan : {QPoint(100, 0), QPoint(0, -100), QPoint(-37, 53)}) {
+            SCOPED_TRACE(testing::Message() << "texts " << texts << ", pan " << pan.x() << "," << pan.y());
+            const uint64_t shifted = h.view.shiftedScenes();
+            h.view.SetCenterAtScreenPoint(QPoint(640, 512) + pan);
+            ASSERT_TRUE(serveUntil([&] { return h.view.shiftedScenes() > shifted; }));
+            const QImage panned = h.shown();
+
+            whole.view.SetPalette(ce::kDusk);
+            ASSERT_TRUE(whole.waitForScene());
+            whole.view.BeginUpdate();
+            whole.view.SetPalette(ce::kDayBright);
+            whole.view.SetCenter(h.view.center());
+            whole.view.EndUpdate();
+            ASSERT_TRUE(whole.waitForScene());
+            EXPECT_EQ(whole.view.shiftedScenes(), 0u);
+            const QImage drawn = whole.shown();
+            ASSERT_EQ(panned.size(), drawn.size());
+            if (!texts) {
+                // The kept part lies within a small fraction of a pixel of its place (a pan along
+                // the meridian changes the scale at the centre by a hundredth of a per cent): a
+                // few edge pixels of lines fall on their neighbours, and dashes start elsewhere.
+                const int pixels = 1280 * 1024;
+                EXPECT_LT(differingBeyond(panned, drawn, 2), pan.y() == 0 ? pixels / 2000 : pixels / 200);
+                EXPECT_LT(displacedBeyondOnePixel(panned, drawn, 2), pixels / 5000);
+            }
+            // At rest, drawn whole again: the same picture.
+            EXPECT_TRUE(serveUntil([&] { return differingBeyond(h.shown(), drawn, 0) == 0; }, 10000))
+                << differingBeyond(h.shown(), drawn, 0);
+        }
+    }
+}
+
+// The chart-data boundary: the view on the west edge of the cell shows the no-data background
+// west of it, the chart east of it, and the edge between them as a line of the boundary colour
+// over a black casing, day and night.
+TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
+{
+    const std::vector<ce::DataSetRecord> cells = db->loadDataSets();
+    ASSERT_FALSE(cells.empty());
+    const GeoRect b = cells.front().info.bounds;
+    ViewHarness h;
+    h.start(db, GeoPoint{b.west, int32_t((int64_t(b.south) + b.north) / 2)}, 60000);
+    ASSERT_TRUE(h.waitForScene());
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        auto depths = [&](QRect area) {
+            int n = 0;
+            for (int32_t token : {ce::DEPIT, ce::DEPVS, ce::DEPMS, ce::DEPMD, ce::DEPDW}) n += countColour(img, token, scheme, area);
+            return n;
+        };
+        const QRect west(0, 200, 600, 824), east(700, 200, 580, 824);
+        EXPECT_EQ(depths(west), 0) << scheme;
+        EXPECT_GT(depths(east) + countColour(img, ce::LANDA, scheme, east), 580 * 824 / 2) << scheme;
+        // The boundary line along the edge (at least half the screen's height of it, two pixels
+        // wide), cased in black.
+        const QRect edge(600, 0, 100, 1024);
+        EXPECT_GT(countColour(img, ce::UINFM, scheme, edge), 1024) << scheme;
+        EXPECT_GT(countColour(img, ce::CHBLK, scheme, edge), 1024) << scheme;
+        std::filesystem::create_directories(reviewFolder());
+        img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "noaa-boundary-night.png" : "noaa-boundary-day.png")).string()));
+    }
+}
+
+// A cell over 10.0..10.2 E, 59.0..59.1 N whose one depth area fills it while its data coverage is
+// only the western half: the chart shows the area only inside the coverage, and the highlight of
+// the area stays there too.
+TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home.path() / "charts" / "Covered", true, "Covered");
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    ce::DataSetRecord set;
+    set.cellName = "TE300009";
+    set.id = ce::makeDataSetId(0, set.cellName);
+    set.intendedUsage = 3;
+    set.info.compilationScale = 22000;
+    set.info.bounds = {pt(10.0, 59.0).lon, pt(10.0, 59.0).lat, pt(10.2, 59.1).lon, pt(10.2, 59.1).lat};
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(10.0, 59.0), pt(10.1, 59.0), pt(10.1, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), korvan::win::S_OK);
+    const ce::GeoFace face{ce::GeoChain{pt(10.0, 59.0), pt(10.2, 59.0), pt(10.2, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}};
+    ce::ObjectRecord area;
+    area.id = ce::makeObjectId(550, 1, 1, set.cellName);
+    area.dataSet = set.id;
+    area.classCode = ce::classCodeOf("DEPARE");
+    area.primitive = ce::kGeomArea;
+    area.bounds = set.info.bounds;
+    area.metrics = ce::packAreaMetrics(std::span(&face, 1));
+    area.attributes = {{ce::kAttrDrval1, Variant(0.0)}, {ce::kAttrDrval2, Variant(1.0)}};
+    ASSERT_EQ(db->addObject(area), korvan::win::S_OK);
+
+    ViewHarness h;
+    h.start(db, pt(10.1, 59.05), 50000);
+    ASSERT_TRUE(h.waitForScene());
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.SetPalette(scheme);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        // The coverage spans x 187..640 of the screen, the cell 187..1093.
+        const QRect west(250, 100, 350, 750), east(700, 100, 350, 750);
+        EXPECT_EQ(countColour(img, ce::DEPVS, scheme, west), 350 * 750) << scheme;
+        EXPECT_EQ(countColour(img, ce::DEPVS, scheme, east), 0) << scheme;
+        // The boundary runs along the coverage's east edge.
+        EXPECT_GT(countColour(img, ce::UINFM, scheme, QRect(600, 0, 80, 1024)), 1024) << scheme;
+
+        // The highlight (the view may move onto the object): on the west side of the edge only.
+        h.view.HighlightObject(area.id, true);
+        ASSERT_TRUE(h.waitForScene());
+        QPoint edge;
+        ASSERT_TRUE(h.view.GeoToScreen(pt(10.1, 59.05), edge));
+        const QImage highlighted = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside = QRect(edge.x() - 300, 100, 280, 800) & highlighted.rect();
+        const QRect outside = QRect(edge.x() + 20, 100, 280, 800) & highlighted.rect();
+        ASSERT_GT(inside.width(), 100);
+        ASSERT_GT(outside.width(), 100);
+        EXPECT_GT(countColour(highlighted, ce::NINFO, scheme, inside), inside.width() * inside.height() / 10) << scheme;
+        EXPECT_EQ(countColour(highlighted, ce::NINFO, scheme, outside), 0) << scheme;
+        h.view.HighlightObject(ce::GeoId{}, true);
+        h.view.SetCenter(pt(10.1, 59.05));
+        h.view.SetScale(50000, 0);
+    }
 }
 
 TEST_F(NoaaScenes, AResizedWindowGetsASceneOfItsNewSizeAndStoppingEndsADrawing)

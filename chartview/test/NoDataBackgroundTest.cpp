@@ -5,28 +5,31 @@
 namespace korvan::chartview {
 namespace {
 
-// The whole screen filled directly, as a drawing without the cache does it.
-QImage directFill(const QRect& screen, ce::PresentationLibrary& library, int32_t scheme)
+// The whole screen filled directly, the pattern anchored at `anchor`.
+QImage directFill(const QRect& screen, ce::PresentationLibrary& library, int32_t scheme, QPoint anchor = {})
 {
     QImage out(screen.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter painter(&out);
+    painter.setBrushOrigin(anchor);
     ce::DrawContext ctx;
     ctx.dc = &painter;
     ctx.rect = screen;
-    library.fillNoData(QPolygon(screen), ce::kNoDataFill, ctx, scheme);
-    library.fillNoData(QPolygon(screen), ce::kNoDataPattern, ctx, scheme);
+    // Beyond the screen by a pixel, so that the fills reach its last column and row.
+    const QPolygon outline(screen.adjusted(-1, -1, 1, 1));
+    library.fillNoData(outline, ce::kNoDataFill, ctx, scheme);
+    library.fillNoData(outline, ce::kNoDataPattern, ctx, scheme);
     painter.end();
     return out;
 }
 
 QImage cachedFill(NoDataBackground& cache, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library,
-                  int32_t scheme)
+                  int32_t scheme, QPoint anchor = {})
 {
     QImage out(screen.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter painter(&out);
-    cache.paint(painter, screen, library, scheme);
+    cache.paint(painter, screen, library, scheme, anchor);
     painter.end();
     return out;
 }
@@ -44,6 +47,12 @@ TEST(NoDataBackground, EveryCopyEqualsAFreshFillOfItsScreenAndScheme)
     for (const auto& s : steps)
         EXPECT_EQ(cachedFill(cache, s.screen, library, s.scheme), directFill(s.screen, *library, s.scheme)) << s.scheme;
     EXPECT_NE(directFill(screen, *library, ce::kDayBright), directFill(screen, *library, ce::kNight));
+
+    // The pattern keeps to its anchor (it moves with the chart when the view is panned).
+    for (QPoint anchor : {QPoint(3, 5), QPoint(-13, 100), QPoint(8, -8)})
+        EXPECT_EQ(cachedFill(cache, screen, library, ce::kDusk, anchor), directFill(screen, *library, ce::kDusk, anchor))
+            << anchor.x() << "," << anchor.y();
+    EXPECT_NE(cachedFill(cache, screen, library, ce::kDusk, QPoint(3, 5)), cachedFill(cache, screen, library, ce::kDusk));
 
     // Nothing without a presentation library.
     EXPECT_EQ(cachedFill(cache, screen, nullptr, ce::kDayBright).pixel(5, 5), QColor(Qt::white).rgb());

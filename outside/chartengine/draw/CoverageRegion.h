@@ -3,6 +3,7 @@
 // layout of its record), or its bounding rectangle when it has none. Device pixels of the
 // context's painter, not cut to the drawn rectangle.
 
+#include <QPainterPath>
 #include <QRegion>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -10,6 +11,9 @@
 
 namespace ce {
 
+// As a region of whole pixels (what the data set is clipped to).
 QRegion coverageRegion(const DataSetRecord& record, const DrawContext& ctx);
+// As an outline with fractions (holes cut out), for drawing its edge.
+QPainterPath coveragePath(const DataSetRecord& record, const DrawContext& ctx);
 
 }  // namespace ce

@@ -21,6 +21,24 @@ void DisplayList::add(DrawnDataSet drawn)
     drawn_.push_back(std::move(drawn));
 }
 
+void DisplayList::unite(DrawnDataSet drawn)
+{
+    std::lock_guard g(lock_);
+    for (DrawnDataSet& d : drawn_)
+        if (d.database == drawn.database && d.id == drawn.id) {
+            d.region += drawn.region;
+            d.drawnRegion += drawn.drawnRegion;
+            return;
+        }
+    drawn_.push_back(std::move(drawn));
+}
+
+std::vector<DrawnDataSet> DisplayList::entries() const
+{
+    std::lock_guard g(lock_);
+    return drawn_;
+}
+
 void DisplayList::setLastDrawState(int32_t state)
 {
     std::lock_guard g(lock_);

@@ -28,6 +28,11 @@ class DisplayList {
 public:
     void clear();
     void add(DrawnDataSet drawn);
+    // Adds a drawn data set, or widens the regions of the one already listed (a scene drawn in
+    // pieces).
+    void unite(DrawnDataSet drawn);
+    // What the list holds, in drawing order.
+    std::vector<DrawnDataSet> entries() const;
     void setLastDrawState(int32_t state);
 
     std::vector<std::shared_ptr<Database>> databases() const;

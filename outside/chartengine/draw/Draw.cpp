@@ -174,14 +174,16 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     const DepthSettings depths = depthSettingsOf(properties);
     const std::vector<Presentation> shown = resolveScene(scene, depths);
 
-    // Clip regions: each data set where no larger-scale data set covers the screen.
+    // Clip regions: each data set within its own coverage, where no larger-scale data set
+    // covers the screen.
     std::vector<QRegion> clip(scene.dataSets.size());
-    // Whether larger-scale data took part of a data set's coverage: only then is it drawn
-    // through its clip region (its objects lie within its coverage anyway).
+    // Whether a data set is drawn through its clip region: unless it covers the whole screen.
     std::vector<bool> cut(scene.dataSets.size());
+    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
     bool overlapping = false;
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
         clip[i] = scene.dataSets[i].coverage;
+        cut[i] = clip[i] != screen;
         const int32_t usage = usageOf(scene.dataSets[i].record);
         for (size_t j = i + 1; j < scene.dataSets.size(); ++j) {
             const QRegion& other = scene.dataSets[j].coverage;

@@ -3,8 +3,9 @@
 // the objects of the queries into it, each as its compact device geometry; play() paints them
 // by display priority (0..9), raising the drawing phase priority x 1000 + 100 to the connected
 // event sinks after each priority (so the phases pass 4099, 5099 and 8099), and records each
-// drawn data set in the context's display list. Larger-scale data sets are drawn over
-// smaller-scale ones, which are clipped to the part of the screen no larger-scale coverage holds.
+// drawn data set in the context's display list. Each data set is drawn only inside its own
+// coverage (M_COVR); larger-scale data sets are drawn over smaller-scale ones, which are clipped
+// to the part of the screen no larger-scale coverage holds.
 //
 // The draw object keeps the scene it last played. A drawing with the same key (the same
 // projection, screen and rotation, the same databases unchanged, data sets, area, display scale

@@ -36,20 +36,17 @@ ColourToken lightColourOfCode(int32_t code)
     }
 }
 
-// The text of a depth: tenths below 31 m (truncated, so a sounding never reads deeper than it
-// is), whole metres deeper.
-QString depthText(double depth)
+}  // namespace
+
+SoundingFigures soundingFigures(double depth)
 {
     const double d = std::fabs(depth);
     if (d < 31.0) {
-        const double tenths = std::floor(d * 10.0 + 1e-6) / 10.0;
-        if (tenths == std::floor(tenths)) return QString::number(int(tenths));
-        return QString::number(tenths, 'f', 1);
+        const int tenths = int(std::floor(d * 10.0 + 1e-6));
+        return {QString::number(tenths / 10), tenths % 10 == 0 ? QString() : QString::number(tenths % 10)};
     }
-    return QString::number(int(std::floor(d)));
+    return {QString::number(int(std::floor(d))), QString()};
 }
-
-}  // namespace
 
 ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours,
                              const DepthSettings& depths)
@@ -58,6 +55,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     soundingFont_.setFamily(QStringLiteral("DejaVu Sans"));
     soundingFont_.setPixelSize(11);
     soundingFont_.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
+    tenthsFont_ = soundingFont_;
+    tenthsFont_.setPixelSize(9);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -127,19 +126,27 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
 void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
-    painter_.setFont(soundingFont_);
-    const QFontMetricsF metrics(soundingFont_);
+    const QFontMetricsF metrics(soundingFont_), small(tenthsFont_);
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
-        const QString text = depthText(value);
+        const SoundingFigures figures = soundingFigures(value);
         painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
-        const double w = metrics.horizontalAdvance(text);
-        painter_.drawText(QPointF(at.x() - w / 2, at.y() + metrics.ascent() / 2 - 1), text);
+        // The whole metres centred on the sounding, the tenths beside them, set low.
+        const double w = metrics.horizontalAdvance(figures.metres);
+        const double base = at.y() + metrics.ascent() / 2 - 1;
+        painter_.setFont(soundingFont_);
+        painter_.drawText(QPointF(at.x() - w / 2, base), figures.metres);
+        double right = at.x() + w / 2;
+        if (!figures.tenths.isEmpty()) {
+            painter_.setFont(tenthsFont_);
+            painter_.drawText(QPointF(right, base + small.ascent() / 3), figures.tenths);
+            right += small.horizontalAdvance(figures.tenths);
+        }
         if (value < 0) {  // drying height: underlined
-            const double y = at.y() + metrics.ascent() / 2 + 1;
-            painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(at.x() + w / 2, y));
+            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : small.ascent() / 3);
+            painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(right, y));
         }
     }
 }

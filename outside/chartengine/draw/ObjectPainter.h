@@ -3,6 +3,7 @@
 // scene's painter.
 
 #include <QFont>
+#include <QString>
 #include <QPolygonF>
 #include <vector>
 
@@ -10,6 +11,15 @@
 #include "outside/chartengine/draw/Scene.h"
 
 namespace ce {
+
+// A depth as the chart shows it: the whole metres, and below 31 m the tenths as a smaller figure
+// set low beside them (empty when the tenths are 0); truncated, so that a sounding never reads
+// deeper than it is. A drying height gives the figures of its height.
+struct SoundingFigures {
+    QString metres, tenths;
+    friend bool operator==(const SoundingFigures&, const SoundingFigures&) = default;
+};
+SoundingFigures soundingFigures(double depth);
 
 class ObjectPainter {
 public:
@@ -35,7 +45,7 @@ private:
     QPainter& painter_;
     const std::vector<QColor>& colours_;
     DepthSettings depths_;
-    QFont soundingFont_;
+    QFont soundingFont_, tenthsFont_;
     QPolygonF polygon_;
 };
 

@@ -6,6 +6,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/Symbolisation.h"
@@ -298,6 +299,48 @@ TEST(DrawAcross180, AnAreaOverThe180thMeridianIsDrawnOnBothSides)
     const QImage image = drawChart(db, request);
     EXPECT_EQ(image.pixelColor(150, 150), tokenColour(DEPVS, kDayBright));  // west of 180
     EXPECT_EQ(image.pixelColor(250, 150), tokenColour(DEPVS, kDayBright));  // east of 180
+}
+
+// Soundings read as on a chart: whole metres, the tenths as a smaller figure beside them, never
+// deeper than the depth.
+TEST(Soundings, WholeMetresAndTheTenthsBeside)
+{
+    const struct {
+        double depth;
+        SoundingFigures figures;
+    } cases[] = {{3.5, {"3", "5"}},   {4.0, {"4", ""}},  {12.39, {"12", "3"}}, {0.04, {"0", ""}},
+                 {30.96, {"30", "9"}}, {31.7, {"31", ""}}, {-1.2, {"1", "2"}},  {2.3, {"2", "3"}}};
+    for (const auto& c : cases) EXPECT_EQ(soundingFigures(c.depth), c.figures) << c.depth;
+}
+
+// A data set shows only inside its data coverage (M_COVR), even where its objects reach beyond
+// it: a depth area over 0..0.2 E of a cell whose coverage is the western half, day and night.
+TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Covered", true, "Covered");
+    DataSetRecord set = addDepthCell(*db, "TE300009", 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    for (int32_t scheme : {kDayBright, kNight}) {
+        SnapshotRequest request;
+        request.geometry.center = pt(0.1, 50.1);
+        request.geometry.scale = 150000;
+        request.size = QSize(400, 300);
+        request.scheme = scheme;
+        const QImage image = drawChart(db, request);
+        ASSERT_FALSE(image.isNull());
+        const QColor depth = tokenColour(DEPVS, scheme);
+        for (int y : {20, 150, 280}) {
+            EXPECT_EQ(image.pixelColor(150, y), depth) << scheme << " inside the coverage";
+            EXPECT_NE(image.pixelColor(250, y), depth) << scheme << " outside the coverage";
+            EXPECT_NE(image.pixelColor(390, y), depth) << scheme << " outside the coverage";
+        }
+    }
 }
 
 TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
