@@ -191,7 +191,7 @@ void TLegend::ShowDataSet(int index)
         for (int row = 0; row < kRowValuesEnd; ++row) Grid->SetCells(1, row, QString::fromStdString(values[static_cast<size_t>(row)]));
     }
     using namespace korvan::viewinggroups;
-    std::string libraries = "Preslib " + (window_ ? window_->PresLibVersion() : std::string());
+    std::string libraries = "Preslib " + (presLib_ ? presLib_->PresLibVersion() : std::string());
     if (CMapEngineVersion != kEngineVersionUnknown) libraries += ", CMap " + CMapEngineVersionText;
     if (AioSdkVersion >= kAioLegendVersion) libraries += ", AIO";
     Grid->SetCells(1, kRowLibraries, QString::fromStdString(libraries));
