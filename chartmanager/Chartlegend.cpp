@@ -159,8 +159,12 @@ void TLegend::UpdateDataSets()
     if (tabs) tcDataSet->setCurrentIndex(selected);
     resize(width(), tabs ? kHeightWithTabs : kHeightWithoutTabs);
     if (window_) {
+        // It first stands at the chart area's right edge, beside the main panel, leaving the
+        // chart's width to the windows along the bottom; afterwards it keeps its left edge.
         const QRect main = window_->MainWindowRect();
-        move(x(), main.top() + main.height() - frameGeometry().height());
+        const int left = placed_ ? x() : main.left() + window_->MapPanelWidth() - frameGeometry().width();
+        placed_ = true;
+        move(left, main.top() + main.height() - frameGeometry().height());
     }
     ShowDataSet(selected);
 }

@@ -36,6 +36,7 @@ public:
     virtual ce::GeoPoint OwnShipGeoPoint() const = 0;
     virtual ce::GeoPoint PickPosition() const = 0;
     virtual QRect MainWindowRect() const = 0;
+    virtual int MapPanelWidth() const = 0;  // the chart area's width, pixels
     virtual void ReleaseLegendButton() = 0;
     virtual void RequestChartRedraw() = 0;
     virtual void RegisterOperatorActivity() = 0;
@@ -124,6 +125,7 @@ private:
     const ChartImportForLegend* chartImport_ = nullptr;
     const ChartStateForLegend* chartState_ = nullptr;
     PresLibForLegend* presLib_ = nullptr;
+    bool placed_ = false;  // the first show put it at the chart area's right edge
 };
 
 }  // namespace korvan::chartmanager

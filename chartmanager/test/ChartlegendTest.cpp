@@ -28,6 +28,7 @@ struct RecordingMainWindow final : LegendWindow {
     ce::GeoPoint OwnShipGeoPoint() const override { return {}; }
     ce::GeoPoint PickPosition() const override { return {}; }
     QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    int MapPanelWidth() const override { return 1000; }
     void ReleaseLegendButton() override { ++released; }
     void RequestChartRedraw() override { ++redraws; }
     void RegisterOperatorActivity() override { ++activity; }
@@ -71,6 +72,8 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
     legend.show();
     ASSERT_EQ(legend.DataSets.size(), 1u);
     EXPECT_FALSE(legend.tcDataSet->isVisible());
+    EXPECT_EQ(legend.frameGeometry().right(), 999) << "at the chart area's right edge";
+    EXPECT_EQ(legend.frameGeometry().bottom(), 1023);
     EXPECT_EQ(legend.Grid->Cells(0, 0), "Cell name");
     EXPECT_EQ(legend.Grid->Cells(1, 0), "US4MD81M");
     EXPECT_TRUE(legend.Grid->Cells(1, 1).startsWith("Edition "));

@@ -101,6 +101,7 @@ TEST_F(ChartLegendStatusStartupTest, TheQualityRowOpensTheZonesOfConfidenceBesid
     if (form->VerticalToolBarMode()) taken += form->ToolBar2->width();
     EXPECT_EQ(zones->frameGeometry().width(), main.width() - taken);
     EXPECT_EQ(zones->frameGeometry().bottom(), main.bottom());
+    EXPECT_FALSE(zones->frameGeometry().intersects(window->frameGeometry())) << "the legend stays in view";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         QPixmap screen = form->grab();
         QPainter painter(&screen);
