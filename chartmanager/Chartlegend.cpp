@@ -159,8 +159,12 @@ void TLegend::UpdateDataSets()
     if (tabs) tcDataSet->setCurrentIndex(selected);
     resize(width(), tabs ? kHeightWithTabs : kHeightWithoutTabs);
     if (window_) {
+        // It first stands at the chart area's right edge, beside the main panel, leaving the
+        // chart's width to the windows along the bottom; afterwards it keeps its left edge.
         const QRect main = window_->MainWindowRect();
-        move(x(), main.top() + main.height() - frameGeometry().height());
+        const int left = placed_ ? x() : main.left() + window_->MapPanelWidth() - frameGeometry().width();
+        placed_ = true;
+        move(left, main.top() + main.height() - frameGeometry().height());
     }
     ShowDataSet(selected);
 }
@@ -191,7 +195,7 @@ void TLegend::ShowDataSet(int index)
         for (int row = 0; row < kRowValuesEnd; ++row) Grid->SetCells(1, row, QString::fromStdString(values[static_cast<size_t>(row)]));
     }
     using namespace korvan::viewinggroups;
-    std::string libraries = "Preslib " + (window_ ? window_->PresLibVersion() : std::string());
+    std::string libraries = "Preslib " + (presLib_ ? presLib_->PresLibVersion() : std::string());
     if (CMapEngineVersion != kEngineVersionUnknown) libraries += ", CMap " + CMapEngineVersionText;
     if (AioSdkVersion >= kAioLegendVersion) libraries += ", AIO";
     Grid->SetCells(1, kRowLibraries, QString::fromStdString(libraries));

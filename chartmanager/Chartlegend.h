@@ -5,6 +5,8 @@
 // list of the data sets at the chart position.
 
 #include <QWidget>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ namespace korvan::chartmanager {
 
 using korvan::chartview::TMapLegendData;
 
-// What the legend needs of the main window and the chart manager.
+// What the legend needs of the main window.
 class LegendWindow {
 public:
     virtual ~LegendWindow() = default;
@@ -33,8 +35,8 @@ public:
     virtual bool FollowsOwnShip() const = 0;             // AutoBtn down
     virtual ce::GeoPoint OwnShipGeoPoint() const = 0;
     virtual ce::GeoPoint PickPosition() const = 0;
-    virtual std::string PresLibVersion() const = 0;      // empty without one
     virtual QRect MainWindowRect() const = 0;
+    virtual int MapPanelWidth() const = 0;  // the chart area's width, pixels
     virtual void ReleaseLegendButton() = 0;
     virtual void RequestChartRedraw() = 0;
     virtual void RegisterOperatorActivity() = 0;
@@ -44,6 +46,28 @@ public:
     virtual void ShowZoneOfConfidence() = 0;
 };
 
+// The presentation library the chart manager draws with, whose version the legend names on its
+// "Libraries" row.
+class PresLibForLegend {
+public:
+    virtual ~PresLibForLegend() = default;
+    // The version text of the "S52" presentation library; empty when it has none.
+    virtual std::string PresLibVersion() = 0;
+};
+
+// Where the main window's copy of the legend's chart status keeps the two counts of
+// TLegend::CheckChartsUpToDate.
+inline constexpr size_t kOutdatedEncCounter = 0;
+inline constexpr size_t kChartInfoCounter = 1;
+
+// The "SSE 27" indication of outdated ENCs: its text and its tooltip, naming the cells.
+struct OutdatedEncTexts {
+    std::string text;
+    std::string hint;
+};
+// For `count` outdated ENCs named by `names` (comma separated); none when the count is 0.
+std::optional<OutdatedEncTexts> OutdatedEncIndication(int count, const std::string& names);
+
 // "US4MD81M.000" -> "US4MD81M"; a name whose first point is among its first four characters,
 // or that has none, stays whole.
 std::string LegendTabCaption(const std::string& cellName);
@@ -51,6 +75,7 @@ std::string LegendTabCaption(const std::string& cellName);
 std::string OverscaleSuffix(int32_t compilationScale, int32_t displayScale);
 
 class TLegend : public QWidget {
+    Q_OBJECT
 public:
     explicit TLegend(LegendWindow* window, QWidget* parent = nullptr);
 
@@ -65,10 +90,16 @@ public:
         chartImport_ = manager;
         chartState_ = state;
     }
+    bool ChartImportConnected() const { return chartImport_ != nullptr && chartState_ != nullptr; }
     // Evaluates DataSets for the "not up to date" indications: outdated S-63 cells (counted and
     // named, comma separated) and chart information that is not up to date. False, with the
     // results untouched, when no import manager exists; else whether either count is above 0.
     bool CheckChartsUpToDate(int& outdatedEncCount, int& chartInfoCount, std::string& outdatedEncNames) const;
+
+    // The presentation library (null while the chart manager does not exist: the "Libraries"
+    // row then names no version of it).
+    void SetPresLib(PresLibForLegend* presLib) { presLib_ = presLib; }
+    bool PresLibConnected() const { return presLib_ != nullptr; }
 
     QTabBar* tcDataSet;
     korvan::vcl::StringGrid* Grid;
@@ -93,6 +124,8 @@ private:
     LegendWindow* window_;
     const ChartImportForLegend* chartImport_ = nullptr;
     const ChartStateForLegend* chartState_ = nullptr;
+    PresLibForLegend* presLib_ = nullptr;
+    bool placed_ = false;  // the first show put it at the chart area's right edge
 };
 
 }  // namespace korvan::chartmanager

@@ -20,6 +20,20 @@ std::string withoutBaseExtension(std::string name)
 
 }  // namespace
 
+std::optional<OutdatedEncTexts> OutdatedEncIndication(int count, const std::string& names)
+{
+    if (count <= 0) return std::nullopt;
+    if (count == 1)
+        return OutdatedEncTexts{"SSE 27 - ENC " + names + " is not up to date. MUST NOT be used for Primary NAVIGATION",
+                                "SSE 27 - ENC " + names +
+                                    " is not up to date.\nA New Edition, Re-issue or Update for this cell is missing and "
+                                    "therefore\nMUST NOT be used for Primary NAVIGATION"};
+    return OutdatedEncTexts{"SSE 27 - ENCs " + names + " are not up to date. MUST NOT be used for Primary NAVIGATION",
+                            "SSE 27 - ENCs " + names +
+                                " are not up to date.\nNew Editions, Re-issues or Updates for these cells are missing and "
+                                "therefore\nMUST NOT be used for Primary NAVIGATION"};
+}
+
 bool TLegend::CheckChartsUpToDate(int& outdatedEncCount, int& chartInfoCount, std::string& outdatedEncNames) const
 {
     if (!chartImport_) return false;

@@ -90,9 +90,9 @@ CompositionRoot::CompositionRoot(TForm1& form)
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
       tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_),
       windowForNavigationTools_(form, windowForOverlay_), chartViewsForScales_(form),
-      windowForScales_(form), windowForDisplay_(form, chartLegends_), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
+      windowForScales_(form, chartLegends_), windowForDisplay_(form, chartLegends_), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
       windowForChartWindows_(form, chartLegends_),
-      chartLegends_(form, windowForChartWindows_, windowForChartWindows_, windowForDisplay_),
+      chartLegends_(form, windowForChartWindows_, windowForChartWindows_, windowForDisplay_, windowForChartWindows_),
       overlaysForSupplementary_(form), routeMonitoring_(form)
 {
 }
@@ -167,6 +167,9 @@ void CompositionRoot::ConnectForMainWindow()
     targets::ConnectAisMessageManager(aisMessages_.get());
     targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_, .aisData = &windowForAisData_});
     for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
+    // The chart legend's check of the charts at the chart position.
+    chartLegends_.legend->SetChartImport(&noS63Charts_, &chartStateForLegend_);
+    if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");
     RequireConnected("main window", missing);
 }
 

@@ -196,7 +196,12 @@ private:
     WindowForDisplaySettings windowForDisplay_;
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
-    // The chart legend, INT-1 dictionary and viewing groups windows, made hidden at start-up.
+    // The chart legend's check of the charts: the chart import is not built, so its manager
+    // has no S-63 cells and knows no outdated cell.
+    chartmanager::NoS63Charts noS63Charts_;
+    ChartStateOfWindow chartStateForLegend_{form_};
+    // The chart legend, INT-1 dictionary, viewing groups and zones of confidence windows, made
+    // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
     // Chart-image layer

@@ -31,10 +31,11 @@ QToolButton* NewPageButton(QWidget* page, const char* name, const char* caption,
 
 ChartLegendWindows::ChartLegendWindows(TForm1& form, chartmanager::LegendWindow& forLegend,
                                        chartmanager::Int1DicSource& forDictionary,
-                                       chartmanager::ViewGroupsDlgWindow& forViewGroups)
+                                       chartmanager::ViewGroupsDlgWindow& forViewGroups, navtools::ZocDlgWindow& forZoc)
     : legend(std::make_unique<chartmanager::TLegend>(&forLegend, &form)),
       int1Dictionary(std::make_unique<chartmanager::TInt1Dic>(&forDictionary, &form)),
       viewGroups(std::make_unique<chartmanager::TViewGroupsDlg>(&forViewGroups, &form)),
+      zocDlg(std::make_unique<navtools::TZocDlg>(&forZoc, &form)),
       form_(form), forLegend_(forLegend)
 {
     btnLegend = NewPageButton(form.TabChart, "btnLegend", "?", "Chart legend", kLegendButtonRect);
@@ -79,6 +80,12 @@ void ChartLegendWindows::ShowInt1Dictionary()
 {
     int1Dictionary->show();
     int1Dictionary->raise();
+}
+
+void ChartLegendWindows::ShowZoneOfConfidence()
+{
+    zocDlg->show();
+    zocDlg->raise();
 }
 
 bool ChartLegendWindows::LegendVisible() const { return legend->isVisible(); }

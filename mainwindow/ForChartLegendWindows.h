@@ -1,8 +1,9 @@
 #pragma once
-// The chart legend, the INT-1 dictionary and the viewing groups windows of the main window:
-// made once at start-up, hidden, and owned by the composition root, with the Chart page's
-// legend button "?" and viewing groups button "More" that open them. What the windows need of
-// the main window is answered by WindowForChartWindows (legend, dictionary) and
+// The chart legend, the INT-1 dictionary, the viewing groups and the zones of confidence windows
+// of the main window: made once at start-up, hidden, and owned by the composition root, with
+// the Chart page's legend button "?" and viewing groups button "More" that open them (the
+// legend's "Quality" row opens the zones of confidence). What the windows need of the main
+// window is answered by WindowForChartWindows (legend, dictionary, zones of confidence) and
 // WindowForDisplaySettings (viewing groups).
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Dlgviewgroups.h"
 #include "chartmanager/Unitint1.h"
+#include "navtools/Dlgzoc.h"
 
 class QToolButton;
 
@@ -23,7 +25,7 @@ inline constexpr int kFirstEngineWithViewGroups = 502;
 class ChartLegendWindows {
 public:
     ChartLegendWindows(TForm1& form, chartmanager::LegendWindow& forLegend, chartmanager::Int1DicSource& forDictionary,
-                       chartmanager::ViewGroupsDlgWindow& forViewGroups);
+                       chartmanager::ViewGroupsDlgWindow& forViewGroups, navtools::ZocDlgWindow& forZoc);
     ~ChartLegendWindows();
     ChartLegendWindows(const ChartLegendWindows&) = delete;
     ChartLegendWindows& operator=(const ChartLegendWindows&) = delete;
@@ -35,6 +37,8 @@ public:
     void btnChartMoreClick();
     // "INT 1 dictionary" of the Setup menu.
     void ShowInt1Dictionary();
+    // The legend's "Quality" row.
+    void ShowZoneOfConfidence();
 
     // The chart object inspector's pick report legend.
     bool LegendVisible() const;
@@ -54,6 +58,7 @@ public:
     std::unique_ptr<chartmanager::TLegend> legend;
     std::unique_ptr<chartmanager::TInt1Dic> int1Dictionary;
     std::unique_ptr<chartmanager::TViewGroupsDlg> viewGroups;
+    std::unique_ptr<navtools::TZocDlg> zocDlg;
     QToolButton* btnLegend = nullptr;
     QToolButton* btnChartMore = nullptr;
 

@@ -2,9 +2,12 @@
 
 #include <QToolButton>
 
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
+#include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "platform/win/Trace.h"
@@ -76,6 +79,24 @@ double WindowForScales::ViewHeightNm(const ce::GeoRect& rect) const
     return distanceNm;
 }
 
-void WindowForScales::FillLegendStatus(chartmanager::LegendStatus&, std::vector<chartview::TMapLegendData>&) {}
+bool ChartStateOfWindow::HasNonS63Base() const
+{
+    if (!form_.ChartManager) return false;
+    for (const std::string& name : form_.ChartManager->openDatabaseNames())
+        if (name.size() < 5 || name.rfind("(S63", 0) != 0) return true;
+    return false;
+}
+
+bool ChartStateOfWindow::OwnPositionKnown() const { return form_.MainLoopWork().ownShip.State().known; }
+
+void WindowForScales::FillLegendStatus(chartmanager::LegendStatus& status, std::vector<chartview::TMapLegendData>& entries)
+{
+    const chartmanager::TLegend* legend = legends_.legend.get();
+    if (legend == nullptr) return;
+    status.text.clear();
+    legend->CheckChartsUpToDate(status.counters[chartmanager::kOutdatedEncCounter], status.counters[chartmanager::kChartInfoCounter],
+                                status.text);
+    entries = legend->DataSets;
+}
 
 }  // namespace korvan::mainwindow

@@ -1,17 +1,19 @@
 #pragma once
-// What the chart manager's scale steps need of the program: the main window's two chart views
-// and its controls (the band buttons of both tool bars, the Auto button, the error boxes).
+// What the chart manager's scale steps need of the program: the main window's two chart views,
+// its controls (the band buttons of both tool bars, the Auto button, the error boxes) and the
+// chart legend's status of the charts at the chart position.
 // Not built yet, and so done as little as the interface allows, each traced: the chart wait
 // counter of the main timer, the light selection slots,
-// the zoom preview frame on the chart panel, the object list window and the legend window
-// (whose status stays untouched), and the band buttons' pictures (only their enabled state
-// is set).
+// the zoom preview frame on the chart panel, the object list window, and the band buttons'
+// pictures (only their enabled state is set).
 
+#include "chartmanager/ChartImportForLegend.h"
 #include "chartmanager/ScaleSteps.h"
 
 namespace korvan::mainwindow {
 
 class TForm1;
+class ChartLegendWindows;
 
 class ChartViewsOfWindow final : public chartmanager::ChartViewsForScales {
 public:
@@ -28,7 +30,8 @@ private:
 
 class WindowForScales final : public chartmanager::MainWindowForScales {
 public:
-    explicit WindowForScales(TForm1& form) : form_(form) {}
+    // `legends` is made after this window and only used once the main timer runs.
+    WindowForScales(TForm1& form, ChartLegendWindows& legends) : form_(form), legends_(legends) {}
     bool FormsReady() const override;
     bool AutoButtonDown() const override;
     void ResetChartWaitCounter() override;
@@ -40,7 +43,23 @@ public:
     void PressBandButton(int32_t level) override;
     void ResortObjectList() override;
     double ViewHeightNm(const ce::GeoRect& rect) const override;
+    // The legend's check of the charts at the chart position: outdated ENCs (counted and named)
+    // and chart information that is not up to date; its data sets are the entries.
     void FillLegendStatus(chartmanager::LegendStatus& status, std::vector<chartview::TMapLegendData>& entries) override;
+
+private:
+    TForm1& form_;
+    ChartLegendWindows& legends_;
+};
+
+// The program's chart state that the chart legend's check of the charts reads. The
+// anti-grounding alerts window is not built: it holds no results in flagged cells.
+class ChartStateOfWindow final : public chartmanager::ChartStateForLegend {
+public:
+    explicit ChartStateOfWindow(TForm1& form) : form_(form) {}
+    bool HasNonS63Base() const override;
+    bool OwnPositionKnown() const override;
+    bool AlarmResultsInFlaggedCells() const override { return false; }
 
 private:
     TForm1& form_;

@@ -9,6 +9,7 @@
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
@@ -91,12 +92,11 @@ ce::GeoPoint WindowForChartWindows::OwnShipGeoPoint() const
     return ProgramForRouteEditorOfWindow(form_).OwnShipPosition();
 }
 
-// The chart manager reads no version from its presentation library.
-std::string WindowForChartWindows::PresLibVersion() const { return {}; }
-
 void WindowForChartWindows::ReleaseLegendButton() { legends_.btnLegend->setChecked(false); }
 
 void WindowForChartWindows::RequestChartRedraw() { form_.RepaintChart(); }
+
+void WindowForChartWindows::ShowZoneOfConfidence() { legends_.ShowZoneOfConfidence(); }
 
 // ---- INT-1 dictionary ----
 
@@ -107,5 +107,16 @@ bool WindowForChartWindows::GetAcronyms(std::vector<chartmanager::TMapAcronym>& 
 }
 
 int WindowForChartWindows::MapPanelWidth() const { return form_.MapPanel->width(); }
+
+// ---- Zones of confidence ----
+
+int WindowForChartWindows::SideToolBarWidth() const { return form_.VerticalToolBarMode() ? form_.ToolBar2->width() : 0; }
+
+int WindowForChartWindows::MainPanelWidth() const { return form_.MainPanel->isVisible() ? form_.MainPanel->width() : 0; }
+
+int WindowForChartWindows::LegendWidth() const
+{
+    return legends_.LegendVisible() ? legends_.legend->frameGeometry().width() : 0;
+}
 
 }  // namespace korvan::mainwindow

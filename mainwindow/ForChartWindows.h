@@ -1,15 +1,16 @@
 #pragma once
 // What the chart object inspector, the chart engine update panel, the chart legend and the INT-1
-// dictionary windows need of the main window. Not built yet, and so answered as a window
-// without them: the manual-update window (no height), the anti-grounding alerts window (never
-// visible), the chart loading monitor's pending-update notices and the zone-of-confidence
-// window (traced once when asked for).
+// dictionary windows need of the main window, and where the zones of confidence table stands.
+// Not built yet, and so answered as a window without them: the manual-update window (no
+// height), the anti-grounding alerts window (never visible) and the chart loading monitor's
+// pending-update notices.
 
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/Unitint1.h"
 #include "mainwindow/NotBuiltYet.h"
+#include "navtools/Dlgzoc.h"
 
 namespace korvan::mainwindow {
 
@@ -22,7 +23,8 @@ inline constexpr char kDefaultUpdateOrderAddress[] = "chart-updates@localhost";
 class WindowForChartWindows final : public chartmanager::MainWindowForInspector,
                                     public chartmanager::MainWindowForChartUpdate,
                                     public chartmanager::LegendWindow,
-                                    public chartmanager::Int1DicSource {
+                                    public chartmanager::Int1DicSource,
+                                    public navtools::ZocDlgWindow {
 public:
     // `legends` is made after this window and only used once the inspector runs.
     WindowForChartWindows(TForm1& form, ChartLegendWindows& legends) : form_(form), legends_(legends) {}
@@ -60,14 +62,17 @@ public:
     // chartmanager::LegendWindow
     bool FollowsOwnShip() const override;
     ce::GeoPoint OwnShipGeoPoint() const override;
-    std::string PresLibVersion() const override;
     void ReleaseLegendButton() override;
     void RequestChartRedraw() override;
     bool VideoInputShown() const override { return ExternalVideoShown(); }
-    void ShowZoneOfConfidence() override { notBuilt_.Note("the zone-of-confidence window"); }
+    void ShowZoneOfConfidence() override;
     // chartmanager::Int1DicSource
     bool GetAcronyms(std::vector<chartmanager::TMapAcronym>& list) override;
     int MapPanelWidth() const override;
+    // navtools::ZocDlgWindow
+    int SideToolBarWidth() const override;
+    int MainPanelWidth() const override;
+    int LegendWidth() const override;
 
 private:
     TForm1& form_;

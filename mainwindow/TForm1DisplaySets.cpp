@@ -248,7 +248,12 @@ void TForm1::HideSecondaryWindows()
 std::vector<QWidget*> TForm1::SecondaryWindows() const
 {
     // Those of the secondary windows that this window holds; the others come with their features.
-    return {targets::ArpaDlg(), CM93Inspector.get(), RadarDlg, WpDlg.get()};
+    std::vector<QWidget*> windows{targets::ArpaDlg(), CM93Inspector.get(), RadarDlg, WpDlg.get()};
+    if (root_) {  // the chart legend and the zones of confidence
+        windows.push_back(root_->ChartLegends().legend.get());
+        windows.push_back(root_->ChartLegends().zocDlg.get());
+    }
+    return windows;
 }
 
 void TForm1::ResetDisplay(QObject*)

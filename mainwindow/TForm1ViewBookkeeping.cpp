@@ -146,6 +146,16 @@ void TForm1::ShowChartStatus()
     }
     const bool sceneState = MapBoxView != nullptr && MapBoxView->GetLastDrawState() == 1;
     record.Overlap = sceneState;
+    // The legend's check of the charts at the chart position, made by UpdateScaleButtons.
+    const int outdatedEncs = legendStatus_.counters[chartmanager::kOutdatedEncCounter];
+    record.EncNotUpToDate = outdatedEncs > 0;
+    record.ChartInfoNotUpToDate = legendStatus_.counters[chartmanager::kChartInfoCounter] > 0;
+    if (const auto sse27 = chartmanager::OutdatedEncIndication(outdatedEncs, legendStatus_.text)) {
+        record.EncNotUpToDateText = sse27->text;
+        record.EncNotUpToDateHint = sse27->hint;
+    } else {
+        record.EncNotUpToDateText.clear();  // the tooltip keeps its last text
+    }
     if (!(record == before)) {
         loop::RequestFullRedraw();
         loop::MainLoop.counters.redrawReason = loop::RedrawReason::ChartStatusChanged;

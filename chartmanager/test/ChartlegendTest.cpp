@@ -27,8 +27,8 @@ struct RecordingMainWindow final : LegendWindow {
     bool FollowsOwnShip() const override { return false; }
     ce::GeoPoint OwnShipGeoPoint() const override { return {}; }
     ce::GeoPoint PickPosition() const override { return {}; }
-    std::string PresLibVersion() const override { return "4.0"; }
     QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    int MapPanelWidth() const override { return 1000; }
     void ReleaseLegendButton() override { ++released; }
     void RequestChartRedraw() override { ++redraws; }
     void RegisterOperatorActivity() override { ++activity; }
@@ -36,6 +36,10 @@ struct RecordingMainWindow final : LegendWindow {
     void RestoreMonitorInput() override { ++restored; }
     void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { forwarded.push_back(key); }
     void ShowZoneOfConfidence() override { ++zoc; }
+};
+
+struct PresLib final : PresLibForLegend {
+    std::string PresLibVersion() override { return "4.0"; }
 };
 
 }  // namespace
@@ -63,9 +67,13 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
     RecordingMainWindow main;
     main.view = &h.view;
     TLegend legend(&main);
+    PresLib presLib;
+    legend.SetPresLib(&presLib);
     legend.show();
     ASSERT_EQ(legend.DataSets.size(), 1u);
     EXPECT_FALSE(legend.tcDataSet->isVisible());
+    EXPECT_EQ(legend.frameGeometry().right(), 999) << "at the chart area's right edge";
+    EXPECT_EQ(legend.frameGeometry().bottom(), 1023);
     EXPECT_EQ(legend.Grid->Cells(0, 0), "Cell name");
     EXPECT_EQ(legend.Grid->Cells(1, 0), "US4MD81M");
     EXPECT_TRUE(legend.Grid->Cells(1, 1).startsWith("Edition "));
@@ -105,6 +113,7 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
     empty.show();
     EXPECT_TRUE(empty.DataSets.empty());
     EXPECT_EQ(empty.Grid->Cells(1, 0), "");
+    EXPECT_EQ(empty.Grid->Cells(1, 16), "Preslib , CMap 5.10") << "no presentation library connected";
     EXPECT_EQ(empty.Grid->Cells(1, 17), "Ver. 4.8.3.9");
     korvan::viewinggroups::CMapEngineVersion = korvan::viewinggroups::kEngineVersionUnknown;
 }
@@ -229,4 +238,19 @@ TEST(ChartLegend, ChartsUpToDate)
         EXPECT_EQ(info, c.info) << c.what;
         EXPECT_EQ(encs, 0) << c.what;
     }
+}
+
+TEST(ChartLegend, OutdatedEncIndicationNamesTheCells)
+{
+    EXPECT_FALSE(OutdatedEncIndication(0, ""));
+    const auto one = OutdatedEncIndication(1, "GB5X01NE");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->text, "SSE 27 - ENC GB5X01NE is not up to date. MUST NOT be used for Primary NAVIGATION");
+    EXPECT_EQ(one->hint, "SSE 27 - ENC GB5X01NE is not up to date.\nA New Edition, Re-issue or Update for this cell is "
+                         "missing and therefore\nMUST NOT be used for Primary NAVIGATION");
+    const auto two = OutdatedEncIndication(2, "GB5X01NE,GB4X0000");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->text, "SSE 27 - ENCs GB5X01NE,GB4X0000 are not up to date. MUST NOT be used for Primary NAVIGATION");
+    EXPECT_EQ(two->hint, "SSE 27 - ENCs GB5X01NE,GB4X0000 are not up to date.\nNew Editions, Re-issues or Updates for "
+                         "these cells are missing and therefore\nMUST NOT be used for Primary NAVIGATION");
 }
