@@ -6,7 +6,8 @@
 //  - BM_RouteCheck50Legs: a 50-leg route zigzagging across the cell, 0.1 NM either side, from
 //    the start of the check to the notification, with the view's chart drawing stopped so that
 //    the check is measured alone (target: at most 500 ms). The counter
-//    "same_as_leg_by_leg" is 1 when the findings equal those of a check of each leg alone.
+//    "same_as_leg_by_leg" is 1 when the findings equal those of a check of each leg alone; the
+//    benchmark fails when they differ or when the check finds nothing.
 // No other anti-grounding checker is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 #include <sys/resource.h>
 
@@ -45,9 +45,13 @@ struct CheckedChart {
     std::atomic<int> dangerNotes{0}, routeNotes{0};
     ~CheckedChart() { view.UnInit(); }
 
-    static void waitFor(const std::atomic<int>& counter, int after)
+    // Sleeps until the counter moves on: the waiting thread takes no processor time from the
+    // check it waits for, and the process's CPU time is the check's.
+    static void waitFor(const std::atomic<int>& counter, int after) { counter.wait(after); }
+    static void count(std::atomic<int>& counter)
     {
-        while (counter.load() == after) QThread::usleep(50);
+        ++counter;
+        counter.notify_all();
     }
 };
 
@@ -68,8 +72,8 @@ CheckedChart* chart()
 
         MapView& v = out->view;
         v.SetLogCallback([c = out.get()](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
-            if (code == kNotifyDangerResults) ++c->dangerNotes;
-            if (code == kNotifyRouteCheckResults) ++c->routeNotes;
+            if (code == kNotifyDangerResults) CheckedChart::count(c->dangerNotes);
+            if (code == kNotifyRouteCheckResults) CheckedChart::count(c->routeNotes);
         });
         out->window.resize(800, 600);
         out->window.show();
@@ -203,9 +207,13 @@ void BM_RouteCheck50Legs(benchmark::State& state)
         legB.insert(legB.end(), pb.begin(), pb.end());
     }
     OrderRouteCheckResults(legA, legB);
+    const bool same = sameFindings(a, legA) && sameFindings(b, legB);
     state.counters["findings"] = double(a.size() + b.size());
-    state.counters["same_as_leg_by_leg"] = sameFindings(a, legA) && sameFindings(b, legB) ? 1 : 0;
+    state.counters["same_as_leg_by_leg"] = same ? 1 : 0;
     QCoreApplication::processEvents();
+    // A check that finds nothing proves nothing; one that differs from the leg-by-leg check fails.
+    if (a.empty() && b.empty()) state.SkipWithError("the route check found nothing on the cell");
+    else if (!same) state.SkipWithError("the route check's findings differ from a check of each leg alone");
 }
 BENCHMARK(BM_RouteCheck50Legs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -10,14 +10,15 @@
 #include "chartmanager/DatabaseLayers.h"
 #include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/PaletteFile.h"
+#include "chartsupport/ChartDatabaseNames.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/tide/StreamCalculator.h"
 #include "outside/chartengine/tide/TidalCalculator.h"
-#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -53,11 +54,10 @@ constexpr std::array<FontDescription, 3> kDisplayFonts = {{
     {"Haettenschweiler", 16, QFont::Normal},
     {"Haettenschweiler", 18, QFont::Bold},
 }};
-constexpr char kRouteGenerationSettings[] = "CRoutes.ini";
-
 }  // namespace
 
-MapManager::MapManager() : colourFolder_(korvan::win::ProgramFolder() / "Color")
+MapManager::MapManager()
+    : colourFolder_(korvan::win::ProgramFolder() / "Color"), routesManager_(std::make_unique<routeexchange::CRoutesManager>())
 {
     for (size_t i = 0; i < kDisplayFonts.size(); ++i) {
         fonts_[i] = QFont(QString::fromLatin1(kDisplayFonts[i].face), kDisplayFonts[i].points, kDisplayFonts[i].weight);
@@ -72,7 +72,11 @@ bool MapManager::ApplyAppearance(QObject* control) const
     return true;
 }
 
-MapManager::~MapManager() { UnInit(); }
+MapManager::~MapManager()
+{
+    routesManager_.reset();
+    UnInit();
+}
 
 void MapManager::log(const char* where, const std::string& text, int32_t value) const
 {
@@ -100,13 +104,11 @@ bool MapManager::Init(const std::string& database)
 {
     log("Init", "Starting");
     try {
-        routeGenerationDatabase_ = korvan::win::IniFile(korvan::win::ProgramPath(kRouteGenerationSettings))
-                                       .ReadString("Config", "use_database", "");
+        routeGenerationDatabase_ = routeexchange::CRoutesManager::ReadUseDatabase();
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
         tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
         streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
-        s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
-        paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+        OpenPresentationLibraries();
         WritePaletteFiles();
         initialised_ = true;
         log("Init", "Completed successfully");
@@ -131,6 +133,7 @@ void MapManager::UnInit()
     }
     s52Library_.reset();
     paperLibrary_.reset();
+    presentationCatalogue_.reset();
     tidalHlw_.reset();
     streamCalculator_.reset();
     log("UnInit", "Completed");
@@ -174,7 +177,19 @@ bool MapManager::AddBase(const std::string& name)
         supplementary_->GetSupplementaryData(added, &layers);
         for (const auto& layer : layers) supplementary_->ApplySupplementaryLayerSetting(added, layer.id);
     }
+    AttachRouteGeneration(added, database);
     return true;
+}
+
+void MapManager::AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base)
+{
+    const bool forRouteGeneration =
+        routeGenerationDatabase_.empty() ? base && chartsupport::IsCMapChartDatabase(name) : routeGenerationDatabase_ == name;
+    if (!forRouteGeneration) return;
+    if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "C-Routes Info");
+    // Without an engine (none is installed here) the manager stays uninitialised and the program
+    // goes on without route generation; the manager has traced why.
+    routesManager_->Init(name, base);
 }
 
 void MapManager::ConnectSupplementaryLayers(OverlaysForSupplementaryLayers& overlays, const std::filesystem::path& programFolder)
@@ -229,6 +244,8 @@ bool MapManager::RemoveBase(const std::string& name)
         log("RemoveBase", "not open: " + name);
         return false;
     }
+    // The route generation lets go of the database it routes over, whatever its name.
+    if (routesManager_->DatabaseName() == name) routesManager_->UnInit();
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->RemoveDatabase(name);
@@ -456,8 +473,7 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
         view->ReleasePresentation();
     }
     // The libraries opened again with the new size, and their palettes written.
-    s52Library_ = std::make_shared<ce::PresentationLibrary>("S52");
-    paperLibrary_ = std::make_shared<ce::PresentationLibrary>("C-Map");
+    OpenPresentationLibraries();
     WritePaletteFiles();
     for (MapView* view : views_) {
         if (!view->initialized()) continue;
@@ -466,6 +482,33 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
     SetColourScheme(colourScheme_, 1);
     for (MapView* view : views_)
         if (view->initialized()) view->EndUpdate();
+}
+
+void MapManager::OpenPresentationLibraries()
+{
+    if (!presentationCatalogue_) presentationCatalogue_ = std::make_unique<ce::PresentationCatalogue>();
+    const auto [cx, cy] = presentationSize_;
+    for (auto [library, name] : {std::pair{&s52Library_, "S52"}, std::pair{&paperLibrary_, "C-Map"}}) {
+        if (const HRESULT hr = presentationCatalogue_->OpenLibrary(ce::kDefaultTopic, name, cx, cy, *library); hr < 0)
+            log("OpenPresentationLibrary", std::string("the presentation library ") + name + " cannot be opened: " +
+                                               std::string(korvan::win::SystemMessageText(hr)));
+    }
+}
+
+HRESULT MapManager::GetPresLibVersion(std::string* out)
+{
+    if (!out) return korvan::win::E_POINTER;
+    if (!s52LibraryText_.empty()) {
+        *out = s52LibraryText_;
+        return korvan::win::S_OK;
+    }
+    out->clear();
+    if (!s52Library_ && !paperLibrary_) return korvan::win::E_FAIL;
+    if (s52Library_ && s52Library_->name() == "S52" && !s52Library_->version().empty()) {
+        *out = s52Library_->version();
+        s52LibraryText_ = *out;
+    }
+    return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;
 }
 
 bool MapManager::SetColourScheme(int32_t scheme, int32_t)

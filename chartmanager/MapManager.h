@@ -23,11 +23,13 @@
 #include "chartview/MapViewTypes.h"
 #include "outside/chartengine/store/GeoId.h"
 #include "platform/win/Com.h"
+#include "routeexchange/CRoutesManager.h"
 
 namespace ce {
 class ChartObject;
 class Database;
 class Draw;
+class PresentationCatalogue;
 class PresentationLibrary;
 }
 namespace ce::tide {
@@ -194,6 +196,16 @@ public:
     ce::tide::StreamCalculator* streamCalculator() const { return streamCalculator_.get(); }
     // The database the route generation uses (CRoutes.ini [Config] use_database), read by Init.
     const std::string& routeGenerationDatabase() const { return routeGenerationDatabase_; }
+    // The program's route generation manager: made with this manager and destroyed with it.
+    // An opened database goes to it when it is the route generation database or, without one
+    // named, when it is a chart product database; it is taken back when that database closes.
+    routeexchange::CRoutesManager& RoutesManager() const { return *routesManager_; }
+
+    // ---- Presentation library edition ----
+    // The edition text of the "S52" presentation library (kept after the first success and
+    // answered from there). E_POINTER without an output; E_FAIL when no presentation library is
+    // open; S_OK with a text, S_FALSE when the library has none.
+    korvan::win::HRESULT GetPresLibVersion(std::string* out);
 
 private:
     void log(const char* where, const std::string& text, int32_t value = 0) const;
@@ -217,7 +229,14 @@ private:
     std::unique_ptr<SupplementaryChoices> supplementaryChoices_;
     std::unique_ptr<SupplementaryLayers> supplementary_;
     bool supplementaryReady(const char* where) const;
+    // Opens the "S52" and "C-Map" libraries anew through the catalogue (made at first need)
+    // with the presentation size.
+    void OpenPresentationLibraries();
+    // Step of opening a database: gives it to the route generation when it is the one for it.
+    void AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base);
+    std::unique_ptr<ce::PresentationCatalogue> presentationCatalogue_;
     std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
+    std::string s52LibraryText_;
     std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
     bool ownPaletteMode_ = false;
     bool brightnessEnabled_ = false;
@@ -227,6 +246,7 @@ private:
     std::unique_ptr<ce::tide::TidalCalculator> tidalHlw_;
     std::unique_ptr<ce::tide::StreamCalculator> streamCalculator_;
     std::string routeGenerationDatabase_;
+    std::unique_ptr<routeexchange::CRoutesManager> routesManager_;
 };
 
 }  // namespace korvan::chartmanager

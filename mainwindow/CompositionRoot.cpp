@@ -316,6 +316,9 @@ void CompositionRoot::ConnectForChartManager()
     if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
     if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
         missing.push_back("chart manager: supplementary layers");
+    if (form_.ChartManager) form_.ChartManager->RoutesManager().ConnectEngineInstall(noRouteEngine_);
+    if (!form_.ChartManager || !form_.ChartManager->RoutesManager().EngineInstallConnected())
+        missing.push_back("chart manager: route generation engine");
     form_.ConnectDisplaySettings(&windowForDisplay_);
     form_.ConnectBlinkTimer(&windowForBlinkTimer_);
     form_.CreateChartWindows(windowForChartWindows_, windowForChartWindows_);

@@ -55,6 +55,7 @@
 #include "mainwindow/ForTargetWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/NoAutopilotControls.h"
+#include "outside/croutes/RouteEngine.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
 #include "overlay/targets/TideLayers.h"
@@ -204,6 +205,8 @@ private:
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
+    // Route generation: no engine is installed on this machine.
+    croutes::NoRouteEngineInstall noRouteEngine_;
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;

@@ -359,3 +359,31 @@ TEST(MapManager, ProductDatabasesFirstAndEachDatabaseWithItsUpdateListCache)
 
 }  // namespace
 }  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// The edition of the "S52" presentation library, opened through the catalogue by Init; kept
+// after the first answer, so that it is given also once the libraries are let go.
+TEST(MapManager, PresentationLibraryEdition)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    MapManager manager;
+    std::string text = "stale";
+    EXPECT_EQ(manager.GetPresLibVersion(nullptr), korvan::win::E_POINTER);
+    EXPECT_EQ(manager.GetPresLibVersion(&text), korvan::win::E_FAIL) << "no library open yet";
+    EXPECT_TRUE(text.empty());
+
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_EQ(manager.GetPresLibVersion(&text), korvan::win::S_OK);
+    EXPECT_EQ(text, "4.0");
+
+    manager.UnInit();
+    text.clear();
+    EXPECT_EQ(manager.GetPresLibVersion(&text), korvan::win::S_OK) << "the kept text";
+    EXPECT_EQ(text, "4.0");
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager

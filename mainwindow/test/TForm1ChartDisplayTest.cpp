@@ -34,6 +34,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -64,6 +65,28 @@ TEST_F(ChartDisplayTest, EveryChartManagerLinkIsConnectedByTheStartUp)
     EXPECT_TRUE(form.BlinkTimerConnected());
     EXPECT_TRUE(form.ChartManager->SupplementaryLayersConnected());
     EXPECT_TRUE(form.iThreadTimers1->Enabled(2)) << "the settings stage starts the blink timer";
+}
+
+// The chart manager's route generation manager is made at start-up with the engine installation
+// of this machine, which has no engine: the chosen chart database opens all the same, and route
+// generation stays off.
+TEST_F(ChartDisplayTest, TheStartUpMakesTheRouteGenerationManagerWithoutAnEngine)
+{
+    std::ofstream(home() / "CRoutes.ini") << "[Config]\nuse_database=Default\n";
+    win::IniFile(home() / "Brisline.ini").WriteBool("SelectedChartDBs", "Default", true);
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ASSERT_TRUE(form.ChartManager);
+    EXPECT_EQ(form.ChartManager->routeGenerationDatabase(), "Default");
+    EXPECT_TRUE(form.ChartManager->HasDatabase("Default"));
+    const routeexchange::CRoutesManager& routes = form.ChartManager->RoutesManager();
+    EXPECT_TRUE(routes.EngineInstallConnected());
+    EXPECT_FALSE(routes.Initialized());
+    EXPECT_TRUE(routes.DatabaseName().empty());
+    std::string edition;
+    EXPECT_EQ(form.ChartManager->GetPresLibVersion(&edition), win::S_OK);
+    EXPECT_EQ(edition, "4.0") << "the edition the chart legend shows";
 }
 
 // The settings stage applies the display settings: the safety depths reach the main view, the

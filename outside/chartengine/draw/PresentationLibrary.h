@@ -19,8 +19,11 @@ inline constexpr int32_t kNoDataPattern = 23;
 
 class PresentationLibrary {
 public:
-    explicit PresentationLibrary(std::string name = "S52") : name_(std::move(name)) {}
+    explicit PresentationLibrary(std::string name = "S52", std::string version = {})
+        : name_(std::move(name)), version_(std::move(version)) {}
     std::string name() const { return name_; }
+    // The library's edition text (its property 4); empty when it carries none.
+    const std::string& version() const { return version_; }
 
     // Its symbolisation description: the set's name and its class identifier text ("{...}").
     // E_NOINTERFACE for a library this engine has no symbolisation class for.
@@ -43,6 +46,7 @@ public:
 
 private:
     std::string name_;
+    std::string version_;
 };
 
 }  // namespace ce
