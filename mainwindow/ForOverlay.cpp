@@ -43,8 +43,7 @@ bool MainWindowForOverlay::ReplayOn() const { return false; }
 
 int MainWindowForOverlay::RecordingDelaySeconds() const { return form_.TrackRecordingDelay; }
 
-// The first position from a sensor makes own-ship data ready, as does dead reckoning.
-bool MainWindowForOverlay::OwnShipDataReady() const { return form_.OwnShipDataReady || form_.PositionSensorInUse() >= 0; }
+bool MainWindowForOverlay::OwnShipDataReady() const { return form_.OwnShipToDraw(); }
 
 overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
 {

@@ -712,6 +712,8 @@ public:
     // Step 7 of the 100 ms pass: the bookkeeping after a view change, then the status.
     void ChartViewChanged();
     void ShowChartStatus();
+    // The window colour settings from the main view's colour table (mode: day 0, dusk 1, night 2).
+    void ApplyColourTable(int32_t mode);
     // Step 23: the chart cursor.
     void UpdateChartCursor();
     void BindChartViewEvents();
@@ -914,7 +916,9 @@ public:
     void RepaintChart();
     std::unique_ptr<overlay::OverlayPainter> OverlayPainter_;  // made by the settings stage
     bool InitialSettingsLoaded = false;  // set at the end of LoadInitialSettings
-    bool OwnShipDataReady = false;       // the main loop has own-ship data to draw
+    bool OwnShipDataReady = false;       // set by dead reckoning; see OwnShipToDraw
+    // Own ship is drawn on the chart and the overview: a sensor's position or dead reckoning.
+    bool OwnShipToDraw() const;
     int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
     bool ForcedTrackPoint = false;       // the operator asked for a track point now

@@ -26,6 +26,9 @@ void TForm1::FollowOwnShip()
     if (!ChartMovement_->AutoFollowOwnShip(forced) || forced) PaintOverlay(false);
 }
 
+// The first position from a sensor makes own-ship data ready, as does dead reckoning.
+bool TForm1::OwnShipToDraw() const { return OwnShipDataReady || PositionSensorInUse() >= 0; }
+
 void TForm1::PaintOverviewOverChart(QPainter& canvas)
 {
     if (MiniBoxView == nullptr || OverlayPainter_ == nullptr) return;
@@ -33,7 +36,7 @@ void TForm1::PaintOverviewOverChart(QPainter& canvas)
     overlay::OverviewValues values;
     values.miniPanelHeight = MiniPanel != nullptr ? MiniPanel->height() : 0;
     values.dragBlocks = ChartDragKind > 0;
-    values.ownDataReady = OwnShipDataReady;
+    values.ownDataReady = OwnShipToDraw();
     const int inUse = PositionSensorInUse();
     values.positionKnown = inUse >= 0;
     if (inUse >= 0) values.ownPosition = sentences::PositionSensors[size_t(inUse)].position;

@@ -15,6 +15,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
 
@@ -56,8 +57,7 @@ void TForm1::UpdateZoomPanel(bool hover)
     const bool atOwnShip = AutoBtn->isChecked();
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
     std::optional<ce::GeoPoint> ship;
-    if (atOwnShip && own.known)
-        ship = ce::GeoPoint{int32_t(own.longitudeDeg * 600000.0), int32_t(own.latitudeDeg * 600000.0)};
+    if (atOwnShip && own.known) ship = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
 
     chartmanager::ScalePanelReading reading;
     reading.atOwnShip = atOwnShip;

@@ -13,6 +13,7 @@
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Noticemanager.h"
+#include "chartmanager/WindowColours.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
@@ -22,8 +23,10 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/TDbObj.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
@@ -31,7 +34,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-constexpr double kStoreUnitsPerDegree = 600000.0;
 constexpr int kLinkBlinkAfterLimit = 9;
 constexpr int kPresInt1 = 1;
 
@@ -72,7 +74,11 @@ void TForm1::ChartViewChanged()
     // Geometry.
     ViewRect = MapBox->rect();
     ViewCentre = QPoint((ViewRect.right() + 1) / 2, (ViewRect.bottom() + 1) / 2);
-    view.GetViewRect(ViewExtent);
+    // The extent in the store's units, as the position link and the mariner objects take it.
+    ce::GeoRect extent{};
+    if (view.GetViewRect(extent))
+        ViewExtent = {objects::StoreUnits(ce::geo::nrm2deg(extent.west)), objects::StoreUnits(ce::geo::nrm2deg(extent.south)),
+                      objects::StoreUnits(ce::geo::nrm2deg(extent.east)), objects::StoreUnits(ce::geo::nrm2deg(extent.north))};
     ce::GeoPoint left{}, centre{};
     if (view.ScreenToGeo(QPoint(0, ViewCentre.y()), left) && view.ScreenToGeo(ViewCentre, centre)) {
         float distance = 0.0f;
@@ -108,6 +114,7 @@ void TForm1::ChartViewChanged()
         const int32_t scheme = view.colourScheme();
         core::ApplyColourScheme(WindowScheme(scheme), core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
                                 ChartSourceColours(view, scheme));
+        ApplyColourTable(WindowScheme(scheme));
         mainLoop_->controls.ForgetShownIntegrity();
     }
 
@@ -119,6 +126,17 @@ void TForm1::ChartViewChanged()
     if (ScalesConnected()) UpdateScaleButtons();
 
     ShowChartStatus();
+}
+
+void TForm1::ApplyColourTable(int32_t mode)
+{
+    std::vector<uint8_t> table;
+    if (MapBoxView == nullptr || !MapBoxView->GetColorTable(-1, table)) return;
+    // The overlay painter takes its colours from the scheme itself: no palette bitmap here.
+    std::vector<chartmanager::PaletteEntry> paletteEntries;
+    if (!chartmanager::ApplyColourTable(table, mode, core::SettingsBlock.pres_mode == kPresInt1, chartmanager::CoreColours{},
+                                        chartmanager::WindowColourSettings, paletteEntries))
+        win::Trace("TForm1::ApplyColourTable", "the chart colour table lacks tokens: the window colours stay");
 }
 
 void TForm1::ShowChartStatus()
@@ -140,8 +158,7 @@ void TForm1::ShowChartStatus()
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
     record.NoEnc = false;
     if (own.known && MapBoxView != nullptr) {
-        const ce::GeoPoint at{int32_t(std::lround(own.longitudeDeg * kStoreUnitsPerDegree)),
-                              int32_t(std::lround(own.latitudeDeg * kStoreUnitsPerDegree))};
+        const ce::GeoPoint at = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
         record.NoEnc = !MapBoxView->HasOfficialCoverageAt(&at);
     }
     const bool sceneState = MapBoxView != nullptr && MapBoxView->GetLastDrawState() == 1;

@@ -20,7 +20,7 @@ fi
 "$root/tools/install-deps.sh"
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}
-cmake --build "$build" -j "$(nproc)" --target Kestrava sensorsim demosetup
+cmake --build "$build" -j "${KORVAN_JOBS:-$(nproc)}" --target Kestrava sensorsim demosetup
 
 if [ "$demo" = 0 ]; then
   exec "$build/bin/Kestrava" "$@"

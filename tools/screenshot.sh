@@ -11,7 +11,7 @@ seconds=${1:-60}
 "$root/tools/install-deps.sh"
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}
-cmake --build "$build" -j "$(nproc)" --target Kestrava sensorsim demosetup screengrab
+cmake --build "$build" -j "${KORVAN_JOBS:-$(nproc)}" --target Kestrava sensorsim demosetup screengrab
 
 mkdir -p "$root/docs"
 export KORVAN_BUILD_DIR="$build" ROOT="$root" BUILD="$build" SECONDS_BEFORE="$seconds"

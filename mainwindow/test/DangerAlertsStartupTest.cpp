@@ -4,8 +4,6 @@
 // "Show" button, and its own-ship alert opens the anti-grounding window on the check's results.
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -19,24 +17,15 @@
 #include "alerts/windows/TAlarmList.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
-#include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsBlockFile.h"
-#include "core/startup/test/StartupFixture.h"
-#include "core/state/GlobalState.h"
-#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
-#include "outside/chartengine/import/CatalogueManager.h"
 #include "platform/vcl/Panel.h"
-#include "sentences/decoder/DecodeSentences.h"
-#include "sentences/ownship/OwnShipSensors.h"
-#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
 
-constexpr const char* kChartDatabase = "NOAA";
 // On the channel east of Thomas Point; west of it the shoal lies within the look-ahead, south
 // the channel goes on.
 constexpr double kLatDeg = 38.9000, kLonDeg = -76.4050;
@@ -45,66 +34,23 @@ constexpr int kLookAheadIndex = 10;  // 600 s: 1.7 NM at 10 kn
 constexpr int kCheckWidthIndex = 7;  // 0.1 NM either side
 
 using test::ReviewFolder;
-using test::Rmc;
 
-class DangerAlertsStartupTest : public core::test::StartupTest {
+class DangerAlertsStartupTest : public test::NoaaImportedChartTest {
 protected:
-    DangerAlertsStartupTest() { sentences::ResetDecoder(); }
-    ~DangerAlertsStartupTest() override
-    {
-        form.reset();
-        sentences::PositionSensors = {};  // the course sailed here is not the next test's
-    }
-
-    // The NOAA chart in the program folder's database, own ship's position from RMC on network
-    // channel 1, the program started and shown; false (skipped) without the shared data.
     bool StartOnTheNoaaChart()
     {
-        const std::filesystem::path cells = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
-        if (cells.empty()) return false;
-        {
-            ce::import::CatalogueManager manager;
-            EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
-            EXPECT_EQ(manager.beginRun(), 0);
-            EXPECT_GE(manager.importFolder(cells.string()), 0);
-            EXPECT_GE(manager.finalize(kChartDatabase), 0);
-        }
-        core::SettingsBlock_typ block{};
-        core::SetSettingsBlockDefaults(block);
-        test::PositionFromRmcOnChannelOne(block);
-        block.safe_fwd = kLookAheadIndex;
-        block.safe_sector = kCheckWidthIndex;
-        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", "[MenuSetup]\nsafety=10\nsafety_depth=10\nsafe_fwd=" + std::to_string(kLookAheadIndex) +
-                                         "\nsafe_sector=" + std::to_string(kCheckWidthIndex) +
-                                         "\n[SelectedChartDBs]\nNOAA=1\n");
-        ConnectForProgramEntry();
-        form = std::make_unique<TForm1>();
-        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
-        core::WindowsCreated = true;
-        form->resize(1280, 1024);
-        form->show();
-        form->iTimers1Timer3(nullptr);
-        EXPECT_TRUE(core::StartupComplete);
-        form->iTimers1Timer3(nullptr);  // the views released for drawing
-        return true;
+        return NoaaImportedChartTest::StartOnTheNoaaChart(
+            [](core::SettingsBlock_typ& block) {
+                block.safe_fwd = kLookAheadIndex;
+                block.safe_sector = kCheckWidthIndex;
+            },
+            "[MenuSetup]\nsafety=10\nsafety_depth=10\nsafe_fwd=" + std::to_string(kLookAheadIndex) +
+                "\nsafe_sector=" + std::to_string(kCheckWidthIndex));
     }
 
-    // Main loop passes with own ship at the position until `done` holds (the danger check runs
+    // Main loop passes with own ship off Thomas Point until `done` holds (the danger check runs
     // every two seconds on its own thread), at most 30 s.
-    bool SailUntil(double cogDeg, const std::function<bool()>& done)
-    {
-        const std::string rmc = Rmc(kLatDeg, kLonDeg, cogDeg);
-        QElapsedTimer clock;
-        clock.start();
-        for (int pass = 1; !done() && clock.elapsed() < 30000; ++pass) {
-            core::NetworkChannelTexts[0].text = rmc;
-            form->iTimers1Timer1(nullptr);
-            if (pass % 10 == 0) form->iTimers1Timer3(nullptr);  // the alert tick announces alerts
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return done();
-    }
+    bool SailUntil(double cogDeg, const std::function<bool()>& done) { return NoaaImportedChartTest::SailUntil(kLatDeg, kLonDeg, cogDeg, done); }
 
     // The safety contour alarm is raised (not rectified); with `announced`, also announced.
     static bool ContourAlarm(bool announced = false)
@@ -119,8 +65,6 @@ protected:
         std::filesystem::create_directories(ReviewFolder());
         EXPECT_TRUE(window.grab().save(QString::fromStdString((ReviewFolder() / name).string())));
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(DangerAlertsStartupTest, HeadingForTheShoalRaisesTheContourAlarmAndTurningAwayRectifiesIt)

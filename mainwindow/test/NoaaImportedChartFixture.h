@@ -1,0 +1,91 @@
+#pragma once
+// The main window through its real start-up on the NOAA chart imported into the program folder's
+// chart database (the main and overview views draw it as the program does), own ship's position
+// from RMC on network channel 1. Skipped without the shared data.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/test/StartupFixture.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::mainwindow::test {
+
+class NoaaImportedChartTest : public core::test::StartupTest {
+protected:
+    static constexpr const char* kChartDatabase = "NOAA";
+
+    NoaaImportedChartTest() { sentences::ResetDecoder(); }
+    ~NoaaImportedChartTest() override
+    {
+        form.reset();
+        sentences::PositionSensors = {};  // the course sailed here is not the next test's
+    }
+
+    // Imports the chart, writes the settings block (`settings` may change it) and Brisline.ini
+    // (`ini`, the chart database selected after it), starts and shows the program at 1280 x 1024
+    // and releases the views for drawing; false (the test skips) without the shared data.
+    bool StartOnTheNoaaChart(const std::function<void(core::SettingsBlock_typ&)>& settings = {}, const std::string& ini = {})
+    {
+        const std::filesystem::path cells = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
+        if (cells.empty()) return false;
+        {
+            ce::import::CatalogueManager manager;
+            EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
+            EXPECT_EQ(manager.beginRun(), 0);
+            EXPECT_GE(manager.importFolder(cells.string()), 0);
+            EXPECT_GE(manager.finalize(kChartDatabase), 0);
+        }
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        PositionFromRmcOnChannelOne(block);
+        if (settings) settings(block);
+        EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n");
+        ConnectForProgramEntry();
+        form = std::make_unique<TForm1>();
+        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        core::WindowsCreated = true;
+        form->resize(1280, 1024);
+        form->show();
+        form->iTimers1Timer3(nullptr);
+        EXPECT_TRUE(core::StartupComplete);
+        form->iTimers1Timer3(nullptr);  // the views released for drawing
+        return true;
+    }
+
+    // Main loop passes with own ship at the position, on the course, until `done` holds (a
+    // one-second tick every tenth pass), at most `timeoutMs`.
+    bool SailUntil(double latDeg, double lonDeg, double cogDeg, const std::function<bool()>& done, int timeoutMs = 30000)
+    {
+        const std::string rmc = Rmc(latDeg, lonDeg, cogDeg);
+        QElapsedTimer clock;
+        clock.start();
+        for (int pass = 1; !done() && clock.elapsed() < timeoutMs; ++pass) {
+            core::NetworkChannelTexts[0].text = rmc;
+            form->iTimers1Timer1(nullptr);
+            if (pass % 10 == 0) form->iTimers1Timer3(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return done();
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace korvan::mainwindow::test
