@@ -170,6 +170,8 @@ void CompositionRoot::ConnectForMainWindow()
     // The chart legend's check of the charts at the chart position.
     chartLegends_.legend->SetChartImport(&noS63Charts_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");
+    chartLegends_.legend->SetPresLib(&presLibForLegend_);
+    if (!chartLegends_.legend->PresLibConnected()) missing.push_back("chart legend: presentation library");
     RequireConnected("main window", missing);
 }
 

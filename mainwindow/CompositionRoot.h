@@ -201,6 +201,7 @@ private:
     // has no S-63 cells and knows no outdated cell.
     chartmanager::NoS63Charts noS63Charts_;
     ChartStateOfWindow chartStateForLegend_{form_};
+    PresLibOfChartManager presLibForLegend_{form_};
     // The chart legend, INT-1 dictionary, viewing groups and zones of confidence windows, made
     // hidden at start-up.
     ChartLegendWindows chartLegends_;

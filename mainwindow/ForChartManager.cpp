@@ -87,6 +87,13 @@ bool ChartStateOfWindow::HasNonS63Base() const
     return false;
 }
 
+std::string PresLibOfChartManager::PresLibVersion()
+{
+    std::string version;
+    if (form_.ChartManager && form_.ChartManager->GetPresLibVersion(&version) >= 0) return version;
+    return {};
+}
+
 bool ChartStateOfWindow::OwnPositionKnown() const { return form_.MainLoopWork().ownShip.State().known; }
 
 void WindowForScales::FillLegendStatus(chartmanager::LegendStatus& status, std::vector<chartview::TMapLegendData>& entries)

@@ -8,6 +8,7 @@
 // pictures (only their enabled state is set).
 
 #include "chartmanager/ChartImportForLegend.h"
+#include "chartmanager/Chartlegend.h"
 #include "chartmanager/ScaleSteps.h"
 
 namespace korvan::mainwindow {
@@ -60,6 +61,17 @@ public:
     bool HasNonS63Base() const override;
     bool OwnPositionKnown() const override;
     bool AlarmResultsInFlaggedCells() const override { return false; }
+
+private:
+    TForm1& form_;
+};
+
+// The version of the presentation library the chart manager opened, for the legend's
+// "Libraries" row; empty while the chart manager has none.
+class PresLibOfChartManager final : public chartmanager::PresLibForLegend {
+public:
+    explicit PresLibOfChartManager(TForm1& form) : form_(form) {}
+    std::string PresLibVersion() override;
 
 private:
     TForm1& form_;

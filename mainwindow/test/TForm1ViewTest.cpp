@@ -12,6 +12,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/geo/Units.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -61,9 +62,15 @@ TEST_F(ChartViewTick, AViewChangeTakesTheMainViewsGeometryScaleAndStatus)
     EXPECT_GT(form.PixelsPerNm, 0.0f);
     ce::GeoRect extent{};
     ASSERT_TRUE(form.MainView->GetViewRect(extent));
-    EXPECT_EQ(form.ViewExtent, extent);
-    EXPECT_EQ(form.ObjectDrawingArea.north, extent.north + 4800000);
-    EXPECT_EQ(form.ObjectDrawingArea.west, extent.west - 9600000);
+    // The extent is kept in the store's 1/600000 degree, as the position link and the mariner
+    // objects read it; the object drawing area widens it by 8 degrees north and 16 west.
+    const auto storeUnits = [](int32_t viewUnits) { return ce::geo::nrm2deg(viewUnits) * 600000.0; };
+    EXPECT_NEAR(form.ViewExtent.north, storeUnits(extent.north), 1.0);
+    EXPECT_NEAR(form.ViewExtent.south, storeUnits(extent.south), 1.0);
+    EXPECT_NEAR(form.ViewExtent.west, storeUnits(extent.west), 1.0);
+    EXPECT_NEAR(form.ViewExtent.east, storeUnits(extent.east), 1.0);
+    EXPECT_EQ(form.ObjectDrawingArea.north, form.ViewExtent.north + 4800000);
+    EXPECT_EQ(form.ObjectDrawingArea.west, form.ViewExtent.west - 9600000);
     // No scale band was found: every band button says so, and the status is "no band".
     EXPECT_EQ(form.Wbtn->toolTip(), "---");
     EXPECT_EQ(form.Gbtn2->toolTip(), "---");
