@@ -1,9 +1,12 @@
 // Chart queries of a view: objects around a position and the highlight, the cells and
 // compilation scales under a position, scale levels and the chart colours.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "chartview/MapView.h"
+
 #include "chartview/DataSetCoverage.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GeoCover.h"
@@ -121,6 +124,13 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
 {
     if (!window_ || !presentationLibrary_ || !canvasProjection_) return false;
     const QPointF plane = canvasProjection_->toPlaneF(p);
+    // At a large scale a position far from the view lies beyond the plane's integer pixels:
+    // the view cannot search there.
+    const double reach = double(std::numeric_limits<int>::max()) - std::abs(double(distance));
+    if (!(std::abs(plane.x()) < reach && std::abs(plane.y()) < reach)) {
+        trace("SearchObjects", "position beyond the view's plane");
+        return false;
+    }
     const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
                        QPoint(int(plane.x()) + distance, int(plane.y()) + distance));
     std::vector<std::shared_ptr<ce::Query>> queries;

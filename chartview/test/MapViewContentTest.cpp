@@ -326,6 +326,8 @@ TEST(SpecialObjects, AreFoundAroundAPosition)
     EXPECT_EQ(dated, std::vector<ce::GeoId>{ce::makeObjectId(550, 2, 1, set.cellName)});
     const GeoPoint away = ce::geo::toGeoPoint(5.09, 55.01);
     EXPECT_FALSE(h.view.SearchObjectsAt(away, 5, &special, nullptr));
+    // A position a quarter of the globe away lies beyond the view's integer plane at this scale.
+    EXPECT_FALSE(h.view.SearchObjectsAt(ce::geo::toGeoPoint(-40, 10), 5, &special, nullptr));
 }
 
 // Only the largest-scale cell under a position decides whether the chart there is flagged.
