@@ -292,6 +292,9 @@ void CompositionRoot::ConnectForSettings()
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
+    // The rendezvous planner: its points along the monitored route, and the hovered point.
+    rendezvous_ = std::make_unique<RendezvousOfWindow>(form_);
+    overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     overlayLayers_.Set(overlay::OverlayLayer::SelectedTideStation, selectedTideStation_);
     overlayLayers_.Set(overlay::OverlayLayer::TidalStreamsAndStations, tidalStreams_);
     overlayLayers_.Set(overlay::OverlayLayer::TideTexts, tideTexts_);

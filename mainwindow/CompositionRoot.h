@@ -30,6 +30,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "mainwindow/ForBlinkTimer.h"
 #include "mainwindow/ForChartManager.h"
+#include "mainwindow/ForRendezvous.h"
 #include "mainwindow/ForChartWindows.h"
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForDisplaySettings.h"
@@ -216,6 +217,7 @@ private:
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
+    std::unique_ptr<RendezvousOfWindow> rendezvous_;
     // Chart clicks: the dispatcher, then the window side that hands it the mouse (goes first).
     std::unique_ptr<chartmanager::clicks::ChartClicks> chartClicks_;
     std::unique_ptr<WindowForChartClicks> windowForChartClicks_;

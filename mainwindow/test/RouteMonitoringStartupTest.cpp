@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,6 +40,8 @@
 #include "sentences/output/RouteSentences.h"
 #include "sentences/output/OutputState.h"
 #include "sentences/output/test/PtyPorts.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/RdvTargets.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -185,6 +188,52 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     form->iTimers1Timer4(nullptr);
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_CRITICAL_ROUTE_POINT));
+}
+
+TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOnTheMonitoredLeg)
+{
+    StartUp(true);
+    form->show();
+    QCoreApplication::processEvents();
+    core::SettingsBlock.wp_eta_curr = 1;  // at the sensors' SOG: 10 kn from the RMC
+    Sail(45.0666667, 10.0, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().ToWaypoint, 1);
+
+    // An AIS vessel 3.2 NM up the leg, coming south at 10 kn: the two meet half-way.
+    sentences::ClearTargetTable();
+    constexpr int kSlot = 7;
+    sentences::Arpa_typ& target = sentences::TargetTable[kSlot];
+    target.Number = 1;
+    target.Kind = sentences::kKindAisVessel;
+    target.Pos = ce::geo::toGeoPoint(10.0, 45.12);
+    target.Cog = 180.0f;
+    target.Sog = 10.0f;
+    targets::RDVManager& rdv = targets::TheRdvManager();
+    rdv.SetRdvTarget(kSlot, true);
+    form->PaintOverlay(false);
+    ASSERT_EQ(rdv.Points.size(), 1u);
+    const targets::RDVPoint& point = rdv.Points.front();
+    EXPECT_EQ(point.Slot, kSlot);
+    EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lat), (45.0666667 + 45.12) / 2, 0.002);
+    EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lon), 10.0, 0.0005);
+    EXPECT_NEAR(rdv.OwnSog, 10.0, 0.05);
+
+    // The mouse over the point makes it the hovered one; away from it, none.
+    const auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, form->MapBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+    };
+    moveTo(QPoint(point.ScreenX + 5, point.ScreenY - 5));
+    EXPECT_EQ(rdv.HoverTarget, kSlot);
+    moveTo(QPoint(point.ScreenX + 40, point.ScreenY));
+    EXPECT_EQ(rdv.HoverTarget, -1);
+
+    // Unmarked, the next pass has no point; without a monitored route there is none either.
+    rdv.SetRdvTarget(kSlot, false);
+    form->PaintOverlay(true);
+    EXPECT_TRUE(rdv.Points.empty());
+    sentences::ClearTargetTable();
 }
 
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
