@@ -29,7 +29,14 @@ void TForm1::SetScaleStep(bool keepBand) { chartmanager::SetScaleStep(Scales, ke
 
 void TForm1::ApplyMiniMapScale() { chartmanager::ApplyMiniMapScale(Scales, *scaleViews_, *scaleWindow_); }
 
-void TForm1::UpdateScaleButtons() { chartmanager::UpdateScaleButtons(Scales, *scaleViews_, *scaleWindow_, legendStatus_); }
+void TForm1::UpdateScaleButtons()
+{
+    // With Auto down the bands are judged at own ship, where the core keeps it.
+    const loop::OwnShipState& own = mainLoop_->ownShip.State();
+    Scales.OwnShipKnown = own.known;
+    if (own.known) Scales.OwnShipGeo = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
+    chartmanager::UpdateScaleButtons(Scales, *scaleViews_, *scaleWindow_, legendStatus_);
+}
 
 std::array<QToolButton*, 2> TForm1::ScaleBandButtons(int32_t level) const
 {

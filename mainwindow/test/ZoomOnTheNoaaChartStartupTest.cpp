@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +60,24 @@ protected:
         return SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }, kStepDrawnWithinMs);
     }
 };
+
+TEST_F(ZoomOnTheNoaaChartStartupTest, WithAutoDownTheBandButtonsJudgeTheChartsAtOwnShip)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // The view looks at open ocean; own ship is on the chart.
+    form->MainView->SetCenter(kFarAway);
+    form->UpdateScaleButtons();
+    EXPECT_TRUE(form->Scales.OwnShipKnown);
+    EXPECT_NEAR(ce::geo::nrm2deg(form->Scales.OwnShipGeo.lat), kLatDeg, 1e-4);
+    const auto anyBand = [&] {
+        const auto& levels = form->Scales.LevelAvailable;
+        return std::any_of(levels.begin(), levels.end(), [](bool available) { return available; });
+    };
+    EXPECT_TRUE(anyBand()) << "the cell under own ship offers its bands";
+    form->AutoBtn->setChecked(false);
+    form->UpdateScaleButtons();
+    EXPECT_FALSE(anyBand()) << "without Auto the view centre decides: no chart there";
+}
 
 TEST_F(ZoomOnTheNoaaChartStartupTest, TheZoomButtonsStepToTheLargestScaleAndBackWhileTheWindowAnswers)
 {
