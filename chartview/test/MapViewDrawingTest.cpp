@@ -152,9 +152,12 @@ TEST(MapViewLifecycle, AContentUpdateKeepsTheShownGeometryAMoveDoesNot)
     ASSERT_TRUE(h.waitForScene());
     MapView& v = h.view;
     ASSERT_TRUE(v.ShowsGeometry(1));
+    // The draw thread may finish the update before the next line: the shown scene is one of the
+    // view's geometry whether or not the update is drawn yet, and current once it is.
     v.Refresh();
-    EXPECT_FALSE(v.IsSceneCurrent(1));
     EXPECT_TRUE(v.ShowsGeometry(1));
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_TRUE(v.IsSceneCurrent(1));
     v.BeginUpdate();
     v.SetCenter(ce::geo::toGeoPoint(10.01, 59));
     v.EndUpdate();
