@@ -566,6 +566,8 @@ public:
     // Sets the captions, hints and list items of the window's controls from a language file
     // (an empty path or a missing file: the default texts).
     void ApplyLanguageTexts(const std::filesystem::path& languageFile);
+    // The operator's language: every text of the window from its file, the choice kept.
+    void cmbLanguageChange(QObject* sender);
 
     // Rebuilds the pictures of image-list kind `kind` for the current colour scheme (kind 1:
     // the main tool bars), from the cache when the scheme was built before.

@@ -111,7 +111,7 @@ void TForm1::CreateSidePages()
                  {cmbAisActive, &TForm1::cmbAisActiveChange}, {cmbAisTrack, &TForm1::cmbAisTrackChange},
                  {cmbAisLost, &TForm1::cmbAisLostChange},     {cmbCpaPos, &TForm1::cmbCpaPosChange},
                  {cbFwd, &TForm1::cbFwdChange},               {cbSector, &TForm1::cbSectorChange},
-                 {cbBoatVector, &TForm1::cbBoatVectorChange}};
+                 {cbBoatVector, &TForm1::cbBoatVectorChange}, {cmbLanguage, &TForm1::cmbLanguageChange}};
     for (const auto& l : lists)
         connect(l.box, &QComboBox::activated, this, [this, l] { (this->*l.handler)(l.box); });
 

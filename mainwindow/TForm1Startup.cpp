@@ -102,8 +102,8 @@ bool TForm1::SettingsStage()
         if (language != 0) win::LogError("TForm1::iTimers1Timer3", "language " + std::to_string(language) + " repaired to 0");
         language = 0;
     }
-    LanguageFileName = Languages.empty() || language == 0 ? std::string("english.lng") : Languages[size_t(language)] + ".lng";
     ShowLanguageList();
+    cmbLanguageChange(nullptr);
 
     core::SetSplashStatus("Daylight");
     sentences::SendMonitorCommand(kMonitorTypeCommand);

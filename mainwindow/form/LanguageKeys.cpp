@@ -76,12 +76,18 @@ constexpr LanguageRow kToolBarTail[] = {
     {"MenuSetup", "1", "TabSetup", T::Caption},
     {"MenuData", "1", "TabData", T::Caption},
 };
-// The side panel's rows of [Nmea] that name controls of this window.
-constexpr LanguageRow kNmea[] = {
+// The information panels' hints and the side panel's rows of [Nmea], in reading order.
+constexpr LanguageRow kPopUpsAndNmea[] = {
+    {"PopUps", "h1", "OffsetPanel", T::Hint},
+    {"PopUps", "h2", "pnDR", T::Hint},
+    {"PopUps", "h3", "EtaPanel", T::Hint},
+    {"PopUps", "h4", "edCross", T::Hint},
+    {"PopUps", "h5", "CpaPanel", T::Hint},
     {"Nmea", "1", "GpsPanel", T::Hint},
     {"Nmea", "1", "GpsPanelX", T::Hint, 0, nullptr, "GpsPanel"},
     {"Nmea", "2", "ckHideX", T::Caption},
     {"Nmea", "h2", "ckHideX", T::Hint},
+    {"Nmea", "h1", "iKnobEBL", T::Hint},
     {"Nmea", "h3", "CursPanel", T::Hint},
     {"Nmea", "h3", "CursPanelB", T::Hint, 0, nullptr, "CursPanel"},
     {"Nmea", "h3", "CursPanelX", T::Hint, 0, nullptr, "CursPanel"},
@@ -91,12 +97,80 @@ constexpr LanguageRow kNmea[] = {
     {"Nmea", "h4", "BrgPanelY", T::Hint, 0, nullptr, "CursPanel"},
     {"Nmea", "h3", "SlavePanel", T::Hint},
     {"Nmea", "4", "txCursor", T::Caption},
+    {"Nmea", "4", "txCursor2", T::Caption},
+    {"Nmea", "4", "txCursor3", T::Caption, 0, nullptr, "txCursor2"},
+    {"Nmea", "h5", "btnPosition", T::Hint},
+    {"Nmea", "h6", "btnBrgNm", T::Hint, 0, nullptr, "btnBrgNmX"},
+    {"Nmea", "h6", "btnBrgNmB", T::Hint, 0, nullptr, "btnBrgNmY"},
+    {"Nmea", "h6", "btnBrgNmX", T::Hint},
+    {"Nmea", "h6", "btnBrgNmY", T::Hint},
+    {"Nmea", "h6", "btnVRM1", T::Hint},
+    {"Nmea", "h6", "btnVRM2", T::Hint},
     {"Nmea", "h7", "DepthPanel", T::Hint},
+    {"Nmea", "8", "btnTide", T::Caption},
+    {"Nmea", "h8", "btnTide", T::Hint},
     {"Nmea", "9", "txWind", T::Caption},
     {"Nmea", "h9", "WindPanel", T::Hint},
     {"Nmea", "h11", "udMiniSpeed", T::Hint},
     {"Nmea", "h11", "edMiniSpeed", T::Hint},
     {"Nmea", "h12", "Notice", T::Hint},
+    {"Nmea", "13", "txAlert", T::Caption},
+    {"Nmea", "14", "btnAlert", T::Caption},
+    {"Nmea", "h14", "btnAlert", T::Hint},
+    {"Nmea", "h15", "iOdometer1", T::Hint},
+};
+
+// The hints of the edit tool bars' buttons and of the route panels, after the side pages.
+// [BtnHint] 11 is the route pick's hint; 11b replaces it while past tracks turn into routes.
+constexpr LanguageRow kBtnHintHead[] = {
+    {"BtnHint", "1", "btnPosLine", T::Hint},
+    {"BtnHint", "2", "btnCurrent1", T::Hint},
+    {"BtnHint", "3", "btnCurrent2", T::Hint},
+    {"BtnHint", "4", "btnLine", T::Hint},
+    {"BtnHint", "5", "btnPoly", T::Hint},
+    {"BtnHint", "6", "btnCircle", T::Hint},
+    {"BtnHint", "7", "btnRect", T::Hint},
+    {"BtnHint", "8", "btnLiRed", T::Hint},
+    {"BtnHint", "9", "btnPrintRt", T::Hint},
+    {"BtnHint", "10", "btnAddRt", T::Hint},
+};
+constexpr LanguageRow kPickRoute{"BtnHint", "11", "btnPickRt", T::Hint};
+constexpr LanguageRow kPickRouteFromTrack{"BtnHint", "11b", "btnPickRt", T::Hint};
+constexpr LanguageRow kBtnHintTail[] = {
+    {"BtnHint", "12", "btnDelRt", T::Hint},
+    {"BtnHint", "12", "btnSyDel", T::Hint},
+    {"BtnHint", "12", "btnLiDel", T::Hint},
+    {"BtnHint", "13", "btnChangeRt", T::Hint},
+    {"BtnHint", "14", "btnDrawRt", T::Hint},
+    {"BtnHint", "15", "btnRtOk", T::Hint},
+    {"BtnHint", "15", "btnSyOk", T::Hint},
+    {"BtnHint", "15", "btnLiOk", T::Hint},
+    {"BtnHint", "16", "LineBar", T::Hint},
+    {"BtnHint", "17", "btnLiDraw", T::Hint},
+    {"BtnHint", "18", "SymbBar", T::Hint},
+    {"BtnHint", "19", "btnSyEdit", T::Hint},
+    {"BtnHint", "20", "btnSyDraw", T::Hint},
+    {"BtnHint", "21", "btnSar", T::Hint},
+    {"BtnHint", "22", "btnCopyRt", T::Hint},
+    {"BtnHint", "23", "btnRtDng", T::Hint},
+    {"BtnHint", "24", "btnR1", T::Hint},
+    {"BtnHint", "25", "btnR2", T::Hint},
+    {"BtnHint", "26", "btnRx", T::Hint},
+    {"BtnHint", "27", "btnLiEdit", T::Hint},
+    {"BtnHint", "28", "btnCalcRt", T::Hint},
+    {"BtnHint", "29", "btnDrawPlusRt", T::Hint},
+    {"BtnHint", "30", "btnLiList", T::Hint, 0, kTextMissingFromFile},
+    {"BtnHint", "31", "btnCRoutes", T::Hint, 0, kTextMissingFromFile},
+    {"BtnHint", "32", "btnActivate", T::Hint, 0, kTextMissingFromFile},
+    {"BtnHint", "33", "btnRtIndex", T::Hint, 0, kTextMissingFromFile},
+    {"BtnHint", "34", "btnRtBack", T::Hint, 0, kTextMissingFromFile},
+    {"BtnHint", "35", "btnRtUndo", T::Hint, 0, kTextMissingFromFile},
+    {"PanelHint", "1", "WpPanel", T::Hint},
+    {"PanelHint", "2", "boxETA", T::Hint},
+    {"PanelHint", "4", "boxCTS", T::Hint},
+    {"PanelHint", "4", "boxCTSX", T::Hint, 0, nullptr, "boxCTS"},
+    {"PanelHint", "5", "btnWpEta", T::Hint},
+    {"PanelHint", "6", "btnWpSpd", T::Hint},
 };
 
 QString CurrentText(QWidget* w, TextField field, int item)
@@ -138,20 +212,23 @@ void SetText(QWidget* w, TextField field, int item, const QString& text)
 
 }  // namespace
 
-std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo)
+std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo, bool trackToRoute)
 {
-    static const auto build = [](bool combined) {
-        std::vector<LanguageRow> rows(std::begin(kToolBarHead), std::end(kToolBarHead));
+    static const auto build = [](bool combined, bool fromTrack) {
+        std::vector<LanguageRow> rows(std::begin(kPopUpsAndNmea), std::end(kPopUpsAndNmea));
+        rows.insert(rows.end(), std::begin(kToolBarHead), std::end(kToolBarHead));
         rows.push_back(combined ? kRadarCombined : kRadarPlain);
         rows.insert(rows.end(), std::begin(kToolBarTail), std::end(kToolBarTail));
-        rows.insert(rows.begin(), std::begin(kNmea), std::end(kNmea));
         const std::span<const LanguageRow> pages = SidePageLanguageRows();
         rows.insert(rows.end(), pages.begin(), pages.end());
+        rows.insert(rows.end(), std::begin(kBtnHintHead), std::end(kBtnHintHead));
+        rows.push_back(fromTrack ? kPickRouteFromTrack : kPickRoute);
+        rows.insert(rows.end(), std::begin(kBtnHintTail), std::end(kBtnHintTail));
         return rows;
     };
-    static const std::vector<LanguageRow> plain = build(false);
-    static const std::vector<LanguageRow> combined = build(true);
-    return radarOrVideo ? combined : plain;
+    static const std::vector<LanguageRow> variants[2][2] = {{build(false, false), build(false, true)},
+                                                            {build(true, false), build(true, true)}};
+    return variants[radarOrVideo ? 1 : 0][trackToRoute ? 1 : 0];
 }
 
 int ApplyLanguageRows(QWidget& root, std::span<const LanguageRow> rows, const std::filesystem::path& file)
@@ -163,6 +240,8 @@ int ApplyLanguageRows(QWidget& root, std::span<const LanguageRow> rows, const st
     for (const LanguageRow& row : rows) {
         QWidget* target = root.findChild<QWidget*>(QString::fromLatin1(row.target));
         if (target == nullptr) continue;
+        // A key every language file must hold: without a file the control keeps its text.
+        if (ini == nullptr && row.literalDefault == kTextMissingFromFile) continue;
         QString fallback;
         if (row.literalDefault != nullptr) {
             fallback = QString::fromUtf8(row.literalDefault);

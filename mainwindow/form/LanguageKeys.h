@@ -13,6 +13,9 @@ namespace korvan::mainwindow::form {
 
 enum class TextField { Caption, Hint, Item };
 
+// The default of keys that every language file holds: a file that lacks one shows this mark.
+inline constexpr char kTextMissingFromFile[] = "!";
+
 struct LanguageRow {
     const char* section;
     const char* key;
@@ -26,12 +29,14 @@ struct LanguageRow {
 
 // The rows for the main window's tool bars, side panel, tab pages and message areas, in
 // reading order. `radarOrVideo`: a radar overlay is configured or the video window is on, which
-// selects the radar button's combined hint.
-std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo);
+// selects the radar button's combined hint; `trackToRoute`: past tracks are turned into routes,
+// which selects the route pick button's other hint.
+std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo, bool trackToRoute);
 
 // Applies `rows` to the controls below `root` (found by objectName), reading each text from
-// the language file `file` (an empty path or a missing file: every default). Rows whose target
-// does not exist are skipped. Returns the number of rows applied.
+// the language file `file` (an empty path or a missing file: every default, except that a row
+// defaulting to kTextMissingFromFile keeps its control's text). Rows whose target does not exist
+// are skipped. Returns the number of rows applied.
 int ApplyLanguageRows(QWidget& root, std::span<const LanguageRow> rows, const std::filesystem::path& file);
 
 }  // namespace korvan::mainwindow::form

@@ -98,6 +98,16 @@ constexpr LanguageRow kRows[] = {
     {"MenuBoat", "h9c", "ckRouteActivate", T::Hint},
     {"MenuBoat", "11", "txWheelover", T::Caption},
 
+    {"MenuChart", "h2", "pnUser", T::Hint},
+    {"MenuChart", "h3", "btnS52", T::Hint},
+    {"MenuChart", "h4", "btnInt1", T::Hint},
+    {"MenuChart", "h5", "udXfact", T::Hint},
+    {"MenuChart", "h6", "btnLegend", T::Hint},
+    {"MenuChart", "7", "btnSupData", T::Caption},
+    {"MenuChart", "h7", "btnSupData", T::Hint},
+    {"MenuChart", "9", "btnChartMore", T::Caption},
+    {"MenuChart", "h9", "btnChartMore", T::Hint},
+
     {"MenuSetup", "7", "txDraught", T::Caption},
     {"MenuSetup", "h7", "txDraught", T::Hint},
     {"MenuSetup", "h7", "edDraught", T::Hint},

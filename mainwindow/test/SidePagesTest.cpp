@@ -275,6 +275,28 @@ TEST_F(SidePagesTest, TextsComeFromTheLanguageFile)
     EXPECT_EQ(form.tbBoatOff->toolTip(), "To show further ahead");  // the key is missing
 }
 
+TEST_F(SidePagesTest, TheStoredLanguageLabelsTheWindowAtStartAndAChoiceSwitchesIt)
+{
+    win::IniFile(home() / "english.lng").WriteString("ToolBar", "h1", "Quit the program");
+    win::IniFile(home() / "nederlands.lng").WriteString("ToolBar", "h1", "Programma afsluiten");
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ASSERT_EQ(form.cmbLanguage->count(), 2);
+    const int dutch = form.cmbLanguage->findText("nederlands");
+    const int english = 1 - dutch;
+    EXPECT_EQ(form.cmbLanguage->currentIndex(), 0);
+    EXPECT_EQ(form.ExitBtn->toolTip(), english == 0 ? "Quit the program" : "Programma afsluiten");
+
+    form.cmbLanguage->setCurrentIndex(dutch);
+    emit form.cmbLanguage->activated(dutch);
+    EXPECT_EQ(form.ExitBtn2->toolTip(), "Programma afsluiten");
+    EXPECT_EQ(core::SettingsBlock.language, dutch);
+    form.cmbLanguage->setCurrentIndex(english);
+    emit form.cmbLanguage->activated(english);
+    EXPECT_EQ(form.ExitBtn->toolTip(), "Quit the program");
+}
+
 TEST_F(SidePagesTest, PagesAtDayAndNight)
 {
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");

@@ -358,6 +358,28 @@ TEST_F(TForm1PanelsTest, LanguageFileSetsHintsOfBothTwinsAndKeepsTextsOfMissingK
     EXPECT_EQ(form.ExitBtn2->toolTip(), "Programm beenden");
 }
 
+TEST_F(TForm1PanelsTest, LanguageFileReachesPanelsEditBarsAndChartPageInReadingOrder)
+{
+    const QString backHint = form.btnRtBack->toolTip();
+    const QString cursorText = form.txCursor->text();
+    form.ApplyLanguageTexts({});
+    EXPECT_EQ(form.btnRtBack->toolTip(), backHint);  // no file: a key every file holds changes nothing
+
+    const auto file = home().write("deutsch.lng",
+                                   "[PopUps]\r\nh1=Positionsversatz\r\n"
+                                   "[BtnHint]\r\n12=Loeschen\r\n15=Fertig\r\n"
+                                   "[MenuChart]\r\nh6=Legende\r\n");
+    form.ApplyLanguageTexts(file);
+    EXPECT_EQ(form.OffsetPanel->toolTip(), "Positionsversatz");
+    EXPECT_EQ(form.btnDelRt->toolTip(), "Loeschen");  // one key, three bars
+    EXPECT_EQ(form.btnSyDel->toolTip(), "Loeschen");
+    EXPECT_EQ(form.btnLiDel->toolTip(), "Loeschen");
+    EXPECT_EQ(form.btnRtOk->toolTip(), "Fertig");
+    EXPECT_EQ(form.btnRtBack->toolTip(), "!");  // a file lacking the key shows the mark
+    EXPECT_EQ(form.txCursor->text(), cursorText);
+    EXPECT_EQ(form.findChild<QWidget*>("btnLegend")->toolTip(), "Legende");
+}
+
 TEST_F(TForm1PanelsTest, RadarHintCombinesOverlayAndVideoWhenTheVideoWindowIsOn)
 {
     core::IniGlobals.vidorra_enabled = true;
