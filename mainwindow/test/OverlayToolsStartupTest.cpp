@@ -3,46 +3,33 @@
 // circle; the link mark blinks where the main loop placed it; the chart object inspector's
 // position is bracketed; the anchor guard circle lies in the chart image. Day and night.
 
-#include <QCoreApplication>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
-#include "chartview/test/ViewFixture.h"
-#include "core/settings/SaveSettings.h"
-#include "core/settings/SettingsBlockFile.h"
-#include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
-#include "chartmanager/Objinspctor.h"
-#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
-#include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/test/NoaaChartFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 
-namespace korvan::mainwindow {
+namespace korvan::mainwindow::test {
 namespace {
 
 constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
 
-class OverlayToolsStartupTest : public core::test::StartupTest {
+class OverlayToolsStartupTest : public NoaaChartStartupTest {
 protected:
-    ~OverlayToolsStartupTest() override
-    {
-        core::SettingsBlock.anchor_mode = 0;  // the anchor watch is a program-wide setting
-        if (form) form->MapBoxView = nullptr;
-        form.reset();
-    }
-
-    std::unique_ptr<TForm1> form;
+    ~OverlayToolsStartupTest() override { core::SettingsBlock.anchor_mode = 0; }  // a program-wide setting
 };
 
 bool ProbeNear(const QImage& image, QPoint p, int r)
@@ -54,33 +41,16 @@ bool ProbeNear(const QImage& image, QPoint p, int r)
     return false;
 }
 
-TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartInDayAndNight)
+TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
 {
-    core::SettingsBlock_typ block{};
-    core::SetSettingsBlockDefaults(block);
-    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-    ConnectForProgramEntry();
-    form = std::make_unique<TForm1>();
-    core::Connect(static_cast<core::ProgramForStartup*>(&startup));
-    core::WindowsCreated = true;
-    form->iTimers1Timer3(nullptr);
-    ASSERT_TRUE(core::StartupComplete);
-    form->show();
-    QCoreApplication::processEvents();
-    const auto db = chartview::test::noaaDatabase();
-    const ce::GeoPoint centre = db ? chartview::test::firstCellCentre(*db) : ce::GeoPoint{-910000000, 457000000};
-    chartview::test::ViewHarness harness(form->MapBox->size());
-    harness.start(db, centre, 15000);
-    if (db) {
-        ASSERT_TRUE(harness.waitForScene());
-    }
-    form->MapBoxView = &harness.view;
-    form->ScaleIndex = loop::ScaleIndexOf(15000);
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    chartview::test::ViewHarness& view = *harness;
 
     // The bearing tool measures from a point picked on the chart (the chart clicks keep it) to
     // the cursor, 0.5 NM to the north-east.
     QPoint origin;
-    ASSERT_TRUE(harness.view.GeoToScreen(centre, origin));
+    ASSERT_TRUE(view.view.GeoToScreen(centre, origin));
     ASSERT_NE(form->ChartClicks, nullptr);
     form->ChartClicks->State.MeasureActive = true;
     form->ChartClicks->State.FirstPointGeo = centre;
@@ -88,12 +58,12 @@ TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartIn
     ce::GeoPoint cursorGeo{};
     ce::geo::DirPosComputation(centre, cursorGeo, ce::geo::deg2rad(45), 0.5);
     QPoint cursor;
-    ASSERT_TRUE(harness.view.GeoToScreen(cursorGeo, cursor));
+    ASSERT_TRUE(view.view.GeoToScreen(cursorGeo, cursor));
     // The link's mark 0.3 NM to the south-west, blink phase on.
     ce::GeoPoint markGeo{};
     ce::geo::DirPosComputation(centre, markGeo, ce::geo::deg2rad(225), 0.3);
     QPoint mark;
-    ASSERT_TRUE(harness.view.GeoToScreen(markGeo, mark));
+    ASSERT_TRUE(view.view.GeoToScreen(markGeo, mark));
     ChartViewsForTick& link = form->MainLoopWork().chartViews;
     link.PlaceLinkMark(ce::geo::nrm2deg(markGeo.lat), ce::geo::nrm2deg(markGeo.lon));
     link.SetLinkMarker(true);
@@ -101,7 +71,7 @@ TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartIn
     ce::GeoPoint pickGeo{};
     ce::geo::DirPosComputation(centre, pickGeo, ce::geo::deg2rad(135), 0.4);
     QPoint pick;
-    ASSERT_TRUE(harness.view.GeoToScreen(pickGeo, pick));
+    ASSERT_TRUE(view.view.GeoToScreen(pickGeo, pick));
     form->PickPosition = pickGeo;
     ASSERT_TRUE(form->CM93Inspector);
     form->CM93Inspector->show();
@@ -110,7 +80,7 @@ TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartIn
     ce::GeoPoint anchorGeo{};
     ce::geo::DirPosComputation(centre, anchorGeo, ce::geo::deg2rad(270), 0.5);
     QPoint anchor;
-    ASSERT_TRUE(harness.view.GeoToScreen(anchorGeo, anchor));
+    ASSERT_TRUE(view.view.GeoToScreen(anchorGeo, anchor));
     core::SettingsBlock.anchor_up = 0;
     core::SettingsBlock.anchor_mode = 2;
     core::SettingsBlock.anchor_position = anchorGeo;
@@ -120,10 +90,10 @@ TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartIn
 
     for (const int scheme : {0, 2}) {
         if (scheme == 2) {
-            harness.view.BeginUpdate();
-            harness.view.SetPalette(2);
-            harness.view.EndUpdate();
-            ASSERT_TRUE(harness.waitForScene());
+            view.view.BeginUpdate();
+            view.view.SetPalette(2);
+            view.view.EndUpdate();
+            ASSERT_TRUE(view.waitForScene());
         }
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.UINFB = kProbeColour;  // mariner colour 2: the anchor guard
@@ -169,4 +139,4 @@ TEST_F(OverlayToolsStartupTest, TheBearingToolAndTheLinkMarkAreDrawnOnTheChartIn
 }
 
 }  // namespace
-}  // namespace korvan::mainwindow
+}  // namespace korvan::mainwindow::test
