@@ -284,14 +284,18 @@ TEST_P(MarinerObjects, IndexLinesOnlyForTheShownRoutes)
 
 TEST_P(MarinerObjects, ReviewPicture)
 {
-    // Every kind on one canvas, saved for a look.
+    // Every kind on one canvas, saved for a look; filled areas through the area pattern, as the
+    // program draws them.
     Clear();
+    const AreaPattern pattern;
+    program.choices.areaPattern = &pattern;
     core::PrimaryRoute.routeId = 777;
     painter.current = {777, 1, 40};
     painter.onChartImage = true;
     Shape(At(300, 0.45), At(300, 0.25), kShapeCircle, 3);
     Shape(At(60, 0.45), At(60, 0.2), kShapeCircle, 1);
     Shape(At(140, 0.5), At(110, 0.25), kShapeRectangle, 22);
+    Shape(At(20, 0.75), At(40, 0.55), kShapeRectangle, 4);
     Shape(At(200, 0.6), At(160, 0.6), kShapePositionLine, 26);
     Shape(At(250, 0.6), At(230, 0.2), kShapeCurrent1, 25);
     Shape(At(270, 0.7), At(90, 0.7), kShapeIndexLine, 1);
