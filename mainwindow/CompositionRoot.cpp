@@ -1,4 +1,5 @@
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/MainLoopParts.h"
 
 #include <algorithm>
 
@@ -279,7 +280,8 @@ void CompositionRoot::ConnectForSettings()
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
-    overlayLayers_.SetChartImage(*chartImageWithRadar_);
+    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_);
+    overlayLayers_.SetChartImage(*chartImageWithMarks_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
@@ -304,6 +306,11 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::Vrms, rangeRings_);
     overlayLayers_.Set(overlay::OverlayLayer::RadarBearingLine, radarBearingLine_);
     overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
+    overlayLayers_.Set(overlay::OverlayLayer::BearingToolEnds, bearingTool_.Ends());
+    overlayLayers_.Set(overlay::OverlayLayer::BearingTool, bearingTool_.Drawing());
+    linkMark_ = std::make_unique<overlay::ChartPositionLinkMarkLayer>(form_.MainLoopWork().chartViews);
+    overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
+    overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");

@@ -50,6 +50,8 @@
 #include "mainwindow/ForStartup.h"
 #include "mainwindow/ForTargetPainting.h"
 #include "mainwindow/ForNavigationTools.h"
+#include "mainwindow/ForOverlayTools.h"
+#include "overlay/navtools/BearingToolLayers.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/ForAisData.h"
@@ -184,6 +186,15 @@ private:
     MainWindowForNavigationTools windowForNavigationTools_;
     overlay::BearingLinesLayer bearingLines_{windowForNavigationTools_};
     overlay::RangeRingsLayer rangeRings_{windowForNavigationTools_};
+    MainWindowForBearingTool windowForBearingTool_{form_, windowForOverlay_};
+    overlay::BearingToolLayers bearingTool_{windowForBearingTool_};
+    // The chart position link's blinking mark, as the main loop sets it.
+    std::unique_ptr<overlay::ChartPositionLinkMarkLayer> linkMark_;
+    // The marker of the chart object inspector's position.
+    MainWindowForInspectedObject windowForInspectedObject_{form_};
+    overlay::InspectedObjectLayer inspectedObject_{windowForInspectedObject_};
+    // The anchor guard over the chart-image layer.
+    std::unique_ptr<ChartImageWithMarks> chartImageWithMarks_;
     // Screen image and overview panel: the chart picture goes to the remote view server's
     // clients; the overview's overlay is the overview painting of the overlay.
     RemoteViewServerClients remoteViewClients_{form_};

@@ -35,6 +35,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
     c.rotatedOrientation = form_.DispMode && form_.DispMode->currentIndex() > 0;
     c.infoLane = core::SettingsBlock.info_lane != 0;
+    c.areaPattern = &HatchBrush;
     return c;
 }
 

@@ -31,6 +31,10 @@ public:
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void SetDownloadArea(const ce::GeoRect& area) override;
 
+    // The main window's area pattern: filled mariner circles and rectangles show the chart
+    // through its sparse dot raster.
+    overlay::AreaPattern HatchBrush;
+
 private:
     TForm1& form_;
     overlay::OverlayFrame noFrame_;  // before the overlay painter exists

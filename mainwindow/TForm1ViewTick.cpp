@@ -4,11 +4,17 @@
 #include "mainwindow/OwnShipDangerResults.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
 void ChartViewsForTick::HandleDangerResults() { HandleOwnShipDangerResults(form_); }
+
+void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
+{
+    linkMark_.position = ce::geo::toGeoPoint(longitudeDeg, latitudeDeg);
+}
 
 void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
 

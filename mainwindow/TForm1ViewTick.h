@@ -8,12 +8,13 @@
 
 #include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/MainTickNeeds.h"
+#include "overlay/navtools/BearingToolLayers.h"
 
 namespace korvan::mainwindow {
 
 class TForm1;
 
-class ChartViewsForTick final : public loop::ChartDisplayForMainTick {
+class ChartViewsForTick final : public loop::ChartDisplayForMainTick, public overlay::ProgramForChartPositionLink {
 public:
     explicit ChartViewsForTick(TForm1& form) : form_(form) {}
 
@@ -29,8 +30,9 @@ public:
     void ResizeOverviewPanel() override;
     void ClearAlertListMarker() override {}
     void PaintOverlayPartly() override;
-    void SetLinkMarker(bool) override {}
-    void PlaceLinkMark(double, double) override { Unbuilt("the chart position link's mark"); }
+    void SetLinkMarker(bool on) override { linkMark_.phaseOn = on; }
+    void PlaceLinkMark(double latitudeDeg, double longitudeDeg) override;
+    overlay::ChartPositionLinkMark LinkMark() const override { return linkMark_; }
     bool ActiveLightsWanted() const override { return false; }
     void BlinkActiveLights() override {}
 
@@ -38,6 +40,7 @@ private:
     void Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
 
     TForm1& form_;
+    overlay::ChartPositionLinkMark linkMark_;
     NotBuiltYet notBuilt_{"MainLoop"};
 };
 

@@ -32,6 +32,7 @@ OverlayPalette PaletteOfScheme(int32_t scheme)
     p.OUTLW = token(ce::OUTLW);
     p.LITYW = token(ce::LITYW);
     p.UINFO = token(ce::UINFO);
+    p.ADINF = token(ce::ADINF);
     return p;
 }
 

@@ -46,6 +46,7 @@ struct OverlayPalette {
     Colour OUTLW = 0x00000000;
     Colour LITYW = 0x0000FFFF;
     Colour UINFO = 0x000080FF;
+    Colour ADINF = 0x0028AAB4;  // yellow areas filled through the area pattern
 };
 // The overlay colours of a chart colour scheme (ce::ColourScheme) from the engine's colour table.
 OverlayPalette PaletteOfScheme(int32_t scheme);

@@ -206,11 +206,14 @@ void MarinerObjectPainter::DrawObjectShape(QPainter& canvas, const ce::GeoPoint*
         canvas.setBrush(Qt::NoBrush);
     }
 
+    // Filled areas through the area pattern: yellow (colour 4) in the yellow area colour.
+    const Colour patternFill = n == 4 ? frame.palette.ADINF : drawColour;
+    const Colour* fill = filled && choices.areaPattern ? &patternFill : nullptr;
     bool skipped = false;
     if (kind == kShapeCircle || kind == kShapeCircleWithRingHandles) {
-        DrawCircle(canvas, a, b, kind, colour, n, drawColour);
+        DrawCircle(canvas, a, b, kind, colour, n, fill, choices.areaPattern);
     } else if (kind == kShapeRectangle) {
-        skipped = !DrawRectangle(canvas, *first, to, a, b, colour, weatherArea, choices, pan);
+        skipped = !DrawRectangle(canvas, *first, to, a, b, colour, weatherArea, choices, pan, fill);
     } else {
         canvas.setBrush(Qt::NoBrush);
         if (kind == kShapeCurrent1) {
@@ -238,10 +241,17 @@ void MarinerObjectPainter::DrawObjectShape(QPainter& canvas, const ce::GeoPoint*
     canvas.setBrush(Qt::NoBrush);
 }
 
-void MarinerObjectPainter::DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n, Colour)
+void MarinerObjectPainter::DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n,
+                                      const Colour* fill, const AreaPattern* pattern)
 {
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     const int r = int(std::sqrt(double(dx) * dx + double(dy) * dy));
+    if (fill) {
+        QPainterPath shape;
+        shape.addEllipse(QRect(a.x() - r, a.y() - r, 2 * r, 2 * r));
+        FillThroughPattern(canvas, *pattern, *fill, shape);
+        canvas.setBrush(Qt::NoBrush);
+    }
     CircleAround(canvas, a.x(), a.y(), r);
     AddOverlayDirtyRect(a.x() - r - 4, a.y() - r - 4, a.x() + r + 4, a.y() + r + 4);
     if (colour != 1 && kind != kShapeCircleWithRingHandles) return;
@@ -254,7 +264,7 @@ void MarinerObjectPainter::DrawCircle(QPainter& canvas, QPoint a, QPoint b, int 
 
 bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second,
                                          QPoint a, QPoint b, int colour, bool weatherArea,
-                                         const MarinerObjectChoices& choices, QPoint pan)
+                                         const MarinerObjectChoices& choices, QPoint pan, const Colour* fill)
 {
     const int right = choices.chartArea.x() + choices.chartArea.width();
     const int bottom = choices.chartArea.y() + choices.chartArea.height();
@@ -263,11 +273,25 @@ bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& f
         return false;
     auto clampPoint = [&](QPoint p) { return QPoint(std::clamp(p.x(), -1, right), std::clamp(p.y(), -1, bottom)); };
     const chartview::MapView* view = program_.MainView();
+    QPolygon outline;
     if (choices.rotatedOrientation) {
         QPoint c2, c4;
         view->GeoToScreen({second.lon, first.lat}, c2);
         view->GeoToScreen({first.lon, second.lat}, c4);
-        canvas.drawPolygon(QPolygon({a, c2 + pan, b, c4 + pan}));
+        outline = QPolygon({a, c2 + pan, b, c4 + pan});
+    } else {
+        const QRect box = QRect(clampPoint(a), clampPoint(b)).normalized();
+        outline = QPolygon(box.adjusted(0, 0, 1, 1), true);
+    }
+    if (fill) {
+        QPainterPath shape;
+        shape.addPolygon(outline);
+        shape.closeSubpath();
+        FillThroughPattern(canvas, *choices.areaPattern, *fill, shape);
+        canvas.setBrush(Qt::NoBrush);
+    }
+    if (choices.rotatedOrientation) {
+        canvas.drawPolygon(outline);
     } else {
         const QPoint ca = clampPoint(a), cb = clampPoint(b);
         canvas.drawRect(QRect(ca, cb).normalized());

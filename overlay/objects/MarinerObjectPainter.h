@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/AreaPattern.h"
 #include "overlay/OverlayFrame.h"
 #include "overlay/objects/SymbolStrip.h"
 
@@ -70,6 +71,8 @@ struct MarinerObjectChoices {
     bool routeIndexToolDown = false;   // the route index tool button
     bool infoLane = false;             // "info_lane": index lines show no leg course
     WeatherDownloadArea weather;
+    // Filled circles and rectangles are filled through it; null: hatched by the canvas brush.
+    const AreaPattern* areaPattern = nullptr;
 };
 
 class ProgramForMarinerObjects {
@@ -111,9 +114,12 @@ public:
     const SymbolStrip& Strip();
 
 private:
-    void DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n, Colour fill);
+    // `fill` is the pattern fill colour; none for outlines.
+    void DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n, const Colour* fill,
+                    const AreaPattern* pattern);
     bool DrawRectangle(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
-                       int colour, bool weatherArea, const MarinerObjectChoices& choices, QPoint pan);
+                       int colour, bool weatherArea, const MarinerObjectChoices& choices, QPoint pan,
+                       const Colour* fill);
     void DrawLabels(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
                     int kind, int colour, int n, const MarinerObjectChoices& choices);
 

@@ -164,6 +164,49 @@ TEST_P(MarinerObjects, CirclesFillOrOutlineByColourNumber)
     EXPECT_TRUE(Near({c.x(), c.y() + r}, Mariner(1), 5));
 }
 
+TEST_P(MarinerObjects, TheAreaPatternFillsOnlyItsDotRasterAndLeavesTheChartBetween)
+{
+    const AreaPattern pattern;
+    program.choices.areaPattern = &pattern;
+    const ce::GeoPoint centre = kCentre, edge = At(90, 0.3), corner = At(135, 0.4);
+    const QPoint c = Screen(centre);
+    const int r = Screen(edge).x() - c.x();
+    struct Case {
+        const char* what;
+        int kind;
+        int colour;
+        const ce::GeoPoint* second;
+    };
+    for (const Case k : {Case{"red circle", kShapeCircle, 1, &edge}, Case{"yellow rectangle", kShapeRectangle, 4, &corner}}) {
+        Clear();
+        Shape(centre, *k.second, k.kind, k.colour);
+        const Colour fill = k.colour == 4 ? frame.palette.ADINF : Mariner(k.colour);
+        // Inside, away from the outline and the handles: the raster's pixels in the fill colour,
+        // every other pixel still white (the chart shows through).
+        int set = 0, clear = 0, wrong = 0;
+        for (int y = c.y() + 12; y < c.y() + r / 2; ++y)
+            for (int x = c.x() + 12; x < c.x() + r / 2; ++x) {
+                const QColor at = bitmap.pixelColor(x, y);
+                if (pattern.Sets(x, y)) {
+                    set += at == ToQColor(fill);
+                } else {
+                    clear += at == QColor(Qt::white);
+                }
+                wrong += at != ToQColor(fill) && at != QColor(Qt::white);
+            }
+        EXPECT_GT(set, 20) << k.what;
+        EXPECT_GT(clear, 3 * set - 10) << k.what << ": a quarter of the pixels, no more";
+        EXPECT_EQ(wrong, 0) << k.what << ": no hatch lines";
+        // Outlines only: nothing filled.
+        Clear();
+        Shape(centre, *k.second, k.kind, k.colour + 20);
+        int inked = 0;
+        for (int y = c.y() + 12; y < c.y() + r / 2; ++y)
+            for (int x = c.x() + 12; x < c.x() + r / 2; ++x) inked += bitmap.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_EQ(inked, 0) << k.what << ": outline colour";
+    }
+}
+
 TEST_P(MarinerObjects, DegenerateAndOffScreenShapesDrawNothing)
 {
     for (const int kind : {int(kShapeCircle), int(kShapeRectangle), int(kShapePositionLine), 3}) {
@@ -241,14 +284,18 @@ TEST_P(MarinerObjects, IndexLinesOnlyForTheShownRoutes)
 
 TEST_P(MarinerObjects, ReviewPicture)
 {
-    // Every kind on one canvas, saved for a look.
+    // Every kind on one canvas, saved for a look; filled areas through the area pattern, as the
+    // program draws them.
     Clear();
+    const AreaPattern pattern;
+    program.choices.areaPattern = &pattern;
     core::PrimaryRoute.routeId = 777;
     painter.current = {777, 1, 40};
     painter.onChartImage = true;
     Shape(At(300, 0.45), At(300, 0.25), kShapeCircle, 3);
     Shape(At(60, 0.45), At(60, 0.2), kShapeCircle, 1);
     Shape(At(140, 0.5), At(110, 0.25), kShapeRectangle, 22);
+    Shape(At(20, 0.75), At(40, 0.55), kShapeRectangle, 4);
     Shape(At(200, 0.6), At(160, 0.6), kShapePositionLine, 26);
     Shape(At(250, 0.6), At(230, 0.2), kShapeCurrent1, 25);
     Shape(At(270, 0.7), At(90, 0.7), kShapeIndexLine, 1);

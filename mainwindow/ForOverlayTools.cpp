@@ -1,0 +1,62 @@
+#include "mainwindow/ForOverlayTools.h"
+
+#include <QToolButton>
+
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForOverlay.h"
+#include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/marks/AnchorGuard.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+overlay::BearingToolForOverlay MainWindowForBearingTool::BearingTool() const
+{
+    overlay::BearingToolForOverlay tool;
+    tool.buttonDown = form_.BearingBtn != nullptr && form_.BearingBtn->isChecked();
+    if (!tool.buttonDown) return tool;
+    const overlay::OwnShipForOverlay own = overlay_.OwnShip();
+    tool.ownPosition = own.position;
+    tool.ownPositionValid = own.positionValid;
+    tool.headingDeg = own.heading;
+    if (const chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks) {
+        const chartmanager::clicks::ChartClickState& s = clicks->State;
+        tool.pickedOrigin = s.MeasureActive;
+        tool.origin = s.FirstPointGeo;
+        tool.fixedEnd = s.BearingFixed;
+        tool.fixedEndPoint = s.SecondPointGeo;
+        // The compact bearing panel's edit boxes give the end by bearing and range.
+        tool.panelShown = form_.BrgPanelY != nullptr && form_.BrgPanelY->isVisible();
+        tool.panelBearingDeg = s.EblBearing;
+        tool.panelRangeNm = s.VrmDistance;
+    }
+    return tool;
+}
+
+std::optional<ce::GeoPoint> MainWindowForInspectedObject::InspectedPosition() const
+{
+    if (!form_.CM93Inspector || !form_.CM93Inspector->isVisible()) return std::nullopt;
+    const ce::GeoPoint p = form_.PickPosition;
+    if (p.lon == 0 && p.lat == 0) return std::nullopt;
+    return p;
+}
+
+void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
+{
+    chartLayer_.PaintChartLayer(chartImage, panning);
+    const chartview::MapView* view = form_.MapBoxView;
+    if (!view || !form_.OverlayPainter_) return;
+    const core::SettingsBlock_typ& block = core::SettingsBlock;
+    const overlay::AnchorGuardState guard{.anchorUp = block.anchor_up != 0,
+                                          .mode = block.anchor_mode,
+                                          .position = block.anchor_position,
+                                          .rangeTensOfMetres = block.anchor_range,
+                                          .alarmActive = false,
+                                          .beingMoved = false};
+    overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,52 @@
+#pragma once
+// What the overlay's tools and marks read of the main window: the bearing tool (the bearing
+// button, the origin and end the chart clicks keep, the compact bearing panel's bearing and
+// range, own ship), the chart object inspector's position, and the anchor guard drawn into the
+// chart image after its other layers.
+
+#include "overlay/OverlayLayerTable.h"
+#include "overlay/editing/InspectedObjectLayer.h"
+#include "overlay/navtools/BearingToolLayers.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+class MainWindowForOverlay;
+
+class MainWindowForBearingTool final : public overlay::ProgramForBearingTool {
+public:
+    MainWindowForBearingTool(const TForm1& form, const MainWindowForOverlay& overlay) : form_(form), overlay_(overlay) {}
+    overlay::BearingToolForOverlay BearingTool() const override;
+
+private:
+    const TForm1& form_;
+    const MainWindowForOverlay& overlay_;
+};
+
+class MainWindowForInspectedObject final : public overlay::ProgramForInspectedObject {
+public:
+    explicit MainWindowForInspectedObject(const TForm1& form) : form_(form) {}
+    std::optional<ce::GeoPoint> InspectedPosition() const override;
+
+private:
+    const TForm1& form_;
+};
+
+// The chart-image layer with the anchor guard ([AnchorGuard] settings) drawn over it. The docking
+// window, whose Move button and anchor watch alarm also steer the guard, is not built: the guard
+// is never being moved and its alarm never active.
+class ChartImageWithMarks final : public overlay::ChartImageLayerPainter {
+public:
+    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : form_(form), chartLayer_(chartLayer) {}
+    void PaintChartLayer(QPainter& chartImage, bool panning) override;
+    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override
+    {
+        chartLayer_.DrawTrackTimeLabel(chartImage, at, courseX10, time, kind);
+    }
+
+private:
+    TForm1& form_;
+    overlay::ChartImageLayerPainter& chartLayer_;
+};
+
+}  // namespace korvan::mainwindow
