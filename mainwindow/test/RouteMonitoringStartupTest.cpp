@@ -2,6 +2,7 @@
 // the settings becomes the primary route, monitoring starts on its own with rt_activate, own
 // ship from the position sentences is followed along it, and APB leaves on the output port.
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "alerts/AlarmManager.h"
+#include "core/colours/ColourScheme.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
@@ -271,6 +273,25 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     EXPECT_NEAR(ce::geo::nrm2deg(rdv.Points.front().Pos.lon), 10.0, 0.0005) << "on the leg";
     // Own ship runs 0.8 NM while the target runs 2.4 NM at 10 kn.
     EXPECT_NEAR(rdv.OwnSog, 10.0 * (45.08 - 45.0666667) / (45.12 - 45.08), 0.2);
+    // The dragged point's label, by day and by night.
+    std::filesystem::create_directories(ReviewFolder());
+    const QRect around(there - QPoint(150, 120), QSize(560, 240));
+    EXPECT_TRUE(form->MapBox->grab(around).save(QString::fromStdString((ReviewFolder() / "rendezvous-drag-day.png").string())));
+    const auto scheme = [&](int item) {
+        form->Daylight->setCurrentIndex(item);
+        emit form->Daylight->activated(item);
+        // The 100 ms pass recolours the window once the main view reports its change.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             form->AppearanceChanged && std::chrono::steady_clock::now() < until;) {
+            form->iTimers1Timer1(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        moveTo(there);
+    };
+    scheme(core::kSchemeNight);
+    EXPECT_TRUE(form->MapBox->grab(around).save(QString::fromStdString((ReviewFolder() / "rendezvous-drag-night.png").string())));
+    scheme(core::kSchemeDay);
+
     // The next press puts it down; the following pass is at the sensors' speed again.
     press(there);
     EXPECT_FALSE(rdv.Dragging);
