@@ -8,6 +8,7 @@
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
 #include "alerts/SentenceLayerCalls.h"
+#include "alerts/windows/TAlertTestWin.h"
 #include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ManagerLinks.h"
@@ -220,6 +221,8 @@ void CompositionRoot::ConnectForManagers()
     // Anti-grounding alerts window
     antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_);
     form_.AlarmDlg = &antiGrounding_->Window();
+    // Alert test window, hidden until testing mode opens it.
+    alertTest_ = std::make_unique<alerts::TAlertTestWin>(alerts::TheAlarmManager);
     core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
     core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
@@ -272,8 +275,9 @@ void CompositionRoot::ConnectForSettings()
     // Position entry window over the main chart view.
     positions_ = std::make_unique<PositionWindow>(form_, *marinerObjects_);
     // The buttons that open the position window, the AIS object types window and the route
-    // pick's object list; the main window owns them.
-    new WindowOpeners(form_, *positions_, *marinerObjects_);
+    // pick's object list, and the testing-mode opening of the alert test window; the main
+    // window owns them.
+    new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
@@ -287,6 +291,11 @@ void CompositionRoot::ConnectForSettings()
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
+    // The rendezvous planner: its points along the monitored route, the hovered and the dragged
+    // point. Made before the chart clicks, whose mouse handling then sees each move first and
+    // keeps the cursor position the dragged point follows.
+    rendezvous_ = std::make_unique<RendezvousOfWindow>(form_);
+    overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_);
@@ -294,9 +303,6 @@ void CompositionRoot::ConnectForSettings()
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
-    // The rendezvous planner: its points along the monitored route, and the hovered point.
-    rendezvous_ = std::make_unique<RendezvousOfWindow>(form_);
-    overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     overlayLayers_.Set(overlay::OverlayLayer::SelectedTideStation, selectedTideStation_);
     overlayLayers_.Set(overlay::OverlayLayer::TidalStreamsAndStations, tidalStreams_);
     overlayLayers_.Set(overlay::OverlayLayer::TideTexts, tideTexts_);

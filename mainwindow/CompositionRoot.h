@@ -87,6 +87,7 @@
 namespace korvan::alerts {
 class AlertManagerForCore;
 class SentenceLayerCalls;
+class TAlertTestWin;
 }
 
 namespace korvan::mainwindow {
@@ -161,6 +162,8 @@ private:
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
     // Anti-grounding alerts window: made with the alert manager, hidden.
     std::unique_ptr<AntiGroundingForMainWindow> antiGrounding_;
+    // Alert test window: made with the alert manager, hidden; testing mode opens it.
+    std::unique_ptr<alerts::TAlertTestWin> alertTest_;
     NoChartViews noChartViews_{[this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;

@@ -11,6 +11,7 @@
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
+#include "targets/TArpaDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -94,6 +95,6 @@ void AlertListForMainWindow::ShowAlertObject(const alerts::TAlarm& alert)
     form_.AlertObjectShown = true;
 }
 
-void AlertListForMainWindow::ShowTarget(int32_t) { notes_.Note("the target window"); }
+void AlertListForMainWindow::ShowTarget(int32_t slot) { targets::SelectAndShowTarget(slot); }
 
 }  // namespace korvan::mainwindow

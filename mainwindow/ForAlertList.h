@@ -7,7 +7,6 @@
 
 #include "alerts/windows/TAlarmList.h"
 #include "core/helpers/ManagerLinks.h"
-#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::mainwindow {
 
@@ -50,7 +49,6 @@ public:
 private:
     TForm1& form_;
     std::unique_ptr<alerts::TAlarmList> list_;
-    NotBuiltYet notes_{"AlertList"};
 };
 
 }  // namespace korvan::mainwindow

@@ -27,6 +27,7 @@
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/input/InputReading.h"
+#include "targets/RdvTargets.h"
 
 namespace korvan::mainwindow {
 
@@ -156,6 +157,13 @@ const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsIn
 bool WindowForChartClicks::LightSelectionTakesClick(QPoint, MouseButton)
 {
     return false;  // the window keeps no light list: no light can be selected
+}
+
+bool WindowForChartClicks::RendezvousTakesClick(QPoint at)
+{
+    if (!targets::TheRdvManager().ChartClick(at.x(), at.y())) return false;
+    form_.PaintOverlay(false);
+    return true;
 }
 
 // ---- Tool buttons and panels ----

@@ -55,6 +55,7 @@ public:
     void ChartMovedByOperator() override;
     const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
     bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
+    bool RendezvousTakesClick(QPoint at) override;
     bool ToolDown(chartmanager::clicks::ToolButton button) const override;
     void SetToolDown(chartmanager::clicks::ToolButton button, bool down) override;
     void EnableTool(chartmanager::clicks::ToolButton button, bool enabled) override;

@@ -24,7 +24,6 @@ namespace korvan::mainwindow {
 
 namespace {
 
-constexpr int kHoverReachPx = 20;
 constexpr int kNoTargetColour = 3;
 constexpr double kSymbolScalePerSizeFactor = 1000.0;
 
@@ -64,6 +63,13 @@ core::PixelPoint RendezvousOfWindow::ToMainViewPixels(const ce::GeoPoint& positi
 }
 
 double RendezvousOfWindow::Now() const { return core::NowWithOffset(); }
+
+ce::GeoPoint RendezvousOfWindow::ChartCursorPosition() const
+{
+    ce::GeoPoint at{};
+    if (form_.MainView) form_.MainView->ScreenToGeo(form_.Scales.CursorPoint, at);
+    return at;
+}
 
 double RendezvousOfWindow::PlannedOwnSpeedKn() const
 {
@@ -108,11 +114,14 @@ void RendezvousOfWindow::ChartMouseMove(QPoint cursor)
         form_.PaintOverlay(false);
         return;
     }
+    const int32_t before = rdv.HoverTarget;
     rdv.HoverTarget = -1;
     const auto near = std::find_if(rdv.Points.begin(), rdv.Points.end(), [cursor](const targets::RDVPoint& p) {
-        return std::abs(p.ScreenX - cursor.x()) <= kHoverReachPx && std::abs(p.ScreenY - cursor.y()) <= kHoverReachPx;
+        return std::abs(p.ScreenX - cursor.x()) < targets::kRendezvousHoverPx &&
+               std::abs(p.ScreenY - cursor.y()) < targets::kRendezvousHoverPx;
     });
     if (near != rdv.Points.end()) rdv.HoverTarget = near->Slot;
+    if (rdv.HoverTarget != before) form_.PaintOverlay(true);  // the hovered point's label
 }
 
 }  // namespace korvan::mainwindow

@@ -84,11 +84,7 @@ void ProgramForTargets::RefreshTargetWindow()
     if (window != nullptr && window->isVisible()) window->Update();
 }
 
-void ProgramForTargets::ShowTarget(int32_t slot)
-{
-    targets::SelectedTarget = slot;
-    if (targets::TArpaDlg* window = targets::ArpaDlg()) window->ShowTarget();
-}
+void ProgramForTargets::ShowTarget(int32_t slot) { targets::SelectAndShowTarget(slot); }
 
 void ProgramForTargets::TargetRemoved(int32_t slot)
 {

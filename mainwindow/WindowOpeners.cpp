@@ -10,8 +10,10 @@
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "platform/vcl/Panel.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TAisObjectSelDlg.h"
 
@@ -45,8 +47,8 @@ void ShowWhileDown(QToolButton& button, QWidget* window)
 
 }  // namespace
 
-WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects)
-    : QObject(&form), form_(form), positions_(positions), objects_(objects)
+WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects, QWidget& alertTest)
+    : QObject(&form), form_(form), positions_(positions), objects_(objects), alertTest_(alertTest)
 {
     setObjectName("WindowOpeners");
     // Chart page, beside the size factor.
@@ -69,6 +71,7 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     connect(btnAisObjectSel, &QToolButton::clicked, this, [this] { btnAisObjectSelClick(btnAisObjectSel); });
     connect(btnAisDb, &QToolButton::clicked, this, [this] { btnAisDbClick(btnAisDb); });
     connect(btnPickRt, &QToolButton::clicked, this, [this] { RtSelectExecute(btnPickRt); });
+    new form::EventHook(form_.ServiceModePanel, QEvent::MouseButtonPress, [this](QEvent*) { ServiceModePanelClick(); });
 }
 
 void WindowOpeners::btnPositionClick(QObject*)
@@ -79,6 +82,13 @@ void WindowOpeners::btnPositionClick(QObject*)
 void WindowOpeners::btnAisObjectSelClick(QObject*) { ShowWhileDown(*btnAisObjectSel, targets::AisObjectSelDlg()); }
 
 void WindowOpeners::btnAisDbClick(QObject*) { ShowWhileDown(*btnAisDb, targets::AisDbDlg()); }
+
+void WindowOpeners::ServiceModePanelClick()
+{
+    if (!form_.ServiceMode || !form_.TestingMode) return;
+    alertTest_.show();
+    alertTest_.raise();
+}
 
 void WindowOpeners::RtSelectExecute(QObject* sender)
 {

@@ -3,7 +3,8 @@
 // position entry window), "Select AIS types" on the AIS page (the AIS object types window),
 // "Query ais database" on the Log page (the AIS data window) and
 // the route bar's route pick (the object list in route picking). The route bar's "Table" opens
-// the route editor itself.
+// the route editor itself. In testing mode a click on the "Testingmode" indication opens the
+// alert test window, the internal tool that raises alerts by hand.
 //
 // Made by the settings stage once the windows exist; a child of the main window, so it lives
 // as long as the buttons it serves.
@@ -11,6 +12,7 @@
 #include <QObject>
 
 class QToolButton;
+class QWidget;
 
 namespace korvan::mainwindow {
 
@@ -21,7 +23,7 @@ struct PositionWindow;
 class WindowOpeners final : public QObject {
     Q_OBJECT
 public:
-    WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects);
+    WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects, QWidget& alertTest);
 
     // "Pos.": the position entry window shown while the button is down.
     void btnPositionClick(QObject* sender);
@@ -32,6 +34,8 @@ public:
     // The route pick: a stored route is chosen in the object list and loaded into the editor.
     // Pressed again while a route is being picked, the list's marked entry is taken.
     void RtSelectExecute(QObject* sender);
+    // The service mode indication: in testing mode it shows the alert test window.
+    void ServiceModePanelClick();
 
     QToolButton* btnPosition = nullptr;
     QToolButton* btnAisObjectSel = nullptr;
@@ -42,6 +46,7 @@ private:
     TForm1& form_;
     PositionWindow& positions_;
     MarinerObjects& objects_;
+    QWidget& alertTest_;
 };
 
 }  // namespace korvan::mainwindow

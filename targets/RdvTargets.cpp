@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <exception>
 
 #include "core/state/RouteRecord.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "targets/RdvPick.h"
 
 namespace korvan::targets {
 
@@ -52,29 +54,81 @@ void RDVManager::UpdateTarget(const ce::GeoPoint& ownPosition, double ownSpeedKn
         return;
     }
     DropFreedTargets();
-    // The dragged point's own-speed search is not part of this planner: a drag ends, and the
-    // hover target's point is computed at the own speed like the others.
-    Dragging = false;
     OwnShipOnRoute own = window_->OwnShipOnPrimaryRoute();
     own.position = ownPosition;
     const double now = window_->Now();
+    if (Dragging && (!IsRdvTarget(HoverTarget) || !AddDraggedPoint(own, now))) {
+        OwnSog = ownSpeedKn;
+        Dragging = false;
+    }
     for (const RDVTarget& t : targets_) {
+        if (Dragging && t.Slot == HoverTarget) continue;
         try {
-            const sentences::Arpa_typ& target = sentences::TargetTable[static_cast<size_t>(t.Slot)];
-            if (target.Sog >= core::kNotAvailable || target.Cog >= core::kNotAvailable) continue;  // no motion known
-            const RouteTarget moving{target.Pos, target.Cog, target.Sog};
-            std::optional<RDVPoint> point = RouteRendezvous(core::PrimaryRoute, own, moving, ownSpeedKn, now);
-            if (!point) continue;
-            point->Slot = t.Slot;
-            const core::PixelPoint screen = window_->ToMainViewPixels(point->Pos);
-            point->ScreenX = screen.x;
-            point->ScreenY = screen.y;
-            Points.push_back(*point);
+            if (std::optional<RDVPoint> point = RoutePointOf(t.Slot, own, ownSpeedKn, now)) Points.push_back(*point);
         } catch (const std::exception& e) {
             win::Trace("RDVManager::UpdateTarget", e.what());
         }
     }
     Changed = false;
+}
+
+namespace {
+
+// The target of a slot as it moves; none while its course or speed is not known.
+std::optional<RouteTarget> MovingTarget(int32_t slot) {
+    const sentences::Arpa_typ& target = sentences::TargetTable[static_cast<size_t>(slot)];
+    if (target.Sog >= core::kNotAvailable || target.Cog >= core::kNotAvailable) return std::nullopt;
+    return RouteTarget{target.Pos, target.Cog, target.Sog};
+}
+
+}  // namespace
+
+std::optional<RDVPoint> RDVManager::RoutePointOf(int32_t slot, const OwnShipOnRoute& own, double ownSpeedKn,
+                                                 double now) const {
+    const std::optional<RouteTarget> moving = MovingTarget(slot);
+    if (!moving) return std::nullopt;
+    std::optional<RDVPoint> point = RouteRendezvous(core::PrimaryRoute, own, *moving, ownSpeedKn, now);
+    if (!point) return std::nullopt;
+    point->Slot = slot;
+    const core::PixelPoint screen = window_->ToMainViewPixels(point->Pos);
+    point->ScreenX = screen.x;
+    point->ScreenY = screen.y;
+    return point;
+}
+
+bool RDVManager::AddDraggedPoint(const OwnShipOnRoute& own, double now) {
+    try {
+        const std::optional<RouteTarget> moving = MovingTarget(HoverTarget);
+        if (!moving) return false;
+        std::optional<DraggedRendezvous> dragged =
+            DragRendezvous(core::PrimaryRoute, own, *moving, window_->ChartCursorPosition(), OwnSog, now);
+        if (!dragged) return false;
+        RDVPoint& point = dragged->point;
+        point.Slot = HoverTarget;
+        const core::PixelPoint screen = window_->ToMainViewPixels(point.Pos);
+        point.ScreenX = screen.x;
+        point.ScreenY = screen.y;
+        Points.push_back(point);
+        OwnSog = dragged->ownSpeedKn;
+        return true;
+    } catch (const std::exception& e) {
+        win::Trace("RDVManager::UpdateTarget", e.what());
+        return false;
+    }
+}
+
+bool RDVManager::ChartClick(int x, int y) {
+    if (Dragging) {
+        Dragging = false;
+        Changed = true;
+        return true;
+    }
+    if (HoverTarget < 0) return false;
+    const bool hit = std::any_of(Points.begin(), Points.end(), [&](const RDVPoint& p) {
+        return p.Slot == HoverTarget && std::abs(p.ScreenX - x) < kRendezvousHoverPx && std::abs(p.ScreenY - y) < kRendezvousHoverPx;
+    });
+    if (hit) Dragging = true;
+    return hit;
 }
 
 RDVManager& TheRdvManager() {

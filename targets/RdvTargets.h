@@ -6,12 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/helpers/Geometry.h"
 #include "targets/RdvRoute.h"
 
 namespace korvan::targets {
+
+// A point within this many pixels of the mouse in both x and y is under it.
+inline constexpr int kRendezvousHoverPx = 20;
 
 struct RDVTarget {
     int32_t Slot = -1;   // slot in the target table
@@ -30,6 +34,8 @@ public:
     virtual core::PixelPoint ToMainViewPixels(const ce::GeoPoint& position) const = 0;
     // The current date-time with the time-zone setting (days).
     virtual double Now() const = 0;
+    // The chart position under the mouse cursor, as the chart's mouse handling keeps it.
+    virtual ce::GeoPoint ChartCursorPosition() const = 0;
 };
 
 class RDVManager {
@@ -48,9 +54,14 @@ public:
     // Connects the main window (null: none; UpdateTarget then computes nothing).
     void Connect(MainWindowForRendezvous* window) { window_ = window; }
     // Recomputes every rendezvous point of the primary route at the own speed: only while the
-    // route has two waypoints or more and is monitored, otherwise dragging ends. A target that
-    // cannot be met gets no point.
+    // route has two waypoints or more and is monitored, otherwise dragging ends. While dragging,
+    // the hover target's point lies at the chart cursor and OwnSog is the own speed it needs;
+    // when it has none, the drag ends. A target that cannot be met gets no point.
     void UpdateTarget(const ce::GeoPoint& ownPosition, double ownSpeedKn);
+
+    // A click on the chart at main view pixels (x, y): ends a drag, or starts one on a point of
+    // the hover target less than 20 pixels away in x and y. True when the click was taken.
+    bool ChartClick(int x, int y);
 
     const std::vector<RDVTarget>& Targets() const { return targets_; }
     ce::GeoPoint OwnPos{};
@@ -61,6 +72,11 @@ public:
     bool Changed = false;             // the list or the drag state changed since the last computation
 
 private:
+    // The target's point by the route method at the own speed; none when it cannot be met.
+    std::optional<RDVPoint> RoutePointOf(int32_t slot, const OwnShipOnRoute& own, double ownSpeedKn, double now) const;
+    // The dragged target's point at the chart cursor, with OwnSog set; false when there is none.
+    bool AddDraggedPoint(const OwnShipOnRoute& own, double now);
+
     std::vector<RDVTarget> targets_;
     MainWindowForRendezvous* window_ = nullptr;
 };

@@ -102,6 +102,11 @@ Arpa_typ* SelectedRecord() {
 
 TArpaDlg* ArpaDlg() { return g_window; }
 
+void SelectAndShowTarget(int32_t slot) {
+    SelectedTarget = slot;
+    if (g_window != nullptr) g_window->ShowTarget();
+}
+
 TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     setObjectName("ArpaDlg");
     setWindowTitle("Target");

@@ -243,5 +243,7 @@ private:
 
 // The window the program created, or null.
 TArpaDlg* ArpaDlg();
+// Selects a target: SelectedTarget becomes `slot` and the target window shows it.
+void SelectAndShowTarget(int32_t slot);
 
 }  // namespace korvan::targets

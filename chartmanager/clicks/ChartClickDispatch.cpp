@@ -71,6 +71,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
 
     // The object and route chain.
+    if (window_.RendezvousTakesClick(at)) return;
     if (route.state == kRouteDrawing || s.LineEditMode == kLineDrawing) return AddDrawnPoint(at);
     if (route.state == kRouteEditing || s.LineEditMode == kLineEditing) return EditRouteClick(at);
 

@@ -68,6 +68,9 @@ public:
     virtual const std::vector<TMapLightSector>& LightsInView() const = 0;
     // The light-selection click test; true when it took the click.
     virtual bool LightSelectionTakesClick(QPoint at, MouseButton button) = 0;
+    // The rendezvous planner's click: it puts down the point in hand, or picks up the hovered
+    // target's point under the click; true when it took the click.
+    virtual bool RendezvousTakesClick(QPoint at) = 0;
 
     // ---- Tool buttons and panels ----
     virtual bool ToolDown(ToolButton button) const = 0;

@@ -2,6 +2,7 @@
 // the settings becomes the primary route, monitoring starts on its own with rt_activate, own
 // ship from the position sentences is followed along it, and APB leaves on the output port.
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "alerts/AlarmManager.h"
+#include "core/colours/ColourScheme.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
@@ -193,6 +195,7 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
 TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOnTheMonitoredLeg)
 {
     StartUp(true);
+    form->resize(1280, 1024);
     form->show();
     QCoreApplication::processEvents();
     core::SettingsBlock.wp_eta_curr = 1;  // at the sensors' SOG: 10 kn from the RMC
@@ -213,21 +216,87 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     rdv.SetRdvTarget(kSlot, true);
     form->PaintOverlay(false);
     ASSERT_EQ(rdv.Points.size(), 1u);
-    const targets::RDVPoint& point = rdv.Points.front();
+    targets::RDVPoint point = rdv.Points.front();
     EXPECT_EQ(point.Slot, kSlot);
     EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lat), (45.0666667 + 45.12) / 2, 0.002);
     EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lon), 10.0, 0.0005);
     EXPECT_NEAR(rdv.OwnSog, 10.0, 0.05);
 
-    // The mouse over the point makes it the hovered one; away from it, none.
+    // The mouse over the point makes it the hovered one; away from it, none. The chart is
+    // centred on the point at a harbour scale first: near the chart's edges a click pans it.
+    form->MainView->BeginUpdate();
+    ASSERT_TRUE(form->MainView->SetScale(25000, 0));
+    ASSERT_TRUE(form->MainView->SetCenter(point.Pos));
+    form->MainView->EndUpdate();
+    // The view is current once drawn: positions and pixels then convert both ways alike.
+    const auto current = [&] {
+        QPoint pixel;
+        ce::GeoPoint back{};
+        return form->MainView->GeoToScreen(point.Pos, pixel) && form->MainView->ScreenToGeo(pixel, back) &&
+               std::abs(ce::geo::nrm2deg(back.lat - point.Pos.lat)) < 0.0002;
+    };
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !current() && std::chrono::steady_clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(current());
+    form->PaintOverlay(false);
+    ASSERT_EQ(rdv.Points.size(), 1u);
+    point = rdv.Points.front();
     const auto moveTo = [&](QPoint at) {
         QMouseEvent move(QEvent::MouseMove, at, form->MapBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &move);
     };
-    moveTo(QPoint(point.ScreenX + 5, point.ScreenY - 5));
-    EXPECT_EQ(rdv.HoverTarget, kSlot);
+    const auto press = [&](QPoint at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, form->MapBox->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &down);
+    };
     moveTo(QPoint(point.ScreenX + 40, point.ScreenY));
     EXPECT_EQ(rdv.HoverTarget, -1);
+    const QPoint onPoint(point.ScreenX + 5, point.ScreenY - 5);
+    moveTo(onPoint);
+    EXPECT_EQ(rdv.HoverTarget, kSlot);
+
+    // A press on it picks it up: it follows the mouse along the leg, and the own speed becomes
+    // the one that meets the target there. The chart does not zoom for it.
+    const double scaleBefore = form->MainView->GetScale();
+    form->UpdateChartCursor();  // the main loop's cursor choice: no edge pan in mid-chart
+    press(onPoint);
+    ASSERT_TRUE(rdv.Dragging);
+    EXPECT_EQ(form->MainView->GetScale(), scaleBefore);
+    const ce::GeoPoint nearOwnShip = ce::geo::toGeoPoint(10.0, 45.08);
+    QPoint there;
+    ASSERT_TRUE(form->MainView->GeoToScreen(nearOwnShip, there));
+    moveTo(there);
+    ASSERT_EQ(rdv.Points.size(), 1u);
+    EXPECT_NEAR(ce::geo::nrm2deg(rdv.Points.front().Pos.lat), 45.08, 0.001);
+    EXPECT_NEAR(ce::geo::nrm2deg(rdv.Points.front().Pos.lon), 10.0, 0.0005) << "on the leg";
+    // Own ship runs 0.8 NM while the target runs 2.4 NM at 10 kn.
+    EXPECT_NEAR(rdv.OwnSog, 10.0 * (45.08 - 45.0666667) / (45.12 - 45.08), 0.2);
+    // The dragged point's label, by day and by night.
+    std::filesystem::create_directories(ReviewFolder());
+    const QRect around(there - QPoint(150, 120), QSize(560, 240));
+    EXPECT_TRUE(form->MapBox->grab(around).save(QString::fromStdString((ReviewFolder() / "rendezvous-drag-day.png").string())));
+    const auto scheme = [&](int item) {
+        form->Daylight->setCurrentIndex(item);
+        emit form->Daylight->activated(item);
+        // The 100 ms pass recolours the window once the main view reports its change.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             form->AppearanceChanged && std::chrono::steady_clock::now() < until;) {
+            form->iTimers1Timer1(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        moveTo(there);
+    };
+    scheme(core::kSchemeNight);
+    EXPECT_TRUE(form->MapBox->grab(around).save(QString::fromStdString((ReviewFolder() / "rendezvous-drag-night.png").string())));
+    scheme(core::kSchemeDay);
+
+    // The next press puts it down; the following pass is at the sensors' speed again.
+    press(there);
+    EXPECT_FALSE(rdv.Dragging);
+    EXPECT_NEAR(rdv.OwnSog, 10.0, 0.05);
+    EXPECT_EQ(form->MainView->GetScale(), scaleBefore);
 
     // Unmarked, the next pass has no point; without a monitored route there is none either.
     rdv.SetRdvTarget(kSlot, false);

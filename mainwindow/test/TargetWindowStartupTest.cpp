@@ -21,6 +21,7 @@
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 #include "targets/AisMessageManager.h"
+#include "alerts/windows/TAlarmList.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 #include "targets/TargetWindowNeeds.h"
@@ -89,6 +90,27 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
 
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TargetWindowStartup, TheAlertListsLostAidToNavigationRowOpensTheTargetWindowOnIt)
+{
+    TForm1 form;
+    StartShown(form, false);
+    constexpr int kSlot = 17;
+    sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+    aton.Number = 992111017;
+    aton.Kind = sentences::kKindAisStation;
+    ASSERT_NE(form.AlarmList, nullptr);
+    alerts::TAlarmList& list = *form.AlarmList;
+    alerts::TAlarm lost;
+    lost.Type = AlertType::AT_LOST_AIS_ATON;
+    lost.Key = 3000 + kSlot;
+    list.Alerts = {lost};
+    list.PageStart = 0;
+    const QRect row = list.Grid->CellRect(1, 1);
+    list.GridMouseDown(row.center().x(), row.center().y());
+    EXPECT_EQ(targets::SelectedTarget, kSlot);
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

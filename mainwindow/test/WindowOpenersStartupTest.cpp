@@ -1,11 +1,16 @@
 // The main window's buttons that open windows made at start-up, pressed on a started window:
 // "Pos." the position entry window, "Select AIS types" the AIS object types window, the route
 // bar's "Table" the route editor, and the route pick the object list, whose Select loads the
-// marked stored route and releases the pick.
+// marked stored route and releases the pick; in testing mode the mode's indication opens the
+// alert test window.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlertTestWin.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForKeyCommands.h"
@@ -28,6 +35,8 @@
 #include "objects/windows/TWpDlg.h"
 #include "objects/windows/test/BayApproachRoute.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
 #include "targets/TAisObjectSelDlg.h"
 
 namespace korvan::mainwindow::test {
@@ -105,6 +114,50 @@ TEST_F(WindowOpenersStartupTest, EachButtonShowsItsWindowWhileDown)
     EXPECT_TRUE(position->FormKeyDown(kVkEscape)) << "Esc closes the window";
     EXPECT_FALSE(position->isVisible());
     EXPECT_FALSE(Button("btnPosition")->isChecked());
+}
+
+TEST_F(WindowOpenersStartupTest, InTestingModeTheIndicationOpensTheAlertTestWindow)
+{
+    home().write("Platform.ini", "[Folders]\nServiceDriveRoots=e;g\n");
+    home().write("e/sorna.xxx", "");
+    StartUp();
+    alerts::TAlertTestWin* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "AlertTestWin") window = dynamic_cast<alerts::TAlertTestWin*>(w);
+    ASSERT_NE(window, nullptr) << "made hidden at start";
+    EXPECT_FALSE(window->isVisible());
+    const auto clickIndication = [&] {
+        const QPoint at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->ServiceModePanel->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->ServiceModePanel, &press);
+    };
+    ASSERT_TRUE(form->ServiceMode);
+    clickIndication();
+    EXPECT_FALSE(window->isVisible()) << "service mode alone does not open it";
+
+    home().write("g/sorna.yyy", "");
+    form->CheckServiceMode();
+    ASSERT_TRUE(form->TestingMode);
+    clickIndication();
+    ASSERT_TRUE(window->isVisible());
+
+    // It acts on the program's alert manager: a critical point raised at instance 7 and ended.
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    ASSERT_NE(manager, nullptr);
+    const auto critical = [&]() -> const alerts::TAlarm* {
+        for (const alerts::TAlarm& a : manager->Alerts())
+            if (a.Key == 7 && a.Type == AlertType::AT_CRITICAL_ROUTE_POINT) return &a;
+        return nullptr;
+    };
+    window->cmbAlerts->setCurrentIndex(window->cmbAlerts->findText("Route critical point"));
+    window->udInstance->SetPosition(7);
+    window->btnActivate->click();
+    ASSERT_NE(critical(), nullptr);
+    EXPECT_EQ(critical()->Description, "Critical point at WP 7");
+    window->btnRectify->click();
+    EXPECT_TRUE(critical() == nullptr || !critical()->Active);
+    window->hide();
 }
 
 TEST_F(WindowOpenersStartupTest, RoutePickListsTheStoreAndLoadsTheMarkedRoute)

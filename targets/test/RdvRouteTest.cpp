@@ -43,6 +43,8 @@ struct Window : MainWindowForRendezvous {
                 static_cast<int32_t>(std::lround(700 - ce::geo::nrm2deg(p.lat) * 200))};
     }
     double Now() const override { return 45000.0; }
+    ce::GeoPoint cursor{};
+    ce::GeoPoint ChartCursorPosition() const override { return cursor; }
 };
 
 struct Rendezvous : ::testing::Test {
@@ -252,6 +254,86 @@ TEST_F(Rendezvous, PaintsEachPointInItsGroupsColour)
     korvan::test::TempProgramFolder home;
     ASSERT_TRUE(image.save(QString::fromStdString((home / "Rendezvous.png").string())));
     if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) image.save(QString(keep) + "/Rendezvous.png");
+}
+
+TEST_F(Rendezvous, TheDraggedPointLiesAtTheCursorWithTheOwnSpeedThatMeetsTheTarget)
+{
+    // Own ship at 0.5 N, 30 NM from the turn start of waypoint 1, planned 10 kn.
+    const struct {
+        const char* what;
+        double lat, cog, sog;
+        double cursorLat;
+        double meetsAtLat;
+        double ownSog;
+        std::optional<double> hours;  // none: computed along the route at the limited speed
+    } cases[] = {
+        {"oncoming, short of it", 1.5, 180, 10, 0.8, 0.8, 18.0 / 4.2, 4.2},
+        {"oncoming, beyond it: met at 50 kn", 1.5, 180, 10, 1.8, 0.5 + 50.0 / 60.0, 50.0, std::nullopt},
+        {"same way ahead, beyond it", 1.5, 0, 5, 2.0, 2.0, 15.0, 6.0},
+        {"same way ahead, already passed: 50 kn", 1.5, 0, 5, 1.2, 0.5 + 50.0 * (60.0 / 45.0) / 60.0, 50.0, std::nullopt},
+        {"same way ahead, needing more than 50 kn", 1.5, 0, 5, 1.6, 0.5 + 50.0 * (60.0 / 45.0) / 60.0, 50.0, std::nullopt},
+        {"same way from behind", 0.2, 0, 15, 1.5, 1.5, 60.0 / 5.2, 5.2},
+        {"a still target is met where it lies", 2.0, 0, 0, 1.0, 2.0, 10.0, 9.0},
+        {"behind the own ship: put at the own ship", 1.5, 180, 10, 0.3, 0.5, 0.0, 6.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sentences::InitTargetTable();
+        rdv.SetRdvTarget(0, false);
+        Target(0, c.lat, c.cog, c.sog);
+        Target(1, 1.5, 180, 10);  // another marked target keeps its point at the planned speed
+        window.cursor = At(c.cursorLat, 0.1 / 60.0);
+        rdv.HoverTarget = 0;
+        rdv.Dragging = true;
+        rdv.UpdateTarget(At(0.5), kOwnSpeed);
+        ASSERT_TRUE(rdv.Dragging);
+        ASSERT_EQ(rdv.Points.size(), 2U);
+        const RDVPoint& p = *PointOf(0);
+        EXPECT_NEAR(ce::geo::nrm2deg(p.Pos.lat), c.meetsAtLat, 0.01);
+        EXPECT_NEAR(ce::geo::nrm2deg(p.Pos.lon), 0.0, 1e-6) << "on the route";
+        EXPECT_NEAR(rdv.OwnSog, c.ownSog, 0.01);
+        if (c.hours) {
+            EXPECT_NEAR(p.Ttg * 24.0, *c.hours, *c.hours * 0.01) << "a degree of latitude is about 60 NM";
+        }
+        EXPECT_EQ(p.ScreenY, window.ToMainViewPixels(p.Pos).y);
+        EXPECT_NEAR(ce::geo::nrm2deg(PointOf(1)->Pos.lat), 1.0, 0.02) << "met at the planned speed";
+        rdv.SetRdvTarget(1, false);
+    }
+}
+
+TEST_F(Rendezvous, ADragWithoutAMeetingEndsAndRestoresThePlannedSpeed)
+{
+    Target(0, 1.5, 180, 10, 1.2);  // 1.2 NM off the route
+    rdv.HoverTarget = 0;
+    rdv.Dragging = true;
+    window.cursor = At(1.0);
+    rdv.UpdateTarget(At(0.5), kOwnSpeed);
+    EXPECT_FALSE(rdv.Dragging);
+    EXPECT_EQ(rdv.OwnSog, kOwnSpeed);
+    EXPECT_TRUE(rdv.Points.empty());
+
+    rdv.HoverTarget = 5;  // not marked
+    rdv.Dragging = true;
+    rdv.UpdateTarget(At(0.5), kOwnSpeed);
+    EXPECT_FALSE(rdv.Dragging);
+}
+
+TEST_F(Rendezvous, AClickPicksUpTheHoveredPointAndTheNextPutsItDown)
+{
+    Target(0, 1.5, 180, 10);
+    rdv.UpdateTarget(At(0.5), kOwnSpeed);
+    ASSERT_EQ(rdv.Points.size(), 1U);
+    const RDVPoint p = rdv.Points[0];
+    EXPECT_FALSE(rdv.ChartClick(p.ScreenX, p.ScreenY)) << "no hovered target";
+    rdv.HoverTarget = 0;
+    EXPECT_FALSE(rdv.ChartClick(p.ScreenX + 20, p.ScreenY)) << "20 pixels off";
+    EXPECT_FALSE(rdv.Dragging);
+    EXPECT_TRUE(rdv.ChartClick(p.ScreenX + 19, p.ScreenY - 19));
+    EXPECT_TRUE(rdv.Dragging);
+    rdv.Changed = false;
+    EXPECT_TRUE(rdv.ChartClick(400, 10)) << "anywhere puts it down";
+    EXPECT_FALSE(rdv.Dragging);
+    EXPECT_TRUE(rdv.Changed);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ public:
     void ChartMovedByOperator() override { Called("chart moved"); }
     const std::vector<TMapLightSector>& LightsInView() const override { return lights; }
     bool LightSelectionTakesClick(QPoint, MouseButton) override { return false; }
+    bool RendezvousTakesClick(QPoint) override { return false; }
     bool ToolDown(ToolButton b) const override { return std::find(down.begin(), down.end(), b) != down.end(); }
     void SetToolDown(ToolButton b, bool on) override
     {
