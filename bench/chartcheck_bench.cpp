@@ -113,8 +113,13 @@ void BM_DangerCheckPass(benchmark::State& state)
         return;
     }
     MapView& v = c->view;
+    // A started worker searches at once where own ship is: that first pass is waited for here,
+    // so that each timed pass answers exactly one wake.
+    const int started = c->dangerNotes.load();
+    v.SetOwnShip(at(c->bounds, 0.39, 0.5), 0, 20, false, 0);
     v.StartDangerCheck(60000);
     v.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
+    CheckedChart::waitFor(c->dangerNotes, started);
     int step = 0;
     for (auto _ : state) {
         // Own ship moves over the middle of the cell, on alternating courses; the period change

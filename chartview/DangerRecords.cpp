@@ -172,7 +172,24 @@ void FillDangerObject(TDangerObject& record, const ce::ChartObject& object, doub
     }
 }
 
+bool CellFlagCache::flagged(const ce::ChartObject& object)
+{
+    const std::shared_ptr<ce::Database> database = object.database();
+    const auto [at, added] = flags_.try_emplace({database.get(), object.record().dataSet}, false);
+    if (added) {
+        std::shared_ptr<ce::DataSet> set;
+        at->second = object.dataSet(set) == S_OK && viewinggroups::IsObjectFlagged(set.get());
+    }
+    return at->second;
+}
+
 void FillDangerObject(TDangerObject& record, const goGUID& reference, double now)
+{
+    CellFlagCache cells;
+    FillDangerObject(record, reference, now, cells);
+}
+
+void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells)
 {
     if (!reference.database) return;
     record.objectId = reference.id;
@@ -183,8 +200,7 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     std::shared_ptr<ce::ChartObject> object;
     if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
     // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
-    std::shared_ptr<ce::DataSet> set;
-    if (!db.s63 && object->dataSet(set) == S_OK) record.dataSetFlag = viewinggroups::IsObjectFlagged(set.get());
+    if (!db.s63) record.dataSetFlag = cells.flagged(*object);
     FillDangerObject(record, *object, now);
 }
 

@@ -4,6 +4,7 @@
 // and a record, and the orders in which route check records are de-duplicated and shown.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,9 +66,19 @@ double DangerNow();
 
 // A record's object fields from the object: id, class, area flag, value text, dates.
 void FillDangerObject(TDangerObject& record, const ce::ChartObject& object, double now);
+// Whether an object's cell is superseded or outdated, each cell read once in the cache's life
+// (one filing of findings: the cells do not change within it).
+class CellFlagCache {
+public:
+    bool flagged(const ce::ChartObject& object);
+
+private:
+    std::map<std::pair<const ce::Database*, ce::GeoId>, bool> flags_;
+};
 // The same from a reference; a reference whose object cannot be read leaves the fields as they
 // are.
 void FillDangerObject(TDangerObject& record, const goGUID& reference, double now);
+void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells);
 
 // Whether a record with that value text is dropped because the clearance it gives (written
 // negative) lies above the ship's height in metres.

@@ -280,6 +280,7 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
 {
     if (kind != kContourFindings && kind != kListedFindings) return;
     const double now = DangerNow();
+    CellFlagCache cells;
     std::lock_guard g(resultLock_);
     try {
         for (goGUID& id : ids) {
@@ -290,7 +291,7 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
                 continue;
             }
             if (!id.database) continue;
-            FillDangerObject(record, id, now);
+            FillDangerObject(record, id, now, cells);
             record.databaseName = DatabaseName(id.database.get());
             if (kind == kContourFindings) {
                 record.pointDanger = 0;

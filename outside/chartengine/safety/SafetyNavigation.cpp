@@ -180,8 +180,8 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     used_ = used;
     if (area_->empty) return S_OK;
 
-    std::vector<std::shared_ptr<ChartObject>> candidates;
-    if (database_->objectsIn(area_->searchCover, candidates) < 0) return E_FAIL;
+    std::vector<Database::ObjectPlace> places;
+    if (database_->placesIn(area_->searchCover, places) < 0) return E_FAIL;
 
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
@@ -200,7 +200,13 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         }
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
-    for (const std::shared_ptr<ChartObject>& object : candidates) {
+    for (const Database::ObjectPlace& place : places) {
+        std::shared_ptr<ChartObject>& object = objects_[{database_.get(), place.row}];
+        if (!object) {
+            const HRESULT read = database_->objectAtRow(place.row, object);
+            if (read == E_INVALIDARG) continue;  // removed since its place was read
+            if (read < 0) return E_FAIL;
+        }
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
@@ -249,6 +255,7 @@ void SafetyNavigation::reset()
     database_.reset();
     used_.reset();
     shapes_->clear();
+    objects_.clear();
 }
 
 }  // namespace ce::safety

@@ -16,6 +16,7 @@
 // pass over many areas builds each object's shape once.
 // Each object owns its GEOS context: use one object per thread (the database may be shared).
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,10 @@ private:
     std::shared_ptr<SafetyContour> contour_;
     std::shared_ptr<Database> database_;
     std::shared_ptr<DataSetIterator> used_;
+    // The objects read in this pass by database and storage row: a large object that many
+    // areas of a route meet is read once (the objects keep their databases, so the addresses
+    // stay unique).
+    std::map<std::pair<const Database*, int64_t>, std::shared_ptr<ChartObject>> objects_;
 };
 
 }  // namespace ce::safety

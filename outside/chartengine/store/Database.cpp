@@ -145,7 +145,7 @@ constexpr const char* kDataSetColumns =
 }  // namespace
 
 Database::Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db)
-    : folder_(std::move(folder)), db_(std::move(db))
+    : folder_(std::move(folder)), db_(std::move(db)), reads_(std::make_unique<store::StatementPool>(*db_))
 {
 }
 
@@ -357,18 +357,20 @@ bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
 
 std::vector<DataSetRecord> Database::loadDataSets()
 {
+    static const std::string sql = std::string(kDataSetColumns) + " ORDER BY rowid";
     std::vector<DataSetRecord> out;
-    Statement get(*db_, std::string(kDataSetColumns) + " ORDER BY rowid");
-    while (get.Step()) out.push_back(dataSetFromRow(get));
+    const store::StatementPool::Lease get = reads_->lease(sql);
+    while (get->Step()) out.push_back(dataSetFromRow(*get));
     return out;
 }
 
 bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
 {
-    Statement get(*db_, std::string(kDataSetColumns) + " WHERE id = ?");
-    get.Bind(1, bytesOf(id));
-    if (!get.Step()) return false;
-    out = dataSetFromRow(get);
+    static const std::string sql = std::string(kDataSetColumns) + " WHERE id = ?";
+    const store::StatementPool::Lease get = reads_->lease(sql);
+    get->Bind(1, bytesOf(id));
+    if (!get->Step()) return false;
+    out = dataSetFromRow(*get);
     return true;
 }
 
@@ -392,12 +394,12 @@ std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRe
                                                                  int64_t afterRow, int limit, int64_t& lastRow)
 {
     constexpr const char* kPage = " AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?";
-    std::unique_ptr<Statement> get;
+    static const std::string currentSql = kObjectColumns + " WHERE dataset = ?" + kPage;
+    static const std::string historySql = kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage;
+    const store::StatementPool::Lease get = reads_->lease(set.layer == DataSetLayer::Current ? currentSql : historySql);
     if (set.layer == DataSetLayer::Current) {
-        get = std::make_unique<Statement>(*db_, kObjectColumns + " WHERE dataset = ?" + kPage);
         get->Bind(1, bytesOf(set.id));
     } else {
-        get = std::make_unique<Statement>(*db_, kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage);
         const bool update = set.layer == DataSetLayer::Update;
         get->BindAll(update ? kHistoryChange : kHistoryReplaced, std::string_view(set.cellName),
                      update ? int64_t(leadingWord(set.id)) : historyVersion(leadingWord(set.id)));
@@ -494,9 +496,10 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
 {
     out.clear();
     return guarded("Database::relationsOf", [&] {
-        Statement rel(*db_, "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid");
-        rel.Bind(1, bytesOf(id));
-        while (rel.Step()) out.push_back({idFrom(rel.Blob(0)), int32_t(rel.Int(1))});
+        static const std::string sql = "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid";
+        const store::StatementPool::Lease rel = reads_->lease(sql);
+        rel->Bind(1, bytesOf(id));
+        while (rel->Step()) out.push_back({idFrom(rel->Blob(0)), int32_t(rel->Int(1))});
         return out.empty() ? S_FALSE : S_OK;
     });
 }
@@ -558,10 +561,11 @@ HRESULT Database::findObject(const GeoId& id, std::shared_ptr<ChartObject>& out)
 {
     out.reset();
     return guarded("Database::findObject", [&] {
-        Statement get(*db_, std::string(kObjectColumns) + " WHERE id = ?");
-        get.Bind(1, bytesOf(id));
-        if (!get.Step()) return E_INVALIDARG;
-        out = objectFromRow(get);
+        static const std::string sql = kObjectColumns + " WHERE id = ?";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        get->Bind(1, bytesOf(id));
+        if (!get->Step()) return E_INVALIDARG;
+        out = objectFromRow(*get);
         return S_OK;
     });
 }
@@ -581,15 +585,16 @@ HRESULT Database::forEachObjectOfClasses(const GeoId& dataSet, const std::vector
                                          const ObjectVisitor& visit)
 {
     return guarded("Database::objectsOfClasses", [&] {
-        Statement get(*db_, std::string(kObjectColumns) + " WHERE dataset = ? AND class = ? ORDER BY row");
+        static const std::string sql = kObjectColumns + " WHERE dataset = ? AND class = ? ORDER BY row";
+        const store::StatementPool::Lease get = reads_->lease(sql);
         bool any = false;
         for (int32_t c : classes) {
-            get.BindAll(bytesOf(dataSet), c);
-            while (get.Step()) {
+            get->BindAll(bytesOf(dataSet), c);
+            while (get->Step()) {
                 any = true;
-                if (!visit(objectFromRow(get))) return S_FALSE;
+                if (!visit(objectFromRow(*get))) return S_FALSE;
             }
-            get.Reset();
+            get->Reset();
         }
         return any ? S_OK : S_FALSE;
     });
@@ -614,22 +619,60 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
         // single piece, no object comes twice and none is remembered).
         std::set<int64_t> rows;
         const bool pieces = cover.rects().size() > 1;
-        Statement get(*db_, std::string(kObjectColumns) +
-                                   " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
-                                   "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) "
-                                   "ORDER BY row");
+        static const std::string sql =
+            kObjectColumns +
+            " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
+            "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) ORDER BY row";
+        const store::StatementPool::Lease get = reads_->lease(sql);
         bool any = false;
         for (const GeoRect& r : cover.rects()) {
-            get.BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
-            while (get.Step()) {
-                if (dataSet && idFrom(get.Blob(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
-                if (pieces && !rows.insert(get.Int(0)).second) continue;
+            get->BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
+            while (get->Step()) {
+                if (dataSet && idFrom(get->Blob(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
+                if (pieces && !rows.insert(get->Int(0)).second) continue;
                 any = true;
-                if (!visit(objectFromRow(get))) return S_FALSE;
+                if (!visit(objectFromRow(*get))) return S_FALSE;
             }
-            get.Reset();
+            get->Reset();
         }
         return any ? S_OK : S_FALSE;
+    });
+}
+
+HRESULT Database::placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>& out)
+{
+    out.clear();
+    return guarded("Database::placesIn", [&] {
+        // As forEachObjectIn, reading the columns before the geometry and attributes only.
+        std::set<int64_t> rows;
+        const bool pieces = cover.rects().size() > 1;
+        static const std::string sql =
+            "SELECT row, west, south, east, north FROM object WHERE row IN (SELECT id / 2 FROM object_rtree "
+            "WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?) ORDER BY row";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        for (const GeoRect& r : cover.rects()) {
+            get->BindAll(r.west, r.east, r.south, r.north);
+            while (get->Step()) {
+                const int64_t row = get->Int(0);
+                if (pieces && !rows.insert(row).second) continue;
+                out.push_back({row, {int32_t(get->Int(1)), int32_t(get->Int(2)), int32_t(get->Int(3)), int32_t(get->Int(4))}});
+            }
+            get->Reset();
+        }
+        return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
+HRESULT Database::objectAtRow(int64_t row, std::shared_ptr<ChartObject>& out)
+{
+    out.reset();
+    return guarded("Database::objectAtRow", [&] {
+        static const std::string sql = kObjectColumns + " WHERE row = ?";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        get->Bind(1, row);
+        if (!get->Step()) return E_INVALIDARG;
+        out = objectFromRow(*get);
+        return S_OK;
     });
 }
 
@@ -651,10 +694,14 @@ HRESULT Database::parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out)
 {
     out.reset();
     return guarded("Database::parentOf", [&] {
-        Statement get(*db_, "SELECT source FROM relation WHERE target = ? AND indicator = ? ORDER BY rowid");
-        get.BindAll(bytesOf(id), kRelationSlave);
-        if (!get.Step()) return S_FALSE;
-        const GeoId parent = idFrom(get.Blob(0));
+        static const std::string sql = "SELECT source FROM relation WHERE target = ? AND indicator = ? ORDER BY rowid";
+        GeoId parent;
+        {
+            const store::StatementPool::Lease get = reads_->lease(sql);
+            get->BindAll(bytesOf(id), kRelationSlave);
+            if (!get->Step()) return S_FALSE;
+            parent = idFrom(get->Blob(0));
+        }
         return findObject(parent, out) == S_OK ? S_OK : S_FALSE;
     });
 }

@@ -17,6 +17,7 @@
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/Records.h"
+#include "outside/chartengine/store/StatementPool.h"
 #include "platform/win/Com.h"
 
 namespace korvan::sql {
@@ -141,6 +142,17 @@ public:
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
 
+    // Where an object is kept: its storage row, and its rectangle.
+    struct ObjectPlace {
+        int64_t row = 0;
+        GeoRect bounds{};
+    };
+    // The places of the objects forEachObjectIn(cover, 0, nullptr, ...) hands, in its order,
+    // without reading the objects; S_FALSE when none. objectAtRow reads one of them.
+    HRESULT placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>& out);
+    // The object kept at a storage row; E_INVALIDARG when there is none.
+    HRESULT objectAtRow(int64_t row, std::shared_ptr<ChartObject>& out);
+
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
@@ -161,6 +173,9 @@ private:
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;
+    // The reads asked for on every draw and check, prepared once (after db_: they go before
+    // the connection).
+    std::unique_ptr<store::StatementPool> reads_;
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;

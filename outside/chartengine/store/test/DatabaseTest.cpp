@@ -230,6 +230,31 @@ TEST_F(DatabaseTest, SpatialSearchAcross180)
     EXPECT_EQ(db->objectsIn(geo::GeoCover(rect(10, 10, 11, 11)), found), S_FALSE);
 }
 
+// The places of a search name the objects the search hands, in its order, each once, and each
+// reads back as that object.
+TEST_F(DatabaseTest, PlacesNameTheObjectsOfTheSameSearch)
+{
+    for (const GeoRect& r : {rect(-179.9, -17.5, -179.8, -16.5), rect(179.9, -17.5, -179.9, -16.5), rect(-10, 40, 10, 60)}) {
+        const geo::GeoCover cover(r);
+        std::vector<std::shared_ptr<ChartObject>> found;
+        std::vector<Database::ObjectPlace> places;
+        ASSERT_GE(db->objectsIn(cover, found), 0);
+        ASSERT_EQ(db->placesIn(cover, places), found.empty() ? S_FALSE : S_OK);
+        ASSERT_EQ(places.size(), found.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            std::shared_ptr<ChartObject> o;
+            ASSERT_EQ(db->objectAtRow(places[i].row, o), S_OK);
+            EXPECT_EQ(o->id(), found[i]->id());
+            GeoRect bounds{};
+            found[i]->bounds(bounds);
+            EXPECT_EQ(places[i].bounds, bounds);
+        }
+    }
+    std::shared_ptr<ChartObject> none;
+    EXPECT_EQ(db->objectAtRow(1'000'000, none), E_INVALIDARG);
+    EXPECT_FALSE(none);
+}
+
 // A display scale leaves out the objects whose SCAMIN it passes; objects stored before the store
 // kept SCAMIN (a database of the first schema, upgraded on opening) are all found.
 TEST_F(DatabaseTest, DisplayScaleLeavesOutObjectsBeyondTheirMinimumScale)
