@@ -147,6 +147,7 @@ public:
     bool SetDaylightMode(int32_t mode);
     void SetManagerText(std::string text) { managerText_ = std::move(text); }
     void SetPresentationName(std::string name) { presentationName_ = std::move(name); }
+    const std::string& presentationName() const { return presentationName_; }
 
     // ---- Databases and queries ----
     HRESULT AddDatabase(const TMapViewDatabase& entry);
