@@ -131,8 +131,7 @@ void MapManager::UnInit()
         std::lock_guard guard(databasesLock_);
         databases_.clear();
     }
-    s52Library_.reset();
-    paperLibrary_.reset();
+    symbolizations_.clear();
     presentationCatalogue_.reset();
     tidalHlw_.reset();
     streamCalculator_.reset();
@@ -394,7 +393,9 @@ int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewIniti
          }},
         {"Exception (addDatabases)", [&] { AddDatabasesToView(&view); }},
         {"Exception (Symbs2View)", [&] {
-             view.PutPresentationLibrary(s52Library_ ? s52Library_ : std::make_shared<ce::PresentationLibrary>("S52"));
+             ApplySymbolizationsToView(&view, values);
+             // Without any registered library the view still draws with the engine's S-52 one.
+             if (!view.presentationLibrary()) view.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
              SetColourScheme(colourScheme_, 1);
          }},
         {"Exception (StartBKDraw)", [&] { view.SetOption(kOptionBackgroundDrawing, 1); }},
@@ -457,10 +458,7 @@ void MapManager::RedrawAllViews()
 
 bool MapManager::SwitchPresentation(MapView& view, bool s52)
 {
-    const std::shared_ptr<ce::PresentationLibrary>& library = s52 ? s52Library_ : paperLibrary_;
-    if (!library) return false;
-    view.SetPresentationName(s52 ? "S52" : "C-Map");
-    return view.PutPresentationLibrary(library) >= 0;
+    return SetViewPresentation(s52 ? "S52" : "C-Map", &view) == korvan::win::S_OK;
 }
 
 void MapManager::SetPresentationSize(int32_t first, int32_t second)
@@ -477,22 +475,11 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
     WritePaletteFiles();
     for (MapView* view : views_) {
         if (!view->initialized()) continue;
-        view->PutPresentationLibrary(s52Library_);
+        ApplySymbolizationsToView(view, nullptr);
     }
     SetColourScheme(colourScheme_, 1);
     for (MapView* view : views_)
         if (view->initialized()) view->EndUpdate();
-}
-
-void MapManager::OpenPresentationLibraries()
-{
-    if (!presentationCatalogue_) presentationCatalogue_ = std::make_unique<ce::PresentationCatalogue>();
-    const auto [cx, cy] = presentationSize_;
-    for (auto [library, name] : {std::pair{&s52Library_, "S52"}, std::pair{&paperLibrary_, "C-Map"}}) {
-        if (const HRESULT hr = presentationCatalogue_->OpenLibrary(ce::kDefaultTopic, name, cx, cy, *library); hr < 0)
-            log("OpenPresentationLibrary", std::string("the presentation library ") + name + " cannot be opened: " +
-                                               std::string(korvan::win::SystemMessageText(hr)));
-    }
 }
 
 HRESULT MapManager::GetPresLibVersion(std::string* out)
@@ -503,9 +490,10 @@ HRESULT MapManager::GetPresLibVersion(std::string* out)
         return korvan::win::S_OK;
     }
     out->clear();
-    if (!s52Library_ && !paperLibrary_) return korvan::win::E_FAIL;
-    if (s52Library_ && s52Library_->name() == "S52" && !s52Library_->version().empty()) {
-        *out = s52Library_->version();
+    if (symbolizations_.empty()) return korvan::win::E_FAIL;
+    std::shared_ptr<ce::PresentationLibrary> s52;
+    if (FindSymbolization("S52", &s52) == korvan::win::S_OK && s52->name() == "S52" && !s52->version().empty()) {
+        *out = s52->version();
         s52LibraryText_ = *out;
     }
     return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;
@@ -562,12 +550,9 @@ void MapManager::SetBrightness(bool enabled, bool applyNow, float level)
 
 void MapManager::WritePaletteFiles()
 {
-    std::vector<TMapSymbolization> presentations;
-    if (s52Library_) presentations.push_back({s52Library_, "S52", ""});
-    if (paperLibrary_) presentations.push_back({paperLibrary_, "C-Map", ""});
-    const HRESULT standard = WriteCalibratedPalettes({colourFolder_ / "Standard.pal", colourFolder_, &presentations, false, false, 0});
+    const HRESULT standard = WriteCalibratedPalettes({colourFolder_ / "Standard.pal", colourFolder_, &symbolizations_, false, false, 0});
     const HRESULT own = WriteCalibratedPalettes(
-        {colourFolder_ / "KORVAN.pal", colourFolder_, &presentations, true, brightnessEnabled_, brightnessLevel_});
+        {colourFolder_ / "KORVAN.pal", colourFolder_, &symbolizations_, true, brightnessEnabled_, brightnessLevel_});
     if (standard < 0 || own < 0) log("WritePaletteFiles", "the palette files could not be written; the engine's colours are used");
 }
 

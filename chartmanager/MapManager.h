@@ -15,9 +15,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chartmanager/CalibratedPalettes.h"
 #include "chartmanager/SupplementaryLayers.h"
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
@@ -201,6 +203,35 @@ public:
     // named, when it is a chart product database; it is taken back when that database closes.
     routeexchange::CRoutesManager& RoutesManager() const { return *routesManager_; }
 
+    // ---- Presentation libraries and symbolizations ----
+    // The presentation libraries of a topic are the subkeys of HKEY_LOCAL_MACHINE
+    // "SOFTWARE\C-Map\Topics\<topic GUID in braces>\Pres", each named by its presentation name.
+    //
+    // Reopens every library in use (the default topic's, then those of the open databases'
+    // other topics), writes the palette files and reapplies the colour scheme: S_OK with a
+    // library open, OLE_E_BLANK with none.
+    korvan::win::HRESULT ReloadPresentationLibraries();
+    // Opens the registered libraries of the topic that are not open yet ("c-map" in any case is
+    // the presentation "C-Map"); with addToViews each goes to every attached view. A library the
+    // catalogue cannot open is skipped. The result of the last open (S_OK when none).
+    korvan::win::HRESULT OpenPresentationLibrary(const std::string& topic, bool addToViews);
+    // Makes sure a library named "S52" is open (the default topic's "S52", else its "C-Map").
+    korvan::win::HRESULT EnsureS52Symbolization();
+    // The first library of that name; E_INVALIDARG without an output or name, E_NOINTERFACE
+    // when none has it.
+    korvan::win::HRESULT FindSymbolization(const std::string& name, std::shared_ptr<ce::PresentationLibrary>* out) const;
+    // The index of the library of that topic and exactly that name; -1 when none.
+    int32_t FindSymbolizationIndex(const std::string& topic, const std::string& name) const;
+    // Gives the view its presentation library (the values' presentation, else the view's own,
+    // else "S52"; the first library when none has that name), its palette, and the libraries of
+    // the other topics of the open databases.
+    void ApplySymbolizationsToView(MapView* view, const chartview::TMapViewInitialValues* values);
+    // Switches one view to another registered and open presentation of the first open
+    // database's topic: S_OK; 1 when the view is absent or not started; E_INVALIDARG when the
+    // name is not registered or not open.
+    korvan::win::HRESULT SetViewPresentation(const std::string& name, MapView* view);
+    const std::vector<TMapSymbolization>& symbolizations() const { return symbolizations_; }
+
     // ---- Presentation library edition ----
     // The edition text of the "S52" presentation library (kept after the first success and
     // answered from there). E_POINTER without an output; E_FAIL when no presentation library is
@@ -229,13 +260,16 @@ private:
     std::unique_ptr<SupplementaryChoices> supplementaryChoices_;
     std::unique_ptr<SupplementaryLayers> supplementary_;
     bool supplementaryReady(const char* where) const;
-    // Opens the "S52" and "C-Map" libraries anew through the catalogue (made at first need)
-    // with the presentation size.
-    void OpenPresentationLibraries();
+    // Closes every library and opens those of the topics in use anew through the catalogue
+    // (made at first need) with the presentation size: S_OK with a library open, OLE_E_BLANK
+    // with none.
+    korvan::win::HRESULT OpenPresentationLibraries();
+    // The topic (GUID text in braces) of an open database; none when it has no database object.
+    static std::optional<std::string> topicOf(const TMapGeoDatabase& base);
     // Step of opening a database: gives it to the route generation when it is the one for it.
     void AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base);
     std::unique_ptr<ce::PresentationCatalogue> presentationCatalogue_;
-    std::shared_ptr<ce::PresentationLibrary> s52Library_, paperLibrary_;
+    std::vector<TMapSymbolization> symbolizations_;
     std::string s52LibraryText_;
     std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
     bool ownPaletteMode_ = false;

@@ -295,6 +295,8 @@ HRESULT MapView::SetDisplayParameters(const TMapDisplayParameters& record)
     DisplayParameterContext c;
     c.s52 = presentationName_.empty() || presentationName_ == "S52";
     c.drawOption3 = drawOption3_;
+    c.displayDate1 = displayDate1_;
+    c.displayDate2 = displayDate2_;
     c.paletteValue = kPaletteValues[std::clamp(colourScheme_, 0, 4)];
     for (const auto& [id, value] : displayParameterProperties(record, c)) SetProperty(id, value);
     viewSwitch71_ = record.int4(kSlotViewSwitch) != 0;

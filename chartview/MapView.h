@@ -147,6 +147,7 @@ public:
     bool SetDaylightMode(int32_t mode);
     void SetManagerText(std::string text) { managerText_ = std::move(text); }
     void SetPresentationName(std::string name) { presentationName_ = std::move(name); }
+    const std::string& presentationName() const { return presentationName_; }
 
     // ---- Databases and queries ----
     HRESULT AddDatabase(const TMapViewDatabase& entry);
@@ -269,6 +270,12 @@ public:
     // highlights off.
     void SetRadarOverlay(RadarOverlayForView* radar, bool on);
     bool radarOverlayOn() const { return radarOverlayOn_; }
+    // The chart date: the two date-times (OLE dates) the engine shows date-dependent objects
+    // for, kept as display dates 1 and 2 and set as view properties 13 and 63; every call
+    // redraws. UI thread.
+    void SetDisplayDate(double first, double second);
+    double displayDate1() const { return displayDate1_; }
+    double displayDate2() const { return displayDate2_; }
     bool HighlightObject(const ce::GeoId& id, bool redraw);
     // Moves the view onto the object (and in to its cell's compilation scale): false after a
     // move, true when the view stays.
@@ -493,6 +500,7 @@ private:
     bool ownerPaintsWindow_ = false;
     RadarOverlayForView* radarOverlay_ = nullptr;
     bool radarOverlayOn_ = false;
+    double displayDate1_ = 0, displayDate2_ = 0;  // 0 until the first SetDisplayDate
     bool initialized_ = false;
     bool presentationReady_ = false;
     int updateLockCount_ = 0;

@@ -321,10 +321,12 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
 void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
 {
     const bool shown = radar && on;
-    if (shown == radarOverlayOn_ && radar == radarOverlay_) return;
+    const bool highlighted = routeEngineHighlight_ || dangerEngineHighlight_;
+    if (shown == radarOverlayOn_ && radar == radarOverlay_ && !highlighted) return;
     BeginUpdate();
     radarOverlay_ = radar;
     radarOverlayOn_ = shown;
+    routeEngineHighlight_ = dangerEngineHighlight_ = false;  // the echoes replace the danger highlights
     EndUpdate();
 }
 

@@ -87,7 +87,7 @@ void ConnectForProgramEntry()
 }
 
 CompositionRoot::CompositionRoot(TForm1& form)
-    : form_(form), windowForSentences_(form), programStartup_(form), programForTargets_(form), windowForOverlay_(form),
+    : form_(form), windowForSentences_(form), programForTargets_(form), windowForOverlay_(form),
       windowForTargetPainting_(form, windowForOverlay_), aisActivationRing_(windowForTargetPainting_),
       targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
       tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_),
@@ -170,7 +170,7 @@ void CompositionRoot::ConnectForMainWindow()
     targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_, .aisData = &windowForAisData_});
     for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
     // The chart legend's check of the charts at the chart position.
-    chartLegends_.legend->SetChartImport(&noS63Charts_, &chartStateForLegend_);
+    chartLegends_.legend->SetChartImport(&chartImport_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");
     chartLegends_.legend->SetPresLib(&presLibForLegend_);
     if (!chartLegends_.legend->PresLibConnected()) missing.push_back("chart legend: presentation library");
@@ -219,7 +219,7 @@ void CompositionRoot::ConnectForManagers()
     alertList_ = std::make_unique<AlertListForMainWindow>(form_);
     form_.AlarmList = &alertList_->Window();
     // Anti-grounding alerts window
-    antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_);
+    antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_, chartImport_);
     form_.AlarmDlg = &antiGrounding_->Window();
     // Alert test window, hidden until testing mode opens it.
     alertTest_ = std::make_unique<alerts::TAlertTestWin>(alerts::TheAlarmManager);

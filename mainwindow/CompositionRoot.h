@@ -154,7 +154,9 @@ private:
     sentences::SystemUtcClock pcClock_;
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
-    ProgramStartup programStartup_;
+    // Chart import: its manager, made by the chart loading set-up at start-up.
+    ChartImportOfProgram chartImport_;
+    ProgramStartup programStartup_{form_, chartImport_};
     // Chart manager links: the keypad's alert lamp, which the alert display blinks.
     ScrollLockLamp scrollLamp_;
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
@@ -212,9 +214,7 @@ private:
     WindowForDisplaySettings windowForDisplay_;
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
-    // The chart legend's check of the charts: the chart import is not built, so its manager
-    // has no S-63 cells and knows no outdated cell.
-    chartmanager::NoS63Charts noS63Charts_;
+    // The chart legend's check of the charts: the chart import manager and the chart state.
     ChartStateOfWindow chartStateForLegend_{form_};
     PresLibOfChartManager presLibForLegend_{form_};
     // The chart legend, INT-1 dictionary, viewing groups and zones of confidence windows, made

@@ -21,8 +21,8 @@
 
 namespace korvan::mainwindow {
 
-AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form)
-    : form_(form), dlg_(std::make_unique<alerts::TAlarmDlg>(*this))
+AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport)
+    : form_(form), chartImport_(chartImport), dlg_(std::make_unique<alerts::TAlarmDlg>(*this))
 {
     // At the left edge of the chart area; the show handler sets the top.
     dlg_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, dlg_->y());

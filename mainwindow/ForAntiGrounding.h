@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "alerts/windows/TAlarmDlg.h"
+#include "mainwindow/ForChartImport.h"
 #include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::chartview {
@@ -19,7 +20,7 @@ class TForm1;
 
 class AntiGroundingForMainWindow final : public alerts::MainWindowForAntiGrounding {
 public:
-    explicit AntiGroundingForMainWindow(TForm1& form);
+    AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport);
     ~AntiGroundingForMainWindow() override;
 
     alerts::TAlarmDlg& Window() { return *dlg_; }
@@ -51,9 +52,12 @@ public:
     void ShowResultObject(const alerts::ShownResult& result, bool centre, const std::string& inspectorCaption) override;
     void ClearResultHighlight() override;
     bool ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit) override;
-    // No S-63 chart manager in the program: no cell is listed as outdated.
-    bool S63ManagerExists() const override { return false; }
-    bool IsCellOutdated(const std::string&, const std::string&) const override { return false; }
+    // The chart import manager's list of outdated S-57 cells.
+    bool S63ManagerExists() const override { return chartImport_.ManagerExists(); }
+    bool IsCellOutdated(const std::string& database, const std::string& cell) const override
+    {
+        return chartImport_.IsCellOutdated(database, cell);
+    }
     std::string ClassName(int32_t classCode) const override;
     std::optional<ce::GeoPoint> ChartCentre() const override;
 
@@ -64,6 +68,7 @@ private:
     void PlaceInspector();
 
     TForm1& form_;
+    const ChartImportOfProgram& chartImport_;
     std::unique_ptr<alerts::TAlarmDlg> dlg_;
     mutable NotBuiltYet notes_{"AntiGrounding"};
 };

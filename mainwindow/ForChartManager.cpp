@@ -5,6 +5,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/startup/StartupState.h"
+#include "alerts/windows/TAlarmDlg.h"
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/MainLoopParts.h"
@@ -85,6 +86,11 @@ bool ChartStateOfWindow::HasNonS63Base() const
     for (const std::string& name : form_.ChartManager->openDatabaseNames())
         if (name.size() < 5 || name.rfind("(S63", 0) != 0) return true;
     return false;
+}
+
+bool ChartStateOfWindow::AlarmResultsInFlaggedCells() const
+{
+    return form_.AlarmDlg != nullptr && form_.AlarmDlg->HasOutdatedResultCharts();
 }
 
 std::string PresLibOfChartManager::PresLibVersion()

@@ -53,14 +53,13 @@ private:
     ChartLegendWindows& legends_;
 };
 
-// The program's chart state that the chart legend's check of the charts reads. The
-// anti-grounding alerts window is not built: it holds no results in flagged cells.
+// The program's chart state that the chart legend's check of the charts reads.
 class ChartStateOfWindow final : public chartmanager::ChartStateForLegend {
 public:
     explicit ChartStateOfWindow(TForm1& form) : form_(form) {}
     bool HasNonS63Base() const override;
     bool OwnPositionKnown() const override;
-    bool AlarmResultsInFlaggedCells() const override { return false; }
+    bool AlarmResultsInFlaggedCells() const override;
 
 private:
     TForm1& form_;

@@ -1,11 +1,12 @@
 #pragma once
 // The program's side of the start-up: the main window's centre and own address, the primary
-// screen, the host's addresses and the system's driver libraries. The chart loading window, the
-// past-track window, the object store, the bearing list, the display configurations, the
+// screen, the host's addresses, the system's driver libraries and the chart loading set-up (the
+// chart import manager; the chart loading window itself is not built). The past-track window, the object store, the bearing list, the display configurations, the
 // safety edits and the docking window are not built yet: their steps have nothing to do, and
 // no subsystem has start values of its own to set here.
 
 #include "core/startup/StartupNeeds.h"
+#include "mainwindow/ForChartImport.h"
 
 namespace korvan::mainwindow {
 
@@ -13,8 +14,8 @@ class TForm1;
 
 class ProgramStartup final : public core::ProgramForStartup {
 public:
-    explicit ProgramStartup(TForm1& form) : form_(form) {}
-    void InitializeChartLoading() override {}
+    ProgramStartup(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport) {}
+    void InitializeChartLoading() override { chartImport_.InitializeChartLoading(); }
     void ClearTrackSelection() override {}
     core::ScreenSize Screen() const override;
     std::optional<QPoint> MainWindowCentre() const override;
@@ -30,6 +31,7 @@ public:
 
 private:
     TForm1& form_;
+    ChartImportOfProgram& chartImport_;
 };
 
 }  // namespace korvan::mainwindow

@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "alerts/AlarmManager.h"
+#include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -59,6 +60,16 @@ void SetLabel(const TForm1& form, const char* name, const char* text)
     if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromUtf8(text));
 }
 
+// The chart date of a view: the local time and the ship time (the local time plus the ship's
+// time zone, in steps of 10 minutes), the local time when that gives 0.
+void PassDisplayDates(chartview::MapView* view)
+{
+    if (view == nullptr || !view->initialized()) return;
+    const double ship = core::NowWithOffset();
+    const double local = ship - core::SettingsBlock.time_zone * 10.0 / 1440.0;
+    view->SetDisplayDate(local, ship != 0.0 ? ship : local);
+}
+
 double PositionSensorDistanceNm()
 {
     double distance = 0.0;
@@ -85,6 +96,8 @@ void TForm1::OnceASecond()
     CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
+    PassDisplayDates(MainView.get());
+    PassDisplayDates(OverviewView.get());
 
     // Clock panel: the separator blinks with the seconds.
     if (QWidget* separator = findChild<QWidget*>(QStringLiteral("TimeSepLabel"))) separator->setVisible(now.tm_sec % 2 == 1);

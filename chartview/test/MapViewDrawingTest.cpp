@@ -315,6 +315,8 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
     EXPECT_TRUE(h.view.dangerEngineHighlight());
     h.view.SetRadarOverlay(nullptr, true);  // no overlay to show
     EXPECT_FALSE(h.view.radarOverlayOn());
+    EXPECT_FALSE(h.view.routeEngineHighlight()) << "a switch of the overlay clears the danger highlight options";
+    EXPECT_FALSE(h.view.dangerEngineHighlight());
 }
 
 TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
         ConnectForProgramEntry();
         form = std::make_unique<TForm1>();
-        core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+        if (!programsOwnStartup) core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
         EXPECT_TRUE(core::StartupComplete);
@@ -49,6 +49,9 @@ protected:
         return true;
     }
 
+    // The program's own start-up steps in place of the test's (its chart loading set-up, the
+    // primary screen, the host's addresses, the system's driver libraries).
+    bool programsOwnStartup = false;
     std::unique_ptr<TForm1> form;
     std::shared_ptr<ce::Database> db;
     std::unique_ptr<chartview::test::ViewHarness> harness;
