@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/NoaaChartView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
