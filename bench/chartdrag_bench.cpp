@@ -52,10 +52,13 @@ void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
     QCoreApplication::sendEvent(box, &event);
 }
 
-// A press and its release; the milliseconds the press took.
-double Click(QWidget* box, Qt::MouseButton button, QPoint at)
+// A press and its release after the pointer came there (and the main loop's pass made the chart
+// cursor follow it); the milliseconds the press took.
+double Click(mainwindow::TForm1& form, Qt::MouseButton button, QPoint at)
 {
+    QWidget* box = form.MapBox;
     Send(box, QEvent::MouseMove, Qt::NoButton, at);
+    form.UpdateChartCursor();
     QElapsedTimer clock;
     clock.start();
     Send(box, QEvent::MouseButtonPress, button, at);
@@ -100,9 +103,10 @@ void BM_DragRouteWaypoint(benchmark::State& state)
     core::ActiveRoute = &core::RouteScratch;
     core::RouteScratch.state = chartmanager::clicks::kRouteDrawing;
     form->ChartClicks->State.EditToolActive = true;
-    const QPoint route[] = {{300, 500}, {560, 420}, {800, 560}, {1000, 380}};
-    for (QPoint at : route) Click(box, Qt::LeftButton, at);
-    Click(box, Qt::RightButton, {640, 800});
+    // Well inside the chart box (about 1018 x 976), away from the edges' pan cursors.
+    const QPoint route[] = {{250, 500}, {450, 420}, {650, 560}, {800, 380}};
+    for (QPoint at : route) Click(*form, Qt::LeftButton, at);
+    Click(*form, Qt::RightButton, {500, 800});
     if (core::RouteScratch.count != 4) {
         state.SkipWithError("the route was not drawn");
         return;
@@ -113,7 +117,7 @@ void BM_DragRouteWaypoint(benchmark::State& state)
         std::vector<double> frames, presses;
         QPoint at = route[1];
         for (int i = 0; i < kDrags; ++i) {
-            presses.push_back(Click(box, Qt::LeftButton, at));  // picked up
+            presses.push_back(Click(*form, Qt::LeftButton, at));  // picked up
             const QPoint to = at + QPoint((i / 8) % 2 == 0 ? kStepPx / 4 : -kStepPx / 4, i % 2 == 0 ? kStepPx : -kStepPx);
             QElapsedTimer clock;
             clock.start();
@@ -121,7 +125,7 @@ void BM_DragRouteWaypoint(benchmark::State& state)
             form->PaintOverlay(false);
             box->repaint();
             frames.push_back(double(clock.nsecsElapsed()) * 1e-6);
-            presses.push_back(Click(box, Qt::LeftButton, to));  // put down
+            presses.push_back(Click(*form, Qt::LeftButton, to));  // put down
             at = to;
         }
         state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) * 1e-3);
