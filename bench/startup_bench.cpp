@@ -25,6 +25,7 @@
 
 #include "apps/kestrava/KestravaEntry.h"
 #include "bench/NoaaChartView.h"
+#include "bench/NoaaProgramFolder.h"
 #include "bench/RunProgram.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
@@ -40,43 +41,15 @@
 
 namespace {
 
-constexpr int32_t kConfiguredMmsi = 257000000;
 constexpr qint64 kFirstPaintLimitMs = 20000;
 
-// The program folder: the NOAA cell imported and selected, the own ship inside it.
-struct ProgramFolder {
-    QTemporaryDir home;
-    bool ready = false;
-
-    ProgramFolder()
-    {
-        const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(home);
-        if (!cell) return;
-        const std::filesystem::path folder = home.path().toStdString();
-        korvan::win::IniFile(folder / "Brisline.ini").WriteBool("SelectedChartDBs", "(S57-bench)", true);
-        korvan::core::SettingsBlock_typ block{};
-        korvan::core::SetSettingsBlockDefaults(block);
-        block.mmsi = kConfiguredMmsi;
-        block.track_ring_index = 1;
-        block.OwnTrackRing[0].lon = int32_t((int64_t(cell->bounds.west) + cell->bounds.east) / 2);
-        block.OwnTrackRing[0].lat = int32_t((int64_t(cell->bounds.south) + cell->bounds.north) / 2);
-        ready = bool(korvan::core::SaveSettingsBlock(folder, block));
-    }
-};
-
-ProgramFolder& folder()
+korvan::bench::NoaaProgramFolder& folder()
 {
-    static ProgramFolder f;
+    static korvan::bench::NoaaProgramFolder f;
     return f;
 }
 
-void ResetStartupState()
-{
-    using namespace korvan::core;
-    WindowsCreated = InitialisationDone = StartupComplete = ProgramEnding = false;
-    MainViewImageReady = false;
-    IniGlobals = MainIniGlobals{};
-}
+using korvan::bench::ResetStartupState;
 
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
@@ -132,12 +105,7 @@ BENCHMARK(BM_KestravaProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    // The offscreen screen of the supported size (its default of 800 x 800 is below it), for this
-    // process and the program it starts.
-    const std::string screen = (std::filesystem::temp_directory_path() / "korvan-bench-screen1280.json").string();
-    std::ofstream(screen) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
-                          << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
+    korvan::bench::UseSupportedOffscreenScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -298,8 +298,10 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_);
-    chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_);
+    storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_);
+    chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
+    storeForChartClicks_->Attach(*chartClicks_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);

@@ -43,6 +43,7 @@
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForChartClicks.h"
+#include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForScreenImage.h"
 #include "mainwindow/ForSentences.h"
@@ -232,7 +233,9 @@ private:
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
     std::unique_ptr<RendezvousOfWindow> rendezvous_;
-    // Chart clicks: the dispatcher, then the window side that hands it the mouse (goes first).
+    // Chart clicks: the store side, the dispatcher, then the window side that hands it the mouse
+    // (goes first).
+    std::unique_ptr<StoreForChartClicks> storeForChartClicks_;
     std::unique_ptr<chartmanager::clicks::ChartClicks> chartClicks_;
     std::unique_ptr<WindowForChartClicks> windowForChartClicks_;
     // Route monitoring

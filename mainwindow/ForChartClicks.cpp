@@ -236,6 +236,7 @@ void WindowForChartClicks::HideArrivalPanels()
 }
 
 void WindowForChartClicks::ShowRoutePanel() { form_.RoutePanel->show(); }
+void WindowForChartClicks::HideRoutePanel() { form_.RoutePanel->hide(); }
 void WindowForChartClicks::LayoutPanels() { form_.LayoutPanels(); }
 
 void WindowForChartClicks::FocusZoomPanel()
@@ -278,20 +279,24 @@ void WindowForChartClicks::StartRouteCheck() { notBuilt_.Note("the route check o
 // The route tool's Finish, as the route tool bar's Finish button.
 void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
 
-overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
+overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager::clicks::ChartClickState& state)
 {
-    MarinerObjects* objects = form_.MarinerObjectStore();
-    if (objects == nullptr || !objects->open) {
-        notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
-        return nullptr;
-    }
+    MarinerObjects* objects = form.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return nullptr;
     // What the writes read of the tools: the point being drawn, the line tool's mode and the
     // order in which the route was picked.
     overlay::StoreDrawingState& drawing = objects->window.drawing;
-    drawing.pointNumber = clicks_->State.DrawPointIndex;
-    drawing.drawingMode = clicks_->State.LineEditMode;
-    drawing.routeOrder = clicks_->State.RouteForward;
+    drawing.pointNumber = state.DrawPointIndex;
+    drawing.drawingMode = state.LineEditMode;
+    drawing.routeOrder = state.RouteForward;
     return &objects->writes;
+}
+
+overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
+{
+    overlay::ObjectStoreWrites* writes = StoreWritesOfClicks(form_, clicks_->State);
+    if (writes == nullptr) notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
+    return writes;
 }
 
 // The point goes into the object store and into the route record at the drawing's point number.

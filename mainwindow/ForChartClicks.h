@@ -28,6 +28,10 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
+// The object store's writes with the chart tools' drawing state handed over (the point being
+// drawn, the line tool's mode, the route's order); null while the store is not open.
+overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager::clicks::ChartClickState& state);
+
 class WindowForChartClicks final : public chartmanager::clicks::MainWindowForChartClicks {
 public:
     WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels);
@@ -71,6 +75,7 @@ public:
     void ShowArrivalPanel(bool cpa) override;
     void HideArrivalPanels() override;
     void ShowRoutePanel() override;
+    void HideRoutePanel() override;
     void LayoutPanels() override;
     void FocusZoomPanel() override;
     void UpdateCursorReadouts() override;

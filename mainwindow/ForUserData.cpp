@@ -83,8 +83,14 @@ void UserDataOfStore::BackupUserData(const UserDataBackupRequest& request)
                        .lines = request.linesAndAreas};
     selection.shownOnly = request.displaySelectionOnly;
     selection.askOverwrite = request.askBeforeOverwrite;
-    // The area drawn on the chart does not reach the copy yet: the whole store is taken.
-    if (request.limitedArea) win::Trace("UserData", "the limited area of a copy is not built: every position is taken");
+    if (request.limitedArea) {
+        // A limited copy without its area takes nothing rather than everything.
+        if (!request.area) {
+            win::LogError("UserData", "a limited copy was asked for without its area: nothing is copied");
+            return;
+        }
+        selection.area = request.area;
+    }
     if (!copy.BackupUserData(request.file, selection, request.deleteObjects, request.exportObjects, false))
         win::LogError("UserData", "the copy of user data with " + request.file.string() + " did not complete");
 }

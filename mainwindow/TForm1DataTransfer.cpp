@@ -10,11 +10,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+
+#include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
@@ -206,6 +209,10 @@ void TForm1::btnDataExecuteClick(QObject* sender)
     request.displaySelectionOnly = (bits & kSelectShown) != 0;
     request.askBeforeOverwrite = function == kDataToFile;
     request.limitedArea = (bits & kSelectArea) != 0;
+    if (request.limitedArea && ChartClicks != nullptr && ChartClicks->State.AreaRect.rect != ce::GeoRect{}) {
+        const chartmanager::clicks::SelectedArea& drawn = ChartClicks->State.AreaRect;
+        request.area = objects::LimitedArea{.south = drawn.south, .north = drawn.north, .west = drawn.west, .east = drawn.east};
+    }
     request.tracks = checked(kDataTracks);
     request.routes = checked(kDataRoutes);
     request.symbols = checked(kDataSymbols);

@@ -60,7 +60,10 @@ static void ShareLineChoices(TForm1& form)
         mariners->window.drawing.drawingColour = int(form.EditChoices.LineColour);
         mariners->window.drawing.polygonTool = form.EditChoices.Kind == LineKind::Polygon;
     }
-    if (form.ChartClicks != nullptr) form.ChartClicks->State.LineShape = int(form.EditChoices.Kind);
+    if (form.ChartClicks != nullptr) {
+        form.ChartClicks->State.LineShape = int(form.EditChoices.Kind);
+        form.ChartClicks->State.ObjectColour = int(form.EditChoices.LineColour);
+    }
 }
 
 // ---- Symbol bar ----

@@ -67,13 +67,27 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
 {
     ChartClickState& s = State;
     const core::R_typ& route = WorkedRoute();
+    if (objects_.DataAreaSelectionActive()) return AreaCornerClick();
     if (window_.ToolDown(ToolButton::Query)) return PickReport();
+    if (s.ObjectDeleteMode == kDeleteTracks || s.ObjectDeleteMode == kDeleteLinesAndAreas || s.ObjectDeleteMode == kDeleteSymbols)
+        return DeleteObjectsUnderPointer(s.ObjectDeleteMode);
+    // The route generation window that owns the restriction tool is not part of this program:
+    // its delete mode cannot act and is dropped.
+    if (s.ObjectDeleteMode == kDeleteRestrictions) s.ObjectDeleteMode = kDeleteNone;
+    if (s.TrackColourMode) return RecolourTrackUnderPointer();
+    const SymbolToolChoices symbols = objects_.SymbolTool();
+    if (symbols.place) return PlaceSymbol();
+    if (symbols.move) return MoveSymbolClick();
+    if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();
     if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
 
     // The object and route chain.
     if (window_.RendezvousTakesClick(at)) return;
+    if (PositionLinkTakesClick()) return;
+    if (objects_.LineBarShown() && s.EditToolActive && s.LineShape >= kFirstTwoClickShape) return ShapeClick(at);
     if (route.state == kRouteDrawing || s.LineEditMode == kLineDrawing) return AddDrawnPoint(at);
-    if (route.state == kRouteEditing || s.LineEditMode == kLineEditing) return EditRouteClick(at);
+    if (route.state == kRouteEditing) return EditRouteClick(at);
+    if (s.LineEditMode == kLineEditing) return EditLineClick();
 
     // No tool: the light selection or the acknowledge action may take the click; else the chart
     // zooms in on it when a real press asked.
@@ -87,26 +101,43 @@ void ChartClicks::RightChain(QPoint at)
 {
     ChartClickState& s = State;
     core::R_typ& route = WorkedRoute();
-    if ((s.EditToolActive && (route.state == kRouteDrawing || s.ObjectDeleteMode == 2)) || s.ObjectSelectKind == 2) {
-        window_.FinishRouteEditing();
+    if (s.ObjectDeleteMode == kDeleteRestrictions) {
+        s.ObjectDeleteMode = kDeleteNone;
         return;
     }
+    if (s.ObjectSelectKind == kSelectRoute) return window_.FinishRouteEditing();
+    const SymbolToolChoices symbols = objects_.SymbolTool();
+    if (symbols.place || symbols.move || s.ObjectDeleteMode == kDeleteSymbols) return objects_.FinishSymbols();
+    if (s.EditToolActive && (route.state == kRouteDrawing || s.ObjectDeleteMode == kDeleteRoutes))
+        return window_.FinishRouteEditing();
+    const bool lineTool = s.LineEditMode == kLineDrawing || s.ObjectDeleteMode == kDeleteLinesAndAreas ||
+                          s.LineShape >= kFirstTwoClickShape;
+    if ((s.EditToolActive && objects_.LineBarShown() && lineTool) || s.ObjectSelectKind == kSelectLine)
+        return objects_.FinishLine();
     if (window_.ToolDown(ToolButton::Query)) {
         window_.SetToolDown(ToolButton::Query, false);
         window_.HidePickReport();
         window_.RequestOverlayRedraw();
         return;
     }
+    if (s.ObjectDeleteMode == kDeleteTracks || s.TrackCutMode || s.TrackColourMode) return CancelTrackTools();
     if (route.state == kRouteEditing && s.MovedWaypoint < 1) {
         if (route.routeId != kRouteNotStored) DeleteWaypointsUnderPointer();
         return;
     }
-    if (s.ObjectSelectKind >= 1) {
-        s.ObjectSelectKind = 0;
+    if (s.LineEditMode == kLineEditing) return DeleteLinePointUnderPointer();
+    if (s.ObjectSelectKind >= kSelectTrack) {
+        s.ObjectSelectKind = kSelectNone;
         return;
     }
     if (window_.ToolDown(ToolButton::Bearing) && !window_.ToolDown(ToolButton::Calc) && !s.EventMarkMode)
         return MeasureRightClick(at);
+    if (objects_.DataDeleteChosen()) {
+        objects_.CancelDataDelete();
+        window_.HideBearingHints();
+        s.DrawPointIndex = 0;
+        return;
+    }
     if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
 
     if (window_.ScaleStep() < kLastScaleStep) {

@@ -92,6 +92,7 @@ public:
     virtual void ShowArrivalPanel(bool cpa) = 0;
     virtual void HideArrivalPanels() = 0;
     virtual void ShowRoutePanel() = 0;
+    virtual void HideRoutePanel() = 0;
     virtual void LayoutPanels() = 0;
     virtual void FocusZoomPanel() = 0;
     // The cursor read-outs again (bearing tool, route leg).

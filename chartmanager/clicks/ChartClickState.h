@@ -32,10 +32,30 @@ inline constexpr int kRepeatClickPx = 5;     // |d| < 5: a drawing click on the 
 // Hover tests run only below these scale steps.
 inline constexpr int32_t kHoverBelowStep = 14;
 inline constexpr int32_t kWaypointHoverBelowStep = 13;
+// Values of ObjectDeleteMode: what the delete tool in force removes.
+enum DeleteToolMode : int32_t {
+    kDeleteNone = 0,
+    kDeleteTracks = 1,
+    kDeleteRoutes = 2,
+    kDeleteLinesAndAreas = 3,
+    kDeleteSymbols = 5,
+    kDeleteRestrictions = 7,
+};
+// Values of ObjectSelectKind: what the select tool picks for editing.
+enum SelectToolKind : int32_t { kSelectNone = 0, kSelectTrack = 1, kSelectRoute = 2, kSelectLine = 3 };
+// LineShape values from which a shape takes two clicks (circle, rectangle, position line, currents).
+inline constexpr int32_t kFirstTwoClickShape = 2;
+inline constexpr int32_t kPositionLineShape = 4;
 // A route or line drawing ends at this many points.
 inline constexpr int32_t kDrawPointLimit = 500;
 // The route id of a route that is not in the object store.
 inline constexpr int32_t kRouteNotStored = 0xFFFF;
+
+// The rectangle of a two-click area: chart units and 1/600000 degree (truncated toward zero).
+struct SelectedArea {
+    ce::GeoRect rect{};
+    int32_t west = 0, south = 0, east = 0, north = 0;
+};
 
 struct ChartClickState {
     // ---- Positions (the mouse-move handler keeps the cursor's) ----
@@ -55,6 +75,7 @@ struct ChartClickState {
     bool EditToolActive = false;
     int32_t LineEditMode = kLineIdle;
     int32_t LineShape = 0;             // 2 and above: two-click shapes
+    int32_t ObjectColour = 1;          // 1 red, 2 blue, 3 green, 4 yellow, 5 magenta, 6 black
     bool EventMarkMode = false;        // the event-mark tool holds the bearing button
 
     // ---- EBL/VRM measurement ----
@@ -70,6 +91,16 @@ struct ChartClickState {
     int32_t TurnDragWaypoint = -1;
     int32_t LaneDragLeg = -1;
     bool RouteForward = true;          // the waypoints follow their stored order
+    int32_t PendingInsertLeg = -1;     // leg under the pointer of the edited line or route; -1 none
+    bool PendingInsertIsLeg = false;   // the click lay on the leg itself, not on its end
+
+    // ---- Mariner objects ----
+    int32_t PickedSymbolId = 0;        // the symbol the move tool holds; 0 none
+    bool TrackCutMode = false;
+    bool TrackColourMode = false;
+
+    // ---- Area selection ----
+    SelectedArea AreaRect{};           // the last area selected with two clicks
 
     // ---- Pick report ----
     int32_t LastPickedId = 0;

@@ -10,6 +10,7 @@
 
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/ObjectClickNeeds.h"
 
 namespace korvan::core {
 struct R_typ;
@@ -19,7 +20,7 @@ namespace korvan::chartmanager::clicks {
 
 class ChartClicks {
 public:
-    explicit ChartClicks(MainWindowForChartClicks& window) : window_(window) {}
+    ChartClicks(MainWindowForChartClicks& window, ObjectStoreForChartClicks& objects) : window_(window), objects_(objects) {}
 
     ChartClickState State;
 
@@ -69,10 +70,31 @@ private:
     void EndTurnDrag();
     void FollowTurnDrag();
 
+    // Line points by click (LinePointsByClick.cpp).
+    void EditLineClick();
+    void DeleteLinePointUnderPointer();
+    // A waypoint inserted on the edited route's leg under the pointer; true when one was.
+    bool InsertWaypointOnLeg();
+
+    // Mariner objects (ObjectsByClick.cpp).
+    void DeleteObjectsUnderPointer(int32_t deleteMode);
+    void RecolourTrackUnderPointer();
+    void PlaceSymbol();
+    void MoveSymbolClick();
+    void SelectObjectForEditing();
+    void ShapeClick(QPoint at);
+    void CancelTrackTools();
+
+    // Area selection and position picks (AreaByClick.cpp).
+    void AreaCornerClick();
+    // The chart position link takes the click while it asks for one; true when it did.
+    bool PositionLinkTakesClick();
+
     // Pick report (PickByClick.cpp).
     void PickReport();
 
     MainWindowForChartClicks& window_;
+    ObjectStoreForChartClicks& objects_;
     bool ownShipHit_ = false;  // the click lies within 11 px of own ship
 };
 
@@ -82,6 +104,11 @@ uint16_t DragHundredths(double nm);
 // The turn radius a drag stores: DragHundredths, raised to the track control's smallest radius
 // (hundredths) while track control is available and the result is above 0 but below it.
 uint16_t DraggedTurnRadius(double nm, bool trackControlAvailable, uint16_t smallestRadius);
+
+// 1/600000 degree of a chart coordinate, truncated toward zero.
+int32_t LatLonUnits(int32_t chartUnits);
+// The rectangle spanned by two corners, whichever corner came first.
+SelectedArea AreaBetween(const ce::GeoPoint& a, const ce::GeoPoint& b);
 
 // The route record the route tools work on (core::ActiveRoute).
 core::R_typ& WorkedRoute();

@@ -83,6 +83,7 @@ void ChartClicks::EditRouteClick(QPoint at)
             break;
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;
+        if (s.MovedWaypoint < 1) InsertWaypointOnLeg();
         // The rubber band's far end: the waypoint after the one in hand.
         if (s.MovedWaypoint >= 1 && s.MovedWaypoint < route.count) {
             const core::WP_typ& next = route.waypoints[s.MovedWaypoint];

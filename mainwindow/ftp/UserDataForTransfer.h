@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "mainwindow/NotBuiltYet.h"
+#include "objects/userdata/UserDataCopy.h"
 
 namespace korvan::mainwindow {
 
@@ -18,6 +20,7 @@ struct UserDataBackupRequest {
     bool changedRoutesOnly = false;
     bool askBeforeOverwrite = false;
     bool limitedArea = false;          // only objects inside the area drawn on the chart
+    std::optional<objects::LimitedArea> area;  // that area, once drawn
     bool tracks = false, routes = false, symbols = false, linesAndAreas = false;
     bool secondArchiveName = false;
 };

@@ -1,7 +1,9 @@
 // Chart clicks through the program's start-up, with the NOAA cell in the chart box: a route
 // drawn with the mouse, a measurement with the bearing tool, and a pick with the query tool.
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -27,7 +29,14 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/vcl/Panel.h"
@@ -66,6 +75,27 @@ protected:
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &move);
         form->UpdateChartCursor();
+    }
+
+    // The headers of the stored objects of one kind, in (kind, id) order.
+    std::vector<objects::IdRecord> StoredOfKind(int16_t kind)
+    {
+        std::vector<objects::IdRecord> found;
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::IdRecord h;
+        for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, kind, 0), rec::Bytes(h));
+             st == rec::kNoError && h.kind == kind; st = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+            found.push_back(h);
+        return found;
+    }
+
+    // A store position lies within one pixel of `at`.
+    void ExpectStoredPixel(int32_t lat, int32_t lon, QPoint at, const char* what)
+    {
+        QPoint back;
+        ASSERT_TRUE(harness->view.GeoToScreen(overlay::ChartPositionOf(lat, lon), back)) << what;
+        EXPECT_LE(std::abs(back.x() - at.x()), 1) << what;
+        EXPECT_LE(std::abs(back.y() - at.y()), 1) << what;
     }
 
     // The stored route `id`, loaded afresh, has its waypoints at the pixels `at` (within one).
@@ -215,6 +245,140 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(review);
     form->grab().toImage().save(QString::fromStdString((review / "chart-click-pick-report.png").string()));
+}
+
+TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWereClicked)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->MarinerObjectStore() != nullptr && form->MarinerObjectStore()->open);
+    const int32_t step = form->Scales.ScaleStep;
+    form->SymbolBtn->setChecked(true);
+    form->EditChoices.SymbolNumber = 52;
+    form->EditChoices.SymbolColour = edit::ObjectColour::Blue;
+    form->sy_drawExecute(nullptr);
+    const QPoint placed(420, 380), moved(760, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
+    std::vector<objects::IdRecord> marks = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(marks.size(), 1u);
+    ExpectStoredPixel(marks[0].lat1, marks[0].lon1, placed, "the placed mark");
+    EXPECT_EQ(marks[0].count, 52);
+    EXPECT_EQ(marks[0].type, 2);
+
+    // Moved: picked with one click, put down with the next, with the tool's symbol and colour.
+    form->sy_editExecute(nullptr);
+    form->EditChoices.SymbolNumber = 53;
+    form->EditChoices.SymbolColour = edit::ObjectColour::Green;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed + QPoint(3, -2));
+    EXPECT_EQ(form->ChartClicks->State.PickedSymbolId, marks[0].id);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    marks = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(marks.size(), 1u);
+    ExpectStoredPixel(marks[0].lat1, marks[0].lon1, moved, "the moved mark");
+    EXPECT_EQ(marks[0].count, 53);
+    EXPECT_EQ(marks[0].type, 3);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, moved);
+    EXPECT_FALSE(form->EditChoices.SymbolEditMode) << "a right click finishes the symbol tool";
+
+    // A circle from its centre and a point of its rim.
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind(2);
+    form->EditChoices.LineColour = edit::ObjectColour(5);
+    form->LiDrawExecute(nullptr);
+    const QPoint centre(500, 500), rim(600, 560);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, centre + QPoint(2, 2));
+    EXPECT_TRUE(StoredOfKind(objects::kKindCircle).empty()) << "a second click on the centre makes no circle";
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, rim);
+    const std::vector<objects::IdRecord> circles = StoredOfKind(objects::kKindCircle);
+    ASSERT_EQ(circles.size(), 1u);
+    ExpectStoredPixel(circles[0].lat1, circles[0].lon1, centre, "the circle's centre");
+    ExpectStoredPixel(circles[0].lat2, circles[0].lon2, rim, "the circle's rim");
+    EXPECT_EQ(circles[0].type, 5);
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "object clicks never zoom";
+
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    form->grab().toImage().save(QString::fromStdString((review / "chart-click-mark-and-circle.png").string()));
+}
+
+TEST_F(ChartClicksStartupTest, AStoredLineHasAPointMovedAndOneInsertedByClicks)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind(0);
+    form->LiDrawExecute(nullptr);
+    const QPoint points[] = {{300, 300}, {600, 300}, {600, 600}};
+    for (QPoint p : points) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {900, 700});  // Finish
+    const std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindLine);
+    ASSERT_EQ(lines.size(), 1u);
+    const int32_t id = lines[0].id;
+    const auto storedPoints = [&] {
+        std::vector<objects::PointRecord> found;
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::PointRecord p;
+        for (rec::Status st = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, id, 0), rec::Bytes(p));
+             st == rec::kNoError && p.id == id; st = engine.ReadNext(objects::PointIndex, rec::Bytes(p)))
+            found.push_back(p);
+        return found;
+    };
+    ASSERT_EQ(storedPoints().size(), 3u);
+
+    // Edit: the line picked, its second point moved, then a point inserted on its first leg.
+    form->LiEditExecute(nullptr);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, points[0]);
+    ASSERT_EQ(form->MarinerObjectStore()->window.drawing.currentObjectId, id);
+    const QPoint moved(650, 250), inserted(450, 380);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, points[1]);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {475, 277});  // on the first leg, now to `moved`
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, inserted);
+    const std::vector<objects::PointRecord> after = storedPoints();
+    ASSERT_EQ(after.size(), 4u);
+    const QPoint expected[] = {points[0], inserted, moved, points[2]};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(after[i].number, i + 1);
+        ExpectStoredPixel(after[i].lat, after[i].lon, expected[i], "line point");
+    }
+    // A right click on a point deletes it.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, points[2]);
+    EXPECT_EQ(storedPoints().size(), 3u);
+}
+
+TEST_F(ChartClicksStartupTest, TheAreaDrawnOnTheChartIsTheAreaTheDataTabDeletes)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    MarinerObjects& mariners = *form->MarinerObjectStore();
+    const QPoint inside(500, 400), outside(900, 400);
+    mariners.writes.StoreMarkerPoint(GeoAt(inside), 51, 1, 0);
+    mariners.writes.StoreMarkerPoint(GeoAt(outside), 51, 1, 0);
+    ASSERT_EQ(StoredOfKind(objects::kKindSymbol).size(), 2u);
+
+    for (int entry = 0; entry < int(form->rgDataData->Items().size()) && form->DataTransferFunction() != kDataDelete; ++entry)
+        form->rgDataData->SetItemIndex(entry);
+    ASSERT_EQ(form->DataTransferFunction(), kDataDelete);
+    form->rgDataDataClick(form->rgDataData);
+    for (int k = 0; k < form->cklDataCopy->count(); ++k)
+        form->cklDataCopy->item(k)->setCheckState(k == kDataSymbols ? Qt::Checked : Qt::Unchecked);
+    ASSERT_TRUE(form->ckDataArea->isChecked());
+    boxes.Answer(vcl::IDOK);
+    form->btnDataExecute->click();
+    ASSERT_TRUE(form->DataAreaSelectionPending) << "the Data tab asks for the area";
+    const int32_t step = form->Scales.ScaleStep;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {650, 250});  // north-east corner first
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {350, 550});
+    const std::vector<objects::IdRecord> left = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(left.size(), 1u) << "only the mark inside the area is deleted";
+    ExpectStoredPixel(left[0].lat1, left[0].lon1, outside, "the mark outside the area");
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    const chartmanager::clicks::SelectedArea& area = form->ChartClicks->State.AreaRect;
+    EXPECT_LT(area.west, area.east);
+    EXPECT_LT(area.south, area.north);
 }
 
 }  // namespace

@@ -133,6 +133,43 @@ void ObjectStoreWrites::StoreMarkerPoint(const ce::GeoPoint& position, int symbo
     window_.ShowInformationWindow();
 }
 
+bool ObjectStoreWrites::MoveMarkerPoint(int32_t id, const ce::GeoPoint& position, int symbolCode, int colour)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    if (engine.ReadEqual(objects::IdIndex, StoreKey::Id(engine, id), Bytes(h)) != kNoError) return false;
+    Transaction t(*this, "Move mark");
+    h.lat1 = StoreLatitude(position);
+    h.lon1 = StoreLongitude(position);
+    h.type = int16_t(colour);
+    h.time = window_.Now();
+    if (h.kind == objects::kKindSymbol) h.count = int16_t(symbolCode);
+    return t.Check(engine.UpdateRecord(objects::kIdFile, Bytes(h)));
+}
+
+bool ObjectStoreWrites::StoreShape(int16_t kind, const ce::GeoPoint& first, const ce::GeoPoint& second, int colour,
+                                   int16_t bearingTenths)
+{
+    constexpr int kShapeIdRange = 3;
+    IdRecord& h = store_.HeaderBuffer;
+    {
+        Transaction t(*this, "Shape");
+        h = {};
+        h.kind = kind;
+        h.id = store_.NewObjectId(kShapeIdRange);
+        h.lat1 = StoreLatitude(first);
+        h.lon1 = StoreLongitude(first);
+        h.lat2 = StoreLatitude(second);
+        h.lon2 = StoreLongitude(second);
+        h.time = window_.Now();
+        h.type = int16_t(colour);
+        h.length = uint16_t(bearingTenths);  // the shape's bearing field
+        if (!t.Check(store_.AddHeaderNudged(h, false, kPlaceTries))) return false;
+    }
+    UpdateColourFilter(colour);
+    return true;
+}
+
 bool ObjectStoreWrites::AddFirstHeader(bool failOnDuplicate, bool& duplicate)
 {
     IdRecord& h = store_.HeaderBuffer;

@@ -90,6 +90,13 @@ public:
     // One point of the object or route being drawn. False only when `failOnDuplicate` is set and
     // the first record's place is taken (or a write failed).
     bool StoreObjectPoint(const ce::GeoPoint& position, int kindCode, bool failOnDuplicate);
+    // The mark `id` moved to `position` with a new symbol number, colour and the main loop's
+    // time; false when it is not stored or the write failed.
+    bool MoveMarkerPoint(int32_t id, const ce::GeoPoint& position, int symbolCode, int colour);
+    // A two-point shape (circle, rectangle, position line, current arrows) with its rhumb-line
+    // bearing from the first point to the second in 0.1 degree; a shown colour the object
+    // filter hides is shown again. False when the write failed (nothing is stored).
+    bool StoreShape(int16_t kind, const ce::GeoPoint& first, const ce::GeoPoint& second, int colour, int16_t bearingTenths);
     // Inserts after or deletes point n (1-based) of the edited object or the active route.
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();

@@ -119,6 +119,18 @@ StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction
     return hit;
 }
 
+StoredObjectHit StoredObjectPicker::TestObject(int32_t id, QPoint mouse)
+{
+    StoredObjectHit hit;
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    if (!program_.MainView() || engine.ReadEqual(objects::IdIndex, StoreKey::Id(engine, id), rec::Bytes(h)) != rec::kNoError)
+        return hit;
+    hit.hit = h.kind <= objects::kKindLine ? HitsPoints(h, mouse, hit) : HitsHeader(h, mouse);
+    if (hit.hit) hit.header = h;
+    return hit;
+}
+
 void StoredObjectPicker::Act(StoredObjectAction action, int16_t kind, const StoredObjectHit& hit)
 {
     switch (action) {

@@ -41,6 +41,10 @@ public:
     StoredObjectHit PickObjects(int16_t kind, StoredObjectAction action, QPoint mouse,
                                 const StoredObjectPickChoices& choices);
 
+    // The point or leg of the stored track, route or line `id` under `mouse` (its header
+    // position for other kinds); nothing is acted on.
+    StoredObjectHit TestObject(int32_t id, QPoint mouse);
+
 private:
     bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices) const;
     bool HitsHeader(const objects::IdRecord& h, QPoint mouse) const;

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "chartmanager/ScaleSteps.h"
+#include "chartmanager/clicks/test/FakeStoreForClicks.h"
 #include "chartmanager/clicks/test/FakeWindowForClicks.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/Geometry.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace korvan::chartmanager::clicks {
 namespace {
 
+using test::FakeStoreForClicks;
 using test::FakeWindowForClicks;
 
 class ChartClicksTest : public ::testing::Test {
@@ -42,7 +46,8 @@ protected:
 
     chartview::test::ViewHarness harness{QSize(800, 600)};
     FakeWindowForClicks window;
-    ChartClicks clicks{window};
+    FakeStoreForClicks store;
+    ChartClicks clicks{window, store};
     core::R_typ& route = core::RouteScratch;
 };
 
@@ -248,6 +253,201 @@ TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
     Press(MouseButton::Right, {400, 300});
     EXPECT_TRUE(window.Was("hide pick report"));
     EXPECT_FALSE(window.ToolDown(ToolButton::Query));
+}
+
+TEST_F(ChartClicksTest, AnAreaIsTheSameWhicheverCornerIsClickedFirst)
+{
+    store.areaPending = true;
+    Press(MouseButton::Left, {600, 100});  // north-east first
+    EXPECT_TRUE(store.areas.empty());
+    Press(MouseButton::Left, {200, 400});
+    store.areaPending = true;
+    Press(MouseButton::Left, {200, 400});  // south-west first
+    Press(MouseButton::Left, {600, 100});
+    ASSERT_EQ(store.areas.size(), 2u);
+    EXPECT_EQ(store.areas[0].rect, store.areas[1].rect);
+    const ce::GeoPoint sw = GeoAt({200, 400}), ne = GeoAt({600, 100});
+    EXPECT_EQ(store.areas[0].rect, (ce::GeoRect{sw.lon, sw.lat, ne.lon, ne.lat}));
+    EXPECT_EQ(store.areas[0].south, int32_t(ce::geo::nrm2deg(sw.lat) * 600000.0));
+    EXPECT_EQ(store.areas[0].west, int32_t(ce::geo::nrm2deg(sw.lon) * 600000.0)) << "truncated toward zero (west is negative)";
+    EXPECT_EQ(window.step, 5) << "corner clicks never zoom";
+
+    // A right click while the Data tab's Delete is chosen takes it back to copying in.
+    store.deleteChosen = true;
+    window.hints = "Pan|Cancel";
+    Press(MouseButton::Right, {300, 300});
+    EXPECT_FALSE(store.deleteChosen);
+    EXPECT_TRUE(window.hints.empty());
+    EXPECT_EQ(window.step, 5);
+}
+
+int32_t linkedLon = 0, linkedLat = 0, linkState = 2;
+int32_t LinkActive() { return linkState; }
+void LinkCursor(int32_t lon, int32_t lat)
+{
+    linkedLon = lon;
+    linkedLat = lat;
+}
+
+TEST_F(ChartClicksTest, TheChartPositionLinkTakesTheClickOnlyWhileItAsksForOne)
+{
+    core::PositionLinkActive = true;
+    core::DriverEntries.Set("_TGetActive", reinterpret_cast<void*>(&LinkActive));
+    core::DriverEntries.Set("_TPut_Cursor", reinterpret_cast<void*>(&LinkCursor));
+    Press(MouseButton::Left, {300, 200});
+    const ce::GeoPoint at = GeoAt({300, 200});
+    EXPECT_EQ(linkedLon, int32_t(ce::geo::nrm2deg(at.lon) * 600000.0)) << "longitude first";
+    EXPECT_EQ(linkedLat, int32_t(ce::geo::nrm2deg(at.lat) * 600000.0));
+    EXPECT_EQ(window.step, 5) << "the link took the click";
+    linkState = 1;
+    Press(MouseButton::Left, {300, 200});
+    EXPECT_EQ(window.step, 4) << "a link that does not ask leaves the click to the chart";
+    core::PositionLinkActive = false;
+    core::DriverEntries.Clear();
+}
+
+TEST_F(ChartClicksTest, TheDeleteToolsRemoveTheObjectsOfTheirKindsUnderThePointer)
+{
+    const QPoint at(300, 300);
+    store.objects = {{kStoredSymbol, 1, 1, {at}}, {kStoredLine, 2, 1, {at, {400, 400}}}, {kStoredCircle, 3, 1, {at}},
+                     {kStoredIndexLine, 4, 1, {at}}, {kStoredTrack, 5, 1, {at}}};
+    clicks.State.ObjectDeleteMode = kDeleteLinesAndAreas;
+    Press(MouseButton::Left, at);
+    EXPECT_EQ(store.walks, (std::vector<int16_t>{3, 6, 7, 8, 9, 10}));
+    ASSERT_EQ(store.objects.size(), 2u) << "one click removes every line and area kind under the pointer";
+    clicks.State.ObjectDeleteMode = kDeleteSymbols;
+    Press(MouseButton::Left, at);
+    clicks.State.ObjectDeleteMode = kDeleteTracks;
+    Press(MouseButton::Left, at);
+    EXPECT_TRUE(store.objects.empty());
+    EXPECT_EQ(window.step, 5);
+    // A right click ends the track tools; the next one zooms out again.
+    clicks.State.TrackColourMode = true;
+    Press(MouseButton::Right, at);
+    EXPECT_EQ(clicks.State.ObjectDeleteMode, kDeleteNone);
+    EXPECT_FALSE(clicks.State.TrackColourMode);
+    EXPECT_EQ(window.step, 5);
+}
+
+TEST_F(ChartClicksTest, TheSymbolToolsPlaceAMarkAndMoveAPickedOneWhereverTheNextClickLands)
+{
+    store.symbols = {.place = true, .symbol = 52, .colour = 2};
+    Press(MouseButton::Left, {100, 120});
+    ASSERT_EQ(store.marks.size(), 1u);
+    EXPECT_EQ(store.marks[0].at, GeoAt({100, 120}));
+    EXPECT_EQ(store.marks[0].symbol, 52);
+    EXPECT_EQ(store.marks[0].colour, 2);
+
+    store.symbols = {.move = true, .symbol = 53, .colour = 3};
+    store.objects = {{kStoredSymbol, 41, 1, {{200, 200}}}};
+    Press(MouseButton::Left, {205, 196});
+    EXPECT_TRUE(store.objects.size() == 1 && clicks.State.PickedSymbolId == 0) << "no pick without the symbol button";
+    window.down = {ToolButton::Symbol};
+    Press(MouseButton::Left, {205, 196});
+    EXPECT_EQ(clicks.State.PickedSymbolId, 41);
+    Press(MouseButton::Left, {500, 450});  // no symbol there
+    ASSERT_EQ(store.moved.size(), 1u);
+    EXPECT_EQ(store.moved[0].id, 41);
+    EXPECT_EQ(store.moved[0].at, GeoAt({500, 450}));
+    EXPECT_EQ(store.moved[0].symbol, 53) << "the moved mark takes the tool's symbol and colour";
+    EXPECT_EQ(store.moved[0].colour, 3);
+    EXPECT_EQ(clicks.State.PickedSymbolId, 0);
+    Press(MouseButton::Right, {500, 450});
+    EXPECT_TRUE(store.Was("finish symbols"));
+    EXPECT_EQ(window.step, 5);
+}
+
+TEST_F(ChartClicksTest, ATwoClickShapeIsStoredOnASecondClickAwayFromTheFirst)
+{
+    store.lineBar = true;
+    clicks.State.EditToolActive = true;
+    clicks.State.LineShape = 2;  // circle
+    clicks.State.ObjectColour = 5;
+    Press(MouseButton::Left, {300, 300});
+    Press(MouseButton::Left, {303, 302});  // on the centre: no circle, the tool waits
+    EXPECT_TRUE(store.shapes.empty());
+    Press(MouseButton::Left, {300, 200});
+    ASSERT_EQ(store.shapes.size(), 1u);
+    const ShapeObject& circle = store.shapes[0];
+    EXPECT_EQ(circle.kind, kStoredCircle);
+    EXPECT_EQ(circle.first, GeoAt({300, 300}));
+    EXPECT_EQ(circle.second, GeoAt({300, 200}));
+    EXPECT_EQ(circle.colour, 5);
+    double d = 0, b = 0;
+    core::RhumbLineDistBrg(d, b, circle.first, circle.second);
+    EXPECT_EQ(circle.bearingTenths, int16_t(b * 10.0));
+    EXPECT_EQ(clicks.State.DrawPointIndex, 0);
+
+    clicks.State.LineShape = kPositionLineShape;
+    Press(MouseButton::Left, {100, 100});
+    EXPECT_TRUE(store.Was("position line entry"));
+    Press(MouseButton::Left, {150, 100});
+    ASSERT_EQ(store.shapes.size(), 2u);
+    EXPECT_EQ(store.shapes[1].kind, kStoredPositionLine);
+    Press(MouseButton::Right, {150, 100});
+    EXPECT_TRUE(store.Was("finish line"));
+}
+
+TEST_F(ChartClicksTest, AnEditedLineIsSelectedThenItsPointsMovedInsertedAndDeletedByClicks)
+{
+    store.objects = {{kStoredLine, 9, 3, {{100, 100}, {300, 100}, {300, 300}}}};
+    store.lineBar = true;
+    clicks.State.LineEditMode = kLineEditing;
+    clicks.State.ObjectSelectKind = kSelectLine;
+    Press(MouseButton::Left, {200, 300});  // nothing there
+    EXPECT_EQ(store.currentLine, 0);
+    Press(MouseButton::Left, {104, 98});
+    EXPECT_EQ(store.currentLine, 9);
+    EXPECT_EQ(store.pressedColour, 3) << "the line bar takes the line's colour";
+    EXPECT_EQ(clicks.State.ObjectSelectKind, kSelectNone);
+    EXPECT_TRUE(store.Was("hide object window"));
+
+    Press(MouseButton::Left, {302, 104});  // point 2 in hand
+    EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    Press(MouseButton::Left, {350, 320});
+    EXPECT_TRUE(store.Was("move 9:2"));
+    EXPECT_EQ(clicks.State.MovedWaypoint, -1);
+    Press(MouseButton::Left, {200, 102});  // on the first leg: a point inserted after point 1, in hand
+    EXPECT_TRUE(store.Was("insert after 1"));
+    EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    Press(MouseButton::Left, {200, 60});
+    EXPECT_TRUE(store.Was("move 9:2"));
+    Press(MouseButton::Right, {300, 300});
+    EXPECT_TRUE(store.Was("delete point 3"));
+    Press(MouseButton::Right, {300, 200});  // on a leg between points: nothing goes
+    EXPECT_EQ(std::count_if(store.calls.begin(), store.calls.end(), [](const std::string& c) { return c.starts_with("delete"); }), 1);
+    EXPECT_EQ(window.step, 5);
+}
+
+TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
+{
+    route.state = kRouteEditing;
+    route.routeId = 12;
+    route.count = 3;
+    const QPoint pixels[] = {{100, 100}, {300, 100}, {300, 300}};
+    for (int i = 0; i < 3; ++i) {
+        const ce::GeoPoint g = GeoAt(pixels[i]);
+        route.waypoints[i].lon = g.lon;
+        route.waypoints[i].lat = g.lat;
+        route.waypoints[i].screenX = pixels[i].x();
+        route.waypoints[i].screenY = pixels[i].y();
+    }
+    store.objects = {{kStoredRoute, 12, 1, {pixels[0], pixels[1], pixels[2]}}};
+    Press(MouseButton::Left, {300, 200});  // the second leg
+    EXPECT_TRUE(store.Was("insert after 2"));
+    ASSERT_EQ(route.count, 4);
+    EXPECT_EQ(clicks.State.MovedWaypoint, 3);
+    Press(MouseButton::Left, {350, 200});
+    EXPECT_EQ(window.rewritten, std::vector<int32_t>{3});
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({350, 200}));
+
+    // Reversed, the stored first leg (points 1-2) is the route's last leg: the new waypoint is
+    // number count - leg in the route in hand.
+    clicks.State.RouteForward = false;
+    store.objects = {{kStoredRoute, 12, 1, {pixels[0], pixels[1]}}};
+    Press(MouseButton::Left, {200, 100});
+    EXPECT_TRUE(store.Was("insert after 1"));
+    EXPECT_EQ(clicks.State.MovedWaypoint, 4);
 }
 
 TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)

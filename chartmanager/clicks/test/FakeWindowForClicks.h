@@ -61,6 +61,7 @@ public:
     void ShowArrivalPanel(bool) override {}
     void HideArrivalPanels() override {}
     void ShowRoutePanel() override {}
+    void HideRoutePanel() override {}
     void LayoutPanels() override {}
     void FocusZoomPanel() override {}
     void UpdateCursorReadouts() override {}

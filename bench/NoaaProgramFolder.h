@@ -1,0 +1,66 @@
+#pragma once
+// A program folder for the main program's benchmarks: the real NOAA cell (KORVAN_SHARED_DATA,
+// default ../shared/data, + enc-noaa/US4MD81M) imported and selected as a chart database, and
+// the own ship's last position inside the cell, so that the main view opens on the cell at its
+// largest scale. Also the start-up flags put back before the main window is made again.
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "bench/NoaaChartView.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/StartupState.h"
+#include "platform/win/IniFile.h"
+
+namespace korvan::bench {
+
+struct NoaaProgramFolder {
+    static constexpr int32_t kConfiguredMmsi = 257000000;
+    QTemporaryDir home;
+    bool ready = false;
+    ce::GeoRect bounds{};
+
+    NoaaProgramFolder()
+    {
+        const std::optional<ImportedNoaaCell> cell = ImportNoaaCell(home);
+        if (!cell) return;
+        bounds = cell->bounds;
+        const std::filesystem::path folder = home.path().toStdString();
+        win::IniFile(folder / "Brisline.ini").WriteBool("SelectedChartDBs", "(S57-bench)", true);
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        block.mmsi = kConfiguredMmsi;
+        block.track_ring_index = 1;
+        block.OwnTrackRing[0].lon = int32_t((int64_t(cell->bounds.west) + cell->bounds.east) / 2);
+        block.OwnTrackRing[0].lat = int32_t((int64_t(cell->bounds.south) + cell->bounds.north) / 2);
+        ready = bool(core::SaveSettingsBlock(folder, block));
+    }
+};
+
+// The offscreen screen of the supported size (its default of 800 x 800 is below it), for this
+// process and the programs it starts; before the application is made.
+inline void UseSupportedOffscreenScreen()
+{
+    const std::string screen = (std::filesystem::temp_directory_path() / "korvan-bench-screen1280.json").string();
+    std::ofstream(screen) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
+                          << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
+}
+
+inline void ResetStartupState()
+{
+    using namespace korvan::core;
+    WindowsCreated = InitialisationDone = StartupComplete = ProgramEnding = false;
+    MainViewImageReady = false;
+    IniGlobals = MainIniGlobals{};
+}
+
+}  // namespace korvan::bench

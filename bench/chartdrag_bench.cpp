@@ -1,0 +1,153 @@
+// A route waypoint dragged over the real NOAA cell in the started main program (program folder
+// of bench/NoaaProgramFolder.h): a four-waypoint route is drawn by clicks on the chart box and
+// stored, then taken for editing, and its second waypoint is picked up, moved 40 px and put
+// down again 200 times, zig-zagging across the chart.
+// Reported per run of 200 drags:
+//  - "frame_median_ms", "frame_worst_ms": from the mouse-move event to the chart box repainted
+//    with the chart image and the overlay that shows the waypoint at its new place (the move
+//    handled, the overlay painted, the chart box painted). Goal: within a display frame.
+//  - "press_median_ms", "press_worst_ms": a press's handling up to the update request it makes
+//    (the pick or the put-down with its store write and the overlay repaint it asks for).
+//    Goal: 5 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "bench/NoaaProgramFolder.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
+
+namespace {
+
+using namespace korvan;
+
+constexpr qint64 kFirstPaintLimitMs = 20000;
+constexpr int kDrags = 200;
+constexpr int kStepPx = 40;
+
+bench::NoaaProgramFolder& folder()
+{
+    static bench::NoaaProgramFolder f;
+    return f;
+}
+
+void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), box->mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+// A press and its release after the pointer came there (and the main loop's pass made the chart
+// cursor follow it); the milliseconds the press took.
+double Click(mainwindow::TForm1& form, Qt::MouseButton button, QPoint at)
+{
+    QWidget* box = form.MapBox;
+    Send(box, QEvent::MouseMove, Qt::NoButton, at);
+    form.UpdateChartCursor();
+    QElapsedTimer clock;
+    clock.start();
+    Send(box, QEvent::MouseButtonPress, button, at);
+    const double ms = double(clock.nsecsElapsed()) * 1e-6;
+    Send(box, QEvent::MouseButtonRelease, button, at);
+    return ms;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_DragRouteWaypoint(benchmark::State& state)
+{
+    if (!folder().ready) {
+        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    mainwindow::ConnectForProgramEntry();
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    bench::ResetStartupState();
+    auto form = std::make_unique<mainwindow::TForm1>();
+    form->show();
+    core::WindowsCreated = true;
+    form->iTimers1Timer3(nullptr);
+    form->iTimers1Timer3(nullptr);
+    QElapsedTimer started;
+    started.start();
+    while (!core::MainViewImageReady && started.elapsed() < kFirstPaintLimitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!core::MainViewImageReady || form->ChartClicks == nullptr) {
+        state.SkipWithError("the main window did not start on the chart");
+        return;
+    }
+    QWidget* box = form->MapBox;
+
+    // The route drawn by clicks and stored, then taken for editing.
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = chartmanager::clicks::kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    // Well inside the chart box (about 1018 x 976), away from the edges' pan cursors.
+    const QPoint route[] = {{250, 500}, {450, 420}, {650, 560}, {800, 380}};
+    for (QPoint at : route) Click(*form, Qt::LeftButton, at);
+    Click(*form, Qt::RightButton, {500, 800});
+    if (core::RouteScratch.count != 4) {
+        state.SkipWithError("the route was not drawn");
+        return;
+    }
+    core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
+
+    for (auto _ : state) {
+        std::vector<double> frames, presses;
+        QPoint at = route[1];
+        for (int i = 0; i < kDrags; ++i) {
+            presses.push_back(Click(*form, Qt::LeftButton, at));  // picked up
+            const QPoint to = at + QPoint((i / 8) % 2 == 0 ? kStepPx / 4 : -kStepPx / 4, i % 2 == 0 ? kStepPx : -kStepPx);
+            QElapsedTimer clock;
+            clock.start();
+            Send(box, QEvent::MouseMove, Qt::NoButton, to);
+            form->PaintOverlay(false);
+            box->repaint();
+            frames.push_back(double(clock.nsecsElapsed()) * 1e-6);
+            presses.push_back(Click(*form, Qt::LeftButton, to));  // put down
+            at = to;
+        }
+        state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) * 1e-3);
+        state.counters["frame_median_ms"] = Median(frames);
+        state.counters["frame_worst_ms"] = *std::max_element(frames.begin(), frames.end());
+        state.counters["press_median_ms"] = Median(presses);
+        state.counters["press_worst_ms"] = *std::max_element(presses.begin(), presses.end());
+    }
+    core::RouteScratch.state = chartmanager::clicks::kRouteIdle;
+    core::ActiveRoute = &core::PrimaryRoute;
+    form.reset();
+}
+BENCHMARK(BM_DragRouteWaypoint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bench::UseSupportedOffscreenScreen();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// What the chart clicks need of the mariner-object store and of the windows over it: the store's
+// walks that find, select, pick or delete the object under the pointer, the marks, shapes and
+// line points the tools write, the symbol and line tool bars' choices, and the data transfer
+// that takes its limited area from two clicks on the chart. The main window implements it; tests
+// pass their own.
+
+#include <QPoint>
+
+#include <cstdint>
+
+#include "chartmanager/clicks/ChartClickState.h"
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::chartmanager::clicks {
+
+// The store's object kinds the chart tools act on.
+enum StoredKind : int16_t {
+    kStoredTrack = 1,
+    kStoredRoute = 2,
+    kStoredLine = 3,
+    kStoredSymbol = 5,
+    kStoredCircle = 6,
+    kStoredRectangle = 7,
+    kStoredPositionLine = 8,
+    kStoredCurrentArrow = 9,
+    kStoredIndexLine = 10,
+};
+
+// What a store walk does with the first object of a kind under the pointer.
+enum class StoreWalk { Select, Delete, Pick };
+
+struct StoredObjectUnderPointer {
+    bool hit = false;
+    int32_t id = 0;
+    int16_t type = 0;   // the stored colour (1 red .. 6 black; above 10 an area)
+    int point = -1;     // 0-based point under the pointer; -1 none
+    int leg = -1;       // 0-based leg under the pointer (from point `leg` to the next); -1 none
+};
+
+// The symbol tool bar's modes and choices.
+struct SymbolToolChoices {
+    bool place = false;   // SymbolPlaceMode
+    bool move = false;    // SymbolMoveMode
+    int symbol = 51;      // SymbolKind
+    int colour = 4;       // SymbolColour
+};
+
+// A two-click shape as the store keeps it: kind 6 circle .. 10 second current arrow.
+struct ShapeObject {
+    int16_t kind = kStoredCircle;
+    ce::GeoPoint first{};
+    ce::GeoPoint second{};
+    int colour = 1;               // ObjectColour
+    int16_t bearingTenths = 0;    // rhumb-line bearing first -> second, 0.1 degree, truncated
+};
+
+class ObjectStoreForChartClicks {
+public:
+    virtual ~ObjectStoreForChartClicks() = default;
+
+    // ---- Store walks under the pointer (pixel `at`) ----
+    // The first object of `kind` under the pointer, acted on as `walk` says; nothing while the
+    // store is closed.
+    virtual StoredObjectUnderPointer WalkStoredObjects(int16_t kind, StoreWalk walk, QPoint at) = 0;
+    // The point or leg of the stored object `id` (a line) under the pointer.
+    virtual StoredObjectUnderPointer TestObjectUnderPointer(int32_t id, QPoint at) = 0;
+    // The line being drawn or edited (the store's current object); 0 none.
+    virtual int32_t CurrentLineId() const = 0;
+    virtual void SetCurrentLineId(int32_t id) = 0;
+
+    // ---- Marks and shapes ----
+    virtual bool LineBarShown() const = 0;
+    virtual SymbolToolChoices SymbolTool() const = 0;
+    virtual void StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour) = 0;
+    // The symbol `id` moved to `at` with the symbol number, colour and the current time; false
+    // when it is not stored.
+    virtual bool MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour) = 0;
+    // Adds a shape; false when the write failed (nothing is stored then).
+    virtual bool AddShape(const ShapeObject& shape) = 0;
+    // The track picked last (`id`) takes the track window's colour.
+    virtual void RecolourTrack(int32_t id) = 0;
+    // The line tool bar's colour button for a stored colour is pressed (none for other types).
+    virtual void PressLineColour(int16_t type) = 0;
+    // The object window is hidden after a selection.
+    virtual void HideObjectWindow() = 0;
+    // The position line's value entry opened next to a click.
+    virtual void OpenPositionLineEntry(QPoint at) = 0;
+    virtual void ClosePositionLineEntry() = 0;
+    // The symbol and line tools' Finish buttons.
+    virtual void FinishSymbols() = 0;
+    virtual void FinishLine() = 0;
+
+    // ---- Line points ----
+    // Point `number` (1-based) of line `id` moved to `at`; false when it is not stored.
+    virtual bool MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint& at) = 0;
+    // A point inserted after point `number` (1-based) of the edited line or route at `at`, or
+    // point `number` deleted.
+    virtual void InsertPointAfter(int32_t number, const ce::GeoPoint& at) = 0;
+    virtual void DeleteLinePoint(int32_t number) = 0;
+
+    // ---- Data transfer's limited area ----
+    // The Data tab waits for its limited area to be drawn on the chart (AreaSelectActive).
+    virtual bool DataAreaSelectionActive() const = 0;
+    // The area drawn: the Data tab's function runs on it.
+    virtual void DataAreaSelected(const SelectedArea& area) = 0;
+    // The Data tab's function "Delete" is chosen.
+    virtual bool DataDeleteChosen() const = 0;
+    // A right click while "Delete" is chosen: the function goes back to "Copy IN from file".
+    virtual void CancelDataDelete() = 0;
+};
+
+}  // namespace korvan::chartmanager::clicks

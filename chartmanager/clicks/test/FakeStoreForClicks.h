@@ -1,0 +1,139 @@
+#pragma once
+// The object store's side of the chart clicks, recorded: stored objects as a list of headers
+// with their pixels, and every write the tools ask for as a named call.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/clicks/ObjectClickNeeds.h"
+#include "core/state/RouteRecord.h"
+
+namespace korvan::chartmanager::clicks::test {
+
+class FakeStoreForClicks : public ObjectStoreForChartClicks {
+public:
+    struct Object {
+        int16_t kind = 0;
+        int32_t id = 0;
+        int16_t type = 1;
+        std::vector<QPoint> points;  // a symbol or shape has one
+    };
+
+    StoredObjectUnderPointer WalkStoredObjects(int16_t kind, StoreWalk walk, QPoint at) override
+    {
+        walks.push_back(kind);
+        for (auto it = objects.begin(); it != objects.end(); ++it) {
+            if (it->kind != kind) continue;
+            StoredObjectUnderPointer hit = Test(*it, at);
+            if (!hit.hit) continue;
+            if (walk == StoreWalk::Delete) objects.erase(it);
+            if (walk == StoreWalk::Select) selected = hit.id;
+            return hit;
+        }
+        return {};
+    }
+    StoredObjectUnderPointer TestObjectUnderPointer(int32_t id, QPoint at) override
+    {
+        for (const Object& o : objects)
+            if (o.id == id) return Test(o, at);
+        return {};
+    }
+    int32_t CurrentLineId() const override { return currentLine; }
+    void SetCurrentLineId(int32_t id) override { currentLine = id; }
+    bool LineBarShown() const override { return lineBar; }
+    SymbolToolChoices SymbolTool() const override { return symbols; }
+    void StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour) override
+    {
+        marks.push_back({at, symbol, colour});
+    }
+    bool MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour) override
+    {
+        moved.push_back({id, at, symbol, colour});
+        return true;
+    }
+    bool AddShape(const ShapeObject& shape) override
+    {
+        shapes.push_back(shape);
+        return true;
+    }
+    void RecolourTrack(int32_t id) override { Called("recolour " + std::to_string(id)); }
+    void PressLineColour(int16_t type) override { pressedColour = type; }
+    void HideObjectWindow() override { Called("hide object window"); }
+    void OpenPositionLineEntry(QPoint) override { Called("position line entry"); }
+    void ClosePositionLineEntry() override {}
+    void FinishSymbols() override { Called("finish symbols"); }
+    void FinishLine() override { Called("finish line"); }
+    bool MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint&) override
+    {
+        Called("move " + std::to_string(id) + ":" + std::to_string(number));
+        return true;
+    }
+    // The contract of the store's insert: an edited route in hand takes the point too.
+    void InsertPointAfter(int32_t number, const ce::GeoPoint& at) override
+    {
+        Called("insert after " + std::to_string(number));
+        core::R_typ& route = WorkedRoute();
+        if (route.state != kRouteEditing) return;
+        std::move_backward(route.waypoints + number, route.waypoints + route.count, route.waypoints + route.count + 1);
+        route.waypoints[number] = core::WP_typ{};
+        route.waypoints[number].lon = at.lon;
+        route.waypoints[number].lat = at.lat;
+        ++route.count;
+    }
+    void DeleteLinePoint(int32_t number) override { Called("delete point " + std::to_string(number)); }
+    bool DataAreaSelectionActive() const override { return areaPending; }
+    void DataAreaSelected(const SelectedArea& area) override
+    {
+        areas.push_back(area);
+        areaPending = false;
+    }
+    bool DataDeleteChosen() const override { return deleteChosen; }
+    void CancelDataDelete() override { deleteChosen = false; }
+
+    bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    struct Mark {
+        ce::GeoPoint at;
+        int symbol, colour;
+    };
+    struct Move {
+        int32_t id;
+        ce::GeoPoint at;
+        int symbol, colour;
+    };
+    std::vector<Object> objects;
+    std::vector<int16_t> walks;
+    std::vector<Mark> marks;
+    std::vector<Move> moved;
+    std::vector<ShapeObject> shapes;
+    std::vector<SelectedArea> areas;
+    std::vector<std::string> calls;
+    SymbolToolChoices symbols;
+    int32_t currentLine = 0, selected = 0;
+    int16_t pressedColour = 0;
+    bool lineBar = false, areaPending = false, deleteChosen = false;
+
+private:
+    static bool Near(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 10 && std::abs(a.y() - b.y()) <= 10; }
+    // A point within 10 px, else a leg whose middle third lies within 10 px (enough for tests).
+    static StoredObjectUnderPointer Test(const Object& o, QPoint at)
+    {
+        StoredObjectUnderPointer hit{.hit = true, .id = o.id, .type = o.type};
+        for (size_t i = 0; i < o.points.size(); ++i)
+            if (Near(o.points[i], at)) {
+                hit.point = int(i);
+                return hit;
+            }
+        for (size_t i = 0; i + 1 < o.points.size(); ++i)
+            if (Near((o.points[i] + o.points[i + 1]) / 2, at)) {
+                hit.leg = int(i);
+                return hit;
+            }
+        return {};
+    }
+    void Called(const std::string& call) { calls.push_back(call); }
+};
+
+}  // namespace korvan::chartmanager::clicks::test

@@ -1,0 +1,174 @@
+#include "mainwindow/ForObjectClicks.h"
+
+#include <QToolButton>
+
+#include <array>
+
+#include "mainwindow/ForChartClicks.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+using chartmanager::clicks::StoredObjectUnderPointer;
+using chartmanager::clicks::StoreWalk;
+
+// The Data tab's function list: its second entry copies in from a file.
+constexpr int kEntryCopyInFromFile = 1;
+
+// The line bar's colour buttons by stored colour 1..6.
+constexpr std::array<const char*, 6> kLineColourButtons = {"btnLiRed",   "btnLiBlue",    "btnLiGreen",
+                                                           "btnLiNinfo", "btnLiMagenta", "btnLiBlack"};
+
+overlay::StoredObjectAction ActionOf(StoreWalk walk)
+{
+    switch (walk) {
+    case StoreWalk::Select: return overlay::kActionSelect;
+    case StoreWalk::Delete: return overlay::kActionDelete;
+    case StoreWalk::Pick: break;
+    }
+    return overlay::kActionPick;
+}
+
+StoredObjectUnderPointer HitOf(const overlay::StoredObjectHit& hit)
+{
+    if (!hit.hit) return {};
+    return {.hit = true, .id = hit.header.id, .type = hit.header.type, .point = hit.pointIndex, .leg = hit.leg};
+}
+
+}  // namespace
+
+MarinerObjects* StoreForChartClicks::OpenStore() const
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    return objects != nullptr && objects->open ? objects : nullptr;
+}
+
+overlay::ObjectStoreWrites* StoreForChartClicks::Writes()
+{
+    return clicks_ != nullptr ? StoreWritesOfClicks(form_, clicks_->State) : nullptr;
+}
+
+StoredObjectUnderPointer StoreForChartClicks::WalkStoredObjects(int16_t kind, StoreWalk walk, QPoint at)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr) return {};
+    const overlay::StoredObjectPickChoices choices{.trackButton = form_.TrackBtn->isChecked(),
+                                                   .symbolButton = form_.SymbolBtn->isChecked()};
+    return HitOf(objects->picker.PickObjects(kind, ActionOf(walk), at, choices));
+}
+
+StoredObjectUnderPointer StoreForChartClicks::TestObjectUnderPointer(int32_t id, QPoint at)
+{
+    MarinerObjects* objects = OpenStore();
+    return objects != nullptr ? HitOf(objects->picker.TestObject(id, at)) : StoredObjectUnderPointer{};
+}
+
+int32_t StoreForChartClicks::CurrentLineId() const
+{
+    const MarinerObjects* objects = OpenStore();
+    return objects != nullptr ? objects->window.drawing.currentObjectId : 0;
+}
+
+void StoreForChartClicks::SetCurrentLineId(int32_t id)
+{
+    if (MarinerObjects* objects = OpenStore()) objects->window.drawing.currentObjectId = id;
+}
+
+bool StoreForChartClicks::LineBarShown() const { return !form_.LineBar->isHidden(); }
+
+chartmanager::clicks::SymbolToolChoices StoreForChartClicks::SymbolTool() const
+{
+    const edit::EditBarChoices& c = form_.EditChoices;
+    return {.place = c.SymbolDrawMode, .move = c.SymbolEditMode, .symbol = c.SymbolNumber, .colour = int(c.SymbolColour)};
+}
+
+void StoreForChartClicks::StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour)
+{
+    if (MarinerObjects* objects = OpenStore()) objects->writes.StoreMarkerPoint(at, symbol, colour, 0);
+}
+
+bool StoreForChartClicks::MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour)
+{
+    MarinerObjects* objects = OpenStore();
+    return objects != nullptr && objects->writes.MoveMarkerPoint(id, at, symbol, colour);
+}
+
+bool StoreForChartClicks::AddShape(const chartmanager::clicks::ShapeObject& shape)
+{
+    MarinerObjects* objects = OpenStore();
+    return objects != nullptr && objects->writes.StoreShape(shape.kind, shape.first, shape.second, shape.colour, shape.bearingTenths);
+}
+
+void StoreForChartClicks::RecolourTrack(int32_t id)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr || objects->store.PickedHeader.id != id) return;
+    objects->writes.SetStoredPointType();
+}
+
+void StoreForChartClicks::PressLineColour(int16_t type)
+{
+    if (type < 1 || type > int16_t(kLineColourButtons.size())) return;
+    auto* button = form_.LineBar->findChild<QToolButton*>(kLineColourButtons[size_t(type - 1)]);
+    if (button == nullptr) return;
+    button->setChecked(true);
+    form_.LiColourExecute(button);
+}
+
+void StoreForChartClicks::HideObjectWindow()
+{
+    if (MarinerObjects* objects = OpenStore(); objects != nullptr && objects->objectList) objects->objectList->hide();
+}
+
+void StoreForChartClicks::OpenPositionLineEntry(QPoint) { notBuilt_.Note("the position line's value entry (CrossPanel)"); }
+void StoreForChartClicks::ClosePositionLineEntry() {}
+
+void StoreForChartClicks::FinishSymbols()
+{
+    form_.btnSyOk->setChecked(true);
+    form_.SyOkExecute(nullptr);
+}
+
+void StoreForChartClicks::FinishLine()
+{
+    form_.btnLiOk->setChecked(true);
+    form_.LiOkExecute(nullptr);
+}
+
+bool StoreForChartClicks::MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint& at)
+{
+    overlay::ObjectStoreWrites* writes = Writes();
+    return writes != nullptr && writes->MoveStoredPoint(id, number, at, nullptr);
+}
+
+void StoreForChartClicks::InsertPointAfter(int32_t number, const ce::GeoPoint& at)
+{
+    overlay::ObjectStoreWrites* writes = Writes();
+    if (writes == nullptr) return;
+    OpenStore()->window.drawing.insertPosition = at;
+    writes->InsertDeleteWaypoint(number, true);
+}
+
+void StoreForChartClicks::DeleteLinePoint(int32_t number)
+{
+    if (overlay::ObjectStoreWrites* writes = Writes()) writes->InsertDeleteWaypoint(number, false);
+}
+
+bool StoreForChartClicks::DataAreaSelectionActive() const { return form_.DataAreaSelectionPending; }
+
+// The Data tab's function runs on the area: the copy takes it from the chart clicks' state.
+void StoreForChartClicks::DataAreaSelected(const chartmanager::clicks::SelectedArea&) { form_.btnDataExecuteClick(nullptr); }
+
+bool StoreForChartClicks::DataDeleteChosen() const { return form_.DataTransferFunction() == kDataDelete; }
+
+void StoreForChartClicks::CancelDataDelete() { form_.rgDataData->SetItemIndex(kEntryCopyInFromFile); }
+
+}  // namespace korvan::mainwindow

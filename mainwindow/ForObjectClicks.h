@@ -1,0 +1,59 @@
+#pragma once
+// The main window's side of the chart clicks on mariner objects: the object store's walks under
+// the pointer, the marks, shapes and line points the tools write, the symbol and line tool bars'
+// choices and Finish buttons, and the Data tab that takes its limited area from the chart.
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/clicks/ObjectClickNeeds.h"
+#include "mainwindow/NotBuiltYet.h"
+
+namespace korvan::overlay {
+class ObjectStoreWrites;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+struct MarinerObjects;
+
+class StoreForChartClicks final : public chartmanager::clicks::ObjectStoreForChartClicks {
+public:
+    explicit StoreForChartClicks(TForm1& form) : form_(form) {}
+    // The tools' state the writes read (drawing number, line mode, route order).
+    void Attach(const chartmanager::clicks::ChartClicks& clicks) { clicks_ = &clicks; }
+
+    chartmanager::clicks::StoredObjectUnderPointer WalkStoredObjects(int16_t kind, chartmanager::clicks::StoreWalk walk,
+                                                                     QPoint at) override;
+    chartmanager::clicks::StoredObjectUnderPointer TestObjectUnderPointer(int32_t id, QPoint at) override;
+    int32_t CurrentLineId() const override;
+    void SetCurrentLineId(int32_t id) override;
+    bool LineBarShown() const override;
+    chartmanager::clicks::SymbolToolChoices SymbolTool() const override;
+    void StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour) override;
+    bool MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour) override;
+    bool AddShape(const chartmanager::clicks::ShapeObject& shape) override;
+    void RecolourTrack(int32_t id) override;
+    void PressLineColour(int16_t type) override;
+    void HideObjectWindow() override;
+    void OpenPositionLineEntry(QPoint at) override;
+    void ClosePositionLineEntry() override;
+    void FinishSymbols() override;
+    void FinishLine() override;
+    bool MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint& at) override;
+    void InsertPointAfter(int32_t number, const ce::GeoPoint& at) override;
+    void DeleteLinePoint(int32_t number) override;
+    bool DataAreaSelectionActive() const override;
+    void DataAreaSelected(const chartmanager::clicks::SelectedArea& area) override;
+    bool DataDeleteChosen() const override;
+    void CancelDataDelete() override;
+
+private:
+    MarinerObjects* OpenStore() const;  // null while the store is not open
+    overlay::ObjectStoreWrites* Writes();
+
+    TForm1& form_;
+    const chartmanager::clicks::ChartClicks* clicks_ = nullptr;
+    NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
+};
+
+}  // namespace korvan::mainwindow
