@@ -6,6 +6,8 @@
 // Legs run along geodesics of the ellipsoid; courses are true degrees, distances tenths of a
 // nautical mile, as the pattern window's up-downs hold them.
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -35,5 +37,14 @@ int SarLegCount(const SarSettings& settings);
 //   starboard, D along the axis, the width back to port, ...
 // Empty for QRS.
 std::vector<ce::GeoPoint> BuildSarPattern(const SarSettings& settings, const ce::GeoPoint& start);
+
+// A numbered search grid ("QRS"): 16 cells along the course from the start and 11 to port of
+// the course line, cells numbered 1..176 row by row from the start, 11 to a row.
+inline constexpr int kQrsRows = 16, kQrsColumns = 11;
+struct QrsGridGeometry {
+    std::vector<std::array<ce::GeoPoint, 2>> lines;    // 12 along the course, then 17 across
+    std::vector<std::pair<ce::GeoPoint, int>> cells;  // each cell's centre and number
+};
+QrsGridGeometry QrsGridOf(const ce::GeoPoint& start, double courseDeg, int cellTenthsNm);
 
 }  // namespace korvan::objects
