@@ -1,0 +1,88 @@
+// The search-and-rescue window through the program's start-up: the route bar's SAR button opens
+// it, the overlay previews its pattern, and "Route" stores the pattern as a route named
+// "S.A.R." that becomes the active route.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/colours/ColourScheme.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TSarDlg.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+class SarWindowStartupTest : public StartedWindowTest {
+protected:
+    ~SarWindowStartupTest() override
+    {
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    }
+    // With KORVAN_KEEP_PNG: the main window with the window over it.
+    void KeepPicture(QWidget& window, const char* name) const
+    {
+        const char* keep = std::getenv("KORVAN_KEEP_PNG");
+        if (keep == nullptr) return;
+        QPixmap shot = form->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(form->mapFromGlobal(window.pos()), window.grab());
+        painter.end();
+        shot.save(QString(keep) + "/" + name);
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->open);
+    form->RouteBtn->click();
+    ASSERT_FALSE(form->RouteBar->isHidden());
+    auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
+    ASSERT_NE(btnSar, nullptr) << "the route bar holds the SAR button";
+    btnSar->click();
+    auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(btnSar->isChecked());
+    EXPECT_TRUE(form->ChartClicks->State.EditToolActive) << "an edit is in progress while the window is open";
+
+    dlg->rgTypeItems[1]->click();  // expanding square, two iterations
+    dlg->rgStartItems[1]->click(); // from the chart centre
+    form->PaintOverlay(false);
+    KeepPicture(*dlg, "SarDlgStarted-day.png");
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, core::SourceColours{});
+    form->PaintOverlay(false);
+    KeepPicture(*dlg, "SarDlgStarted-night.png");
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+
+    dlg->btnRoute->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(btnSar->isChecked()) << "hiding releases the SAR button";
+    const core::R_typ& route = *core::ActiveRoute;
+    EXPECT_EQ(route.count, 9) << "4n + 1 waypoints";
+    EXPECT_NE(route.routeId, 0);
+    EXPECT_EQ(route.state, chartmanager::clicks::kRouteSelected) << "the route tool's Finish ended the drawing";
+    objects::IdRecord header;
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
+    EXPECT_STREQ(header.text, "S.A.R.");
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
