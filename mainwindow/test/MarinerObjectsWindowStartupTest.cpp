@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QListWidget>
 #include <QToolButton>
 
@@ -11,6 +13,7 @@
 
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
@@ -22,6 +25,15 @@
 namespace korvan::mainwindow::test {
 namespace {
 
+// The night look's window colours.
+core::SourceColours NightColours()
+{
+    core::SourceColours night;
+    night.background = 0x080808;
+    night.text = 0x405050;
+    return night;
+}
+
 class MarinerObjectsWindowStartupTest : public StartedWindowTest {
 protected:
     ~MarinerObjectsWindowStartupTest() override
@@ -29,6 +41,7 @@ protected:
         form.reset();
         core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
     }
+    core::test::SysColourGuard colours;  // the look of the window library is put back
     std::unique_ptr<TForm1> form;
 };
 
@@ -53,7 +66,8 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
-        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, core::SourceColours{});
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightColours());
+        QApplication::processEvents();
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-night.png");
         core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
     }
