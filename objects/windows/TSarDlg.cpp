@@ -187,14 +187,15 @@ ce::GeoPoint TSarDlg::StartPoint(bool chartCentre) const
     return chartCentre ? main_.ChartCentre() : main_.OwnShipPosition();
 }
 
-std::vector<ce::GeoPoint> TSarDlg::Pattern()
+std::vector<ce::GeoPoint> TSarDlg::Pattern(bool forStoring)
 {
     const SarSettings s = Settings();
     LastStart = StartPoint(rgStartItems[1]->isChecked());
     LastCourse = s.startCourseDeg;
     LastDistance = s.distanceTenthsNm;
     if (s.type == SarType::Qrs) {
-        main_.SetOverlayDirty();  // the grids are drawn with the panels
+        // The grids are drawn by the overlay's own pass; a preview asks for no further pass.
+        if (forStoring) main_.SetOverlayDirty();
         return {};
     }
     return BuildSarPattern(s, LastStart);
@@ -202,7 +203,7 @@ std::vector<ce::GeoPoint> TSarDlg::Pattern()
 
 void TSarDlg::BuildPattern(bool line)
 {
-    const std::vector<ce::GeoPoint> points = Pattern();
+    const std::vector<ce::GeoPoint> points = Pattern(true);
     if (points.empty()) return;
     for (size_t i = 0; i < points.size(); ++i) main_.StorePatternPoint(int(i) + 1, points[i], line);
     if (line)
@@ -215,7 +216,7 @@ QRect TSarDlg::DrawPattern(QPainter& painter, const std::function<bool(const ce:
 {
     QPolygon line;
     QRect drawn;
-    for (const ce::GeoPoint& p : Pattern()) {
+    for (const ce::GeoPoint& p : Pattern(false)) {
         QPoint at;
         if (!toScreen(p, at)) continue;
         line << at;

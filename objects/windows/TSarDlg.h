@@ -44,7 +44,7 @@ public:
     void BuildPattern(bool line);
     // Draws the pattern of the current controls as a polyline with the painter's pen; `toScreen`
     // gives a position's point on the canvas (false when it has none). Returns the canvas area
-    // drawn over. A QRS choice draws nothing and asks for a repaint.
+    // drawn over. A QRS choice draws nothing here (its grids are drawn by their checked boxes).
     QRect DrawPattern(QPainter& painter, const std::function<bool(const ce::GeoPoint&, QPoint&)>& toScreen);
 
     // ---- event handlers
@@ -96,7 +96,8 @@ private:
     void BindEvents();
     int TypeIndex() const;
     ce::GeoPoint StartPoint(bool chartCentre) const;
-    std::vector<ce::GeoPoint> Pattern();
+    // The pattern of the controls from the chosen start, remembered as the last build.
+    std::vector<ce::GeoPoint> Pattern(bool forStoring);
     void ShowValue(QLineEdit* edit, int position, bool tenths, const char* unit);
     // Reads a typed number ("." and "," both decimal marks); false when it is no number.
     bool TypedNumber(QLineEdit* edit, const char* unit, double& number) const;

@@ -1,6 +1,7 @@
 #include "objects/windows/TSymbDlg.h"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QPixmap>
 
 #include "core/settings/SettingsBlock.h"
@@ -35,7 +36,13 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     rbSel = Place(new QRadioButton(gbSelection), "rbSel", 8, 20, 18, 20);
     ckSymbols = Place(new QCheckBox("Symbols", gbSelection), "ckSymbols", 28, 20, 90, 20);
     ckLines = Place(new QCheckBox("Lines/Areas", gbSelection), "ckLines", 120, 20, 110, 20);
-    cklSelObjColor = Place(new QListWidget(gbSelection), "cklSelObjColor", 8, 46, 96, 98);
+    cklSelObjColor = Place(new QListWidget(gbSelection), "cklSelObjColor", 6, 42, 106, 104);
+    QFont rowFont = cklSelObjColor->font();
+    rowFont.setPointSizeF(rowFont.pointSizeF() * 0.85);
+    cklSelObjColor->setFont(rowFont);
+    cklSelObjColor->setUniformItemSizes(true);
+    cklSelObjColor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cklSelObjColor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cklSelObjColor->setToolTip("Only objects of selected colours are shown");
     for (const auto& row : kColourRows) {
         QPixmap swatch(14, 14);
@@ -44,12 +51,12 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    txFrom = Place(new QLabel("From:", gbSelection), "txFrom", 110, 50, 42, 18);
-    TimeFrom = Place(new QDateEdit(gbSelection), "TimeFrom", 152, 46, 132, 24);
-    txTo = Place(new QLabel("To:", gbSelection), "txTo", 110, 82, 42, 18);
-    TimeTo = Place(new QDateEdit(gbSelection), "TimeTo", 152, 78, 132, 24);
-    txAfter = Place(new QLabel("After:", gbSelection), "txAfter", 110, 114, 42, 18);
-    TimeAfter = Place(new QDateEdit(gbSelection), "TimeAfter", 152, 110, 132, 24);
+    txFrom = Place(new QLabel("From:", gbSelection), "txFrom", 116, 50, 38, 18);
+    TimeFrom = Place(new QDateEdit(gbSelection), "TimeFrom", 154, 46, 130, 24);
+    txTo = Place(new QLabel("To:", gbSelection), "txTo", 116, 82, 38, 18);
+    TimeTo = Place(new QDateEdit(gbSelection), "TimeTo", 154, 78, 130, 24);
+    txAfter = Place(new QLabel("After:", gbSelection), "txAfter", 116, 114, 38, 18);
+    TimeAfter = Place(new QDateEdit(gbSelection), "TimeAfter", 154, 110, 130, 24);
     for (QDateEdit* picker : {TimeFrom, TimeTo, TimeAfter}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat("d MMMM yyyy");
