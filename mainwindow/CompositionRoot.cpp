@@ -280,6 +280,11 @@ void CompositionRoot::ConnectForSettings()
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
+    // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
+    // are drawn in the overlay.
+    sarWindow_ = std::make_unique<SarWindow>(form_, *marinerObjects_, overlayLayers_);
+    // Mariner objects window over the store, opened by the "Own symbols" buttons.
+    objectsWindow_ = std::make_unique<MarinerObjectsWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.

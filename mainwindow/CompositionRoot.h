@@ -72,6 +72,8 @@
 #include "mainwindow/ForTrackWindow.h"
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForPositionListWindow.h"
+#include "mainwindow/ForSarWindow.h"
+#include "mainwindow/ForObjectsWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -253,6 +255,8 @@ private:
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     std::unique_ptr<PositionWindow> positions_;     // Position entry window
     std::unique_ptr<PositionListWindow> positionList_;  // Position list window
+    std::unique_ptr<SarWindow> sarWindow_;              // Search-and-rescue window and its layer
+    std::unique_ptr<MarinerObjectsWindow> objectsWindow_;  // Mariner objects window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};

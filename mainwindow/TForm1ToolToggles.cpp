@@ -98,10 +98,14 @@ void TForm1::TrackExecute(QObject* sender)
     loop::RequestFullRedraw();
 }
 
-void TForm1::SymbolExecute(QObject*)
+void TForm1::SymbolExecute(QObject* sender)
 {
     if (TakeOverFromQueryTool({QueryBtn, QueryBtn2}, {SymbolBtn, SymbolBtn2})) HideQueryWindows();
-    toolToggleNotes_.Note("the symbol dialog");
+    auto* button = qobject_cast<QToolButton*>(sender);
+    core::SettingsBlock.symb_btn_down = button && button->isChecked() ? 1 : 0;
+    // The mariner objects window, made with the object store.
+    if (auto* window = findChild<QWidget*>("SymbDlg"); window && button && button->isChecked()) window->show();
+    loop::RequestFullRedraw();
 }
 
 void TForm1::CalcBtnClick(QObject*) { toolToggleNotes_.Note("the maritime calculations window"); }

@@ -7,6 +7,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
+#include "objects/windows/DatePickerDays.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/Trace.h"
@@ -16,10 +17,6 @@ namespace korvan::objects {
 using vcl::Place;
 
 namespace {
-
-const QDate kOleEpoch(1899, 12, 30);
-QDate DateOfDays(double days) { return kOleEpoch.addDays(qint64(std::floor(days))); }
-double DaysOfDate(const QDate& date) { return double(kOleEpoch.daysTo(date)); }
 
 const QStringList kMarkIntervals{"6 min", "10 min", "15 min", "30 min", "1 hr", "2 hrs", "4 hrs"};
 const QStringList kPeriods{" last hour", " 12 hours", " today", " 1 day", " 2 days", " 3 days",
@@ -37,12 +34,7 @@ const ColourPanel kColourPanels[] = {
     {&TTrackDlg::pnMagenta, "pnMagenta", Qt::magenta, kTrackMagenta}, {&TTrackDlg::pnBlack, "pnBlack", Qt::black, kTrackBlack},
 };
 
-QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(hint);
-    return b;
-}
+QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) { return NewToolButton(parent, text, hint); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "chartview/MapView.h"
 #include "objects/StoreKeys.h"
+#include "objects/list/ObjectFilter.h"
 #include "objects/list/ObjectLabels.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -40,6 +41,7 @@ void StoredObjectsPainter::Walk(int16_t kind, Draw&& draw)
     for (; s == kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, Bytes(h))) headers.push_back(h);
     for (const IdRecord& header : headers) {
         if (Empty(header.lat1, header.lon1)) continue;
+        if (!objects::ObjectFilterLets(filter_, header, store_.SelectedObjectId)) continue;
         painter_.current = {header.time, header.type, header.count};
         draw(header);
     }
@@ -56,6 +58,7 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     drawn_ = 0;
     const chartview::MapView* view = program_.MainView();
     if (!view) return;
+    filter_ = objects::CurrentObjectFilter();
     painter_.onChartImage = true;
     for (const int16_t kind : {objects::kKindCircle, objects::kKindRectangle, objects::kKindReceived8,
                                objects::kKindIndexLine}) {

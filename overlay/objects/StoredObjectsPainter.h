@@ -2,13 +2,14 @@
 // The stored mariner objects drawn into the chart image after each chart redraw: circles,
 // rectangles, kind-8 objects, route index lines, lines and areas, and last the marks, each
 // kind walked in the store's (kind, id) order and drawn by the mariner object painter with its
-// label. Marks outside the chart area are skipped by their stored position; objects whose
+// label, when the mariner-object display selection lets it through. Marks outside the chart area are skipped by their stored position; objects whose
 // stored geometry is empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
 // Main thread only.
 
 #include <QPainter>
 
 #include "objects/TDbObj.h"
+#include "objects/list/ObjectFilter.h"
 #include "overlay/chartlayer/ChartLayerPainter.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 
@@ -41,6 +42,7 @@ private:
     ProgramForMarinerObjects& program_;
     RoutesForChartLayer& routes_;
     int drawn_ = 0;
+    objects::ObjectFilter filter_;  // the display selection of the pass
 };
 
 }  // namespace korvan::overlay

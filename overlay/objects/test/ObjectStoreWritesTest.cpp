@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/SettingsBlock.h"
 #include "objects/test/StoreFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
@@ -392,6 +393,27 @@ TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
     const int r = rim.x() - centre.x();
     EXPECT_TRUE(near({centre.x(), centre.y() + r}, ObjectColour(frame, 3))) << "the circle's ring";
     EXPECT_TRUE(near({mark.x() - 9, mark.y()}, ObjectColour(frame, 2))) << "the info mark's box";
+
+    // The display selection on, green objects only and no symbols: the circle alone is drawn.
+    const core::SettingsBlock_typ saved = core::SettingsBlock;
+    core::SettingsBlock.obj_sel_fixed = 1;
+    core::SettingsBlock.symb_show = 0;
+    core::SettingsBlock.line_show = 1;
+    core::SettingsBlock.obj_sel_color = 0b000100;
+    core::SettingsBlock.obj_sel_from = core::SettingsBlock.obj_sel_to = 40000;  // one day of 2009
+    core::SettingsBlock.obj_sel_after = 40000;  // every object made today is after it
+    {
+        QPainter canvas(&image);
+        stored.PaintRoutes(canvas);
+    }
+    EXPECT_EQ(stored.DrawnCount(), 1) << "the red degenerate circle and the blue mark are not selected";
+    core::SettingsBlock.obj_sel_after = 100000;  // far ahead: nothing made today is selected
+    {
+        QPainter canvas(&image);
+        stored.PaintRoutes(canvas);
+    }
+    EXPECT_EQ(stored.DrawnCount(), 0);
+    core::SettingsBlock = saved;
 }
 
 }  // namespace

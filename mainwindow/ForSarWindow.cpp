@@ -1,0 +1,184 @@
+#include "mainwindow/ForSarWindow.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForPositionWindow.h"
+#include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/sar/SarPattern.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/objects/MarinerObjectPainter.h"
+#include "targets/TSimDlg.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+// The line tool bar's colour buttons, colour 1 red .. 6 black.
+const char* const kLineColourButtons[] = {"btnLiRed", "btnLiBlue", "btnLiGreen", "btnLiNinfo", "btnLiMagenta", "btnLiBlack"};
+constexpr overlay::Colour kQrsGridColour = 0x000080FF;  // the overlay's orange (UINFO)
+constexpr overlay::Colour kPreviewColour = 0x00808080;  // clGrayText
+
+}  // namespace
+
+ce::GeoPoint MainWindowForSarWindowOfForm::OwnShipPosition() const
+{
+    return ProgramForRouteEditorOfWindow(form_).OwnShipPosition();
+}
+
+ce::GeoPoint MainWindowForSarWindowOfForm::ChartCentre() const
+{
+    return MainWindowForPositionWindowOfForm(form_, objects_).ChartCentre();
+}
+
+void MainWindowForSarWindowOfForm::StorePatternPoint(int number, const ce::GeoPoint& at, bool line)
+{
+    if (!objects_.open) {
+        notBuilt_.Note("storing a pattern while the object store is closed");
+        return;
+    }
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.DrawPointIndex = number;
+    overlay::StoreDrawingState& drawing = objects_.window.drawing;
+    drawing.pointNumber = number;
+    drawing.sarDrawingColour = LineColour();
+    const int kind = line ? objects::kKindLine : objects::kKindRoute;
+    objects_.writes.StoreObjectPoint(at, overlay::kSarKindOffset + kind, false);
+}
+
+void MainWindowForSarWindowOfForm::FinishStoredLine()
+{
+    form_.LiOkExecute(nullptr);
+    for (QToolButton* b : {form_.SymbolBtn, form_.SymbolBtn2})
+        if (b) b->setChecked(true);
+    form_.UpdateDataCopyOptions();
+    SetOverlayDirty();
+}
+
+void MainWindowForSarWindowOfForm::FinishStoredRoute()
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.RouteForward = true;
+    core::ActiveRoute->state = chartmanager::clicks::kRouteDrawing;
+    form_.RtOkExecute(nullptr);
+}
+
+void MainWindowForSarWindowOfForm::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
+
+int MainWindowForSarWindowOfForm::LineColour() const { return int(form_.EditChoices.LineColour); }
+
+QColor MainWindowForSarWindowOfForm::ObjectColour(int colour) const
+{
+    if (!form_.OverlayPainter_) return Qt::black;
+    return overlay::ToQColor(overlay::ObjectColour(form_.OverlayPainter_->Frame(), colour));
+}
+
+void MainWindowForSarWindowOfForm::SetLineColour(int colour)
+{
+    if (colour < 1 || colour > int(std::size(kLineColourButtons))) return;
+    if (auto* button = form_.findChild<QToolButton*>(kLineColourButtons[colour - 1])) {
+        button->setChecked(true);
+        form_.LiColourExecute(button);
+    }
+}
+
+void MainWindowForSarWindowOfForm::SarWindowHidden()
+{
+    if (btnSar) btnSar->setChecked(false);
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = false;
+    SetOverlayDirty();
+}
+
+void MainWindowForSarWindowOfForm::SetOverlayDirty() { loop::RequestFullRedraw(); }
+
+void MainWindowForSarWindowOfForm::SetChartRedrawCountdown(int seconds)
+{
+    QTimer::singleShot(seconds * 1000, &form_, [] { loop::RequestFullRedraw(); });
+}
+
+QString MainWindowForSarWindowOfForm::SimulatorCancelCaption() const
+{
+    const targets::TSimDlg* simulator = targets::SimDlg();
+    return simulator != nullptr && simulator->CancelBtn != nullptr ? simulator->CancelBtn->text() : QStringLiteral("Cancel");
+}
+
+void SarPatternLayer::Paint(overlay::OverlayCanvas& on, bool)
+{
+    if (dialog_.isVisible()) {
+        on.canvas.setPen(QPen(overlay::ToQColor(kPreviewColour), 2));
+        const QRect drawn = dialog_.DrawPattern(on.canvas, [&on](const ce::GeoPoint& p, QPoint& at) {
+            if (!on.view.GeoToScreen(p, at)) return false;
+            at = overlay::ApplyPanOffset(on.frame, at);
+            return true;
+        });
+        if (!drawn.isEmpty()) overlay::AddOverlayDirtyRect(drawn.left(), drawn.top(), drawn.right(), drawn.bottom());
+    }
+    if (form_.StdBtn != nullptr && form_.StdBtn->isChecked()) return;
+    for (int n = 1; n <= 4; ++n)
+        if (dialog_.ckQrs[size_t(n - 1)]->isChecked()) DrawQrsGrid(on, n);
+}
+
+void SarPatternLayer::DrawQrsGrid(overlay::OverlayCanvas& on, int number)
+{
+    const objects::QrsGrid& g = dialog_.QrsGrids[size_t(number)];
+    if (g.cellTenthsNm <= 0) return;
+    const objects::QrsGridGeometry grid = objects::QrsGridOf(g.start, g.courseDeg, g.cellTenthsNm);
+    auto screen = [&on](const ce::GeoPoint& p, QPoint& at) {
+        if (!on.view.GeoToScreen(p, at)) return false;
+        at = overlay::ApplyPanOffset(on.frame, at);
+        return true;
+    };
+    on.canvas.setPen(QPen(overlay::ToQColor(kQrsGridColour), 2));
+    QRect drawn;
+    for (const auto& [from, to] : grid.lines) {
+        QPoint a, b;
+        if (!screen(from, a) || !screen(to, b)) continue;
+        on.canvas.drawLine(a, b);
+        drawn |= QRect(a, b).normalized().adjusted(-2, -2, 2, 2);
+    }
+    for (const auto& [centre, cell] : grid.cells) {
+        QPoint at;
+        if (!screen(centre, at)) continue;
+        on.canvas.drawText(QRect(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, QString::number(cell));
+    }
+    if (!drawn.isEmpty()) overlay::AddOverlayDirtyRect(drawn.left(), drawn.top(), drawn.right(), drawn.bottom());
+}
+
+SarWindow::SarWindow(TForm1& form, MarinerObjects& objects, overlay::OverlayLayerTable& layers)
+    : window(form, objects), form_(form)
+{
+    dialog = std::make_unique<objects::TSarDlg>(window, &form);
+    layer = std::make_unique<SarPatternLayer>(form, *dialog);
+    layers.Set(overlay::OverlayLayer::SarPattern, *layer);
+    if (form.RouteBar == nullptr) return;
+    // Route bar, after "Edit".
+    auto* button = new QToolButton(form.RouteBar);
+    button->setObjectName("btnSar");
+    button->setText("SAR");
+    button->setToolTip("Search and rescue pattern");
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    window.btnSar = button;
+    form.RouteBar->Arrange();
+    form.RouteBar->resize(form.RouteBar->width(), form.RouteBar->height() + form.RouteBar->ButtonHeight());
+    QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtSarExecute(); });
+}
+
+SarWindow::~SarWindow() = default;
+
+void SarWindow::RtSarExecute()
+{
+    if (window.btnSar) window.btnSar->setChecked(true);
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = true;
+    dialog->show();
+    dialog->raise();
+    loop::RequestFullRedraw();
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,92 @@
+// The mariner objects window through the program's start-up: the "Own symbols" button opens it,
+// its selection reaches the drawing of the stored objects, and "Edit Symbol" brings up the
+// symbol tool bar.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QListWidget>
+#include <QToolButton>
+
+#include <cstdlib>
+
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TSymbDlg.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+// The night look's window colours.
+core::SourceColours NightColours()
+{
+    core::SourceColours night;
+    night.background = 0x080808;
+    night.text = 0x405050;
+    return night;
+}
+
+class MarinerObjectsWindowStartupTest : public StartedWindowTest {
+protected:
+    ~MarinerObjectsWindowStartupTest() override
+    {
+        form.reset();
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    }
+    core::test::SysColourGuard colours;  // the look of the window library is put back
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTheDrawingFollows)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    auto* symbDlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
+    ASSERT_NE(symbDlg, nullptr) << "the settings stage makes the window over the store";
+
+    // A blue information mark near the chart centre.
+    objects->writes.StoreMarkerPoint(form->MainView->center(), 53, 2, 0);
+    form->OverlayPainter_->RepaintChart();
+    const int shownAll = objects->chartImageObjects.DrawnCount();
+    ASSERT_EQ(shownAll, 1);
+
+    form->SymbolBtn->click();
+    objects::TSymbDlg& dlg = *symbDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightColours());
+        QApplication::processEvents();
+        dlg.grab().save(QString(keep) + "/SymbDlgStarted-night.png");
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    }
+    // The selection on with only green chosen: the blue mark is no longer drawn.
+    dlg.rbSel->click();
+    for (int i = 0; i < dlg.cklSelObjColor->count(); ++i)
+        dlg.cklSelObjColor->item(i)->setCheckState(i == 2 ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_fixed, 1);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 4);
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 0);
+    dlg.ckAll->click();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 1) << "Show all";
+
+    dlg.btnEditSymb->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

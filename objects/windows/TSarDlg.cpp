@@ -1,0 +1,416 @@
+#include "objects/windows/TSarDlg.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vcl/PlaceControl.h"
+
+namespace korvan::objects {
+
+using vcl::Place;
+
+namespace {
+
+constexpr int kQrsType = 3;
+constexpr int kTypingQuietMs = 800;
+constexpr int kQrsCourse = 180;
+constexpr int kQrsCell = 10, kQrsLargeCell = 20;  // tenths of a mile: 1.0 or 2.0 NM cells
+constexpr int kQrsIterations = 16;
+constexpr int kQrsWidthFactor = 11;
+
+const char* const kTypes[] = {"Sector", "Extended square", "Parallell", "QRS"};
+const char* const kStarts[] = {"Own position", "Chart centre"};
+
+struct ColourPanel {
+    vcl::Panel* TSarDlg::*panel;
+    const char* name;
+    QColor colour;
+};
+// The form's colours: red, blue, green, the VCL colour 45311 (0x00B0FF, amber), fuchsia, black.
+const ColourPanel kColourPanels[] = {
+    {&TSarDlg::pRed, "pRed", QColor(255, 0, 0)},       {&TSarDlg::pBlue, "pBlue", QColor(0, 0, 255)},
+    {&TSarDlg::pGreen, "pGreen", QColor(0, 128, 0)},   {&TSarDlg::pYellow, "pYellow", QColor(255, 176, 0)},
+    {&TSarDlg::pMagenta, "pMagenta", QColor(255, 0, 255)}, {&TSarDlg::pBlack, "pBlack", QColor(0, 0, 0)},
+};
+
+vcl::UpDown* NewUpDown(QWidget* parent, const char* name, int x, int y, int min, int max, int increment, bool wrap)
+{
+    auto* u = Place(new vcl::UpDown(parent), name, x, y, 17, 24);
+    u->SetMin(min);
+    u->SetMax(max);
+    u->SetIncrement(increment);
+    u->SetWrap(wrap);
+    return u;
+}
+
+}  // namespace
+
+TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(mainWindow)
+{
+    setObjectName("SarDlg");
+    setWindowTitle("S. A. R.");
+    setFixedSize(293, 313);
+
+    rgType = Place(new QGroupBox(" Type ", this), "rgType", 6, 4, 150, 124);
+    auto* types = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        rgTypeItems[size_t(i)] = Place(new QRadioButton(kTypes[i], rgType), kTypes[i], 8, 20 + i * 25, 136, 22);
+        types->addButton(rgTypeItems[size_t(i)], i);
+    }
+    rgStart = Place(new QGroupBox(" Start from ", this), "rgStart", 162, 4, 125, 74);
+    auto* starts = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        rgStartItems[size_t(i)] = Place(new QRadioButton(kStarts[i], rgStart), kStarts[i], 8, 20 + i * 25, 112, 22);
+        starts->addButton(rgStartItems[size_t(i)], i);
+    }
+    gbQrs = Place(new QGroupBox(" QRS ", this), "gbQrs", 162, 80, 125, 48);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        ckQrs[size_t(i)] = Place(new QCheckBox(n, gbQrs), qPrintable("ckQrs" + n), 6 + i * 29, 20, 28, 22);
+    }
+
+    const struct {
+        QLabel* TSarDlg::*label;
+        QLineEdit* TSarDlg::*edit;
+        const char *labelName, *caption, *editName;
+    } rows[] = {
+        {&TSarDlg::lbCourse, &TSarDlg::edCourse, "lbCourse", "Start course", "edCourse"},
+        {&TSarDlg::lbDistance, &TSarDlg::edDistance, "lbDistance", "Leg distanse", "edDistance"},
+        {&TSarDlg::lbIterations, &TSarDlg::edIterations, "lbIterations", "Iterations", "edIterations"},
+        {&TSarDlg::lbWidth, &TSarDlg::edWidth, "lbWidth", "Field width", "edWidth"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int y = 136 + i * 30;
+        this->*rows[i].label = Place(new QLabel(rows[i].caption, this), rows[i].labelName, 8, y + 3, 120, 22);
+        this->*rows[i].edit = Place(new QLineEdit(this), rows[i].editName, 132, y, 96, 24);
+    }
+    udCourse = NewUpDown(this, "udCourse", 228, 136, 0, 350, 10, true);
+    udDistanse = NewUpDown(this, "udDistanse", 228, 166, 1, 100, 1, false);
+    udIterations = NewUpDown(this, "udIterations", 228, 196, 1, 100, 1, false);
+    udWidth = NewUpDown(this, "udWidth", 228, 226, 1, 110, 1, false);
+
+    for (size_t i = 0; i < std::size(kColourPanels); ++i) {
+        vcl::Panel* p = Place(new vcl::Panel(this), kColourPanels[i].name, 8 + int(i) * 24, 262, 20, 20);
+        p->SetColor(kColourPanels[i].colour);
+        p->setCursor(Qt::PointingHandCursor);
+        this->*kColourPanels[i].panel = p;
+    }
+    pCol = Place(new vcl::Panel(this), "pCol", 8, 284, 140, 5);
+    btnLine = Place(new QPushButton("Line", this), "btnLine", 156, 258, 62, 26);
+    btnRoute = Place(new QPushButton("Route", this), "btnRoute", 222, 258, 62, 26);
+    btnCancel = Place(new QPushButton("Cancel", this), "btnCancel", 156, 286, 128, 24);
+
+    // Sector from own position: 0 degrees, 0.5 NM legs, 2 iterations, a 1.0 NM field.
+    rgTypeItems[0]->setChecked(true);
+    rgStartItems[0]->setChecked(true);
+    udCourse->SetPosition(0);
+    udDistanse->SetPosition(5);
+    udIterations->SetPosition(2);
+    udWidth->SetPosition(10);
+    ShowValue(edCourse, udCourse->Position(), false, " °");
+    ShowValue(edDistance, udDistanse->Position(), true, " NM");
+    ShowValue(edIterations, udIterations->Position(), false, "");
+    ShowValue(edWidth, udWidth->Position(), true, " NM");
+    LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
+    BindEvents();
+    rgTypeClick();
+}
+
+void TSarDlg::BindEvents()
+{
+    for (QRadioButton* b : rgTypeItems) connect(b, &QRadioButton::clicked, this, [this] { rgTypeClick(); });
+    for (QRadioButton* b : rgStartItems) connect(b, &QRadioButton::clicked, this, [this] { rgStartClick(); });
+    for (int i = 0; i < 4; ++i) connect(ckQrs[size_t(i)], &QCheckBox::clicked, this, [this, i] { ckQrsClick(i + 1); });
+    const struct {
+        vcl::UpDown* TSarDlg::*upDown;
+        void (TSarDlg::*changing)(bool&, int, vcl::UpDownDirection);
+        QLineEdit* TSarDlg::*edit;
+        void (TSarDlg::*keyUp)();
+    } rows[] = {
+        {&TSarDlg::udCourse, &TSarDlg::udCourseChangingEx, &TSarDlg::edCourse, &TSarDlg::edCourseKeyUp},
+        {&TSarDlg::udDistanse, &TSarDlg::udDistanseChangingEx, &TSarDlg::edDistance, &TSarDlg::edDistanceKeyUp},
+        {&TSarDlg::udIterations, &TSarDlg::udIterationsChangingEx, &TSarDlg::edIterations, &TSarDlg::edIterationsKeyUp},
+        {&TSarDlg::udWidth, &TSarDlg::udWidthChangingEx, &TSarDlg::edWidth, &TSarDlg::edWidthKeyUp},
+    };
+    for (const auto& r : rows) {
+        (this->*r.upDown)->OnChangingEx = [this, f = r.changing](bool& allow, int value, vcl::UpDownDirection d) {
+            (this->*f)(allow, value, d);
+        };
+        connect(this->*r.edit, &QLineEdit::textEdited, this, [this, f = r.keyUp] { (this->*f)(); });
+    }
+    for (size_t i = 0; i < std::size(kColourPanels); ++i)
+        connect(this->*kColourPanels[i].panel, &vcl::Panel::Click, this, [this, i] { ColourPanelClick(int(i) + 1); });
+    connect(btnRoute, &QPushButton::clicked, this, [this] { btnRouteClick(); });
+    connect(btnLine, &QPushButton::clicked, this, [this] { btnLineClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+}
+
+void TSarDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TSarDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+void TSarDlg::wheelEvent(QWheelEvent* event)
+{
+    FormMouseWheel(event->angleDelta().y());
+    event->accept();
+}
+
+int TSarDlg::TypeIndex() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (rgTypeItems[size_t(i)]->isChecked()) return i;
+    return 0;
+}
+
+SarSettings TSarDlg::Settings() const
+{
+    return {SarType(TypeIndex()), udCourse->Position(), udDistanse->Position(), udIterations->Position(),
+            udWidth->Position()};
+}
+
+ce::GeoPoint TSarDlg::StartPoint(bool chartCentre) const
+{
+    return chartCentre ? main_.ChartCentre() : main_.OwnShipPosition();
+}
+
+std::vector<ce::GeoPoint> TSarDlg::Pattern(bool forStoring)
+{
+    const SarSettings s = Settings();
+    LastStart = StartPoint(rgStartItems[1]->isChecked());
+    LastCourse = s.startCourseDeg;
+    LastDistance = s.distanceTenthsNm;
+    if (s.type == SarType::Qrs) {
+        // The grids are drawn by the overlay's own pass; a preview asks for no further pass.
+        if (forStoring) main_.SetOverlayDirty();
+        return {};
+    }
+    return BuildSarPattern(s, LastStart);
+}
+
+void TSarDlg::BuildPattern(bool line)
+{
+    const std::vector<ce::GeoPoint> points = Pattern(true);
+    if (points.empty()) return;
+    for (size_t i = 0; i < points.size(); ++i) main_.StorePatternPoint(int(i) + 1, points[i], line);
+    if (line)
+        main_.FinishStoredLine();
+    else
+        main_.FinishStoredRoute();
+}
+
+QRect TSarDlg::DrawPattern(QPainter& painter, const std::function<bool(const ce::GeoPoint&, QPoint&)>& toScreen)
+{
+    QPolygon line;
+    QRect drawn;
+    for (const ce::GeoPoint& p : Pattern(false)) {
+        QPoint at;
+        if (!toScreen(p, at)) continue;
+        line << at;
+        drawn |= QRect(at.x() - 2, at.y() - 2, 5, 5);
+    }
+    if (line.size() > 1) painter.drawPolyline(line);
+    return drawn;
+}
+
+void TSarDlg::FormShow()
+{
+    pCol->SetColor(main_.ObjectColour(main_.LineColour()));
+}
+
+void TSarDlg::FormHide() { main_.SarWindowHidden(); }
+
+void TSarDlg::btnRouteClick()
+{
+    BuildPattern(false);
+    hide();
+}
+
+void TSarDlg::btnLineClick()
+{
+    BuildPattern(true);
+    hide();
+}
+
+void TSarDlg::btnCancelClick()
+{
+    hide();
+    main_.FinishRouteEditing();
+}
+
+void TSarDlg::ColourPanelClick(int colour)
+{
+    pCol->SetColor(main_.ObjectColour(colour));
+    main_.SetLineColour(colour);
+}
+
+void TSarDlg::rgTypeClick()
+{
+    const int type = TypeIndex();
+    const bool iterations = type == int(SarType::ExtendedSquare) || type == int(SarType::Parallel);
+    const bool width = type == int(SarType::Parallel);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbIterations, edIterations, udIterations}) w->setEnabled(iterations);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbWidth, edWidth, udWidth}) w->setEnabled(width);
+    btnRoute->setEnabled(type < kQrsType);
+    btnLine->setEnabled(type < kQrsType);
+    for (QCheckBox* b : ckQrs) b->setEnabled(type == kQrsType);
+    QrsSelected = 0;
+    if (type != kQrsType) {
+        btnCancel->setText(main_.SimulatorCancelCaption());
+        return;
+    }
+    rgStartItems[1]->setChecked(true);
+    udCourse->SetPosition(kQrsCourse);
+    QrsDistance();
+    udWidth->SetPosition(kQrsWidthFactor * udDistanse->Position());
+    udIterations->SetPosition(kQrsIterations);
+    ShowValue(edCourse, udCourse->Position(), false, " °");
+    ShowValue(edWidth, udWidth->Position(), true, " NM");
+    ShowValue(edIterations, udIterations->Position(), false, "");
+    if (std::none_of(ckQrs.begin(), ckQrs.end(), [](QCheckBox* b) { return b->isChecked(); })) {
+        ckQrs[0]->setChecked(true);
+        ckQrsClick(1);
+    }
+    btnCancel->setText("OK");
+}
+
+// QRS cells are 1.0 or 2.0 NM.
+void TSarDlg::QrsDistance()
+{
+    if (udDistanse->Position() != kQrsLargeCell) udDistanse->SetPosition(kQrsCell);
+    ShowValue(edDistance, udDistanse->Position(), true, " NM");
+}
+
+void TSarDlg::rgStartClick()
+{
+    if (QrsSelected == 0) return;
+    QrsGrids[size_t(QrsSelected)].start = StartPoint(rgStartItems[1]->isChecked());
+    main_.SetChartRedrawCountdown(2);
+}
+
+void TSarDlg::ckQrsClick(int number)
+{
+    if (ckQrs[size_t(number - 1)]->isChecked()) {
+        QrsSelected = number;
+        rgStartItems[1]->setChecked(true);
+        QrsGrid& grid = QrsGrids[size_t(number)];
+        grid.start = main_.ChartCentre();
+        udCourse->SetPosition(kQrsCourse);
+        ShowValue(edCourse, kQrsCourse, false, " °");
+        grid.courseDeg = kQrsCourse;
+        QrsDistance();
+        grid.cellTenthsNm = udDistanse->Position();
+    } else {
+        QrsSelected = 0;
+    }
+    main_.SetChartRedrawCountdown(2);
+}
+
+void TSarDlg::ShowValue(QLineEdit* edit, int position, bool tenths, const char* unit)
+{
+    const QString value = tenths ? QString::asprintf(" %.1f", position * 0.1) : QString::asprintf(" %d", position);
+    edit->setText(value + QString::fromUtf8(unit));
+}
+
+void TSarDlg::udCourseChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction)
+{
+    allowChange = true;
+    if (direction == vcl::UpDownDirection::None) return;
+    if (LastKeyTime.msecsTo(QDateTime::currentDateTime()) > kTypingQuietMs) ShowValue(edCourse, newValue, false, " °");
+    if (QrsSelected == 0) return;
+    QrsGrids[size_t(QrsSelected)].courseDeg = newValue;
+    main_.SetChartRedrawCountdown(2);
+}
+
+void TSarDlg::udDistanseChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction)
+{
+    allowChange = true;
+    if (direction == vcl::UpDownDirection::None) return;
+    if (LastKeyTime.msecsTo(QDateTime::currentDateTime()) > kTypingQuietMs) ShowValue(edDistance, newValue, true, " NM");
+    if (QrsSelected == 0) return;
+    QrsGrids[size_t(QrsSelected)].cellTenthsNm = newValue;
+    main_.SetChartRedrawCountdown(2);
+}
+
+void TSarDlg::udIterationsChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction)
+{
+    allowChange = true;
+    if (direction == vcl::UpDownDirection::None) return;
+    if (LastKeyTime.msecsTo(QDateTime::currentDateTime()) > kTypingQuietMs) ShowValue(edIterations, newValue, false, "");
+}
+
+void TSarDlg::udWidthChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction)
+{
+    allowChange = true;
+    if (direction == vcl::UpDownDirection::None) return;
+    if (LastKeyTime.msecsTo(QDateTime::currentDateTime()) > kTypingQuietMs) ShowValue(edWidth, newValue, true, " NM");
+}
+
+bool TSarDlg::TypedNumber(QLineEdit* edit, const char* unit, double& number) const
+{
+    QString text = edit->text();
+    if (text.isEmpty()) return false;
+    const QChar first = text.front(), last = text.back();
+    if (first == '.' || first == ',' || last == '.' || last == ',') return false;
+    text.remove(QString::fromUtf8(unit));
+    text = text.trimmed().replace(',', '.');
+    bool ok = false;
+    number = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(number);
+}
+
+void TSarDlg::edCourseKeyUp()
+{
+    LastKeyTime = QDateTime::currentDateTime();
+    main_.SetTypingHoldOff(2);
+    double n = 0;
+    if (TypedNumber(edCourse, "°", n)) udCourse->SetPosition(int(std::lround(std::clamp(n, -1e6, 1e6))));
+}
+
+void TSarDlg::edDistanceKeyUp()
+{
+    LastKeyTime = QDateTime::currentDateTime();
+    main_.SetTypingHoldOff(2);
+    double n = 0;
+    if (TypedNumber(edDistance, "NM", n)) udDistanse->SetPosition(int(std::floor(std::clamp(n, -1e5, 1e5) * 10)));
+}
+
+void TSarDlg::edIterationsKeyUp()
+{
+    LastKeyTime = QDateTime::currentDateTime();
+    main_.SetTypingHoldOff(2);
+    double n = 0;
+    if (TypedNumber(edIterations, "", n)) udIterations->SetPosition(int(std::lround(std::clamp(n, -1e6, 1e6))));
+}
+
+void TSarDlg::edWidthKeyUp()
+{
+    LastKeyTime = QDateTime::currentDateTime();
+    main_.SetTypingHoldOff(2);
+    double n = 0;
+    if (TypedNumber(edWidth, "NM", n)) udWidth->SetPosition(int(std::floor(std::clamp(n, -1e5, 1e5) * 10)));
+}
+
+void TSarDlg::FormMouseWheel(int delta)
+{
+    const vcl::UpDownButton step = delta > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev;
+    const std::pair<QLineEdit*, vcl::UpDown*> pairs[] = {
+        {edCourse, udCourse}, {edDistance, udDistanse}, {edIterations, udIterations}, {edWidth, udWidth}};
+    for (const auto& [edit, upDown] : pairs)
+        if (edit->hasFocus()) upDown->Step(step);
+}
+
+}  // namespace korvan::objects
