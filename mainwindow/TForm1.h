@@ -115,6 +115,7 @@ class MapView;
 }
 namespace korvan::overlay {
 class OverlayPainter;
+class RouteCheckStarter;
 }
 namespace korvan::mainwindow::form {
 struct NumericUnit;
@@ -898,6 +899,9 @@ public:
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork();
+    // Route check: the anti-grounding check of the active route and the checks under way.
+    void StartRouteCheck();
+    overlay::RouteCheckStarter& RouteChecks();
     void ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts);
     // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
     void iTimers1Timer2(QObject* sender);

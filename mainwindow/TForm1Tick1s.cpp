@@ -21,6 +21,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/routes/RouteCheckStarter.h"
 
 #include "chartview/MapView.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -82,6 +83,7 @@ void TForm1::OnceASecond()
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     CountDownTrackRequests();
     CountDownRouteRecheck();
+    RouteChecks().OnceASecond();
     CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
