@@ -84,6 +84,7 @@ void TForm1::OnceASecond()
     CountDownTrackRequests();
     CountDownRouteRecheck();
     RouteChecks().OnceASecond();
+    if (DeadReckoningMode && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
     CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
