@@ -66,6 +66,7 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForRouteCheck.h"
 #include "mainwindow/ForKeys.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForUserData.h"
@@ -139,6 +140,8 @@ public:
 
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork() { return routeMonitoring_; }
+    // Route check
+    overlay::RouteCheckStarter& RouteChecks() { return routeChecks_; }
 
     // Once the output threads are stopped: the output's program part goes.
     void DisconnectOutput();
@@ -242,6 +245,9 @@ private:
     std::unique_ptr<WindowForChartClicks> windowForChartClicks_;
     // Route monitoring
     RouteMonitoring routeMonitoring_;
+    // Route check
+    MainWindowForRouteCheck windowForRouteCheck_{form_};
+    overlay::RouteCheckStarter routeChecks_{windowForRouteCheck_};
     // Route painting: the routes' legs on the chart image.
     MainWindowForRoutePainting windowForRoutePainting_{form_};
     overlay::RouteLegPainter routeLegs_{windowForRoutePainting_};

@@ -274,7 +274,7 @@ bool WindowForChartClicks::StopRouteMonitoring()
 }
 
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
-void WindowForChartClicks::StartRouteCheck() { notBuilt_.Note("the route check of a route made from a measurement"); }
+void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.
 void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }

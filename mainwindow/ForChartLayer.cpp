@@ -12,6 +12,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
 #include "overlay/OverlayPainter.h"
 
@@ -47,6 +48,17 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     const QPalette palette = QApplication::palette();
     c.panelFace = ColourOf(palette.color(QPalette::Button));
     c.windowText = ColourOf(palette.color(QPalette::WindowText));
+    c.deadReckoningMark = form_.DeadReckoningMode;
+    if (c.deadReckoningMark) {
+        // Left of the dead-reckoning panel (or of the main panel), and of the second tool bar.
+        constexpr int kMarkInset = 47;
+        const bool drPanel = form_.pnDR && !form_.pnDR->isHidden() && form_.MapBox;
+        int left = drPanel ? form_.MapBox->mapFromGlobal(form_.pnDR->mapToGlobal(QPoint(0, 0))).x() : c.mainPanelLeft;
+        if (left > c.mainPanelLeft || left <= 0) left = c.mainPanelLeft;
+        if (form_.ToolBar2 && !form_.ToolBar2->isHidden()) left -= form_.ToolBar2->width();
+        c.deadReckoningMarkX = left - kMarkInset;
+        c.deadReckoningMarkColour = overlay::Colour(core::CurrentColours().samples.red);
+    }
     return c;
 }
 

@@ -189,7 +189,7 @@ bool WindowForKeys::ButtonDown(KeyButton button) const
     return first != nullptr && first->isChecked();
 }
 
-bool WindowForKeys::DeadReckoningOn() const { return false; }  // the program has no dead reckoning yet
+bool WindowForKeys::DeadReckoningOn() const { return form_.DeadReckoningMode; }
 
 bool WindowForKeys::SentenceInputThisSecond() const { return false; }
 
@@ -311,9 +311,12 @@ void WindowForKeys::ShowHeartbeatStopped()
     vcl::ShowMessageBox("STOPPED !", "Heartbeat", vcl::MB_ICONERROR | vcl::MB_TASKMODAL);
 }
 
-void WindowForKeys::StopDeadReckoning() { notBuilt_.Note("dead reckoning"); }
+void WindowForKeys::StopDeadReckoning() { form_.StopDeadReckoningMode(false); }
 
-void WindowForKeys::StartDeadReckoning() { notBuilt_.Note("dead reckoning"); }
+void WindowForKeys::StartDeadReckoning()
+{
+    if (form_.MapBoxView) form_.StartDeadReckoningMode(form_.MapBoxView->center(), -1);
+}
 
 void WindowForKeys::RequestTrackPoint() { form_.ForcedTrackPoint = true; }
 

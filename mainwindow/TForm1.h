@@ -41,6 +41,7 @@
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
+#include "overlay/movement/PositionSources.h"
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
 #include "overlay/navtools/CEBLManager.h"  // Curved EBL panel
@@ -115,6 +116,7 @@ class MapView;
 }
 namespace korvan::overlay {
 class OverlayPainter;
+class RouteCheckStarter;
 }
 namespace korvan::mainwindow::form {
 struct NumericUnit;
@@ -872,6 +874,15 @@ public:
     void mePosOffsEClick(QObject* sender);
     void udLatOffsChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
     void udLonOffsChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
+    // Dead-reckoning mode: started by the S key without sensor input (origin the chart centre,
+    // source -1), ended by the S key again or by the first sensor position; the chart image
+    // shows a large "S" while it lasts.
+    void StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex);
+    // `keepOwnShip`: a sensor delivers again, so own ship stays where the sensor puts it.
+    void StopDeadReckoningMode(bool keepOwnShip);
+    bool DeadReckoningMode = false;
+    overlay::PositionSourceRecords PositionSources{};
+    overlay::OwnShipSourceState OwnShipSources;
     void ShowDrCourse();  // edDRcrs from DrCourse
     void ShowDrSpeed();   // edDRspd from DrSpeed
     deadreckoning::DeadReckoningEntry DrEntry;
@@ -900,6 +911,9 @@ public:
     MainLoopParts& MainLoopWork() { return *mainLoop_; }
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork();
+    // Route check: the anti-grounding check of the active route and the checks under way.
+    void StartRouteCheck();
+    overlay::RouteCheckStarter& RouteChecks();
     void ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts);
     // 200 ms: the control-unit keyboards' LEDs, the depth samples, two long-press keys.
     void iTimers1Timer2(QObject* sender);

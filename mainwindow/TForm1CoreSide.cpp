@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "core/state/GlobalState.h"
+#include "overlay/routes/RouteCheckStarter.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::mainwindow {
@@ -24,7 +25,8 @@ void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
 bool TForm1::HideBoxChecked() const { return false; }
 void TForm1::ShowMainPanel() {}
 bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
-void TForm1::SetChartChanged() {}
+// The main view's route check worker reports the end of a check (on its own thread).
+void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }
 void TForm1::RequestDangerListRefresh() {}
 void TForm1::SetChartRefreshCountdown(int32_t) {}
 bool TForm1::RadarSelectionFlag() const { return false; }

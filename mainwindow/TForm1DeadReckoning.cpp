@@ -7,6 +7,14 @@
 #include <optional>
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "outside/chartengine/geo/Units.h"
+#include "core/state/GlobalState.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "platform/vcl/Panel.h"
@@ -34,7 +42,87 @@ Edit* Row(vcl::Panel* panel, int y, const char* caption, const char* editName, c
     upDown->setGeometry(160, y, 18, 25);
     return edit;
 }
+// The dead-reckoning panel pnDR as starting dead reckoning sets it.
+class DeadReckoningPanelOfWindow final : public overlay::DeadReckoningPanel {
+public:
+    explicit DeadReckoningPanelOfWindow(TForm1& form) : form_(form) {}
+    void Show() override
+    {
+        const core::DerivedColours& colours = core::CurrentColours();
+        form_.pnDR->SetColor(core::ToQColor(colours.StatusPanelFace));
+        form_.pnDR->SetFontColor(core::ToQColor(colours.StatusPanelText));
+        form_.pnDR->show();
+        form_.pnDR->raise();
+    }
+    void SetCourseLabel(const char* text) override { Label("txDRcrs", text); }
+    void SetSpeedLabel(const char* text) override { Label("txDRspd", text); }
+    void ShowCourse(int value) override
+    {
+        form_.DrCourse = value;
+        form_.udDRcrs->SetPosition(value);
+        form_.ShowDrCourse();
+    }
+    void ShowSpeedTenths(int value) override
+    {
+        form_.DrSpeed = value;
+        form_.udDRspd->SetPosition(value);
+        form_.ShowDrSpeed();
+    }
+    void LayoutAndMarkReady() override
+    {
+        form_.LayoutPanels();
+        form_.edDRcrs->setFixedHeight(25);
+        form_.edDRspd->setFixedHeight(25);
+        form_.OwnShipDataReady = true;
+    }
+    // The sentence output has no track-control release countdown yet.
+    void ReleaseTrackControlIfDue() override { notBuilt_.Note("the track-control release when dead reckoning starts"); }
+
+private:
+    void Label(const char* name, const char* text)
+    {
+        if (auto* label = form_.pnDR->findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromLatin1(text));
+    }
+    TForm1& form_;
+    NotBuiltYet notBuilt_{"DeadReckoningPanel"};
+};
+
+bool Valid(int slot) { return core::SensorTimeouts[size_t(slot)] >= 1; }
+
 }  // namespace
+
+void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
+{
+    loop::OwnShipUpdate& ownShip = mainLoop_->ownShip;
+    const loop::OwnShipState& own = ownShip.State();
+    OwnShipSources.courseOverGround = own.courseDeg;
+    OwnShipSources.speedOverGround = own.speedKnots;
+    OwnShipSources.heading = own.headingDeg;
+    OwnShipSources.speedThroughWater = own.waterSpeedKnots;
+    OwnShipSources.headingSource = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2) ? 1 : 0;
+    OwnShipSources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
+    DeadReckoningMode = true;
+    overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, origin, sourceIndex);
+    DeadReckoningPanelOfWindow panel(*this);
+    overlay::StartDeadReckoning(PositionSources, OwnShipSources, panel);
+    const overlay::PositionSourceRecord& dr = PositionSources[overlay::kDeadReckoningRecord];
+    ownShip.StartDeadReckoningAt(ce::geo::nrm2deg(dr.current.lat), ce::geo::nrm2deg(dr.current.lon), dr.course, dr.speed);
+    loop::RequestFullRedraw();
+}
+
+void TForm1::StopDeadReckoningMode(bool keepOwnShip)
+{
+    DeadReckoningMode = false;
+    OwnShipSources.systemType = overlay::kSystemNone;
+    PositionSources[overlay::kDeadReckoningRecord].systemType = overlay::kSystemNone;
+    if (!keepOwnShip) {
+        OwnShipDataReady = false;
+        mainLoop_->ownShip.StopDeadReckoning();
+    }
+    pnDR->hide();
+    LayoutPanels();
+    loop::RequestFullRedraw();
+}
 
 void TForm1::CreateDeadReckoningControls()
 {

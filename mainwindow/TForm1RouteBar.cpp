@@ -382,7 +382,7 @@ void TForm1::RtOkExecute(QObject*)
             if (route.routeId == 0) route.routeId = kRouteNotStored;
             else ReloadFromStore(*this, route);
             route.state = kRouteSelected;
-            if (MapBoxView != nullptr) MapBoxView->StartRouteCheck(&route == &core::PrimaryRoute);
+            StartRouteCheck();
         } else {
             // A route needs two waypoints: a shorter one is removed from the store.
             if (route.routeId != 0 && route.routeId != kRouteNotStored)

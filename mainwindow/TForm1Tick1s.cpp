@@ -22,6 +22,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/routes/RouteCheckStarter.h"
 
 #include "chartview/MapView.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -93,6 +94,8 @@ void TForm1::OnceASecond()
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     CountDownTrackRequests();
     CountDownRouteRecheck();
+    RouteChecks().OnceASecond();
+    if (DeadReckoningMode && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
     CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;

@@ -111,6 +111,24 @@ void OwnShipUpdate::MarinerDangerLookAhead()
     else manager->RectifyAlert(kMarinerDangerKey, AlertType::AT_MARINERS_DANGER);
 }
 
+void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots)
+{
+    state_.known = true;
+    state_.latitudeDeg = latitudeDeg;
+    state_.longitudeDeg = longitudeDeg;
+    state_.courseDeg = courseDeg;
+    state_.speedKnots = speedKnots;
+    state_.fixingSystem = kFixDeadReckoning;
+}
+
+void OwnShipUpdate::StopDeadReckoning()
+{
+    if (state_.fixingSystem != kFixDeadReckoning) return;
+    state_.known = false;
+    state_.latitudeDeg = 90.0;
+    state_.fixingSystem = kFixNone;
+}
+
 void OwnShipUpdate::SelectSources()
 {
     const int mode = core::PrimaryPositionSource;

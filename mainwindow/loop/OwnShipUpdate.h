@@ -91,6 +91,11 @@ public:
 
     const OwnShipState& State() const { return state_; }
     void Reset() { state_ = OwnShipState{}; }
+    // Dead reckoning from the origin (degrees) along the course and speed given: own ship is
+    // known from there and moves on along them while no position sensor delivers.
+    void StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots);
+    // Own ship's dead-reckoned position is forgotten until a position sensor delivers again.
+    void StopDeadReckoning();
 
 private:
     void SelectSources();

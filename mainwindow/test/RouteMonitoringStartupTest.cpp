@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
@@ -34,6 +35,9 @@
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "overlay/routes/RouteCheckStarter.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -121,6 +125,13 @@ protected:
         }
     }
     const routemonitor::RouteMonitor& Monitor() { return form->RouteMonitoringWork().Monitor(); }
+    // South to north through `centre`, then east: 0.6 NM legs.
+    static void LegsThrough(const ce::GeoPoint& centre, ce::GeoPoint (&points)[3])
+    {
+        ce::geo::RL_DirPosComputation(centre, points[0], M_PI, 0.3);
+        ce::geo::RL_DirPosComputation(centre, points[1], 0.0, 0.3);
+        ce::geo::RL_DirPosComputation(points[1], points[2], M_PI / 2, 0.6);
+    }
 
     std::unique_ptr<TForm1> form;
 };
@@ -305,6 +316,51 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     sentences::ClearTargetTable();
 }
 
+// The route check through the program: its pieces go to the chart box's view, the check panel
+// shows while the view's worker checks them on the NOAA chart, and the worker's report has the
+// anti-grounding alerts window list the primary route's results and hides the panel.
+TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsListed)
+{
+    const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    ce::GeoPoint points[3];
+    LegsThrough(centre, points);
+    StartUp(false, RouteFile(points));
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    form->show();
+    QCoreApplication::processEvents();
+    chartview::test::ViewHarness harness(form->MapBox->size());
+    harness.start(db, centre, 15000);
+    ASSERT_TRUE(harness.waitForScene());
+    form->MapBoxView = &harness.view;
+    // The chart box's view reports to the program as the main view does.
+    harness.view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
+        core::OnMainViewEvent(code, value, view, value2, text);
+    });
+
+    core::ActiveRoute = &core::PrimaryRoute;
+    form->StartRouteCheck();
+    EXPECT_EQ(form->RouteChecks().Countdown(false), overlay::RouteCheckStarter::kCheckSeconds);
+    EXPECT_TRUE(form->CheckPanel->isVisibleTo(form.get()));
+    EXPECT_EQ(form->CheckPanel->Caption(), "Checking route 1");
+
+    // The one-second timer's share, once a second until the report is listed.
+    ASSERT_EQ(form->AlarmDlg->mode, 0);
+    for (int second = 0; second < overlay::RouteCheckStarter::kCheckSeconds - 5 && form->AlarmDlg->mode == 0; ++second) {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        form->RouteChecks().OnceASecond();
+    }
+    EXPECT_EQ(form->AlarmDlg->mode, 1) << "the worker's report is listed for the primary route";
+    EXPECT_FALSE(form->CheckPanel->isVisibleTo(form.get()));
+    EXPECT_EQ(form->RouteChecks().Countdown(false), 0);
+    EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    form->MapBoxView = nullptr;
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);
@@ -320,11 +376,8 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-    // South to north through the cell centre, then east: 0.6 NM legs.
-    ce::GeoPoint points[3] = {centre, centre, centre};
-    ce::geo::RL_DirPosComputation(centre, points[0], M_PI, 0.3);
-    ce::geo::RL_DirPosComputation(centre, points[1], 0.0, 0.3);
-    ce::geo::RL_DirPosComputation(points[1], points[2], M_PI / 2, 0.6);
+    ce::GeoPoint points[3];
+    LegsThrough(centre, points);
     StartUp(true, RouteFile(points));
     ASSERT_EQ(core::PrimaryRoute.count, 3);
     // A route without speeds takes the default speed of the settings, within their limits

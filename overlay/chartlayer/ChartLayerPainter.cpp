@@ -22,6 +22,7 @@ constexpr double kAllTracksFrom = 1000.0, kAllTracksTo = 2000.0;  // the period 
 constexpr int kTrackPixelLimit = 10000;
 constexpr int kLastLabelledZoomStep = 16;
 constexpr int kTickHalfLength = 7;
+constexpr int kDeadReckoningMarkPoints = 48;
 
 // Mark types of the track time labels.
 enum TrackMark : int { kMarkOwnTrack = 1, kMarkSecondTrack = 2, kMarkEveryPoint = 3, kMarkEveryPointNoTick = 4 };
@@ -82,6 +83,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     const ChartLayerChoices choices = program_.LayerChoices();
     const OverlayFrame& frame = program_.Frame();
 
+    if (choices.deadReckoningMark) PaintDeadReckoningMark(canvas, choices);
     QFont label("Arial Narrow");
     label.setPointSize(LabelFontPoints(frame.displaySizeFactor));
     label.setBold(true);
@@ -96,6 +98,16 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices);
+}
+
+void ChartLayerPainter::PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices)
+{
+    QFont font("Arial");
+    font.setPointSize(kDeadReckoningMarkPoints);
+    canvas.setFont(font);
+    canvas.setPen(ToQColor(choices.deadReckoningMarkColour));
+    const QFontMetrics metrics(font);
+    canvas.drawText(QPoint(choices.deadReckoningMarkX, metrics.ascent()), QStringLiteral("S"));
 }
 
 void ChartLayerPainter::PaintOwnTrack(QPainter& canvas, const ChartLayerChoices& choices, int32_t fourthLimit)

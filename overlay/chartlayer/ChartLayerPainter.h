@@ -39,6 +39,10 @@ struct ChartLayerChoices {
     int chartPanelHeight = 0;
     Colour panelFace = 0x00F0F0F0;        // clBtnFace of the scheme
     Colour windowText = 0;                // clWindowText of the scheme
+    // Dead-reckoning mode: the large "S" at the top of the chart, left edge x, in its colour.
+    bool deadReckoningMark = false;
+    int deadReckoningMarkX = 0;
+    Colour deadReckoningMarkColour = 0x000000FF;
 };
 
 class ProgramForChartLayer {
@@ -90,6 +94,7 @@ public:
 private:
     void PaintOwnTrack(QPainter& canvas, const ChartLayerChoices& choices, int32_t fourthLimit);
     void PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices);
+    void PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices);
     void PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices);
 
     const WindowForOverlay& window_;

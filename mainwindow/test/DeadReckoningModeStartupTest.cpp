@@ -1,0 +1,98 @@
+// Dead reckoning on the started window: the S key without sensor input starts it at the chart
+// centre, shows the dead-reckoning panel and the large "S" on the chart image, day and night; the
+// S key again ends it.
+
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <filesystem>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "chartview/MapView.h"
+#include "mainwindow/ForChartLayer.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayPainter.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int kFixDeadReckoning = 11;
+
+class DeadReckoningModeStartupTest : public test::StartedWindowTest {
+protected:
+    // Pixels of the scheme's dead-reckoning colour where the "S" stands on the chart image.
+    static int MarkPixels(TForm1& form)
+    {
+        form.RepaintChart();
+        const QImage& image = form.OverlayPainter_->ChartImage();
+        const int x = MainWindowForChartLayer(form).LayerChoices().deadReckoningMarkX;
+        const QColor mark = core::ToQColor(core::CurrentColours().samples.red);
+        int n = 0;
+        for (int y = 0; y < 70 && y < image.height(); ++y)
+            for (int dx = 0; dx < 45; ++dx)
+                if (image.valid(x + dx, y) && image.pixelColor(x + dx, y) == mark) ++n;
+        return n;
+    }
+    static void Save(TForm1& form, const char* name)
+    {
+        std::filesystem::create_directories(test::ReviewFolder());
+        EXPECT_TRUE(form.OverlayPainter_->ChartImage().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    }
+};
+
+TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndEndsIt)
+{
+    TForm1 form;
+    StartShown(form, true);
+    ASSERT_NE(form.MapBoxView, nullptr);
+    const ce::GeoPoint centre = form.MapBoxView->center();
+    EXPECT_EQ(MarkPixels(form), 0);
+
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.DeadReckoningMode);
+    EXPECT_FALSE(form.pnDR->isHidden());
+    EXPECT_TRUE(form.OwnShipDataReady);
+    const auto* courseLabel = form.pnDR->findChild<QLabel*>(QStringLiteral("txDRcrs"));
+    ASSERT_NE(courseLabel, nullptr);
+    EXPECT_EQ(courseLabel->text(), "COG") << "no heading sensor";
+    const overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
+    EXPECT_EQ(dr.originSource, -1);
+    EXPECT_EQ(dr.current, centre);
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+    EXPECT_TRUE(own.known);
+    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+    EXPECT_NEAR(own.latitudeDeg, ce::geo::nrm2deg(centre.lat), 1e-6);
+    EXPECT_NEAR(own.longitudeDeg, ce::geo::nrm2deg(centre.lon), 1e-6);
+
+    EXPECT_GT(MarkPixels(form), 50) << "the large S on the chart image";
+    Save(form, "dead-reckoning-mark-day.png");
+    form.Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form.Daylight->activated(core::kSchemeNight);
+    EXPECT_GT(MarkPixels(form), 50) << "at night, in the night scheme's colour";
+    Save(form, "dead-reckoning-mark-night.png");
+    form.Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form.Daylight->activated(core::kSchemeDay);
+
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.DeadReckoningMode);
+    EXPECT_TRUE(form.pnDR->isHidden());
+    EXPECT_FALSE(form.OwnShipDataReady);
+    EXPECT_EQ(form.PositionSources[overlay::kDeadReckoningRecord].systemType, overlay::kSystemNone);
+    EXPECT_FALSE(form.MainLoopWork().ownShip.State().known);
+    EXPECT_EQ(MarkPixels(form), 0);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
