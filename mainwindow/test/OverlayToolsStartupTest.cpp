@@ -95,6 +95,9 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
             view.view.EndUpdate();
             ASSERT_TRUE(view.waitForScene());
         }
+        // The chart repaint takes the scheme's palette when it first meets the scheme: the probe
+        // colours go in after it.
+        form->RepaintChart();
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.UINFB = kProbeColour;  // mariner colour 2: the anchor guard
         frame.palette.SNDG2 = kProbeColour;  // the selection marker
