@@ -271,8 +271,9 @@ public:
     void SetRadarOverlay(RadarOverlayForView* radar, bool on);
     bool radarOverlayOn() const { return radarOverlayOn_; }
     // The chart date: the two date-times (OLE dates) the engine shows date-dependent objects
-    // for, kept as display dates 1 and 2 and set as view properties 13 and 63; every call
-    // redraws. UI thread.
+    // for, kept as display dates 1 and 2 and set as view properties 13 and 63; the view is
+    // redrawn when a date falls on another day than before (chart objects are dated by the
+    // day). UI thread.
     void SetDisplayDate(double first, double second);
     double displayDate1() const { return displayDate1_; }
     double displayDate2() const { return displayDate2_; }
