@@ -4,6 +4,7 @@
 // range, own ship), the chart object inspector's position, and the anchor guard drawn into the
 // chart image after its other layers.
 
+#include "mainwindow/ChartImageStep.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/editing/InspectedObjectLayer.h"
 #include "overlay/navtools/BearingToolLayers.h"
@@ -35,18 +36,10 @@ private:
 // The chart-image layer with the anchor guard ([AnchorGuard] settings) drawn over it. The docking
 // window, whose Move button and anchor watch alarm also steer the guard, is not built: the guard
 // is never being moved and its alarm never active.
-class ChartImageWithMarks final : public overlay::ChartImageLayerPainter {
+class ChartImageWithMarks final : public ChartImageStep {
 public:
-    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : form_(form), chartLayer_(chartLayer) {}
+    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : ChartImageStep(form, chartLayer) {}
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
-    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override
-    {
-        chartLayer_.DrawTrackTimeLabel(chartImage, at, courseX10, time, kind);
-    }
-
-private:
-    TForm1& form_;
-    overlay::ChartImageLayerPainter& chartLayer_;
 };
 
 }  // namespace korvan::mainwindow

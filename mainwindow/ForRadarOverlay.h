@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "outside/radar/RadarModule.h"
+#include "mainwindow/ChartImageStep.h"
 #include "overlay/OverlayLayerTable.h"
 #include "targets/radar/RadarNeeds.h"
 #include "targets/radar/window/TRadarDlg.h"
@@ -67,18 +68,10 @@ private:
 };
 
 // The chart-image layer with the radar echoes laid over the chart first.
-class ChartImageWithRadar final : public overlay::ChartImageLayerPainter {
+class ChartImageWithRadar final : public ChartImageStep {
 public:
-    ChartImageWithRadar(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : form_(form), chartLayer_(chartLayer) {}
+    ChartImageWithRadar(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : ChartImageStep(form, chartLayer) {}
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
-    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override
-    {
-        chartLayer_.DrawTrackTimeLabel(chartImage, at, courseX10, time, kind);
-    }
-
-private:
-    TForm1& form_;
-    overlay::ChartImageLayerPainter& chartLayer_;
 };
 
 }  // namespace korvan::mainwindow
