@@ -158,10 +158,11 @@ TEST(MapViewLifecycle, AContentUpdateKeepsTheShownGeometryAMoveDoesNot)
     EXPECT_TRUE(v.ShowsGeometry(1));
     ASSERT_TRUE(h.waitForScene());
     EXPECT_TRUE(v.IsSceneCurrent(1));
+    // Asked inside the bracket: once it closes, the draw thread may show the moved scene at once.
     v.BeginUpdate();
     v.SetCenter(ce::geo::toGeoPoint(10.01, 59));
-    v.EndUpdate();
     EXPECT_FALSE(v.ShowsGeometry(1));
+    v.EndUpdate();
     ASSERT_TRUE(h.waitForScene());
     EXPECT_TRUE(v.ShowsGeometry(1));
 }
