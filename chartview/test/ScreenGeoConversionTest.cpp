@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 #include <string>
 
+#include "chartview/MercatorNorthingTable.h"
 #include "chartview/ScreenGeoConversion.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/ViewGeometry.h"
@@ -91,8 +94,48 @@ TEST_P(ScreenGeoConversionTest, PositionsRoundTheWorldMatchTheProjection)
         EXPECT_EQ(conversion.toScreen(g, client), oldScreen(g));
 }
 
+TEST_P(ScreenGeoConversionTest, WindowOfAnotherSizeMatchesTheProjection)
+{
+    // The window was resized after the frame was taken: its rows are not those of the tables.
+    const QSize other(800, 601);
+    for (int y = -50; y <= 700; y += 13)
+        for (int x = -50; x <= 900; x += 71) {
+            const QPoint pixel(x, y);
+            const GeoPoint g = conversion.toGeo(pixel, other);
+            const GeoPoint old = projection.toGeoF(viewport.screenToPlaneF(QPointF(ce::clientToCentred(pixel, other))));
+            ASSERT_EQ(g.lat, old.lat) << x << "," << y;
+            ASSERT_EQ(g.lon, old.lon) << x << "," << y;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, ScreenGeoConversionTest, ::testing::ValuesIn(kFrames),
                          [](const ::testing::TestParamInfo<Frame>& i) { return std::string(i.param.name); });
+
+TEST(MercatorNorthingTableTest, InterpolatedNorthingsStayWithinTheFormulasRounding)
+{
+    struct Band {
+        double southDeg, northDeg;
+    };
+    // A harbour, a bay, a wide band, the equator and bands reaching the Mercator limit.
+    for (const Band b : {Band{53.49, 53.51}, Band{38.7, 39.1}, Band{-30.0, 10.0}, Band{-0.2, 0.2}, Band{84.0, 86.0}, Band{-85.06, -84.5}}) {
+        const double south = b.southDeg * std::numbers::pi / 180, north = b.northDeg * std::numbers::pi / 180;
+        const double origin = ce::mercatorNorthing((south + north) / 2);
+        MercatorNorthingTable table;
+        table.build(south, north, origin);
+        const double limit = ce::kMercatorLimitDeg * std::numbers::pi / 180;
+        for (int i = 0; i <= 20000; ++i) {
+            const double lat = std::clamp(south + (north - south) * (i / 20000.0) * 1.01 - (north - south) * 0.005, -limit, limit);
+            // Near the limit the formula's own rounding reaches a few 1e-8 m: a millionth of a
+            // pixel at the largest scales.
+            ASSERT_NEAR(table.relativeNorthingM(lat), ce::mercatorNorthing(lat) - origin, 5e-8) << b.southDeg << ".." << b.northDeg << " at " << lat;
+        }
+    }
+    // A band too wide for a table gives the formula's values.
+    MercatorNorthingTable world;
+    world.build(-1.4, 1.4, 0);
+    EXPECT_TRUE(world.empty());
+    EXPECT_DOUBLE_EQ(world.relativeNorthingM(0.5), ce::mercatorNorthing(0.5));
+}
 
 }  // namespace
 }  // namespace korvan::chartview::test

@@ -1,0 +1,51 @@
+#include "chartview/MercatorNorthingTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "outside/chartengine/view/Projection.h"
+
+namespace korvan::chartview {
+
+namespace {
+
+constexpr double kLimitRad = ce::kMercatorLimitDeg * (std::numbers::pi / 180.0);
+// Largest interpolation error allowed, in metres.
+constexpr double kMaxErrorM = 1e-10;
+
+double northing(double latRad) { return ce::kEarthRadiusMetres * std::log(std::tan(std::numbers::pi / 4 + latRad / 2)); }
+
+}  // namespace
+
+double MercatorNorthingTable::exactRelativeNorthingM(double latRad) const { return northing(latRad) - originNorthingM_; }
+
+void MercatorNorthingTable::build(double southRad, double northRad, double originNorthingM)
+{
+    pieces_.clear();
+    originNorthingM_ = originNorthingM;
+    southRad = std::max(southRad, -kLimitRad);
+    northRad = std::min(northRad, kLimitRad);
+    if (!(northRad > southRad)) return;
+    // The cubic Hermite error is at most h^4/384 * max|f''''|, and f'''' = R sec''' <= 6 R sec^5
+    // over the band.
+    const double sec = 1.0 / std::cos(std::max(std::fabs(southRad), std::fabs(northRad)));
+    const double step = std::pow(384.0 * kMaxErrorM / (6.0 * ce::kEarthRadiusMetres * std::pow(sec, 5)), 0.25);
+    const double count = std::ceil((northRad - southRad) / step);
+    if (count > double(kMaxPieces)) return;
+    const auto n = std::max<std::size_t>(1, std::size_t(count));
+    const double h = (northRad - southRad) / double(n);
+    southRad_ = southRad;
+    knotsPerRadian_ = 1.0 / h;
+    pieces_.resize(n);
+    double f0 = northing(southRad) - originNorthingM, d0 = ce::kEarthRadiusMetres / std::cos(southRad) * h;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double lat1 = k + 1 == n ? northRad : southRad + double(k + 1) * h;
+        const double f1 = northing(lat1) - originNorthingM, d1 = ce::kEarthRadiusMetres / std::cos(lat1) * h;
+        pieces_[k] = Piece{f0, d0, 3 * (f1 - f0) - 2 * d0 - d1, 2 * (f0 - f1) + d0 + d1};
+        f0 = f1;
+        d0 = d1;
+    }
+}
+
+}  // namespace korvan::chartview
