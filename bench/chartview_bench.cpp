@@ -5,6 +5,8 @@
 //  - BM_UnchangedRedraw: a redraw of an unchanged view (the engine may play its kept scene);
 //  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
 //  - BM_Conversions: 1,000,000 window-to-geographic conversions and back.
+// The drawing runs on the view's own thread: the CPU time given is the whole process's, which
+// is the drawing's and the little the waiting window thread spends.
 // No other S-57 renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -85,7 +87,7 @@ void BM_FullRedraw(benchmark::State& state)
         c->waitForScene(before);
     }
 }
-BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_UnchangedRedraw(benchmark::State& state)
 {
@@ -97,7 +99,7 @@ void BM_UnchangedRedraw(benchmark::State& state)
         c->waitForScene(last);
     }
 }
-BENCHMARK(BM_UnchangedRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnchangedRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Pan100(benchmark::State& state)
 {
@@ -110,7 +112,7 @@ void BM_Pan100(benchmark::State& state)
         c->waitForScene(before);
     }
 }
-BENCHMARK(BM_Pan100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pan100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Conversions(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "outside/chartengine/draw/ObjectPainter.h"
 
 #include <QPainterPath>
+#include <span>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     soundingFont_.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
     tenthsFont_ = soundingFont_;
     tenthsFont_.setPixelSize(9);
+    soundingWidths_.setFont(soundingFont_);
+    tenthsWidths_.setFont(tenthsFont_);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -126,26 +129,31 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
 void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
-    const QFontMetricsF metrics(soundingFont_), small(tenthsFont_);
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
+    const QFont* current = nullptr;  // the painter's font, once set here
+    const auto use = [&](const QFont& font) {
+        if (current == &font) return;
+        painter_.setFont(font);
+        current = &font;
+    };
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
         painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
         // The whole metres centred on the sounding, the tenths beside them, set low.
-        const double w = metrics.horizontalAdvance(figures.metres);
-        const double base = at.y() + metrics.ascent() / 2 - 1;
-        painter_.setFont(soundingFont_);
+        const double w = soundingWidths_.of(figures.metres);
+        const double base = at.y() + soundingWidths_.ascent() / 2 - 1;
+        use(soundingFont_);
         painter_.drawText(QPointF(at.x() - w / 2, base), figures.metres);
         double right = at.x() + w / 2;
         if (!figures.tenths.isEmpty()) {
-            painter_.setFont(tenthsFont_);
-            painter_.drawText(QPointF(right, base + small.ascent() / 3), figures.tenths);
-            right += small.horizontalAdvance(figures.tenths);
+            use(tenthsFont_);
+            painter_.drawText(QPointF(right, base + tenthsWidths_.ascent() / 3), figures.tenths);
+            right += tenthsWidths_.of(figures.tenths);
         }
         if (value < 0) {  // drying height: underlined
-            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : small.ascent() / 3);
+            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : tenthsWidths_.ascent() / 3);
             painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(right, y));
         }
     }
