@@ -58,8 +58,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     soundingFont_.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
     tenthsFont_ = soundingFont_;
     tenthsFont_.setPixelSize(9);
-    soundingWidths_.setFont(soundingFont_);
-    tenthsWidths_.setFont(tenthsFont_);
+    soundingTexts_.setFont(soundingFont_);
+    tenthsTexts_.setFont(tenthsFont_);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -130,30 +130,22 @@ void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
-    const QFont* current = nullptr;  // the painter's font, once set here
-    const auto use = [&](const QFont& font) {
-        if (current == &font) return;
-        painter_.setFont(font);
-        current = &font;
-    };
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
         painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
         // The whole metres centred on the sounding, the tenths beside them, set low.
-        const double w = soundingWidths_.of(figures.metres);
-        const double base = at.y() + soundingWidths_.ascent() / 2 - 1;
-        use(soundingFont_);
-        painter_.drawText(QPointF(at.x() - w / 2, base), figures.metres);
+        const double w = soundingTexts_.width(figures.metres);
+        const double base = at.y() + soundingTexts_.ascent() / 2 - 1;
+        soundingTexts_.draw(painter_, QPointF(at.x() - w / 2, base), figures.metres);
         double right = at.x() + w / 2;
         if (!figures.tenths.isEmpty()) {
-            use(tenthsFont_);
-            painter_.drawText(QPointF(right, base + tenthsWidths_.ascent() / 3), figures.tenths);
-            right += tenthsWidths_.of(figures.tenths);
+            tenthsTexts_.draw(painter_, QPointF(right, base + tenthsTexts_.ascent() / 3), figures.tenths);
+            right += tenthsTexts_.width(figures.tenths);
         }
         if (value < 0) {  // drying height: underlined
-            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : tenthsWidths_.ascent() / 3);
+            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : tenthsTexts_.ascent() / 3);
             painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(right, y));
         }
     }

@@ -9,7 +9,7 @@
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
-#include "outside/chartengine/draw/TextWidths.h"
+#include "outside/chartengine/draw/LaidOutTexts.h"
 
 namespace ce {
 
@@ -47,7 +47,7 @@ private:
     const std::vector<QColor>& colours_;
     DepthSettings depths_;
     QFont soundingFont_, tenthsFont_;
-    TextWidths soundingWidths_, tenthsWidths_;  // of the few figures a scene's soundings repeat
+    LaidOutTexts soundingTexts_, tenthsTexts_;  // the few figures a scene's soundings repeat
     QPolygonF polygon_;
 };
 
