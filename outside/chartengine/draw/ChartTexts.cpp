@@ -1,10 +1,10 @@
 #include "outside/chartengine/draw/ChartTexts.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "outside/chartengine/draw/LaidOutTexts.h"
 #include "outside/chartengine/draw/LightText.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/store/PackedGeometry.h"
@@ -74,12 +74,8 @@ bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, boo
 
 class TextPlacer {
 public:
-    TextPlacer(QPainter& dc, QColor colour) : dc_(dc)
+    TextPlacer(QPainter& dc, QColor colour) : dc_(dc), plain_(LaidOutTexts::of(textFont(false))), italic_(LaidOutTexts::of(textFont(true)))
     {
-        plain_.setFamily(QStringLiteral("DejaVu Sans"));
-        plain_.setPixelSize(kTextPixels);
-        italic_ = plain_;
-        italic_.setItalic(true);
         dc_.setPen(colour);
     }
     // Draws the text with its box's left middle (beside) or centre at `at`, unless it would
@@ -87,9 +83,8 @@ public:
     void place(const QString& text, QPointF at, bool beside, bool italic, const QRegion& clip)
     {
         if (text.isEmpty()) return;
-        const QFont& font = italic ? italic_ : plain_;
-        const QFontMetricsF m(font);
-        const QSizeF size(m.horizontalAdvance(text), m.height());
+        LaidOutTexts& font = italic ? italic_ : plain_;
+        const QSizeF size(font.width(text), font.height());
         const QPointF topLeft = beside ? QPointF(at.x() + kPointOffset, at.y() - size.height() / 2)
                                        : QPointF(at.x() - size.width() / 2, at.y() - size.height() / 2);
         const QRectF box(topLeft, size);
@@ -97,13 +92,22 @@ public:
         for (const QRectF& r : placed_)
             if (r.intersects(box)) return;
         placed_.push_back(box.adjusted(-2, -1, 2, 1));
-        dc_.setFont(font);
-        dc_.drawText(QPointF(box.left(), box.top() + m.ascent()), text);
+        font.draw(dc_, QPointF(box.left(), box.top() + font.ascent()), text);
     }
 
 private:
+    static QFont textFont(bool italic)
+    {
+        QFont font;
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(kTextPixels);
+        font.setItalic(italic);
+        return font;
+    }
+
     QPainter& dc_;
-    QFont plain_, italic_;
+    LaidOutTexts& plain_;
+    LaidOutTexts& italic_;
     std::vector<QRectF> placed_;
 };
 

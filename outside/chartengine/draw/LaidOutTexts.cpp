@@ -1,22 +1,28 @@
 #include "outside/chartengine/draw/LaidOutTexts.h"
 
 #include <QTextLayout>
+#include <map>
 
 namespace ce {
 
-void LaidOutTexts::setFont(const QFont& font)
+LaidOutTexts& LaidOutTexts::of(const QFont& font)
 {
-    font_ = font;
-    metrics_.emplace(font);
-    texts_.clear();
+    thread_local std::map<QString, LaidOutTexts> byFont;
+    const QString key = font.key();
+    auto found = byFont.find(key);
+    if (found == byFont.end()) found = byFont.emplace(key, LaidOutTexts(font)).first;
+    return found->second;
 }
+
+LaidOutTexts::LaidOutTexts(const QFont& font) : font_(font), metrics_(font) {}
 
 const LaidOutTexts::Text& LaidOutTexts::laidOut(const QString& text)
 {
     const auto found = texts_.constFind(text);
     if (found != texts_.cend()) return *found;
+    if (texts_.size() >= kMaxTexts) texts_.clear();
     Text t;
-    t.width = metrics_->horizontalAdvance(text);
+    t.width = metrics_.horizontalAdvance(text);
     QTextLayout layout(text, font_);
     layout.beginLayout();
     const QTextLine line = layout.createLine();

@@ -49,17 +49,27 @@ SoundingFigures soundingFigures(double depth)
     return {QString::number(int(std::floor(d))), QString()};
 }
 
+namespace {
+
+QFont soundingFont(int pixels)
+{
+    QFont font;
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
+    return font;
+}
+
+}  // namespace
+
+LaidOutTexts& ObjectPainter::soundingTexts() { return LaidOutTexts::of(soundingFont(11)); }
+LaidOutTexts& ObjectPainter::tenthsTexts() { return LaidOutTexts::of(soundingFont(9)); }
+
 ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours,
                              const DepthSettings& depths)
-    : ctx_(ctx), scene_(scene), painter_(*ctx.dc), colours_(colours), depths_(depths)
+    : ctx_(ctx), scene_(scene), painter_(*ctx.dc), colours_(colours), depths_(depths), soundingTexts_(soundingTexts()),
+      tenthsTexts_(tenthsTexts())
 {
-    soundingFont_.setFamily(QStringLiteral("DejaVu Sans"));
-    soundingFont_.setPixelSize(11);
-    soundingFont_.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
-    tenthsFont_ = soundingFont_;
-    tenthsFont_.setPixelSize(9);
-    soundingTexts_.setFont(soundingFont_);
-    tenthsTexts_.setFont(tenthsFont_);
 }
 
 QColor ObjectPainter::colour(int32_t token) const

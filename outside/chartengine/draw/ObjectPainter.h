@@ -46,8 +46,11 @@ private:
     QPainter& painter_;
     const std::vector<QColor>& colours_;
     DepthSettings depths_;
-    QFont soundingFont_, tenthsFont_;
-    LaidOutTexts soundingTexts_, tenthsTexts_;  // the few figures a scene's soundings repeat
+    // The figures of the soundings, whole metres and tenths, which drawings repeat.
+    static LaidOutTexts& soundingTexts();
+    static LaidOutTexts& tenthsTexts();
+    LaidOutTexts& soundingTexts_;
+    LaidOutTexts& tenthsTexts_;
     QPolygonF polygon_;
 };
 
