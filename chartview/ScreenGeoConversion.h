@@ -16,7 +16,7 @@
 #include <numbers>
 #include <vector>
 
-#include "chartview/MercatorNorthingTable.h"
+#include "outside/chartengine/view/MercatorNorthingTable.h"
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/Projection.h"
@@ -81,7 +81,7 @@ private:
     double unitsPerPlaneX_ = 1;     // longitude units per plane pixel
     double cos_ = 1, sin_ = 0;      // of the rotation
     std::vector<int32_t> rowLatitudes_;   // by window row, when not turned
-    MercatorNorthingTable northings_;     // around the window
+    ce::MercatorNorthingTable northings_;     // around the window
 };
 
 }  // namespace korvan::chartview

@@ -95,7 +95,7 @@ DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, S
             near.push_back(p);
             scene_.values.push_back(s.value);
         }
-        if (!scene_.addPart(near, 1, [&](const GeoPoint& p) { return ctx_.toDevice(p); })) return Result::OffScreen;
+        if (!scene_.addPart(near, 1, [&](const GeoPoint& p) { return clip_.toDevice(p); })) return Result::OffScreen;
         break;
     }
     case Style::Danger:

@@ -37,9 +37,14 @@ struct DrawContext {
 
     // A position to device pixels of the painter (origin top left, y downwards), the centred
     // origin lying in the middle of `rect`.
-    QPointF toDevice(const GeoPoint& p) const
+    QPointF toDevice(const GeoPoint& p) const { return planeToDevice(projection->toPlaneF(p)); }
+    // The same, the northing taken from a table the projection made for the view's latitudes.
+    QPointF toDevice(const GeoPoint& p, const MercatorNorthingTable& northings) const
     {
-        QPointF s = projection->toPlaneF(p);
+        return planeToDevice(projection->toPlaneF(p, northings));
+    }
+    QPointF planeToDevice(QPointF s) const
+    {
         if (viewport) s = viewport->planeToScreenF(s);
         return {s.x() - rect.left(), rect.bottom() - s.y()};
     }

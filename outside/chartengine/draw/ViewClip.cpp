@@ -11,6 +11,7 @@ namespace {
 // whose line runs within the simplification tolerance of its chord are dropped too.
 constexpr double kThinningPixels = 1.0;
 constexpr double kSimplifyPixels = 0.5;
+constexpr double kPoleUnits = 0x40000000;  // latitude of the poles
 
 }  // namespace
 
@@ -35,6 +36,10 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     pixelY_ = std::max(std::fabs(b.y - a.y), 1.0);
     tolX_ = pixelX_ * kThinningPixels;
     tolY_ = pixelY_ * kThinningPixels;
+    if (south_ <= north_) {
+        const auto latitude = [](double units) { return int32_t(std::clamp(units, -kPoleUnits, kPoleUnits)); };
+        northings_ = projection.northingsBetween(latitude(south_), latitude(north_));
+    }
 }
 
 void ViewClip::simplify(std::vector<Local>& points) const
@@ -83,7 +88,7 @@ ViewClip::Local ViewClip::local(const GeoPoint& p) const
 QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
-    return ctx_.toDevice(g);
+    return ctx_.toDevice(g, northings_);
 }
 
 bool ViewClip::meets(const GeoRect& b) const

@@ -26,6 +26,8 @@ public:
     QPolygonF ring(const GeoChain& ring) const;
     // The parts of a chain within the view, thinned and on the device.
     void polylines(const GeoChain& chain, std::vector<QPolygonF>& out) const;
+    // A position on the device, as DrawContext::toDevice gives it.
+    QPointF toDevice(const GeoPoint& p) const { return ctx_.toDevice(p, northings_); }
 
 private:
     struct Local {
@@ -45,6 +47,7 @@ private:
     double west_ = 0, east_ = 0, south_ = 0, north_ = 0;  // the view with its margin, local units
     double pixelX_ = 1, pixelY_ = 1;                      // a pixel's size, local units
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
+    MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
     // Scratch space, kept between calls.
     mutable std::vector<Local> points_, next_;
     mutable std::vector<bool> kept_;

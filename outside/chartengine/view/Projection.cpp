@@ -70,6 +70,21 @@ QPointF Projection::toPlaneF(const GeoPoint& p) const
     return {dx * kx_, dy * ky_};
 }
 
+QPointF Projection::toPlaneF(const GeoPoint& p, const MercatorNorthingTable& northings) const
+{
+    const double limit = geo::deg2rad(kMercatorLimitDeg);
+    const double dx = lonOffset(p.lon, init_.center.lon) * kRadiansPerUnit * kEarthRadiusMetres;
+    const double dy = northings.relativeNorthingM(std::clamp(geo::nrm2rad(p.lat), -limit, limit));
+    return {dx * kx_, dy * ky_};
+}
+
+MercatorNorthingTable Projection::northingsBetween(int32_t south, int32_t north) const
+{
+    MercatorNorthingTable table;
+    table.build(geo::nrm2rad(south), geo::nrm2rad(north), centreY_);
+    return table;
+}
+
 GeoPoint Projection::toGeoF(const QPointF& p) const
 {
     const double lonRad = p.x() / kx_ / kEarthRadiusMetres;

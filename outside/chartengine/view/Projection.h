@@ -15,6 +15,7 @@
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/geo/MapMetrics.h"
+#include "outside/chartengine/view/MercatorNorthingTable.h"
 #include "platform/win/Com.h"
 
 namespace ce {
@@ -55,6 +56,10 @@ public:
     // +-2^30; toPlaneF keeps fractions.
     HRESULT toPlane(const GeoPoint* points, QPoint* out, int n) const;
     QPointF toPlaneF(const GeoPoint& p) const;
+    // As toPlaneF, the northing taken from a table made by northingsBetween for this projection.
+    QPointF toPlaneF(const GeoPoint& p, const MercatorNorthingTable& northings) const;
+    // A table of northings relative to the centre's, for latitudes south..north.
+    MercatorNorthingTable northingsBetween(int32_t south, int32_t north) const;
     HRESULT toGeo(const QPoint* points, GeoPoint* out, int n) const;
     GeoPoint toGeoF(const QPointF& p) const;
 

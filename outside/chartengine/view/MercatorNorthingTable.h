@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace korvan::chartview {
+namespace ce {
 
 class MercatorNorthingTable {
 public:
@@ -46,4 +46,4 @@ private:
     double originNorthingM_ = 0;
 };
 
-}  // namespace korvan::chartview
+}  // namespace ce

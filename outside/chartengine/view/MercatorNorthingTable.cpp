@@ -1,4 +1,4 @@
-#include "chartview/MercatorNorthingTable.h"
+#include "outside/chartengine/view/MercatorNorthingTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "outside/chartengine/view/Projection.h"
 
-namespace korvan::chartview {
+namespace ce {
 
 namespace {
 
@@ -48,4 +48,4 @@ void MercatorNorthingTable::build(double southRad, double northRad, double origi
     }
 }
 
-}  // namespace korvan::chartview
+}  // namespace ce
