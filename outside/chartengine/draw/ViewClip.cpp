@@ -52,22 +52,30 @@ void ViewClip::simplify(std::vector<Local>& points) const
     kept.front() = kept.back() = true;
     std::vector<std::pair<size_t, size_t>>& spans = spans_;
     spans.assign(1, {0, points.size() - 1});
-    // In pixels: a point's distance from the chord is |cross| / length, compared squared so that
-    // neither a root nor a division is taken per point.
+    // The points in pixels, once. A point's distance from the chord is |cross| / length,
+    // compared squared so that neither a root nor a division is taken per point.
     const double sx = 1.0 / pixelX_, sy = 1.0 / pixelY_;
+    std::vector<Local>& pixels = pixels_;
+    pixels.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) pixels[i] = {points[i].x * sx, points[i].y * sy};
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        const double ax = points[first].x * sx, ay = points[first].y * sy;
-        const double dx = points[last].x * sx - ax, dy = points[last].y * sy - ay;
+        const double ax = pixels[first].x, ay = pixels[first].y;
+        const double dx = pixels[last].x - ax, dy = pixels[last].y - ay;
         const double lengthSquared = dx * dx + dy * dy;
         double farthest = 0;  // squared cross product, or squared distance when the chord is a point
         size_t at = first;
-        for (size_t i = first + 1; i < last; ++i) {
-            const double px = points[i].x * sx - ax, py = points[i].y * sy - ay;
-            const double cross = px * dy - py * dx;
-            const double d = lengthSquared > 0 ? cross * cross : px * px + py * py;
-            if (d > farthest) farthest = d, at = i;
+        if (lengthSquared > 0) {
+            for (size_t i = first + 1; i < last; ++i) {
+                const double cross = (pixels[i].x - ax) * dy - (pixels[i].y - ay) * dx;
+                if (cross * cross > farthest) farthest = cross * cross, at = i;
+            }
+        } else {
+            for (size_t i = first + 1; i < last; ++i) {
+                const double px = pixels[i].x - ax, py = pixels[i].y - ay;
+                if (px * px + py * py > farthest) farthest = px * px + py * py, at = i;
+            }
         }
         if (farthest <= kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) continue;
         kept[at] = true;

@@ -49,7 +49,7 @@ private:
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
     MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
     // Scratch space, kept between calls.
-    mutable std::vector<Local> points_, next_;
+    mutable std::vector<Local> points_, next_, pixels_;
     mutable std::vector<bool> kept_;
     mutable std::vector<std::pair<size_t, size_t>> spans_;
 };
