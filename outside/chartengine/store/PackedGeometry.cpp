@@ -54,17 +54,28 @@ GeoPoint point(ByteReader& r)
     return {lon, r.i32()};
 }
 
+// A little-endian 32-bit value at p.
+int32_t le32(const uint8_t* p)
+{
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
 // Appends an edge's points to a chain, the first left out where it repeats the chain's last
 // point (consecutive edges of a ring share their joining point). Gives the edge's point count.
+// An edge of fewer than two points still holds two point slots.
 uint32_t appendEdge(ByteReader& r, GeoChain& out)
 {
     r.skip(kBlock + 4 + 16);
     const uint32_t n = count(r, 8);
-    const GeoPoint first = point(r);
-    if (n == 0) r.skip(8);
-    if (n >= 1 && (out.empty() || !(out.back() == first))) out.push_back(first);
-    for (uint32_t i = 1; i < n; ++i) out.push_back(point(r));
-    if (n == 1) r.skip(8);
+    const std::span<const uint8_t> raw = r.bytes(size_t(std::max(n, 2u)) * 8);
+    const auto at = [&](size_t i) { return GeoPoint{le32(raw.data() + 8 * i), le32(raw.data() + 8 * i + 4)}; };
+    if (n >= 1) {
+        const GeoPoint first = at(0);
+        if (out.empty() || !(out.back() == first)) out.push_back(first);
+        const size_t end = out.size();
+        out.resize(end + n - 1);
+        for (size_t i = 1; i < n; ++i) out[end + i - 1] = at(i);
+    }
     skipAttributes(r);
     return n;
 }
