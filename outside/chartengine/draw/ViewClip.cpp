@@ -88,11 +88,6 @@ void ViewClip::simplify(std::vector<Local>& points) const
     points.resize(out);
 }
 
-ViewClip::Local ViewClip::local(const GeoPoint& p) const
-{
-    return {double(int32_t(uint32_t(p.lon) - uint32_t(centreLon_))), double(p.lat)};
-}
-
 QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
@@ -105,12 +100,6 @@ bool ViewClip::meets(const GeoRect& b) const
     // The rectangle's longitudes from its west edge, its width taken round the circle.
     const double west = local(GeoPoint{b.west, 0}).x, width = double(uint32_t(b.east) - uint32_t(b.west));
     return west <= east_ && west + width >= west_;
-}
-
-void ViewClip::keep(std::vector<Local>& out, const Local& p) const
-{
-    if (!out.empty() && std::fabs(p.x - out.back().x) < tolX_ && std::fabs(p.y - out.back().y) < tolY_) return;
-    out.push_back(p);
 }
 
 QPolygonF ViewClip::ring(const GeoChain& ring) const

@@ -8,6 +8,7 @@
 // projection takes them, so a view or an object over the 180th meridian is cut without a seam.
 
 #include <QPolygonF>
+#include <cmath>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -33,10 +34,14 @@ private:
     struct Local {
         double x, y;  // longitude offset from the centre, latitude (GeoPoint units)
     };
-    Local local(const GeoPoint& p) const;
+    Local local(const GeoPoint& p) const { return {double(int32_t(uint32_t(p.lon) - uint32_t(centreLon_))), double(p.lat)}; }
     QPointF device(const Local& p) const;
     // Appends p unless it lies within the thinning tolerance of the last point kept.
-    void keep(std::vector<Local>& out, const Local& p) const;
+    void keep(std::vector<Local>& out, const Local& p) const
+    {
+        if (!out.empty() && std::fabs(p.x - out.back().x) < tolX_ && std::fabs(p.y - out.back().y) < tolY_) return;
+        out.push_back(p);
+    }
     // Drops the points that lie within the simplification tolerance of the line without them.
     void simplify(std::vector<Local>& points) const;
     // A thinned ring simplified and on the device; empty when fewer than three points are left.
