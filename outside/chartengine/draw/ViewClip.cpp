@@ -107,15 +107,19 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
     std::vector<Local>& points = points_;
     points.clear();
     // A ring wholly within the view is only thinned, as it is read; another is taken whole and cut.
-    const bool inside = std::all_of(ring.begin(), ring.end(), [&](const GeoPoint& p) {
-        const Local l = local(p);
-        return l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
-    });
-    if (inside) {
-        for (const GeoPoint& p : ring) keep(points, local(p));
-        return finishRing(points);
+    points.resize(ring.size());
+    bool inside = true;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Local l = local(ring[i]);
+        inside = inside && l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
+        points[i] = l;
     }
-    for (const GeoPoint& p : ring) points.push_back(local(p));
+    if (inside) {
+        std::vector<Local>& thin = next_;
+        thin.clear();
+        for (const Local& p : points) keep(thin, p);
+        return finishRing(thin);
+    }
     // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
     const double bounds[4] = {west_, east_, south_, north_};
     auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
@@ -127,9 +131,9 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
         auto inside = [&](const Local& p) { return lower ? along(p, axis) >= bound : along(p, axis) <= bound; };
         if (std::all_of(points.begin(), points.end(), inside)) continue;
         next.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
+        for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
             const Local& cur = points[i];
-            const Local& prev = points[(i + points.size() - 1) % points.size()];
+            const Local& prev = points[previous];
             const bool in = inside(cur);
             if (in != inside(prev)) {
                 const double t = (bound - along(prev, axis)) / (along(cur, axis) - along(prev, axis));
