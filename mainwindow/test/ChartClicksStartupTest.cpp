@@ -383,3 +383,56 @@ TEST_F(ChartClicksStartupTest, TheAreaDrawnOnTheChartIsTheAreaTheDataTabDeletes)
 
 }  // namespace
 }  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenReversedByTheRightButton)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const QPoint clicks[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    for (QPoint at : clicks) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+    const int32_t id = core::RouteScratch.routeId;
+    ASSERT_NE(id, 0);
+
+    // The stored numbering loses waypoint 3: points 1, 2, 4, 5.
+    rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+    for (uint16_t number : {uint16_t(4), uint16_t(3)}) {
+        objects::PointRecord p;
+        ASSERT_EQ(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, number), rec::Bytes(p)), rec::kNoError);
+        p.number = uint16_t(number + 1);
+        ASSERT_EQ(engine.UpdateRecord(objects::kPointFile, rec::Bytes(p)), rec::kNoError);
+    }
+
+    // The route tool picks on the chart while its pick button is up.
+    core::RouteScratch = core::R_typ{};
+    form->ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectRoute;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    ASSERT_EQ(core::RouteScratch.routeId, id);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "WP 3 is repaired. Check route onward from this wp!");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Warning !");
+    EXPECT_TRUE(form->ChartClicks->State.RouteForward);
+
+    // The right button takes it reversed, its name marked so; the numbering is whole now.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[2]);
+    EXPECT_FALSE(form->ChartClicks->State.RouteForward);
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    QPoint first;
+    ASSERT_TRUE(harness->view.GeoToScreen({core::RouteScratch.waypoints[0].lon, core::RouteScratch.waypoints[0].lat}, first));
+    EXPECT_LE((first - clicks[3]).manhattanLength(), 2) << "the last waypoint comes first";
+    EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
