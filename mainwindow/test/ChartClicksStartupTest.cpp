@@ -25,6 +25,8 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -432,6 +434,48 @@ TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenRev
     EXPECT_LE((first - clicks[3]).manhattanLength(), 2) << "the last waypoint comes first";
     EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
     EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, ClicksOnTheMonitoredRoutePickTheCheckStretchAndTheNextWaypoint)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ saved = core::PrimaryRoute;
+    const QPoint at[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    core::PrimaryRoute = core::R_typ{};
+    for (QPoint p : at) {
+        core::WP_typ& wp = core::PrimaryRoute.waypoints[core::PrimaryRoute.count++];
+        const ce::GeoPoint g = GeoAt(p);
+        wp.lon = g.lon;
+        wp.lat = g.lat;
+    }
+    core::PrimaryRoute.routeId = 99;
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteSelected;
+    core::ActiveRoute = &core::PrimaryRoute;
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.ToWaypoint = 1;
+    monitor.EtaWaypoint = 1;
+    const int32_t step = form->Scales.ScaleStep;
+
+    // A right click on waypoint 3: the stretch runs from the next waypoint to it.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3] + QPoint(6, -4));
+    EXPECT_FALSE(form->pnChkWp->isHidden());
+    EXPECT_EQ(form->ChkWp->FromPoint, 1);
+    EXPECT_EQ(form->ChkWp->ToPoint, 3);
+    // Waypoint 3 again: the stretch is cleared and the panel goes.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3]);
+    EXPECT_TRUE(form->pnChkWp->isHidden());
+
+    // A left click on waypoint 2 makes it the monitor's next waypoint; none of these zoomed.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at[2]);
+    EXPECT_EQ(monitor.EtaWaypoint, 2);
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    core::PrimaryRoute = saved;
 }
 
 }  // namespace
