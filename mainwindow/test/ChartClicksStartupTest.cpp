@@ -434,6 +434,14 @@ TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenRev
     EXPECT_LE((first - clicks[3]).manhattanLength(), 2) << "the last waypoint comes first";
     EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
     EXPECT_EQ(boxes.Calls().size(), 1u);
+
+    // The right button on the pick button switches picking on the chart on and off.
+    auto* pick = form->findChild<QToolButton*>("btnPickRt");
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_TRUE(form->ChartClicks->State.PickRouteOnChart);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_FALSE(form->ChartClicks->State.PickRouteOnChart);
 }
 
 }  // namespace
