@@ -135,6 +135,9 @@ void MapManager::UnInit()
     presentationCatalogue_.reset();
     tidalHlw_.reset();
     streamCalculator_.reset();
+    tidePorts_.clear();
+    tidePortsLoaded_ = false;
+    tidePortDatabase_.clear();
     log("UnInit", "Completed");
 }
 
@@ -165,6 +168,15 @@ bool MapManager::AddBase(const std::string& name)
         view->EndUpdate();
     }
     log("AddBase", "opened " + added, 1);
+    uint32_t layerFlags = 0;
+    if (tidePorts_.empty() && layersOfAdded->LayerStateFlags(kLayerTidePorts, layerFlags)) {
+        if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "Tide Info");
+        tidePorts_.clear();
+        if (LoadTidePorts(database) >= 0 && !tidePorts_.empty()) {
+            tidePortsLoaded_ = true;
+            tidePortDatabase_ = name;
+        }
+    }
     uint32_t piracyFlags = 0;
     if (piracyAreas_.empty() && layersOfAdded->LayerStateFlags(kLayerPiracy, piracyFlags)) {
         ScanPiracyData(database);

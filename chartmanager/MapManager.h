@@ -74,6 +74,17 @@ struct TMapAcronym {
     std::string description;  // at most 99 characters
 };
 
+// One tide port of a chart database: a point object of the engine's tide port class.
+struct TMapTidePort {
+    ce::GeoPoint position{};  // (0, 0) when its point geometry cannot be read
+    ce::GeoId key{};          // the engine's key of the port object
+    bool flag = false;
+};
+
+// The port nearest to `position` by geodesic distance; of equally near ports the later one in
+// the list. Null for an empty list.
+const TMapTidePort* NearestTidePort(const std::vector<TMapTidePort>& ports, const ce::GeoPoint& position);
+
 // Owner callback: (kind, value, data, value2, text); kind 0 diagnostics, kind 1 progress.
 using MapManagerCallback = std::function<int32_t(uint32_t kind, int32_t value, void* data, int32_t value2, const std::string& text)>;
 
@@ -142,6 +153,24 @@ public:
     std::string GetDatabaseNames() const;
     // The object of the key in the first chart engine product database that has it: 1, else 0.
     int32_t GetChartObject(const ce::GeoId* key, std::shared_ptr<ce::ChartObject>* out) const;
+
+    // ---- Tide ports ----
+    // Appends the tide ports of the database's tide port data sets to tidePorts(), in the order
+    // found. E_INVALIDARG without a database; a failing engine call ends the collection with its
+    // result (the ports found so far stay); otherwise the last result of the walk.
+    korvan::win::HRESULT LoadTidePorts(const std::shared_ptr<ce::Database>& database);
+    // The tide port nearest to `position` (of equally near ports the later one), its name and
+    // the tidal calculator's height there at the main view's display date (now without one):
+    // 1; 0 without ports, outputs, calculator or databases, and when the first chart engine
+    // chart database does not hold the port, it has no name, or the calculator has no answer.
+    int32_t FindTidePort(const ce::GeoPoint& position, ce::GeoId* key, std::string* name, double* heightMetres);
+    // The port object of the key from the first chart engine chart database that holds it: 1
+    // with the object, else 0 (also for an object that is not a tide port).
+    int32_t GetTidePortData(const ce::GeoId* key, std::shared_ptr<ce::ChartObject>* out) const;
+    const std::vector<TMapTidePort>& tidePorts() const { return tidePorts_; }
+    bool tidePortsLoaded() const { return tidePortsLoaded_; }
+    // The database whose ports tidePorts() holds, as AddBase was given it (empty: the default).
+    const std::string& tidePortDatabase() const { return tidePortDatabase_; }
 
     // ---- Views ----
     bool AddView(MapView* view, const chartview::TMapViewInitialValues* values);
@@ -255,6 +284,11 @@ private:
     // Guards the list against a drawing thread's lookup while the main thread changes it.
     mutable std::mutex databasesLock_;
     std::vector<TMapPiracy> piracyAreas_;
+    std::vector<TMapTidePort> tidePorts_;
+    bool tidePortsLoaded_ = false;
+    std::string tidePortDatabase_;
+    // The chart engine chart databases that can answer for an object key, in the manager's order.
+    std::vector<std::shared_ptr<ce::Database>> chartDatabases() const;
     std::string piracyDatabase_;
     std::string piracyInfoText_;
     std::unique_ptr<SupplementaryChoices> supplementaryChoices_;

@@ -601,6 +601,7 @@ private:
         std::optional<QPoint> patternOrigin;
         std::optional<GeoPoint> ownShip;
         RadarOverlayForView* radar = nullptr;  // drawn under the symbols when set
+        bool aio = false;                      // the AIO layers are drawn into the chart
         int32_t scheme = 0;
         QColor arrowColour;  // the north arrow's, from the palette-index table
         uint64_t generation = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "chartview/DrawingHelpers.h"
+#include "chartview/GeoDrawSink.h"
 #include "chartview/MapView.h"
 #include "chartview/NoDataBackground.h"
 #include "chartview/SceneWindowHook.h"
@@ -168,6 +169,7 @@ void MapView::publish()
     // Own ship is written on this (the window) thread only.
     r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
+    r.aio = aioAttached_ && aioShown_;
     r.scheme = colourScheme_;
     r.arrowColour = PaletteColour(kArrowColourToken);
     r.patternAnchor = scaleChangeCenter_;  // as GetPatternOrigin left it
@@ -332,25 +334,27 @@ void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
 
 namespace {
 
-// Draws the radar echo image once per pass of a drawing, as soon as the drawing phases pass the
-// area fills (so that the chart's symbols and lines lie on top of it).
-class RadarUnderlay final : public ce::DrawEvents {
+// One drawing's own layers (the radar echo image, the AIO layers), slotted into the chart by the
+// draw event sink at the stages the engine reports.
+class DrawingLayers final : public LayersForDrawSink, public ce::DrawEvents {
 public:
-    explicit RadarUnderlay(RadarOverlayForView* radar) : radar_(radar) {}
-    void onPhase(QPainter& dc, int32_t phase) override
+    DrawingLayers(MapView& view, RadarOverlayForView* radar, bool aio) : view_(view), radar_(radar), aio_(aio) {}
+    bool AioShown() const override { return aio_; }
+    void RenderAioLayer(QPainter& dc, AioLayer layer) override { view_.RenderAioLayer(&dc, int32_t(layer)); }
+    HRESULT DrawRadarOverlay(QPainter& dc) override
     {
-        if (drawn_ && phase < lastPhase_) drawn_ = false, lastPhase_ = 0;  // a new pass
-        if (drawn_ || phase <= kRadarPhase || !radar_) return;
-        radar_->DrawToView(dc);
-        drawn_ = true;
-        lastPhase_ = phase;
+        if (radar_) radar_->DrawToView(dc);
+        return S_OK;
     }
+    void onPhase(QPainter& dc, int32_t phase) override { sink.StageReached(dc, phase); }
+    bool wanted() const { return radar_ != nullptr || aio_; }
+
+    GeoDrawSink sink{*this};
 
 private:
-    static constexpr int32_t kRadarPhase = 5099;
+    MapView& view_;
     RadarOverlayForView* radar_;
-    bool drawn_ = false;
-    int32_t lastPhase_ = 0;
+    bool aio_;
 };
 
 }  // namespace
@@ -389,10 +393,14 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             if (r.library && ctx.draw) {
                 if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
                     trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
-                RadarUnderlay underlay(r.radar);
-                const int cookie = r.radar ? ctx.draw->connect(&underlay) : 0;
+                DrawingLayers layers(*this, r.radar, r.aio);
+                layers.sink.BeginPass();
+                const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
                 const HRESULT hr = ctx.draw->play(ctx, r.properties);
-                if (cookie != 0) ctx.draw->disconnect(cookie);
+                if (cookie != 0) {
+                    ctx.draw->disconnect(cookie);
+                    layers.sink.EndPass(dc);
+                }
                 if (hr < 0) trace("BackgroundDraw", "Play FAILED");
                 if (r.review.on && ctx.info) {
                     std::vector<UpdatedObject> updated;

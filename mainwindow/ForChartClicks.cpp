@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "chartmanager/Noticemanager.h"
@@ -15,6 +16,9 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/RouteBarSteps.h"
+#include "mainwindow/RouteCheckPanel.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -24,6 +28,7 @@
 #include "overlay/cursor/CursorPanels.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Com.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/input/InputReading.h"
@@ -56,7 +61,7 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
                                            overlay::CursorPanels& cursorPanels)
-    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels)
+    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), overlayPaint_([this] { form_.PaintOverlay(false); })
 {
 }
 
@@ -162,7 +167,7 @@ bool WindowForChartClicks::LightSelectionTakesClick(QPoint, MouseButton)
 bool WindowForChartClicks::RendezvousTakesClick(QPoint at)
 {
     if (!targets::TheRdvManager().ChartClick(at.x(), at.y())) return false;
-    form_.PaintOverlay(false);
+    overlayPaint_.Request();
     return true;
 }
 
@@ -246,8 +251,8 @@ void WindowForChartClicks::FocusZoomPanel()
 }
 
 void WindowForChartClicks::UpdateCursorReadouts() { cursorPanels_.UpdateCursorBearingDistance(true); }
-void WindowForChartClicks::PaintOverlay() { form_.PaintOverlay(false); }
-void WindowForChartClicks::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+void WindowForChartClicks::PaintOverlay() { overlayPaint_.Request(); }
+void WindowForChartClicks::RequestOverlayRedraw() { overlayPaint_.Request(); }
 
 // ---- Questions and routes ----
 
@@ -352,7 +357,97 @@ void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
     route.waypoints[--route.count] = core::WP_typ{};
 }
 
-void WindowForChartClicks::RouteChanged() { form_.PaintOverlay(false); }
+void WindowForChartClicks::RouteChanged() { overlayPaint_.Request(); }
+
+// ---- Routes picked on the chart ----
+
+// The object list offers the routes while it is shown; the add button is not part of this
+// window, so only the pick button counts as a route button.
+bool WindowForChartClicks::RoutePickOnChart() const
+{
+    const MarinerObjects* objects = form_.MarinerObjectStore();
+    const bool listOffered = objects != nullptr && objects->objectList != nullptr && Shown(objects->objectList.get());
+    const auto* pick = form_.findChild<QToolButton*>("btnPickRt");
+    const bool pickDown = pick != nullptr && pick->isChecked();
+    return (clicks_->State.PickRouteOnChart && !listOffered) || !pickDown;
+}
+
+bool WindowForChartClicks::TakePickedRoute(int32_t id, bool forward)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open || objects->objectListSide == nullptr) return false;
+    core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    objects::RouteLoadOptions options = objects->objectListSide->RouteLoadChoices();
+    options.forward = forward;
+    if (objects->objectList != nullptr) options.retourCaption = objects->objectList->btnRetour->text().toStdString();
+    ClearWaypoints(route);
+    route.routeId = 0;
+    objects::RouteLoadOutcome outcome;
+    if (!objects->store.LoadStoredRoute(id, route, options, outcome)) {
+        notBuilt_.Note("a route picked on the chart that the store does not hold");
+        return false;
+    }
+    if (route.state == chartmanager::clicks::kRouteIdle) route.state = chartmanager::clicks::kRouteSelected;
+    objects->objectListSide->ReleaseRouteToolButtons();
+    objects->objectListSide->RouteTaken();
+    form_.UpdateDataCopyOptions();
+    return true;
+}
+
+void WindowForChartClicks::WarnOperator(const std::string& text, const std::string& caption)
+{
+    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONEXCLAMATION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
+}
+
+// ---- The monitored route ----
+
+int32_t WindowForChartClicks::MonitorToWaypoint() const { return form_.RouteMonitoringWork().Monitor().State().ToWaypoint; }
+
+int32_t WindowForChartClicks::MonitorNextWaypoint()
+{
+    routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
+    int32_t& next = monitor.MutableState().EtaWaypoint;
+    if (next == -1) next = monitor.NextValidWaypoint(core::PrimaryRoute);
+    return next;
+}
+
+void WindowForChartClicks::SetMonitorNextWaypoint(int32_t waypoint)
+{
+    routemonitor::RouteMonitorState& state = form_.RouteMonitoringWork().Monitor().MutableState();
+    state.EtaWaypoint = waypoint;
+    state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
+    overlayPaint_.Request();
+}
+
+// The panel's ends count only while it shows them.
+chartmanager::clicks::CheckRangeEnds WindowForChartClicks::CheckRange() const
+{
+    if (form_.ChkWp == nullptr || !Shown(form_.pnChkWp)) return {};
+    return {form_.ChkWp->FromPoint, form_.ChkWp->ToPoint};
+}
+
+double WindowForChartClicks::CheckEndTime(int32_t end) const
+{
+    if (end == chartmanager::clicks::kCheckEndNone) return 0;
+    if (end == chartmanager::clicks::kCheckEndOwnShip || end < MonitorToWaypoint())
+        return win::OleDateFromTime(std::chrono::system_clock::now());
+    return form_.EtaAtWaypoint(end);
+}
+
+void WindowForChartClicks::SetCheckRange(const chartmanager::clicks::CheckRangeEnds& ends)
+{
+    RouteCheckPanel* panel = form_.ChkWp;
+    if (panel == nullptr) return;
+    panel->FromPoint = ends.from;
+    panel->ToPoint = ends.to;
+    form_.pnChkWp->setVisible(ends.Complete());
+    if (Shown(panel->pnChkSTGSet)) panel->btnChkStgSetCancelClick();
+    panel->Etd = CheckEndTime(ends.from);
+    panel->Eta = CheckEndTime(ends.to);
+    form_.LayoutPanels();
+    form_.UpdateRouteCheckPanel(-1, -1);
+    overlayPaint_.Request();
+}
 
 // ---- Pick report ----
 

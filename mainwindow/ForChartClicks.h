@@ -14,6 +14,7 @@
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/form/QueuedCall.h"
 
 class QLabel;
 class QToolButton;
@@ -92,6 +93,14 @@ public:
     void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) override;
     void DeleteStoredWaypoint(int32_t number) override;
     void RouteChanged() override;
+    bool RoutePickOnChart() const override;
+    bool TakePickedRoute(int32_t id, bool forward) override;
+    void WarnOperator(const std::string& text, const std::string& caption) override;
+    int32_t MonitorToWaypoint() const override;
+    int32_t MonitorNextWaypoint() override;
+    void SetMonitorNextWaypoint(int32_t waypoint) override;
+    chartmanager::clicks::CheckRangeEnds CheckRange() const override;
+    void SetCheckRange(const chartmanager::clicks::CheckRangeEnds& ends) override;
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                         const std::string& caption) override;
     void HidePickReport() override;
@@ -101,6 +110,9 @@ private:
     // The store's writes with the tools' drawing state handed over; null while the store is not open.
     overlay::ObjectStoreWrites* StoreWrites();
     std::array<QToolButton*, 2> Buttons(chartmanager::clicks::ToolButton button) const;
+    // The time of an end of the check stretch: 0 unset, now for own ship or a waypoint behind
+    // the ship, else the ETA there (days).
+    double CheckEndTime(int32_t end) const;
 
     TForm1& form_;
     const overlay::WindowForOverlay& overlayWindow_;
@@ -111,6 +123,9 @@ private:
     QLabel* txBrgHintR_ = nullptr;
     std::vector<chartmanager::TMapLightSector> noLights_;  // the window keeps no light list yet
     NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
+    // The overlay repaint a click or move asks for: made once the press has returned, one for
+    // all the requests of an event.
+    form::QueuedCall overlayPaint_;
 };
 
 }  // namespace korvan::mainwindow

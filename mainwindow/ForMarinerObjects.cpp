@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -66,15 +65,9 @@ overlay::NewRouteDefaults MainWindowForStoreWrites::RouteDefaults() const
             form_.ckWorldCheck != nullptr && form_.ckWorldCheck->isChecked()};
 }
 
-void MainWindowForStoreWrites::RequestChartRepaint()
-{
-    if (repaintRequested_) return;
-    repaintRequested_ = true;
-    QTimer::singleShot(0, &form_, [this] {
-        repaintRequested_ = false;
-        form_.RepaintChart();
-    });
-}
+MainWindowForStoreWrites::MainWindowForStoreWrites(TForm1& form) : form_(form), chartRepaint_([this] { form_.RepaintChart(); }) {}
+
+void MainWindowForStoreWrites::RequestChartRepaint() { chartRepaint_.Request(); }
 
 void MainWindowForStoreWrites::ShowInformationWindow() { notBuilt_.Note("the object information window"); }
 

@@ -8,6 +8,7 @@
 
 #include "mainwindow/ForObjectList.h"
 #include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/form/QueuedCall.h"
 #include "objects/TDbObj.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -43,14 +44,14 @@ private:
 
 class MainWindowForStoreWrites final : public overlay::WindowForStoreWrites {
 public:
-    explicit MainWindowForStoreWrites(TForm1& form) : form_(form) {}
+    explicit MainWindowForStoreWrites(TForm1& form);
     uint32_t Now() const override;
     uint32_t TimeValueOf(double dateTime) const override;
     overlay::StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     overlay::NewRouteDefaults RouteDefaults() const override;
     overlay::ObjectColourFilter& ColourFilter() override { return colourFilter; }
-    bool ChartRepaintRequested() const override { return repaintRequested_; }
+    bool ChartRepaintRequested() const override { return chartRepaint_.Pending(); }
     void RequestChartRepaint() override;
     bool AutomaticDeadReckoningFix() const override { return false; }
     bool WaypointDialogVisible() const override { return false; }
@@ -70,7 +71,7 @@ public:
 
 private:
     TForm1& form_;
-    bool repaintRequested_ = false;
+    form::QueuedCall chartRepaint_;
     NotBuiltYet notBuilt_{"ObjectStoreWrites"};
 };
 

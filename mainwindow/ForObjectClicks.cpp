@@ -131,6 +131,12 @@ void StoreForChartClicks::HideObjectWindow()
 void StoreForChartClicks::OpenPositionLineEntry(QPoint) { notBuilt_.Note("the position line's value entry (CrossPanel)"); }
 void StoreForChartClicks::ClosePositionLineEntry() {}
 
+int StoreForChartClicks::RepairRoutePointNumbers(int32_t id)
+{
+    overlay::ObjectStoreWrites* writes = Writes();
+    return writes != nullptr ? writes->RepairPointNumbers(id) : 0;
+}
+
 void StoreForChartClicks::FinishSymbols()
 {
     form_.btnSyOk->setChecked(true);

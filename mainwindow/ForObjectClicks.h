@@ -46,6 +46,7 @@ public:
     void DataAreaSelected(const chartmanager::clicks::SelectedArea& area) override;
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
+    int RepairRoutePointNumbers(int32_t id) override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open

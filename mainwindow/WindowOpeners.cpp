@@ -1,5 +1,6 @@
 #include "mainwindow/WindowOpeners.h"
 
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -71,6 +72,12 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     connect(btnAisObjectSel, &QToolButton::clicked, this, [this] { btnAisObjectSelClick(btnAisObjectSel); });
     connect(btnAisDb, &QToolButton::clicked, this, [this] { btnAisDbClick(btnAisDb); });
     connect(btnPickRt, &QToolButton::clicked, this, [this] { RtSelectExecute(btnPickRt); });
+    // The right button switches between picking routes on the chart and from the object list.
+    new form::EventHook(btnPickRt, QEvent::MouseButtonPress, [this](QEvent* e) {
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton || form_.ChartClicks == nullptr) return;
+        bool& onChart = form_.ChartClicks->State.PickRouteOnChart;
+        onChart = !onChart;
+    });
     new form::EventHook(form_.ServiceModePanel, QEvent::MouseButtonPress, [this](QEvent*) { ServiceModePanelClick(); });
 }
 

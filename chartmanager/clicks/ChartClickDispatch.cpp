@@ -79,6 +79,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (symbols.place) return PlaceSymbol();
     if (symbols.move) return MoveSymbolClick();
     if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();
+    if (s.ObjectSelectKind == kSelectRoute && window_.RoutePickOnChart()) return PickRouteForEditing(sender);
     if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
 
     // The object and route chain.
@@ -93,6 +94,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     // zooms in on it when a real press asked.
     const bool routeInHand = route.state >= kRouteDrawing;
     if ((!routeInHand && window_.LightSelectionTakesClick(at, MouseButton::Left)) || window_.AcknowledgeFromChart()) return;
+    if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
     if (sender != ClickSender::None && window_.ScaleStep() >= 1) ZoomInAt(at);
     CommonTail(MouseButton::Left);
 }
@@ -105,7 +107,11 @@ void ChartClicks::RightChain(QPoint at)
         s.ObjectDeleteMode = kDeleteNone;
         return;
     }
-    if (s.ObjectSelectKind == kSelectRoute) return window_.FinishRouteEditing();
+    if (s.ObjectSelectKind == kSelectRoute) {
+        if (s.ObjectDeleteMode == kDeleteRoutes) return window_.FinishRouteEditing();
+        // Picked on the chart with the right button: the route is taken reversed.
+        if (window_.RoutePickOnChart()) return LeftChain(ClickSender::None, at);
+    }
     const SymbolToolChoices symbols = objects_.SymbolTool();
     if (symbols.place || symbols.move || s.ObjectDeleteMode == kDeleteSymbols) return objects_.FinishSymbols();
     if (s.EditToolActive && (route.state == kRouteDrawing || s.ObjectDeleteMode == kDeleteRoutes))
@@ -126,7 +132,7 @@ void ChartClicks::RightChain(QPoint at)
         return;
     }
     if (s.LineEditMode == kLineEditing) return DeleteLinePointUnderPointer();
-    if (s.ObjectSelectKind >= kSelectTrack) {
+    if (s.ObjectSelectKind >= kSelectTrack && s.ObjectSelectKind != kSelectRoute) {
         s.ObjectSelectKind = kSelectNone;
         return;
     }
@@ -138,6 +144,7 @@ void ChartClicks::RightChain(QPoint at)
         s.DrawPointIndex = 0;
         return;
     }
+    if (window_.RouteMonitoringActive() && CheckRangeClick()) return;
     if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
 
     if (window_.ScaleStep() < kLastScaleStep) {

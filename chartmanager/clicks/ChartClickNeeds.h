@@ -13,6 +13,7 @@
 
 #include "chartview/MapViewTypes.h"
 #include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/CheckRange.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
 namespace korvan::chartview {
@@ -122,6 +123,29 @@ public:
     virtual void DeleteStoredWaypoint(int32_t number) = 0;
     // The route was changed: legs recomputed, the waypoint window and object list refreshed.
     virtual void RouteChanged() = 0;
+
+    // ---- Routes picked on the chart ----
+    // A route is picked on the chart rather than from the object list: the pick-on-chart option
+    // is on and the list is not offered, or neither the pick nor the add button is down.
+    virtual bool RoutePickOnChart() const = 0;
+    // The stored route `id` becomes the route in hand, in its stored order or reversed (its name
+    // then marked so); the route buttons are released. False when it cannot be loaded.
+    virtual bool TakePickedRoute(int32_t id, bool forward) = 0;
+    // A warning the operator must see (exclamation icon, task-modal, topmost).
+    virtual void WarnOperator(const std::string& text, const std::string& caption) = 0;
+
+    // ---- The monitored route (while route monitoring is active) ----
+    // The waypoint the ship is heading for.
+    virtual int32_t MonitorToWaypoint() const = 0;
+    // The monitor's next waypoint, first set to the next valid waypoint when it has none.
+    virtual int32_t MonitorNextWaypoint() = 0;
+    // The monitor's next waypoint chosen on the chart: the route panels and lists follow it.
+    virtual void SetMonitorNextWaypoint(int32_t waypoint) = 0;
+    // The ends of the stretch the check panel measures.
+    virtual CheckRangeEnds CheckRange() const = 0;
+    // The check panel takes new ends: shown exactly when both are set, its times from them, the
+    // panels laid out again and the chart redrawn.
+    virtual void SetCheckRange(const CheckRangeEnds& ends) = 0;
 
     // ---- Pick report ----
     // The chart object inspector shows the objects under a caption with the position.

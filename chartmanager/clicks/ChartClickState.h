@@ -91,6 +91,7 @@ struct ChartClickState {
     int32_t TurnDragWaypoint = -1;
     int32_t LaneDragLeg = -1;
     bool RouteForward = true;          // the waypoints follow their stored order
+    bool PickRouteOnChart = false;     // the route pick tool takes routes on the chart, not from the list
     int32_t PendingInsertLeg = -1;     // leg under the pointer of the edited line or route; -1 none
     bool PendingInsertIsLeg = false;   // the click lay on the leg itself, not on its end
 

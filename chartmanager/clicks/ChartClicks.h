@@ -90,6 +90,17 @@ private:
     // The chart position link takes the click while it asks for one; true when it did.
     bool PositionLinkTakesClick();
 
+    // A stored route under the pointer taken for editing (RoutePickByClick.cpp): in its stored
+    // order for a real click, reversed for a re-dispatched right click.
+    void PickRouteForEditing(ClickSender sender);
+
+    // The monitored route (MonitoredRouteByClick.cpp): the first waypoint of the monitored route
+    // within 10 px of the pointer (-1 none); a right click picks an end of the check panel's
+    // stretch, a left click the monitor's next waypoint; true when the click picked.
+    int32_t MonitoredWaypointUnderPointer() const;
+    bool CheckRangeClick();
+    bool NextWaypointClick();
+
     // Pick report (PickByClick.cpp).
     void PickReport();
 

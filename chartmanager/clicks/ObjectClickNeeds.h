@@ -91,6 +91,11 @@ public:
     virtual void FinishSymbols() = 0;
     virtual void FinishLine() = 0;
 
+    // ---- Routes ----
+    // Closes the gaps in the stored numbering of route `id` (waypoints 1, 2, ..., extra entries
+    // from 501): the first number given to a renumbered point, 0 when the numbering was whole.
+    virtual int RepairRoutePointNumbers(int32_t id) = 0;
+
     // ---- Line points ----
     // Point `number` (1-based) of line `id` moved to `at`; false when it is not stored.
     virtual bool MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint& at) = 0;

@@ -25,6 +25,8 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -379,6 +381,109 @@ TEST_F(ChartClicksStartupTest, TheAreaDrawnOnTheChartIsTheAreaTheDataTabDeletes)
     const chartmanager::clicks::SelectedArea& area = form->ChartClicks->State.AreaRect;
     EXPECT_LT(area.west, area.east);
     EXPECT_LT(area.south, area.north);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenReversedByTheRightButton)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const QPoint clicks[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    for (QPoint at : clicks) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+    const int32_t id = core::RouteScratch.routeId;
+    ASSERT_NE(id, 0);
+
+    // The stored numbering loses waypoint 3: points 1, 2, 4, 5.
+    rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+    for (uint16_t number : {uint16_t(4), uint16_t(3)}) {
+        objects::PointRecord p;
+        ASSERT_EQ(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, number), rec::Bytes(p)), rec::kNoError);
+        p.number = uint16_t(number + 1);
+        ASSERT_EQ(engine.UpdateRecord(objects::kPointFile, rec::Bytes(p)), rec::kNoError);
+    }
+
+    // The route tool picks on the chart while its pick button is up.
+    core::RouteScratch = core::R_typ{};
+    form->ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectRoute;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    ASSERT_EQ(core::RouteScratch.routeId, id);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "WP 3 is repaired. Check route onward from this wp!");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Warning !");
+    EXPECT_TRUE(form->ChartClicks->State.RouteForward);
+
+    // The right button takes it reversed, its name marked so; the numbering is whole now.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[2]);
+    EXPECT_FALSE(form->ChartClicks->State.RouteForward);
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    QPoint first;
+    ASSERT_TRUE(harness->view.GeoToScreen({core::RouteScratch.waypoints[0].lon, core::RouteScratch.waypoints[0].lat}, first));
+    EXPECT_LE((first - clicks[3]).manhattanLength(), 2) << "the last waypoint comes first";
+    EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+
+    // The right button on the pick button switches picking on the chart on and off.
+    auto* pick = form->findChild<QToolButton*>("btnPickRt");
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_TRUE(form->ChartClicks->State.PickRouteOnChart);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_FALSE(form->ChartClicks->State.PickRouteOnChart);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, ClicksOnTheMonitoredRoutePickTheCheckStretchAndTheNextWaypoint)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ saved = core::PrimaryRoute;
+    const QPoint at[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    core::PrimaryRoute = core::R_typ{};
+    for (QPoint p : at) {
+        core::WP_typ& wp = core::PrimaryRoute.waypoints[core::PrimaryRoute.count++];
+        const ce::GeoPoint g = GeoAt(p);
+        wp.lon = g.lon;
+        wp.lat = g.lat;
+    }
+    core::PrimaryRoute.routeId = 99;
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteSelected;
+    core::ActiveRoute = &core::PrimaryRoute;
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.ToWaypoint = 1;
+    monitor.EtaWaypoint = 1;
+    const int32_t step = form->Scales.ScaleStep;
+
+    // A right click on waypoint 3: the stretch runs from the next waypoint to it.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3] + QPoint(6, -4));
+    EXPECT_FALSE(form->pnChkWp->isHidden());
+    EXPECT_EQ(form->ChkWp->FromPoint, 1);
+    EXPECT_EQ(form->ChkWp->ToPoint, 3);
+    // Waypoint 3 again: the stretch is cleared and the panel goes.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3]);
+    EXPECT_TRUE(form->pnChkWp->isHidden());
+
+    // A left click on waypoint 2 makes it the monitor's next waypoint; none of these zoomed.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at[2]);
+    EXPECT_EQ(monitor.EtaWaypoint, 2);
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    core::PrimaryRoute = saved;
 }
 
 }  // namespace

@@ -261,6 +261,7 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
         QMouseEvent down(QEvent::MouseButtonPress, at, form->MapBox->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &down);
+        QCoreApplication::processEvents();  // the overlay repaint the press asked for
     };
     moveTo(QPoint(point.ScreenX + 40, point.ScreenY));
     EXPECT_EQ(rdv.HoverTarget, -1);

@@ -375,18 +375,42 @@ bool ObjectStoreWrites::RemoveIndexLines(int32_t routeId, int firstLeg, int last
     return true;
 }
 
-bool ObjectStoreWrites::RenumberPoints(int32_t id, int n, bool insert, bool skipExtras)
+bool ObjectStoreWrites::MovePointNumber(int32_t id, uint16_t from, int to)
 {
     rec::RecordEngine& engine = store_.Engine();
+    PointRecord p;
+    if (engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, from), Bytes(p)) != kNoError) return false;
+    p.number = uint16_t(to);
+    if (engine.UpdateRecord(objects::kPointFile, Bytes(p)) != kNoError) return false;
+    return MoveWaypointText(id, from, to);
+}
+
+int ObjectStoreWrites::RepairPointNumbers(int32_t id)
+{
     std::vector<uint16_t> numbers;
     ObjectPointNumbers(id, numbers);
-    auto move = [&](uint16_t from, int to) {
-        PointRecord p;
-        if (engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, from), Bytes(p)) != kNoError) return false;
-        p.number = uint16_t(to);
-        if (engine.UpdateRecord(objects::kPointFile, Bytes(p)) != kNoError) return false;
-        return MoveWaypointText(id, from, to);
-    };
+    // In stored order every point's expected number is at most its own, so each renumbering
+    // moves a point down onto a number no other point holds.
+    int expected = 1;
+    int firstRepaired = 0;
+    for (const uint16_t number : numbers) {
+        if (number == 0) continue;  // a header position, not a point of the route
+        // The extra entries count from 501, also when 501 itself is not stored.
+        if (number > kExtraFirst && expected <= kExtraFirst) expected = kExtraFirst + 1;
+        if (number != expected) {
+            if (!MovePointNumber(id, number, expected)) continue;  // a point that cannot be rewritten keeps its number
+            if (firstRepaired == 0) firstRepaired = expected;
+        }
+        ++expected;
+    }
+    return firstRepaired;
+}
+
+bool ObjectStoreWrites::RenumberPoints(int32_t id, int n, bool insert, bool skipExtras)
+{
+    std::vector<uint16_t> numbers;
+    ObjectPointNumbers(id, numbers);
+    auto move = [&](uint16_t from, int to) { return MovePointNumber(id, from, to); };
     if (insert) {
         for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
             if (*it <= n || (skipExtras && *it > kExtraFirst)) continue;

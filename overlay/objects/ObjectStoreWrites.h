@@ -120,6 +120,10 @@ public:
     // record's 4800 bytes keep their first bytes, still terminated.
     bool MoveWaypointText(int32_t id, int oldNumber, int newNumber);
     bool RenumberExtraEntries(int32_t id, int n, bool insert);
+    // Closes the gaps in the stored numbering of route `id`: its waypoints are numbered 1, 2, ...
+    // and its extra entries 501, 502, ... in their stored order, each point's text moving with
+    // it. The first number given to a renumbered point; 0 when the numbering was whole.
+    int RepairPointNumbers(int32_t id);
 
 private:
     class Transaction;
@@ -128,6 +132,8 @@ private:
     bool MoveIndexLines(int32_t routeId, int n, bool insert);
     bool RemoveIndexLines(int32_t routeId, int firstLeg, int lastLeg);
     bool RenumberPoints(int32_t id, int n, bool insert, bool skipExtras);
+    // Point `from` of object `id` renumbered `to`, with its text.
+    bool MovePointNumber(int32_t id, uint16_t from, int to);
     bool ObjectPointNumbers(int32_t id, std::vector<uint16_t>& numbers);
     void MoveRouteTable(int n, bool insert, const ce::GeoPoint& at);
 

@@ -91,6 +91,11 @@ public:
     }
     bool DataDeleteChosen() const override { return deleteChosen; }
     void CancelDataDelete() override { deleteChosen = false; }
+    int RepairRoutePointNumbers(int32_t id) override
+    {
+        repairedRoutes.push_back(id);
+        return repairAnswer;
+    }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
@@ -112,6 +117,8 @@ public:
     std::vector<std::string> calls;
     SymbolToolChoices symbols;
     int32_t currentLine = 0, selected = 0;
+    std::vector<int32_t> repairedRoutes;
+    int repairAnswer = 0;
     int16_t pressedColour = 0;
     bool lineBar = false, areaPending = false, deleteChosen = false;
 

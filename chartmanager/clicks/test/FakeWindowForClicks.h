@@ -74,7 +74,7 @@ public:
     }
     std::string AuxText(const std::string&) const override { return {}; }
     bool StopRouteMonitoring() override { return true; }
-    bool RouteMonitoringActive() const override { return false; }
+    bool RouteMonitoringActive() const override { return monitoring; }
     void StartRouteCheck() override { Called("route check"); }
     void FinishRouteEditing() override
     {
@@ -113,6 +113,18 @@ public:
         deleted.push_back(number);
     }
     void RouteChanged() override {}
+    bool RoutePickOnChart() const override { return pickOnChart; }
+    bool TakePickedRoute(int32_t id, bool forward) override
+    {
+        taken.push_back({id, forward});
+        return true;
+    }
+    void WarnOperator(const std::string& text, const std::string& caption) override { warnings.push_back(caption + ": " + text); }
+    int32_t MonitorToWaypoint() const override { return monitorTo; }
+    int32_t MonitorNextWaypoint() override { return monitorNext; }
+    void SetMonitorNextWaypoint(int32_t waypoint) override { monitorNext = waypoint; }
+    CheckRangeEnds CheckRange() const override { return checkRange; }
+    void SetCheckRange(const CheckRangeEnds& ends) override { checkRange = ends; }
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at, const std::string& c) override
     {
         picked = objects;
@@ -145,6 +157,12 @@ public:
     std::vector<std::pair<int32_t, uint16_t>> rewrittenTurns;
     std::vector<chartview::goGUID> picked;
     ce::GeoPoint pickedAt{};
+    bool monitoring = false;
+    bool pickOnChart = true;
+    std::vector<std::pair<int32_t, bool>> taken;
+    std::vector<std::string> warnings;
+    int32_t monitorTo = 0, monitorNext = -1;
+    CheckRangeEnds checkRange{};
 
 private:
     void Called(const std::string& call) { calls.push_back(call); }

@@ -281,6 +281,31 @@ TEST_F(StoreWrites, ExtraEntriesFollowTheirWaypoint)
     EXPECT_EQ(Point(500000, 502).course, 3);
 }
 
+TEST_F(StoreWrites, AGapInARoutesNumberingIsClosedWithItsTexts)
+{
+    // Points 1, 2, 4, 5 and the extra entries 502, 503 (501 was deleted).
+    const int32_t id = 500000;
+    ASSERT_EQ(Add(Header(objects::kKindRoute, id, 1, 1)), 0);
+    for (int number : {1, 2, 4, 5, 502, 503}) {
+        PointRecord p;
+        p.id = id;
+        p.number = uint16_t(number);
+        p.lat = number * 1000;
+        ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    }
+    ASSERT_EQ(AddText(id, 4, "fourth"), 0);
+    EXPECT_EQ(writes->RepairPointNumbers(id), 3);
+    EXPECT_EQ(CountPoints(id), 6);
+    EXPECT_EQ(Point(id, 3).lat, 4000);
+    EXPECT_EQ(Point(id, 4).lat, 5000);
+    EXPECT_EQ(Point(id, 501).lat, 502000) << "the extra entries count from 501";
+    EXPECT_EQ(Point(id, 502).lat, 503000);
+    std::string text;
+    ASSERT_TRUE(db->ReadText(id, 3, text));
+    EXPECT_EQ(text, "fourth");
+    EXPECT_EQ(writes->RepairPointNumbers(id), 0) << "a whole numbering is left alone";
+}
+
 TEST_F(StoreWrites, LongTextsMoveWithTheirFirst4800BytesStillTerminated)
 {
     ASSERT_EQ(AddText(77, 2, std::string(6000, 'x')), 0);

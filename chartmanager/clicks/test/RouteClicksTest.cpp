@@ -1,0 +1,185 @@
+// Clicks on stored and monitored routes: a stored route picked for editing, the check panel's
+// stretch picked end by end, and the monitor's next waypoint.
+
+#include <gtest/gtest.h>
+
+#include "chartmanager/ScaleSteps.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/clicks/test/FakeStoreForClicks.h"
+#include "chartmanager/clicks/test/FakeWindowForClicks.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/state/RouteRecord.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::chartmanager::clicks {
+namespace {
+
+constexpr int32_t kShip = kCheckEndOwnShip;
+constexpr int32_t kNone = kCheckEndNone;
+
+struct PickRow {
+    const char* rule;
+    CheckRangeEnds before;
+    int32_t pick;
+    CheckRangeEnds after;
+};
+
+// The monitor's next waypoint is 4, the ship heads for waypoint 3.
+constexpr int32_t kNext = 4, kTo = 3;
+
+TEST(CheckRange, EachPickMovesOneEndAsTheRulesSay)
+{
+    const PickRow rows[] = {
+        {"first pick: from the next waypoint to it", {kNone, kNone}, 7, {kNext, 7}},
+        {"first pick behind the next waypoint runs forward", {kNone, kNone}, 2, {2, kNext}},
+        {"first pick on the next waypoint clears", {kNone, kNone}, kNext, {}},
+        {"no to end: the pick is the to end", {5, kNone}, 9, {5, 9}},
+        {"to end on the next waypoint: replaced", {7, kNext}, 9, {7, 9}},
+        {"own ship with the to end behind the ship: from own ship", {5, 2}, kShip, {kShip, 5}},
+        {"own ship picked again clears", {kShip, 6}, kShip, {}},
+        {"own ship as the new from end", {5, 8}, kShip, {kShip, 8}},
+        {"from own ship: picking the to end clears", {kShip, 8}, 8, {}},
+        {"from own ship: a later waypoint is the to end", {kShip, 8}, 10, {kShip, 10}},
+        {"from own ship: a waypoint behind becomes from, ship the to end", {kShip, 8}, 1, {1, kShip}},
+        {"to own ship: picking the from end clears", {1, kShip}, 1, {}},
+        {"to own ship: a waypoint ahead runs from own ship", {1, kShip}, 6, {kShip, 6}},
+        {"to own ship: a waypoint behind is the from end", {1, kShip}, 2, {2, kShip}},
+        {"beyond the to end widens", {5, 8}, 12, {5, 12}},
+        {"before the from end widens", {5, 8}, 3, {3, 8}},
+        {"the same end again clears", {5, 8}, 5, {}},
+        {"between, nearer the from end", {5, 9}, 6, {6, 9}},
+        {"between, nearer the to end", {5, 9}, 8, {5, 8}},
+        {"between, halfway, the from end is not the next waypoint", {5, 9}, 7, {5, 7}},
+        {"between, halfway, the from end is the next waypoint", {kNext, 8}, 6, {6, 8}},
+    };
+    for (const PickRow& row : rows)
+        EXPECT_EQ(PickCheckRangeEnd(row.before, row.pick, kNext, kTo), row.after) << row.rule;
+}
+
+// The dispatcher with the fake window and store on a chart view without charts.
+class ClicksOnAView : public ::testing::Test {
+protected:
+    ClicksOnAView()
+    {
+        harness.start(nullptr, ce::geo::toGeoPoint(-76.4, 38.9), FixedScales[5]);
+        window.view = &harness.view;
+        window.clicks = &clicks;
+    }
+    void Press(MouseButton button, QPoint at) { clicks.MapBoxMouseDown(ClickSender::ChartBox, button, at.x(), at.y()); }
+
+    chartview::test::ViewHarness harness{QSize(800, 600)};
+    test::FakeWindowForClicks window;
+    test::FakeStoreForClicks store;
+    ChartClicks clicks{window, store};
+};
+
+class MonitoredRouteClicksTest : public ClicksOnAView {
+protected:
+    MonitoredRouteClicksTest()
+    {
+        window.monitoring = true;
+        window.monitorTo = 1;
+        window.monitorNext = 2;
+        saved_ = core::PrimaryRoute;
+        core::PrimaryRoute = core::R_typ{};
+        for (QPoint at : waypoints_) {
+            ce::GeoPoint p{};
+            EXPECT_TRUE(harness.view.ScreenToGeo(at, p));
+            core::WP_typ& wp = core::PrimaryRoute.waypoints[core::PrimaryRoute.count++];
+            wp.lon = p.lon;
+            wp.lat = p.lat;
+        }
+    }
+    ~MonitoredRouteClicksTest() override { core::PrimaryRoute = saved_; }
+
+    const QPoint waypoints_[4] = {{100, 100}, {200, 150}, {300, 200}, {400, 250}};
+    core::R_typ saved_;
+};
+
+TEST_F(MonitoredRouteClicksTest, RightClicksPickTheCheckStretchFromOwnShipAndWaypoints)
+{
+    window.ownShipScreen = QPoint(150, 400);
+    const double scale = harness.view.GetScale();
+    Press(MouseButton::Right, {308, 209});  // waypoint 2, within 10 px
+    EXPECT_EQ(window.checkRange, CheckRangeEnds{}) << "the first pick on the next waypoint makes an empty stretch";
+    Press(MouseButton::Right, {400, 250});  // waypoint 3
+    EXPECT_EQ(window.checkRange, (CheckRangeEnds{2, 3})) << "from the pick to the next waypoint, run forward";
+    Press(MouseButton::Right, {155, 395});  // own ship
+    EXPECT_EQ(window.checkRange, (CheckRangeEnds{kShip, 3}));
+    EXPECT_DOUBLE_EQ(harness.view.GetScale(), scale) << "a pick does not zoom";
+
+    // Off the route the chain goes on: the chart zooms out.
+    Press(MouseButton::Right, {600, 500});
+    EXPECT_EQ(window.checkRange, (CheckRangeEnds{kShip, 3}));
+    EXPECT_NE(harness.view.GetScale(), scale);
+}
+
+TEST_F(MonitoredRouteClicksTest, ALeftClickOnAWaypointAheadMakesItTheNextWaypoint)
+{
+    const double scale = harness.view.GetScale();
+    Press(MouseButton::Left, {395, 255});
+    EXPECT_EQ(window.monitorNext, 3);
+    Press(MouseButton::Left, {100, 100});  // behind the ship's to waypoint: taken, not chosen
+    EXPECT_EQ(window.monitorNext, 3);
+    EXPECT_DOUBLE_EQ(harness.view.GetScale(), scale);
+
+    window.monitoring = false;  // without monitoring the click zooms in
+    Press(MouseButton::Left, {395, 255});
+    EXPECT_NE(harness.view.GetScale(), scale);
+}
+
+class RoutePickClicksTest : public ClicksOnAView {
+protected:
+    RoutePickClicksTest()
+    {
+        store.objects.push_back({kStoredRoute, 41, 1, {{100, 100}, {200, 150}, {300, 200}}});
+        clicks.State.ObjectSelectKind = kSelectRoute;
+        clicks.State.EditToolActive = true;
+    }
+};
+
+TEST_F(RoutePickClicksTest, ALeftClickTakesTheRouteForwardAndARightClickReversed)
+{
+    Press(MouseButton::Left, {205, 148});
+    ASSERT_EQ(window.taken.size(), 1u);
+    EXPECT_EQ(window.taken[0], (std::pair<int32_t, bool>{41, true}));
+    EXPECT_TRUE(clicks.State.RouteForward);
+    EXPECT_FALSE(clicks.State.EditToolActive);
+    EXPECT_TRUE(window.warnings.empty()) << "a whole numbering is not reported";
+
+    Press(MouseButton::Right, {300, 200});
+    ASSERT_EQ(window.taken.size(), 2u);
+    EXPECT_EQ(window.taken[1], (std::pair<int32_t, bool>{41, false}));
+    EXPECT_FALSE(clicks.State.RouteForward);
+    EXPECT_EQ(store.repairedRoutes, (std::vector<int32_t>{41, 41})) << "the numbering is repaired on every pick";
+}
+
+TEST_F(RoutePickClicksTest, ARepairedNumberingIsReportedWithTheFirstRepairedWaypoint)
+{
+    store.repairAnswer = 3;
+    Press(MouseButton::Left, {100, 100});
+    EXPECT_EQ(window.warnings, (std::vector<std::string>{"Warning !: WP 3 is repaired. Check route onward from this wp!"}));
+}
+
+TEST_F(RoutePickClicksTest, WhileTheListOffersTheRoutesTheChartDoesNotPick)
+{
+    window.pickOnChart = false;
+    Press(MouseButton::Left, {205, 148});
+    Press(MouseButton::Right, {205, 148});
+    EXPECT_TRUE(window.taken.empty());
+    EXPECT_EQ(clicks.State.ObjectSelectKind, kSelectRoute) << "a right click does not end the pick";
+    // With the route delete tool a right click finishes the route tool.
+    clicks.State.ObjectDeleteMode = kDeleteRoutes;
+    Press(MouseButton::Right, {600, 500});
+    EXPECT_TRUE(window.Was("finish route"));
+}
+
+TEST_F(RoutePickClicksTest, AClickBesideEveryRouteTakesNone)
+{
+    Press(MouseButton::Left, {600, 500});
+    EXPECT_TRUE(window.taken.empty());
+    EXPECT_TRUE(store.repairedRoutes.empty());
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager::clicks

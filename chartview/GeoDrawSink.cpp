@@ -1,0 +1,43 @@
+#include "chartview/GeoDrawSink.h"
+
+namespace korvan::chartview {
+
+void GeoDrawSink::BeginPass()
+{
+    lastStage_ = 0;
+    radarDrawn_ = aioAreasDrawn_ = aioTextsDrawn_ = false;
+}
+
+win::HRESULT GeoDrawSink::StageReached(QPainter& dc, int32_t stage)
+{
+    if (radarDrawn_ && stage < lastStage_) BeginPass();
+    if (layers_.AioShown()) {
+        if (!aioAreasDrawn_ && stage > kAioAreasAfter) {
+            aioAreasDrawn_ = true;
+            layers_.RenderAioLayer(dc, AioLayer::Areas);
+        } else if (!aioTextsDrawn_ && stage > kAioTextsAfter) {
+            aioTextsDrawn_ = true;
+            layers_.RenderAioLayer(dc, AioLayer::Texts);
+        }
+    }
+    if (radarDrawn_ || stage <= kRadarAfter) return win::S_OK;
+    const win::HRESULT hr = layers_.DrawRadarOverlay(dc);
+    radarDrawn_ = true;
+    lastStage_ = stage;
+    return hr;
+}
+
+void GeoDrawSink::EndPass(QPainter& dc)
+{
+    if (!layers_.AioShown()) return;
+    if (!aioAreasDrawn_) {
+        aioAreasDrawn_ = true;
+        layers_.RenderAioLayer(dc, AioLayer::Areas);
+    }
+    if (!aioTextsDrawn_) {
+        aioTextsDrawn_ = true;
+        layers_.RenderAioLayer(dc, AioLayer::Texts);
+    }
+}
+
+}  // namespace korvan::chartview
