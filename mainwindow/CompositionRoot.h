@@ -118,6 +118,8 @@ public:
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
     ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
+    // The lines of position and NAVTEX markers of a started window.
+    static ChartMarks& MarksOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -204,7 +206,10 @@ private:
     // The marker of the chart object inspector's position.
     MainWindowForInspectedObject windowForInspectedObject_{form_};
     overlay::InspectedObjectLayer inspectedObject_{windowForInspectedObject_};
-    // The anchor guard over the chart-image layer.
+    // Lines of position and NAVTEX markers on the chart; the anchor guard and these marks over the
+    // chart-image layer.
+    ChartMarks chartMarks_;
+    LinesOfPositionLayer linesOfPosition_{chartMarks_};
     std::unique_ptr<ChartImageWithMarks> chartImageWithMarks_;
     // Screen image and overview panel: the chart picture goes to the remote view server's
     // clients; the overview's overlay is the overview painting of the overlay.
