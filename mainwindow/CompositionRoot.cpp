@@ -321,6 +321,8 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
     overlayLayers_.Set(overlay::OverlayLayer::BearingToolEnds, bearingTool_.Ends());
     overlayLayers_.Set(overlay::OverlayLayer::BearingTool, bearingTool_.Drawing());
+    overlayLayers_.Set(overlay::OverlayLayer::CurvedEbl, curvedEbl_);
+    overlayLayers_.Set(overlay::OverlayLayer::PlacedSymbol, placedSymbol_);
     linkMark_ = std::make_unique<overlay::ChartPositionLinkMarkLayer>(form_.MainLoopWork().chartViews);
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);

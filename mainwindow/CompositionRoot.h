@@ -42,6 +42,8 @@
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
+#include "mainwindow/ForCurvedEbl.h"
+#include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
@@ -201,6 +203,9 @@ private:
     overlay::RangeRingsLayer rangeRings_{windowForNavigationTools_};
     MainWindowForBearingTool windowForBearingTool_{form_, windowForOverlay_};
     overlay::BearingToolLayers bearingTool_{windowForBearingTool_};
+    MainWindowForCurvedEbl windowForCurvedEbl_{form_, windowForOverlay_};
+    overlay::CurvedEblLayer curvedEbl_{windowForCurvedEbl_};
+    PlacedSymbolLayer placedSymbol_{form_};  // the symbol tool's symbol at the cursor
     // The chart position link's blinking mark, as the main loop sets it.
     std::unique_ptr<overlay::ChartPositionLinkMarkLayer> linkMark_;
     // The marker of the chart object inspector's position.

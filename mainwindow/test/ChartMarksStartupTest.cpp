@@ -16,6 +16,7 @@
 #include "mainwindow/ForChartMarks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -37,15 +38,6 @@ protected:
         core::NavtexRing[kNavtexRow] = {};
     }
 };
-
-bool ProbeNear(const QImage& image, QPoint p, int r, overlay::Colour colour)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == overlay::ToQColor(colour))
-                return true;
-    return false;
-}
 
 ce::GeoPoint Moved(const ce::GeoPoint& from, double bearingDeg, double nm)
 {
@@ -98,10 +90,7 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
     for (const int scheme : {0, 2}) {
         if (scheme == 2) {
-            view.BeginUpdate();
-            view.SetPalette(2);
-            view.EndUpdate();
-            ASSERT_TRUE(harness->waitForScene());
+            ASSERT_TRUE(ShowScheme(*harness, scheme));
         }
         form->RepaintChart();  // takes the scheme's palette; the probe colours go in after it
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
