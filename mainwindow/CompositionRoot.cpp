@@ -289,7 +289,7 @@ void CompositionRoot::ConnectForSettings()
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
-    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_);
+    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog);
     overlayLayers_.SetChartImage(*chartImageWithMarks_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
@@ -321,9 +321,12 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
     overlayLayers_.Set(overlay::OverlayLayer::BearingToolEnds, bearingTool_.Ends());
     overlayLayers_.Set(overlay::OverlayLayer::BearingTool, bearingTool_.Drawing());
+    overlayLayers_.Set(overlay::OverlayLayer::CurvedEbl, curvedEbl_);
+    overlayLayers_.Set(overlay::OverlayLayer::PlacedSymbol, placedSymbol_);
     linkMark_ = std::make_unique<overlay::ChartPositionLinkMarkLayer>(form_.MainLoopWork().chartViews);
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
+    overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
@@ -334,6 +337,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     RequireConnected("settings", missing);
 }
+
+ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->chartMarks_; }
 
 void CompositionRoot::ConnectForChartManager()
 {

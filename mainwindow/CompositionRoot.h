@@ -42,6 +42,8 @@
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
+#include "mainwindow/ForCurvedEbl.h"
+#include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
@@ -118,6 +120,8 @@ public:
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
     ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
+    // The lines of position and NAVTEX markers of a started window.
+    static ChartMarks& MarksOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -199,12 +203,18 @@ private:
     overlay::RangeRingsLayer rangeRings_{windowForNavigationTools_};
     MainWindowForBearingTool windowForBearingTool_{form_, windowForOverlay_};
     overlay::BearingToolLayers bearingTool_{windowForBearingTool_};
+    MainWindowForCurvedEbl windowForCurvedEbl_{form_, windowForOverlay_};
+    overlay::CurvedEblLayer curvedEbl_{windowForCurvedEbl_};
+    PlacedSymbolLayer placedSymbol_{form_};  // the symbol tool's symbol at the cursor
     // The chart position link's blinking mark, as the main loop sets it.
     std::unique_ptr<overlay::ChartPositionLinkMarkLayer> linkMark_;
     // The marker of the chart object inspector's position.
     MainWindowForInspectedObject windowForInspectedObject_{form_};
     overlay::InspectedObjectLayer inspectedObject_{windowForInspectedObject_};
-    // The anchor guard over the chart-image layer.
+    // Lines of position and NAVTEX markers on the chart; the anchor guard and these marks over the
+    // chart-image layer.
+    ChartMarks chartMarks_;
+    LinesOfPositionLayer linesOfPosition_{chartMarks_};
     std::unique_ptr<ChartImageWithMarks> chartImageWithMarks_;
     // Screen image and overview panel: the chart picture goes to the remote view server's
     // clients; the overview's overlay is the overview painting of the overlay.

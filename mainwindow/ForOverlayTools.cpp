@@ -57,6 +57,7 @@ void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
                                           .alarmActive = false,
                                           .beingMoved = false};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
+    PaintChartMarks(chartImage, form_, marks_, sar_);
 }
 
 }  // namespace korvan::mainwindow

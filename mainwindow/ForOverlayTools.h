@@ -5,6 +5,7 @@
 // chart image after its other layers.
 
 #include "mainwindow/ChartImageStep.h"
+#include "mainwindow/ForChartMarks.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/editing/InspectedObjectLayer.h"
 #include "overlay/navtools/BearingToolLayers.h"
@@ -33,13 +34,20 @@ private:
     const TForm1& form_;
 };
 
-// The chart-image layer with the anchor guard ([AnchorGuard] settings) drawn over it. The docking
-// window, whose Move button and anchor watch alarm also steer the guard, is not built: the guard
-// is never being moved and its alarm never active.
+// The chart-image layer with the anchor guard ([AnchorGuard] settings) and the chart marks (QRS
+// grids, lines of position, NAVTEX positions) drawn over it. The docking window, whose Move button
+// and anchor watch alarm also steer the guard, is not built: the guard is never being moved and
+// its alarm never active.
 class ChartImageWithMarks final : public ChartImageStep {
 public:
-    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : ChartImageStep(form, chartLayer) {}
+    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer, ChartMarks& marks,
+                        const objects::TSarDlg& sar)
+        : ChartImageStep(form, chartLayer), marks_(marks), sar_(sar) {}
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
+
+private:
+    ChartMarks& marks_;
+    const objects::TSarDlg& sar_;
 };
 
 }  // namespace korvan::mainwindow

@@ -23,7 +23,6 @@ namespace {
 
 // The line tool bar's colour buttons, colour 1 red .. 6 black.
 const char* const kLineColourButtons[] = {"btnLiRed", "btnLiBlue", "btnLiGreen", "btnLiNinfo", "btnLiMagenta", "btnLiBlack"};
-constexpr overlay::Colour kQrsGridColour = 0x000080FF;  // the overlay's orange (UINFO)
 constexpr overlay::Colour kPreviewColour = 0x00808080;  // clGrayText
 
 }  // namespace
@@ -98,7 +97,8 @@ void MainWindowForSarWindowOfForm::SetOverlayDirty() { loop::RequestFullRedraw()
 
 void MainWindowForSarWindowOfForm::SetChartRedrawCountdown(int seconds)
 {
-    QTimer::singleShot(seconds * 1000, &form_, [] { loop::RequestFullRedraw(); });
+    // The QRS grids are in the chart image.
+    QTimer::singleShot(seconds * 1000, &form_, [this] { objects_.window.RequestChartRepaint(); });
 }
 
 QString MainWindowForSarWindowOfForm::SimulatorCancelCaption() const
@@ -118,42 +118,13 @@ void SarPatternLayer::Paint(overlay::OverlayCanvas& on, bool)
         });
         if (!drawn.isEmpty()) overlay::AddOverlayDirtyRect(drawn.left(), drawn.top(), drawn.right(), drawn.bottom());
     }
-    if (form_.StdBtn != nullptr && form_.StdBtn->isChecked()) return;
-    for (int n = 1; n <= 4; ++n)
-        if (dialog_.ckQrs[size_t(n - 1)]->isChecked()) DrawQrsGrid(on, n);
-}
-
-void SarPatternLayer::DrawQrsGrid(overlay::OverlayCanvas& on, int number)
-{
-    const objects::QrsGrid& g = dialog_.QrsGrids[size_t(number)];
-    if (g.cellTenthsNm <= 0) return;
-    const objects::QrsGridGeometry grid = objects::QrsGridOf(g.start, g.courseDeg, g.cellTenthsNm);
-    auto screen = [&on](const ce::GeoPoint& p, QPoint& at) {
-        if (!on.view.GeoToScreen(p, at)) return false;
-        at = overlay::ApplyPanOffset(on.frame, at);
-        return true;
-    };
-    on.canvas.setPen(QPen(overlay::ToQColor(kQrsGridColour), 2));
-    QRect drawn;
-    for (const auto& [from, to] : grid.lines) {
-        QPoint a, b;
-        if (!screen(from, a) || !screen(to, b)) continue;
-        on.canvas.drawLine(a, b);
-        drawn |= QRect(a, b).normalized().adjusted(-2, -2, 2, 2);
-    }
-    for (const auto& [centre, cell] : grid.cells) {
-        QPoint at;
-        if (!screen(centre, at)) continue;
-        on.canvas.drawText(QRect(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, QString::number(cell));
-    }
-    if (!drawn.isEmpty()) overlay::AddOverlayDirtyRect(drawn.left(), drawn.top(), drawn.right(), drawn.bottom());
 }
 
 SarWindow::SarWindow(TForm1& form, MarinerObjects& objects, overlay::OverlayLayerTable& layers)
     : window(form, objects), form_(form)
 {
     dialog = std::make_unique<objects::TSarDlg>(window, &form);
-    layer = std::make_unique<SarPatternLayer>(form, *dialog);
+    layer = std::make_unique<SarPatternLayer>(*dialog);
     layers.Set(overlay::OverlayLayer::SarPattern, *layer);
     if (form.RouteBar == nullptr) return;
     // Route bar, after "Edit".

@@ -46,15 +46,13 @@ private:
     NotBuiltYet notBuilt_{"SarWindow"};
 };
 
-// The pattern preview while the window is shown, and each checked QRS grid while "Std" is up.
+// The pattern preview while the window is shown (the QRS grids go into the chart image).
 class SarPatternLayer final : public overlay::LayerPainter {
 public:
-    SarPatternLayer(TForm1& form, objects::TSarDlg& dialog) : form_(form), dialog_(dialog) {}
+    explicit SarPatternLayer(objects::TSarDlg& dialog) : dialog_(dialog) {}
     void Paint(overlay::OverlayCanvas& on, bool tick) override;
 
 private:
-    void DrawQrsGrid(overlay::OverlayCanvas& on, int number);
-    TForm1& form_;
     objects::TSarDlg& dialog_;
 };
 

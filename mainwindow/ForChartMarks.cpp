@@ -1,0 +1,110 @@
+#include "mainwindow/ForChartMarks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/navtex/NavtexStore.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/TForm1.h"
+#include "objects/windows/TSarDlg.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/marks/NavtexMarkers.h"
+#include "overlay/marks/QrsGrid.h"
+#include "overlay/targets/TargetPainter.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kLopOverlaySet = 6;
+constexpr int kQrsSlots = 4;
+// Mariner colours of the NAVTEX markers: kept messages, new ones.
+constexpr int kKeptMessageColour = 2;
+constexpr int kNewMessageColour = 6;
+
+// The NAVTEX ring's messages as the marker painter reads them: the old flag marks a message read,
+// the NAVTEX window's listed flag puts it on the chart.
+std::vector<overlay::NavtexMarkerMessage> NavtexMessages()
+{
+    std::vector<overlay::NavtexMarkerMessage> messages(size_t(core::kNavtexRingSize));
+    for (size_t row = 0; row < messages.size(); ++row) {
+        const core::navtexmsgtyp& r = core::NavtexRing[row];
+        overlay::NavtexMarkerMessage& m = messages[row];
+        m.identifier = QString::fromLatin1(r.code, int(strnlen(r.code, sizeof r.code)));
+        m.kept = r.kept != 0;
+        m.read = r.aged != 0;
+        m.onChart = r.listed != 0;
+        m.position = r.position;
+        m.positions = r.positions;
+    }
+    return messages;
+}
+
+overlay::PrimitiveContext ContextOf(const overlay::OverlayFrame& frame, QRect area)
+{
+    return {frame.displaySizeFactor, frame.chartRotation, area, frame.palette.NINFO, frame.palette.SNDG2};
+}
+
+}  // namespace
+
+void ChartMarks::DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
+                                     const overlay::PrimitiveContext& context)
+{
+    lopPainter.DrawLinesOfPosition(canvas, set, pan, view, context, lops);
+    for (size_t s = 0; s < size_t(overlay::kLopSlots); ++s) {
+        core::LopStartPoints[s] = {lopPainter.starts[s].x(), lopPainter.starts[s].y()};
+        core::LopEndPoints[s] = {lopPainter.ends[s].x(), lopPainter.ends[s].y()};
+    }
+}
+
+void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar)
+{
+    const chartview::MapView* view = form.MapBoxView;
+    if (!view || !form.OverlayPainter_) return;
+    const overlay::OverlayFrame& frame = form.OverlayPainter_->Frame();
+    const QRect area(0, 0, chartImage.device()->width(), chartImage.device()->height());
+
+    // QRS grids, at the scale the chart was just drawn at.
+    if (form.StdBtn == nullptr || !form.StdBtn->isChecked()) {
+        const double pixelsPerNm = overlay::MeasurePixelsPerNm(*view, area.size());
+        for (int n = 1; n <= kQrsSlots; ++n) {
+            if (!sar.ckQrs[size_t(n - 1)]->isChecked()) continue;
+            const objects::QrsGrid& g = sar.QrsGrids[size_t(n)];
+            overlay::PaintQrsGrid(&chartImage, {g.start, g.cellTenthsNm, g.courseDeg}, *view, pixelsPerNm,
+                                  frame.palette.NINFO);
+        }
+    }
+
+    QFont plain = chartImage.font();
+    plain.setBold(false);
+    chartImage.setFont(plain);
+    marks.DrawLinesOfPosition(chartImage, 0, QPoint(0, 0), *view, ContextOf(frame, area));
+
+    // The NAVTEX window is not part of the program: it is never shown, so nothing is selected.
+    if (core::SettingsBlock.show_navtex != 0 && marks.NavtexOnChart) {
+        const QPalette& colours = QApplication::palette();
+        const overlay::NavtexMarkerView on{.view = *view,
+                                           .chartArea = area,
+                                           .pixelsPerMm = frame.pixelsPerMm,
+                                           .colours = {overlay::MarinerColour(frame, kKeptMessageColour),
+                                                       ce::toColorRef(colours.color(QPalette::Disabled, QPalette::Text)),
+                                                       overlay::MarinerColour(frame, kNewMessageColour),
+                                                       ce::toColorRef(colours.color(QPalette::Base))},
+                                           .selected = -1};
+        overlay::PaintNavtexMarkers(&chartImage, NavtexMessages(), on);
+    }
+}
+
+void LinesOfPositionLayer::Paint(overlay::OverlayCanvas& on, bool)
+{
+    QFont bold = on.canvas.font();
+    bold.setBold(true);
+    on.canvas.setFont(bold);
+    marks_.DrawLinesOfPosition(on.canvas, kLopOverlaySet, on.frame.OverlayPanOffset, on.view, on.primitives);
+}
+
+}  // namespace korvan::mainwindow

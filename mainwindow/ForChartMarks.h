@@ -1,0 +1,52 @@
+#pragma once
+// The marks the main window lays on the chart from the navigation tools' state: the lines of
+// position of the maritime calculation window (the first six slots into the chart image with
+// their times, the second six on the overlay), the NAVTEX positions of the received messages
+// (chart image) and the QRS search grids of the search-and-rescue window (chart image).
+
+#include <QPainter>
+
+#include "overlay/OverlayLayerTable.h"
+#include "overlay/marks/LinesOfPosition.h"
+
+namespace korvan::chartview {
+class MapView;
+}
+namespace korvan::objects {
+class TSarDlg;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+// What the marks are drawn from. The calculation window fills the lines of position; the
+// painters keep their picking points for the chart mouse.
+struct ChartMarks {
+    // Twelve slots with, for the six shown, the check boxes, labels, times and "Extend LOPs".
+    overlay::LinesOfPositionInput lops;
+    overlay::LinesOfPosition lopPainter;
+    // NAVTEX positions are drawn on the chart ([Setup] show_navtex must be on too).
+    bool NavtexOnChart = true;
+
+    // Draws one set (0 chart image, 6 overlay) and publishes the picking points of every slot.
+    void DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
+                             const overlay::PrimitiveContext& context);
+};
+
+// The chart-image steps of the marks, after the anchor guard: the checked QRS grids while the
+// presentation button is up, the first set of lines of position, and the NAVTEX markers of the
+// listed messages.
+void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar);
+
+// Layer 17: the second set of lines of position, thicker, on the overlay.
+class LinesOfPositionLayer final : public overlay::LayerPainter {
+public:
+    explicit LinesOfPositionLayer(ChartMarks& marks) : marks_(marks) {}
+    void Paint(overlay::OverlayCanvas& on, bool tick) override;
+
+private:
+    ChartMarks& marks_;
+};
+
+}  // namespace korvan::mainwindow
