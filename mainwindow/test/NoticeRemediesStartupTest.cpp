@@ -10,11 +10,13 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/Chartlegend.h"
@@ -76,13 +78,16 @@ protected:
         std::filesystem::create_directories(keep);
         EXPECT_TRUE(window.grab().save(QString(keep) + "/" + name));
     }
-    void SetScheme(int scheme) const
+    // The window colours of a scheme, with the night chart's background and text.
+    static void SetScheme(int scheme)
     {
-        form->Daylight->setCurrentIndex(scheme);
-        emit form->Daylight->activated(scheme);
-        // The chart box's view takes the scheme; its next change recolours the windows.
-        form->MapBoxView->SetDaylightMode(scheme);
-        form->ChartViewChanged();
+        core::SourceColours source;
+        if (scheme == core::kSchemeNight) {
+            source.background = 0x080808;
+            source.text = 0x405050;
+        }
+        core::ApplyColourScheme(scheme, core::kPresS52, source);
+        QApplication::processEvents();
     }
 };
 
@@ -120,9 +125,14 @@ TEST_F(NoticeRemediesStartupTest, TheDialogsChoicesReachTheSettingsTheIndication
     form->ApplyDisplaySettings();
     EXPECT_EQ(form->MainView->routeHighlightFlags(), kAllButContour);
 
-    Grab(*dlg, "DngHighlightStarted-day.png");
-    SetScheme(core::kSchemeNight);
-    Grab(*dlg, "DngHighlightStarted-night.png");
+    form->ToolBtn->click();
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        SetScheme(scheme);
+        const std::string look = scheme == core::kSchemeNight ? "night" : "day";
+        Grab(*dlg, ("DngHighlightStarted-" + look + ".png").c_str());
+        Grab(*form->ToolDlg, ("SafetyPageHighlightButton-" + look + ".png").c_str());
+    }
     SetScheme(core::kSchemeDay);
 
     button->click();
