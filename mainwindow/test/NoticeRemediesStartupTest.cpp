@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "alerts/windows/TAlarmDlg.h"
@@ -25,6 +26,8 @@
 #include "chartmanager/Noticemanager.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 
@@ -42,6 +45,7 @@ protected:
     ~NoticeRemediesStartupTest() override
     {
         chartmanager::AgndHighlightFlags = chartmanager::RouteHighlightFlags = chartmanager::kHighlightAll;
+        chartmanager::RouteHighlightAlways = true;
         NoticeStates = {};
     }
 
@@ -177,6 +181,62 @@ TEST_F(NoticeRemediesStartupTest, AClickOnBetterEncSetsItsScale)
     ASSERT_FALSE(better.isNull());
     ClickChartAt(better.center());
     EXPECT_NEAR(form->MapBoxView->GetScale(), 8000, 1);
+}
+
+TEST_F(NoticeRemediesStartupTest, ClicksOnThePresentationAndVectorIndicationsSwitchTheirControls)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    // Paper-chart symbols and relative target vectors, as the operator chose them.
+    form->btnInt1->click();
+    ASSERT_EQ(core::SettingsBlock.pres_mode, core::kPresInt1);
+    if (!form->ckAisRelCrs->isChecked()) form->ckAisRelCrs->click();
+    ASSERT_TRUE(core::IniGlobals.targets_show_relcrs);
+
+    using chartmanager::SrnNoticeStates;
+    struct Case {
+        int32_t id;
+        bool SrnNoticeStates::*condition;
+        std::function<bool()> remedied;
+    };
+    const Case cases[] = {
+        {chartmanager::kNoticeNonEcdis, &SrnNoticeStates::NonEcdisPresentation,
+         [] { return core::SettingsBlock.pres_mode != core::kPresInt1; }},
+        {chartmanager::kNoticeRelativeVectors, &SrnNoticeStates::RelativeVectors,
+         [this] { return !form->ckAisRelCrs->isChecked() && !core::IniGlobals.targets_show_relcrs; }},
+    };
+    for (const Case& c : cases) {
+        NoticeStates = {};
+        NoticeStates.*c.condition = true;
+        const QRect box = BoxOf(c.id);
+        ASSERT_FALSE(box.isNull()) << "indication " << c.id;
+        ClickChartAt(box.center());
+        EXPECT_TRUE(c.remedied()) << "indication " << c.id;
+    }
+    EXPECT_TRUE(form->btnS52->isChecked());
+}
+
+TEST_F(NoticeRemediesStartupTest, WithAllRouteHighlightsOffAClickTurnsTheLanesOnAndOpensTheRouteTab)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    ASSERT_TRUE(form->WpDlg);
+    chartmanager::RouteHighlightAlways = false;
+    form->BothRoutesHighlight = false;
+    form->WpDlg->ckShowLanes->click();  // the route editor's "Lane" box off
+    ASSERT_FALSE(form->WpDlg->ckShowLanes->isChecked());
+    EXPECT_TRUE(NoticeStates.RouteHighlightsOff) << "the box's click refreshes the indications";
+    EXPECT_EQ(NoticeStates.RouteHighlightsHint,
+              "All route highlights are Off. Click to turn on route lanes and select highlighting");
+
+    const QRect box = BoxOf(chartmanager::kNoticeRouteHighlightsOff);
+    ASSERT_FALSE(box.isNull());
+    ClickChartAt(box.center());
+    EXPECT_TRUE(form->WpDlg->ckShowLanes->isChecked());
+    EXPECT_FALSE(NoticeStates.RouteHighlightsOff) << "the lanes are on again";
+    chartmanager::TDngHighlightDlg* dlg = Dialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->tabMain->currentIndex(), 0);
+    dlg->hide();
 }
 
 TEST_F(NoticeRemediesStartupTest, ShowingTheAntiGroundingWindowHidesTheLegendAndForgetsTheChartQuery)
