@@ -28,6 +28,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/TWpDlg.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 
@@ -138,6 +139,11 @@ TEST_F(NoticeRemediesStartupTest, TheDialogsChoicesReachTheSettingsTheIndication
         Grab(*form->ToolDlg, ("SafetyPageHighlightButton-" + look + ".png").c_str());
     }
     SetScheme(core::kSchemeDay);
+
+    // The five-second timer keeps the floating dialog inside the chart area.
+    dlg->move(-400, dlg->y());
+    form->iTimers1Timer5(nullptr);
+    EXPECT_GE(dlg->x(), form->MapPanel->mapToGlobal(QPoint(0, 0)).x());
 
     button->click();
     EXPECT_FALSE(dlg->isVisible());
