@@ -29,6 +29,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 
@@ -243,6 +244,30 @@ TEST_F(NoticeRemediesStartupTest, WithAllRouteHighlightsOffAClickTurnsTheLanesOn
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->tabMain->currentIndex(), 0);
     dlg->hide();
+}
+
+TEST_F(NoticeRemediesStartupTest, AMonitoredRouteTakesTheRouteWordOffTheChartUnlessTheAlertsWindowShowsARoute)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::RouteHighlightFlags = kAllButContour;
+    UpdateHighlightStatus(*form);
+    EXPECT_TRUE(NoticeStates.RouteHighlightsOff);
+
+    ASSERT_NE(form->WpPanel, nullptr);
+    form->WpPanel->show();
+    UpdateHighlightStatus(*form);
+    EXPECT_FALSE(NoticeStates.RouteHighlightsOff) << "a monitored route and no results listed";
+    form->ApplyDisplaySettings();
+    EXPECT_EQ(form->MainView->routeHighlightFlags(), 0);
+
+    // The alerts window showing a route's check brings the word back.
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    form->AlarmDlg->mode = 1;
+    form->AlarmDlg->show();
+    form->ApplyDisplaySettings();
+    EXPECT_EQ(form->MainView->routeHighlightFlags(), kAllButContour);
+    form->AlarmDlg->hide();
+    form->WpPanel->hide();
 }
 
 TEST_F(NoticeRemediesStartupTest, ShowingTheAntiGroundingWindowHidesTheLegendAndForgetsTheChartQuery)
