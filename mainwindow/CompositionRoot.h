@@ -170,7 +170,9 @@ private:
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
-    // Danger highlight dialog: made hidden with the alert manager, with its Safety page button.
+    // Danger highlight dialog: made hidden with the alert manager (or by the settings stage when it
+    // runs alone), with its Safety page button.
+    void MakeDangerHighlight();
     std::unique_ptr<DangerHighlightOfWindow> dangerHighlight_;
     // The remedies of the on-screen indications, which the chart clicks carry out.
     std::unique_ptr<NoticeRemediesOfWindow> noticeRemedies_;
