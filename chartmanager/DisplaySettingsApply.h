@@ -34,7 +34,7 @@ struct DisplayInputs {
     int32_t chartDataIndication = 0;      // 1: a chart without the ENC flag is in the legend
     bool baseButtonChecked = false;       // rbBase
     bool routeDeviationPanelShown = false;  // WpPanel
-    bool alertWindowListsResults = false;   // the anti-grounding alert window lists results
+    bool alertWindowShowsRoute = false;     // the anti-grounding alerts window shows a route's check
     int32_t scaleStep = 10;
 };
 

@@ -48,6 +48,7 @@ public:
 int32_t RouteWordForView(const DngHighlightWindow* window);
 
 class TDngHighlightDlg : public QDialog {
+    Q_OBJECT  // the main window finds its floating windows by class name
 public:
     explicit TDngHighlightDlg(DngHighlightWindow* window, QWidget* parent = nullptr);
 

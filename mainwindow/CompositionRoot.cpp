@@ -218,8 +218,9 @@ void CompositionRoot::ConnectForManagers()
     core::Connect(&sentences::TargetTableLinkOfTable());
     alertList_ = std::make_unique<AlertListForMainWindow>(form_);
     form_.AlarmList = &alertList_->Window();
+    MakeDangerHighlight();
     // Anti-grounding alerts window
-    antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_, chartImport_);
+    antiGrounding_ = std::make_unique<AntiGroundingForMainWindow>(form_, chartImport_, chartLegends_, *dangerHighlight_);
     form_.AlarmDlg = &antiGrounding_->Window();
     // Alert test window, hidden until testing mode opens it.
     alertTest_ = std::make_unique<alerts::TAlertTestWin>(alerts::TheAlarmManager);
@@ -242,6 +243,15 @@ void CompositionRoot::ConnectForManagers()
     if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");
     if (!sentences::AutopilotInputConnected()) missing.push_back("sentences: autopilot input");
     RequireConnected("managers", missing);
+}
+
+void CompositionRoot::MakeDangerHighlight()
+{
+    if (dangerHighlight_) return;
+    // Danger highlight dialog, hidden; its words start from the settings' and the highlight
+    // indications follow them. The on-screen indications' remedies open it.
+    dangerHighlight_ = std::make_unique<DangerHighlightOfWindow>(form_, windowForDisplay_);
+    noticeRemedies_ = std::make_unique<NoticeRemediesOfWindow>(form_, *dangerHighlight_);
 }
 
 bool CompositionRoot::RadarManagerExists() const { return form_.RadarManager != nullptr; }
@@ -302,7 +312,8 @@ void CompositionRoot::ConnectForSettings()
     rendezvous_ = std::make_unique<RendezvousOfWindow>(form_);
     overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
-    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_);
+    MakeDangerHighlight();
+    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_);
     storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);

@@ -45,6 +45,8 @@
 #include "mainwindow/ForCurvedEbl.h"
 #include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
+#include "mainwindow/ForDangerHighlight.h"
+#include "mainwindow/ForNotices.h"
 #include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForScreenImage.h"
@@ -172,6 +174,12 @@ private:
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
     AlarmDevices alarmDevices_{scrollBlinker_};
     std::unique_ptr<AlertListForMainWindow> alertList_;  // made with the alert manager
+    // Danger highlight dialog: made hidden with the alert manager (or by the settings stage when it
+    // runs alone), with its Safety page button.
+    void MakeDangerHighlight();
+    std::unique_ptr<DangerHighlightOfWindow> dangerHighlight_;
+    // The remedies of the on-screen indications, which the chart clicks carry out.
+    std::unique_ptr<NoticeRemediesOfWindow> noticeRemedies_;
     // Anti-grounding alerts window: made with the alert manager, hidden.
     std::unique_ptr<AntiGroundingForMainWindow> antiGrounding_;
     // Alert test window: made with the alert manager, hidden; testing mode opens it.

@@ -10,6 +10,9 @@
 #include "chartmanager/ScaleSteps.h"
 #include "chartsupport/ObjectClassNames.h"
 #include "chartview/MapView.h"
+#include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForDangerHighlight.h"
+#include "mainwindow/ForHighlightStatus.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -21,8 +24,9 @@
 
 namespace korvan::mainwindow {
 
-AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport)
-    : form_(form), chartImport_(chartImport), dlg_(std::make_unique<alerts::TAlarmDlg>(*this))
+AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport,
+                                                       ChartLegendWindows& legends, DangerHighlightOfWindow& highlights)
+    : form_(form), chartImport_(chartImport), legends_(legends), highlights_(highlights), dlg_(std::make_unique<alerts::TAlarmDlg>(*this))
 {
     // At the left edge of the chart area; the show handler sets the top.
     dlg_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, dlg_->y());
@@ -51,7 +55,13 @@ bool AntiGroundingForMainWindow::IsDangerResultShown(const chartview::TDangerObj
 
 int32_t AntiGroundingForMainWindow::RouteHighlightFlags() const { return chartmanager::RouteHighlightFlags; }
 
-void AntiGroundingForMainWindow::TurnRouteHighlightOff() { chartmanager::RouteHighlightFlags = 0; }
+void AntiGroundingForMainWindow::TurnRouteHighlightOff()
+{
+    chartmanager::RouteHighlightFlags = 0;
+    KeepHighlightWordsInSettings();
+    chartmanager::TDngHighlightDlg& options = highlights_.Dialog();
+    if (options.isVisible()) options.UpdateControls();
+}
 
 void AntiGroundingForMainWindow::SetDangerHighlight(int32_t flags)
 {
@@ -81,11 +91,15 @@ void AntiGroundingForMainWindow::HideAlertList()
     if (form_.AlarmList) form_.AlarmList->hide();
 }
 
-void AntiGroundingForMainWindow::HideLegendAndForgetChartQuery() { notes_.Note("the chart legend window"); }
+void AntiGroundingForMainWindow::HideLegendAndForgetChartQuery()
+{
+    form_.PickPosition = {};
+    if (legends_.LegendVisible()) legends_.HideLegend();
+}
 
 void AntiGroundingForMainWindow::LayoutPanels() { form_.LayoutPanels(); }
 
-void AntiGroundingForMainWindow::UpdateHighlightStatus() { notes_.Note("the danger highlight status"); }
+void AntiGroundingForMainWindow::UpdateHighlightStatus() { mainwindow::UpdateHighlightStatus(form_); }
 
 void AntiGroundingForMainWindow::ReleaseAlertAndRouteDangerButtons()
 {

@@ -1,14 +1,13 @@
 #pragma once
 // The anti-grounding alerts window in the program: made hidden with the alert manager, given
 // each own-ship danger check, opened by the alert list (own-ship alerts) and closed by the
-// alert list button; what it needs of the main window, its main chart view, the alert list
-// and the chart object inspector.
+// alert list button; what it needs of the main window, its main chart view, the alert list,
+// the chart legend, the danger highlight dialog and the chart object inspector.
 
 #include <memory>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "mainwindow/ForChartImport.h"
-#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::chartview {
 class MapView;
@@ -17,10 +16,13 @@ class MapView;
 namespace korvan::mainwindow {
 
 class TForm1;
+class ChartLegendWindows;
+class DangerHighlightOfWindow;
 
 class AntiGroundingForMainWindow final : public alerts::MainWindowForAntiGrounding {
 public:
-    AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport);
+    AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport, ChartLegendWindows& legends,
+                               DangerHighlightOfWindow& highlights);
     ~AntiGroundingForMainWindow() override;
 
     alerts::TAlarmDlg& Window() { return *dlg_; }
@@ -69,8 +71,9 @@ private:
 
     TForm1& form_;
     const ChartImportOfProgram& chartImport_;
+    ChartLegendWindows& legends_;
+    DangerHighlightOfWindow& highlights_;
     std::unique_ptr<alerts::TAlarmDlg> dlg_;
-    mutable NotBuiltYet notes_{"AntiGrounding"};
 };
 
 }  // namespace korvan::mainwindow

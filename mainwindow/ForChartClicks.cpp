@@ -60,8 +60,9 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 }  // namespace
 
 WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
-                                           overlay::CursorPanels& cursorPanels)
-    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), overlayPaint_([this] { form_.PaintOverlay(false); })
+                                           overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices)
+    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices),
+      overlayPaint_([this] { form_.PaintOverlay(false); })
 {
 }
 
@@ -117,13 +118,11 @@ bool WindowForChartClicks::PanCursorShown() const
     return form_.ChartCursorShown >= loop::kCursorMoveN && form_.ChartCursorShown <= loop::kCursorMoveNW;
 }
 
-// A click on an on-screen indication belongs to the indication: it never reaches the chart
-// tools. The indications' own actions are not connected to the window yet.
+// A click on an on-screen indication with a remedy carries the remedy out and goes no further;
+// on an indication without one (or whose remedy does not apply) the chart takes the click.
 bool WindowForChartClicks::NoticeTakesClick(QPoint at, MouseButton)
 {
-    if (chartmanager::GlobalNoticeManager.Hit(at.x(), at.y()) == nullptr) return false;
-    notBuilt_.Note("the on-screen indications' click actions");
-    return true;
+    return chartmanager::GlobalNoticeManager.Click(at.x(), at.y(), &notices_);
 }
 
 std::optional<QPoint> WindowForChartClicks::OwnShipScreen() const

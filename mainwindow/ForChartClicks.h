@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chartmanager/ChartLights.h"
+#include "chartmanager/Noticemanager.h"
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/NotBuiltYet.h"
@@ -35,7 +36,9 @@ overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager
 
 class WindowForChartClicks final : public chartmanager::clicks::MainWindowForChartClicks {
 public:
-    WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels);
+    // `notices` carries out the remedy of a clicked on-screen indication.
+    WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels,
+                         chartmanager::NoticeActions& notices);
     ~WindowForChartClicks() override;  // stops following the mouse
     WindowForChartClicks(const WindowForChartClicks&) = delete;
     WindowForChartClicks& operator=(const WindowForChartClicks&) = delete;
@@ -117,6 +120,7 @@ private:
     TForm1& form_;
     const overlay::WindowForOverlay& overlayWindow_;
     overlay::CursorPanels& cursorPanels_;
+    chartmanager::NoticeActions& notices_;
     chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     std::vector<QPointer<QObject>> hooks_;
     QLabel* txBrgHintC_ = nullptr;

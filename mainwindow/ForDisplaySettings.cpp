@@ -11,6 +11,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -40,8 +41,9 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
     in.bothRoutesHighlight = form_.BothRoutesHighlight;
     in.paperChartSymbols = PaperChartSymbols();
     in.baseButtonChecked = viewinggroups::ActiveDisplaySetting == viewinggroups::kSettingBase;
-    in.routeDeviationPanelShown = false;
-    in.alertWindowListsResults = false;
+    const RouteHighlightFacts facts = RouteHighlightFactsOf(form_);
+    in.routeDeviationPanelShown = facts.routeDeviationPanelShown;
+    in.alertWindowShowsRoute = facts.alertWindowShowsRoute;
     in.scaleStep = form_.Scales.ScaleStep;
     return in;
 }

@@ -4,9 +4,9 @@
 // "Auto danger display" box, the alert manager for "Refer to paper charts", the delayed
 // application that a configuration change asks for, and the viewing groups window with its
 // "More" button. Parts of the window not built yet answer
-// as a window without them: no route editor (no route date range), no route deviation panel or
-// anti-grounding alerts window, no standby safety contour, no chart-data indication (the
-// legend's ENC flags are not read yet).
+// as a window without them: no route date range, no standby safety contour, no chart-data
+// indication (the legend's ENC flags are not read yet). The route deviation panel and the
+// anti-grounding alerts window are read as the highlight indications read them.
 
 #include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DisplaySettingsApply.h"

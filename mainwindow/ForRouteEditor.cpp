@@ -7,6 +7,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -69,6 +70,10 @@ void MainWindowForRouteEditorOfWindow::FinishRouteEditing() { notBuilt_.Note("ro
 
 void MainWindowForRouteEditorOfWindow::StartRouteEditing() { notBuilt_.Note("route editing (start)"); }
 
-void MainWindowForRouteEditorOfWindow::RouteDisplayChanged() { loop::RequestOverlayRepaint(); }
+void MainWindowForRouteEditorOfWindow::RouteDisplayChanged()
+{
+    loop::RequestOverlayRepaint();
+    UpdateHighlightStatus(form_);  // the route lanes count for the route highlight indication
+}
 
 }  // namespace korvan::mainwindow

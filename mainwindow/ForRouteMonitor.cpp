@@ -14,6 +14,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
@@ -93,6 +94,7 @@ void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
     core::RouteMonitoringActive = shown;
     if (form_.WpPanel != nullptr) form_.WpPanel->setVisible(shown);
     form_.LayoutPanels();
+    UpdateHighlightStatus(form_);  // the route highlight indication follows the monitored route
 }
 
 routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()

@@ -32,6 +32,7 @@ enum class RedrawReason : int32_t {
     None = 0,
     ChartStatusChanged = 20,
     Unrecorded = 90,
+    HighlightStatusChanged = 94,
 };
 
 // Countdowns and remembered values of the pass.
