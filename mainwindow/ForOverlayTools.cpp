@@ -8,7 +8,9 @@
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
+#include "mainwindow/ForPositionWindow.h"
 #include "overlay/marks/AnchorGuard.h"
+#include "overlay/marks/EnteredPositionCross.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -57,6 +59,9 @@ void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
                                           .alarmActive = false,
                                           .beingMoved = false};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
+    if (positions_.dialog && positions_.dialog->isVisible())
+        overlay::PaintEnteredPositionCross(chartImage, *view, form_.OverlayPainter_->Frame(),
+                                           positions_.window.enteredPosition);
 }
 
 }  // namespace korvan::mainwindow

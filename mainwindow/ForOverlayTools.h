@@ -13,6 +13,7 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForOverlay;
+struct PositionWindow;
 
 class MainWindowForBearingTool final : public overlay::ProgramForBearingTool {
 public:
@@ -33,13 +34,21 @@ private:
     const TForm1& form_;
 };
 
-// The chart-image layer with the anchor guard ([AnchorGuard] settings) drawn over it. The docking
-// window, whose Move button and anchor watch alarm also steer the guard, is not built: the guard
-// is never being moved and its alarm never active.
+// The chart-image layer with the anchor guard ([AnchorGuard] settings) and the entered position
+// of the open position entry window drawn over it. The docking window, whose Move button and
+// anchor watch alarm also steer the guard, is not built: the guard is never being moved and its
+// alarm never active. The maritime calculations window and the weather window's point pick,
+// which also show the entered position, are not built either.
 class ChartImageWithMarks final : public ChartImageStep {
 public:
-    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer) : ChartImageStep(form, chartLayer) {}
+    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer, const PositionWindow& positions)
+        : ChartImageStep(form, chartLayer), positions_(positions)
+    {
+    }
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
+
+private:
+    const PositionWindow& positions_;
 };
 
 }  // namespace korvan::mainwindow
