@@ -90,12 +90,7 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
     form->PaintOverlay(false);
 
     for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            view.view.BeginUpdate();
-            view.view.SetPalette(2);
-            view.view.EndUpdate();
-            ASSERT_TRUE(view.waitForScene());
-        }
+        if (scheme == 2) ASSERT_TRUE(ShowChartInScheme(scheme));
         // The chart repaint takes the scheme's palette when it first meets the scheme: the probe
         // colours go in after it.
         form->RepaintChart();
@@ -158,12 +153,7 @@ TEST_F(OverlayToolsStartupTest, EnteredPositionIsCrossedOnTheChartWhileThePositi
     ASSERT_TRUE(harness->view.GeoToScreen(typed, at));
 
     for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            harness->view.BeginUpdate();
-            harness->view.SetPalette(2);
-            harness->view.EndUpdate();
-            ASSERT_TRUE(harness->waitForScene());
-        }
+        if (scheme == 2) ASSERT_TRUE(ShowChartInScheme(scheme));
         form->RepaintChart();
         form->OverlayPainter_->Frame().palette.DNGHL = kProbeColour;  // mariner colour 1
         form->RepaintChart();
