@@ -90,7 +90,9 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
     form->PaintOverlay(false);
 
     for (const int scheme : {0, 2}) {
-        if (scheme == 2) ASSERT_TRUE(ShowChartInScheme(scheme));
+        if (scheme == 2) {
+            ASSERT_TRUE(ShowChartInScheme(scheme));
+        }
         // The chart repaint takes the scheme's palette when it first meets the scheme: the probe
         // colours go in after it.
         form->RepaintChart();
@@ -153,7 +155,9 @@ TEST_F(OverlayToolsStartupTest, EnteredPositionIsCrossedOnTheChartWhileThePositi
     ASSERT_TRUE(harness->view.GeoToScreen(typed, at));
 
     for (const int scheme : {0, 2}) {
-        if (scheme == 2) ASSERT_TRUE(ShowChartInScheme(scheme));
+        if (scheme == 2) {
+            ASSERT_TRUE(ShowChartInScheme(scheme));
+        }
         form->RepaintChart();
         form->OverlayPainter_->Frame().palette.DNGHL = kProbeColour;  // mariner colour 1
         form->RepaintChart();
