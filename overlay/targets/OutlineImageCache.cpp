@@ -29,7 +29,7 @@ const OutlineImageCache::Outline& OutlineImageCache::Kept(const Key& key)
         left = std::min(left, p.x()), right = std::max(right, p.x());
         top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     }
-    const int margin = key.width + 2;  // square caps and joins reach past the points
+    const int margin = key.width;  // square caps reach half the width past a point, times root 2 at a slant
     Outline outline;
     outline.offset = {left - margin, top - margin};
     outline.image = QImage(right - left + 2 * margin + 1, bottom - top + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
