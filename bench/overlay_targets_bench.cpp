@@ -21,6 +21,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/NoaaChartView.h"
 #include "core/CoreNeeds.h"
+#include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "overlay/targets/TargetLayers.h"
@@ -58,6 +59,8 @@ struct Scene {
     MapView view;
     korvan::bench::BenchManager manager;
     BenchProgram program;
+    // The display filter asks the main window for its display category (all targets).
+    korvan::core::test::NeutralMainWindow mainWindow;
     ~Scene() { view.UnInit(); }
 };
 std::unique_ptr<Scene> scene;
@@ -80,6 +83,7 @@ Scene* MakeScene()
     korvan::core::IniGlobals = {};
     korvan::sentences::InitTargetTable();
     korvan::core::Connect(&korvan::sentences::TargetTableLinkOfTable());
+    korvan::core::Connect(static_cast<korvan::core::MainWindowForCore*>(&out->mainWindow));
     out->program.own = {.position = centre, .positionValid = true, .courseOverGround = 30, .speedOverGround = 12};
     for (int slot = 0; slot < korvan::sentences::kTargetSlots; ++slot) {
         korvan::sentences::Arpa_typ& t = korvan::sentences::TargetTable[size_t(slot)];

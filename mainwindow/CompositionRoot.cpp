@@ -299,7 +299,8 @@ void CompositionRoot::ConnectForSettings()
                                                                marinerObjects_->chartImageObjects);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
-    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog);
+    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog,
+                                                                 *positions_);
     overlayLayers_.SetChartImage(*chartImageWithMarks_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);

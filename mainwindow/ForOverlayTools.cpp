@@ -8,7 +8,9 @@
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
+#include "mainwindow/ForPositionWindow.h"
 #include "overlay/marks/AnchorGuard.h"
+#include "overlay/marks/EnteredPositionCross.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -58,6 +60,9 @@ void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
                                           .beingMoved = false};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
     PaintChartMarks(chartImage, form_, marks_, sar_);
+    if (positions_.dialog && positions_.dialog->isVisible())
+        overlay::PaintEnteredPositionCross(chartImage, *view, form_.OverlayPainter_->Frame(),
+                                           positions_.window.enteredPosition);
 }
 
 }  // namespace korvan::mainwindow

@@ -14,6 +14,7 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class MainWindowForOverlay;
+struct PositionWindow;
 
 class MainWindowForBearingTool final : public overlay::ProgramForBearingTool {
 public:
@@ -34,20 +35,25 @@ private:
     const TForm1& form_;
 };
 
-// The chart-image layer with the anchor guard ([AnchorGuard] settings) and the chart marks (QRS
-// grids, lines of position, NAVTEX positions) drawn over it. The docking window, whose Move button
-// and anchor watch alarm also steer the guard, is not built: the guard is never being moved and
-// its alarm never active.
+// The chart-image layer with the anchor guard ([AnchorGuard] settings), the chart marks (QRS grids,
+// lines of position, NAVTEX positions) and the entered position of the open position entry window
+// drawn over it. The docking window, whose Move button and anchor watch alarm also steer the guard,
+// is not built: the guard is never being moved and its alarm never active. The maritime
+// calculations window and the weather window's point pick, which also show the entered position,
+// are not built either.
 class ChartImageWithMarks final : public ChartImageStep {
 public:
     ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer, ChartMarks& marks,
-                        const objects::TSarDlg& sar)
-        : ChartImageStep(form, chartLayer), marks_(marks), sar_(sar) {}
+                        const objects::TSarDlg& sar, const PositionWindow& positions)
+        : ChartImageStep(form, chartLayer), marks_(marks), sar_(sar), positions_(positions)
+    {
+    }
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
 
 private:
     ChartMarks& marks_;
     const objects::TSarDlg& sar_;
+    const PositionWindow& positions_;
 };
 
 }  // namespace korvan::mainwindow

@@ -20,6 +20,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/CriticalPoints.h"
@@ -35,6 +36,8 @@ namespace {
 
 constexpr const char* kActiveRouteKey = "route_lib_active_route";
 constexpr const char* kStartupRouteStep = "route library start-up route";
+// The ETA button at the final waypoint when the language file has no word for it.
+constexpr const char* kFinalWaypointFallback = "WP end";
 
 // The track-control alerts that end with the route (tc_ap_type 4).
 constexpr AlertType kTrackAlertsAtRouteEnd[] = {
@@ -150,9 +153,18 @@ void RouteMonitoring::UpdateRouteMonitor()
         return;
     monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, RouteMonitorSettingsFromProgram());
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
-    form_.ShowRouteMonitorValues(routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(),
-                                                                   monitor_.Outputs(), own.sogKnots,
-                                                                   core::IniGlobals.xte_always_nm));
+    routemonitor::RoutePanelChoices choices;
+    choices.sogKnots = own.sogKnots;
+    choices.xteAlwaysNm = core::IniGlobals.xte_always_nm;
+    choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
+    choices.now = own.now;
+    if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
+        // The language file's word for the final waypoint.
+        const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);
+        choices.finalWaypointText = language.ReadString("AuxText", "33", kFinalWaypointFallback);
+    }
+    form_.ShowRouteMonitorValues(
+        routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices));
 }
 
 void RouteMonitoring::CheckCriticalPoints()

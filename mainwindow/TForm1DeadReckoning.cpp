@@ -89,6 +89,17 @@ private:
 
 bool Valid(int slot) { return core::SensorTimeouts[size_t(slot)] >= 1; }
 
+// The panel's course and speed entries steer the running dead reckoning: its record and own ship.
+void SteerByEntries(TForm1& form)
+{
+    overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    if (dr.systemType != overlay::kSystemDeadReckoning) return;
+    const deadreckoning::DeadReckoningEntry& entry = form.DrEntry;
+    if (entry.courseMode == 'X' || entry.courseMode == 'D') dr.course = float(entry.courseDeg);
+    if (entry.speedMode == 'X' || entry.speedMode == 'D') dr.speed = float(entry.speedKnots);
+    form.MainLoopWork().ownShip.SteerDeadReckoning(dr.course, dr.speed);
+}
+
 }  // namespace
 
 void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
@@ -103,6 +114,15 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
     OwnShipSources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
     DeadReckoningMode = true;
     overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, origin, sourceIndex);
+    // The panel's entries are offsets to the heading and water speed where those sensors
+    // deliver, else the course and speed themselves.
+    const overlay::PositionSourceRecord& origins = PositionSources[overlay::kDeadReckoningRecord];
+    DrEntry.courseMode = origins.courseLetter;
+    DrEntry.speedMode = origins.speedLetter;
+    DrEntry.sensorCourseDeg = origins.courseLetter == 'D' ? OwnShipSources.heading : OwnShipSources.courseOverGround;
+    DrEntry.sensorSpeedKnots = origins.speedLetter == 'D' ? OwnShipSources.speedThroughWater : OwnShipSources.speedOverGround;
+    DrEntry.courseDeg = origins.course;
+    DrEntry.speedKnots = origins.speed;
     DeadReckoningPanelOfWindow panel(*this);
     overlay::StartDeadReckoning(PositionSources, OwnShipSources, panel);
     const overlay::PositionSourceRecord& dr = PositionSources[overlay::kDeadReckoningRecord];
@@ -168,6 +188,7 @@ void TForm1::udDRcrsChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownD
         udDRcrs->SetPosition(kept);
         return;
     }
+    SteerByEntries(*this);
     if (NumericEditSettled()) edDRcrs->setText(QString::fromStdString(deadreckoning::CourseText(DrEntry, kept)));
 }
 
@@ -180,6 +201,7 @@ void TForm1::udDRspdChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownD
         udDRspd->SetPosition(kept);
         return;
     }
+    SteerByEntries(*this);
     if (NumericEditSettled()) edDRspd->setText(QString::fromStdString(deadreckoning::SpeedText(DrEntry, kept)));
 }
 

@@ -27,6 +27,8 @@
 #include "chartview/MapView.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -95,7 +97,8 @@ void TForm1::OnceASecond()
     CountDownTrackRequests();
     CountDownRouteRecheck();
     RouteChecks().OnceASecond();
-    if (DeadReckoningMode && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
+    // The first position from a sensor ends dead reckoning, begun by the operator or on loss.
+    if ((DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
     CountDownTransfer();
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
@@ -168,6 +171,16 @@ void TForm1::OnceASecond()
     constexpr unsigned courseBits = (1u << sentences::kTimeoutCogSog1) | (1u << sentences::kTimeoutCogSog2);
     if (expired & positionBits)
         for (const char* name : {"txLat", "txLon"}) SetLabel(*this, name, "---    ");
+    // The last position sensor lost after own ship had a position: dead reckoning goes on from
+    // there along the last course and speed, with its panel, without the operator's mode (and
+    // its mark on the chart).
+    if ((expired & positionBits) && PositionSensorInUse() < 0 && !DeadReckoningMode && pnDR->isHidden() &&
+        parts.ownShip.State().known) {
+        const loop::OwnShipState& own = parts.ownShip.State();
+        const int lostSensor = expired & (1u << sentences::kTimeoutPosition1) ? 0 : 1;
+        StartDeadReckoningMode(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), lostSensor);
+        DeadReckoningMode = false;
+    }
     if (expired & courseBits) {
         for (const char* name : {"txCOG", "txCOGX"}) SetLabel(*this, name, "---    ");
         for (const char* name : {"txSOG", "txSOGX"}) SetLabel(*this, name, "---");

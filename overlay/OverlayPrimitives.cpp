@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "overlay/TextLayouts.h"
+
 namespace korvan::overlay {
 
 std::vector<infolabeltyp> InfoLabelList;
@@ -89,16 +91,17 @@ int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, C
 
 int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QString& text, Colour textColour)
 {
+    // The labels of every target on every pass: their layouts are kept.
+    static TextLayouts layouts;
+    static const QFont font = SmallFont();
+    static const int h = QFontMetrics(font).height();
     canvas.setPen(QPen(ToQColor(textColour), 1));
     canvas.setBrush(QBrush(ToQColor(background)));
-    const QFont font = SmallFont();
-    canvas.setFont(font);
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    const int w = layouts.Get(font, text).width;
     if (background != clNone) RoundedBox(canvas, x, y, x + w + 4, y + h);
     canvas.setPen(ToQColor(textColour));
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawText(QPoint(x + 2, y + metrics.ascent()), text);
+    layouts.Draw(canvas, font, QPoint(x + 2, y), text);
     return w;
 }
 

@@ -67,22 +67,41 @@ std::string TwoLineRemark(std::string_view remark)
     return std::string(remark);
 }
 
-RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitorState& state,
-                                    const RouteMonitorOutputs& out, double sogKnots, bool xteAlwaysNm)
+std::string EtaText(std::time_t now, double etaHours)
 {
+    if (!(etaHours > 0.0)) return "---";
+    const std::time_t at = now + std::time_t(etaHours * 3600.0);
+    std::tm local{};
+    if (localtime_r(&at, &local) == nullptr) return "---";
+    return Format("%02d.  %02d:%02d", local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitorState& state,
+                                    const RouteMonitorOutputs& out, const RoutePanelChoices& choices)
+{
+    const double sogKnots = choices.sogKnots;
     RoutePanelTexts t;
     const int p = state.ToWaypoint;
     t.ctsCaption = Format(out.WopPresentation ? "To WOP %d " : "To WOL %d ", p + 1);
     t.cts = Format("%05.1f\u00B0", core::ShownBearingDeg(out.CourseToSteerDeg));
     t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%05.1f \u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
     t.dtg = PanelDistanceText(out.DtgNm);
-    t.ttg = core::FormatTimeToGo(out.DtgNm, float(sogKnots), false);
-    XteTexts(out.XteNm, xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
+    const bool timesShown = sogKnots > 0.0 || !choices.etaAtCurrentSpeed;
+    t.ttg = timesShown ? core::FormatTimeToGo(out.DtgNm, float(sogKnots), false) : std::string(kNoTimeText);
+    t.eta = timesShown ? EtaText(choices.now, out.EtaHours) : std::string(kNoTimeText);
+    t.dtgEnd = PanelDistanceText(out.DtgToEtaWaypointNm);
+    t.etaButton = state.EtaWaypoint == route.count - 1 ? choices.finalWaypointText
+                                                        : Format("wp %d", state.EtaWaypoint + 1);
+    XteTexts(out.XteNm, choices.xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
     const double dev = out.CourseDeviationDeg;
     t.deviation = Format(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
     const std::string info = p >= 0 && p < route.count ? Trimmed(route.waypoints[p].remarks) : std::string();
     const bool temporary = route.routeId == core::kRouteIdSkipsBearingTest && route.alternatives.empty();
     t.routeName = !info.empty() ? info : temporary ? std::string("Temporary route") : std::string(route.name);
+    t.waypointInfo = !info.empty();
+    t.deviationDeg = out.CourseDeviationDeg;
+    t.xteNm = out.XteNm;
+    t.xteLimitNm = out.XteLimitNm;
     return t;
 }
 

@@ -3,6 +3,7 @@
 // to steer with its caption, next-leg course, distance and time to go, cross-track error with
 // its unit and side, course deviation, and the waypoint information line. UTF-8.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,28 @@ struct RoutePanelTexts {
     std::string xteSide;         // "XTE PORT", "XTE" or "XTE STBD"
     std::string deviation;       // "%.1f °" below 10 degrees, else "%.f °"
     std::string routeName;       // waypoint information, else the route name
+    bool waypointInfo = false;   // routeName is the waypoint's remark (shown in the info colours)
+    std::string etaButton;       // "wp 3", or the final waypoint's text
+    std::string eta;             // "dd.  hh:mm" of the arrival at the ETA waypoint, "---" or dots
+    std::string dtgEnd;          // distance to go to the ETA waypoint, in the three precisions
+
+    // The two pictures of the panel.
+    float deviationDeg = 0.0f;   // course deviation arrow, (-180, 180]
+    double xteNm = 0.0;          // cross-track bar, positive to port
+    float xteLimitNm = 0.0f;     // the bar reaches the box edge at this limit; 0: always full
 };
+
+// What the panel's texts depend on besides the monitor.
+struct RoutePanelChoices {
+    double sogKnots = 0.0;
+    bool xteAlwaysNm = false;          // [Options] xte_always_nm
+    bool etaAtCurrentSpeed = true;     // [Dialogs] wp_eta_curr: no times at a standstill
+    std::time_t now = 0;               // the arrival time is now + the monitor's ETA hours, local
+    std::string finalWaypointText;     // the ETA button's text at the final waypoint
+};
+
+// The text of time fields that have no value while the ship does not move.
+inline constexpr const char* kNoTimeText = ".............. ";
 
 // A distance in the panel's three precisions.
 std::string PanelDistanceText(double nm);
@@ -34,7 +56,11 @@ std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale);
 // sign on; unchanged when it holds neither.
 std::string TwoLineRemark(std::string_view remark);
 
+// The arrival text: "---" unless `etaHours` is above 0, else day of month, hour and minute of
+// the local time `now` + `etaHours`.
+std::string EtaText(std::time_t now, double etaHours);
+
 RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitorState& state,
-                                    const RouteMonitorOutputs& out, double sogKnots, bool xteAlwaysNm);
+                                    const RouteMonitorOutputs& out, const RoutePanelChoices& choices);
 
 }  // namespace korvan::routemonitor

@@ -79,11 +79,10 @@ int ClampInt(int v, int lo, int hi) {
     return v;
 }
 
-void ComputeCpa(const ce::GeoPoint& position1, float course1Deg, float speed1Knots, const ce::GeoPoint& position2,
-                float course2Deg, float speed2Knots, float& tcpaMinutes, float& cpaNm) {
-    const Velocity va = ShipVelocity(course1Deg, speed1Knots);
-    const Velocity vb = ShipVelocity(course2Deg, speed2Knots);
-    const Velocity pb = RelativePosition(position1, position2);
+namespace {
+
+// Ship 2 relative to ship 1 (metres north and east) with their velocities (metres per second).
+void CpaFromRelative(const Velocity& va, const Velocity& vb, const Velocity& pb, float& tcpaMinutes, float& cpaNm) {
     const double wn = va.north - vb.north;
     const double we = va.east - vb.east;
     const double q = wn * wn + we * we;
@@ -94,12 +93,7 @@ void ComputeCpa(const ce::GeoPoint& position1, float course1Deg, float speed1Kno
     tcpaMinutes = static_cast<float>(t * kSecondsToMinutes);
 }
 
-void ComputeBowCrossing(const ce::GeoPoint& position1, float course1Deg, float speed1Knots,
-                        const ce::GeoPoint& position2, float course2Deg, float speed2Knots, float& bctMinutes,
-                        float& bcrNm) {
-    const Velocity va = ShipVelocity(course1Deg, speed1Knots);
-    const Velocity vb = ShipVelocity(course2Deg, speed2Knots);
-    const Velocity pb = RelativePosition(position1, position2);
+void BowCrossingFromRelative(const Velocity& va, const Velocity& vb, const Velocity& pb, float& bctMinutes, float& bcrNm) {
     const double k = vb.north * va.east - vb.east * va.north;
     if (std::fabs(k) < 1e-8) {
         bctMinutes = kNotAvailable;
@@ -113,6 +107,31 @@ void ComputeBowCrossing(const ce::GeoPoint& position1, float course1Deg, float s
     if ((qbn - qan) * va.north + (qbe - qae) * va.east < 0) r = -r;
     bcrNm = static_cast<float>(r / 1852.0);
     bctMinutes = static_cast<float>(t / 60.0);
+}
+
+}  // namespace
+
+void ComputeCpa(const ce::GeoPoint& position1, float course1Deg, float speed1Knots, const ce::GeoPoint& position2,
+                float course2Deg, float speed2Knots, float& tcpaMinutes, float& cpaNm) {
+    CpaFromRelative(ShipVelocity(course1Deg, speed1Knots), ShipVelocity(course2Deg, speed2Knots),
+                    RelativePosition(position1, position2), tcpaMinutes, cpaNm);
+}
+
+void ComputeBowCrossing(const ce::GeoPoint& position1, float course1Deg, float speed1Knots,
+                        const ce::GeoPoint& position2, float course2Deg, float speed2Knots, float& bctMinutes,
+                        float& bcrNm) {
+    BowCrossingFromRelative(ShipVelocity(course1Deg, speed1Knots), ShipVelocity(course2Deg, speed2Knots),
+                            RelativePosition(position1, position2), bctMinutes, bcrNm);
+}
+
+void ComputeCpaAndBowCrossing(const ce::GeoPoint& position1, float course1Deg, float speed1Knots,
+                              const ce::GeoPoint& position2, float course2Deg, float speed2Knots, float& tcpaMinutes,
+                              float& cpaNm, float& bctMinutes, float& bcrNm) {
+    const Velocity va = ShipVelocity(course1Deg, speed1Knots);
+    const Velocity vb = ShipVelocity(course2Deg, speed2Knots);
+    const Velocity pb = RelativePosition(position1, position2);
+    CpaFromRelative(va, vb, pb, tcpaMinutes, cpaNm);
+    BowCrossingFromRelative(va, vb, pb, bctMinutes, bcrNm);
 }
 
 int SegmentCrossingCode(double r, double s) {

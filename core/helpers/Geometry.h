@@ -59,6 +59,10 @@ void ComputeCpa(const ce::GeoPoint& position1, float course1Deg, float speed1Kno
 void ComputeBowCrossing(const ce::GeoPoint& position1, float course1Deg, float speed1Knots,
                         const ce::GeoPoint& position2, float course2Deg, float speed2Knots, float& bctMinutes,
                         float& bcrNm);
+// Both at once, from one geodesic between the two ships (what a target pass needs per target).
+void ComputeCpaAndBowCrossing(const ce::GeoPoint& position1, float course1Deg, float speed1Knots,
+                              const ce::GeoPoint& position2, float course2Deg, float speed2Knots, float& tcpaMinutes,
+                              float& cpaNm, float& bctMinutes, float& bcrNm);
 
 // Codes of IntersectSegments: 1 the segments cross; -1 parallel; -2 on one line; otherwise
 // where the crossing of the two lines lies, r on segment 1 and s on segment 2:

@@ -121,6 +121,13 @@ void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg
     state_.fixingSystem = kFixDeadReckoning;
 }
 
+void OwnShipUpdate::SteerDeadReckoning(float courseDeg, float speedKnots)
+{
+    if (state_.fixingSystem != kFixDeadReckoning) return;
+    state_.courseDeg = courseDeg;
+    state_.speedKnots = speedKnots;
+}
+
 void OwnShipUpdate::StopDeadReckoning()
 {
     if (state_.fixingSystem != kFixDeadReckoning) return;

@@ -96,6 +96,9 @@ public:
     void StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots);
     // Own ship's dead-reckoned position is forgotten until a position sensor delivers again.
     void StopDeadReckoning();
+    // The course and speed dead reckoning goes on along, from the operator's entries; nothing
+    // while own ship is not dead-reckoned.
+    void SteerDeadReckoning(float courseDeg, float speedKnots);
 
 private:
     void SelectSources();

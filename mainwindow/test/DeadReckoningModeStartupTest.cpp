@@ -23,6 +23,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -92,6 +94,77 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     EXPECT_EQ(form.PositionSources[overlay::kDeadReckoningRecord].systemType, overlay::kSystemNone);
     EXPECT_FALSE(form.MainLoopWork().ownShip.State().known);
     EXPECT_EQ(MarkPixels(form), 0);
+}
+
+TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
+{
+    TForm1 form;
+    StartShown(form, true);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.DeadReckoningMode);
+    ASSERT_EQ(form.DrEntry.courseMode, 'X') << "no heading sensor: the course is entered as such";
+    ASSERT_EQ(form.DrEntry.speedMode, 'X');
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+    const double startLon = own.longitudeDeg, startLat = own.latitudeDeg;
+
+    // East at 20 knots.
+    form.udDRcrs->SetPosition(90);
+    form.udDRspd->SetPosition(200);
+    const overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_FLOAT_EQ(dr.course, 90.0f);
+    EXPECT_FLOAT_EQ(dr.speed, 20.0f);
+    EXPECT_FLOAT_EQ(own.courseDeg, 90.0f);
+    EXPECT_FLOAT_EQ(own.speedKnots, 20.0f);
+    // Past north the course wraps, and the running course with it.
+    form.udDRcrs->SetPosition(360);
+    EXPECT_FLOAT_EQ(own.courseDeg, 0.0f);
+    form.udDRcrs->SetPosition(90);
+
+    // The main loop moves own ship along the entries.
+    for (int pass = 0; pass < 40 && own.longitudeDeg == startLon; ++pass) {
+        QTest::qWait(50);
+        form.iTimers1Timer1(nullptr);
+    }
+    EXPECT_GT(own.longitudeDeg, startLon) << "moved east";
+    EXPECT_NEAR(own.latitudeDeg, startLat, 1e-6);
+    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+}
+
+TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilAPositionComesBack)
+{
+    std::unique_ptr<TForm1> form;
+    StartWithRmcPosition(form);
+    const std::string rmc = test::Rmc(45.0, 10.0, 45.0);
+    const loop::OwnShipState& own = form->MainLoopWork().ownShip.State();
+    for (int pass = 0; pass < 25 && !own.known; ++pass) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_GE(form->PositionSensorInUse(), 0);
+    ASSERT_TRUE(own.known);
+    ASSERT_TRUE(form->pnDR->isHidden());
+
+    // No more fixes: once the sensor's time-out runs out, dead reckoning starts on its own.
+    for (int second = 0; second < 120 && form->pnDR->isHidden(); ++second) {
+        form->OnceASecond();
+    }
+    ASSERT_FALSE(form->pnDR->isHidden()) << "the dead-reckoning panel";
+    EXPECT_LT(form->PositionSensorInUse(), 0);
+    EXPECT_FALSE(form->DeadReckoningMode) << "not the operator's mode: no mark on the chart";
+    const overlay::PositionSourceRecord& dr = form->PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
+    EXPECT_EQ(dr.originSource, 0) << "from position sensor 1";
+    EXPECT_NEAR(ce::geo::nrm2deg(dr.lastReceived.lat), 45.0, 0.01);
+    EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
+    EXPECT_FLOAT_EQ(dr.speed, 10.0f);
+    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+
+    // The next fix ends it.
+    core::NetworkChannelTexts[0].text = rmc;
+    form->iTimers1Timer1(nullptr);
+    form->OnceASecond();
+    EXPECT_TRUE(form->pnDR->isHidden());
+    EXPECT_EQ(dr.systemType, overlay::kSystemNone);
 }
 
 }  // namespace

@@ -49,6 +49,15 @@ protected:
         return true;
     }
 
+    // The chart view in a colour scheme's palette; false when its scene did not come.
+    bool ShowChartInScheme(int scheme)
+    {
+        harness->view.BeginUpdate();
+        harness->view.SetPalette(scheme);
+        harness->view.EndUpdate();
+        return harness->waitForScene();
+    }
+
     // The program's own start-up steps in place of the test's (its chart loading set-up, the
     // primary screen, the host's addresses, the system's driver libraries).
     bool programsOwnStartup = false;

@@ -17,6 +17,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -90,10 +91,7 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
 
     for (const int scheme : {0, 2}) {
         if (scheme == 2) {
-            view.view.BeginUpdate();
-            view.view.SetPalette(2);
-            view.view.EndUpdate();
-            ASSERT_TRUE(view.waitForScene());
+            ASSERT_TRUE(ShowChartInScheme(scheme));
         }
         // The chart repaint takes the scheme's palette when it first meets the scheme: the probe
         // colours go in after it.
@@ -139,6 +137,42 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
             (review / (scheme == 0 ? "chart-box-bearing-tool-day.png" : "chart-box-bearing-tool-night.png")).string())));
     }
+}
+
+TEST_F(OverlayToolsStartupTest, EnteredPositionIsCrossedOnTheChartWhileThePositionWindowIsOpen)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
+    auto* dlg = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    ASSERT_NE(dlg, nullptr);
+    // The window opens on the chart's centre; OK takes that position and centres the chart on it.
+    dlg->show();
+    dlg->edLatChange();  // as typed
+    ce::GeoPoint typed{};
+    ASSERT_TRUE(dlg->TypedPosition(typed));
+    dlg->OKBtn->click();
+    ASSERT_TRUE(harness->waitForScene());
+    QPoint at;
+    ASSERT_TRUE(harness->view.GeoToScreen(typed, at));
+
+    for (const int scheme : {0, 2}) {
+        if (scheme == 2) {
+            ASSERT_TRUE(ShowChartInScheme(scheme));
+        }
+        form->RepaintChart();
+        form->OverlayPainter_->Frame().palette.DNGHL = kProbeColour;  // mariner colour 1
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        const QImage overlay = form->OverlayPainter_->OverlayImage();
+        for (const QPoint d : {QPoint(18, 0), QPoint(-18, 0), QPoint(0, 18), QPoint(0, -18)})
+            EXPECT_TRUE(ProbeNear(overlay, at + d, 1)) << "scheme " << scheme << ": the cross's arm " << d.x() << "," << d.y();
+        EXPECT_TRUE(ProbeNear(overlay, at + QPoint(7, 7), 1)) << "scheme " << scheme << ": the circle";
+        EXPECT_FALSE(ProbeNear(overlay, at + QPoint(15, 15), 2)) << "nothing between the arms";
+    }
+    // Closed, the window leaves the chart clean at the next chart repaint.
+    dlg->hide();
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    EXPECT_FALSE(ProbeNear(form->OverlayPainter_->OverlayImage(), at + QPoint(18, 0), 1));
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "alerts/AlarmManager.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
+#include "routemonitor/RoutePanelTexts.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
@@ -125,6 +128,18 @@ protected:
         }
     }
     const routemonitor::RouteMonitor& Monitor() { return form->RouteMonitoringWork().Monitor(); }
+    // Chooses the colour scheme; the 100 ms pass recolours the window once the main view
+    // reports its change.
+    void SwitchScheme(int item)
+    {
+        form->Daylight->setCurrentIndex(item);
+        emit form->Daylight->activated(item);
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             form->AppearanceChanged && std::chrono::steady_clock::now() < until;) {
+            form->iTimers1Timer1(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
     // South to north through `centre`, then east: 0.6 NM legs.
     static void LegsThrough(const ce::GeoPoint& centre, ce::GeoPoint (&points)[3])
     {
@@ -171,8 +186,35 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     EXPECT_EQ(text("txCTS"), "000.0\u00B0");
     EXPECT_EQ(text("txCTS2"), "090.0 \u00B0");
     EXPECT_EQ(text("pnRouteName"), "Demo north east");
+    EXPECT_EQ(text("btnWpEta"), "WP end");  // the ETA waypoint is the last; no language file here
+    EXPECT_EQ(text("txDTGend"), routemonitor::PanelDistanceText(Monitor().Outputs().DtgToEtaWaypointNm));
+    EXPECT_EQ(text("txETA").size(), std::string("17.  21:10").size()) << text("txETA");
+
+    // The pictures: the arrow points up (own ship steers the course to steer), the cross-track
+    // bar runs from the centre to the left, half way for 0.05 NM against the 0.1 NM corridor.
+    const auto picture = [&](const char* name) {
+        auto* box = form->WpPanel->findChild<QWidget*>(QString::fromLatin1(name));
+        return box != nullptr ? box->grab().toImage() : QImage();
+    };
+    const auto schemeColour = [](int element) { return core::ToQColor(core::CurrentColours().Sys(element)).rgb(); };
+    const QImage arrow = picture("PaintCrs");
+    ASSERT_EQ(arrow.size(), QSize(45, 45));
+    EXPECT_EQ(arrow.pixel(22, 6), schemeColour(core::COLOR_WINDOWTEXT)) << "arrow body below the tip";
+    EXPECT_EQ(arrow.pixel(5, 5), schemeColour(core::COLOR_BTNFACE));
+    const QImage bar = picture("paintXTE");
+    ASSERT_FALSE(bar.isNull());
+    const int half = bar.width() / 2;
+    const QRgb barColour = core::ToQColor(core::CurrentColours().RouteNameText).rgb();
+    EXPECT_EQ(bar.pixel(half - half / 4, 5), barColour);
+    EXPECT_EQ(bar.pixel(half - half * 3 / 4, 5), schemeColour(core::COLOR_BTNFACE)) << "beyond half the bar";
+    EXPECT_EQ(bar.pixel(half + half / 4, 5), schemeColour(core::COLOR_BTNFACE)) << "nothing to starboard";
     std::filesystem::create_directories(ReviewFolder());
     EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel.png").string())));
+    // By night the panel and its pictures take the night colours.
+    SwitchScheme(core::kSchemeNight);
+    EXPECT_EQ(picture("PaintCrs").pixel(5, 5), schemeColour(core::COLOR_BTNFACE));
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-night.png").string())));
+    SwitchScheme(core::kSchemeDay);
 
     const std::shared_ptr<const sentences::OutputState> published = sentences::CurrentOutputState();
     EXPECT_TRUE(published->route.monitoringActive);
@@ -290,14 +332,7 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     const QRect around(there - QPoint(150, 120), QSize(560, 240));
     EXPECT_TRUE(form->MapBox->grab(around).save(QString::fromStdString((ReviewFolder() / "rendezvous-drag-day.png").string())));
     const auto scheme = [&](int item) {
-        form->Daylight->setCurrentIndex(item);
-        emit form->Daylight->activated(item);
-        // The 100 ms pass recolours the window once the main view reports its change.
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             form->AppearanceChanged && std::chrono::steady_clock::now() < until;) {
-            form->iTimers1Timer1(nullptr);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
+        SwitchScheme(item);
         moveTo(there);
     };
     scheme(core::kSchemeNight);

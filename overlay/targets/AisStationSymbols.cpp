@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "overlay/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 
@@ -306,10 +307,13 @@ void DrawBaseStationSymbol(OverlayCanvas& on, int x, int y)
     const int d = int(kAtonHalfDiagonalMm * on.frame.pixelsPerMm);
     SetPen(canvas, on.frame.palette.target, 1);
     Diamond(canvas, x, y, d);
-    ArialFont(canvas, int(0.4 * d + 3));
+    // Every base station in view writes the same two letters on every pass.
+    static TextLayouts layouts;
+    static QFont font("Arial");
+    font.setPointSize(std::max(1, int(0.4 * d + 3)));
     const QString text = QStringLiteral("BS");
-    const QFontMetrics metrics = canvas.fontMetrics();
-    TextOutTopLeft(canvas, x - metrics.horizontalAdvance(text) / 2, y - metrics.height() / 2, text);
+    const int height = QFontMetrics(font).height();
+    layouts.Draw(canvas, font, QPoint(x - layouts.Get(font, text).width / 2, y - height / 2), text);
     AddOverlayDirtyRect(x - 2 * d, y - 2 * d, x + 2 * d, y + d);
 }
 

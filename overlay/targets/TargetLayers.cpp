@@ -40,8 +40,8 @@ void UpdateCpa(Arpa_typ& t, const OwnShipForTargets& own)
         t.Bct = bct, t.Bcr = bcr;
     } else if (!own.noMotionSensor) {
         float tcpa = kNoValue, cpa = kNoValue, bct = kNoValue, bcr = kNoValue;
-        core::ComputeCpa(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, tcpa, cpa);
-        core::ComputeBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, bct, bcr);
+        core::ComputeCpaAndBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog,
+                                       tcpa, cpa, bct, bcr);
         t.Tcpa = tcpa, t.Cpa = cpa, t.Bct = bct, t.Bcr = bcr;
     } else {
         t.Tcpa = t.Cpa = t.Bct = t.Bcr = kNoValue;

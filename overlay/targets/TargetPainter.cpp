@@ -14,6 +14,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/SpeedVector.h"
 #include "overlay/targets/AisStationSymbols.h"
+#include "overlay/targets/OutlineImageCache.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetSituation.h"
@@ -186,6 +187,13 @@ struct SymbolResult {
     bool done = false;     // the symbol steps ended early (SART, SAR aircraft)
 };
 
+// The vessel triangles of the passes, drawn with their wide pen once each.
+OutlineImageCache& VesselOutlines()
+{
+    static OutlineImageCache outlines;
+    return outlines;
+}
+
 SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool highlighted, int blink,
                          double vectorCourse, Colour colour, QPoint at, QPoint pan)
 {
@@ -251,8 +259,7 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         const double size = (force ? 7.3 : 5.8) * frame.pixelsPerMm;
         DrawSarVesselSymbol(at, size, northUp ? 0.0 : (h - rotation) * kDegToRad, &canvas);
     } else {
-        const QPoint triangle[] = {p[0], p[1], p[2], p[3]};
-        canvas.drawPolyline(triangle, 4);
+        VesselOutlines().DrawPolyline(canvas, at, {p[0] - at, p[1] - at, p[2] - at, p[3] - at}, colour, 3 + blink);
         if (northUp && t.Dynamic.StationType < 10) canvas.drawLine(p[6], p[7]);
         AddDirtyAround(at, int(length) + 6);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace korvan::routemonitor {
@@ -50,7 +51,9 @@ TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
     out.NextLegCourseDeg = -1.0f;
     out.DtgNm = 2.5f;
     out.CourseDeviationDeg = -12.4f;
-    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, 10.0, false);
+    RoutePanelChoices choices;
+    choices.sogKnots = 10.0;
+    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, choices);
     EXPECT_EQ(t.ctsCaption, "To WOL 3 ");
     EXPECT_EQ(t.cts, "005.0\u00B0");
     EXPECT_EQ(t.nextCts, "---");
@@ -61,12 +64,52 @@ TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
     out.NextLegCourseDeg = 90.0f;
     route->routeId = core::kRouteIdSkipsBearingTest;
     route->waypoints[2].remarks = " Pilot ";
-    t = MakeRoutePanelTexts(*route, state, out, 10.0, false);
+    t = MakeRoutePanelTexts(*route, state, out, choices);
     EXPECT_EQ(t.ctsCaption, "To WOP 3 ");
     EXPECT_EQ(t.nextCts, "090.0 \u00B0");
     EXPECT_EQ(t.routeName, "Pilot");
     route->waypoints[2].remarks.clear();
-    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, 10.0, false).routeName, "Temporary route");
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).routeName, "Temporary route");
+}
+
+TEST(RoutePanelTexts, EtaButtonArrivalAndDotsAtAStandstill)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 4;
+    RouteMonitorState state;
+    state.ToWaypoint = 1;
+    state.EtaWaypoint = 2;
+    RouteMonitorOutputs out;
+    out.DtgNm = 3.0f;
+    out.DtgToEtaWaypointNm = 12.34f;
+    out.EtaHours = 25.5;
+    RoutePanelChoices choices;
+    choices.sogKnots = 6.0;
+    choices.finalWaypointText = "Final";
+    std::tm start{};
+    start.tm_year = 126, start.tm_mon = 11, start.tm_mday = 17, start.tm_hour = 21, start.tm_min = 10;
+    start.tm_isdst = -1;
+    choices.now = std::mktime(&start);
+    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_EQ(t.etaButton, "wp 3");
+    EXPECT_EQ(t.eta, "18.  22:40");  // 25 h 30 min later, local time
+    EXPECT_EQ(t.dtgEnd, "12.3");
+
+    state.EtaWaypoint = 3;
+    out.EtaHours = 0.0;
+    t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_EQ(t.etaButton, "Final");
+    EXPECT_EQ(t.eta, "---");
+
+    // At a standstill with ETAs at the current speed the times have no value.
+    choices.sogKnots = 0.0;
+    t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_EQ(t.ttg, kNoTimeText);
+    EXPECT_EQ(t.eta, kNoTimeText);
+    // At planned speeds they still do.
+    choices.etaAtCurrentSpeed = false;
+    out.EtaHours = 1.0;
+    EXPECT_NE(MakeRoutePanelTexts(*route, state, out, choices).eta, kNoTimeText);
 }
 
 }  // namespace

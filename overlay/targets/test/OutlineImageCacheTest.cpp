@@ -1,0 +1,106 @@
+// The kept outline images and text layouts draw what the painter draws directly.
+
+#include "overlay/targets/OutlineImageCache.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "overlay/TextLayouts.h"
+
+namespace korvan::overlay {
+namespace {
+
+QImage Blank()
+{
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The vessel triangle of a heading: tip ahead, two corners behind, back to the tip.
+std::array<QPoint, kOutlinePoints> Triangle(double headingDeg)
+{
+    const double polar[4][2] = {{11.25, -90}, {7.95, 45}, {7.95, 135}, {11.25, -90}};
+    std::array<QPoint, kOutlinePoints> p;
+    for (int i = 0; i < 4; ++i) {
+        const double a = (headingDeg + polar[i][1]) * M_PI / 180.0;
+        p[size_t(i)] = {int(std::cos(a) * polar[i][0] + 0.5), int(std::sin(a) * polar[i][0] + 0.5)};
+    }
+    return p;
+}
+
+TEST(OutlineImageCache, CopiesArePixelForPixelWhatThePenDraws)
+{
+    OutlineImageCache cache;
+    const QPoint at(30, 30);
+    for (const bool antialiased : {false, true})
+        for (const int width : {2, 3, 4})
+            for (const double heading : {0.0, 37.0, 90.0, 211.5, 359.0}) {
+                const auto points = Triangle(heading);
+                QImage direct = Blank(), kept = Blank();
+                {
+                    QPainter canvas(&direct);
+                    canvas.setRenderHint(QPainter::Antialiasing, antialiased);
+                    canvas.setPen(QPen(QColor(0x20, 0x80, 0x40), width, Qt::SolidLine));
+                    std::array<QPoint, kOutlinePoints> placed;
+                    for (size_t i = 0; i < placed.size(); ++i) placed[i] = points[i] + at;
+                    canvas.drawPolyline(placed.data(), int(placed.size()));
+                }
+                for (int pass = 0; pass < 2; ++pass) {  // made, then taken from the cache
+                    kept = Blank();
+                    QPainter canvas(&kept);
+                    canvas.setRenderHint(QPainter::Antialiasing, antialiased);
+                    cache.DrawPolyline(canvas, at, points, 0x00408020, width);
+                }
+                if (antialiased) {
+                    // Edges blend once over the background either way: within a step of rounding.
+                    int worst = 0;
+                    for (int y = 0; y < direct.height(); ++y)
+                        for (int x = 0; x < direct.width(); ++x)
+                            worst = std::max(worst, std::abs(qGreen(direct.pixel(x, y)) - qGreen(kept.pixel(x, y))));
+                    EXPECT_LE(worst, 2) << "width " << width << " heading " << heading;
+                } else {
+                    EXPECT_EQ(direct, kept) << "width " << width << " heading " << heading;
+                }
+            }
+    // One image per outline: the same outlines again make none.
+    const std::size_t made = cache.Size();
+    QImage again = Blank();
+    QPainter canvas(&again);
+    for (const int width : {2, 3, 4})
+        for (const double heading : {0.0, 37.0, 90.0, 211.5, 359.0}) cache.DrawPolyline(canvas, at, Triangle(heading), 0x00408020, width);
+    EXPECT_EQ(cache.Size(), made);
+}
+
+TEST(TextLayouts, KeptLayoutsWriteTheTextAsDrawTextDoes)
+{
+    TextLayouts layouts;
+    QFont font("DejaVu Sans");
+    font.setPointSize(8);
+    const QString text = QStringLiteral("MV NORDIC STAR 12.3 kn");
+    EXPECT_EQ(layouts.Get(font, text).width, QFontMetrics(font).horizontalAdvance(text));
+    QImage direct(220, 30, QImage::Format_RGB32), kept(220, 30, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    kept.fill(Qt::white);
+    {
+        QPainter canvas(&direct);
+        canvas.setFont(font);
+        canvas.setPen(Qt::black);
+        canvas.drawText(QPoint(4, 6 + QFontMetrics(font).ascent()), text);
+    }
+    {
+        QPainter canvas(&kept);
+        canvas.setPen(Qt::black);
+        layouts.Draw(canvas, font, QPoint(4, 6), text);
+    }
+    EXPECT_EQ(direct, kept);
+    // Another font starts the keeper again.
+    font.setPointSize(12);
+    EXPECT_EQ(layouts.Get(font, text).width, QFontMetrics(font).horizontalAdvance(text));
+}
+
+}  // namespace
+}  // namespace korvan::overlay
