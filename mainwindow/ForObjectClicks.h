@@ -46,6 +46,8 @@ public:
     void DataAreaSelected(const chartmanager::clicks::SelectedArea& area) override;
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
+    void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override;
+    void HideObjectInformation() override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open

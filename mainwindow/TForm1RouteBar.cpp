@@ -67,10 +67,6 @@ void ClearWaypoints(core::R_typ& route)
 
 // ---- Shared steps ----
 
-namespace {
-
-// The stored route `route.routeId` read again into `route` from the store; false when the
-// store does not hold it.
 bool ReloadFromStore(TForm1& form, core::R_typ& route)
 {
     MarinerObjects* mariners = form.MarinerObjectStore();
@@ -93,8 +89,6 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route)
     route.loadPending = 0;
     return true;
 }
-
-}  // namespace
 
 bool StopMonitoringAgreed(TForm1& form)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the object information window needs of the main window: the route record a picked
 // route is loaded in and the password that unlocks routes, the pick position, the windows it
-// sits above or hides, the keypad mode, the replication countdown, the chart object inspector,
+// sits above or hides, the replication countdown, the chart object inspector,
 // the own ship's track being recorded and its recent points, and the picture it links.
 
 #include <QRect>
@@ -21,14 +21,13 @@ public:
     virtual ~MainWindowForQueryWindow() = default;
 
     // ---- the picked route
-    // The route record the picked route is loaded in (ActiveRoute).
-    virtual core::R_typ* PickedRoute() = 0;
+    // The route record the stored route `id` is loaded in (the active route, else the other
+    // of the two); null when neither holds it.
+    virtual core::R_typ* PickedRoute(int32_t id) = 0;
     virtual bool RouteStoredForward() const = 0;
     // The route record was emptied after a critical point was added or removed: load the stored
     // route `id` into it again.
     virtual void ReloadRoute(int32_t id) = 0;
-    // The route panel shows the waypoint remarks again (RoutePanelMarker = -1).
-    virtual void RouteRemarksChanged() = 0;
     virtual std::string EnteredRoutePassword() const = 0;
     virtual void SetEnteredRoutePassword(const std::string& password) = 0;
 
@@ -46,8 +45,6 @@ public:
     virtual int OverlayWidth() const = 0;
     virtual void HideChartInspectors() = 0;
     virtual void FocusPositionWindow() = 0;  // when it is visible
-    virtual int KeypadMode() const = 0;
-    virtual void SetKeypadMode(int mode) = 0;
     virtual void LayoutPanels() = 0;
     virtual void SetOverlayDirty() = 0;
     // The chart objects within 10 pixels of `position` shown in the chart object inspector.

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kDesignWidth = 1100, kDesignHeight = 207;
 constexpr int kLeastHeight = 180;
-constexpr int kTextEntryKeypad = 2;
 constexpr int kFirstCriticalSlot = 500;
 constexpr int kRouteTextNumber = 1;
 constexpr int kEditHeight = 26;
@@ -89,7 +88,7 @@ TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidge
     ObjData = new QPlainTextEdit(Panel5);
     ObjData->setObjectName("ObjData");
     ObjData->setReadOnly(true);
-    ObjData->setBackgroundRole(QPalette::Button);
+    ObjData->viewport()->setBackgroundRole(QPalette::Button);
     ckWarning = new QCheckBox("Warning before wp.", Panel5);
     ckWarning->setObjectName("ckWarning");
     rbMinutes = new QRadioButton("Minutes", Panel5);
@@ -253,13 +252,13 @@ void TQueryDlg::resizeEvent(QResizeEvent* event)
 bool TQueryDlg::PasswordRule() const
 {
     if (!IsRoute()) return false;
-    const core::R_typ* route = main_.PickedRoute();
+    const core::R_typ* route = main_.PickedRoute(pick_.header.id);
     return route && !route->routePassword.empty() && route->routePassword != main_.EnteredRoutePassword();
 }
 
 core::WP_typ* TQueryDlg::Slot()
 {
-    core::R_typ* route = main_.PickedRoute();
+    core::R_typ* route = main_.PickedRoute(pick_.header.id);
     if (!route || pick_.waypoint < 0 || pick_.waypoint >= core::kRouteSlots) return nullptr;
     return &route->waypoints[size_t(pick_.waypoint)];
 }
@@ -275,8 +274,6 @@ void TQueryDlg::FormShow()
     if (!editor.isEmpty()) move(editor.left(), editor.top() - frameGeometry().height());
     else move(frame.left(), frame.top() + frame.height() - frameGeometry().height());
     if (!locked_) (editor.isEmpty() ? static_cast<QWidget*>(Text) : ObjInfo)->setFocus();
-    savedKeypadMode_ = main_.KeypadMode();
-    main_.SetKeypadMode(kTextEntryKeypad);
     main_.LayoutPanels();
     if (pick_.header.kind == kKindTrack || ownTrackIndex_ >= 0) main_.SetOverlayDirty();
     ObjInfo->document()->setModified(false);
@@ -327,7 +324,7 @@ void TQueryDlg::SetTextsEnabled(bool enabled)
 {
     for (QWidget* w : {static_cast<QWidget*>(Text), static_cast<QWidget*>(ObjInfo)}) {
         w->setEnabled(enabled);
-        w->setBackgroundRole(enabled ? QPalette::Base : QPalette::Button);
+        (w == ObjInfo ? ObjInfo->viewport() : w)->setBackgroundRole(enabled ? QPalette::Base : QPalette::Button);
     }
 }
 
@@ -349,7 +346,7 @@ ObjectDescriptionInput TQueryDlg::DescriptionInput()
 {
     ObjectDescriptionInput in;
     in.pick = pick_;
-    in.route = main_.PickedRoute();
+    in.route = main_.PickedRoute(pick_.header.id);
     in.storedForward = main_.RouteStoredForward();
     in.locked = locked_;
     const IdRecord& h = pick_.header;
@@ -457,7 +454,6 @@ void TQueryDlg::FormHide()
     main_.HidePicture();
     StoreObjectData();
     main_.FocusPositionWindow();
-    main_.SetKeypadMode(savedKeypadMode_);
     main_.UpdateRouteEditor();
     main_.LayoutPanels();
     if (pick_.header.kind == kKindTrack) main_.SetOverlayDirty();
@@ -474,7 +470,7 @@ void TQueryDlg::QueryBtnClick()
 {
     hide();
     ce::GeoPoint at = pickPosition_;
-    const core::R_typ* route = main_.PickedRoute();
+    const core::R_typ* route = main_.PickedRoute(pick_.header.id);
     if (!main_.RouteEditorFrame().isEmpty() && route && pick_.infoNumber >= 1 && pick_.infoNumber <= core::kRouteSlots) {
         const core::WP_typ& wp = route->waypoints[size_t(pick_.infoNumber - 1)];
         at = {wp.lon, wp.lat};
@@ -678,7 +674,7 @@ void TQueryDlg::StoreObjectData()
     context.dayStart = dayStart_;
     context.replicationActive = main_.RouteReplicationActive();
     context.replicationCountdown = main_.ReplicationCountdown();
-    context.route = IsRoute() ? main_.PickedRoute() : nullptr;
+    context.route = IsRoute() ? main_.PickedRoute(pick_.header.id) : nullptr;
     context.storedForward = main_.RouteStoredForward();
     context.lastPickPosition = main_.LastPickPosition();
 
@@ -689,7 +685,6 @@ void TQueryDlg::StoreObjectData()
     ObjInfo->document()->setModified(false);
     main_.SetReplicationCountdown(context.replicationCountdown);
     if (result.reloadRoute) main_.ReloadRoute(id);
-    if (result.routeRemarksChanged) main_.RouteRemarksChanged();
     if (result.overlayDirty) main_.SetOverlayDirty();
 }
 

@@ -121,7 +121,6 @@ private:
     bool filling_ = false;
     bool changed_ = false;
     bool showWpInfo_ = false;
-    int savedKeypadMode_ = 0;
     ce::GeoPoint pickPosition_{};
     uint32_t dayStart_ = 0;
     int64_t filledKey_ = -1;

@@ -91,6 +91,12 @@ public:
     }
     bool DataDeleteChosen() const override { return deleteChosen; }
     void CancelDataDelete() override { deleteChosen = false; }
+    void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override
+    {
+        Called("information " + std::to_string(kind) + " " + std::to_string(id) + " " + std::to_string(waypoint) + " " +
+               std::to_string(infoNumber));
+    }
+    void HideObjectInformation() override { Called("hide information"); }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
