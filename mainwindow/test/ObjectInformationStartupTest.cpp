@@ -2,6 +2,7 @@
 // chart box: a mark placed with the symbol tool opens it for naming, the name is stored when
 // it closes, and the query tool's click on the mark shows it again, at day and at night.
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TQueryDlg.h"
+#include "overlay/objects/ObjectStoreWrites.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -107,6 +109,51 @@ TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAga
     form->QueryBtn->click();
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeepTheirLength)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    rec::RecordEngine& engine = mariners->store.Engine();
+    constexpr int32_t kTrack = 9001;
+    const QPoint pixels[] = {{300, 300}, {500, 350}, {700, 420}};
+    for (int n = 0; n < 3; ++n) {
+        ce::GeoPoint at{};
+        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[n], at));
+        objects::PointRecord p;
+        p.id = kTrack;
+        p.number = uint16_t(n + 1);
+        p.lat = overlay::StoreLatitude(at);
+        p.lon = overlay::StoreLongitude(at);
+        p.time = 1'500'000'000u;
+        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        if (n == 0) {
+            objects::IdRecord h;
+            h.kind = objects::kKindTrack;
+            h.id = kTrack;
+            h.lat1 = p.lat;
+            h.lon1 = p.lon;
+            h.time = p.time;
+            h.type = 2;
+            ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+        }
+    }
+    form->TrackBtn->setChecked(true);
+    form->RepaintChart();
+    objects::IdRecord h;
+    const auto measured = [&] {
+        return mariners->store.ReadHeader(objects::kKindTrack, kTrack, h) == rec::kNoError && h.count == 3;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!measured() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(measured()) << "the chart repaint draws the track";
+    EXPECT_GT(h.length, 0);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    Grab(*form->MapBox, "stored-track-on-chart.png");
 }
 
 }  // namespace
