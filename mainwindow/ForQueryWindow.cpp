@@ -10,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/RouteBarSteps.h"
@@ -166,6 +167,12 @@ void QueryWindow::ShowPickedObject(int waypoint, int infoNumber, bool storedPoin
                         .waypoint = waypoint,
                         .infoNumber = infoNumber,
                         .storedPoint = storedPoint});
+}
+
+void ForgetEnteredRoutePassword(TForm1& form)
+{
+    MarinerObjects* objects = form.MarinerObjectStore();
+    if (objects != nullptr && objects->window.queryWindow != nullptr) objects->window.queryWindow->window.ClearEnteredRoutePassword();
 }
 
 }  // namespace korvan::mainwindow

@@ -13,6 +13,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
@@ -273,6 +274,7 @@ void TForm1::RtEditExecute(QObject* sender)
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
     RememberedCount = route.count;
     if (route.routeId != kRouteNotStored) ReloadFromStore(*this, route);
+    ForgetEnteredRoutePassword(*this);
     route.state = kRouteEditing;
     btnChangeRt->setChecked(true);
     if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
@@ -306,6 +308,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     route.name[0] = '\0';
     route.name2[0] = '\0';
     route.state = kRouteDrawing;
+    ForgetEnteredRoutePassword(*this);
     btnDrawRt->setChecked(true);
     for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
     PaintOverlay(false);

@@ -16,6 +16,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -154,6 +155,17 @@ TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeep
     form->PaintOverlay(false);
     QCoreApplication::processEvents();
     Grab(*form->MapBox, "stored-track-on-chart.png");
+}
+
+TEST_F(ObjectInformationStartupTest, DrawingANewRouteForgetsTheTypedRoutePassword)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    QueryWindow* query = form->MarinerObjectStore()->window.queryWindow;
+    ASSERT_NE(query, nullptr);
+    query->window.SetEnteredRoutePassword("pw");
+    EXPECT_EQ(ProgramForRouteEditorOfWindow(*form).EnteredRoutePassword(), "pw") << "the route editor takes it";
+    form->RtDrawExecute(nullptr);
+    EXPECT_EQ(query->window.EnteredRoutePassword(), "");
 }
 
 }  // namespace
