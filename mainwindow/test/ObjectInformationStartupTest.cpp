@@ -106,6 +106,11 @@ TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAga
     Grab(*dlg, "object-information-night.png");
     Scheme(core::kSchemeDay);
 
+    // Dragged off the chart, the five-second rule brings it back into the chart area.
+    dlg->move(-400, dlg->y());
+    form->iTimers1Timer5(nullptr);
+    EXPECT_GE(dlg->geometry().left(), 0) << "kept in the chart area";
+
     // The query tool released hides it.
     form->QueryBtn->click();
     EXPECT_FALSE(form->QueryBtn->isChecked());

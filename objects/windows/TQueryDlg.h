@@ -34,6 +34,8 @@ namespace korvan::objects {
 class TDbObj;
 
 class TQueryDlg : public QWidget {
+    Q_OBJECT  // the main window keeps its floating windows, found by class name, in the chart area
+
 public:
     TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidget* parent = nullptr);
     ~TQueryDlg() override;

@@ -123,6 +123,7 @@ TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
     EXPECT_EQ(stored, "{FR}A\r\n{TO}B\r\n{OW}Mate\r\nhello");
     EXPECT_EQ(main.route->routeOwner, "Mate");
     EXPECT_EQ(main.editorUpdates, 1);
+    EXPECT_STREQ(dlg->metaObject()->className(), "korvan::objects::TQueryDlg") << "found by the floating-window rule";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg->ShowObject(Route(701, "{FR}Bergen\r\n{TO}Stavanger\r\n{TG}coastal pilot\r\nPilot boards at Feistein."));
         dlg->grab().save(QString(keep) + "/QueryDlgRoute.png");
