@@ -290,6 +290,10 @@ void CompositionRoot::ConnectForSettings()
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
+    // Object information window over the store, opened by the query tool's picks, the drawing
+    // tools and the position list.
+    queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_);
+    marinerObjects_->window.queryWindow = queryWindow_.get();
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
     // are drawn in the overlay.
     sarWindow_ = std::make_unique<SarWindow>(form_, *marinerObjects_, overlayLayers_);
@@ -297,6 +301,7 @@ void CompositionRoot::ConnectForSettings()
     objectsWindow_ = std::make_unique<MarinerObjectsWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
+    marinerObjects_->program.chartLayer = chartLayer_.get();
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
     chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog,
@@ -346,6 +351,7 @@ void CompositionRoot::ConnectForSettings()
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
+    if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     RequireConnected("settings", missing);
 }

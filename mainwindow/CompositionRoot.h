@@ -77,6 +77,7 @@
 #include "mainwindow/ForTrackWindow.h"
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForPositionListWindow.h"
+#include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/ForSarWindow.h"
 #include "mainwindow/ForObjectsWindow.h"
 #include "mainwindow/ForRadarMarks.h"
@@ -121,6 +122,7 @@ public:
     UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
+    QueryWindow* Query() const { return queryWindow_.get(); }                  // Object information window
     ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
     // The lines of position and NAVTEX markers of a started window.
     static ChartMarks& MarksOf(TForm1& form);
@@ -279,6 +281,7 @@ private:
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     std::unique_ptr<PositionWindow> positions_;     // Position entry window
     std::unique_ptr<PositionListWindow> positionList_;  // Position list window
+    std::unique_ptr<QueryWindow> queryWindow_;          // Object information window
     std::unique_ptr<SarWindow> sarWindow_;              // Search-and-rescue window and its layer
     std::unique_ptr<MarinerObjectsWindow> objectsWindow_;  // Mariner objects window
     // The radar bearing line and the radar cursor mark.

@@ -11,6 +11,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -35,6 +36,11 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.rotatedOrientation = form_.DispMode && form_.DispMode->currentIndex() > 0;
     c.infoLane = core::SettingsBlock.info_lane != 0;
     c.areaPattern = &HatchBrush;
+    c.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked();
+    c.queryButtonDown = form_.QueryBtn != nullptr && form_.QueryBtn->isChecked();
+    if (chartLayer != nullptr) c.trackRingLimit = chartLayer->OldestShownTrackTime();
+    if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
+    c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
     return c;
 }
 
@@ -69,7 +75,21 @@ MainWindowForStoreWrites::MainWindowForStoreWrites(TForm1& form) : form_(form), 
 
 void MainWindowForStoreWrites::RequestChartRepaint() { chartRepaint_.Request(); }
 
-void MainWindowForStoreWrites::ShowInformationWindow() { notBuilt_.Note("the object information window"); }
+bool MainWindowForStoreWrites::InformationWindowVisible() const
+{
+    return queryWindow != nullptr && queryWindow->dialog->isVisible();
+}
+
+// The object just stored, which the writes copied into the picked header.
+void MainWindowForStoreWrites::ShowInformationWindow()
+{
+    if (queryWindow != nullptr) queryWindow->ShowPickedObject();
+}
+
+void MainWindowForStoreWrites::HideInformationWindow()
+{
+    if (InformationWindowVisible()) queryWindow->dialog->hide();
+}
 
 // The chart box's pixel of the click being handled: the pointer position the chart clicks keep,
 // which a key or keypad click also uses.

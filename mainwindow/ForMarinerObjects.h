@@ -22,6 +22,7 @@ class TDbObjWindow;
 namespace korvan::mainwindow {
 
 class TForm1;
+struct QueryWindow;
 
 class MainWindowForMarinerObjects final : public overlay::ProgramForMarinerObjects {
 public:
@@ -35,6 +36,9 @@ public:
     // The main window's area pattern: filled mariner circles and rectangles show the chart
     // through its sparse dot raster.
     overlay::AreaPattern HatchBrush;
+    // The chart-image layer whose own-track ring the stored tracks give way to; set by the
+    // composition root.
+    const overlay::ChartLayerPainter* chartLayer = nullptr;
 
 private:
     TForm1& form_;
@@ -55,9 +59,9 @@ public:
     void RequestChartRepaint() override;
     bool AutomaticDeadReckoningFix() const override { return false; }
     bool WaypointDialogVisible() const override { return false; }
-    bool InformationWindowVisible() const override { return false; }
+    bool InformationWindowVisible() const override;
     void ShowInformationWindow() override;
-    void HideInformationWindow() override {}
+    void HideInformationWindow() override;
     void RememberStoredPoint(const ce::GeoPoint& position) override { lastStoredPoint = position; }
     QPoint ClickPoint() const override;
     int TrackWindowColour() const override { return trackWindowColour; }
@@ -68,6 +72,9 @@ public:
     overlay::ObjectColourFilter colourFilter;
     int trackWindowColour = 1;
     ce::GeoPoint lastStoredPoint{};
+    // The object information window that shows the store's picked header; set by the
+    // composition root.
+    QueryWindow* queryWindow = nullptr;
 
 private:
     TForm1& form_;

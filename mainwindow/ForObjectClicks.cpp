@@ -6,6 +6,7 @@
 
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -176,5 +177,18 @@ void StoreForChartClicks::DataAreaSelected(const chartmanager::clicks::SelectedA
 bool StoreForChartClicks::DataDeleteChosen() const { return form_.DataTransferFunction() == kDataDelete; }
 
 void StoreForChartClicks::CancelDataDelete() { form_.rgDataData->SetItemIndex(kEntryCopyInFromFile); }
+
+void StoreForChartClicks::ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr || objects->window.queryWindow == nullptr) return;
+    if (objects->store.ReadHeader(kind, id, objects->store.PickedHeader) != rec::kNoError) return;
+    objects->window.queryWindow->ShowPickedObject(waypoint, infoNumber, false);
+}
+
+void StoreForChartClicks::HideObjectInformation()
+{
+    if (MarinerObjects* objects = OpenStore()) objects->window.HideInformationWindow();
+}
 
 }  // namespace korvan::mainwindow

@@ -47,6 +47,8 @@ public:
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
     int RepairRoutePointNumbers(int32_t id) override;
+    void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override;
+    void HideObjectInformation() override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open

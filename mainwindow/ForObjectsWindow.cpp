@@ -7,7 +7,10 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "core/startup/StartupState.h"
+#include "objects/list/LinePointList.h"
 #include "objects/windows/ObjectListWindowNeeds.h"
+#include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
 
@@ -72,9 +75,13 @@ void MainWindowForObjectsWindowOfForm::HideObjectBars()
 
 void MainWindowForObjectsWindowOfForm::ShowLineList() { objects_.ShowObjectList(objects::kListLines); }
 
+// The list is written to the log folder's line.txt for the text window to show and print.
 void MainWindowForObjectsWindowOfForm::ShowLinePointList()
 {
-    notBuilt_.Note("the important line's position list and its text window");
+    const int32_t id = SelectedLineId();
+    if (id == 0 || !objects_.open) return;
+    objects::WriteLinePointList(objects_.store, id, win::ProgramFolder(), core::PcClockTime);
+    notBuilt_.Note("the text window that shows and prints the line's position list");
 }
 
 // A child of the main window named "SymbDlg", which the "Own symbols" buttons show.

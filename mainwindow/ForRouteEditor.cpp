@@ -6,6 +6,8 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
@@ -74,6 +76,23 @@ void MainWindowForRouteEditorOfWindow::RouteDisplayChanged()
 {
     loop::RequestOverlayRepaint();
     UpdateHighlightStatus(form_);  // the route lanes count for the route highlight indication
+}
+
+void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int infoNumber)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open || objects->window.queryWindow == nullptr) return;
+    objects::TDbObj& store = objects->store;
+    if (store.ReadHeader(objects::kKindRoute, core::ActiveRoute->routeId, store.PickedHeader) != rec::kNoError) return;
+    objects->window.queryWindow->ShowPickedObject(waypoint, infoNumber, true);
+}
+
+std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const
+{
+    const MarinerObjects* objects = form_.MarinerObjectStore();
+    return objects != nullptr && objects->window.queryWindow != nullptr
+               ? objects->window.queryWindow->window.EnteredRoutePassword()
+               : std::string();
 }
 
 }  // namespace korvan::mainwindow

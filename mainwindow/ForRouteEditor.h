@@ -32,8 +32,8 @@ public:
     bool TrackControlEngaged() const override { return false; }
     bool TrackControlConfigured() const override;
     int32_t MinTurnRadiusTc() const override;
-    // The object information window that takes a route password is not built: none entered.
-    std::string EnteredRoutePassword() const override { return {}; }
+    // The password last typed in the object information window.
+    std::string EnteredRoutePassword() const override;
     ce::GeoPoint ChartCursorPosition() const override;
     ce::GeoPoint OwnShipPosition() const override;
     void RouteChanged() override;
@@ -53,6 +53,7 @@ public:
     void FinishRouteEditing() override;
     void StartRouteEditing() override;
     void RouteDisplayChanged() override;
+    void ShowWaypointInformation(int waypoint, int infoNumber) override;
 
 private:
     TForm1& form_;

@@ -13,6 +13,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
@@ -67,10 +68,6 @@ void ClearWaypoints(core::R_typ& route)
 
 // ---- Shared steps ----
 
-namespace {
-
-// The stored route `route.routeId` read again into `route` from the store; false when the
-// store does not hold it.
 bool ReloadFromStore(TForm1& form, core::R_typ& route)
 {
     MarinerObjects* mariners = form.MarinerObjectStore();
@@ -93,8 +90,6 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route)
     route.loadPending = 0;
     return true;
 }
-
-}  // namespace
 
 bool StopMonitoringAgreed(TForm1& form)
 {
@@ -279,6 +274,7 @@ void TForm1::RtEditExecute(QObject* sender)
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
     RememberedCount = route.count;
     if (route.routeId != kRouteNotStored) ReloadFromStore(*this, route);
+    ForgetEnteredRoutePassword(*this);
     route.state = kRouteEditing;
     btnChangeRt->setChecked(true);
     if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
@@ -312,6 +308,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     route.name[0] = '\0';
     route.name2[0] = '\0';
     route.state = kRouteDrawing;
+    ForgetEnteredRoutePassword(*this);
     btnDrawRt->setChecked(true);
     for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
     PaintOverlay(false);

@@ -64,6 +64,7 @@ void TForm1::QueryExecute(QObject*)
 void TForm1::HideQueryWindows()
 {
     if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
+    if (auto* query = findChild<QWidget*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
 }
 
 void TForm1::ArpaExecute(bool secondRadar)

@@ -269,6 +269,26 @@ bool TDbObj::ReadText(int32_t id, uint16_t number, std::string& text) {
     return true;
 }
 
+bool TDbObj::WriteText(int32_t id, uint16_t number, std::string_view text) {
+    if (text.size() > kInfoTextMax) text = text.substr(0, kInfoTextMax);
+    std::vector<uint8_t> record(sizeof(InfoHead) + text.size() + 1, 0);
+    InfoHead head;
+    head.id = id;
+    head.number = number;
+    std::memcpy(record.data(), &head, sizeof head);
+    std::memcpy(record.data() + sizeof(InfoHead), text.data(), text.size());
+    InfoHead found;
+    if (engine_.ReadEqual(InfoIndex, StoreKey::Info(engine_, id, number), Bytes(found)) == kNoError)
+        return engine_.UpdateVarRecord(kInfoFile, record) == kNoError;
+    return engine_.InsertVarRecord(kInfoFile, record) == kNoError;
+}
+
+bool TDbObj::DeleteText(int32_t id, uint16_t number) {
+    InfoHead found;
+    if (engine_.ReadEqual(InfoIndex, StoreKey::Info(engine_, id, number), Bytes(found)) != kNoError) return true;
+    return engine_.RemoveVarRecord(kInfoFile) == kNoError;
+}
+
 bool TDbObj::LoadStoredRoute(int32_t id, core::R_typ& route, const RouteLoadOptions& options,
                              RouteLoadOutcome& outcome) {
     IdRecord header;

@@ -116,6 +116,11 @@ public:
     // ---- texts and routes
     // The text of the text record (id, number), as stored (Windows-1252); false when none.
     bool ReadText(int32_t id, uint16_t number, std::string& text);
+    // Sets the text record (id, number) to `text` (Windows-1252), cut to the 4791 characters a
+    // record holds; added when there is none. False when the engine refused the write.
+    bool WriteText(int32_t id, uint16_t number, std::string_view text);
+    // Removes the text record (id, number); true when there is none afterwards.
+    bool DeleteText(int32_t id, uint16_t number);
     // Loads the stored route `id` into `route` from its current count on (see
     // StoredRouteLoad.h). False when there is no such route.
     bool LoadStoredRoute(int32_t id, core::R_typ& route, const RouteLoadOptions& options, RouteLoadOutcome& outcome);

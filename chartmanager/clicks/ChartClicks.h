@@ -103,6 +103,9 @@ private:
 
     // Pick report (PickByClick.cpp).
     void PickReport();
+    // The stored object under the pointer shown in the object information window; false when
+    // none was (StoredPickByClick.cpp).
+    bool PickStoredObject();
 
     MainWindowForChartClicks& window_;
     ObjectStoreForChartClicks& objects_;

@@ -104,6 +104,12 @@ public:
     virtual void InsertPointAfter(int32_t number, const ce::GeoPoint& at) = 0;
     virtual void DeleteLinePoint(int32_t number) = 0;
 
+    // ---- Object information ----
+    // The object information window shows the stored object (kind, id); for a route the slot
+    // of the waypoint picked and the number of its text (slot + 1).
+    virtual void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) = 0;
+    virtual void HideObjectInformation() = 0;
+
     // ---- Data transfer's limited area ----
     // The Data tab waits for its limited area to be drawn on the chart (AreaSelectActive).
     virtual bool DataAreaSelectionActive() const = 0;

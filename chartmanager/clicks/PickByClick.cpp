@@ -1,4 +1,5 @@
-// The query tool's pick report: the chart objects within reach of the click go to the chart
+// The query tool's pick report: a stored object under the pointer goes to the object
+// information window; otherwise the chart objects within reach of the click go to the chart
 // object inspector under a caption with the picked position.
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -14,6 +15,8 @@ void ChartClicks::PickReport()
 {
     ChartClickState& s = State;
     if (window_.AcknowledgeFromChart()) return;
+    objects_.HideObjectInformation();
+    if (PickStoredObject()) return;
     chartview::MapView* view = window_.MainView();
     if (view == nullptr) return;
     std::vector<chartview::goGUID> objects;

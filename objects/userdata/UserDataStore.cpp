@@ -82,16 +82,7 @@ void UserDataStore::DeleteRouteIndexLines(int32_t routeId) {
 }
 
 bool UserDataStore::WriteText(int32_t id, uint16_t number, std::string_view text) {
-    rec::RecordEngine& engine = store_.Engine();
-    if (text.size() > kInfoTextMax) text = text.substr(0, kInfoTextMax);
-    std::vector<uint8_t> record(sizeof(InfoHead) + text.size() + 1, 0);
-    std::memcpy(record.data() + 2, &id, sizeof id);
-    std::memcpy(record.data() + 6, &number, sizeof number);
-    std::memcpy(record.data() + sizeof(InfoHead), text.data(), text.size());
-    InfoHead head;
-    if (engine.ReadEqual(InfoIndex, StoreKey::Info(engine, id, number), Bytes(head)) == kNoError)
-        return engine.UpdateVarRecord(kInfoFile, record) == kNoError;
-    return engine.InsertVarRecord(kInfoFile, record) == kNoError;
+    return store_.WriteText(id, number, text);
 }
 
 bool UserDataStore::AppendObjectText(uint16_t number, std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the route editor window needs of the main window: its route buttons, the chart panel it
-// docks to, the route refresh request and the display of the route on the chart.
+// docks to, the route refresh request, the display of the route on the chart and the object
+// information window that edits a waypoint's remarks.
 
 #include <QRect>
 
@@ -26,6 +27,9 @@ public:
     virtual void StartRouteEditing() = 0;
     // Lanes, route information or waypoint numbers were switched: repaint the overlay.
     virtual void RouteDisplayChanged() = 0;
+    // The remarks column: the object information window shows waypoint `waypoint` (its slot)
+    // of the stored active route, with the number of its text (`infoNumber`).
+    virtual void ShowWaypointInformation(int waypoint, int infoNumber) = 0;
 };
 
 }  // namespace korvan::objects

@@ -73,6 +73,13 @@ struct MarinerObjectChoices {
     WeatherDownloadArea weather;
     // Filled circles and rectangles are filled through it; null: hatched by the canvas brush.
     const AreaPattern* areaPattern = nullptr;
+    bool trackButtonDown = false;      // TrackBtn: the stored past tracks are drawn
+    bool queryButtonDown = false;      // QueryBtn: every track point gets a square
+    // The newest own-track time the chart layer's ring drew up to: stored tracks leave out
+    // their points after it (no limit: 0xFFFFFFFF).
+    uint32_t trackRingLimit = 0xFFFFFFFF;
+    int32_t currentTrackId = 0;        // the track being recorded: never measured or deleted here
+    bool lineBeingDrawn = false;       // a line is drawn or edited: lines are not measured
 };
 
 class ProgramForMarinerObjects {

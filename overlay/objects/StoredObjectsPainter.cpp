@@ -3,15 +3,22 @@
 #include <QFont>
 #include <QPolygon>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "core/helpers/Geometry.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "objects/StoreKeys.h"
 #include "objects/list/ObjectFilter.h"
 #include "objects/list/ObjectLabels.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/objects/ActiveRouteMarks.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "overlay/targets/PenCache.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::overlay {
 
@@ -26,6 +33,24 @@ namespace {
 constexpr int16_t kAreaMark = 9999;
 constexpr size_t kMostLinePoints = 5000;
 constexpr int kLastLabelledZoomStep = 14;  // zoom step of 1:500 000
+constexpr int kEveryTrackZoomStep = 18;     // above it every track is walked
+constexpr double kLongestTrackLegNm = 10.0; // a longer leg is a gap in the recording
+constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
+constexpr int16_t kOwnShipTrack = 1;
+constexpr int kTrackFirstPointRadius = 3;
+constexpr int kQuerySquare = 4;
+// The own-ship track leaves out points this far off the chart image.
+constexpr QRect kOwnTrackPixels(QPoint(-4000, -4000), QPoint(6000, 5500));
+
+// Rhumb-line length of a leg; great circle for a route-style leg geometry of 1.
+double LegNm(const PointRecord& from, const PointRecord& to)
+{
+    const ce::GeoPoint a = ChartPositionOf(from.lat, from.lon), b = ChartPositionOf(to.lat, to.lon);
+    double nm = 0, bearing = 0;
+    if (from.windDirection == 1) ce::geo::InvPosComputation(a, b, &nm, &bearing);
+    else core::RhumbLineDistBrg(nm, bearing, a, b);
+    return nm;
+}
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
 
@@ -51,6 +76,9 @@ void StoredObjectsPainter::PaintRoutes(QPainter& chartImage)
 {
     PaintStoredObjects(chartImage);
     routes_.PaintRoutes(chartImage);
+    ActiveRouteMarks marks(painter_, program_);
+    marks.DrawActiveRouteMarks(chartImage, core::PrimaryRoute, true, core::CurrentWaypointIndex);
+    marks.DrawActiveRouteMarks(chartImage, core::SecondaryRoute, false, 0);
 }
 
 void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
@@ -72,6 +100,23 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
         });
     }
     Walk(objects::kKindLine, [&](const IdRecord& h) { DrawLine(canvas, h); });
+    const MarinerObjectChoices choices = program_.ObjectChoices();
+    if (choices.trackButtonDown) {
+        IdRecord h;
+        std::vector<IdRecord> tracks;
+        rec::RecordEngine& engine = store_.Engine();
+        for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindTrack, 0),
+                                                 Bytes(h));
+             st == kNoError && h.kind == objects::kKindTrack; st = engine.ReadNext(objects::KindIdIndex, Bytes(h)))
+            tracks.push_back(h);
+        for (const IdRecord& track : tracks) {
+            QPoint first;
+            const bool inView = view->GeoToScreen(ChartPositionOf(track.lat1, track.lon1), first) &&
+                                choices.chartArea.contains(first);
+            if (inView || store_.IsShown(track.id) || program_.Frame().zoomStep > kEveryTrackZoomStep)
+                DrawTrack(canvas, track, choices);
+        }
+    }
 
     const OverlayFrame& frame = program_.Frame();
     QFont font = canvas.font();
@@ -103,21 +148,84 @@ void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& hea
     canvas.drawText(at + QPoint(0, -5), QString::fromStdString(text));
 }
 
+bool StoredObjectsPainter::KeepHeader(const IdRecord& header, int points, double lengthNm, double leastNm)
+{
+    if (header.count == points && header.count != 0 && header.length != 0) return true;
+    if (points > 1 && lengthNm > leastNm) {
+        rec::RecordEngine& engine = store_.Engine();
+        IdRecord h;
+        if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(h)) != kNoError)
+            return true;
+        h.count = int16_t(std::min(points, 32767));
+        h.length = uint16_t(std::min(std::lround(lengthNm * 10.0), 65535L));
+        if (engine.UpdateRecord(objects::kIdFile, Bytes(h)) != kNoError)
+            win::LogError("TDbObj::DrawObjects", "the length of object " + std::to_string(h.id) + " was not stored");
+        return true;
+    }
+    store_.DeleteObject(header.kind, header.id);
+    IdRecord left;
+    return store_.ReadHeader(header.kind, header.id, left) == kNoError;  // a recent track stays
+}
+
+void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, const MarinerObjectChoices& choices)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    const chartview::MapView* view = program_.MainView();
+    const bool current = header.id == choices.currentTrackId;
+    PointRecord p, previous;
+    QPolygon points;
+    int counted = 0;
+    double lengthNm = 0;
+    for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
+         s == kNoError && p.id == header.id; s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
+        if (counted++ > 0) {
+            const double leg = LegNm(previous, p);
+            if (leg <= kLongestTrackLegNm) lengthNm += leg;
+        }
+        previous = p;
+        if (p.time > choices.trackRingLimit || size_t(points.size()) >= kMostLinePoints) continue;
+        QPoint at;
+        if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
+        if (header.type == kOwnShipTrack && !kOwnTrackPixels.contains(at)) continue;
+        if (points.isEmpty() || points.back() != at) points << at;
+    }
+    if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm)) return;
+    if (points.isEmpty()) return;
+    const bool selected = header.id == store_.SelectedObjectId;
+    const Colour colour = selected ? ObjectColour(program_.Frame(), 1) : program_.Frame().palette.PSTRK;
+    SetPen(canvas, colour, selected ? 3 : 2);
+    if (points.size() > 1) canvas.drawPolyline(points);
+    if (choices.chartArea.contains(points.front())) {
+        canvas.drawEllipse(points.front(), kTrackFirstPointRadius, kTrackFirstPointRadius);
+        DrawObjectLabel(canvas, header, points.front() + QPoint(5, -7));
+    }
+    if (choices.queryButtonDown)
+        for (const QPoint& at : points)
+            canvas.drawRect(at.x() - kQuerySquare / 2, at.y() - kQuerySquare / 2, kQuerySquare, kQuerySquare);
+    ++drawn_;
+}
+
 void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
 {
     rec::RecordEngine& engine = store_.Engine();
     const chartview::MapView* view = program_.MainView();
-    PointRecord p;
+    const MarinerObjectChoices choices = program_.ObjectChoices();
+    PointRecord p, previous;
     QPolygon points;
     bool area = false;
+    int counted = 0;
+    double lengthNm = 0;
     rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
     for (; s == kNoError && p.id == header.id && size_t(points.size()) < kMostLinePoints;
          s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
         if (points.isEmpty()) area = p.alarmValue == kAreaMark;
+        if (counted++ > 0) lengthNm += LegNm(previous, p);
+        previous = p;
         QPoint at;
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
         if (points.isEmpty() || points.back() != at) points << at;
     }
+    if (!choices.lineBeingDrawn && !KeepHeader(header, counted, lengthNm, kLeastLineNm)) return;
     if (points.size() < 2) return;
     // Types 10..19 are hatched areas, 20 and above outlines; the colour is the type without its tens.
     const int type = header.type > 99 ? header.type - 100 : header.type;

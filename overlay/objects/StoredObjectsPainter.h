@@ -1,8 +1,11 @@
 #pragma once
 // The stored mariner objects drawn into the chart image after each chart redraw: circles,
-// rectangles, kind-8 objects, route index lines, lines and areas, and last the marks, each
-// kind walked in the store's (kind, id) order and drawn by the mariner object painter with its
-// label, when the mariner-object display selection lets it through. Marks outside the chart area are skipped by their stored position; objects whose
+// rectangles, kind-8 objects, route index lines, lines and areas, past tracks while the track
+// tool is down, and last the marks, each kind walked in the store's (kind, id) order and drawn
+// by the mariner object painter with its label, when the mariner-object display selection lets
+// it through. Tracks and lines whose stored point count or length is unset or stale get both
+// written back as drawn; one of a single point, or too short to see (a track of 0.1 NM, a line
+// of 0.01 NM or less), is deleted. Marks outside the chart area are skipped by their stored position; objects whose
 // stored geometry is empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
 // Main thread only.
 
@@ -23,7 +26,7 @@ public:
     {
     }
 
-    // The stored objects, then the routes.
+    // The stored objects, then the routes with their waypoint labels and critical points.
     void PaintRoutes(QPainter& chartImage) override;
     void PaintStoredObjects(QPainter& chartImage);
 
@@ -34,6 +37,10 @@ private:
     template <class Draw>
     void Walk(int16_t kind, Draw&& draw);
     void DrawLine(QPainter& canvas, const objects::IdRecord& header);
+    void DrawTrack(QPainter& canvas, const objects::IdRecord& header, const MarinerObjectChoices& choices);
+    // The header's point count and length (0.1 NM) kept up to date from what was read; false
+    // when the object was deleted.
+    bool KeepHeader(const objects::IdRecord& header, int points, double lengthNm, double leastNm);
     // The object's label (its name, " (!)" with a text of its own), its text at `at` less 5 up.
     void DrawObjectLabel(QPainter& canvas, const objects::IdRecord& header, QPoint at);
 

@@ -255,6 +255,40 @@ TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
     EXPECT_FALSE(window.ToolDown(ToolButton::Query));
 }
 
+TEST_F(ChartClicksTest, TheQueryToolShowsStoredObjectsInTurnBeforeTheChartObjects)
+{
+    window.down = {ToolButton::Query, ToolButton::Symbol};
+    store.objects = {{.kind = kStoredSymbol, .id = 11, .points = {{400, 300}}},
+                     {.kind = kStoredCircle, .id = 12, .points = {{404, 300}}}};
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(store.Was("hide information"));
+    EXPECT_TRUE(store.Was("information 5 11 0 0"));
+    EXPECT_TRUE(window.caption.empty()) << "no chart pick report";
+    store.calls.clear();
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(store.Was("information 6 12 0 0")) << "the mark shown last is passed over";
+    store.objects.pop_back();
+    store.calls.clear();
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(store.Was("information 5 11 0 0")) << "alone under the pointer it is shown again";
+
+    window.down = {ToolButton::Query};
+    store.calls.clear();
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_FALSE(store.Was("information 5 11 0 0")) << "marks need the symbol tool";
+    EXPECT_FALSE(window.caption.empty()) << "the chart pick report";
+}
+
+TEST_F(ChartClicksTest, TheQueryToolPicksAWaypointOfTheStoredPrimaryRoute)
+{
+    core::PrimaryRoute.routeId = 77;
+    store.objects = {{.kind = kStoredRoute, .id = 77, .points = {{100, 100}, {300, 300}, {500, 300}}}};
+    window.down = {ToolButton::Query};
+    Press(MouseButton::Left, {300, 301});
+    EXPECT_TRUE(store.Was("information 2 77 1 2")) << "waypoint slot 1, its text number 2";
+    core::PrimaryRoute.routeId = 0;
+}
+
 TEST_F(ChartClicksTest, AnAreaIsTheSameWhicheverCornerIsClickedFirst)
 {
     store.areaPending = true;

@@ -96,6 +96,12 @@ public:
         repairedRoutes.push_back(id);
         return repairAnswer;
     }
+    void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override
+    {
+        Called("information " + std::to_string(kind) + " " + std::to_string(id) + " " + std::to_string(waypoint) + " " +
+               std::to_string(infoNumber));
+    }
+    void HideObjectInformation() override { Called("hide information"); }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 

@@ -21,7 +21,9 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void FinishRouteEditing() override { ++finished; }
     void StartRouteEditing() override { ++started; }
     void RouteDisplayChanged() override { ++displayChanges; }
+    void ShowWaypointInformation(int waypoint, int infoNumber) override { information = {waypoint, infoNumber}; }
     bool editButton = true;
+    std::pair<int, int> information{-1, -1};
     int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0;
 };
 
@@ -56,6 +58,19 @@ TEST_F(TWpDlgTest, ShowsTheActiveRouteAndItsSummary) {
     ASSERT_TRUE(dlg->grab().save(file));
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/WpDlg.png");
     EXPECT_EQ(QImage(file).width(), 1200);
+}
+
+TEST_F(TWpDlgTest, TheRemarksColumnOpensTheObjectInformationWindow) {
+    dlg->show();
+    core::PrimaryRoute.routeId = 4711;
+    core::PrimaryRoute.waypoints[2].number = 2;
+    bool canSelect = true;
+    dlg->GridSelectCell(kColRemarks, 3, canSelect);
+    EXPECT_FALSE(canSelect) << "remarks are not typed into the grid";
+    EXPECT_EQ(main.information, std::make_pair(2, 3)) << "the waypoint's slot and text number";
+    main.information = {-1, -1};
+    dlg->GridSelectCell(kColRemarks, 9, canSelect);
+    EXPECT_EQ(main.information.first, -1) << "no waypoint in that row";
 }
 
 TEST_F(TWpDlgTest, TypedSpeedIsCommittedOnReturn) {

@@ -12,6 +12,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/navtools/test/NavToolCanvas.h"
+#include "overlay/objects/ActiveRouteMarks.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/targets/TargetPainter.h"
 
@@ -325,6 +326,52 @@ TEST(MarinerObjectArea, TheWeatherAreaKeepsItsAspectBelowTheLargestArea)
     // Small enough: the second corner as it is.
     const ce::GeoPoint small = ce::geo::toGeoPoint(11, 51);
     EXPECT_EQ(LimitAreaCorner(first, small, 6.0), small);
+}
+
+TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
+{
+    core::R_typ& route = core::PrimaryRoute;
+    route.count = 3;
+    for (int i = 0; i < 3; ++i) {
+        const ce::GeoPoint p = At(90, 0.2 * i);
+        route.waypoints[i].lon = p.lon;
+        route.waypoints[i].lat = p.lat;
+    }
+    route.waypoints[1].alarmType = 1;
+    route.waypoints[2].remarks = "pilot";
+    route.extraCount = 1;
+    const ce::GeoPoint cp = At(0, 0.2);
+    route.waypoints[core::kRouteExtraFirstSlot].lon = cp.lon;
+    route.waypoints[core::kRouteExtraFirstSlot].lat = cp.lat;
+    route.waypoints[core::kRouteExtraFirstSlot].alarmType = 2;
+    ActiveRouteMarks marks(painter, program);
+
+    Clear();
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 0);
+    }
+    EXPECT_EQ(marks.LabelsDrawn(), 0) << "a route without a state has no marks";
+
+    route.state = 1;
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 0);
+    }
+    EXPECT_EQ(marks.LabelsDrawn(), 3);
+    EXPECT_EQ(marks.CriticalMarksDrawn(), 2) << "waypoint 2's warning and the critical point off the legs";
+    const QPoint second = Screen(At(90, 0.2));
+    EXPECT_TRUE(Near(second + QPoint(0, 8), frame.palette.PLRTE)) << "the ring round the waypoint";
+    EXPECT_TRUE(Near(second + QPoint(10, -10), Mariner(1), 3)) << "a corner of the critical point";
+
+    route.state = 3;  // edited: the critical points off the legs are not shown
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, false, 0);
+    }
+    EXPECT_EQ(marks.CriticalMarksDrawn(), 1);
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+        bitmap.save(QString(keep) + QString("/RouteMarks-%1.png").arg(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(DayAndNight, MarinerObjects, ::testing::Values(ce::kDayBright, ce::kNight));

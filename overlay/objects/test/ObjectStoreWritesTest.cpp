@@ -354,16 +354,95 @@ class StoredObjectsAfterRestart : public StoreWrites, public ProgramForMarinerOb
 protected:
     const OverlayFrame& Frame() const override { return frame; }
     const chartview::MapView* MainView() const override { return &harness.view; }
-    MarinerObjectChoices ObjectChoices() const override { return {QRect(0, 0, 400, 400)}; }
+    MarinerObjectChoices ObjectChoices() const override { return choices; }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void SetDownloadArea(const ce::GeoRect&) override {}
     void PaintRoutes(QPainter&) override { ++routesPainted; }
 
+    // An object of points `nm` apart going east from near the centre (each id on a place of its
+    // own); `time` on every point.
+    void StoreAlong(int16_t kind, int32_t id, int points, double nm, uint32_t time = 1'800'000'000u)
+    {
+        ce::GeoPoint at{};
+        ce::geo::DirPosComputation(kCentre, at, 0.0, (id % 100) * 0.05);
+        for (int n = 1; n <= points; ++n) {
+            PointRecord p;
+            p.id = id;
+            p.number = uint16_t(n);
+            p.lat = StoreLatitude(at);
+            p.lon = StoreLongitude(at);
+            p.time = time;
+            ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+            if (n == 1) {
+                IdRecord h = Header(kind, id, p.lat, p.lon);
+                h.type = 2;  // count and length unset, as a new object's header
+                ASSERT_EQ(Add(h), 0);
+            }
+            ce::GeoPoint next{};
+            ce::geo::DirPosComputation(at, next, M_PI / 2, nm);
+            at = next;
+        }
+    }
+    int DrawStored()
+    {
+        MarinerObjectPainter painter(*this);
+        StoredObjectsPainter stored(*db, painter, *this, *this);
+        QImage image(400, 400, QImage::Format_RGB32);
+        QPainter canvas(&image);
+        stored.PaintStoredObjects(canvas);
+        return stored.DrawnCount();
+    }
+
     static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
     chartview::test::ViewHarness harness{QSize(400, 400)};
     OverlayFrame frame;
+    MarinerObjectChoices choices{QRect(0, 0, 400, 400)};
     int routesPainted = 0;
 };
+
+TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLength)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindTrack, 1001, 1, 0);     // one point
+    StoreAlong(objects::kKindTrack, 1002, 3, 0.04);  // 0.08 NM
+    StoreAlong(objects::kKindTrack, 1003, 3, 0.25);  // 0.5 NM
+    StoreAlong(objects::kKindTrack, 1004, 1, 0);     // the track being recorded
+    choices.currentTrackId = 1004;
+    EXPECT_EQ(DrawStored(), 0) << "the track tool is up";
+    EXPECT_TRUE(HasHeader(objects::kKindTrack, 1001)) << "nothing is measured while tracks are not drawn";
+
+    choices.trackButtonDown = true;
+    EXPECT_EQ(DrawStored(), 2);
+    EXPECT_FALSE(HasHeader(objects::kKindTrack, 1001)) << "a track of one point goes";
+    EXPECT_FALSE(HasHeader(objects::kKindTrack, 1002)) << "a track of 0.1 NM or less goes";
+    EXPECT_EQ(CountPoints(1002), 0);
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindTrack, 1003, h), 0);
+    EXPECT_EQ(h.count, 3);
+    EXPECT_EQ(h.length, 5) << "0.5 NM in tenths";
+    EXPECT_TRUE(HasHeader(objects::kKindTrack, 1004)) << "the track being recorded stays";
+
+    // Points newer than the own-ship ring shows are left to the ring.
+    choices.trackRingLimit = 1'700'000'000u;
+    EXPECT_EQ(DrawStored(), 0);
+}
+
+TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhenDrawn)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindLine, 2001, 2, 0.01);
+    StoreAlong(objects::kKindLine, 2002, 2, 0.012);
+    choices.lineBeingDrawn = true;
+    DrawStored();
+    EXPECT_TRUE(HasHeader(objects::kKindLine, 2001)) << "left alone while a line is drawn";
+    choices.lineBeingDrawn = false;
+    DrawStored();
+    EXPECT_FALSE(HasHeader(objects::kKindLine, 2001));
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2002, h), 0);
+    EXPECT_EQ(h.count, 2);
+    EXPECT_EQ(h.length, 0) << "0.012 NM is 0 tenths";
+}
 
 TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
 {

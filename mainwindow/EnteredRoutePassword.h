@@ -1,0 +1,11 @@
+#pragma once
+// The route password the operator typed in the object information window unlocks every route
+// with the same password until a route is taken into the route editor or a new route is drawn.
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+void ForgetEnteredRoutePassword(TForm1& form);
+
+}  // namespace korvan::mainwindow

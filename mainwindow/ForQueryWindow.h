@@ -1,0 +1,82 @@
+#pragma once
+// The object information window in the main program: made at start-up over the mariner object
+// store, opened by the query tool's picks of stored objects and own-track points, by the
+// drawing tools after they store an object, and by the position list; what it needs of the
+// main window (the active route, the pick position, the route editor it sits above, the chart
+// object inspector, the track being recorded and the recent own track).
+//
+// Not built yet on the main window's side: the picture window (a linked picture that loads is
+// noted, not shown) and the keypad's text-entry mode.
+
+#include <memory>
+#include <string>
+
+#include "mainwindow/NotBuiltYet.h"
+#include "objects/windows/QueryWindowNeeds.h"
+#include "objects/windows/TQueryDlg.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+struct MarinerObjects;
+struct PositionWindow;
+
+class MainWindowForQueryWindowOfForm final : public objects::MainWindowForQueryWindow {
+public:
+    MainWindowForQueryWindowOfForm(TForm1& form, MarinerObjects& objects, PositionWindow& positions)
+        : form_(form), objects_(objects), positions_(positions) {}
+    core::R_typ* PickedRoute(int32_t id) override;
+    bool RouteStoredForward() const override;
+    void ReloadRoute(int32_t id) override;
+    std::string EnteredRoutePassword() const override { return enteredPassword_; }
+    void SetEnteredRoutePassword(const std::string& password) override { enteredPassword_ = password; }
+    ce::GeoPoint LastPickPosition() const override;
+    void SetLastPickPosition(const ce::GeoPoint& position) override;
+    QRect RouteEditorFrame() const override;
+    void UpdateRouteEditor() override;
+    void ShowRouteEditorAgain() override;
+    QRect MainWindowFrame() const override;
+    int OverlayWidth() const override;
+    void HideChartInspectors() override;
+    void FocusPositionWindow() override;
+    void LayoutPanels() override;
+    void SetOverlayDirty() override;
+    void ShowChartObjectsAt(const ce::GeoPoint& position) override;
+    uint32_t StationTimeUtc() const override;
+    // Route replication to a partner station is not part of this program.
+    bool RouteReplicationActive() const override { return false; }
+    int ReplicationCountdown() const override { return replicationCountdown_; }
+    void SetReplicationCountdown(int ticks) override { replicationCountdown_ = ticks; }
+    bool CurrentTrack(int32_t id, double& lengthNm, int& points) const override;
+    std::optional<objects::OwnTrackPointInfo> OwnTrackPoint(int index) const override;
+    bool SecondPastTrackShown() const override;
+    bool ShowPicture(const std::string& path) override;
+    void HidePicture() override {}
+
+    // The main window clears the typed password when a route is taken into the route editor
+    // or a new route is drawn.
+    void ClearEnteredRoutePassword() { enteredPassword_.clear(); }
+
+private:
+    TForm1& form_;
+    MarinerObjects& objects_;
+    PositionWindow& positions_;
+    std::string enteredPassword_;
+    int replicationCountdown_ = 0;
+    NotBuiltYet notBuilt_{"QueryWindow"};
+};
+
+struct QueryWindow {
+    QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions);
+    // Shows the store's picked header (TDbObj::PickedHeader) with the route slot and text
+    // number of the pick.
+    void ShowPickedObject(int waypoint = 0, int infoNumber = 0, bool storedPoint = false);
+
+    MainWindowForQueryWindowOfForm window;
+    std::unique_ptr<objects::TQueryDlg> dialog;
+
+private:
+    MarinerObjects& objects_;
+};
+
+}  // namespace korvan::mainwindow

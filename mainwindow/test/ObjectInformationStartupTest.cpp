@@ -1,0 +1,177 @@
+// The object information window through the program's start-up, with the NOAA cell in the
+// chart box: a mark placed with the symbol tool opens it for naming, the name is stored when
+// it closes, and the query tool's click on the mark shows it again, at day and at night.
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "objects/StoreKeys.h"
+#include "objects/windows/TQueryDlg.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class ObjectInformationStartupTest : public test::NoaaChartStartupTest {
+protected:
+    std::vector<objects::IdRecord> Marks()
+    {
+        std::vector<objects::IdRecord> found;
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::IdRecord h;
+        for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex,
+                                                objects::StoreKey::KindId(engine, objects::kKindSymbol, 0), rec::Bytes(h));
+             s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+            found.push_back(h);
+        return found;
+    }
+    void Grab(QWidget& window, const char* name)
+    {
+        std::filesystem::create_directories(test::ReviewFolder());
+        EXPECT_TRUE(window.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    }
+    // The window's palette of a colour scheme, as the colour scheme switch gives it.
+    static void Scheme(int scheme)
+    {
+        core::SourceColours colours;
+        if (scheme == core::kSchemeNight) {
+            colours.background = 0x080808;
+            colours.text = 0x405050;
+        }
+        core::ApplyColourScheme(scheme, core::kPresS52, colours);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAgain)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    auto* dlg = form->findChild<objects::TQueryDlg*>("QueryDlg");
+    ASSERT_NE(dlg, nullptr) << "the settings stage makes the window";
+    EXPECT_TRUE(dlg->isHidden());
+
+    // A warning mark placed with the symbol tool opens the window for its name.
+    form->SymbolBtn->setChecked(true);
+    form->EditChoices.SymbolNumber = 52;
+    form->sy_drawExecute(nullptr);
+    const QPoint placed(420, 380);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
+    std::vector<objects::IdRecord> marks = Marks();
+    ASSERT_EQ(marks.size(), 1u);
+    ASSERT_TRUE(dlg->isVisible()) << "a new mark is named at once";
+    EXPECT_TRUE(dlg->windowTitle().startsWith(QString("Mariner object: SYMBOL  (id: %1)").arg(marks[0].id)))
+        << dlg->windowTitle().toStdString();
+    EXPECT_EQ(dlg->frameGeometry().bottom() + 1, form->frameGeometry().bottom() + 1)
+        << "at the bottom of the main window";
+    QTest::keyClicks(dlg->Text, "Wreck");
+    QTest::keyClicks(dlg->ObjInfo, "Mast visible at low water");
+    dlg->OKBtn->click();
+    EXPECT_FALSE(dlg->isVisible());
+    marks = Marks();
+    EXPECT_STREQ(marks[0].text, "Wreck");
+    std::string text;
+    ASSERT_TRUE(mariners->store.ReadText(marks[0].id, 0, text));
+    EXPECT_EQ(text, "Mast visible at low water");
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, placed);  // the symbol tool ends
+
+    // The query tool's click on the mark shows it again with its name and text.
+    form->QueryBtn->setChecked(true);
+    form->SymbolBtn->setChecked(true);
+    form->MapBoxClick(form->MapBox, 0, placed.x() + 4, placed.y() - 3);
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->Pick().header.id, marks[0].id);
+    EXPECT_EQ(dlg->Text->text(), "Wreck");
+    EXPECT_EQ(dlg->ObjInfo->toPlainText(), "Mast visible at low water");
+    EXPECT_EQ(form->ChartClicks->State.LastPickedId, marks[0].id);
+    Grab(*dlg, "object-information-day.png");
+    Scheme(core::kSchemeNight);
+    Grab(*dlg, "object-information-night.png");
+    Scheme(core::kSchemeDay);
+
+    // Dragged off the chart, the five-second rule brings it back into the chart area.
+    dlg->move(-400, dlg->y());
+    form->iTimers1Timer5(nullptr);
+    EXPECT_GE(dlg->geometry().left(), 0) << "kept in the chart area";
+
+    // The query tool released hides it.
+    form->QueryBtn->click();
+    EXPECT_FALSE(form->QueryBtn->isChecked());
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeepTheirLength)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    rec::RecordEngine& engine = mariners->store.Engine();
+    constexpr int32_t kTrack = 9001;
+    const QPoint pixels[] = {{300, 300}, {500, 350}, {700, 420}};
+    for (int n = 0; n < 3; ++n) {
+        ce::GeoPoint at{};
+        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[n], at));
+        objects::PointRecord p;
+        p.id = kTrack;
+        p.number = uint16_t(n + 1);
+        p.lat = overlay::StoreLatitude(at);
+        p.lon = overlay::StoreLongitude(at);
+        p.time = 1'500'000'000u;
+        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        if (n == 0) {
+            objects::IdRecord h;
+            h.kind = objects::kKindTrack;
+            h.id = kTrack;
+            h.lat1 = p.lat;
+            h.lon1 = p.lon;
+            h.time = p.time;
+            h.type = 2;
+            ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+        }
+    }
+    form->TrackBtn->setChecked(true);
+    form->RepaintChart();
+    objects::IdRecord h;
+    const auto measured = [&] {
+        return mariners->store.ReadHeader(objects::kKindTrack, kTrack, h) == rec::kNoError && h.count == 3;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!measured() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(measured()) << "the chart repaint draws the track";
+    EXPECT_GT(h.length, 0);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    Grab(*form->MapBox, "stored-track-on-chart.png");
+}
+
+TEST_F(ObjectInformationStartupTest, DrawingANewRouteForgetsTheTypedRoutePassword)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    QueryWindow* query = form->MarinerObjectStore()->window.queryWindow;
+    ASSERT_NE(query, nullptr);
+    query->window.SetEnteredRoutePassword("pw");
+    EXPECT_EQ(ProgramForRouteEditorOfWindow(*form).EnteredRoutePassword(), "pw") << "the route editor takes it";
+    form->RtDrawExecute(nullptr);
+    EXPECT_EQ(query->window.EnteredRoutePassword(), "");
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,51 @@
+#include "objects/list/LinePointList.h"
+
+#include "core/helpers/Formatting.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "platform/win/AtomicWrite.h"
+#include "platform/win/Paths.h"
+#include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::objects {
+
+
+std::string ExportCoordinateText(int32_t value, bool isLongitude)
+{
+    // Counted in single-byte characters, the degree sign being one.
+    std::string text = win::Utf8ToCp1252(core::FormatLatLon(value, isLongitude));
+    for (size_t index : {size_t(4), size_t(11)})
+        if (index < text.size()) text.erase(index, 1);
+    return win::Cp1252ToUtf8(text);
+}
+
+std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now)
+{
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[96];
+    std::strftime(stamp, sizeof stamp, "%A, %d %B %Y  %H:%M", &local);
+    std::string out = stamp;
+    out += "\n\nWP    Lat.          Lon.\n";
+    rec::RecordEngine& engine = store.Engine();
+    PointRecord p;
+    for (rec::Status s = engine.ReadEqual(PointIndex, StoreKey::Point(engine, id, 1), rec::Bytes(p));
+         s == rec::kNoError && p.id == id; s = engine.ReadNext(PointIndex, rec::Bytes(p)))
+        out += core::FormatText("%03d: ", int(p.number)) + ExportCoordinateText(p.lat, false) + "  " +
+               ExportCoordinateText(p.lon, true) + "\n";
+    return out;
+}
+
+bool WriteLinePointList(TDbObj& store, int32_t id, const std::filesystem::path& programFolder, std::time_t now)
+{
+    const std::filesystem::path folder = win::ResolveNoCase(programFolder, "log");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const win::WriteResult written =
+        win::AtomicWriteFile(folder / "line.txt", win::Utf8ToCp1252(LinePointListText(store, id, now)));
+    if (!written) win::LogError("TDbObj::WriteLinePointList", written.error);
+    return written.ok;
+}
+
+}  // namespace korvan::objects

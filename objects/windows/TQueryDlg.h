@@ -1,0 +1,138 @@
+#pragma once
+// The object information window: what is known about one picked thing (a point of the own
+// ship's recent track, or a stored object: a past-track point, a route with its waypoint,
+// critical point or leg, a line or area, a symbol, a circle, a rectangle or a position line).
+// The operator renames the object, edits its free text, links a picture, sets a warning before
+// a waypoint, fills or clears an area, sets a position line's time and edits a route's From,
+// To, Owner and Tag texts and its password. Hiding the window stores the changes. A route
+// with a password is locked until the password is typed. Main thread only.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "objects/info/ObjectDescription.h"
+#include "objects/info/ObjectInfoStore.h"
+#include "objects/windows/QueryWindowNeeds.h"
+
+namespace korvan::routefiles {
+class TRecentTagDlg;
+}
+
+namespace korvan::objects {
+
+class TDbObj;
+
+class TQueryDlg : public QWidget {
+    Q_OBJECT  // the main window keeps its floating windows, found by class name, in the chart area
+
+public:
+    TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidget* parent = nullptr);
+    ~TQueryDlg() override;
+
+    // Shows a stored object (the openers' PickedHeader, PickedWaypoint, PickedInfoNumber and
+    // PickedExtra); a visible window stores what it showed first and is filled again.
+    void ShowObject(const ObjectPick& pick);
+    // Shows point `index` of the own ship's recent track.
+    void ShowOwnTrackPoint(int index);
+    const ObjectPick& Pick() const { return pick_; }
+    bool Locked() const { return locked_; }
+    bool RoutePanelShown() const { return pnRouteInfo->isVisible(); }
+
+    // ---- published handlers
+    void FormShow();
+    void FormActivate(bool sender);
+    void FormHide();
+    void OKBtnClick();
+    void QueryBtnClick();
+    void FileBtnClick();
+    void WpBtnClick(bool sender);
+    void FormResize();
+    void ckWarningClick();
+    void rbMinutesClick();
+    void rbNmClick();
+    void seMinutesChange();
+    void ckFillClick();
+    void dtTimeChange();
+    void edFRChange();
+    void edPWChange();
+    void btnPWSetClick();
+    void sbtRecentTagsClick();
+    // The recent-tag window checked or unchecked a tag.
+    void AddTag(const std::string& tag);
+    void RemoveTag(const std::string& tag);
+    void RememberTags();
+    void StoreObjectData();
+
+    // Panel5: the name and the description, with the warning, fill and time controls over it.
+    QWidget* Panel5;
+    QLabel* lbName;
+    QLineEdit* Text;
+    QPlainTextEdit* ObjData;
+    QCheckBox* ckWarning;
+    QRadioButton *rbMinutes, *rbNm;
+    QSpinBox* seMinutes;
+    QTimeEdit* dtTime;
+    QCheckBox* ckFill;
+    // Panel6: the free text and, over it, the route texts.
+    QWidget* Panel6;
+    QPlainTextEdit* ObjInfo;
+    QWidget* pnRouteInfo;
+    QLineEdit *edFR, *edTO, *edOW, *edTG, *edPW;
+    QToolButton* sbtRecentTags;
+    QPushButton* btnPWSet;
+    // Panel3: the buttons.
+    QWidget* Panel3;
+    QPushButton *OKBtn, *QueryBtn, *FileBtn, *WpBtn;
+
+    std::string addPictureCaption = "Add Picture";
+    std::string showPictureCaption = "Show Picture";
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class RecentTagTargets;
+    void BindEvents();
+    bool PasswordRule() const;
+    bool IsRoute() const { return pick_.header.kind == kKindRoute && ownTrackIndex_ < 0; }
+    core::WP_typ* Slot();
+    ObjectDescriptionInput DescriptionInput();
+    void FillOwnTrackPoint();
+    void FillStoredObject(bool sender);
+    void FillTexts();
+    void ShowRoutePanel(bool sender);
+    void UnlinkMissingPicture();
+    void SetTextsEnabled(bool enabled);
+
+    TDbObj& store_;
+    MainWindowForQueryWindow& main_;
+    ObjectPick pick_;
+    bool filling_ = false;
+    bool changed_ = false;
+    bool showWpInfo_ = false;
+    ce::GeoPoint pickPosition_{};
+    uint32_t dayStart_ = 0;
+    int64_t filledKey_ = -1;
+    int ownTrackIndex_ = -1;
+    std::string routingName_;
+    std::string pictureFile_;
+    std::string routePassword_;
+    bool locked_ = false;
+    std::unique_ptr<RecentTagTargets> recentTargets_;
+    std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
+};
+
+}  // namespace korvan::objects

@@ -1,0 +1,238 @@
+// The object information window over a store: what it shows of routes, symbols and own-track
+// points, the route password lock, the route texts stored when it hides, its place above the
+// route editor, and picture links to missing files.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "objects/test/StoreFixture.h"
+#include "objects/windows/TQueryDlg.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
+
+namespace korvan::objects {
+namespace {
+
+struct FakeQueryWindow final : MainWindowForQueryWindow {
+    core::R_typ* PickedRoute(int32_t) override { return route.get(); }
+    bool RouteStoredForward() const override { return true; }
+    void ReloadRoute(int32_t id) override { reloaded = id; }
+    std::string EnteredRoutePassword() const override { return entered; }
+    void SetEnteredRoutePassword(const std::string& p) override { entered = p; }
+    ce::GeoPoint LastPickPosition() const override { return pickPosition; }
+    void SetLastPickPosition(const ce::GeoPoint& p) override { pickPosition = p; }
+    QRect RouteEditorFrame() const override { return editor; }
+    void UpdateRouteEditor() override { ++editorUpdates; }
+    void ShowRouteEditorAgain() override { ++editorShown; }
+    QRect MainWindowFrame() const override { return {0, 0, 1280, 1000}; }
+    int OverlayWidth() const override { return 1280; }
+    void HideChartInspectors() override { ++inspectorsHidden; }
+    void FocusPositionWindow() override {}
+    void LayoutPanels() override {}
+    void SetOverlayDirty() override { ++dirty; }
+    void ShowChartObjectsAt(const ce::GeoPoint& p) override { queried = p; }
+    uint32_t StationTimeUtc() const override { return 1'800'000'600u; }
+    bool RouteReplicationActive() const override { return false; }
+    int ReplicationCountdown() const override { return countdown; }
+    void SetReplicationCountdown(int ticks) override { countdown = ticks; }
+    bool CurrentTrack(int32_t, double&, int&) const override { return false; }
+    std::optional<OwnTrackPointInfo> OwnTrackPoint(int index) const override
+    {
+        OwnTrackPointInfo p;
+        p.index = index;
+        p.courseDeg = 45;
+        p.speedKn = 12.5;
+        return p;
+    }
+    bool SecondPastTrackShown() const override { return false; }
+    bool ShowPicture(const std::string&) override { return false; }
+    void HidePicture() override {}
+
+    std::unique_ptr<core::R_typ> route = std::make_unique<core::R_typ>();
+    std::string entered;
+    ce::GeoPoint pickPosition{};
+    QRect editor;
+    int32_t reloaded = 0;
+    int editorUpdates = 0, editorShown = 0, inspectorsHidden = 0, dirty = 0 , countdown = 0;
+    ce::GeoPoint queried{};
+};
+
+class TQueryDlgTest : public test::StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Open();
+        dlg = std::make_unique<TQueryDlg>(*db, main);
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        StoreTest::TearDown();
+    }
+    ObjectPick Stored(int16_t kind, int32_t id, const char* name, int16_t count = 0)
+    {
+        IdRecord h = Header(kind, id, 35000000 + id, 6000000);
+        h.count = count;
+        h.type = 4;
+        std::strncpy(h.text, name, sizeof h.text - 1);
+        EXPECT_EQ(Add(h), 0);
+        return {.header = h};
+    }
+    ObjectPick Route(int32_t id, const std::string& text)
+    {
+        ObjectPick pick = Stored(kKindRoute, id, "Coastal");
+        EXPECT_EQ(AddPoint(id, 1), 0);
+        if (!text.empty()) {
+            EXPECT_EQ(AddText(id, 1, text), 0);
+        }
+        main.route->routeId = id;
+        main.route->count = 2;
+        pick.infoNumber = 1;
+        pick.storedPoint = true;
+        return pick;
+    }
+
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    FakeQueryWindow main;
+    std::unique_ptr<TQueryDlg> dlg;
+};
+
+TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
+{
+    dlg->ShowObject(Route(700, "{FR}A\r\n{TO}B\r\nhello"));
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->pnRouteInfo->isVisible());
+    EXPECT_EQ(dlg->edFR->text(), "A");
+    EXPECT_EQ(dlg->edTO->text(), "B");
+    EXPECT_EQ(dlg->ObjInfo->toPlainText(), "hello");
+    EXPECT_TRUE(dlg->WpBtn->isVisible());
+    EXPECT_EQ(dlg->WpBtn->text(), "WP info");
+    EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP  (id: 700)")) << dlg->windowTitle().toStdString();
+
+    dlg->edOW->setText("Mate");
+    dlg->OKBtn->click();
+    EXPECT_FALSE(dlg->isVisible());
+    std::string stored;
+    ASSERT_TRUE(db->ReadText(700, 1, stored));
+    EXPECT_EQ(stored, "{FR}A\r\n{TO}B\r\n{OW}Mate\r\nhello");
+    EXPECT_EQ(main.route->routeOwner, "Mate");
+    EXPECT_EQ(main.editorUpdates, 1);
+    EXPECT_STREQ(dlg->metaObject()->className(), "korvan::objects::TQueryDlg") << "found by the floating-window rule";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        dlg->ShowObject(Route(701, "{FR}Bergen\r\n{TO}Stavanger\r\n{TG}coastal pilot\r\nPilot boards at Feistein."));
+        dlg->grab().save(QString(keep) + "/QueryDlgRoute.png");
+    }
+}
+
+TEST_F(TQueryDlgTest, APasswordLocksTheRouteUntilItIsTyped)
+{
+    main.route->routePassword = "pw";
+    dlg->ShowObject(Route(710, "{FR}A\r\n{PW}pw\r\nhello"));
+    EXPECT_TRUE(dlg->Locked());
+    EXPECT_TRUE(dlg->windowTitle().endsWith(" (locked)"));
+    EXPECT_FALSE(dlg->edFR->isEnabled());
+    EXPECT_TRUE(dlg->ObjInfo->isReadOnly());
+    EXPECT_EQ(dlg->btnPWSet->text(), "Unlock");
+    EXPECT_TRUE(dlg->edPW->text().isEmpty());
+
+    dlg->edPW->setText("wrong");
+    EXPECT_TRUE(dlg->btnPWSet->isEnabled());
+    dlg->btnPWSet->click();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->edPW->text().isEmpty());
+    dlg->ObjInfo->setPlainText("not stored while locked");
+    dlg->edPW->setText("pw");
+    dlg->btnPWSet->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(main.entered, "pw");
+    EXPECT_EQ(main.editorShown, 1);
+    std::string stored;
+    db->ReadText(710, 1, stored);
+    EXPECT_EQ(stored, "{FR}A\r\n{PW}pw\r\nhello");
+
+    dlg->ShowObject(Route(711, ""));
+    EXPECT_FALSE(dlg->Locked()) << "the typed password opens every route with it";
+    EXPECT_TRUE(dlg->edFR->isEnabled());
+}
+
+TEST_F(TQueryDlgTest, BracesNeverReachTheStoredPassword)
+{
+    dlg->ShowObject(Route(720, "{FR}A\r\n"));
+    ASSERT_FALSE(dlg->Locked());
+    EXPECT_EQ(dlg->btnPWSet->text(), "Set");
+    dlg->edPW->setText("se{cret");
+    EXPECT_FALSE(dlg->btnPWSet->isEnabled());
+    dlg->edPW->setText("secret");
+    ASSERT_TRUE(dlg->btnPWSet->isEnabled());
+    dlg->btnPWSet->click();
+    EXPECT_FALSE(dlg->isVisible());
+    std::string stored;
+    db->ReadText(720, 1, stored);
+    EXPECT_EQ(stored, "{FR}A\r\n{PW}secret\r\n");
+    EXPECT_EQ(main.route->routePassword, "secret");
+}
+
+TEST_F(TQueryDlgTest, SitsAboveTheRouteEditorOrAtTheBottomOfTheMainWindow)
+{
+    dlg->ShowObject(Stored(kKindSymbol, 730, "Buoy"));
+    EXPECT_EQ(dlg->frameGeometry().bottom() + 1, 1000);
+    dlg->hide();
+    main.editor = {0, 600, 800, 300};
+    dlg->ShowObject(Stored(kKindSymbol, 731, "Buoy 2"));
+    EXPECT_EQ(dlg->frameGeometry().bottom() + 1, 600);
+}
+
+TEST_F(TQueryDlgTest, ASymbolIsDescribedAndRenamed)
+{
+    dlg->ShowObject(Stored(kKindSymbol, 740, "Wreck", 53));
+    EXPECT_TRUE(dlg->windowTitle().startsWith("Mariner object: SYMBOL  (id: 740)")) << dlg->windowTitle().toStdString();
+    EXPECT_EQ(dlg->Text->text(), "Wreck");
+    EXPECT_TRUE(dlg->ObjData->toPlainText().contains("N")) << dlg->ObjData->toPlainText().toStdString();
+    EXPECT_FALSE(dlg->WpBtn->isVisible());
+    EXPECT_FALSE(dlg->pnRouteInfo->isVisible());
+    EXPECT_TRUE(dlg->ckFill->isHidden());
+    QTest::keyClicks(dlg->Text, " old");
+    dlg->OKBtn->click();
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(kKindSymbol, 740, h), 0);
+    EXPECT_STREQ(h.text, "Wreck old");
+    EXPECT_EQ(h.time, main.StationTimeUtc());
+    EXPECT_GT(main.dirty, 0);
+}
+
+TEST_F(TQueryDlgTest, AnOldLinkToAMissingPictureIsDropped)
+{
+    ObjectPick pick = Stored(kKindSymbol, 750, "Rock");
+    ASSERT_EQ(AddText(750, 0, "</nowhere/rock.png> seen at low water"), 0);
+    dlg->ShowObject(pick);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Link to missing picture file removed.");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Removing invalid Picture link");
+    EXPECT_EQ(dlg->FileBtn->text(), "Add Picture");
+    std::string stored;
+    ASSERT_TRUE(db->ReadText(750, 0, stored));
+    EXPECT_EQ(stored, " seen at low water");
+}
+
+TEST_F(TQueryDlgTest, OwnTrackPointsAreShownReadOnly)
+{
+    dlg->ShowOwnTrackPoint(4);
+    EXPECT_EQ(dlg->windowTitle(), "Past Track");
+    EXPECT_FALSE(dlg->Text->isEnabled());
+    EXPECT_FALSE(dlg->ObjInfo->isEnabled());
+    EXPECT_TRUE(dlg->ObjData->toPlainText().startsWith(" Point: 5"));
+    EXPECT_TRUE(dlg->ObjData->toPlainText().contains("Speed:  12.5 kn"));
+    dlg->OKBtn->click();
+    EXPECT_FALSE(dlg->isVisible());
+    dlg->ShowObject(Stored(kKindSymbol, 760, "After"));
+    EXPECT_TRUE(dlg->Text->isEnabled()) << "a stored object is editable again";
+}
+
+}  // namespace
+}  // namespace korvan::objects

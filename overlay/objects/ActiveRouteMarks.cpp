@@ -1,0 +1,76 @@
+#include "overlay/objects/ActiveRouteMarks.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "overlay/targets/PenCache.h"
+#include "overlay/targets/SymbolGeometry.h"
+
+namespace korvan::overlay {
+
+namespace {
+
+constexpr int kShownState = 1;
+constexpr int kCornerOffset = 10;
+constexpr int kCriticalPointSymbol = 25;
+constexpr int kCornerColour = 1, kPassedCornerColour = 3;
+constexpr int kLastRingZoomStep = 15;  // from 1:1 000 000 on, the labels are left out
+constexpr QPoint kLabelOffset(-6, -12);
+
+}  // namespace
+
+void ActiveRouteMarks::DrawCorners(QPainter& canvas, QPoint at, bool passed)
+{
+    const int colour = passed ? kPassedCornerColour : kCornerColour;
+    for (const QPoint corner : {QPoint(kCornerOffset, -kCornerOffset), QPoint(-kCornerOffset, -kCornerOffset),
+                                QPoint(-kCornerOffset, kCornerOffset), QPoint(kCornerOffset, kCornerOffset)})
+        painter_.DrawObjectSymbol(canvas, kSymbolHandle, at + corner, colour);
+    ++criticalMarks_;
+}
+
+void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary)
+{
+    const OverlayFrame& frame = program_.Frame();
+    if (frame.zoomStep > kLastRingZoomStep) return;
+    QString text = core::IniGlobals.route_show_wp_num ? QString("W %1").arg(number) : QString();
+    if (!wp.remarks.empty()) text += " (!)";
+    const Colour colour = primary ? frame.palette.PLRTE : frame.palette.APLRT;
+    SetPen(canvas, colour, 3);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawEllipse(QRect(at.x() - 2, at.y() + 4, 16, 16));
+    if (!text.isEmpty()) {
+        canvas.setPen(ToQColor(colour));
+        TextOutTopLeft(canvas, at.x() + 11, at.y() - 15, text);
+    }
+    ++labels_;
+}
+
+void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint)
+{
+    labels_ = criticalMarks_ = 0;
+    const chartview::MapView* view = program_.MainView();
+    if (route.state <= 0 || view == nullptr) return;
+    const QRect area = program_.ObjectChoices().chartArea;
+    const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
+    for (int i = 0; i < count; ++i) {
+        const core::WP_typ& wp = route.waypoints[i];
+        QPoint at;
+        if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
+        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1, wp, primary);
+        if (wp.alarmType != 0) DrawCorners(canvas, at, i < currentWaypoint - 1);
+    }
+    if (route.state != kShownState) return;
+    const int extras = std::clamp<int>(route.extraCount, 0, core::kRouteSlots - core::kRouteExtraFirstSlot);
+    for (int e = 0; e < extras; ++e) {
+        const core::WP_typ& cp = route.waypoints[core::kRouteExtraFirstSlot + e];
+        QPoint at;
+        if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at) || !area.contains(at)) continue;
+        painter_.DrawObjectSymbol(canvas, kCriticalPointSymbol, at, kCornerColour);
+        DrawCorners(canvas, at, int(cp.number) < currentWaypoint - 1);
+    }
+}
+
+}  // namespace korvan::overlay

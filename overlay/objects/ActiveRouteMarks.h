@@ -1,0 +1,41 @@
+#pragma once
+// The marks of the routes in the two route records, drawn over their legs: each waypoint's
+// label (a ring round it with "W n" above, " (!)" when it has remarks) in the route's colour,
+// the four corner marks of a waypoint's critical point (in the passed style once the monitored
+// waypoint is two or more beyond it), and, while a route is only shown, its critical points
+// off the waypoints with their symbol and corner marks. Main thread only.
+
+#include <QPainter>
+#include <QPoint>
+
+#include "core/state/RouteRecord.h"
+#include "overlay/objects/MarinerObjectPainter.h"
+
+namespace korvan::overlay {
+
+class ActiveRouteMarks {
+public:
+    ActiveRouteMarks(MarinerObjectPainter& painter, ProgramForMarinerObjects& program)
+        : painter_(painter), program_(program)
+    {
+    }
+
+    // The marks of `route` (nothing while its state is 0); `currentWaypoint` is the waypoint
+    // route monitoring steers to (0 for a route not monitored).
+    void DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint);
+    // A waypoint's label at the label point `at` (6 left and 12 up of the waypoint).
+    void DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary);
+
+    int LabelsDrawn() const { return labels_; }
+    int CriticalMarksDrawn() const { return criticalMarks_; }
+
+private:
+    void DrawCorners(QPainter& canvas, QPoint at, bool passed);
+
+    MarinerObjectPainter& painter_;
+    ProgramForMarinerObjects& program_;
+    int labels_ = 0;
+    int criticalMarks_ = 0;
+};
+
+}  // namespace korvan::overlay
