@@ -19,6 +19,7 @@
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -33,6 +34,7 @@ constexpr int kFixDeadReckoning = 11;
 
 class DeadReckoningModeStartupTest : public test::StartedWindowTest {
 protected:
+    ~DeadReckoningModeStartupTest() override { sentences::PositionSensors = {}; }  // the course sailed here
     // Pixels of the scheme's dead-reckoning colour where the "S" stands on the chart image.
     static int MarkPixels(TForm1& form)
     {

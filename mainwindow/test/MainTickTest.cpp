@@ -362,6 +362,7 @@ class MainWindowTick : public core::test::StartupTest {};
 TEST_F(MainWindowTick, ReadsInputsOnlyOnceStartUpIsCompleteAndGuardsTheStandbyBox)
 {
     ResetMainLoopState();
+    sentences::PositionSensors = {};
     TForm1 form;
     auto* standby = new QCheckBox("Standby Mode", &form);
     standby->setObjectName("ckNoAlarm");
