@@ -46,6 +46,8 @@
 #include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForDangerHighlight.h"
+#include "mainwindow/ForUserSettings.h"
+#include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/ForNotices.h"
 #include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
@@ -121,7 +123,8 @@ public:
     UserDataOfStore* UserData() const { return userData_.get(); }  // User-data copy
     PositionWindow* Positions() const { return positions_.get(); }  // Position entry window
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
-    ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
+    ChartLegendWindows& ChartLegends() { return chartLegends_; }
+    MainWindowForUserSettings* UserSettings() const { return userSettings_.get(); }  // the Default buttons' window  // Legend, INT-1 and viewing groups windows
     // The lines of position and NAVTEX markers of a started window.
     static ChartMarks& MarksOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
@@ -236,6 +239,9 @@ private:
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;
     WindowForDisplaySettings windowForDisplay_;
+    // The Default buttons' window and what it needs of the main window (made by the settings
+    // stage; goes before the display and highlight links it uses).
+    std::unique_ptr<MainWindowForUserSettings> userSettings_;
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
     // The chart legend's check of the charts: the chart import manager and the chart state.
