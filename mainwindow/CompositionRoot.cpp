@@ -340,7 +340,8 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
     // The Default buttons' window: the reset to the default control settings and the user
     // settings files, over the main window's settings and controls.
-    userSettings_ = std::make_unique<MainWindowForUserSettings>(form_, ProgramSettings(), windowForDisplay_, *dangerHighlight_);
+    userSettings_ = std::make_unique<MainWindowForUserSettings>(form_, ProgramSettings(), windowForDisplay_, *dangerHighlight_,
+                                                                keys_, windowForKeys_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");

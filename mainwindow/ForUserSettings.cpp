@@ -19,6 +19,8 @@
 #include <unordered_map>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/keys/MainKeyCommands.h"
+#include "chartmanager/keys/MainWindowForKeys.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
@@ -267,8 +269,10 @@ int OwnPositionQuality(const TForm1& form)
 }  // namespace
 
 MainWindowForUserSettings::MainWindowForUserSettings(TForm1& form, const core::ProgramForSettings& settings,
-                                                     WindowForDisplaySettings& display, DangerHighlightOfWindow& highlight)
-    : form_(form), settings_(settings), display_(display), highlight_(highlight),
+                                                     WindowForDisplaySettings& display, DangerHighlightOfWindow& highlight,
+                                                     chartmanager::keys::MainKeyCommands& keys,
+                                                     chartmanager::keys::MainWindowForKeys& forKeys)
+    : form_(form), settings_(settings), display_(display), highlight_(highlight), keys_(keys), forKeys_(forKeys),
       window_(std::make_unique<TDefaultsWin>(form, *this))
 {
 }
@@ -392,7 +396,11 @@ void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
     using chartmanager::DefaultStep;
     switch (step) {
     case DefaultStep::LeaveScreenTestMode:
-        break;  // the screen test mode is the key commands' state; it is left by its own key
+        if (keys_.ScreenTestMode) {
+            keys_.ScreenTestMode = false;
+            forKeys_.LeaveScreenTest(keys_.WorldBaseRemoved);
+        }
+        break;
     case DefaultStep::SelectS52Presentation:
         if (form_.udXfact != nullptr) {
             auto changing = std::exchange(form_.udXfact->OnChangingEx, nullptr);

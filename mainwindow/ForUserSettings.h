@@ -11,6 +11,10 @@
 namespace korvan::core {
 class ProgramForSettings;
 }
+namespace korvan::chartmanager::keys {
+class MainKeyCommands;
+class MainWindowForKeys;
+}
 
 namespace korvan::mainwindow {
 
@@ -21,8 +25,10 @@ class WindowForDisplaySettings;
 
 class MainWindowForUserSettings final : public chartmanager::DefaultSettingsWindow {
 public:
+    // `keys` holds the screen test mode that `forKeys` leaves.
     MainWindowForUserSettings(TForm1& form, const core::ProgramForSettings& settings,
-                              WindowForDisplaySettings& display, DangerHighlightOfWindow& highlight);
+                              WindowForDisplaySettings& display, DangerHighlightOfWindow& highlight,
+                              chartmanager::keys::MainKeyCommands& keys, chartmanager::keys::MainWindowForKeys& forKeys);
     ~MainWindowForUserSettings() override;
     MainWindowForUserSettings(const MainWindowForUserSettings&) = delete;
     MainWindowForUserSettings& operator=(const MainWindowForUserSettings&) = delete;
@@ -62,6 +68,8 @@ private:
     const core::ProgramForSettings& settings_;
     WindowForDisplaySettings& display_;
     DangerHighlightOfWindow& highlight_;
+    chartmanager::keys::MainKeyCommands& keys_;
+    chartmanager::keys::MainWindowForKeys& forKeys_;
     std::unique_ptr<TDefaultsWin> window_;
 };
 

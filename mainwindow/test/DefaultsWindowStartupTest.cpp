@@ -18,11 +18,13 @@
 #include <filesystem>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/FileDialogs.h"
@@ -118,10 +120,15 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     b.trk_show_timestep = 1;
     chartmanager::AgndHighlightFlags = -1;
 
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form->Keys()->ScreenTestMode);
+
     QTest::mousePress(form->DefBtn, Qt::RightButton);
     dialogs.Answer(file.string());
     window->ButtonUserLoad->click();
     EXPECT_FALSE(window->isVisible()) << "a completed load hides the window";
+    EXPECT_FALSE(form->Keys()->ScreenTestMode) << "the load leaves the screen test mode";
+    EXPECT_TRUE(form->MainPanel->isVisible());
     EXPECT_TRUE(b.shipsign);
     EXPECT_TRUE(form->ckShipsign->isChecked());
     EXPECT_EQ(b.boat_off, 7);
