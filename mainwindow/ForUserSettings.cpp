@@ -39,6 +39,7 @@
 #include "platform/vcl/UpDown.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
+#include "targets/TAisObjectSelDlg.h"
 #include "targets/TargetSelection.h"
 
 namespace korvan::mainwindow {
@@ -180,6 +181,13 @@ void Down(QToolButton* a, QToolButton* b, bool down)
 // The class B distances in the order of cmbClassBRange.
 constexpr std::array<int32_t, 8> kClassBRanges{1, 3, 6, 12, 20, 30, 40, 50};
 
+// The AIS object types window shows the filters afresh while it is visible.
+void RefreshAisObjectChecks()
+{
+    targets::TAisObjectSelDlg* window = targets::AisObjectSelDlg();
+    if (window != nullptr && window->isVisible()) window->UpdateChecks();
+}
+
 using Apply = void (*)(TForm1&, const UserValue&);
 struct ControlRow {
     const char* key;
@@ -222,6 +230,8 @@ const std::unordered_map<std::string_view, Apply>& Controls()
                  f.cmbClassBRangeChange(nullptr);
              }},
             {"ais_hideB", [](TForm1& f, const UserValue& v) { Check(f.ckAisClassB, On(v)); }},
+            {"targets_show_sarair", [](TForm1&, const UserValue&) { RefreshAisObjectChecks(); }},  // the reset sets it last
+            {"targets_show_messages", [](TForm1&, const UserValue&) { RefreshAisObjectChecks(); }},
             {"targets_show_name", [](TForm1& f, const UserValue& v) { Check(f.ckTargetNames, On(v)); }},
             {"targets_show_relcrs", [](TForm1& f, const UserValue& v) { Check(f.ckAisRelCrs, On(v)); }},
             {"ais_show_cpa",
