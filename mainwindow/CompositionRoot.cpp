@@ -344,6 +344,10 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
+    // The Default buttons' window: the reset to the default control settings and the user
+    // settings files, over the main window's settings and controls.
+    userSettings_ = std::make_unique<MainWindowForUserSettings>(form_, ProgramSettings(), windowForDisplay_, *dangerHighlight_,
+                                                                keys_, windowForKeys_);
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
@@ -353,6 +357,8 @@ void CompositionRoot::ConnectForSettings()
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
+    if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);
 }
 

@@ -46,6 +46,8 @@
 #include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForDangerHighlight.h"
+#include "mainwindow/ForUserSettings.h"
+#include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/ForNotices.h"
 #include "mainwindow/ForObjectClicks.h"
 #include "mainwindow/ForOverlay.h"
@@ -124,6 +126,7 @@ public:
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
     QueryWindow* Query() const { return queryWindow_.get(); }                  // Object information window
     ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
+    MainWindowForUserSettings* UserSettings() const { return userSettings_.get(); }  // The Default buttons' window
     // The lines of position and NAVTEX markers of a started window.
     static ChartMarks& MarksOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
@@ -238,6 +241,9 @@ private:
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;
     WindowForDisplaySettings windowForDisplay_;
+    // The Default buttons' window and what it needs of the main window (made by the settings
+    // stage; goes before the display and highlight links it uses).
+    std::unique_ptr<MainWindowForUserSettings> userSettings_;
     WindowForBlinkTimer windowForBlinkTimer_;
     WindowForChartWindows windowForChartWindows_;
     // The chart legend's check of the charts: the chart import manager and the chart state.

@@ -6,6 +6,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 
@@ -30,6 +31,9 @@ void TForm1::ClockClick(QObject*)
     LayoutPanels();
 }
 
-void TForm1::DefBtnClick(QObject*) { toolBarNotes_.Note("the defaults window"); }
+void TForm1::DefBtnClick(QObject*)
+{
+    if (auto* window = findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly)) window->DefBtnClick();
+}
 
 }  // namespace korvan::mainwindow

@@ -291,6 +291,18 @@ IniValue CurrentValue(const IniKey& row, int index, const ProgramForSettings& ho
     return Kept(row, index);
 }
 
+void StoreValue(const IniKey& row, int index, const ProgramForSettings& hooks, std::string_view section,
+                const IniValue& value)
+{
+    const std::string name = KeyName(row, index);
+    if (row.store == Store::External) {
+        const ExternalSetting* ext = hooks.Find(section, name);
+        if (ext != nullptr && ext->set) ext->set(value);
+        return;
+    }
+    Keep(row, index, name, value);
+}
+
 void ReadSection(const IniSection& section, ReadContext& ctx)
 {
     ctx.section = section.name;

@@ -156,6 +156,11 @@ std::string KeyName(const IniKey& row, int index);
 IniValue CurrentValue(const IniKey& row, int index, const ProgramForSettings& hooks,
                       std::string_view section);
 
+// Keeps `value` (in the row's file type) where the row keeps its value, as a read of the key
+// would; an external key without a holder keeps nothing.
+void StoreValue(const IniKey& row, int index, const ProgramForSettings& hooks, std::string_view section,
+                const IniValue& value);
+
 // Reads the rows of one section in order. Errors propagate (the caller's handler ends the
 // reading there).
 void ReadSection(const IniSection& section, ReadContext& ctx);

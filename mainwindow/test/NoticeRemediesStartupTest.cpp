@@ -32,6 +32,7 @@
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -77,24 +78,8 @@ protected:
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &release);
     }
-    static void Grab(QWidget& window, const char* name)
-    {
-        const char* keep = std::getenv("KORVAN_KEEP_PNG");
-        if (keep == nullptr) return;
-        std::filesystem::create_directories(keep);
-        EXPECT_TRUE(window.grab().save(QString(keep) + "/" + name));
-    }
-    // The window colours of a scheme, with the night chart's background and text.
-    static void SetScheme(int scheme)
-    {
-        core::SourceColours source;
-        if (scheme == core::kSchemeNight) {
-            source.background = 0x080808;
-            source.text = 0x405050;
-        }
-        core::ApplyColourScheme(scheme, core::kPresS52, source);
-        QApplication::processEvents();
-    }
+    static void Grab(QWidget& window, const char* name) { test::KeepGrab(window, name); }
+    static void SetScheme(int scheme) { test::SetWindowScheme(scheme); }
 };
 
 TEST_F(NoticeRemediesStartupTest, TheDialogsChoicesReachTheSettingsTheIndicationsAndTheMainChartView)

@@ -1,0 +1,178 @@
+// The Default buttons' window through the program's start-up: made hidden, shown with its reset
+// page by a click and with its user settings page by a right press; a saved user settings file
+// loads the operator's settings back, and Confirm puts changed settings to their defaults.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/keys/MainKeyCommands.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TDefaultsWin.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/Service.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class DefaultsWindowStartupTest : public test::StartedWindowTest {
+protected:
+    void Start()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        window = form->findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(window, nullptr) << "the settings stage makes the window";
+    }
+    // Both pages, day and night.
+    void GrabSchemes(const char* day, const char* night)
+    {
+        for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+            test::SetWindowScheme(scheme);
+            test::KeepGrab(*window, scheme == core::kSchemeNight ? night : day);
+        }
+        test::SetWindowScheme(core::kSchemeDay);
+    }
+
+    std::unique_ptr<TForm1> form;
+    TDefaultsWin* window = nullptr;
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+};
+
+TEST_F(DefaultsWindowStartupTest, TheDefaultButtonsShowEitherPageAndHideTheWindowAgain)
+{
+    Start();
+    EXPECT_FALSE(window->isVisible()) << "made hidden at start-up";
+    EXPECT_EQ(window->size(), QSize(511, 133));
+
+    form->DefBtn->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsDefault);
+    EXPECT_EQ(window->windowTitle(), "Default control settings");
+    EXPECT_TRUE(form->DefBtn->isChecked());
+    EXPECT_TRUE(form->DefBtn2->isChecked());
+    EXPECT_EQ(window->btnSetDefault->text(), "Confirm");
+    EXPECT_EQ(window->btnSetDefault->geometry(), QRect(16, 72, 137, 41));
+    EXPECT_EQ(window->btnCancel->geometry(), QRect(352, 72, 137, 41));
+    GrabSchemes("DefaultsWinResetDay.png", "DefaultsWinResetNight.png");
+
+    form->DefBtn->click();
+    EXPECT_FALSE(window->isVisible()) << "the same button hides it";
+    EXPECT_FALSE(form->DefBtn->isChecked());
+    EXPECT_FALSE(form->DefBtn2->isChecked());
+
+    QTest::mousePress(form->DefBtn2, Qt::RightButton);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pcMain->currentWidget(), window->tsUser);
+    EXPECT_EQ(window->windowTitle(), "Load/save user control settings");
+    EXPECT_EQ(window->ButtonUserLoad->geometry(), QRect(184, 72, 137, 41));
+    GrabSchemes("DefaultsWinUserDay.png", "DefaultsWinUserNight.png");
+    window->Button2->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(form->DefBtn->isChecked()) << "every hiding releases the buttons";
+}
+
+TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
+{
+    Start();
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    if (!form->ckShipsign->isChecked()) form->ckShipsign->click();
+    form->tbBoatOff->setValue(7);
+    b.trk_show_timestep = 4;
+    chartmanager::AgndHighlightFlags = 0x30;
+    ASSERT_TRUE(b.shipsign);
+    ASSERT_EQ(b.boat_off, 7);
+
+    QTest::mousePress(form->DefBtn, Qt::RightButton);
+    const std::filesystem::path chosen = home().path() / "night";
+    dialogs.Answer(chosen.string());
+    window->ButtonUserSave->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].request.title, "Save user settings file");
+    const std::filesystem::path file = home().path() / "night.srncfg";
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the extension is added";
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls().back().caption, "User settings saved");
+
+    form->ckShipsign->click();
+    ASSERT_FALSE(b.shipsign);
+    form->tbBoatOff->setValue(2);
+    b.trk_show_timestep = 1;
+    chartmanager::AgndHighlightFlags = -1;
+
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form->Keys()->ScreenTestMode);
+
+    QTest::mousePress(form->DefBtn, Qt::RightButton);
+    dialogs.Answer(file.string());
+    window->ButtonUserLoad->click();
+    EXPECT_FALSE(window->isVisible()) << "a completed load hides the window";
+    EXPECT_FALSE(form->Keys()->ScreenTestMode) << "the load leaves the screen test mode";
+    EXPECT_TRUE(form->MainPanel->isVisible());
+    EXPECT_TRUE(b.shipsign);
+    EXPECT_TRUE(form->ckShipsign->isChecked());
+    EXPECT_EQ(b.boat_off, 7);
+    EXPECT_EQ(form->tbBoatOff->value(), 7);
+    EXPECT_EQ(b.trk_show_timestep, 4);
+    EXPECT_EQ(chartmanager::AgndHighlightFlags, 0x30);
+
+    // A file that is gone: the message, nothing applied, the window stays.
+    QTest::mousePress(form->DefBtn, Qt::RightButton);
+    dialogs.Answer((home().path() / "gone.srncfg").string());
+    form->tbBoatOff->setValue(3);
+    window->ButtonUserLoad->click();
+    EXPECT_EQ(recorder.Calls().back().text, "Could not find specified file.");
+    EXPECT_EQ(recorder.Calls().back().caption, "Load settings error");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(b.boat_off, 3);
+}
+
+TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)
+{
+    Start();
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    form->tbBoatOff->setValue(8);
+    if (form->ckAisClassB->isChecked()) form->ckAisClassB->click();
+    ASSERT_FALSE(b.ais_hideB);
+    core::IniGlobals.warning_repeat_60s = false;
+    b.trk_show_timestep = 6;
+    chartmanager::RouteHighlightAlways = false;
+    ASSERT_EQ(b.boat_off, 8);
+
+    form->DefBtn->click();
+    ASSERT_TRUE(window->isVisible());
+    window->btnSetDefault->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(form->DefBtn->isChecked());
+    EXPECT_EQ(b.boat_off, 5);
+    EXPECT_EQ(form->tbBoatOff->value(), 5);
+    EXPECT_TRUE(b.ais_hideB);
+    EXPECT_TRUE(form->ckAisClassB->isChecked());
+    EXPECT_TRUE(core::IniGlobals.warning_repeat_60s);
+    EXPECT_EQ(b.trk_show_timestep, 3);
+    EXPECT_TRUE(chartmanager::RouteHighlightAlways);
+    EXPECT_EQ(b.safe_fwd, 9);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,38 @@
+#pragma once
+// Pictures of windows for looking at: the window colours of the day or night scheme, and a grab
+// saved under KORVAN_KEEP_PNG when that folder is given.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/colours/ColourScheme.h"
+
+namespace korvan::mainwindow::test {
+
+// The window colours of a scheme, with the night chart's background and text.
+inline void SetWindowScheme(int scheme)
+{
+    core::SourceColours source;
+    if (scheme == core::kSchemeNight) {
+        source.background = 0x080808;
+        source.text = 0x405050;
+    }
+    core::ApplyColourScheme(scheme, core::kPresS52, source);
+    QApplication::processEvents();
+}
+
+inline void KeepGrab(QWidget& window, const char* name)
+{
+    const char* keep = std::getenv("KORVAN_KEEP_PNG");
+    if (keep == nullptr) return;
+    std::filesystem::create_directories(keep);
+    EXPECT_TRUE(window.grab().save(QString(keep) + "/" + name));
+}
+
+}  // namespace korvan::mainwindow::test
