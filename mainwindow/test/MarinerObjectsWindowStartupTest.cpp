@@ -19,27 +19,19 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSymbDlg.h"
 #include "overlay/OverlayPainter.h"
 
 namespace korvan::mainwindow::test {
 namespace {
 
-// The night look's window colours.
-core::SourceColours NightColours()
-{
-    core::SourceColours night;
-    night.background = 0x080808;
-    night.text = 0x405050;
-    return night;
-}
-
 class MarinerObjectsWindowStartupTest : public StartedWindowTest {
 protected:
     ~MarinerObjectsWindowStartupTest() override
     {
         form.reset();
-        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+        SetWindowScheme(core::kSchemeDay);
     }
     core::test::SysColourGuard colours;  // the look of the window library is put back
     std::unique_ptr<TForm1> form;
@@ -66,10 +58,10 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
-        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightColours());
+        SetWindowScheme(core::kSchemeNight);
         QApplication::processEvents();
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-night.png");
-        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+        SetWindowScheme(core::kSchemeDay);
     }
     // The selection on with only green chosen: the blue mark is no longer drawn.
     dlg.rbSel->click();

@@ -21,6 +21,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TQueryDlg.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -45,17 +46,6 @@ protected:
     {
         std::filesystem::create_directories(test::ReviewFolder());
         EXPECT_TRUE(window.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
-    }
-    // The window's palette of a colour scheme, as the colour scheme switch gives it.
-    static void Scheme(int scheme)
-    {
-        core::SourceColours colours;
-        if (scheme == core::kSchemeNight) {
-            colours.background = 0x080808;
-            colours.text = 0x405050;
-        }
-        core::ApplyColourScheme(scheme, core::kPresS52, colours);
-        QCoreApplication::processEvents();
     }
 };
 
@@ -102,9 +92,9 @@ TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAga
     EXPECT_EQ(dlg->ObjInfo->toPlainText(), "Mast visible at low water");
     EXPECT_EQ(form->ChartClicks->State.LastPickedId, marks[0].id);
     Grab(*dlg, "object-information-day.png");
-    Scheme(core::kSchemeNight);
+    test::SetWindowScheme(core::kSchemeNight);
     Grab(*dlg, "object-information-night.png");
-    Scheme(core::kSchemeDay);
+    test::SetWindowScheme(core::kSchemeDay);
 
     // Dragged off the chart, the five-second rule brings it back into the chart area.
     dlg->move(-400, dlg->y());

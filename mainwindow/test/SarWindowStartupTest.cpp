@@ -25,21 +25,13 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
 
 namespace korvan::mainwindow::test {
 namespace {
-
-// The night look's window colours.
-core::SourceColours NightColours()
-{
-    core::SourceColours night;
-    night.background = 0x080808;
-    night.text = 0x405050;
-    return night;
-}
 
 class SarWindowStartupTest : public StartedWindowTest {
 protected:
@@ -48,7 +40,7 @@ protected:
         if (form) form->MapBoxView = nullptr;
         form.reset();
         core::PrimaryRoute = core::R_typ{};
-        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+        SetWindowScheme(core::kSchemeDay);
     }
     // With KORVAN_KEEP_PNG: the main window with the window over it.
     void KeepPicture(QWidget& window, const char* name) const
@@ -105,12 +97,12 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     EXPECT_GT(grey, 0) << "the pattern's first leg is previewed";
     KeepPicture(*dlg, "SarDlgStarted-day.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-day.png");
-    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightColours());
+    SetWindowScheme(core::kSchemeNight);
         QApplication::processEvents();
     form->PaintOverlay(false);
     KeepPicture(*dlg, "SarDlgStarted-night.png");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-night.png");
-    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    SetWindowScheme(core::kSchemeDay);
 
     dlg->btnRoute->click();
     EXPECT_FALSE(dlg->isVisible());
