@@ -16,6 +16,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -33,14 +34,7 @@ protected:
     ~OverlayToolsStartupTest() override { core::SettingsBlock.anchor_mode = 0; }  // a program-wide setting
 };
 
-bool ProbeNear(const QImage& image, QPoint p, int r)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == overlay::ToQColor(kProbeColour))
-                return true;
-    return false;
-}
+bool ProbeNear(const QImage& image, QPoint p, int r) { return test::ProbeNear(image, p, r, kProbeColour); }
 
 TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
 {

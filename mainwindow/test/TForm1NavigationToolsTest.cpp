@@ -21,6 +21,7 @@
 #include "overlay/OverlayPainter.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/test/ChartProbes.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -38,14 +39,7 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-bool ProbeNear(const QImage& image, QPoint p, int r)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == overlay::ToQColor(kProbeColour))
-                return true;
-    return false;
-}
+bool ProbeNear(const QImage& image, QPoint p, int r) { return test::ProbeNear(image, p, r, kProbeColour); }
 
 TEST_F(TForm1NavigationToolsTest, ShownEblAndVrmPanelsPutTheirMarkersOnTheChartInDayAndNight)
 {
