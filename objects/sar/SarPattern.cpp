@@ -95,25 +95,4 @@ std::vector<ce::GeoPoint> BuildSarPattern(const SarSettings& s, const ce::GeoPoi
     return points;
 }
 
-QrsGridGeometry QrsGridOf(const ce::GeoPoint& start, double courseDeg, int cellTenthsNm)
-{
-    const double cell = cellTenthsNm * 0.1;
-    const double port = Normalised(courseDeg - 90);
-    QrsGridGeometry grid;
-    for (int column = 0; column <= kQrsColumns; ++column) {
-        const ce::GeoPoint from = Moved(start, port, column * cell);
-        grid.lines.push_back({from, Moved(from, courseDeg, kQrsRows * cell)});
-    }
-    for (int row = 0; row <= kQrsRows; ++row) {
-        const ce::GeoPoint from = Moved(start, courseDeg, row * cell);
-        grid.lines.push_back({from, Moved(from, port, kQrsColumns * cell)});
-    }
-    for (int row = 0; row < kQrsRows; ++row) {
-        const ce::GeoPoint along = Moved(start, courseDeg, (row + 0.5) * cell);
-        for (int column = 0; column < kQrsColumns; ++column)
-            grid.cells.emplace_back(Moved(along, port, (column + 0.5) * cell), row * kQrsColumns + column + 1);
-    }
-    return grid;
-}
-
 }  // namespace korvan::objects

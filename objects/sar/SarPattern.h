@@ -38,13 +38,4 @@ int SarLegCount(const SarSettings& settings);
 // Empty for QRS.
 std::vector<ce::GeoPoint> BuildSarPattern(const SarSettings& settings, const ce::GeoPoint& start);
 
-// A numbered search grid ("QRS"): 16 cells along the course from the start and 11 to port of
-// the course line, cells numbered 1..176 row by row from the start, 11 to a row.
-inline constexpr int kQrsRows = 16, kQrsColumns = 11;
-struct QrsGridGeometry {
-    std::vector<std::array<ce::GeoPoint, 2>> lines;    // 12 along the course, then 17 across
-    std::vector<std::pair<ce::GeoPoint, int>> cells;  // each cell's centre and number
-};
-QrsGridGeometry QrsGridOf(const ce::GeoPoint& start, double courseDeg, int cellTenthsNm);
-
 }  // namespace korvan::objects

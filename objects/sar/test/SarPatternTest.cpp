@@ -123,28 +123,3 @@ TEST(SarPatternTest, ParallelTracksKeepTheirSpacingAcrossTheAntimeridian)
 
 }  // namespace
 }  // namespace korvan::objects
-
-namespace korvan::objects {
-namespace {
-
-TEST(QrsGridTest, SixteenCellsAlongElevenToPortNumberedRowByRow)
-{
-    const ce::GeoPoint start{ce::geo::deg2nrm(5.0), ce::geo::deg2nrm(60.0)};
-    const QrsGridGeometry grid = QrsGridOf(start, 180, 10);
-    ASSERT_EQ(grid.lines.size(), 12u + 17u);
-    ASSERT_EQ(grid.cells.size(), 176u);
-    EXPECT_EQ(grid.lines[0][0], start);
-    EXPECT_NEAR(DistanceNm(grid.lines[0][0], grid.lines[0][1]), 16.0, 1e-3) << "along the course";
-    EXPECT_NEAR(DistanceNm(grid.lines[12][0], grid.lines[12][1]), 11.0, 1e-3) << "across, to port";
-    // Heading south, port is east: cell 1 lies half a mile south and half a mile east of the start.
-    const auto& [first, one] = grid.cells.front();
-    EXPECT_EQ(one, 1);
-    EXPECT_LT(ce::geo::nrm2deg(first.lat), 60.0);
-    EXPECT_GT(ce::geo::nrm2deg(first.lon), 5.0);
-    EXPECT_NEAR(DistanceNm(first, start), std::sqrt(0.5), 1e-3);
-    EXPECT_EQ(grid.cells[11].second, 12) << "the second row starts at 12";
-    EXPECT_NEAR(DistanceNm(grid.cells[11].first, grid.cells[0].first), 1.0, 1e-3);
-}
-
-}  // namespace
-}  // namespace korvan::objects
