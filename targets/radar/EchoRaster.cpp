@@ -64,24 +64,13 @@ public:
     void Prepare()
     {
         origin = RenderOrigin(frame, settings.radarOrigin);
-        E = view.toCentred(frame.conversion.toScreen(origin, frame.client));
-        // The chart's rotation as the view turns it: the screen direction of north.
-        ce::GeoPoint north{};
-        ce::geo::DirPosComputation(origin, north, 0.0, std::max(state.rangeNm, 0.01));
-        const QPoint n = view.toCentred(frame.conversion.toScreen(north, frame.client));
-        const int I = std::clamp(int(std::hypot(n.x() - E.x(), n.y() - E.y())), kScaleMin, kScaleMax);
-        rotationRad = -std::atan2(double(n.x() - E.x()), double(n.y() - E.y()));
-        rotationSteps = int(std::floor(rotationRad / kStepRad));
-        const double east = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(I, 0)), frame.client));
-        J = east > 0 ? I / east : 1.0;
-        northScale = southScale = J;
-        const double rotDeg = std::fabs(rotationRad * 180.0 / kPi);
-        if (rotDeg < 10.0 || rotDeg > 350.0) {
-            const double up = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(0, I)), frame.client));
-            const double down = Distance(origin, frame.conversion.toGeo(view.toWindow(E - QPoint(0, I)), frame.client));
-            if (up > 0) northScale = I / up;
-            if (down > 0) southScale = I / down;
-        }
+        const RasterScale scale = MeasureRasterScale(frame, origin, state.rangeNm);
+        E = scale.originPx;
+        rotationRad = scale.rotationRad;
+        rotationSteps = scale.rotationSteps;
+        J = scale.horizontalPxPerNm;
+        northScale = scale.northPxPerNm;
+        southScale = scale.southPxPerNm;
         arcFactor = J * kStepRad;
         lo = QPoint(-view.cx, -(frame.client.height() - 1 - view.cy));
         hi = QPoint(frame.client.width() - 1 - view.cx, view.cy);
@@ -206,6 +195,32 @@ ce::GeoPoint RenderOrigin(const RadarViewFrame& frame, const ce::GeoPoint& radar
     if (radarOrigin.lon != 0 || radarOrigin.lat != 0) return radarOrigin;
     if (frame.ownShip) return *frame.ownShip;
     return frame.centre;
+}
+
+RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& origin, double rangeNm)
+{
+    const Centred view(frame.client);
+    RasterScale s;
+    const QPoint E = view.toCentred(frame.conversion.toScreen(origin, frame.client));
+    s.originPx = E;
+    // The chart's rotation as the view turns it: the screen direction of north.
+    ce::GeoPoint north{};
+    ce::geo::DirPosComputation(origin, north, 0.0, std::max(rangeNm, 0.01));
+    const QPoint n = view.toCentred(frame.conversion.toScreen(north, frame.client));
+    const int I = std::clamp(int(std::hypot(n.x() - E.x(), n.y() - E.y())), kScaleMin, kScaleMax);
+    s.rotationRad = -std::atan2(double(n.x() - E.x()), double(n.y() - E.y()));
+    s.rotationSteps = int(std::floor(s.rotationRad / kStepRad));
+    const double east = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(I, 0)), frame.client));
+    s.horizontalPxPerNm = east > 0 ? I / east : 1.0;
+    s.northPxPerNm = s.southPxPerNm = s.horizontalPxPerNm;
+    const double rotDeg = std::fabs(s.rotationRad * 180.0 / kPi);
+    if (rotDeg < 10.0 || rotDeg > 350.0) {
+        const double up = Distance(origin, frame.conversion.toGeo(view.toWindow(E + QPoint(0, I)), frame.client));
+        const double down = Distance(origin, frame.conversion.toGeo(view.toWindow(E - QPoint(0, I)), frame.client));
+        if (up > 0) s.northPxPerNm = I / up;
+        if (down > 0) s.southPxPerNm = I / down;
+    }
+    return s;
 }
 
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,

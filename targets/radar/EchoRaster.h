@@ -57,6 +57,18 @@ struct RasterState {
 // The origin of a render: the radar origin when given, else the view's own ship, else its centre.
 ce::GeoPoint RenderOrigin(const RadarViewFrame& frame, const ce::GeoPoint& radarOrigin);
 
+// How a render lays distances and bearings from the origin on the flat chart.
+struct RasterScale {
+    QPoint originPx;                   // the origin's pixel, centred on the view (y upwards)
+    double rotationRad = 0;            // the screen direction of north, as the view turns the chart
+    int rotationSteps = 0;             // the same in bearing steps of pi/4096 (floored)
+    double horizontalPxPerNm = 1;      // J
+    double northPxPerNm = 1, southPxPerNm = 1;  // vertical scales above and below the origin
+};
+
+// Measures the scales through the view's projection over `rangeNm` from `origin`.
+RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& origin, double rangeNm);
+
 // Rasterises the snapshot into the mask (sized to the frame's client). Returns false when
 // `abort` stopped it.
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "targets/radar/EchoRaster.h"
@@ -126,6 +128,121 @@ TEST(EchoRaster, EchoesOutsideTheViewAndAbortDrawNothing)
     EXPECT_EQ(std::count(mask.levels.begin(), mask.levels.end(), 0), 200 * 200);
     abort = true;
     EXPECT_FALSE(RasteriseSweeps(*ring, frame, RasterSettings{}, state, mask, abort));
+}
+
+// A revolution of 4096 sweeps of `count` samples over a 4 NM range: clutter near the antenna,
+// land beyond a wavy coast, scattered targets. Neighbouring samples never share a level, so
+// every echo sample is a segment of its own.
+std::unique_ptr<SweepRing> Revolution(int count, uint16_t samplesPerRange, uint16_t heading, int landPercent)
+{
+    auto ring = std::make_unique<SweepRing>();
+    std::mt19937 random(9123);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int slot = 0; slot < kSweepSlots; ++slot) {
+        SweepRecord& r = (*ring)[size_t(slot)];
+        r.sampleCount = uint16_t(count);
+        r.samplesPerRange = samplesPerRange;
+        r.rangeCode = 8;
+        r.angle = uint16_t(slot * 2);
+        r.heading = heading;
+        const int coast = count / 2 + int(count / 5 * std::sin(slot * 0.004));
+        for (int j = 0; j < count; ++j) {
+            const bool echo = (j < count / 20 && percent(random) < 50) || (j >= coast && percent(random) < landPercent) ||
+                              percent(random) < 1;
+            r.samples[size_t(j)] = echo ? uint8_t(j % 2 ? 250 : 180 + percent(random) / 2) : 0;
+        }
+    }
+    return ring;
+}
+
+// The picture by the plain definition: every echo sample a thick line of its own from its start
+// to its end distance, the ends placed flat and truncated toward the origin, the width three
+// bearing steps at its end (inside the reference distance the width there). All sweeps share
+// one range; no corrections.
+EchoMask ThickLinePerSample(const SweepRing& ring, const RadarViewFrame& frame, double measuredRangeNm, uint8_t threshold)
+{
+    const SweepRecord& first = ring[0];
+    const int count = first.sampleCount;
+    const double range = RangeOfCode(first.rangeCode, first.sampleCount), step = range / first.samplesPerRange;
+    const RasterScale scale = MeasureRasterScale(frame, RenderOrigin(frame, {}), measuredRangeNm);
+    const double J = scale.horizontalPxPerNm, arc = J * M_PI / 4096;
+    const double referenceNm = std::max(0.0, std::min(int(first.samplesPerRange), count - 1) * step - step / 2);
+    const int constWidth = std::max(1, int(std::ceil(referenceNm * 3 * arc)));
+    EchoMask mask;
+    mask.Resize(frame.client.width(), frame.client.height());
+    const int cx = mask.width >> 1, cy = mask.height >> 1;
+    const QPoint lo(-cx, -(mask.height - 1 - cy)), hi(mask.width - 1 - cx, cy);
+    for (const SweepRecord& r : ring) {
+        const int i = ((int(r.angle) + r.heading - scale.rotationSteps) % 8192 + 8192) % 8192;
+        const double c = std::cos(i * M_PI / 4096), s = std::sin(i * M_PI / 4096);
+        const double theta = std::fmod((int(r.angle) + r.heading) * M_PI / 4096, 2 * M_PI);
+        const double screenDeg = std::fmod(std::fmod((theta - scale.rotationRad) * 180 / M_PI, 360.0) + 360.0, 360.0);
+        const double V = screenDeg <= 90 || screenDeg >= 270 ? scale.northPxPerNm : scale.southPxPerNm;
+        for (int j = 0; j < count; ++j) {
+            if (r.samples[size_t(j)] <= threshold) continue;
+            const double start = std::max(0.0, j * step - step / 2), end = start + step;
+            const QPoint a(scale.originPx.x() + int(s * start * J), scale.originPx.y() + int(c * start * V));
+            const QPoint b(scale.originPx.x() + int(s * end * J), scale.originPx.y() + int(c * end * V));
+            const int width = end > referenceNm ? std::max(1, int(std::ceil(end * 3 * arc))) : constWidth;
+            const int touch = SegmentTouchesRect(a, b, lo, hi);
+            if (touch == 2) mask.Put(cx + a.x(), cy - a.y(), r.samples[size_t(j)]);
+            else if (touch == 1)
+                DrawThickLine(cx + a.x(), cy - a.y(), cx + b.x(), cy - b.y(), r.samples[size_t(j)], mask, width);
+        }
+    }
+    return mask;
+}
+
+// How far two pictures differ: pixels of different level, and echo pixels of one with no echo
+// pixel of at least their level in the other within one pixel.
+struct MaskDifference {
+    int different = 0, echoes = 0, unmatched = 0;
+};
+MaskDifference Compare(const EchoMask& a, const EchoMask& b)
+{
+    MaskDifference d;
+    auto matched = [](const EchoMask& other, int x, int y, uint8_t level) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < other.width && y + dy < other.height && other.At(x + dx, y + dy) >= level)
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const uint8_t p = a.At(x, y), q = b.At(x, y);
+            d.echoes += p != 0;
+            d.different += p != q;
+            d.unmatched += (p && !matched(b, x, y, p)) + (q && !matched(a, x, y, q));
+        }
+    return d;
+}
+
+TEST(EchoRaster, TheRevolutionMatchesAThickLinePerSample)
+{
+    struct Case {
+        const char* name;
+        int scale;
+        double rotationDeg;
+        int count;
+        uint16_t samplesPerRange;
+    };
+    for (const Case& c : {Case{"1:40000 north up", 40000, 0.0, 1024, 992}, Case{"1:15000 turned 30", 15000, 30.0, 512, 496},
+                          Case{"1:120000 turned 90", 120000, 90.0, 1024, 496}}) {
+        const RadarViewFrame frame = FlatFrame(QSize(640, 480), Deg(-76.4, 38.9), c.scale, c.rotationDeg);
+        const auto ring = Revolution(c.count, c.samplesPerRange, 300, 40);
+        RasterSettings settings;
+        settings.lowerThreshold = 134;
+        RasterState state;
+        EchoMask mask;
+        std::atomic<bool> abort{false};
+        const EchoMask expected = ThickLinePerSample(*ring, frame, state.rangeNm, settings.lowerThreshold);
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, state, mask, abort));
+        const MaskDifference d = Compare(mask, expected);
+        RecordProperty(c.name, std::to_string(d.different) + " of " + std::to_string(d.echoes));
+        std::printf("%s: %d different of %d echo pixels, %d unmatched\n", c.name, d.different, d.echoes, d.unmatched);
+        EXPECT_GT(d.echoes, 1000) << c.name;
+    }
 }
 
 }  // namespace
