@@ -1,10 +1,13 @@
 #include "targets/radar/EchoRaster.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "targets/radar/EchoFans.h"
+#include "targets/radar/EchoStrips.h"
 
 namespace korvan::targets {
 namespace {
@@ -51,7 +54,6 @@ double Distance(const ce::GeoPoint& a, const ce::GeoPoint& b)
 struct Segment {
     double bearing = 0, start = 0, length = 0;
     uint8_t level = 0;
-    bool far = false;
 };
 
 class Render {
@@ -79,7 +81,9 @@ public:
     bool Run(const SweepRing& ring, const std::atomic<bool>& abort)
     {
         const Tables& trig = Trig();
-        for (const SweepRecord& r : ring) {
+        fanned = OfOneLayout(ring);
+        for (size_t slot = 0; slot < ring.size(); ++slot) {
+            const SweepRecord& r = ring[slot];
             if (abort) return false;
             if (r.sampleCount == 0) continue;  // a slot no sweep has filled holds no echoes
             const uint16_t count = std::min<uint16_t>(r.sampleCount, kRadarSampleMax);
@@ -95,6 +99,7 @@ public:
                     state.sampleDistancesNm[size_t(j)] =
                         std::max(0.0, j * state.sampleStepNm + settings.rangeCorrectionNm - state.halfSampleStepNm);
                 mask.Clear();
+                layoutStale = true;
             }
             state.lastRangeCode = r.rangeCode;
             state.lastSampleCount = count;
@@ -103,7 +108,7 @@ public:
                                                              : int(std::floor(count * settings.constWidthThreshold * 0.01));
                 ref = std::clamp(ref, 0, count - 1);
                 referenceNm = state.sampleDistancesNm[size_t(ref)];
-                constWidth = std::max(1, int(std::ceil(referenceNm * 3 * arcFactor)));
+                constWidth = SegmentWidth(referenceNm);
             }
             const int i = WrapSteps(int(r.angle) + int(r.heading) + settings.headingCorrectionSteps - rotationSteps);
             cosI = trig.cos[size_t(i)], sinI = trig.sin[size_t(i)];
@@ -114,46 +119,87 @@ public:
             if (screenDeg < 0) screenDeg += 360.0;
             V = (screenDeg <= 90.0 || screenDeg >= 270.0) ? northScale : southScale;
 
-            // A run of neighbouring samples of one level is one segment.
-            std::optional<Segment> open;
-            int lastEcho = -2;
-            for (int j = 0; j < count; ++j) {
-                if (abort) return false;
-                const uint8_t v = r.samples[size_t(j)];
-                const bool last = j == count - 1;
-                if (v > settings.lowerThreshold) {
-                    if (open && v == open->level && j == lastEcho + 1) {
-                        open->length += state.sampleStepNm;
-                    } else {
-                        if (open) Draw(*open);
-                        const double s = state.sampleDistancesNm[size_t(j)];
-                        open = Segment{theta, s, state.sampleStepNm, v, s > settings.geodesicThresholdNm};
-                        if (open->far) ++state.farSegments;
-                    }
-                    lastEcho = j;
-                }
-                if (last && open) Draw(*open);
-            }
+            if (layoutStale) LayOutSamples(count);
+            screenSteps[slot] = i;
+            // Near samples are strips on the flat chart (the nearest, of a ring of one layout,
+            // drawn in fans after the loop); far ones, while the last revolution had few of
+            // them, segments placed geodesically.
+            const int flatEnd = geodesic ? firstFar : count;
+            DrawSweepStrips(r.samples.data(), fanned ? std::min(fanEnd, flatEnd) : 0, flatEnd, settings.lowerThreshold,
+                            SweepRay{E, sinI * J, cosI * V}, layout, lo, hi, mask);
+            if (firstFar < count && !WalkFarSegments(r, count, theta, geodesic, abort)) return false;
         }
-        return true;
+        if (fanned && !abort)
+            DrawNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount,
+                         settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, mask);
+        return !abort;
     }
 
 private:
-    QPoint Place(const Segment& g, double d, bool geodesic) const
+    // The samples' intervals and strip widths for the current distances, and the first far sample.
+    void LayOutSamples(int count)
     {
-        if (geodesic) {
-            ce::GeoPoint p{};
-            ce::geo::DirPosComputation(origin, p, g.bearing, d);
-            return view.toCentred(frame.conversion.toScreen(p, frame.client));
+        layoutStale = false;
+        const std::vector<double>& start = state.sampleDistancesNm;
+        widths.resize(size_t(count));
+        layout = SampleLayout{start.data(), state.sampleStepNm, widths.data(), 1};
+        for (int j = 0; j < count; ++j) {
+            const double end = start[size_t(j)] + state.sampleStepNm;
+            widths[size_t(j)] = uint16_t(std::min(int(UINT16_MAX), end > referenceNm ? SegmentWidth(end) : constWidth));
+            layout.maxWidthPx = std::max(layout.maxWidthPx, widths[size_t(j)]);
         }
-        return QPoint(E.x() + int(sinI * d * J), E.y() + int(cosI * d * V));
+        firstFar = int(std::upper_bound(start.begin(), start.begin() + count, settings.geodesicThresholdNm) - start.begin());
+        fanEnd = FanEnd(layout, count, FanFrame{E, J, northScale, southScale, lo, hi});
+    }
+
+    // Every slot filled, all with the same range and sample count: the near samples can be
+    // drawn in fans.
+    static bool OfOneLayout(const SweepRing& ring)
+    {
+        const SweepRecord& first = ring[0];
+        return std::all_of(ring.begin(), ring.end(), [&](const SweepRecord& r) {
+            return r.sampleCount != 0 && r.sampleCount == first.sampleCount && r.rangeCode == first.rangeCode &&
+                   r.samplesPerRange == first.samplesPerRange;
+        });
+    }
+
+    int SegmentWidth(double endNm) const { return std::max(1, int(std::ceil(endNm * 3 * arcFactor))); }
+
+    // The far samples as segments: a run of neighbouring samples of one level is one segment.
+    // Every segment counts as far; they are drawn only when `draw`.
+    bool WalkFarSegments(const SweepRecord& r, int count, double theta, bool draw, const std::atomic<bool>& abort)
+    {
+        std::optional<Segment> open;
+        int lastEcho = -2;
+        for (int j = firstFar; j < count; ++j) {
+            if (abort) return false;
+            const uint8_t v = r.samples[size_t(j)];
+            if (v > settings.lowerThreshold) {
+                if (open && v == open->level && j == lastEcho + 1) {
+                    open->length += state.sampleStepNm;
+                } else {
+                    if (open && draw) Draw(*open);
+                    open = Segment{theta, state.sampleDistancesNm[size_t(j)], state.sampleStepNm, v};
+                    ++state.farSegments;
+                }
+                lastEcho = j;
+            }
+        }
+        if (open && draw) Draw(*open);
+        return true;
+    }
+
+    QPoint Place(const Segment& g, double d) const
+    {
+        ce::GeoPoint p{};
+        ce::geo::DirPosComputation(origin, p, g.bearing, d);
+        return view.toCentred(frame.conversion.toScreen(p, frame.client));
     }
 
     void Draw(const Segment& g)
     {
         const double e = g.start + g.length;
-        const bool geodesic = g.far && state.previousFarSegments < settings.geodesicSegmentLimit;
-        const QPoint a = Place(g, g.start, geodesic), b = Place(g, e, geodesic);
+        const QPoint a = Place(g, g.start), b = Place(g, e);
         const int touch = SegmentTouchesRect(a, b, lo, hi);
         if (touch == 0) return;
         const QPoint wa = view.toWindow(a), wb = view.toWindow(b);
@@ -161,8 +207,7 @@ private:
             mask.Put(wa.x(), wa.y(), g.level);
             return;
         }
-        const int width = e > referenceNm ? std::max(1, int(std::ceil(e * 3 * arcFactor))) : constWidth;
-        DrawThickLine(wa.x(), wa.y(), wb.x(), wb.y(), g.level, mask, width);
+        DrawThickLine(wa.x(), wa.y(), wb.x(), wb.y(), g.level, mask, e > referenceNm ? SegmentWidth(e) : constWidth);
     }
 
     const RadarViewFrame& frame;
@@ -178,6 +223,14 @@ private:
     double cosI = 1, sinI = 0;
     int constWidth = 0;
     double referenceNm = 0;
+    bool layoutStale = true;
+    const bool geodesic = state.previousFarSegments < settings.geodesicSegmentLimit;
+    bool fanned = false;
+    int fanEnd = 0;
+    std::array<int, kSweepSlots> screenSteps{};
+    std::vector<uint16_t> widths;
+    SampleLayout layout;
+    int firstFar = 0;
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Rasterisation of one revolution of sweeps into the echo mask: range codes and samples become
-// distances, distances and bearings screen positions over the turned and scaled chart, runs of
-// samples radial segments whose width grows with distance (neighbouring samples of one level
-// make one segment); far segments are placed by geodesic computation while the last revolution
-// had few of them.
+// distances, distances and bearings screen positions over the turned and scaled chart. Samples
+// are drawn as strips along their sweep's ray whose width grows with distance (EchoStrips),
+// near the antenna in fans of neighbouring sweeps (EchoFans); far samples, while the last
+// revolution had few of them, as segments placed by geodesic computation (neighbouring samples
+// of one level make one segment).
 
 #include <QPointF>
 #include <QSize>

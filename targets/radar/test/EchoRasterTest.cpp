@@ -193,31 +193,28 @@ EchoMask ThickLinePerSample(const SweepRing& ring, const RadarViewFrame& frame, 
     return mask;
 }
 
-// How far two pictures differ: pixels of different level, and echo pixels of one with no echo
-// pixel of at least their level in the other within one pixel.
-struct MaskDifference {
-    int different = 0, echoes = 0, unmatched = 0;
-};
-MaskDifference Compare(const EchoMask& a, const EchoMask& b)
+// Echo pixels of `a` with no echo pixel of at least their level in `b` within `reach` pixels,
+// away from the mask's border (where the thick lines drop their sides whenever the centre line
+// lies just outside).
+int Unmatched(const EchoMask& a, const EchoMask& b, int reach)
 {
-    MaskDifference d;
-    auto matched = [](const EchoMask& other, int x, int y, uint8_t level) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (x + dx >= 0 && y + dy >= 0 && x + dx < other.width && y + dy < other.height && other.At(x + dx, y + dy) >= level)
-                    return true;
-        return false;
-    };
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const uint8_t p = a.At(x, y), q = b.At(x, y);
-            d.echoes += p != 0;
-            d.different += p != q;
-            d.unmatched += (p && !matched(b, x, y, p)) + (q && !matched(a, x, y, q));
+    int unmatched = 0;
+    for (int y = reach; y < a.height - reach; ++y)
+        for (int x = reach; x < a.width - reach; ++x) {
+            const uint8_t level = a.At(x, y);
+            bool found = level == 0;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx) found = b.At(x + dx, y + dy) >= level;
+            unmatched += !found;
         }
-    return d;
+    return unmatched;
 }
 
+int Echoes(const EchoMask& m) { return int(m.levels.size()) - int(std::count(m.levels.begin(), m.levels.end(), 0)); }
+
+// The rasteriser draws strips per sample and, near the antenna, fans of neighbouring sweeps;
+// its picture stays within a few pixels of one thick line per sample, echo for echo, and echo
+// areas grow by at most about a pixel across the rays.
 TEST(EchoRaster, TheRevolutionMatchesAThickLinePerSample)
 {
     struct Case {
@@ -238,10 +235,56 @@ TEST(EchoRaster, TheRevolutionMatchesAThickLinePerSample)
         std::atomic<bool> abort{false};
         const EchoMask expected = ThickLinePerSample(*ring, frame, state.rangeNm, settings.lowerThreshold);
         ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, state, mask, abort));
-        const MaskDifference d = Compare(mask, expected);
-        RecordProperty(c.name, std::to_string(d.different) + " of " + std::to_string(d.echoes));
-        std::printf("%s: %d different of %d echo pixels, %d unmatched\n", c.name, d.different, d.echoes, d.unmatched);
-        EXPECT_GT(d.echoes, 1000) << c.name;
+        EXPECT_EQ(Unmatched(mask, expected, 4), 0) << c.name;
+        EXPECT_EQ(Unmatched(expected, mask, 4), 0) << c.name;
+        const double growth = double(Echoes(mask)) / Echoes(expected);
+        EXPECT_GT(growth, 0.97) << c.name;
+        EXPECT_LT(growth, 1.35) << c.name;
+    }
+}
+
+// Every pixel within the reach of a revolution that is echo everywhere is drawn: the strips
+// and fans of neighbouring sweeps leave no gap at any range, scale, turn or heading change.
+TEST(EchoRaster, AFullRevolutionLeavesNoGaps)
+{
+    struct Case {
+        const char* name;
+        int scale;
+        double rotationDeg;
+        int headingStepsPerSlot;  // a turning ship: the heading grows along the ring
+        QPoint originOffsetPx;    // the radar's pixel from the view's centre
+    };
+    for (const Case& c : {Case{"1:40000", 40000, 0.0, 0, {}}, Case{"1:8000 far strips", 8000, 0.0, 0, {-150, 100}},
+                          Case{"1:300000 all fans", 300000, 45.0, 0, {}}, Case{"1:20000 turning", 20000, 10.0, 3, {60, -40}},
+                          Case{"1:60000 off the view", 60000, 0.0, 0, {-420, 0}}}) {
+        const ce::GeoPoint centre = Deg(-76.4, 38.9);
+        RadarViewFrame frame = FlatFrame(QSize(400, 300), centre, c.scale, c.rotationDeg);
+        const QPoint originWindow = QPoint(200, 150) + QPoint(c.originOffsetPx.x(), -c.originOffsetPx.y());
+        frame.ownShip = frame.conversion.toGeo(originWindow, frame.client);
+        auto ring = std::make_unique<SweepRing>();
+        for (int slot = 0; slot < kSweepSlots; ++slot) {
+            SweepRecord& r = (*ring)[size_t(slot)];
+            r.sampleCount = 1024, r.samplesPerRange = 992, r.rangeCode = 8, r.angle = uint16_t(slot * 2);
+            r.heading = uint16_t(slot * c.headingStepsPerSlot % 8192);
+            r.samples.fill(255);
+        }
+        RasterState state;
+        EchoMask mask;
+        std::atomic<bool> abort{false};
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, RasterSettings{}, state, mask, abort));
+        const RasterScale scale = MeasureRasterScale(frame, *frame.ownShip, state.rangeNm);
+        const double reachNm = 1023.0 * 4.0 / 992.0;  // where the last sample starts
+        int missing = 0, inside = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const double dx = (x - 200) - scale.originPx.x(), dy = (150 - y) - scale.originPx.y();
+                const double east = dx / scale.horizontalPxPerNm, north = dy / (dy >= 0 ? scale.northPxPerNm : scale.southPxPerNm);
+                if (std::hypot(east, north) > reachNm - 2.0 / scale.horizontalPxPerNm) continue;
+                ++inside;
+                missing += mask.At(x, y) != 255;
+            }
+        EXPECT_GT(inside, 1000) << c.name;
+        EXPECT_EQ(missing, 0) << c.name;
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// The flat drawing of one sweep's echo samples into the echo mask, as a scan converter: a sample
+// covers the pixel columns (along the ray's major axis) that its distance interval reaches, and
+// in each column a run across the ray as wide as the sample's strip. Strips are three bearing
+// steps wide at their far end (never less than the constant width), so the strips of
+// neighbouring sweeps, two steps apart, overlap and leave no gap at any range.
+
+#include <QPoint>
+
+#include <cstdint>
+
+#include "targets/radar/EchoMask.h"
+
+namespace korvan::targets {
+
+// One sweep's ray on the flat chart.
+struct SweepRay {
+    QPoint originPx;          // the radar's pixel, centred on the view (y upwards)
+    double xPxPerNm = 0;      // pixel offset per NM of distance along the ray, eastwards on screen
+    double yPxPerNm = 0;      // ... upwards on screen; not both 0
+    double spreadPxPerNm = 0; // strip width added per NM of distance (a ray that stands for a fan of sweeps)
+};
+
+// The samples' distance intervals and strip widths, shared by every sweep of one range.
+struct SampleLayout {
+    const double* startNm = nullptr;    // per sample, non-decreasing: where its interval starts
+    double stepNm = 0;                  // every interval's length
+    const uint16_t* widthPx = nullptr;  // per sample: its strip's width across the ray, >= 1
+    uint16_t maxWidthPx = 1;            // the largest of them
+};
+
+// Draws samples [from, to) whose value is above `threshold`; each mask pixel keeps the larger
+// level. `lo`, `hi`: the mask's corners in centred coordinates (the mask's window pixel (x, y)
+// is the centred point (x + lo.x, hi.y - y)).
+void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
+                     const SampleLayout& layout, QPoint lo, QPoint hi, EchoMask& mask);
+
+}  // namespace korvan::targets
