@@ -28,7 +28,7 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 }
 
 void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, EchoMask& mask)
+                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas)
 {
     // The strongest samples of every fan of the current level, from those of the level below.
     thread_local std::vector<uint8_t> below, fans;
@@ -55,14 +55,14 @@ void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
                     const double bearing = screenSteps[size_t(slot)] * kStepRad, c = std::cos(bearing);
                     const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
                                        c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), 0.0};
-                    DrawSweepStrips(ring[size_t(slot)].samples.data(), begin, end, threshold, ray, layout, frame.lo, frame.hi, mask);
+                    DrawSweepStrips(ring[size_t(slot)].samples.data(), begin, end, threshold, ray, layout, frame.lo, frame.hi, canvas);
                 }
                 continue;
             }
             const double bearing = (screenSteps[size_t(first)] + spread / 2.0) * kStepRad, c = std::cos(bearing);
             const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
                                c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), spread * spreadScale};
-            DrawSweepStrips(fans.data() + size_t(g) * size_t(end), begin, end, threshold, ray, layout, frame.lo, frame.hi, mask);
+            DrawSweepStrips(fans.data() + size_t(g) * size_t(end), begin, end, threshold, ray, layout, frame.lo, frame.hi, canvas);
         }
         std::swap(below, fans);
         belowRow = size_t(end);

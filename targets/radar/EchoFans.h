@@ -32,6 +32,6 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 // `count` samples laid out by `layout`). `screenSteps[slot]`: the slot's bearing on the screen
 // in steps of pi/4096, 0 .. 8191.
 void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, EchoMask& mask);
+                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas);
 
 }  // namespace korvan::targets

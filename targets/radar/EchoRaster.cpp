@@ -51,6 +51,13 @@ double Distance(const ce::GeoPoint& a, const ce::GeoPoint& b)
     return ce::geo::InvPosComputation(a, b, &d, nullptr) == 0 ? d : 0.0;
 }
 
+// The strips' canvas of the draw thread, kept from one render to the next.
+StripCanvas& Canvas()
+{
+    thread_local StripCanvas canvas;
+    return canvas;
+}
+
 struct Segment {
     double bearing = 0, start = 0, length = 0;
     uint8_t level = 0;
@@ -82,6 +89,7 @@ public:
     {
         const Tables& trig = Trig();
         fanned = OfOneLayout(ring);
+        canvas.Reset(mask.width, mask.height);
         for (size_t slot = 0; slot < ring.size(); ++slot) {
             const SweepRecord& r = ring[slot];
             if (abort) return false;
@@ -99,6 +107,7 @@ public:
                     state.sampleDistancesNm[size_t(j)] =
                         std::max(0.0, j * state.sampleStepNm + settings.rangeCorrectionNm - state.halfSampleStepNm);
                 mask.Clear();
+                canvas.Reset(mask.width, mask.height);
                 layoutStale = true;
             }
             state.lastRangeCode = r.rangeCode;
@@ -126,12 +135,13 @@ public:
             // them, segments placed geodesically.
             const int flatEnd = geodesic ? firstFar : count;
             DrawSweepStrips(r.samples.data(), fanned ? std::min(fanEnd, flatEnd) : 0, flatEnd, settings.lowerThreshold,
-                            SweepRay{E, sinI * J, cosI * V}, layout, lo, hi, mask);
+                            SweepRay{E, sinI * J, cosI * V}, layout, lo, hi, canvas);
             if (firstFar < count && !WalkFarSegments(r, count, theta, geodesic, abort)) return false;
         }
         if (fanned && !abort)
             DrawNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount,
-                         settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, mask);
+                         settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, canvas);
+        canvas.FoldInto(mask);
         return !abort;
     }
 
@@ -142,7 +152,7 @@ private:
         layoutStale = false;
         const std::vector<double>& start = state.sampleDistancesNm;
         widths.resize(size_t(count));
-        layout = SampleLayout{start.data(), state.sampleStepNm, widths.data(), 1};
+        layout = SampleLayout{start.data(), state.sampleStepNm, settings.rangeCorrectionNm - state.halfSampleStepNm, widths.data(), 1};
         for (int j = 0; j < count; ++j) {
             const double end = start[size_t(j)] + state.sampleStepNm;
             widths[size_t(j)] = uint16_t(std::min(int(UINT16_MAX), end > referenceNm ? SegmentWidth(end) : constWidth));
@@ -224,6 +234,7 @@ private:
     int constWidth = 0;
     double referenceNm = 0;
     bool layoutStale = true;
+    StripCanvas& canvas = Canvas();
     const bool geodesic = state.previousFarSegments < settings.geodesicSegmentLimit;
     bool fanned = false;
     int fanEnd = 0;

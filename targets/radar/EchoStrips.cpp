@@ -4,10 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvan::targets {
 namespace {
 
-// floor(v + 0.5) without a library call; |v| stays far below 2^30 pixels.
+// Rounding without a library call; |v| stays far below 2^30.
 constexpr double kShift = double(1 << 30);
 inline int RoundHalfUp(double v) { return int(int64_t(v + (0.5 + kShift)) - int64_t(kShift)); }
 
@@ -25,66 +29,94 @@ struct Walk {
     int windowX = 0, windowY = 0;  // the mask pixel of the centred origin: (x + windowX, windowY - y)
 };
 
-// The strongest echo and the strip width of every column from `first` on, from the samples
-// [from, to) (each reaches at least one of the columns).
-void CollectColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_t threshold, const SampleLayout& layout,
-                    uint8_t* level, uint16_t* width)
+inline int64_t FloorInt(double v) { return int64_t(v + kShift) - int64_t(kShift); }
+inline int64_t CeilInt(double v) { return -FloorInt(-v); }
+
+// Raises `length` bytes from `p` to at least `level`; the 16 bytes from every 16th on are
+// writable.
+inline void MaxRun(uint8_t* p, int length, uint8_t level)
 {
-    const double perNm = w.majorPxPerNm, step = layout.stepNm;
-    for (int j = from; j < to; ++j) {
-        const uint8_t v = samples[j] > threshold ? samples[j] : 0;
-        const double start = layout.startNm[j];
-        const int64_t c0 = std::max(w.firstColumn, int64_t(start * perNm)) - w.firstColumn;
-        const int64_t c1 = std::min(w.lastColumn, int64_t((start + step) * perNm)) - w.firstColumn;
-        const uint16_t wj = layout.widthPx[j];
-        // Both ends unconditionally (they may be one column), then what lies between.
-        level[c0] = std::max(level[c0], v), width[c0] = wj;
-        level[c1] = std::max(level[c1], v), width[c1] = wj;
-        for (int64_t c = c0 + 1; c < c1; ++c) level[c] = std::max(level[c], v), width[c] = wj;
+#if defined(__SSE2__)
+    alignas(16) static constexpr uint8_t kFirst[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF};  // 16 x 0xFF, 16 x 0
+    const __m128i value = _mm_set1_epi8(char(level));
+    for (int i = 0; i < length; i += 16) {
+        const int n = std::min(length - i, 16);
+        const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFirst + 16 - n));
+        __m128i* at = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(at, _mm_max_epu8(_mm_loadu_si128(at), _mm_and_si128(value, keep)));
     }
+#else
+    for (int i = 0; i < length; ++i) p[i] = std::max(p[i], level);
+#endif
 }
 
-// Writes each column's run across the ray. Runs are written at a fixed length per sweep (the
-// longest), the pixels past a run's end with level 0, which leaves them as they are.
 template <bool kMajorX>
-void DrawColumns(const Walk& w, const uint8_t* level, const uint16_t* width, int runMax, EchoMask& mask)
+void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_t threshold, const SampleLayout& layout,
+                 StripCanvas& canvas)
 {
-    uint8_t* levels = mask.levels.data();
-    const ptrdiff_t stride = mask.width;
-    const int64_t columns = w.lastColumn - w.firstColumn + 1;
-    for (int64_t c = 0; c < columns; ++c) {
-        const uint8_t v = level[c];
+    // Sample j starts at max(0, j * step + offset): column t (pixels [t, t + 1) from the origin)
+    // meets samples jFirst(t) .. jLast(t).
+    const double perStep = 1.0 / (w.majorPxPerNm * layout.stepNm), offsetSteps = layout.offsetNm / layout.stepNm;
+    auto strongestOf = [&](int first, int last) {
+        uint8_t v = 0;
+        for (int j = first; j <= last; ++j) v = std::max(v, samples[j] > threshold ? samples[j] : uint8_t(0));
+        return v;
+    };
+    // Everything the loop reads, in locals: the canvas writes could alias any of it.
+    const uint16_t* widthPx = layout.widthPx;
+    const double minorPerColumn = w.minorPerColumn, spreadPerColumn = w.spreadPerColumn, halfRunPerWidth = w.halfRunPerWidth;
+    const double originMinor = w.originMinor;
+    const int loMinor = w.loMinor, hiMinor = w.hiMinor, windowX = w.windowX, windowY = w.windowY;
+    const int64_t firstColumn = w.firstColumn, lastColumn = w.lastColumn;
+    // The canvas line of each column: a column of pixels for rays along x, a row for rays along y.
+    const ptrdiff_t pitch = kMajorX ? canvas.columnPitch : canvas.rowPitch;
+    const int firstMajor = w.originMajor + w.majorSign * int(firstColumn);
+    uint8_t* line = kMajorX ? canvas.columns.data() + (windowX + firstMajor) * pitch : canvas.rows.data() + (windowY - firstMajor) * pitch;
+    const ptrdiff_t lineStep = kMajorX ? w.majorSign * pitch : -w.majorSign * pitch;
+    for (int64_t t = firstColumn; t <= lastColumn; ++t, line += lineStep) {
+        const double near = double(t) * perStep - offsetSteps;
+        const int first = int(std::clamp<int64_t>(CeilInt(near - 1.0), from, to - 1));
+        const int last = int(std::clamp<int64_t>(CeilInt(near + perStep) - 1, first, to - 1));
+        const uint8_t v = strongestOf(first, last);
         if (!v) continue;
-        const int64_t t = w.firstColumn + c;
-        const double centre = w.originMinor + double(t) * w.minorPerColumn;
-        const double strip = width[c] + w.spreadPerColumn * double(t + 1);
-        const double half = strip > 1 ? w.halfRunPerWidth * strip : 0.0;  // width 1: one pixel
-        const int lo = std::max(w.loMinor, RoundHalfUp(centre - half)), hi = std::min(w.hiMinor, RoundHalfUp(centre + half));
-        const int major = w.originMajor + w.majorSign * int(t);
-        if constexpr (kMajorX) {
-            uint8_t* column = levels + (w.windowX + major);
-            for (int n = 0; n < runMax; ++n) {
-                const int m = lo + n;
-                uint8_t& p = column[(w.windowY - std::min(m, w.hiMinor)) * stride];
-                p = std::max(p, m <= hi ? v : uint8_t(0));
-            }
-        } else {
-            uint8_t* row = levels + (w.windowY - major) * stride + w.windowX;
-            for (int n = 0; n < runMax; ++n) {
-                const int m = lo + n;
-                uint8_t& p = row[std::min(m, w.hiMinor)];
-                p = std::max(p, m <= hi ? v : uint8_t(0));
-            }
-        }
+        const double centre = originMinor + double(t) * minorPerColumn;
+        const double strip = widthPx[last] + spreadPerColumn * double(t + 1);
+        const double half = strip > 1 ? halfRunPerWidth * strip : 0.0;  // width 1: one pixel
+        const int lo = std::max(loMinor, RoundHalfUp(centre - half)), hi = std::min(hiMinor, RoundHalfUp(centre + half));
+        MaxRun(line + (kMajorX ? windowY - hi : windowX + lo), hi - lo + 1, v);
     }
 }
 
 }  // namespace
 
-void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
-                     const SampleLayout& layout, QPoint lo, QPoint hi, EchoMask& mask)
+void StripCanvas::Reset(int w, int h)
 {
-    if (from >= to || mask.width <= 0 || mask.height <= 0) return;
+    width = std::max(w, 0), height = std::max(h, 0);
+    rowPitch = ptrdiff_t(width) + 16, columnPitch = ptrdiff_t(height) + 16;
+    rows.assign(size_t(rowPitch) * size_t(height), 0);
+    columns.assign(size_t(columnPitch) * size_t(width), 0);
+}
+
+void StripCanvas::FoldInto(EchoMask& mask) const
+{
+    if (mask.width != width || mask.height != height) return;
+    constexpr int kBlock = 64;  // columns per pass, so that the column lines stay in the cache
+    for (int x0 = 0; x0 < width; x0 += kBlock) {
+        const int x1 = std::min(width, x0 + kBlock);
+        for (int y = 0; y < height; ++y) {
+            uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
+            const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
+            for (int x = x0; x < x1; ++x)
+                out[x] = std::max({out[x], byRow[x], columns[size_t(x) * size_t(columnPitch) + size_t(y)]});
+        }
+    }
+}
+
+void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
+                     const SampleLayout& layout, QPoint lo, QPoint hi, StripCanvas& canvas)
+{
+    if (from >= to || canvas.width <= 0 || canvas.height <= 0) return;
     const bool majorX = std::fabs(ray.xPxPerNm) >= std::fabs(ray.yPxPerNm);
     const double major = majorX ? ray.xPxPerNm : ray.yPxPerNm, minor = majorX ? ray.yPxPerNm : ray.xPxPerNm;
     if (major == 0) return;
@@ -130,16 +162,10 @@ void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold
     const int j0 = int(std::partition_point(start + from, start + to, [&](double s) { return (s + step) * perNm < firstColumn; }) - start);
     const int j1 = int(std::partition_point(start + j0, start + to, [&](double s) { return s * perNm < pastLastColumn; }) - start);
     if (j0 >= j1) return;
-    thread_local std::vector<uint8_t> level;
-    thread_local std::vector<uint16_t> width;
-    const size_t columns = size_t(w.lastColumn - w.firstColumn + 1);
-    level.assign(columns, 0);
-    width.resize(columns);
-    CollectColumns(w, samples, j0, j1, threshold, layout, level.data(), width.data());
-    // The longest run: a strip of the widest width, rounded at both ends.
-    const int runMax = int(std::ceil(2 * w.halfRunPerWidth * (layout.maxWidthPx + w.spreadPerColumn * (double(w.lastColumn) + 1)))) + 2;
-    if (majorX) DrawColumns<true>(w, level.data(), width.data(), runMax, mask);
-    else DrawColumns<false>(w, level.data(), width.data(), runMax, mask);
+    w.firstColumn = std::max(w.firstColumn, int64_t(start[j0] * perNm));
+    w.lastColumn = std::min(w.lastColumn, int64_t((start[j1 - 1] + step) * perNm));
+    if (majorX) DrawColumns<true>(w, samples, j0, j1, threshold, layout, canvas);
+    else DrawColumns<false>(w, samples, j0, j1, threshold, layout, canvas);
 }
 
 }  // namespace korvan::targets

@@ -7,7 +7,9 @@
 
 #include <QPoint>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "targets/radar/EchoMask.h"
 
@@ -23,16 +25,33 @@ struct SweepRay {
 
 // The samples' distance intervals and strip widths, shared by every sweep of one range.
 struct SampleLayout {
-    const double* startNm = nullptr;    // per sample, non-decreasing: where its interval starts
-    double stepNm = 0;                  // every interval's length
+    const double* startNm = nullptr;    // per sample: max(0, j * stepNm + offsetNm), where its interval starts
+    double stepNm = 0;                  // every interval's length, > 0
+    double offsetNm = 0;
     const uint16_t* widthPx = nullptr;  // per sample: its strip's width across the ray, >= 1
     uint16_t maxWidthPx = 1;            // the largest of them
 };
 
-// Draws samples [from, to) whose value is above `threshold`; each mask pixel keeps the larger
-// level. `lo`, `hi`: the mask's corners in centred coordinates (the mask's window pixel (x, y)
-// is the centred point (x + lo.x, hi.y - y)).
+// The strips' drawing surface: the mask's pixels twice, by rows and by columns, so that the run
+// across any ray is contiguous in one of them, with room after every line for whole 16-byte
+// writes. Folded into the mask once the strips of a revolution are drawn.
+class StripCanvas {
+public:
+    // Sizes the canvas to a mask of `width` x `height` and clears it.
+    void Reset(int width, int height);
+    // Every mask pixel (of the canvas's size) keeps the larger of its level and the canvas's.
+    void FoldInto(EchoMask& mask) const;
+
+    int width = 0, height = 0;
+    ptrdiff_t rowPitch = 0, columnPitch = 0;
+    std::vector<uint8_t> rows;     // pixel (x, y) at y * rowPitch + x
+    std::vector<uint8_t> columns;  // pixel (x, y) at x * columnPitch + y
+};
+
+// Draws samples [from, to) whose value is above `threshold`; each pixel keeps the larger level.
+// `lo`, `hi`: the canvas's corners in centred coordinates (its pixel (x, y) is the centred point
+// (x + lo.x, hi.y - y)).
 void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
-                     const SampleLayout& layout, QPoint lo, QPoint hi, EchoMask& mask);
+                     const SampleLayout& layout, QPoint lo, QPoint hi, StripCanvas& canvas);
 
 }  // namespace korvan::targets
