@@ -27,8 +27,9 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
     return int(std::partition_point(layout.startNm, layout.startNm + count, [&](double s) { return s < reachNm; }) - layout.startNm);
 }
 
-void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas)
+bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
+                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas,
+                  const std::atomic<bool>& abort)
 {
     // The strongest samples of every fan of the current level, from those of the level below.
     thread_local std::vector<uint8_t> below, fans;
@@ -47,6 +48,7 @@ void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
             for (int j = 0; j < end; ++j) out[j] = std::max(a[j], b[j]);
         }
         for (int g = 0; g < fanCount; ++g) {
+            if (abort) return false;
             const int first = g << level, last = first + (1 << level) - 1;
             const int spread = (screenSteps[size_t(last)] - screenSteps[size_t(first)] + kBearingStepsPerTurn) % kBearingStepsPerTurn;
             if (spread > NominalSpread(level) + 2) {
@@ -67,6 +69,7 @@ void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
         std::swap(below, fans);
         belowRow = size_t(end);
     }
+    return true;
 }
 
 }  // namespace korvan::targets

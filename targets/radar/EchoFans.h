@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "targets/radar/EchoMask.h"
@@ -30,8 +31,9 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 
 // Draws samples [0, min(FanEnd(...), limit)) of a full ring (every slot filled, every sweep of
 // `count` samples laid out by `layout`). `screenSteps[slot]`: the slot's bearing on the screen
-// in steps of pi/4096, 0 .. 8191.
-void DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas);
+// in steps of pi/4096, 0 .. 8191. Returns false when `abort` (polled per fan) stopped it.
+bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
+                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas,
+                  const std::atomic<bool>& abort);
 
 }  // namespace korvan::targets

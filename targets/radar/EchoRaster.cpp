@@ -138,9 +138,9 @@ public:
                             SweepRay{E, sinI * J, cosI * V}, layout, lo, hi, canvas);
             if (firstFar < count && !WalkFarSegments(r, count, theta, geodesic, abort)) return false;
         }
-        if (fanned && !abort)
-            DrawNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount,
-                         settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, canvas);
+        if (fanned && !DrawNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount,
+                                    settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, canvas, abort))
+            return false;
         canvas.FoldInto(mask);
         return !abort;
     }

@@ -11,10 +11,6 @@
 namespace korvan::targets {
 namespace {
 
-// Rounding without a library call; |v| stays far below 2^30.
-constexpr double kShift = double(1 << 30);
-inline int RoundHalfUp(double v) { return int(int64_t(v + (0.5 + kShift)) - int64_t(kShift)); }
-
 // The ray in the frame of its major axis: column t is the t-th whole pixel from the origin
 // along that axis, and the run of column t lies across it on the minor axis.
 struct Walk {
@@ -29,8 +25,11 @@ struct Walk {
     int windowX = 0, windowY = 0;  // the mask pixel of the centred origin: (x + windowX, windowY - y)
 };
 
-inline int64_t FloorInt(double v) { return int64_t(v + kShift) - int64_t(kShift); }
-inline int64_t CeilInt(double v) { return -FloorInt(-v); }
+// 32.32 fixed point.
+constexpr double kFixedOne = 4294967296.0;
+inline int64_t Fixed(double v) { return int64_t(std::llround(v * kFixedOne)); }
+inline int64_t CeilFixed(int64_t v) { return (v + (int64_t(1) << 32) - 1) >> 32; }
+inline int RoundFixed(int64_t v) { return int((v + (int64_t(1) << 31)) >> 32); }
 
 // Raises `length` bytes from `p` to at least `level`; the 16 bytes from every 16th on are
 // writable.
@@ -63,27 +62,34 @@ void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_
         for (int j = first; j <= last; ++j) v = std::max(v, samples[j] > threshold ? samples[j] : uint8_t(0));
         return v;
     };
-    // Everything the loop reads, in locals: the canvas writes could alias any of it.
+    // The walk runs in 32.32 fixed point, one addition per column for each quantity. Everything
+    // the loop reads is in locals: the canvas writes could alias any of it.
     const uint16_t* widthPx = layout.widthPx;
-    const double minorPerColumn = w.minorPerColumn, spreadPerColumn = w.spreadPerColumn, halfRunPerWidth = w.halfRunPerWidth;
-    const double originMinor = w.originMinor;
     const int loMinor = w.loMinor, hiMinor = w.hiMinor, windowX = w.windowX, windowY = w.windowY;
     const int64_t firstColumn = w.firstColumn, lastColumn = w.lastColumn;
+    const double t0 = double(firstColumn);
+    int64_t nearFx = Fixed(t0 * perStep - offsetSteps);        // column t's near edge, in samples
+    const int64_t perStepFx = Fixed(perStep);
+    int64_t centreFx = Fixed(w.originMinor + t0 * w.minorPerColumn);  // the ray's minor coordinate
+    const int64_t minorFx = Fixed(w.minorPerColumn);
+    const bool spreads = w.spreadPerColumn > 0;
+    const int64_t halfPerWidthFx = Fixed(w.halfRunPerWidth);
+    int64_t spreadHalfFx = Fixed(w.halfRunPerWidth * w.spreadPerColumn * (t0 + 1));  // the fan's spread, halved
+    const int64_t spreadHalfStepFx = Fixed(w.halfRunPerWidth * w.spreadPerColumn);
     // The canvas line of each column: a column of pixels for rays along x, a row for rays along y.
     const ptrdiff_t pitch = kMajorX ? canvas.columnPitch : canvas.rowPitch;
     const int firstMajor = w.originMajor + w.majorSign * int(firstColumn);
     uint8_t* line = kMajorX ? canvas.columns.data() + (windowX + firstMajor) * pitch : canvas.rows.data() + (windowY - firstMajor) * pitch;
     const ptrdiff_t lineStep = kMajorX ? w.majorSign * pitch : -w.majorSign * pitch;
-    for (int64_t t = firstColumn; t <= lastColumn; ++t, line += lineStep) {
-        const double near = double(t) * perStep - offsetSteps;
-        const int first = int(std::clamp<int64_t>(CeilInt(near - 1.0), from, to - 1));
-        const int last = int(std::clamp<int64_t>(CeilInt(near + perStep) - 1, first, to - 1));
+    for (int64_t t = firstColumn; t <= lastColumn;
+         ++t, line += lineStep, nearFx += perStepFx, centreFx += minorFx, spreadHalfFx += spreadHalfStepFx) {
+        const int first = int(std::clamp<int64_t>(CeilFixed(nearFx) - 1, from, to - 1));
+        const int last = int(std::clamp<int64_t>(CeilFixed(nearFx + perStepFx) - 1, first, to - 1));
         const uint8_t v = strongestOf(first, last);
         if (!v) continue;
-        const double centre = originMinor + double(t) * minorPerColumn;
-        const double strip = widthPx[last] + spreadPerColumn * double(t + 1);
-        const double half = strip > 1 ? halfRunPerWidth * strip : 0.0;  // width 1: one pixel
-        const int lo = std::max(loMinor, RoundHalfUp(centre - half)), hi = std::min(hiMinor, RoundHalfUp(centre + half));
+        const int width = widthPx[last];
+        const int64_t halfFx = spreads || width > 1 ? halfPerWidthFx * width + spreadHalfFx : 0;  // width 1: one pixel
+        const int lo = std::max(loMinor, RoundFixed(centreFx - halfFx)), hi = std::min(hiMinor, RoundFixed(centreFx + halfFx));
         MaxRun(line + (kMajorX ? windowY - hi : windowX + lo), hi - lo + 1, v);
     }
 }
