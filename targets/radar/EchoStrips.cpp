@@ -94,6 +94,36 @@ void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_
     }
 }
 
+#if defined(__SSE2__)
+// Raises 16 rows of 16 pixels at `out` (rows `outPitch` apart) to the 16 x 16 block whose
+// columns are the 16-byte lines at `in` (`inPitch` apart): a transpose in four interleaving
+// steps (bytes, pairs, quads, halves).
+void FoldTile(const uint8_t* in, ptrdiff_t inPitch, uint8_t* out, ptrdiff_t outPitch)
+{
+    __m128i r[16], t[16];
+    for (int i = 0; i < 16; ++i) r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * inPitch));
+    for (int i = 0; i < 16; i += 2) t[i] = _mm_unpacklo_epi8(r[i], r[i + 1]), t[i + 1] = _mm_unpackhi_epi8(r[i], r[i + 1]);
+    for (int g = 0; g < 16; g += 4)
+        for (int i = 0; i < 2; ++i) {
+            r[g + 2 * i] = _mm_unpacklo_epi16(t[g + i], t[g + i + 2]);
+            r[g + 2 * i + 1] = _mm_unpackhi_epi16(t[g + i], t[g + i + 2]);
+        }
+    for (int g = 0; g < 16; g += 8)
+        for (int i = 0; i < 4; ++i) {
+            t[g + 2 * i] = _mm_unpacklo_epi32(r[g + i], r[g + i + 4]);
+            t[g + 2 * i + 1] = _mm_unpackhi_epi32(r[g + i], r[g + i + 4]);
+        }
+    for (int i = 0; i < 8; ++i) {
+        r[2 * i] = _mm_unpacklo_epi64(t[i], t[i + 8]);
+        r[2 * i + 1] = _mm_unpackhi_epi64(t[i], t[i + 8]);
+    }
+    for (int i = 0; i < 16; ++i) {
+        __m128i* row = reinterpret_cast<__m128i*>(out + i * outPitch);
+        _mm_storeu_si128(row, _mm_max_epu8(_mm_loadu_si128(row), r[i]));
+    }
+}
+#endif
+
 }  // namespace
 
 void StripCanvas::Reset(int w, int h)
@@ -107,16 +137,30 @@ void StripCanvas::Reset(int w, int h)
 void StripCanvas::FoldInto(EchoMask& mask) const
 {
     if (mask.width != width || mask.height != height) return;
-    constexpr int kBlock = 64;  // columns per pass, so that the column lines stay in the cache
-    for (int x0 = 0; x0 < width; x0 += kBlock) {
-        const int x1 = std::min(width, x0 + kBlock);
-        for (int y = 0; y < height; ++y) {
-            uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
-            const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
-            for (int x = x0; x < x1; ++x)
-                out[x] = std::max({out[x], byRow[x], columns[size_t(x) * size_t(columnPitch) + size_t(y)]});
-        }
+    for (int y = 0; y < height; ++y) {
+        uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
+        const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
+        for (int x = 0; x < width; ++x) out[x] = std::max(out[x], byRow[x]);
     }
+    // The column lines in tiles of 16 x 16 pixels, turned into rows; the partial tiles at the
+    // right and bottom edges pixel by pixel.
+    constexpr int kTile = 16;
+    for (int y0 = 0; y0 < height; y0 += kTile)
+        for (int x0 = 0; x0 < width; x0 += kTile) {
+            uint8_t* out = mask.levels.data() + size_t(y0) * size_t(width) + size_t(x0);
+            const uint8_t* in = columns.data() + size_t(x0) * size_t(columnPitch) + size_t(y0);
+#if defined(__SSE2__)
+            if (x0 + kTile <= width && y0 + kTile <= height) {
+                FoldTile(in, columnPitch, out, width);
+                continue;
+            }
+#endif
+            for (int x = 0; x < std::min(kTile, width - x0); ++x)
+                for (int dy = 0; dy < std::min(kTile, height - y0); ++dy) {
+                    uint8_t& p = out[size_t(dy) * size_t(width) + size_t(x)];
+                    p = std::max(p, in[size_t(x) * size_t(columnPitch) + size_t(dy)]);
+                }
+        }
 }
 
 void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
