@@ -18,11 +18,11 @@ namespace {
 
 using namespace korvan::targets;
 
-RadarViewFrame Frame()
+RadarViewFrame Frame(int32_t scale = 40000)
 {
     RadarViewFrame f;
     ce::ProjectionInit init;
-    init.scale = 40000;
+    init.scale = scale;
     init.center = {ce::geo::deg2nrm(-76.35), ce::geo::deg2nrm(38.75)};
     ce::Projection p;
     p.setScreenSize(QSize(1280, 1024));
@@ -36,7 +36,7 @@ RadarViewFrame Frame()
 
 // `echoPercent` of the samples carry echoes: sea clutter near the antenna, coast arcs with land
 // behind them, and scattered single targets, with noisy levels.
-std::unique_ptr<SweepRing> Picture(int echoPercent)
+std::unique_ptr<SweepRing> Picture(int echoPercent, int slotsPerHeadingStep = 0)
 {
     auto ring = std::make_unique<SweepRing>();
     std::mt19937 random(25);
@@ -47,6 +47,7 @@ std::unique_ptr<SweepRing> Picture(int echoPercent)
         r.samplesPerRange = 992;
         r.rangeCode = 8;  // 4 NM
         r.angle = uint16_t(slot * 2);
+        if (slotsPerHeadingStep) r.heading = uint16_t(slot / slotsPerHeadingStep);  // a turning ship
         const int coast = 400 + int(250 * std::sin(slot * 0.003));
         for (int j = 0; j < 1024; ++j) {
             const bool clutter = j < 40 && percent(random) < 60;
@@ -74,6 +75,28 @@ void BM_RasteriseRevolution(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RasteriseRevolution)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Other views of the 25 % picture: a ship turning fast (the heading grows by one step every
+// `range(1)` sweeps, 11 degrees over the revolution, its ring seamed where the oldest sweep
+// meets the newest) and the radar off the view's centre; and a closer chart (1:`range(0)`) where
+// the strips are wide and most of the range lies off the view.
+void BM_RasteriseOtherViews(benchmark::State& state)
+{
+    RadarViewFrame frame = Frame(int32_t(state.range(0)));
+    frame.ownShip = frame.conversion.toGeo(QPoint(640 - 200, 512 + 120), frame.client);
+    const auto ring = Picture(25, int(state.range(1)));
+    RasterSettings settings;
+    settings.lowerThreshold = 134;
+    RasterState raster;
+    EchoMask mask;
+    std::atomic<bool> abort{false};
+    for (auto _ : state) {
+        mask.Resize(1280, 1024);
+        RasteriseSweeps(*ring, frame, settings, raster, mask, abort);
+        benchmark::DoNotOptimize(mask.levels.data());
+    }
+}
+BENCHMARK(BM_RasteriseOtherViews)->Args({40000, 16})->Args({10000, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The rest of a render: holes filled and the echoes composed over the chart.
 void BM_FillAndCompose(benchmark::State& state)

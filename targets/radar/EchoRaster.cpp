@@ -152,7 +152,10 @@ private:
         layoutStale = false;
         const std::vector<double>& start = state.sampleDistancesNm;
         widths.resize(size_t(count));
-        layout = SampleLayout{start.data(), state.sampleStepNm, settings.rangeCorrectionNm - state.halfSampleStepNm, widths.data(), 1};
+        // The offset of the distances as they were computed (the last one is above 0 unless all are 0).
+        const double step = state.sampleStepNm, last = start[size_t(count - 1)];
+        const double offset = last > 0 ? last - (count - 1) * step : -count * step;
+        layout = SampleLayout{start.data(), step, offset, widths.data(), 1};
         for (int j = 0; j < count; ++j) {
             const double end = start[size_t(j)] + state.sampleStepNm;
             widths[size_t(j)] = uint16_t(std::min(int(UINT16_MAX), end > referenceNm ? SegmentWidth(end) : constWidth));
