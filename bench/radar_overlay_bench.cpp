@@ -59,10 +59,9 @@ std::unique_ptr<SweepRing> Picture(int echoPercent, int slotsPerHeadingStep = 0)
     return ring;
 }
 
-void BM_RasteriseRevolution(benchmark::State& state)
+// Rasterises `ring` once per iteration into a fresh mask.
+void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, const SweepRing& ring)
 {
-    const RadarViewFrame frame = Frame();
-    const auto ring = Picture(int(state.range(0)));
     RasterSettings settings;
     settings.lowerThreshold = 134;
     RasterState raster;
@@ -70,10 +69,12 @@ void BM_RasteriseRevolution(benchmark::State& state)
     std::atomic<bool> abort{false};
     for (auto _ : state) {
         mask.Resize(1280, 1024);
-        RasteriseSweeps(*ring, frame, settings, raster, mask, abort);
+        RasteriseSweeps(ring, frame, settings, raster, mask, abort);
         benchmark::DoNotOptimize(mask.levels.data());
     }
 }
+
+void BM_RasteriseRevolution(benchmark::State& state) { RasteriseRepeatedly(state, Frame(), *Picture(int(state.range(0)))); }
 BENCHMARK(BM_RasteriseRevolution)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Other views of the 25 % picture: a ship turning fast (the heading grows by one step every
@@ -84,17 +85,7 @@ void BM_RasteriseOtherViews(benchmark::State& state)
 {
     RadarViewFrame frame = Frame(int32_t(state.range(0)));
     frame.ownShip = frame.conversion.toGeo(QPoint(640 - 200, 512 + 120), frame.client);
-    const auto ring = Picture(25, int(state.range(1)));
-    RasterSettings settings;
-    settings.lowerThreshold = 134;
-    RasterState raster;
-    EchoMask mask;
-    std::atomic<bool> abort{false};
-    for (auto _ : state) {
-        mask.Resize(1280, 1024);
-        RasteriseSweeps(*ring, frame, settings, raster, mask, abort);
-        benchmark::DoNotOptimize(mask.levels.data());
-    }
+    RasteriseRepeatedly(state, frame, *Picture(25, int(state.range(1))));
 }
 BENCHMARK(BM_RasteriseOtherViews)->Args({40000, 16})->Args({10000, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
