@@ -130,6 +130,32 @@ TEST(EchoRaster, EchoesOutsideTheViewAndAbortDrawNothing)
     EXPECT_FALSE(RasteriseSweeps(*ring, frame, RasterSettings{}, state, mask, abort));
 }
 
+// Far samples are counted as segments; while the last revolution had few of them they are placed
+// geodesically, else flat, and either way they land where the geodesy puts them.
+TEST(EchoRaster, FarSamplesAreCountedAndPlacedGeodesicallyWhileFew)
+{
+    const ce::GeoPoint centre = Deg(-76.4, 38.9);
+    const RadarViewFrame frame = FlatFrame(QSize(800, 600), centre, 400000);
+    std::atomic<bool> abort{false};
+    // Range code 13: 24 NM over 496 samples; samples 330 .. 332 at about 16 NM on bearing 60.
+    auto ring = OneEcho(1365, 0, 330, 13);
+    SweepRecord& r = (*ring)[1365 / 2];
+    r.samples[331] = 200, r.samples[332] = 200;  // one more segment: 255 then 200, 200
+    ce::GeoPoint target{};
+    ce::geo::DirPosComputation(centre, target, 1365 * M_PI / 4096, 331.0 * 24.0 / 496.0);
+    const QPoint expected = frame.conversion.toScreen(target, frame.client);
+    for (const int32_t previousFar : {1000000, 0}) {
+        RasterState state;
+        state.previousFarSegments = previousFar;  // 0: few last time, placed geodesically
+        EchoMask mask;
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, RasterSettings{}, state, mask, abort));
+        EXPECT_EQ(state.farSegments, 2) << previousFar;
+        const QPointF at = EchoCentre(mask);
+        EXPECT_NEAR(at.x(), expected.x() - 400, 3.0) << previousFar;
+        EXPECT_NEAR(at.y(), 300 - expected.y(), 3.0) << previousFar;
+    }
+}
+
 // A revolution of 4096 sweeps of `count` samples over a 4 NM range: clutter near the antenna,
 // land beyond a wavy coast, scattered targets. Neighbouring samples never share a level, so
 // every echo sample is a segment of its own.
