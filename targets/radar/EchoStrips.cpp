@@ -209,8 +209,17 @@ void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold
     const double* start = layout.startNm;
     const double step = layout.stepNm, perNm = w.majorPxPerNm;
     const double firstColumn = double(w.firstColumn), pastLastColumn = double(w.lastColumn + 1);
-    const int j0 = int(std::partition_point(start + from, start + to, [&](double s) { return (s + step) * perNm < firstColumn; }) - start);
-    const int j1 = int(std::partition_point(start + j0, start + to, [&](double s) { return s * perNm < pastLastColumn; }) - start);
+    // The first sample for which `reaches` holds (it holds from some sample on): estimated from
+    // the samples' even spacing, then settled on the stored distances.
+    auto firstWhere = [&](int lo, double distanceNm, auto reaches) {
+        const double estimate = std::ceil((distanceNm - layout.offsetNm) / step);
+        int j = int(std::clamp(estimate, double(lo), double(to)));
+        while (j > lo && reaches(start[j - 1])) --j;
+        while (j < to && !reaches(start[j])) ++j;
+        return j;
+    };
+    const int j0 = firstWhere(from, firstColumn / perNm - step, [&](double s) { return (s + step) * perNm >= firstColumn; });
+    const int j1 = firstWhere(j0, pastLastColumn / perNm, [&](double s) { return s * perNm >= pastLastColumn; });
     if (j0 >= j1) return;
     w.firstColumn = std::max(w.firstColumn, int64_t(start[j0] * perNm));
     w.lastColumn = std::min(w.lastColumn, int64_t((start[j1 - 1] + step) * perNm));
