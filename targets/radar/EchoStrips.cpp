@@ -90,7 +90,7 @@ void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_
         const int width = widthPx[last];
         const int64_t halfFx = spreads || width > 1 ? halfPerWidthFx * width + spreadHalfFx : 0;  // width 1: one pixel
         const int lo = std::max(loMinor, RoundFixed(centreFx - halfFx)), hi = std::min(hiMinor, RoundFixed(centreFx + halfFx));
-        MaxRun(line + (kMajorX ? windowY - hi : windowX + lo), hi - lo + 1, v);
+        if (lo <= hi) MaxRun(line + (kMajorX ? windowY - hi : windowX + lo), hi - lo + 1, v);
     }
 }
 
