@@ -37,6 +37,7 @@ namespace {
 
 class DefaultsWindowStartupTest : public test::StartedWindowTest {
 protected:
+    ~DefaultsWindowStartupTest() override { chartmanager::NoticeStates = {}; }
     void Start()
     {
         form = std::make_unique<TForm1>();
@@ -101,6 +102,8 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     form->tbBoatOff->setValue(7);
     b.trk_show_timestep = 4;
     chartmanager::AgndHighlightFlags = 0x30;
+    core::IniGlobals.route_highlight_always = false;
+    if (!form->ckAisRelCrs->isChecked()) form->ckAisRelCrs->click();
     ASSERT_TRUE(b.shipsign);
     ASSERT_EQ(b.boat_off, 7);
 
@@ -121,6 +124,9 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     form->tbBoatOff->setValue(2);
     b.trk_show_timestep = 1;
     chartmanager::AgndHighlightFlags = -1;
+    core::IniGlobals.route_highlight_always = true;
+    form->ckAisRelCrs->click();
+    ASSERT_FALSE(chartmanager::NoticeStates.RelativeVectors);
 
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_TRUE(form->Keys()->ScreenTestMode);
@@ -137,6 +143,8 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     EXPECT_EQ(form->tbBoatOff->value(), 7);
     EXPECT_EQ(b.trk_show_timestep, 4);
     EXPECT_EQ(chartmanager::AgndHighlightFlags, 0x30);
+    EXPECT_FALSE(core::IniGlobals.route_highlight_always) << "kept by the file";
+    EXPECT_TRUE(chartmanager::NoticeStates.RelativeVectors) << "relative vectors loaded: their indication is up";
 
     // A file that is gone: the message, nothing applied, the window stays.
     QTest::mousePress(form->DefBtn, Qt::RightButton);
