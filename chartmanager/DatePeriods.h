@@ -12,6 +12,9 @@ namespace korvan::chartmanager {
 class TMapConfig;
 
 inline constexpr int32_t kPeriodItems = 11;
+// The last two date-dependent items show a fixed range: the routes' times, or the custom dates.
+inline constexpr int32_t kDateDepRouteRange = kPeriodItems - 2;
+inline constexpr int32_t kDateDepCustomRange = kPeriodItems - 1;
 // Days added to today for the stop date of the date-dependent items 0..8.
 inline constexpr std::array<int32_t, 9> kDateDependentDaysAhead = {0, 1, 2, 3, 4, 5, 7, 14, 30};
 // Days subtracted from today for the start date of the update review items 0..9.

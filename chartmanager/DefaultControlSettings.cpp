@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chartmanager/Mapconfig.h"
+#include "chartmanager/Noticemanager.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "platform/win/Trace.h"
@@ -37,12 +38,18 @@ constexpr std::array<ConfigDefault, 15> kConfigDefaults{{
     {kKeyPlainBoundaries, 0}, {kKeyUpdRevIndex, 0}, {kKeyLightsActive, 0},
 }};
 
-// One step of the reset after the chart: a setting by its user settings key, or a window step.
+// The indications the reset takes down itself, beside the settings they stand for.
+void ClearHighlightIndications(SrnNoticeStates& s) { s.HighlightsOff = s.RouteHighlightsOff = false; }
+void ClearRelativeVectorsIndication(SrnNoticeStates& s) { s.RelativeVectors = false; }
+
+// One step of the reset after the chart: a setting by its user settings key, or a window step;
+// then, for some, the indications it clears.
 struct Step {
     const char* section;  // empty for a window step
     const char* key;
     UserValue value;
     DefaultStep step;
+    void (*clearIndications)(SrnNoticeStates&) = nullptr;
 };
 
 const std::vector<Step>& LaterSteps()
@@ -67,14 +74,14 @@ const std::vector<Step>& LaterSteps()
         {"MenuSetup", "safe_fwd", int32_t{9}, {}},
         {"MenuSetup", "agnd_highlight", int32_t{-1}, {}},
         {"MenuSetup", "route_highlight", int32_t{-1}, {}},
-        {"MenuSetup", "route_highlight_always", true, {}},
+        {"MenuSetup", "route_highlight_always", true, {}, ClearHighlightIndications},
         {"", "", {}, DefaultStep::RefreshDangerHighlight},
         {"", "", {}, DefaultStep::ClearSelectedTarget},
         {"", "", {}, DefaultStep::ClosePickTools},
         {"", "", {}, DefaultStep::CloseChartInstallation},
         {"MenuSetup", "warning_navhazards", false, {}},
         {"MenuSetup", "boat_vector", int32_t{5}, {}},
-        {"MenuSetup", "targets_show_relcrs", false, {}},
+        {"MenuSetup", "targets_show_relcrs", false, {}, ClearRelativeVectorsIndication},
         {"Setup", "show_ass_tgt_as_ais", true, {}},
         {"ShipData", "ais_active", int32_t{4}, {}},
         {"MenuSetup", "ais_range", int32_t{2}, {}},
@@ -101,6 +108,7 @@ void RunLater(DefaultSettingsWindow& window, const Step& s)
         window.ApplySetting(s.section, s.key, s.value);
     else
         window.RunDefaultStep(s.step);
+    if (s.clearIndications) s.clearIndications(NoticeStates);
 }
 
 // Steps 2 to 38 of the reset, inside the main view's update.
@@ -110,10 +118,9 @@ void ResetSteps(DefaultSettingsWindow& window, korvan::chartview::MapView& view,
     window.RunDefaultStep(DefaultStep::LeaveScreenTestMode);
 
     entry = "display category";
-    window.SetDisplayCategory(kCategoryStandard);
     auto& tree = korvan::viewinggroups::ActiveViewingGroupTree();
     tree.ApplyCategoryDefaults(kCategoryStandard);
-    view.SetDisplayCategory(kCategoryStandard);
+    window.SetDisplayCategory(kCategoryStandard);
     window.RunDefaultStep(DefaultStep::SelectS52Presentation);
 
     entry = "display configuration";

@@ -40,7 +40,8 @@ public:
     virtual korvan::chartview::MapView* MainView() = 0;
     virtual bool MapManagerExists() const = 0;
     virtual void HideDefaultsWindow() = 0;
-    virtual void SetDisplayCategory(int32_t category) = 0;  // TForm1::DisplayCategory
+    // The main chart view's display category, which the main window answers as its own.
+    virtual void SetDisplayCategory(int32_t category) = 0;
     virtual void RunDefaultStep(DefaultStep step) = 0;
     virtual QSize ChartBoxSize() const = 0;
     virtual QSize ScreenSize() const = 0;

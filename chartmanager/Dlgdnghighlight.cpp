@@ -9,13 +9,13 @@
 
 #include "chartview/MapView.h"
 #include "core/frame/FrameDecorator.h"
+#include "core/settings/IniGlobals.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
 
 int32_t RouteHighlightFlags = kHighlightAll;
 int32_t AgndHighlightFlags = kHighlightAll;
-bool RouteHighlightAlways = true;
 
 namespace {
 
@@ -38,7 +38,7 @@ int32_t RouteWordForView(const DngHighlightWindow* window)
 {
     const bool panelHidden = !window || !window->CourseDeviationPanelVisible();
     const bool alarmShowsRoute = window && window->AlarmDlgVisible() && window->AlarmDlgShowsRoute();
-    return (RouteHighlightAlways && panelHidden) || alarmShowsRoute ? RouteHighlightFlags : 0;
+    return (core::IniGlobals.route_highlight_always && panelHidden) || alarmShowsRoute ? RouteHighlightFlags : 0;
 }
 
 TDngHighlightDlg::TDngHighlightDlg(DngHighlightWindow* window, QWidget* parent) : QDialog(parent), window_(window)

@@ -20,7 +20,6 @@ namespace korvan::chartmanager {
 
 extern int32_t RouteHighlightFlags;  // "route_highlight"
 extern int32_t AgndHighlightFlags;   // "agnd_highlight"
-extern bool RouteHighlightAlways;    // "route_highlight_always"
 
 inline constexpr int32_t kHighlightAll = -1;
 inline constexpr int32_t kSpecialConditionMask = 0x1ffe;

@@ -270,7 +270,7 @@ void CompositionRoot::ConnectForSettings()
     form_.OverlayPainter_ = std::make_unique<overlay::OverlayPainter>(windowForOverlay_, overlayLayers_);
     form_.OverlayPainter_->CreateBitmaps();
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
-    windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_);
+    windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_, targetsLayer_);
     // Mariner objects: the store opens here and its objects are drawn before the routes.
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());

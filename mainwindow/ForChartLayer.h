@@ -3,6 +3,7 @@
 // choices, the chart box's geometry, the clock and the on-screen indications.
 
 #include "overlay/chartlayer/ChartLayerPainter.h"
+#include "overlay/targets/TargetLayers.h"
 
 namespace korvan::mainwindow {
 
@@ -13,7 +14,8 @@ bool LocalHourMinuteOf(int64_t time, int& hour, int& minute);
 
 class MainWindowForChartLayer final : public overlay::ProgramForChartLayer {
 public:
-    explicit MainWindowForChartLayer(TForm1& form) : form_(form) {}
+    // The targets layer tells whether a display filter hides a target in the chart area.
+    MainWindowForChartLayer(TForm1& form, const overlay::TargetsLayer& targets) : form_(form), targets_(targets) {}
     const overlay::OverlayFrame& Frame() const override;
     overlay::ChartLayerChoices LayerChoices() const override;
     int32_t Now() const override;
@@ -23,6 +25,7 @@ public:
 
 private:
     TForm1& form_;
+    const overlay::TargetsLayer& targets_;
     overlay::OverlayFrame noFrame_;  // before the overlay painter exists
 };
 

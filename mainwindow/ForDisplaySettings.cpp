@@ -9,6 +9,7 @@
 #include "chartview/MapView.h"
 #include "core/AlertType.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForHighlightStatus.h"
@@ -38,7 +39,7 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
     in.connHeight = b.conn_height;
     in.agndHighlight = chartmanager::AgndHighlightFlags;
     in.routeHighlight = chartmanager::RouteHighlightFlags;
-    in.bothRoutesHighlight = form_.BothRoutesHighlight;
+    in.bothRoutesHighlight = core::IniGlobals.route_highlight_always;
     in.paperChartSymbols = PaperChartSymbols();
     in.baseButtonChecked = viewinggroups::ActiveDisplaySetting == viewinggroups::kSettingBase;
     const RouteHighlightFacts facts = RouteHighlightFactsOf(form_);

@@ -54,7 +54,7 @@ void UpdateHighlightStatus(const TForm1& form)
     HighlightStatusOfWindow window(form);
     const chartmanager::HighlightSettings settings{.agndHighlight = chartmanager::AgndHighlightFlags,
                                                    .routeHighlight = chartmanager::RouteHighlightFlags,
-                                                   .bothRoutes = form.BothRoutesHighlight};
+                                                   .bothRoutes = core::IniGlobals.route_highlight_always};
     chartmanager::UpdateHighlightStatus(settings, window, chartmanager::NoticeStates);
 }
 

@@ -22,6 +22,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ForNoticeConditions.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -260,6 +261,8 @@ bool WindowControlsForTick::TargetsShown() const
         if (b != nullptr && b->isChecked()) return true;
     return false;
 }
+
+void WindowControlsForTick::MonitorBrightnessChanged() { CheckMonitorBrightness(form_); }
 
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }
 

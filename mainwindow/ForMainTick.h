@@ -47,6 +47,7 @@ public:
     void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
     void PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn, double sogKnots) override;
     bool TargetsShown() const override;
+    void MonitorBrightnessChanged() override;
 
     // The position indications are rebuilt on the next pass (after a colour-scheme change).
     void ForgetShownIntegrity() { shownIntegrity_.gnss = loop::GnssStatusSnapshot{}; }

@@ -10,6 +10,7 @@
 #include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ChartSettingsPage.h"
 #include "mainwindow/ForDangerHighlight.h"
@@ -53,7 +54,7 @@ bool NoticeRemediesOfWindow::ExtendDateDependentRange()
 
 bool NoticeRemediesOfWindow::ShowRouteHighlightSettings()
 {
-    if (!chartmanager::RouteHighlightAlways) {
+    if (!core::IniGlobals.route_highlight_always) {
         const RouteHighlightFacts facts = RouteHighlightFactsOf(form_);
         if (!facts.alertWindowShowsRoute && !facts.routeLanesShown) {
             // The route lanes come on, as their box's own click would do it.
@@ -98,13 +99,16 @@ bool NoticeRemediesOfWindow::RestoreCalibratedBrightness()
     if (mode < 0 || mode > TForm1::kSchemeNightItem) return false;
     sentences::SendMonitorCommand(kMonitorSchemeCommand + mode);
     form_.CurrentBrilliance = TForm1::CalibratedBrilliance(mode);
+    sentences::Monitor.backlightValue = form_.CurrentBrilliance;
     form_.sBrillValPositionChange(nullptr);
     return true;
 }
 
 bool NoticeRemediesOfWindow::RestoreChartBrightness()
 {
-    // The day and night change hands the standard chart brightness to the chart manager.
+    // Out of the red night presentation: the day and night change hands the standard chart
+    // brightness to the chart manager.
+    core::IniGlobals.red_s52_night = false;
     form_.DaylightChange(nullptr);
     return true;
 }

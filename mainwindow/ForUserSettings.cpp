@@ -69,7 +69,7 @@ const std::vector<core::IniSection>& OwnRows()
              core::GlobalKey("agnd_highlight", core::IniType::Int, Store::Int, &chartmanager::AgndHighlightFlags),
              core::GlobalKey("route_highlight", core::IniType::Int, Store::Int, &chartmanager::RouteHighlightFlags),
              core::GlobalKey("route_highlight_always", core::IniType::Bool, Store::Bool,
-                             &chartmanager::RouteHighlightAlways),
+                             &core::IniGlobals.route_highlight_always),
          }},
         {"DtaExtras",
          {
@@ -305,7 +305,7 @@ void MainWindowForUserSettings::RefreshDangerHighlight()
     chartview::MapView* view = form_.MainView.get();
     if (view == nullptr) return;
     const bool routePanelHidden = form_.WpPanel == nullptr || !form_.WpPanel->isVisible();
-    const bool withRoute = (chartmanager::RouteHighlightAlways && routePanelHidden) ||
+    const bool withRoute = (core::IniGlobals.route_highlight_always && routePanelHidden) ||
                            (highlight_.AlarmDlgVisible() && highlight_.AlarmDlgShowsRoute());
     view->SetDangerHighlight(chartmanager::AgndHighlightFlags, withRoute ? chartmanager::RouteHighlightFlags : 0);
 }
@@ -398,8 +398,11 @@ bool MainWindowForUserSettings::MapManagerExists() const { return form_.ChartMan
 
 void MainWindowForUserSettings::HideDefaultsWindow() { window_->hide(); }
 
-// The main window answers its display category from the main view, which the reset sets.
-void MainWindowForUserSettings::SetDisplayCategory(int32_t) {}
+// The main window answers its display category from the main view.
+void MainWindowForUserSettings::SetDisplayCategory(int32_t category)
+{
+    if (form_.MainView) form_.MainView->SetDisplayCategory(category);
+}
 
 void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
 {

@@ -333,7 +333,6 @@ public:
     ChartSettingsPage* pnCSMain = nullptr;
     QTimer* DisplayApplyTimer = nullptr;  // single shot: the display settings applied when it runs out
     std::string CategoryHint = chartmanager::kCategoryHintDefault;  // [ToolBar] h4
-    bool BothRoutesHighlight = true;      // the highlight dialog's both-routes flag
     NotBuiltYet ChartNotBuilt{"ChartDisplay"};
     // The 200 ms blink timer: light rhythms, the alert blink cycle, harbour-mode colours and
     // the distance run.

@@ -37,8 +37,8 @@ using chartmanager::kKeyUpdRevStart;
 using chartmanager::kKeyUpdRevStop;
 
 // The last two items of the date-dependent selector.
-constexpr int32_t kRouteDateRangeItem = chartmanager::kPeriodItems - 2;
-constexpr int32_t kCustomDateRangeItem = chartmanager::kPeriodItems - 1;
+constexpr int32_t kRouteDateRangeItem = chartmanager::kDateDepRouteRange;
+constexpr int32_t kCustomDateRangeItem = chartmanager::kDateDepCustomRange;
 
 constexpr int kContourMaxMetres = 1000;
 constexpr int kSwitchTop = 260, kSwitchStep = 26, kSwitchWidth = 234, kSwitchHeight = 22;

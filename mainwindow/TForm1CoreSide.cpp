@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QToolButton>
 
+#include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
 #include "overlay/routes/RouteCheckStarter.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -18,7 +19,8 @@ namespace korvan::mainwindow {
 ce::GeoPoint TForm1::ChartCursorPosition() const { return {}; }
 bool TForm1::WaypointPanelShown() const { return false; }
 float TForm1::DistanceToCurrentWaypointNm() const { return 0; }
-int32_t TForm1::DisplayCategory() const { return 2; }  // all
+// The main chart view's category; all objects while there is none.
+int32_t TForm1::DisplayCategory() const { return MainView ? MainView->displayCategory() : chartview::kCategoryAll; }
 bool TForm1::AlertListButtonPressed() const { return false; }
 std::string TForm1::AlarmCounterText() const { return {}; }
 void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}

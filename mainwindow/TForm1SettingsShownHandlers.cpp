@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "chartmanager/Noticemanager.h"
 #include "core/helpers/TargetDisplayFilter.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -126,7 +127,7 @@ void TForm1::CreateSidePages()
         {ckLostAlarm, [this](bool) { ckLostAlarmClick(ckLostAlarm); }},
         {ckHints, [this](bool) { ckHintsClick(ckHints); }},
         {ckTargetNames, [&g](bool on) { g.targets_show_name = on; }},
-        {ckAisRelCrs, [&g](bool on) { g.targets_show_relcrs = on; }},
+        {ckAisRelCrs, [&g](bool on) { g.targets_show_relcrs = chartmanager::NoticeStates.RelativeVectors = on; }},
         {ckAssRadarShow, [&g](bool on) { g.show_ass_tgt_as_ais = on; }},
         {ckLongHeadLine, [&g](bool on) { g.long_heading_line = on; }},
         {ckShipsign, [&b](bool on) { b.shipsign = on; }},

@@ -1,7 +1,8 @@
 // The chart view bookkeeping after a change of the main view (step 7 of the 100 ms pass): the
 // view's geometry for the painters, the chart position link's limit, the object drawing area,
 // the targets' screen points, a pending colour-scheme change, the chart repaint, the scale step
-// and the band buttons; then the chart status indications.
+// and the band buttons; then the chart status indications and the conditions of the on-screen
+// indications.
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/NotBuiltYet.h"
@@ -20,6 +21,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForNoticeConditions.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -173,6 +175,7 @@ void TForm1::ShowChartStatus()
     } else {
         record.EncNotUpToDateText.clear();  // the tooltip keeps its last text
     }
+    chartmanager::KeepChartConditions(ChartConditionsOf(legendStatus_), record);
     if (!(record == before)) {
         loop::RequestFullRedraw();
         loop::MainLoop.counters.redrawReason = loop::RedrawReason::ChartStatusChanged;

@@ -19,7 +19,11 @@ public:
     korvan::chartview::MapView* MainView() override { return view; }
     bool MapManagerExists() const override { return true; }
     void HideDefaultsWindow() override { ++hides; }
-    void SetDisplayCategory(int32_t c) override { category = c; }
+    void SetDisplayCategory(int32_t c) override
+    {
+        category = c;
+        view->SetDisplayCategory(c);
+    }
     void RunDefaultStep(DefaultStep step) override { defaultSteps.push_back(step); }
     QSize ChartBoxSize() const override { return {1280, 1024}; }
     QSize ScreenSize() const override { return {1280, 1024}; }
@@ -87,7 +91,6 @@ TEST(DefaultControlSettings, ResetOnAStartedChartView)
     EXPECT_TRUE(tree.IsVisible(20000, false));
     EXPECT_TRUE(tree.IsVisible(1100, false));
     EXPECT_TRUE(tree.IsHidden(1200, true));
-    EXPECT_EQ(h.view.displayCategory(), 1);
     EXPECT_EQ(w.category, 1);
     const TMapConfig& c = ActiveMapConfig();
     EXPECT_FALSE(c.GetToggle(kKeyScaleMin));

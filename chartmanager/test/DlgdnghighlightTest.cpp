@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "core/settings/IniGlobals.h"
 
 using namespace korvan::chartmanager;
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         RouteHighlightFlags = AgndHighlightFlags = kHighlightAll;
-        RouteHighlightAlways = true;
+        korvan::core::IniGlobals.route_highlight_always = true;
     }
     RecordingMainWindow main;
 };
@@ -85,7 +86,7 @@ TEST_F(DngHighlightTest, RouteWordForTheView)
     EXPECT_EQ(RouteWordForView(&main), 0);
     main.alarmVisible = main.alarmRoute = true;
     EXPECT_EQ(RouteWordForView(&main), 0x30);
-    RouteHighlightAlways = false;
+    korvan::core::IniGlobals.route_highlight_always = false;
     main.alarmRoute = false;
     main.panelVisible = false;
     EXPECT_EQ(RouteWordForView(&main), 0);

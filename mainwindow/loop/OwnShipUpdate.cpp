@@ -14,6 +14,7 @@
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetPasses.h"
 
@@ -275,6 +276,10 @@ void OwnShipUpdate::UpdateOwnShip()
     UpdateSetAndDrift();
     state_.lastUpdate = now;
     state_.updated = true;
+    if (sentences::Monitor.backlightValue != state_.lastMonitorBrightness) {
+        state_.lastMonitorBrightness = sentences::Monitor.backlightValue;
+        display_.MonitorBrightnessChanged();
+    }
 }
 
 }  // namespace korvan::mainwindow::loop

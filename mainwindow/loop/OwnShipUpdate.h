@@ -42,6 +42,8 @@ public:
     virtual void PlaceOwnShip(bool known, ChartPosition reference, const TurnVector& turn, double sogKnots) = 0;
     // Targets are shown (the AIS display or a radar target button on): they are moved on.
     virtual bool TargetsShown() const = 0;
+    // The display monitor's brightness changed since the last update: its calibration is checked.
+    virtual void MonitorBrightnessChanged() = 0;
 };
 
 // The anti-grounding check's choices and the mariner objects' danger test.
@@ -78,6 +80,7 @@ struct OwnShipState {
     DriftRing driftRing;
     std::chrono::steady_clock::time_point lastUpdate{};
     bool updated = false;       // at least one update ran
+    int32_t lastMonitorBrightness = 0;  // the display monitor's brightness at the last update
 };
 
 class OwnShipUpdate final : public OwnShipForMainTick {

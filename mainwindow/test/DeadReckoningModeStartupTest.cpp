@@ -17,6 +17,8 @@
 #include "core/colours/ColourScheme.h"
 #include "chartview/MapView.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForOverlay.h"
+#include "mainwindow/ForTargetPainting.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -40,7 +42,10 @@ protected:
     {
         form.RepaintChart();
         const QImage& image = form.OverlayPainter_->ChartImage();
-        const int x = MainWindowForChartLayer(form).LayerChoices().deadReckoningMarkX;
+        const MainWindowForOverlay forOverlay(form);
+        MainWindowForTargetPainting forTargets(form, forOverlay);
+        const overlay::TargetsLayer targets(forTargets);
+        const int x = MainWindowForChartLayer(form, targets).LayerChoices().deadReckoningMarkX;
         const QColor mark = core::ToQColor(core::CurrentColours().samples.red);
         int n = 0;
         for (int y = 0; y < 70 && y < image.height(); ++y)

@@ -18,7 +18,9 @@
 #include <filesystem>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/Noticemanager.h"
 #include "chartmanager/keys/MainKeyCommands.h"
+#include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -35,6 +37,7 @@ namespace {
 
 class DefaultsWindowStartupTest : public test::StartedWindowTest {
 protected:
+    ~DefaultsWindowStartupTest() override { chartmanager::NoticeStates = {}; }
     void Start()
     {
         form = std::make_unique<TForm1>();
@@ -99,6 +102,8 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     form->tbBoatOff->setValue(7);
     b.trk_show_timestep = 4;
     chartmanager::AgndHighlightFlags = 0x30;
+    core::IniGlobals.route_highlight_always = false;
+    if (!form->ckAisRelCrs->isChecked()) form->ckAisRelCrs->click();
     ASSERT_TRUE(b.shipsign);
     ASSERT_EQ(b.boat_off, 7);
 
@@ -119,6 +124,9 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     form->tbBoatOff->setValue(2);
     b.trk_show_timestep = 1;
     chartmanager::AgndHighlightFlags = -1;
+    core::IniGlobals.route_highlight_always = true;
+    form->ckAisRelCrs->click();
+    ASSERT_FALSE(chartmanager::NoticeStates.RelativeVectors);
 
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_TRUE(form->Keys()->ScreenTestMode);
@@ -135,6 +143,8 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     EXPECT_EQ(form->tbBoatOff->value(), 7);
     EXPECT_EQ(b.trk_show_timestep, 4);
     EXPECT_EQ(chartmanager::AgndHighlightFlags, 0x30);
+    EXPECT_FALSE(core::IniGlobals.route_highlight_always) << "kept by the file";
+    EXPECT_TRUE(chartmanager::NoticeStates.RelativeVectors) << "relative vectors loaded: their indication is up";
 
     // A file that is gone: the message, nothing applied, the window stays.
     QTest::mousePress(form->DefBtn, Qt::RightButton);
@@ -156,7 +166,13 @@ TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)
     ASSERT_FALSE(b.ais_hideB);
     core::IniGlobals.warning_repeat_60s = false;
     b.trk_show_timestep = 6;
-    chartmanager::RouteHighlightAlways = false;
+    core::IniGlobals.route_highlight_always = false;
+    // Indications up: highlights off, relative vectors; the main view in the base category.
+    chartmanager::NoticeStates.HighlightsOff = chartmanager::NoticeStates.RouteHighlightsOff = true;
+    if (!form->ckAisRelCrs->isChecked()) form->ckAisRelCrs->click();
+    ASSERT_TRUE(chartmanager::NoticeStates.RelativeVectors);
+    form->MainView->SetDisplayCategory(chartview::kCategoryBase);
+    ASSERT_EQ(form->DisplayCategory(), chartview::kCategoryBase) << "the main window answers the main view's category";
     ASSERT_EQ(b.boat_off, 8);
 
     form->DefBtn->click();
@@ -170,8 +186,14 @@ TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)
     EXPECT_TRUE(form->ckAisClassB->isChecked());
     EXPECT_TRUE(core::IniGlobals.warning_repeat_60s);
     EXPECT_EQ(b.trk_show_timestep, 3);
-    EXPECT_TRUE(chartmanager::RouteHighlightAlways);
+    EXPECT_TRUE(core::IniGlobals.route_highlight_always);
     EXPECT_EQ(b.safe_fwd, 9);
+    EXPECT_FALSE(chartmanager::NoticeStates.HighlightsOff);
+    EXPECT_FALSE(chartmanager::NoticeStates.RouteHighlightsOff);
+    EXPECT_FALSE(chartmanager::NoticeStates.RelativeVectors);
+    EXPECT_FALSE(core::IniGlobals.targets_show_relcrs);
+    EXPECT_EQ(form->MainView->displayCategory(), chartview::kCategoryStandard);
+    EXPECT_EQ(form->DisplayCategory(), chartview::kCategoryStandard);
 }
 
 }  // namespace

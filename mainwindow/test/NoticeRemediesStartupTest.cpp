@@ -48,7 +48,7 @@ protected:
     ~NoticeRemediesStartupTest() override
     {
         chartmanager::AgndHighlightFlags = chartmanager::RouteHighlightFlags = chartmanager::kHighlightAll;
-        chartmanager::RouteHighlightAlways = true;
+        core::IniGlobals.route_highlight_always = true;
         NoticeStates = {};
     }
 
@@ -211,8 +211,7 @@ TEST_F(NoticeRemediesStartupTest, WithAllRouteHighlightsOffAClickTurnsTheLanesOn
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     ASSERT_TRUE(form->WpDlg);
-    chartmanager::RouteHighlightAlways = false;
-    form->BothRoutesHighlight = false;
+    core::IniGlobals.route_highlight_always = false;
     form->WpDlg->ckShowLanes->click();  // the route editor's "Lane" box off
     ASSERT_FALSE(form->WpDlg->ckShowLanes->isChecked());
     EXPECT_TRUE(NoticeStates.RouteHighlightsOff) << "the box's click refreshes the indications";
