@@ -535,7 +535,7 @@ private:
     // Content.
     std::vector<TMapViewDatabase> databases_;
     bool mixedDatabases_ = false;
-    int32_t displayCategory_ = kCategoryAll;
+    std::atomic<int32_t> displayCategory_{kCategoryAll};  // written by the drawing thread, read by the window thread
     // The view's own viewing-group tree, read by the drawing thread.
     mutable std::mutex viewingGroupLock_;
     viewinggroups::TMapViewingGroup viewingGroups_;
