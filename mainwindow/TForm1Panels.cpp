@@ -2,6 +2,7 @@
 // message panel with its notice, buttons and count-down.
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ClockLabels.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,10 @@
 namespace korvan::mainwindow {
 
 namespace {
+
+constexpr int kChartTimerWidth = 70;
+constexpr int kChartTimerHeight = 40;
+constexpr int kChartTimerFigures = 24;
 
 constexpr int kMessageButtonWidth = 91;
 constexpr int kMessageButtonLeft = 400;
@@ -70,6 +75,16 @@ void TForm1::CreatePanelShells()
         s.panel->hide();
     }
     connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
+    CreateClockLabels(*GpsPanel, *ClockPanel, [this] { ClockClick(ClockPanel); });
+    // The seconds the chart engine has not answered a chart move.
+    auto* chartTimer = new vcl::Panel(this);
+    chartTimer->setObjectName(QStringLiteral("pnChartTimer"));
+    chartTimer->resize(kChartTimerWidth, kChartTimerHeight);
+    QFont figures = chartTimer->font();
+    figures.setPixelSize(kChartTimerFigures);
+    figures.setBold(true);
+    chartTimer->setFont(figures);
+    chartTimer->hide();
 }
 
 void TForm1::LayoutPanels()
