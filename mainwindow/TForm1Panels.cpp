@@ -3,6 +3,7 @@
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ClockLabels.h"
+#include "mainwindow/FloatingWindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -153,8 +154,12 @@ void TForm1::LayoutPanels()
     const int a = r;
     for (QWidget* w : {pnVRM1, pnVRM2}) left(w, a - w->width());
 
-    // 9, 10. Bottom stacks, upward from the bottom line.
-    const int y0 = H;
+    // 1, 4, 6, 9. The floating windows, and the bottom line the docked windows leave.
+    const FloatingWindowEdges edges{c, l, r, H};
+    const int y0 = FloatingBottomLine(edges);
+    const int bottomRight = PlaceFloatingWindows(*this, edges, y0);
+
+    // 10. Bottom stacks, upward from the bottom line.
     if (Shown(PanelMessage)) top(PanelMessage, y0 - PanelMessage->height());
     int y = y0;
     for (QWidget* w : {pnEBL2, pnEBL1}) {
@@ -164,8 +169,8 @@ void TForm1::LayoutPanels()
     }
     top(pnRadar, y - pnRadar->height());
     top(pnRadarMsg, y - pnRadarMsg->height());
-    // 11.
-    int z = y0;
+    // 11. Above the alert list or the alarm window.
+    int z = bottomRight;
     for (QWidget* w : {pnVRM2, pnVRM1, AlarmOffPanel, WpErrPanel, ServiceModePanel}) {
         if (!Shown(w)) continue;
         z -= w->height();
