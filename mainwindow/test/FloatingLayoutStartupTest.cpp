@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <memory>
 #include <QCheckBox>
 #include <QToolButton>
 
@@ -64,9 +66,9 @@ TEST_F(FloatingLayoutTest, AlertListAndAlarmWindowStandOnTheBottomLineRightOfThe
 
 TEST_F(FloatingLayoutTest, TheTargetWindowOpensAtTheTopOfTheChartAreaBesideTheRouteBar)
 {
+    const auto window = std::make_unique<targets::TArpaDlg>();
     StartShown(form, true);
-    QWidget* targets = targets::ArpaDlg();
-    if (targets == nullptr) GTEST_SKIP() << "the target window is made by the program's window table";
+    QWidget* targets = window.get();
     targets->show();
     form.LayoutPanels();
     const int top = form.ToolBar1->isHidden() ? 0 : form.ToolBar1->height();

@@ -92,6 +92,27 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarget)
+{
+    TForm1 form;
+    StartShown(form, false);
+    core::IniGlobals.ais_multiport_input = true;
+    Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
+    int slot = -1;
+    for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
+        if (sentences::TargetTable[size_t(s)].Number != -1) slot = s;
+    ASSERT_GE(slot, 0);
+    form.AisBtn->setChecked(true);
+    form.AisBtn2->setChecked(true);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+
+    form.AisBtn2->click();  // the vertical bar's twin
+    EXPECT_FALSE(form.AisBtn->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ais_btn_down, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(TargetWindowStartup, TheAlertListsLostAidToNavigationRowOpensTheTargetWindowOnIt)
 {
     TForm1 form;
