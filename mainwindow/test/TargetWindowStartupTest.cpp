@@ -49,6 +49,15 @@ protected:
         w.Put(14, 6).Put(0, 2).Put(from, 30).Put(0, 2).PutText(text, static_cast<int>(text.size()));
         return w.Armoured();
     }
+    // An AIS position report of MMSI 211000140; the slot it took, -1 none.
+    static int ReportedAisTarget()
+    {
+        core::IniGlobals.ais_multiport_input = true;
+        Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
+        for (int s = 0; s < sentences::kTargetSlots; ++s)
+            if (sentences::TargetTable[size_t(s)].Number != -1) return s;
+        return -1;
+    }
     std::unique_ptr<targets::TArpaDlg> window = std::make_unique<targets::TArpaDlg>();
 };
 
@@ -61,11 +70,7 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->File(), win::ProgramFolder() / "aistextmsgs.txt");
 
-    core::IniGlobals.ais_multiport_input = true;
-    Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
-    int slot = -1;
-    for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
-        if (sentences::TargetTable[size_t(s)].Number != -1) slot = s;
+    const int slot = ReportedAisTarget();
     ASSERT_GE(slot, 0);
     Vdm(Broadcast(211000140, "SECURITE BUOY ADRIFT"));
     ASSERT_EQ(store->Count(), 1u);
@@ -96,11 +101,7 @@ TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarg
 {
     TForm1 form;
     StartShown(form, false);
-    core::IniGlobals.ais_multiport_input = true;
-    Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
-    int slot = -1;
-    for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
-        if (sentences::TargetTable[size_t(s)].Number != -1) slot = s;
+    const int slot = ReportedAisTarget();
     ASSERT_GE(slot, 0);
     form.AisBtn->setChecked(true);
     form.AisBtn2->setChecked(true);
