@@ -45,6 +45,7 @@ public:
     double DaysInStandby() const override;
 
     void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
+    void EnableOwnShipControls(const loop::OwnShipControls& enabled) override;
     void PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn, double sogKnots) override;
     bool TargetsShown() const override;
 
@@ -55,7 +56,7 @@ public:
     enum Control : int {
         txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
         txHDT, txHDTX, txSTW, txSTWX, txLat, txLon, txGPS, txDriftSpd, txDriftDir,
-        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, ControlCount,
+        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, ControlCount,
     };
 
 private:
