@@ -56,6 +56,7 @@ constexpr C::Control kOwnShipLabels[][2] = {
 };
 static_assert(std::size(kOwnShipLabels) == static_cast<size_t>(loop::OwnShipText::Count));
 
+constexpr int kWestLongitudeShift = 7;  // pixels
 constexpr int kCursorFence = 10;  // pixels kept free at the right screen edge
 
 // The position sensor whose fix the satellite text describes: the one in use, else sensor 1.
@@ -255,6 +256,11 @@ void WindowControlsForTick::EnableOwnShipControls(const loop::OwnShipControls& e
         for (Control c : group.controls)
             if (QWidget* control = Find(c); control != nullptr && control->isEnabled() != group.enabled)
                 control->setEnabled(group.enabled);
+    // The west longitude's text stands further right, moved once and back for an east one.
+    if (QWidget* longitude = Find(txLon); longitude != nullptr && enabled.westLongitude != longitudeShifted_) {
+        longitudeShifted_ = enabled.westLongitude;
+        longitude->move(longitude->x() + (longitudeShifted_ ? kWestLongitudeShift : -kWestLongitudeShift), longitude->y());
+    }
 }
 
 void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn,

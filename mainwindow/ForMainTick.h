@@ -69,6 +69,7 @@ private:
     void Unbuilt(const char* what);
 
     TForm1& form_;
+    bool longitudeShifted_ = false;  // txLon moved right for a west longitude
     loop::ShownIntegrityInputs shownIntegrity_;
     NotBuiltYet notBuilt_{"MainLoop"};
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};

@@ -254,6 +254,7 @@ void OwnShipUpdate::EnableControls()
     enabled.course = Valid(sentences::kTimeoutCogSog1) || Valid(sentences::kTimeoutCogSog2);
     enabled.heading = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
     enabled.eventMark = state_.speedKnots >= kEventMarkMinimumKnots;
+    enabled.westLongitude = state_.fixingSystem != kFixNone && state_.longitudeDeg < 0.0;
     display_.EnableOwnShipControls(enabled);
 }
 

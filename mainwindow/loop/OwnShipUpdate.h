@@ -39,6 +39,7 @@ struct OwnShipControls {
     bool course = false;    // txCOG, txCOGX, txSOG, txSOGX: COG/SOG 1 or 2 valid
     bool heading = false;   // txHDT, txHDTX: a heading is valid
     bool eventMark = false; // EventMarkBtn, EventMarkBtn2: SOG at least 0.2 kn
+    bool westLongitude = false;  // txLon stands 7 pixels further right while it shows a west longitude
 };
 
 // Where the update shows and draws own ship.

@@ -39,6 +39,19 @@ TEST_F(OwnShipControlsTest, ControlsFollowTheSensorsOfOwnShip)
     EXPECT_FALSE(form->txHDT->isEnabled());  // no heading sensor
     EXPECT_TRUE(form->EventMarkBtn->isEnabled());
     EXPECT_TRUE(form->EventMarkBtn2->isEnabled());
+    const int eastX = form->txLon->x();
+
+    // West of Greenwich the longitude stands 7 pixels further right, once.
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(54.5, -10.25, 90.0);
+        form->iTimers1Timer1(nullptr);
+    }
+    EXPECT_EQ(form->txLon->x(), eastX + 7);
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0);
+        form->iTimers1Timer1(nullptr);
+    }
+    EXPECT_EQ(form->txLon->x(), eastX);
 
     // The receiver falls silent: dead reckoning keeps the chart following, the course texts go.
     for (int slot : {sentences::kTimeoutPosition1, sentences::kTimeoutCogSog1}) core::SensorTimeouts[size_t(slot)] = -1;
