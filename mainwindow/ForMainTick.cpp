@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kControlNames[] = {
     "txDpt", "ckNoAlarm", "txCOG", "txCOGX", "txSOG", "txSOGX", "txCOGref", "txCOGrefX", "txSOGref",
     "txHDT", "txHDTX", "txSTW", "txSTWX", "txLat", "txLon", "txGPS", "txDriftSpd", "txDriftDir",
-    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2",
+    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2", "EventMarkBtn", "EventMarkBtn2",
 };
 static_assert(std::size(kControlNames) == WindowControlsForTick::ControlCount);
 
@@ -57,6 +57,7 @@ constexpr C::Control kOwnShipLabels[][2] = {
 };
 static_assert(std::size(kOwnShipLabels) == static_cast<size_t>(loop::OwnShipText::Count));
 
+constexpr int kWestLongitudeShift = 7;  // pixels
 constexpr int kCursorFence = 10;  // pixels kept free at the right screen edge
 
 // The position sensor whose fix the satellite text describes: the one in use, else sensor 1.
@@ -238,6 +239,29 @@ double WindowControlsForTick::DaysInStandby() const
 void WindowControlsForTick::ShowOwnShipText(loop::OwnShipText which, std::string_view text)
 {
     for (Control c : kOwnShipLabels[static_cast<int>(which)]) SetText(c, text);
+}
+
+void WindowControlsForTick::EnableOwnShipControls(const loop::OwnShipControls& enabled)
+{
+    const struct {
+        std::initializer_list<Control> controls;
+        bool enabled;
+    } groups[] = {
+        {{AutoBtn, AutoBtn2}, enabled.follow},
+        {{txLat, txLon}, enabled.position},
+        {{txCOG, txCOGX, txSOG, txSOGX}, enabled.course},
+        {{txHDT, txHDTX}, enabled.heading},
+        {{EventMarkBtn, EventMarkBtn2}, enabled.eventMark},
+    };
+    for (const auto& group : groups)
+        for (Control c : group.controls)
+            if (QWidget* control = Find(c); control != nullptr && control->isEnabled() != group.enabled)
+                control->setEnabled(group.enabled);
+    // The west longitude's text stands further right, moved once and back for an east one.
+    if (QWidget* longitude = Find(txLon); longitude != nullptr && enabled.westLongitude != longitudeShifted_) {
+        longitudeShifted_ = enabled.westLongitude;
+        longitude->move(longitude->x() + (longitudeShifted_ ? kWestLongitudeShift : -kWestLongitudeShift), longitude->y());
+    }
 }
 
 void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn,

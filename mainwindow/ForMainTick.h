@@ -45,6 +45,7 @@ public:
     double DaysInStandby() const override;
 
     void ShowOwnShipText(loop::OwnShipText which, std::string_view text) override;
+    void EnableOwnShipControls(const loop::OwnShipControls& enabled) override;
     void PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn, double sogKnots) override;
     bool TargetsShown() const override;
     void MonitorBrightnessChanged() override;
@@ -56,7 +57,7 @@ public:
     enum Control : int {
         txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
         txHDT, txHDTX, txSTW, txSTWX, txLat, txLon, txGPS, txDriftSpd, txDriftDir,
-        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, ControlCount,
+        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, ControlCount,
     };
 
 private:
@@ -69,6 +70,7 @@ private:
     void Unbuilt(const char* what);
 
     TForm1& form_;
+    bool longitudeShifted_ = false;  // txLon moved right for a west longitude
     loop::ShownIntegrityInputs shownIntegrity_;
     NotBuiltYet notBuilt_{"MainLoop"};
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};

@@ -17,8 +17,10 @@
 #include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/deadreckoning/DeadReckoningEntry.h"
 #include "mainwindow/loop/DisplayRefresh.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
@@ -110,6 +112,20 @@ void TForm1::RefreshEditFields()
     focused |= WriteEdit(edSafetyDepth, QString::asprintf(" %d m", int(b.safety_depth)));
     if (udWheelover->isEnabled())
         focused |= WriteEdit(edWheelover, QString::fromStdString(form::WheeloverText(udWheelover->Position())));
+    if (!pnDR->isHidden()) {
+        focused |= WriteEdit(edDRcrs, QString::fromStdString(deadreckoning::CourseText(DrEntry, DrCourse)));
+        focused |= WriteEdit(edDRspd, QString::fromStdString(deadreckoning::SpeedText(DrEntry, DrSpeed)));
+        udDRcrs->SetPosition(DrCourse);
+        udDRspd->SetPosition(DrSpeed);
+    }
+    if (ChkWp != nullptr && !pnChkWp->isHidden())
+        for (auto [edit, upDown] : {std::pair{ChkWp->edChkWp, ChkWp->udChkWp}, {ChkWp->edChkStgTtgSTG, ChkWp->udChkStgTtgSTG}})
+            focused |= WriteEdit(edit, QString::asprintf("%.1f kn", upDown->Position() / 10.0));
+    if (!CEBLPanel->isHidden()) {
+        focused |= WriteEdit(edCEBLcrs, QString::asprintf("%03.1f \u00B0", udCEBLcrs->Position() / 10.0));
+        focused |= WriteEdit(edCEBLturn, QString::asprintf("%01.2f NM", udCEBLturn->Position() / 100.0));
+        focused |= WriteEdit(edCEBLdist, QString::asprintf("%2.1f NM", udCEBLdist->Position() / 10.0));
+    }
     if (focused) MapPanel->setFocus();
 }
 

@@ -5,10 +5,16 @@
 
 #include <QComboBox>
 
+#include <filesystem>
+#include <optional>
+
 #include "chartmanager/Noticemanager.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 
@@ -23,6 +29,16 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
     const bool trackToRoute = core::SettingsBlock.track2route != 0;
     form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo, trackToRoute), languageFile);
+    std::optional<win::IniFile> language;
+    if (!languageFile.empty() && std::filesystem::exists(languageFile)) language.emplace(languageFile);
+    const bool keypadOrControlUnit = core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present;
+    if (cmbSetup != nullptr && cmbAux != nullptr)  // made with the setup panels
+        FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
+                       FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
+    TakeDataFunctionTexts(language ? &*language : nullptr);
+    const int dataFunction = rgDataData->ItemIndex();
+    ShowDataFunctions();
+    rgDataData->SetItemIndex(dataFunction);
     LoadChartSettingsTexts(languageFile);  // Chart manager links
     if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
 }
@@ -30,8 +46,12 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
 void TForm1::cmbLanguageChange(QObject*)
 {
     const int index = cmbLanguage->currentIndex();
-    // Without a language file the window keeps the texts it was built with.
-    if (index < 0) return;
+    // Without a language file the window keeps the texts it was built with; the menus still
+    // follow the service mode.
+    if (index < 0) {
+        ApplyLanguageTexts({});
+        return;
+    }
     core::SettingsBlock.language = index;
     const std::string picked = cmbLanguage->itemText(index).toStdString() + ".lng";
     // Message boxes read the first entry's texts from the English file.

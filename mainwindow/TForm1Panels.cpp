@@ -2,6 +2,8 @@
 // message panel with its notice, buttons and count-down.
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ClockLabels.h"
+#include "mainwindow/FloatingWindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +20,10 @@
 namespace korvan::mainwindow {
 
 namespace {
+
+constexpr int kChartTimerWidth = 70;
+constexpr int kChartTimerHeight = 40;
+constexpr int kChartTimerFigures = 24;
 
 constexpr int kMessageButtonWidth = 91;
 constexpr int kMessageButtonLeft = 400;
@@ -70,6 +76,16 @@ void TForm1::CreatePanelShells()
         s.panel->hide();
     }
     connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
+    CreateClockLabels(*GpsPanel, *ClockPanel, [this] { ClockClick(ClockPanel); });
+    // The seconds the chart engine has not answered a chart move.
+    auto* chartTimer = new vcl::Panel(this);
+    chartTimer->setObjectName(QStringLiteral("pnChartTimer"));
+    chartTimer->resize(kChartTimerWidth, kChartTimerHeight);
+    QFont figures = chartTimer->font();
+    figures.setPixelSize(kChartTimerFigures);
+    figures.setBold(true);
+    chartTimer->setFont(figures);
+    chartTimer->hide();
 }
 
 void TForm1::LayoutPanels()
@@ -138,8 +154,12 @@ void TForm1::LayoutPanels()
     const int a = r;
     for (QWidget* w : {pnVRM1, pnVRM2}) left(w, a - w->width());
 
-    // 9, 10. Bottom stacks, upward from the bottom line.
-    const int y0 = H;
+    // 1, 4, 6, 9. The floating windows, and the bottom line the docked windows leave.
+    const FloatingWindowEdges edges{c, l, r, H};
+    const int y0 = FloatingBottomLine(edges);
+    const int bottomRight = PlaceFloatingWindows(*this, edges, y0);
+
+    // 10. Bottom stacks, upward from the bottom line.
     if (Shown(PanelMessage)) top(PanelMessage, y0 - PanelMessage->height());
     int y = y0;
     for (QWidget* w : {pnEBL2, pnEBL1}) {
@@ -149,8 +169,8 @@ void TForm1::LayoutPanels()
     }
     top(pnRadar, y - pnRadar->height());
     top(pnRadarMsg, y - pnRadarMsg->height());
-    // 11.
-    int z = y0;
+    // 11. Above the alert list or the alarm window.
+    int z = bottomRight;
     for (QWidget* w : {pnVRM2, pnVRM1, AlarmOffPanel, WpErrPanel, ServiceModePanel}) {
         if (!Shown(w)) continue;
         z -= w->height();

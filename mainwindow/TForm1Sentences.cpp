@@ -163,20 +163,9 @@ unsigned TForm1::OneSecondSentencePass()
     const unsigned expired = sentences::CountDownSensorTimeouts();
     if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
     sentences::CountDownOwnShipAges();
-    sentences::CountDownRadarOwnShips();
     if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
     if (sentences::AutopilotStatusB.freshness >= 0) --sentences::AutopilotStatusB.freshness;
-    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
-    sentences::TickOperatorActivity();
     if (alarmManager_) alarmManager_->AlertTick();
-    if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
-    // The sockets are set up at the first pass and again at each new minute, so a server that
-    // an error closed comes back.
-    const int minute = QTime::currentTime().minute();
-    if (minute != socketSetupMinute_) {
-        socketSetupMinute_ = minute;
-        SetupNetworkSockets();
-    }
     return expired;
 }
 

@@ -17,6 +17,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
+#include "mainwindow/LanguageLists.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
@@ -144,8 +145,9 @@ void TForm1::ShowSettingsInSidePages()
 void TForm1::ShowDataFunctions()
 {
     const auto& names = core::IniGlobals.ExportIds;
-    const std::vector<std::string> items = form::DataFunctionItems(StationAddress(kSecondStationSlot), names[0],
-                                                                   StationAddress(kThirdStationSlot), names[1]);
+    const std::vector<std::string> items =
+        form::DataFunctionItems(StationAddress(kSecondStationSlot), names[0], StationAddress(kThirdStationSlot), names[1],
+                                DataFunctionTextsInUse());
     QStringList list;
     for (const std::string& item : items) list << QString::fromStdString(item);
     rgDataData->SetItems(list);

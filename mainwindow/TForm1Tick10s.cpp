@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>
@@ -15,7 +16,12 @@
 #include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "chartview/MapView.h"
+#include "core/navtex/NavtexStore.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "routefiles/library/MultiRouteLibrary.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -31,6 +37,7 @@ namespace {
 constexpr int kMonitorKeepAliveCommand = 19;
 constexpr int32_t kKeyboardPresentStatus = 4;
 constexpr int32_t kNetworkLinkKey = 1547;
+constexpr int kLogTrimHour = 12;
 
 // A keyboard is present when the low byte of its driver status is 4; without the entry the
 // flag keeps its value.
@@ -59,6 +66,8 @@ void TForm1::iTimers1Timer4(QObject*)
     loop::TenSecondState& state = parts.tenSecond;
 
     sentences::BnwasOutputPending = true;
+    // Dead reckoning with the chart following own ship keeps the scale buttons fresh.
+    if (DeadReckoningMode && AutoBtn->isChecked()) UpdateScaleButtons();
     for (const char* name : {"ZoomInBtn", "ZoomInBtn2"})
         if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(name)); button && button->isHidden()) button->show();
     sentences::SendMonitorCommand(kMonitorKeepAliveCommand);
@@ -91,11 +100,30 @@ void TForm1::iTimers1Timer4(QObject*)
 
     RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
+    // The hourly run: the display settings again on both views, the route library's log kept
+    // short at noon, the settings and the NAVTEX messages saved.
     if (loop::HourlyRunDue(state, parts.chartTimerCount != -1)) {
-        // The chart views' display settings and the tide window are not part of the main window
-        // yet; the hourly save is.
+        chartview::MapView* views[] = {MainView.get(), OverviewView.get()};
+        for (chartview::MapView* view : views)
+            if (view != nullptr) view->BeginUpdate();
+        ApplyDisplaySettings();
+        for (chartview::MapView* view : views)
+            if (view != nullptr) view->EndUpdate();
+        routefiles::MultiRouteLibrary& library = RouteMonitoringWork().Library();
+        if (core::PcDateRecord.tm_hour == kLogTrimHour && library.Enabled && !library.TruncLog())
+            win::LogError("TForm1::iTimers1Timer4", "the route library log was not trimmed");
         core::SaveSettings(false);
+        if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
     }
+
+    // A new day starts a new own-ship track.
+    const loop::OwnShipState& own = parts.ownShip.State();
+    if (loop::NewTrackDay(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday, own.latitudeDeg, own.longitudeDeg))
+        if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
+            mariners->store.UpdateTrackHeader();
+            mariners->store.StartTrack();
+        }
+
     ArrangeDataPanels(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -19,7 +20,15 @@
 #include "core/state/GlobalState.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ClockLabels.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/loop/InsIntegrityTick.h"
+#include "core/colours/ColourScheme.h"
+#include "sensorinputs/TSetupPort.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/targets/TargetSentence.h"
+#include "sentences/input/InputReading.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/routes/RouteCheckStarter.h"
@@ -29,6 +38,7 @@
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -82,57 +92,76 @@ double PositionSensorDistanceNm()
     return distance;
 }
 
+// The chart engine's answer timer panel: the count from the sixth second, in the alert colours
+// from the count of 6 on.
+void ShowChartTimer(const QWidget& form, const loop::ChartTimerPanel& chartTimer)
+{
+    auto* panel = form.findChild<vcl::Panel*>(QStringLiteral("pnChartTimer"));
+    if (panel == nullptr) return;
+    if (chartTimer.visible) panel->SetCaption(QString::number(chartTimer.shown));
+    if (chartTimer.alertColours) {
+        const core::DerivedColours& colours = core::CurrentColours();
+        panel->SetColor(core::ToQColor(colours.AlarmCounterFace));
+        panel->SetFontColor(core::ToQColor(colours.AlarmCounterText));
+    }
+    panel->setVisible(chartTimer.visible);
+}
+
 }  // namespace
 
 void TForm1::OnceASecond()
 {
     MainLoopParts& parts = *mainLoop_;
-    // The deferred first draw of the main and overview views.
-    if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {
-        MainView->EndUpdate();
-        OverviewView->EndUpdate();
-    }
-    if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
-    if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
-    CountDownTrackRequests();
-    CountDownRouteRecheck();
-    RouteChecks().OnceASecond();
-    // The first position from a sensor ends dead reckoning, begun by the operator or on loss.
-    if ((DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
-    CountDownTransfer();
+    // 1. Clock, and the chart date of both views.
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
     PassDisplayDates(MainView.get());
     PassDisplayDates(OverviewView.get());
-
-    // Clock panel: the separator blinks with the seconds.
-    if (QWidget* separator = findChild<QWidget*>(QStringLiteral("TimeSepLabel"))) separator->setVisible(now.tm_sec % 2 == 1);
-    char seconds[8];
-    std::snprintf(seconds, sizeof seconds, "%02d", now.tm_sec);
-    SetLabel(*this, "TimeSecXLabel", seconds);
-
-    // The display refresh: zoom permission and the overview following own ship.
+    // 2.
+    if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
+    // 3. Clock panel: the separator blinks with the seconds.
+    ShowClockSecond(*this, now.tm_sec);
+    // 4. Side ticks: the AIS text messages (and the target window that shows them).
+    TargetWindowOneSecond();
+    // 6. Display refresh, first part: zoom permission, the idle route bar, the overview.
     RefreshZoomPermission();
+    CountDownRouteBar();
     FollowOwnShipInOverview();
-
-    // The chart engine's answer: shown from the sixth second, in the alert colours at first.
-    const loop::ChartTimerPanel chartTimer = loop::StepChartTimer(parts.chartTimerCount);
-    if (auto* panel = findChild<QLabel*>(QStringLiteral("pnChartTimer"))) {
-        if (chartTimer.visible) panel->setText(QString::number(chartTimer.shown));
-        panel->setVisible(chartTimer.visible);
+    // 7. Deferred actions.
+    if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views
+        MainView->EndUpdate();
+        OverviewView->EndUpdate();
     }
-
-    RefreshWindPanel();
-    RefreshEditFields();
-    CountDownBrillPanel();
+    CountDownRouteRecheck();
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
-    CountDownRouteBar();  // Route tool bar: an idle bar finishes itself
+    RouteChecks().OnceASecond();
+    if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
+    // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.
+    ShowChartTimer(*this, loop::StepChartTimer(parts.chartTimerCount));
+    // 9. Transfer countdowns.
+    CountDownTransfer();
+    // 11. Wind panel.
+    RefreshWindPanel();
+    // 12. Target ageing.
+    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
+    // 13. Track-control requests and the wheel-over entry.
+    CountDownTrackRequests();
+    const bool wheeloverLocked = core::SettingsBlock.tc_ap_type == 2 && sentences::AutopilotModeLetter == 'T';
+    udWheelover->setEnabled(!wheeloverLocked);
+    edWheelover->setEnabled(!wheeloverLocked);
+    // 14. Message panel countdown.
+    CountDownMessagePanel();
+    // 15. Edit field refresh.
+    RefreshEditFields();
 
-    // Once a minute: target past tracks, the track-mode sensor check and the watchdog.
+    // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
+    // sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
+        ShowClockMinute(*this, now);
         RefreshDisplayEachMinute();
         sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
+        SetupNetworkSockets();  // a server that an error closed comes back
         if (core::SettingsBlock.tc_ap_type < 2) {
             const loop::TrackModeSensorTimeouts timeouts{
                 Timeout(sentences::kTimeoutPosition1), Timeout(sentences::kTimeoutPosition2),
@@ -154,12 +183,11 @@ void TForm1::OnceASecond()
         }
     }
 
-    // The sentence layer's share: sensor sweep, target ageing, alert tick, operator activity.
+    // 18. Supervision of every second: sensor sweep and its slot actions, the alert tick,
+    // position and course loss, the difference alarms and low speed.
     const int headingAge = sentences::OwnShipSensors.headingAge;
     const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
-    TargetWindowOneSecond();
-    RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
     if (expired & (1u << sentences::kTimeoutWind)) {
         SetLabel(*this, "txWndSpd", "---");
@@ -216,12 +244,30 @@ void TForm1::OnceASecond()
         else ApplyAlertStep(step.step, kLowSpeedKey, AlertType::AT_LOW_SPEED);
     }
 
-    // The keypad driver's heartbeat while the 100 ms pass is alive.
+    // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun
+    // by the operator or on loss.
+    if ((DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
+    // 22. Heading and speed labels.
+    RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
+    // 23. Radar own-ship data.
+    sentences::CountDownRadarOwnShips();
+    // 24. INS integrity: the integrity information or the INS heartbeat ran out with the other
+    // not running.
+    if (loop::StepInsIntegrity())
+        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+            manager->RaiseAlert(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert, "");
+    // 25.
+    CountDownBrillPanel();
+    // 27. The port set-up window.
+    if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
+
+    // 29. The keypad driver's heartbeat while the 100 ms pass is alive.
     if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
                                                     core::KeyDriverLoaded, parts.heartbeatStopped))
         if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
-
-    // The radar overlay's messages.
+    // 31. Operator activity.
+    sentences::TickOperatorActivity();
+    // 32. The radar overlay's messages.
     const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
     if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {
         if (radar.text != nullptr) {
@@ -230,7 +276,7 @@ void TForm1::OnceASecond()
         }
         if (radar.hide) panel->hide();
     }
-    CountDownMessagePanel();
 }
+
 
 }  // namespace korvan::mainwindow

@@ -9,6 +9,9 @@
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
 
 namespace korvan::mainwindow {
 
@@ -16,6 +19,12 @@ void TForm1::AisExecute(QObject*)
 {
     core::SettingsBlock.ais_btn_down = AisBtn->isChecked() ? 1 : 0;
     loop::RequestFullRedraw();
+    // The target window leaves an AIS target it shows.
+    targets::TArpaDlg* window = targets::ArpaDlg();
+    const int32_t slot = targets::SelectedTarget;
+    if (window == nullptr || !window->isVisible() || slot < 0 || slot >= sentences::kTargetSlots) return;
+    const int8_t kind = sentences::TargetTable[static_cast<size_t>(slot)].Kind;
+    if (kind == sentences::kKindAisVessel || kind == sentences::kKindAisStation) window->hide();
 }
 
 void TForm1::ConningBtnClick(QObject*)

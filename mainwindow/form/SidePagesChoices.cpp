@@ -63,14 +63,16 @@ std::string WheeloverText(int32_t hundredthsNm)
 }
 
 std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
-                                           const std::string& thirdAddress, const std::string& thirdName)
+                                           const std::string& thirdAddress, const std::string& thirdName,
+                                           const DataFunctionTexts& texts)
 {
-    std::vector<std::string> items = {"to file", "from file"};
+    const auto named = [](const std::string& name) { return name > " "; };
+    std::vector<std::string> items = {texts.toFile, texts.fromFile};
     if (StationAddressUsable(secondAddress)) {
-        items.push_back(secondName.empty() ? "to 1" : "to " + secondName);
-        if (StationAddressUsable(thirdAddress)) items.push_back(thirdName.empty() ? "to 2" : "to " + thirdName);
+        items.push_back(named(secondName) ? "to " + secondName : texts.toFirstStation);
+        if (StationAddressUsable(thirdAddress)) items.push_back(named(thirdName) ? "to " + thirdName : texts.toSecondStation);
     }
-    items.push_back("Delete");
+    items.push_back(texts.remove);
     return items;
 }
 

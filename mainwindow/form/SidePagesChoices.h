@@ -44,11 +44,19 @@ std::string TimeZoneText(int32_t steps);
 // when it is off (negative), else "%.2f NM".
 std::string WheeloverText(int32_t hundredthsNm);
 
+// The texts of the data page's functions (the language file's, or these).
+struct DataFunctionTexts {
+    std::string toFile = "to file", fromFile = "from file", toFirstStation = "to 1", toSecondStation = "to 2",
+                remove = "Delete";
+};
+
 // The data page's functions (rgDataData): "to file", "from file", the second station's entry
-// when its address has at least 10 characters ("to " and its name, else "to 1"), the third
-// station's only together with the second's ("to 2" without a name), then "Delete".
+// when its address has at least 10 characters ("to " and its name when the name sorts after a
+// single space, else "to 1"), the third station's only together with the second's ("to 2"
+// without a name), then "Delete".
 std::vector<std::string> DataFunctionItems(const std::string& secondAddress, const std::string& secondName,
-                                           const std::string& thirdAddress, const std::string& thirdName);
+                                           const std::string& thirdAddress, const std::string& thirdName,
+                                           const DataFunctionTexts& texts = {});
 // A station address of [NmeaPort] tcp_adr_<n> is used when it has at least 10 characters.
 bool StationAddressUsable(const std::string& address);
 

@@ -27,6 +27,7 @@ constexpr int kFixGnss = 1;
 constexpr int kFixDeadReckoning = 11;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr int32_t kMarinerDangerKey = 1267;
+constexpr float kEventMarkMinimumKnots = 0.2f;
 
 bool Valid(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] >= 1; }
 
@@ -245,6 +246,19 @@ void OwnShipUpdate::ShowPanel()
     }
 }
 
+void OwnShipUpdate::EnableControls()
+{
+    const auto reports = [](int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] >= 0; };
+    OwnShipControls enabled;
+    enabled.follow = state_.fixingSystem != kFixNone;
+    enabled.position = reports(sentences::kTimeoutPosition1) || reports(sentences::kTimeoutPosition2);
+    enabled.course = Valid(sentences::kTimeoutCogSog1) || Valid(sentences::kTimeoutCogSog2);
+    enabled.heading = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
+    enabled.eventMark = state_.speedKnots >= kEventMarkMinimumKnots;
+    enabled.westLongitude = state_.fixingSystem != kFixNone && state_.longitudeDeg < 0.0;
+    display_.EnableOwnShipControls(enabled);
+}
+
 void OwnShipUpdate::UpdateSetAndDrift()
 {
     if (Valid(sentences::kTimeoutCurrent)) {
@@ -268,6 +282,7 @@ void OwnShipUpdate::UpdateOwnShip()
     SelectSources();
     TakePositionAndCourse(hours);
     state_.known = state_.fixingSystem != kFixNone;
+    EnableControls();
     ShowPanel();
     PlaceReferencePoint();
     // Targets reported within the last 12 s move on to where they are now.

@@ -32,11 +32,22 @@ enum class OwnShipText : int {
     Count,
 };
 
+// Which own-ship controls can be used.
+struct OwnShipControls {
+    bool follow = false;    // AutoBtn, AutoBtn2: a position fixing system is set
+    bool position = false;  // txLat, txLon: position 1 or 2 reports (time-out 0 or more)
+    bool course = false;    // txCOG, txCOGX, txSOG, txSOGX: COG/SOG 1 or 2 valid
+    bool heading = false;   // txHDT, txHDTX: a heading is valid
+    bool eventMark = false; // EventMarkBtn, EventMarkBtn2: SOG at least 0.2 kn
+    bool westLongitude = false;  // txLon stands 7 pixels further right while it shows a west longitude
+};
+
 // Where the update shows and draws own ship.
 class OwnShipDisplay {
 public:
     virtual ~OwnShipDisplay() = default;
     virtual void ShowOwnShipText(OwnShipText which, std::string_view text) = 0;
+    virtual void EnableOwnShipControls(const OwnShipControls& enabled) = 0;
     // Own ship on the main and overview views at its reference point, its vector starting on
     // `turn`; `known` false clears it.
     virtual void PlaceOwnShip(bool known, ChartPosition reference, const TurnVector& turn, double sogKnots) = 0;
@@ -106,6 +117,7 @@ public:
 private:
     void SelectSources();
     void TakePositionAndCourse(double hoursSinceLast);
+    void EnableControls();
     void ShowPanel();
     void UpdateSetAndDrift();
     void PlaceReferencePoint();

@@ -70,4 +70,11 @@ bool HourlyRunDue(TenSecondState& state, bool chartDrawPending)
     return true;
 }
 
+bool NewTrackDay(int16_t& savedDayOfYear, int dayOfYear, double latitudeDeg, double longitudeDeg)
+{
+    if (dayOfYear == savedDayOfYear || latitudeDeg == 0.0 || longitudeDeg == 0.0) return false;
+    savedDayOfYear = static_cast<int16_t>(dayOfYear);
+    return true;
+}
+
 }  // namespace korvan::mainwindow::loop

@@ -3,6 +3,7 @@
 // link check towards the other chart station, and the counter of the hourly run. Main thread
 // only.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,10 @@ struct TenSecondState {
 // Counts the run; true when the hourly work runs now (the counter above 360 and no chart draw
 // pending), and the counter starts again.
 bool HourlyRunDue(TenSecondState& state, bool chartDrawPending);
+
+// A new day for the own-ship track: the local day of the year differs from the saved one while
+// own ship has a position (latitude and longitude both non-zero). The saved day then takes
+// the new day and true is returned: the track of the new day starts.
+bool NewTrackDay(int16_t& savedDayOfYear, int dayOfYear, double latitudeDeg, double longitudeDeg);
 
 }  // namespace korvan::mainwindow::loop

@@ -28,6 +28,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/ChartSetList.h"
 #include "core/helpers/Formatting.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ChartSettingsPage.h"
@@ -538,6 +539,13 @@ TEST_F(SetupPanelsTest, SetupMenusAndEditors)
     Choose(form.cmbAux, 3);
     EXPECT_NE(core::SettingsBlock.conning & 2, conning & 2);
     EXPECT_EQ(form.cmbAux->currentIndex(), 0);
+    // The function keys are offered only in service mode with the keypad.
+    EXPECT_EQ(form.cmbAux->count(), 5);
+    form.ServiceMode = true;
+    core::IniGlobals.enable_keypad = 1;
+    form.cmbLanguageChange(form.cmbLanguage);
+    ASSERT_EQ(form.cmbAux->count(), 6);
+    EXPECT_EQ(form.cmbAux->itemText(5), "Function keys");
     Choose(form.cmbAux, 5);
     EXPECT_TRUE(form.pnF1F2->isVisible());
     EXPECT_TRUE(form.rbF1->isChecked());

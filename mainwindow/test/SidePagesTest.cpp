@@ -225,6 +225,11 @@ TEST(SidePagesChoicesTest, DataFunctionsWithTheOtherStations)
     EXPECT_EQ(form::DataFunctionItems("", "", address, "Aft"), (Items{"to file", "from file", "Delete"}));
     EXPECT_EQ(form::DataFunctionItems("10.0.0.1", "", address, ""), (Items{"to file", "from file", "Delete"}));
     EXPECT_EQ(form::DataFunctionItems(address, "", address, "Aft"), (Items{"to file", "from file", "to 1", "to Aft", "Delete"}));
+    // A name of a single space is no name; the language file's texts stand in.
+    form::DataFunctionTexts texts;
+    texts.toFirstStation = "naar 1";
+    texts.remove = "Wissen";
+    EXPECT_EQ(form::DataFunctionItems(address, " ", "", "", texts), (Items{"to file", "from file", "naar 1", "Wissen"}));
     const struct {
         int count;
         std::vector<int32_t> functions;
@@ -295,6 +300,32 @@ TEST_F(SidePagesTest, TheStoredLanguageLabelsTheWindowAtStartAndAChoiceSwitchesI
     form.cmbLanguage->setCurrentIndex(english);
     emit form.cmbLanguage->activated(english);
     EXPECT_EQ(form.ExitBtn->toolTip(), "Quit the program");
+}
+
+TEST_F(SidePagesTest, TheLanguageFileRebuildsTheSetupAndDataLists)
+{
+    win::IniFile dutch(home() / "nederlands.lng");
+    const char* setupKeys[] = {"2a", "2b", "2h", "2c", "2d", "2i", "2e", "2f"};
+    for (const char* key : setupKeys) dutch.WriteString("MenuSetup", key, std::string("S") + key);
+    dutch.WriteString("MenuSetup", "5a", "Hulp");
+    dutch.WriteString("MenuData", "2a", "naar bestand");
+    dutch.WriteString("MenuData", "2d", "Wissen");
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    const int setupCount = form.cmbSetup->count();
+    ASSERT_EQ(form.cmbLanguage->count(), 1);
+    form.cmbLanguage->setCurrentIndex(0);
+    emit form.cmbLanguage->activated(0);
+
+    // Items in the order the functions go by; the fixed entry stays; no station set.
+    ASSERT_EQ(form.cmbSetup->count(), setupCount);
+    for (int i = 0; i < setupCount; ++i) EXPECT_EQ(form.cmbSetup->itemText(i).toStdString(), std::string("S") + setupKeys[i]);
+    EXPECT_EQ(form.cmbSetup->currentIndex(), 0);
+    EXPECT_EQ(form.cmbSetup->maxVisibleItems(), setupCount);
+    EXPECT_EQ(form.cmbAux->itemText(0), "Hulp");
+    EXPECT_EQ(form.cmbAux->itemText(4), "Export DB Status");
+    EXPECT_EQ(form.rgDataData->Items(), (QStringList{"naar bestand", "from file", "Wissen"}));
 }
 
 TEST_F(SidePagesTest, PagesAtDayAndNight)

@@ -49,6 +49,15 @@ protected:
         w.Put(14, 6).Put(0, 2).Put(from, 30).Put(0, 2).PutText(text, static_cast<int>(text.size()));
         return w.Armoured();
     }
+    // An AIS position report of MMSI 211000140; the slot it took, -1 none.
+    static int ReportedAisTarget()
+    {
+        core::IniGlobals.ais_multiport_input = true;
+        Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
+        for (int s = 0; s < sentences::kTargetSlots; ++s)
+            if (sentences::TargetTable[size_t(s)].Number != -1) return s;
+        return -1;
+    }
     std::unique_ptr<targets::TArpaDlg> window = std::make_unique<targets::TArpaDlg>();
 };
 
@@ -61,11 +70,7 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->File(), win::ProgramFolder() / "aistextmsgs.txt");
 
-    core::IniGlobals.ais_multiport_input = true;
-    Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
-    int slot = -1;
-    for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
-        if (sentences::TargetTable[size_t(s)].Number != -1) slot = s;
+    const int slot = ReportedAisTarget();
     ASSERT_GE(slot, 0);
     Vdm(Broadcast(211000140, "SECURITE BUOY ADRIFT"));
     ASSERT_EQ(store->Count(), 1u);
@@ -89,6 +94,23 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     EXPECT_EQ(window->cmbMess->count(), 1);
 
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarget)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    form.AisBtn->setChecked(true);
+    form.AisBtn2->setChecked(true);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+
+    form.AisBtn2->click();  // the vertical bar's twin
+    EXPECT_FALSE(form.AisBtn->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ais_btn_down, 0);
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The floating windows that the panel layout of the main window places: the position, target
+// and search-and-rescue dialogs and the mariner-object window at the top of the chart area
+// beside the edit tool bars; the legend, the AIS database window, the anti-grounding alarm
+// window, the alert list and the port set-up window right-aligned to the chart area; the
+// bottom line that the windows docked at the bottom leave; the alert list (or else the alarm
+// window) standing on that line, with the alarm window directly above the list when both show.
+// A window that does not exist is left out. Positions are the main window's pixels. Main
+// thread only.
+
+class QWidget;
+
+namespace korvan::mainwindow {
+
+struct FloatingWindowEdges {
+    int top = 0;           // below the horizontal tool bar
+    int left = 0;          // right of the vertical tool bar and the edit tool bars
+    int right = 0;         // the side panel's left edge, or the screen's right edge
+    int screenHeight = 0;
+};
+
+// The bottom line: the screen height minus the height of the first of these that shows: the
+// query window; the chart object inspector while the alarm window and the alert list exist and
+// both are hidden; the waypoint dialog.
+int FloatingBottomLine(const FloatingWindowEdges& edges);
+
+// Places the windows. Returns the top of the right bottom stack after the alert list or the
+// alarm window (`bottomLine` when neither shows), where the panels above it go on.
+int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, int bottomLine);
+
+}  // namespace korvan::mainwindow

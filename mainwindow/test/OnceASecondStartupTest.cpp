@@ -1,0 +1,169 @@
+// The once-a-second work of the started main window: the clocks, the chart engine's answer
+// timer, the wheel-over entry under track control and the INS integrity supervision.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+
+#include "alerts/AlarmManager.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/loop/InsIntegrityTick.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/ins/InsSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class OnceASecondTest : public test::StartedWindowTest {
+protected:
+    QString Text(const char* name) const { return form.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    bool AlertActive(int32_t key, AlertType type) const
+    {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Key == key && alert.Type == type && alert.Active) return true;
+        return false;
+    }
+    TForm1 form;
+};
+
+TEST_F(OnceASecondTest, ClocksShowTheDateTheTimeAndBlinkWithTheSeconds)
+{
+    StartShown(form, true);
+    const std::tm& now = core::PcDateRecord;
+    char date[40];
+    std::snprintf(date, sizeof date, "%02d.%02d.%02d", now.tm_mday, now.tm_mon + 1, now.tm_year % 100);
+    EXPECT_EQ(Text("TimeDateLabel"), QString::fromLatin1(date));
+    EXPECT_EQ(Text("TimeHrLabel"), QString::asprintf("%02d", now.tm_hour));
+    EXPECT_EQ(Text("TimeHrXLabel"), Text("TimeHrLabel"));
+    EXPECT_EQ(Text("TimeMinXLabel"), QString::asprintf("%02d", now.tm_min));
+    EXPECT_EQ(Text("TimeMinLabel"), Text("TimeMinXLabel"));
+    EXPECT_EQ(Text("TimeSecXLabel"), QString::asprintf("%02d", now.tm_sec));
+    EXPECT_EQ(form.findChild<QLabel*>("TimeSepLabel")->isHidden(), now.tm_sec % 2 == 0);
+
+    // A click on either clock's figures shows or hides the large clock, once per click.
+    const bool shown = !form.ClockPanel->isHidden();
+    QTest::mouseClick(form.findChild<QLabel*>("TimeHrLabel"), Qt::LeftButton);
+    EXPECT_EQ(!form.ClockPanel->isHidden(), !shown);
+    form.ClockPanel->show();
+    QTest::mouseClick(form.findChild<QLabel*>("TimeMinXLabel"), Qt::LeftButton);
+    EXPECT_TRUE(form.ClockPanel->isHidden());
+}
+
+// Both clocks drawn at day and at night: the figures stand out of the panel faces.
+TEST_F(OnceASecondTest, ClocksAtDayAndNight)
+{
+    StartShown(form, true);
+    form.ClockPanel->show();
+    form.LayoutPanels();
+    QLabel* hours = form.findChild<QLabel*>("TimeHrXLabel");
+    QLabel* date = form.findChild<QLabel*>("TimeDateLabel");
+    for (const auto& [scheme, name] : {std::pair{core::kSchemeDay, "clocks-day.png"}, {core::kSchemeNight, "clocks-night.png"}}) {
+        test::SetWindowScheme(scheme);
+        const QImage shot = form.grab().toImage();
+        test::KeepGrab(form, name);
+        // Some pixel of the hour figures and of the date differs from the face behind them.
+        for (QLabel* label : {hours, date}) {
+            const QRect at(label->mapTo(&form, QPoint(0, 0)), label->size());
+            const QColor face = shot.pixelColor(at.topLeft());
+            bool drawn = false;
+            for (int y = at.top(); y <= at.bottom() && !drawn; ++y)
+                for (int x = at.left(); x <= at.right() && !drawn; ++x) drawn = shot.pixelColor(x, y) != face;
+            EXPECT_TRUE(drawn) << name << " " << label->objectName().toStdString();
+        }
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+}
+
+TEST_F(OnceASecondTest, ChartTimerShowsFromTheSixthSecondInTheAlertColours)
+{
+    StartShown(form, true);
+    auto* panel = form.findChild<vcl::Panel*>("pnChartTimer");
+    ASSERT_NE(panel, nullptr);
+    form.MainLoopWork().chartTimerCount = 0;
+    for (int second = 1; second <= 5; ++second) {
+        form.iTimers1Timer3(nullptr);
+        EXPECT_TRUE(panel->isHidden()) << second;
+    }
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->Caption(), "6");
+    EXPECT_EQ(panel->FaceColor(), core::ToQColor(core::CurrentColours().AlarmCounterFace));
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(panel->Caption(), "7");
+
+    // The chart engine answers: the panel goes.
+    form.MainLoopWork().chartTimerCount = -1;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(OnceASecondTest, WheeloverEntryIsLockedOnlyWhileATypeTwoAutopilotSteersTheTrack)
+{
+    StartShown(form, true);
+    const struct {
+        int autopilotType;
+        char mode;
+        bool enabled;
+    } cases[] = {{2, 'T', false}, {2, 'H', true}, {1, 'T', true}, {4, 'T', true}};
+    for (const auto& c : cases) {
+        core::SettingsBlock.tc_ap_type = c.autopilotType;
+        sentences::AutopilotModeLetter = c.mode;
+        form.iTimers1Timer3(nullptr);
+        EXPECT_EQ(form.udWheelover->isEnabled(), c.enabled) << c.autopilotType << c.mode;
+        EXPECT_EQ(form.edWheelover->isEnabled(), c.enabled) << c.autopilotType << c.mode;
+    }
+    sentences::AutopilotModeLetter = '-';
+}
+
+TEST_F(OnceASecondTest, RunOutInsIntegrityRaisesTheCaution)
+{
+    home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=0\n");  // the caution belongs to bridge alert management
+    StartShown(form, true);
+    sentences::InsIntegrity.letters.fill('P');
+    sentences::InsIntegrity.integrityCountdown = 2;
+    sentences::InsIntegrity.insHeartbeatCountdown = -1;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(sentences::InsIntegrity.letters[0], 'P');
+    EXPECT_FALSE(AlertActive(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert));
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(sentences::InsIntegrity.letters[0], 'N');
+    EXPECT_TRUE(AlertActive(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert));
+    sentences::ResetInsIntegrity();
+}
+
+TEST(InsIntegrityTick, EitherCountdownRunningOutWithTheOtherIdleLosesTheIntegrity)
+{
+    const struct {
+        int integrity, heartbeat;
+        bool lost;
+    } cases[] = {
+        {1, -1, true},  {1, 0, true},  {-1, 1, true}, {0, 1, true},  // one runs out, the other idle
+        {1, 5, false},  {5, 1, false},                                // the other still runs
+        {1, 1, true},                                                 // both run out together
+        {-1, -1, false}, {3, -1, false},                              // nothing runs out
+    };
+    for (const auto& c : cases) {
+        sentences::ResetInsIntegrity();
+        sentences::InsIntegrity.letters.fill('A');
+        sentences::InsIntegrity.integrityCountdown = c.integrity;
+        sentences::InsIntegrity.insHeartbeatCountdown = c.heartbeat;
+        EXPECT_EQ(loop::StepInsIntegrity(), c.lost) << c.integrity << "," << c.heartbeat;
+        EXPECT_EQ(sentences::InsIntegrity.letters[5] == 'N', c.lost) << c.integrity << "," << c.heartbeat;
+    }
+    sentences::ResetInsIntegrity();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
