@@ -187,13 +187,6 @@ struct SymbolResult {
     bool done = false;     // the symbol steps ended early (SART, SAR aircraft)
 };
 
-// The vessel triangles of the passes, drawn with their wide pen once each.
-OutlineImageCache& VesselOutlines()
-{
-    static OutlineImageCache outlines;
-    return outlines;
-}
-
 SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool highlighted, int blink,
                          double vectorCourse, Colour colour, QPoint at, QPoint pan)
 {
@@ -259,7 +252,8 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         const double size = (force ? 7.3 : 5.8) * frame.pixelsPerMm;
         DrawSarVesselSymbol(at, size, northUp ? 0.0 : (h - rotation) * kDegToRad, &canvas);
     } else {
-        VesselOutlines().DrawPolyline(canvas, at, {p[0] - at, p[1] - at, p[2] - at, p[3] - at}, colour, 3 + blink);
+        const QPoint triangle[] = {p[0] - at, p[1] - at, p[2] - at, p[3] - at};
+        TargetOutlines().DrawPolyline(canvas, at, triangle, colour, 3 + blink);
         if (northUp && t.Dynamic.StationType < 10) canvas.drawLine(p[6], p[7]);
         AddDirtyAround(at, int(length) + 6);
     }
