@@ -158,6 +158,7 @@ void RouteMonitoring::UpdateRouteMonitor()
     choices.xteAlwaysNm = core::IniGlobals.xte_always_nm;
     choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
     choices.now = own.now;
+    choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
     if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
         // The language file's word for the final waypoint.
         const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);

@@ -28,6 +28,13 @@ std::string Trimmed(std::string_view text)
 
 }  // namespace
 
+RoutePanelLayout RoutePanelLayoutOf(int32_t curRouteMonType)
+{
+    return curRouteMonType >= 0 && curRouteMonType <= int32_t(RoutePanelLayout::SecondEta)
+               ? RoutePanelLayout(curRouteMonType)
+               : RoutePanelLayout::Standard;
+}
+
 std::string PanelDistanceText(double nm)
 {
     if (nm > 100.0) return Format("%0.f", nm);

@@ -14,6 +14,8 @@ namespace korvan::routemonitor {
 
 // The layouts of the panel, by [Options] cur_route_mon_type.
 enum class RoutePanelLayout : int32_t { Standard = 0, Turn = 1, Large = 2, SecondEta = 3 };
+// The layout of a cur_route_mon_type value; values out of 0..3 keep the standard layout.
+RoutePanelLayout RoutePanelLayoutOf(int32_t curRouteMonType);
 
 // The turn layout (pnWpCtsX).
 struct TurnLayoutTexts {
