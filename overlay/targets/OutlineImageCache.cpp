@@ -54,6 +54,7 @@ const OutlineImageCache::Outline& OutlineImageCache::Kept(const Key& key)
         outline.image = std::move(image);
     } else {
         outline.mask = QBitmap::fromImage(image.createAlphaMask());
+        outline.pixel = ToQColor(key.colour).rgb() | 0xFF000000u;
         for (int y = 0; y < image.height(); ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width();) {
@@ -91,7 +92,7 @@ void OutlineImageCache::DrawPolyline(QPainter& canvas, QPoint at, std::span<cons
     key.hints = canvas.renderHints();
     const Outline& outline = Kept(key);
     if (outline.mask.isNull()) return canvas.drawImage(at + outline.offset, outline.image);
-    if (WriteRuns(canvas, at, outline, colour)) return;
+    if (WriteRuns(canvas, at, outline)) return;
     // A one-bit pixmap is filled with the pen's colour.
     const QPen pen = canvas.pen();
     if (pen.color() != ToQColor(colour)) SetPen(canvas, colour, 1);
@@ -99,7 +100,7 @@ void OutlineImageCache::DrawPolyline(QPainter& canvas, QPoint at, std::span<cons
     if (pen.color() != ToQColor(colour)) canvas.setPen(pen);
 }
 
-bool OutlineImageCache::WriteRuns(QPainter& canvas, QPoint at, const Outline& outline, Colour colour)
+bool OutlineImageCache::WriteRuns(QPainter& canvas, QPoint at, const Outline& outline)
 {
     QPaintDevice* device = canvas.device();
     if (device == nullptr || device->devType() != QInternal::Image) return false;
@@ -112,7 +113,7 @@ bool OutlineImageCache::WriteRuns(QPainter& canvas, QPoint at, const Outline& ou
         !image.isDetached() || canvas.hasClipping() || canvas.compositionMode() != QPainter::CompositionMode_SourceOver ||
         canvas.opacity() != 1.0)
         return false;
-    const QRgb pixel = ToQColor(colour).rgb() | 0xFF000000u;
+    const QRgb pixel = outline.pixel;
     const int width = image.width(), height = image.height();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();

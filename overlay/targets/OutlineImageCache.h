@@ -58,9 +58,10 @@ private:
         QImage image;           // antialiased outlines: blended
         QBitmap mask;           // the others: the outline's pixels, filled with the pen's colour
         std::vector<Run> runs;  // and the same pixels as runs
+        QRgb pixel = 0;         // of the runs: the colour, opaque
         QPoint offset;          // of the image's top left from the outline's place
     };
-    static bool WriteRuns(QPainter& canvas, QPoint at, const Outline& outline, Colour colour);
+    static bool WriteRuns(QPainter& canvas, QPoint at, const Outline& outline);
     const Outline& Kept(const Key& key);
 
     std::unordered_map<Key, Outline, KeyHash> images_;
