@@ -42,6 +42,9 @@ constexpr uint8_t kSubtypeFirstMobileAton = 44, kSubtypeLastMobileAton = 45;
 constexpr uint8_t kAtonStructure = 3, kAtonLightVessel = 31;
 constexpr uint8_t kFirstAtonSubtype = 40, kLastAtonSubtype = 50;
 constexpr uint8_t kDangerAcknowledgedFrom = 4;
+// How far beyond the chart area a plain symbol with its marks (message arcs, lost cross, test
+// letters, AtoN status label) can reach.
+constexpr int kPlainSymbolReach = 128;
 
 bool Night(const OverlayFrame& frame) { return frame.colourScheme >= kDuskScheme; }
 bool Int1() { return core::SettingsBlock.pres_mode == kPresentationInt1; }
@@ -419,6 +422,14 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
         else vectorCourse = std::atan2(vx, vy) / kDegToRad, vectorSpeed = std::hypot(vx, vy);
     }
     if (t.Kind == kKindStreamer) highlighted = true, force = false;
+    // A plain target far outside the chart area leaves no pixel in it: only highlighted and
+    // forced targets draw vectors, outlines, situation graphics and labels that reach farther,
+    // AtoN dimension outlines can be any size, and the camera target's data are still stored.
+    const QRect reach = on.primitives.chartArea.adjusted(-kPlainSymbolReach, -kPlainSymbolReach, kPlainSymbolReach,
+                                                         kPlainSymbolReach);
+    if (!force && !highlighted && slot != pass.cameraSlot && !reach.contains(at) &&
+        !(t.Kind == kKindAisStation && core::IniGlobals.targets_show_aton_dim != 0))
+        return;
 
     const VectorOwnShip vectorOwn{.vectorMinutes = pass.own.vectorMinutes};
     const bool vectorDrawable = vectorCourse < kNoValue && vectorSpeed < kNoValue && !IsSartFamily(t) &&
