@@ -1,7 +1,5 @@
 #include "routemonitor/RoutePanelTexts.h"
 
-#include "core/helpers/Formatting.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -155,7 +153,7 @@ TEST(RoutePanelTexts, TheTurnLargeAndSecondEtaLayoutsHaveTheirOwnForms)
     EXPECT_EQ(t.large.waypointInfo, "Turn \n>Harbour");
     EXPECT_TRUE(t.large.twoLines);
     EXPECT_EQ(t.large.dtgNextLeg, "5.50");  // 2 NM to go and the 3.5 NM of the next leg
-    EXPECT_EQ(t.large.ttg, core::FormatTimeToGoClock(2.0f, 8.0f).substr(0, t.large.ttg.size()));
+    EXPECT_EQ(t.large.ttg, "00:15:00");  // 2 NM at 8 kn, without the clock form's closing blank
 
     // With the second ETA layout the arrival within a day shows its seconds.
     EXPECT_EQ(t.eta, "23:40:00");
