@@ -301,6 +301,17 @@ TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArriva
     EXPECT_EQ(label("txETA")->palette().color(QPalette::WindowText),
               core::ToQColor(core::CurrentColours().Sys(core::COLOR_HOTLIGHT)));
     EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-stg.png").string())));
+    // By night the layouts take the night colours, the speed to go the night's highlight colour.
+    SwitchScheme(core::kSchemeNight);
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(label("txETA")->palette().color(QPalette::WindowText),
+              core::ToQColor(core::CurrentColours().Sys(core::COLOR_HOTLIGHT)));
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-stg-night.png").string())));
+    core::IniGlobals.cur_route_mon_type = 2;
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-large-night.png").string())));
+    core::IniGlobals.cur_route_mon_type = 0;
+    SwitchScheme(core::kSchemeDay);
 }
 
 TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOnTheMonitoredLeg)
