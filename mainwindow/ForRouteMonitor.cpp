@@ -17,6 +17,7 @@
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
@@ -151,7 +152,14 @@ void RouteMonitoring::UpdateRouteMonitor()
     if (!form_.InitialSettingsLoaded || !monitor_.State().RouteMonitoringOn || !own.positionAvailable ||
         loop::MainLoop.requests.routeMonitoringStart != 0)
         return;
-    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, RouteMonitorSettingsFromProgram());
+    routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
+    // The arrival time the officer typed into the route editor's ETA column (its rows count the
+    // waypoints from 1).
+    if (form_.WpDlg != nullptr && form_.WpDlg->Table().etaAnchorRow > 0) {
+        settings.plannedArrivalWaypoint = form_.WpDlg->Table().etaAnchorRow - 1;
+        settings.plannedArrivalUtc = form_.WpDlg->Table().EtaAnchorTime;
+    }
+    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, settings);
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
     routemonitor::RoutePanelChoices choices;
     choices.sogKnots = own.sogKnots;

@@ -222,8 +222,9 @@ void RouteMonitor::TimesAndEta(PassContext& c, double prevPrevCourse)
         };
         out_.EtaHours = etaHours(eta, hours);
         if (secondShown) out_.SecondEtaHours = etaHours(second, hours2);
-        if (eta >= 0 && route.waypoints[eta].eta > 0 && c.settings.etaAtCurrentSpeed) {
-            out_.PlannedArrival = route.waypoints[eta].eta;
+        if (eta >= 0 && eta == c.settings.plannedArrivalWaypoint && c.settings.plannedArrivalUtc > 0 &&
+            c.settings.etaAtCurrentSpeed) {
+            out_.PlannedArrival = c.settings.plannedArrivalUtc;
             out_.StgKnots = float(SpeedToGo(route, p, eta, dist, out_.PlannedArrival, c.own.now));
         }
     }

@@ -34,6 +34,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/OwnShipFeed.h"
@@ -292,7 +293,9 @@ TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArriva
     // the highlight colour.
     const int eta = Monitor().State().EtaWaypoint;
     ASSERT_GE(eta, 0);
-    core::PrimaryRoute.waypoints[eta].eta = int32_t(std::time(nullptr) + 4 * 3600);
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->Table().etaAnchorRow = eta + 1;
+    form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) + 4 * 3600;
     core::IniGlobals.cur_route_mon_type = 0;
     Sail(45.0666667, west, 0.0, 12);
     EXPECT_TRUE(shown("txDev"));

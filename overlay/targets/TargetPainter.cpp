@@ -427,9 +427,9 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
     // AtoN dimension outlines can be any size, and the camera target's data are still stored.
     const QRect reach = on.primitives.chartArea.adjusted(-kPlainSymbolReach, -kPlainSymbolReach, kPlainSymbolReach,
                                                          kPlainSymbolReach);
-    if (!force && !highlighted && slot != pass.cameraSlot && !reach.contains(at) &&
-        !(t.Kind == kKindAisStation && core::IniGlobals.targets_show_aton_dim != 0))
-        return;
+    const bool plain = !force && !highlighted && slot != pass.cameraSlot &&
+                       !(t.Kind == kKindAisStation && core::IniGlobals.targets_show_aton_dim != 0);
+    if (plain && !on.primitives.chartArea.isEmpty() && !reach.contains(at)) return;
 
     const VectorOwnShip vectorOwn{.vectorMinutes = pass.own.vectorMinutes};
     const bool vectorDrawable = vectorCourse < kNoValue && vectorSpeed < kNoValue && !IsSartFamily(t) &&

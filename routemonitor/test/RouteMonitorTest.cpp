@@ -230,7 +230,8 @@ TEST_F(RouteMonitorTest, APlannedArrivalGivesTheSpeedToGoAndASecondWaypointItsOw
     EXPECT_FLOAT_EQ(monitor_.Outputs().StgKnots, -1.0f);
 
     // Arrival planned in two hours; the last leg has a planned 10 kn and keeps its own time.
-    route_->waypoints[2].eta = int32_t(own_.now + 7200);
+    settings_.plannedArrivalWaypoint = 2;
+    settings_.plannedArrivalUtc = own_.now + 7200;
     route_->waypoints[1].legSpeed = 100;
     Pass();
     const double lastLeg = LegLengthNm(route_->waypoints[1]);
@@ -239,13 +240,17 @@ TEST_F(RouteMonitorTest, APlannedArrivalGivesTheSpeedToGoAndASecondWaypointItsOw
     EXPECT_NEAR(monitor_.Outputs().StgKnots, (dist - lastLeg) / hoursLeft, 1e-3);
 
     // Too late for the plan: no speed; without ETAs at the current speed no plan at all.
-    route_->waypoints[2].eta = int32_t(own_.now + 600);
+    settings_.plannedArrivalUtc = own_.now + 600;
     Pass();
     EXPECT_FLOAT_EQ(monitor_.Outputs().StgKnots, -1.0f);
     settings_.etaAtCurrentSpeed = false;
     Pass();
     EXPECT_EQ(monitor_.Outputs().PlannedArrival, 0);
     settings_.etaAtCurrentSpeed = true;
+    // A plan for another waypoint leaves the ETA.
+    settings_.plannedArrivalWaypoint = 1;
+    Pass();
+    EXPECT_EQ(monitor_.Outputs().PlannedArrival, 0);
 
     // The second ETA line: to the to-waypoint, the hours of the distance to go; none beyond the route.
     monitor_.MutableState().SecondEtaWaypoint = 1;
