@@ -17,6 +17,7 @@
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
@@ -151,13 +152,21 @@ void RouteMonitoring::UpdateRouteMonitor()
     if (!form_.InitialSettingsLoaded || !monitor_.State().RouteMonitoringOn || !own.positionAvailable ||
         loop::MainLoop.requests.routeMonitoringStart != 0)
         return;
-    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, RouteMonitorSettingsFromProgram());
+    routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
+    // The arrival time the officer typed into the route editor's ETA column (its rows count the
+    // waypoints from 1).
+    if (form_.WpDlg != nullptr && form_.WpDlg->Table().etaAnchorRow > 0) {
+        settings.plannedArrivalWaypoint = form_.WpDlg->Table().etaAnchorRow - 1;
+        settings.plannedArrivalUtc = form_.WpDlg->Table().EtaAnchorTime;
+    }
+    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, settings);
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
     routemonitor::RoutePanelChoices choices;
     choices.sogKnots = own.sogKnots;
     choices.xteAlwaysNm = core::IniGlobals.xte_always_nm;
     choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
     choices.now = own.now;
+    choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
     if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
         // The language file's word for the final waypoint.
         const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);

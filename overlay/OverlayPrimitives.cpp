@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "overlay/TextLayouts.h"
+#include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
 
@@ -130,24 +131,21 @@ QRect DrawInfoBox(QPainter& canvas, const PrimitiveContext& context, int x, int 
 void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint end, int style)
 {
     if (start == end) return;
-    QPen pen = canvas.pen();
-    pen.setColor(ToQColor(colour));
-    if (style >= 0 && style < int(kPenStyles.size())) pen.setStyle(kPenStyles[size_t(style)]);
-    pen.setCapStyle(Qt::FlatCap);
-    if (style == kSolid || width == 1) {
-        pen.setWidth(width);
-        canvas.setPen(pen);
+    // A style out of the table keeps the canvas's.
+    const Qt::PenStyle penStyle =
+        style >= 0 && style < int(kPenStyles.size()) ? kPenStyles[size_t(style)] : canvas.pen().style();
+    const bool strokes = !(style == kSolid || width == 1);
+    const int penWidth = strokes ? 1 : width;
+    SetPen(canvas, colour, penWidth, penStyle, Qt::FlatCap);
+    if (!strokes) {
         canvas.drawLine(start, end);
     } else {
-        pen.setWidth(1);
-        canvas.setPen(pen);
         for (int i = 0; i < StrokeCount(width); ++i) {
             const QPoint shift = kStrokeShifts[size_t(i)];
             canvas.drawLine(start + shift, end + shift);
         }
     }
-    pen.setStyle(Qt::SolidLine);
-    canvas.setPen(pen);
+    if (penStyle != Qt::SolidLine) SetPen(canvas, colour, penWidth, Qt::SolidLine, Qt::FlatCap);
 }
 
 bool ClipToChartArea(const QRect& area, QPoint& a, QPoint& b)

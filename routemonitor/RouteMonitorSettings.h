@@ -10,6 +10,8 @@ struct RouteMonitorSettings {
     bool activateOnRouteChange = false;         // [MenuSetup] rt_activate
     bool waypointAlarms = false;                // [MenuSetup] alarm_wp
     bool etaAtCurrentSpeed = true;              // [Dialogs] wp_eta_curr
+    int32_t plannedArrivalWaypoint = -1;        // the route editor's waypoint with a planned arrival; -1 none
+    int64_t plannedArrivalUtc = 0;              // that arrival, seconds since 1970
     int32_t autopilotType = 0;                  // [Setup] tc_ap_type 0..4
     int32_t laneDelta = 0;                      // [Setup] tc_lane_delta 0..5
     bool trackCourseAsCts = true;               // [Setup] track_course_as_cts

@@ -13,6 +13,7 @@ struct RouteMonitorState {
     bool WheelOverPassed = false;     // advanced at the wheel-over line, the turn not finished
     bool InTurnArc = false;           // abeam of the turn start point, not yet of the turn end
     int32_t EtaWaypoint = -1;         // -1 none
+    int32_t SecondEtaWaypoint = -1;   // the second ETA line's waypoint; -1 none
     int32_t TrackJoinCountdown = 0;   // 3 after activation; the join check runs at 1
     int32_t AlarmHoldOff = 0;         // 5 after activation; off-track checks wait for 0
     bool EarlyWarningGiven = false;
@@ -43,6 +44,10 @@ struct RouteMonitorOutputs {
     float SmoothedCtsDeg = 0.0f;
     float DtgToEtaWaypointNm = 0.0f;
     double EtaHours = 0.0;            // time to EtaWaypoint; 0 or less: none
+    double SecondEtaHours = 0.0;      // time to SecondEtaWaypoint; 0 or less: none
+    int64_t PlannedArrival = 0;       // the planned arrival at EtaWaypoint (seconds since 1970) when
+                                      // the speed to go is shown in place of the ETA; 0 otherwise
+    float StgKnots = -1.0f;           // speed to go to make the planned arrival; -1 none
     int32_t EtaClock = -1;            // hours x 100 + minutes, local; -1 none
     bool WopPresentation = false;     // the course to steer is the bearing to the wheel-over point
 };

@@ -2,6 +2,7 @@
 // times and ETA, the track-join check and the route alerts.
 
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 #include "core/helpers/Geometry.h"
@@ -20,6 +21,23 @@ constexpr double kDegToRad = std::numbers::pi / 180.0;
 int32_t RouteKey(AlertType type) { return 1000 + int32_t(type); }
 
 // Speed of leg k for the times: its planned speed, else SOG; 0 when neither.
+// The speed that makes the planned arrival at waypoint `eta`, `distNm` ahead: the legs from
+// p + 1 on with planned speeds keep their times and lengths; -1 when the time is up.
+double SpeedToGo(const core::R_typ& route, int p, int eta, double distNm, int64_t plannedArrival, std::time_t now)
+{
+    int64_t t = plannedArrival;
+    double r = distNm;
+    for (int w = p + 1; w <= eta; ++w) {
+        const core::WP_typ& leg = route.waypoints[w - 1];
+        if (leg.legSpeed == 0) continue;
+        const double nm = LegLengthNm(leg);
+        t -= int64_t(nm / (leg.legSpeed * 0.1) * 3600.0);
+        r -= nm;
+    }
+    const int64_t left = t - int64_t(now);
+    return left >= 1 ? r / (double(left) / 3600.0) : -1.0;
+}
+
 double TimeSpeed(const core::R_typ& route, int k, double sog)
 {
     const uint16_t planned = route.waypoints[k].legSpeed;
@@ -136,14 +154,26 @@ void RouteMonitor::TimesAndEta(PassContext& c, double prevPrevCourse)
     const core::WP_typ& prev = route.waypoints[p - 1];
     const int eta = std::min(state_.EtaWaypoint, core::kRouteMaxWaypoints - 1);
 
-    // 7. Distance and hours to the ETA waypoint.
-    double dist = 0.0, hours = 0.0;
+    // 7. Distance and hours to the ETA waypoint, and hours to the second ETA waypoint.
+    const int second = state_.SecondEtaWaypoint;
+    const bool secondShown = second > 0 && second < route.count;
+    double dist = 0.0, hours = 0.0, hours2 = 0.0;
+    const auto hoursOf = [&](double nm, int leg) {
+        const double v = TimeSpeed(route, leg, sog);
+        return v > 0.0 ? nm / v : 0.0;
+    };
+    // The legs ahead of the current one, then (add) the rest of the current leg, which counts
+    // for both waypoints.
+    for (int k = p; k < eta; ++k) {
+        dist += LegLengthNm(route.waypoints[k]);
+        hours += hoursOf(LegLengthNm(route.waypoints[k]), k);
+    }
+    for (int k = p; secondShown && k < second; ++k) hours2 += hoursOf(LegLengthNm(route.waypoints[k]), k);
     const auto add = [&](double nm, int leg) {
         dist += nm;
-        const double v = TimeSpeed(route, leg, sog);
-        if (v > 0.0) hours += nm / v;
+        hours += hoursOf(nm, leg);
+        hours2 += hoursOf(nm, leg);
     };
-    for (int k = p; k < eta; ++k) add(LegLengthNm(route.waypoints[k]), k);
     out_.RemainingTurnNm = 0.0f;
     if (state_.WheelOverPassed) {
         add(prev.legStraight, p - 1);
@@ -169,21 +199,34 @@ void RouteMonitor::TimesAndEta(PassContext& c, double prevPrevCourse)
     // 8. Time to go.
     out_.TtgHours = sog > 0.0 ? out_.DtgNm / sog : -1.0;
 
-    // 9. ETA hours, at current speed or at the planned speeds, with the stops.
+    // 9. ETA hours, at current speed or at the planned speeds, with the stops; the speed to go
+    // where the ETA waypoint has a planned arrival.
     out_.EtaHours = 0.0;
+    out_.SecondEtaHours = 0.0;
+    out_.PlannedArrival = 0;
+    out_.StgKnots = -1.0f;
     if (sog > 0.0 || !c.settings.etaAtCurrentSpeed) {
-        double h = 0.0;
-        if (c.settings.etaAtCurrentSpeed) {
-            h = hours;
-        } else {
-            for (int w = p; w <= eta; ++w) {
-                const double v = std::max(0.1, LegSpeedKnots(route, w - 1));
-                h += (w == p ? out_.DtgNm + c.L : LegLengthNm(route.waypoints[w - 1])) / v;
+        const auto etaHours = [&](int to, double currentSpeedHours) {
+            double h = 0.0;
+            if (c.settings.etaAtCurrentSpeed) {
+                h = currentSpeedHours;
+            } else {
+                for (int w = p; w <= to; ++w) {
+                    const double v = std::max(0.1, LegSpeedKnots(route, w - 1));
+                    h += (w == p ? out_.DtgNm + c.L : LegLengthNm(route.waypoints[w - 1])) / v;
+                }
             }
+            for (int w = p; w < to; ++w)
+                if (route.waypoints[w].stayMinutes > 0) h += route.waypoints[w].stayMinutes / 60.0;
+            return h;
+        };
+        out_.EtaHours = etaHours(eta, hours);
+        if (secondShown) out_.SecondEtaHours = etaHours(second, hours2);
+        if (eta >= 0 && eta == c.settings.plannedArrivalWaypoint && c.settings.plannedArrivalUtc > 0 &&
+            c.settings.etaAtCurrentSpeed) {
+            out_.PlannedArrival = c.settings.plannedArrivalUtc;
+            out_.StgKnots = float(SpeedToGo(route, p, eta, dist, out_.PlannedArrival, c.own.now));
         }
-        for (int w = p; w < eta; ++w)
-            if (route.waypoints[w].stayMinutes > 0) h += route.waypoints[w].stayMinutes / 60.0;
-        out_.EtaHours = h;
     }
 
     // 10. ETA clock at the wheel-over line.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/helpers/Formatting.h"
+#include "routemonitor/RouteGeometry.h"
 
 namespace korvan::routemonitor {
 
@@ -26,6 +27,13 @@ std::string Trimmed(std::string_view text)
 }
 
 }  // namespace
+
+RoutePanelLayout RoutePanelLayoutOf(int32_t curRouteMonType)
+{
+    return curRouteMonType >= 0 && curRouteMonType <= int32_t(RoutePanelLayout::SecondEta)
+               ? RoutePanelLayout(curRouteMonType)
+               : RoutePanelLayout::Standard;
+}
 
 std::string PanelDistanceText(double nm)
 {
@@ -67,14 +75,77 @@ std::string TwoLineRemark(std::string_view remark)
     return std::string(remark);
 }
 
-std::string EtaText(std::time_t now, double etaHours)
+std::string EtaText(std::time_t now, double etaHours, bool clockBelowDay)
 {
     if (!(etaHours > 0.0)) return "---";
     const std::time_t at = now + std::time_t(etaHours * 3600.0);
     std::tm local{};
     if (localtime_r(&at, &local) == nullptr) return "---";
+    if (clockBelowDay && etaHours < 24.0) return Format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return Format("%02d.  %02d:%02d", local.tm_mday, local.tm_hour, local.tm_min);
 }
+
+std::string StgText(int64_t plannedArrival, double stgKnots)
+{
+    const std::time_t at = std::time_t(plannedArrival);
+    std::tm local{};
+    if (localtime_r(&at, &local) == nullptr || !(stgKnots > 0.0)) return "---";
+    return Format("%02d:%02d   %.1f kt", local.tm_hour, local.tm_min, stgKnots);
+}
+
+namespace {
+
+void FillTurnLayout(const core::R_typ& route, const RouteMonitorState& state, const RouteMonitorOutputs& out,
+                    const RoutePanelChoices& choices, RoutePanelTexts& t)
+{
+    TurnLayoutTexts& x = t.turn;
+    x.ctsCaption = t.ctsCaption;
+    x.cts = t.cts;
+    x.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%03.0f\u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
+    x.ttg = t.ttg;
+    const int p = state.ToWaypoint;
+    const int32_t rot = p >= 0 && p < route.count ? route.waypoints[p].monitorValue : 0;
+    x.rot = Format("%d", int(rot * 0.1 + 0.5));
+    std::string side;
+    XteTexts(out.XteNm, choices.xteAlwaysNm, x.xte, x.xteUnit, side);
+}
+
+void FillLargeLayout(const core::R_typ& route, const RouteMonitorState& state, const RouteMonitorOutputs& out,
+                     bool timesShown, double sogKnots, const std::string& remark, RoutePanelTexts& t)
+{
+    LargeLayoutTexts& y = t.large;
+    const int p = state.ToWaypoint;
+    y.toWaypoint = Format("To %d", p + 1);
+    y.waypointInfo = TwoLineRemark(remark);
+    y.twoLines = y.waypointInfo.find('\n') != std::string::npos;
+    y.cts = Format("%03.0f", core::ShownBearingDeg(out.CourseToSteerDeg));
+    y.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%03.0f", core::ShownBearingDeg(out.NextLegCourseDeg));
+    y.dtg = t.dtg;
+    const double leg = p >= 0 && p < route.count ? LegLengthNm(route.waypoints[p]) : 0.0;
+    y.dtgNextLeg = PanelDistanceText(out.DtgNm + leg);
+    y.ttg = timesShown ? Trimmed(core::FormatTimeToGoClock(out.DtgNm, float(sogKnots))) : std::string("..............");
+}
+
+void FillSecondEtaLayout(const core::R_typ& route, const RouteMonitorState& state, const RouteMonitorOutputs& out,
+                         bool timesShown, const RoutePanelChoices& choices, RoutePanelTexts& t)
+{
+    SecondEtaLayoutTexts& z = t.second;
+    z.ctsCaption = t.ctsCaption;
+    z.cts = t.cts;
+    z.nextCts = t.nextCts;
+    const int eta = state.EtaWaypoint;
+    z.etaRemark = eta >= 0 && eta < route.count ? Trimmed(route.waypoints[eta].remarks) : std::string();
+    const int second = state.SecondEtaWaypoint;
+    if (second < 0 || second >= route.count) {
+        z.eta2 = kNoTimeText;
+        return;
+    }
+    z.eta2Remark = Trimmed(route.waypoints[second].remarks);
+    z.eta2Caption = second == route.count - 1 ? std::string(" WP end ") : Format(" wp %d ", second + 1);
+    z.eta2 = timesShown ? EtaText(choices.now, out.SecondEtaHours, true) : std::string(kNoTimeText);
+}
+
+}  // namespace
 
 RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitorState& state,
                                     const RouteMonitorOutputs& out, const RoutePanelChoices& choices)
@@ -88,7 +159,11 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     t.dtg = PanelDistanceText(out.DtgNm);
     const bool timesShown = sogKnots > 0.0 || !choices.etaAtCurrentSpeed;
     t.ttg = timesShown ? core::FormatTimeToGo(out.DtgNm, float(sogKnots), false) : std::string(kNoTimeText);
-    t.eta = timesShown ? EtaText(choices.now, out.EtaHours) : std::string(kNoTimeText);
+    const bool secondEtaLayout = choices.layout == RoutePanelLayout::SecondEta;
+    t.etaIsStg = timesShown && out.PlannedArrival > 0;
+    t.eta = !timesShown  ? std::string(kNoTimeText)
+            : t.etaIsStg ? StgText(out.PlannedArrival, out.StgKnots)
+                         : EtaText(choices.now, out.EtaHours, secondEtaLayout);
     t.dtgEnd = PanelDistanceText(out.DtgToEtaWaypointNm);
     t.etaButton = state.EtaWaypoint == route.count - 1 ? choices.finalWaypointText
                                                         : Format("wp %d", state.EtaWaypoint + 1);
@@ -102,6 +177,9 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     t.deviationDeg = out.CourseDeviationDeg;
     t.xteNm = out.XteNm;
     t.xteLimitNm = out.XteLimitNm;
+    FillTurnLayout(route, state, out, choices, t);
+    FillLargeLayout(route, state, out, timesShown, sogKnots, info, t);
+    FillSecondEtaLayout(route, state, out, timesShown, choices, t);
     return t;
 }
 

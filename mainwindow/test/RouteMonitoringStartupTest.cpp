@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -32,6 +34,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/OwnShipFeed.h"
@@ -243,6 +246,75 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     form->iTimers1Timer4(nullptr);
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_CRITICAL_ROUTE_POINT));
+}
+
+TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArrivalsSpeedToGo)
+{
+    StartUp(true);
+    core::SettingsBlock.wp_eta_curr = 1;  // at the sensors' SOG: 10 kn from the RMC
+    const double west = 10.0 - 0.05 / (60.0 * 0.7071);
+    Sail(45.0666667, west, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    const auto label = [&](const char* name) { return form->WpPanel->findChild<QLabel*>(QString::fromLatin1(name)); };
+    const auto text = [&](const char* name) {
+        const QLabel* l = label(name);
+        return l != nullptr ? l->text().toStdString() : std::string("(none)");
+    };
+    const auto shown = [&](const char* name) {
+        const QLabel* l = label(name);
+        return l != nullptr && l->isVisibleTo(form->WpPanel);
+    };
+    std::filesystem::create_directories(ReviewFolder());
+    struct Layout {
+        int type;
+        const char* only;        // a label of this layout alone
+        const char* name;        // of the picture
+    };
+    for (const Layout& layout : {Layout{1, "txROT", "turn"}, Layout{2, "txCTSY", "large"}, Layout{3, "txETA2Z", "second-eta"}}) {
+        core::IniGlobals.cur_route_mon_type = layout.type;
+        Sail(45.0666667, west, 0.0, 12);
+        EXPECT_TRUE(shown(layout.only)) << layout.name;
+        EXPECT_FALSE(shown("txDev")) << layout.name << ": the standard layout is hidden";
+        EXPECT_TRUE(shown("txETA")) << layout.name;
+        EXPECT_TRUE(form->WpPanel->grab().save(
+            QString::fromStdString((ReviewFolder() / ("route-monitor-panel-" + std::string(layout.name) + ".png")).string())));
+    }
+    EXPECT_EQ(text("txCTSY"), "000");
+    EXPECT_EQ(text("txCTS2Y"), "090");
+    EXPECT_EQ(text("lblWpInfoY"), "To 2");
+    EXPECT_EQ(text("txXTEX"), "93");
+    EXPECT_EQ(text("txXTEXnm"), "m");
+    EXPECT_EQ(text("txCTS2X"), "090\u00B0");
+    EXPECT_EQ(text("txETA2Z"), routemonitor::kNoTimeText);  // no second waypoint chosen
+    // In the second ETA layout an arrival within the day shows its seconds.
+    EXPECT_EQ(text("txETA").size(), std::string("21:10:00").size()) << text("txETA");
+
+    // A planned arrival at the ETA waypoint turns the ETA into its time and the speed to go, in
+    // the highlight colour.
+    const int eta = Monitor().State().EtaWaypoint;
+    ASSERT_GE(eta, 0);
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->Table().etaAnchorRow = eta + 1;
+    form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) + 4 * 3600;
+    core::IniGlobals.cur_route_mon_type = 0;
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_TRUE(shown("txDev"));
+    EXPECT_GT(Monitor().Outputs().StgKnots, 0.0f);
+    EXPECT_NE(text("txETA").find(" kt"), std::string::npos) << text("txETA");
+    EXPECT_EQ(label("txETA")->palette().color(QPalette::WindowText),
+              core::ToQColor(core::CurrentColours().Sys(core::COLOR_HOTLIGHT)));
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-stg.png").string())));
+    // By night the layouts take the night colours, the speed to go the night's highlight colour.
+    SwitchScheme(core::kSchemeNight);
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(label("txETA")->palette().color(QPalette::WindowText),
+              core::ToQColor(core::CurrentColours().Sys(core::COLOR_HOTLIGHT)));
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-stg-night.png").string())));
+    core::IniGlobals.cur_route_mon_type = 2;
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_TRUE(form->WpPanel->grab().save(QString::fromStdString((ReviewFolder() / "route-monitor-panel-large-night.png").string())));
+    core::IniGlobals.cur_route_mon_type = 0;
+    SwitchScheme(core::kSchemeDay);
 }
 
 TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOnTheMonitoredLeg)

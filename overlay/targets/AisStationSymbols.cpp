@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "overlay/TextLayouts.h"
+#include "overlay/targets/OutlineImageCache.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 
@@ -23,10 +24,15 @@ constexpr uint8_t kDimSideUnknown = 63;
 constexpr Colour kBlack = 0x00000000;
 constexpr int kDayScheme = 0;
 
-void Diamond(QPainter& canvas, int x, int y, int d)
+// The diamond of half diagonal d around (x, y), drawn top, right, bottom, left, top with a pen
+// of width 1; a solid one is copied from the kept outlines. The canvas keeps a dotted pen.
+void Diamond(QPainter& canvas, int x, int y, int d, Colour colour, Qt::PenStyle style)
 {
-    const QPoint diamond[] = {{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}, {x, y - d}};
-    canvas.drawPolyline(diamond, 5);
+    const QPoint diamond[] = {{0, -d}, {d, 0}, {0, d}, {-d, 0}, {0, -d}};
+    if (style == Qt::SolidLine) return TargetOutlines().DrawPolyline(canvas, {x, y}, diamond, colour, 1);
+    SetPen(canvas, colour, 1, style);
+    const QPoint placed[] = {{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}, {x, y - d}};
+    canvas.drawPolyline(placed, 5);
 }
 
 void ArialFont(QPainter& canvas, int points)
@@ -174,23 +180,13 @@ void DrawAtonSymbol(OverlayCanvas& on, int x, int y, bool emphasis, uint8_t stat
         canvas.drawLine(x - r + 1, y, x + r, y);
         canvas.drawLine(x, y - r + 1, x, y + r);
     }
-    QPen pen = canvas.pen();
-    if (isVirtual) {
-        pen.setStyle(Qt::DotLine);
-        flags &= 0x03;
+    const Qt::PenStyle style = isVirtual ? Qt::DotLine : Qt::SolidLine;
+    if (isVirtual) flags &= 0x03;
+    if (offPosition && on.frame.colourScheme == kDayScheme) {
+        Diamond(canvas, x, y, d + 1, kBlack, style);
+        Diamond(canvas, x, y, d - 1, kBlack, style);
     }
-    if (offPosition) {
-        if (on.frame.colourScheme == kDayScheme) {
-            QPen halo = pen;
-            halo.setColor(ToQColor(kBlack));
-            canvas.setPen(halo);
-            Diamond(canvas, x, y, d + 1);
-            Diamond(canvas, x, y, d - 1);
-        }
-        pen.setColor(ToQColor(palette.LITYW));
-    }
-    canvas.setPen(pen);
-    Diamond(canvas, x, y, d);
+    Diamond(canvas, x, y, d, offPosition ? palette.LITYW : palette.target, style);
     SetPen(canvas, palette.target, 1);
 
     if (*label != '\0') {
@@ -247,8 +243,7 @@ void DrawMobileAtonSymbol(OverlayCanvas& on, int x, int y, uint8_t status, uint8
     const Colour target = on.frame.palette.target;
     const double mm = kAtonHalfDiagonalMm * on.frame.pixelsPerMm;
     const int d = int(mm), m = int(0.6 * mm), r = int(0.4 * mm);
-    SetPen(canvas, target, 1, (flags & kAtonVirtual) ? Qt::DotLine : Qt::SolidLine);
-    Diamond(canvas, x, y, d);
+    Diamond(canvas, x, y, d, target, (flags & kAtonVirtual) ? Qt::DotLine : Qt::SolidLine);
     SetPen(canvas, target, 1);
     canvas.drawLine(x - m + 1, y, x + m, y);
     canvas.drawLine(x, y - m + 1, x, y + m);
@@ -306,7 +301,7 @@ void DrawBaseStationSymbol(OverlayCanvas& on, int x, int y)
     QPainter& canvas = on.canvas;
     const int d = int(kAtonHalfDiagonalMm * on.frame.pixelsPerMm);
     SetPen(canvas, on.frame.palette.target, 1);
-    Diamond(canvas, x, y, d);
+    Diamond(canvas, x, y, d, on.frame.palette.target, Qt::SolidLine);
     // Every base station in view writes the same two letters on every pass.
     static TextLayouts layouts;
     static QFont font("Arial");

@@ -8,6 +8,7 @@
 
 namespace korvan::overlay {
 
-void SetPen(QPainter& canvas, Colour colour, int width, Qt::PenStyle style = Qt::SolidLine);
+void SetPen(QPainter& canvas, Colour colour, int width, Qt::PenStyle style = Qt::SolidLine,
+            Qt::PenCapStyle cap = Qt::SquareCap);
 
 }  // namespace korvan::overlay

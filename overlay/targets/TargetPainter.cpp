@@ -42,6 +42,9 @@ constexpr uint8_t kSubtypeFirstMobileAton = 44, kSubtypeLastMobileAton = 45;
 constexpr uint8_t kAtonStructure = 3, kAtonLightVessel = 31;
 constexpr uint8_t kFirstAtonSubtype = 40, kLastAtonSubtype = 50;
 constexpr uint8_t kDangerAcknowledgedFrom = 4;
+// How far beyond the chart area a plain symbol with its marks (message arcs, lost cross, test
+// letters, AtoN status label) can reach.
+constexpr int kPlainSymbolReach = 128;
 
 bool Night(const OverlayFrame& frame) { return frame.colourScheme >= kDuskScheme; }
 bool Int1() { return core::SettingsBlock.pres_mode == kPresentationInt1; }
@@ -187,13 +190,6 @@ struct SymbolResult {
     bool done = false;     // the symbol steps ended early (SART, SAR aircraft)
 };
 
-// The vessel triangles of the passes, drawn with their wide pen once each.
-OutlineImageCache& VesselOutlines()
-{
-    static OutlineImageCache outlines;
-    return outlines;
-}
-
 SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool highlighted, int blink,
                          double vectorCourse, Colour colour, QPoint at, QPoint pan)
 {
@@ -259,7 +255,8 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
         const double size = (force ? 7.3 : 5.8) * frame.pixelsPerMm;
         DrawSarVesselSymbol(at, size, northUp ? 0.0 : (h - rotation) * kDegToRad, &canvas);
     } else {
-        VesselOutlines().DrawPolyline(canvas, at, {p[0] - at, p[1] - at, p[2] - at, p[3] - at}, colour, 3 + blink);
+        const QPoint triangle[] = {p[0] - at, p[1] - at, p[2] - at, p[3] - at};
+        TargetOutlines().DrawPolyline(canvas, at, triangle, colour, 3 + blink);
         if (northUp && t.Dynamic.StationType < 10) canvas.drawLine(p[6], p[7]);
         AddDirtyAround(at, int(length) + 6);
     }
@@ -425,6 +422,14 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
         else vectorCourse = std::atan2(vx, vy) / kDegToRad, vectorSpeed = std::hypot(vx, vy);
     }
     if (t.Kind == kKindStreamer) highlighted = true, force = false;
+    // A plain target far outside the chart area leaves no pixel in it: only highlighted and
+    // forced targets draw vectors, outlines, situation graphics and labels that reach farther,
+    // AtoN dimension outlines can be any size, and the camera target's data are still stored.
+    const QRect reach = on.primitives.chartArea.adjusted(-kPlainSymbolReach, -kPlainSymbolReach, kPlainSymbolReach,
+                                                         kPlainSymbolReach);
+    const bool plain = !force && !highlighted && slot != pass.cameraSlot &&
+                       !(t.Kind == kKindAisStation && core::IniGlobals.targets_show_aton_dim != 0);
+    if (plain && !on.primitives.chartArea.isEmpty() && !reach.contains(at)) return;
 
     const VectorOwnShip vectorOwn{.vectorMinutes = pass.own.vectorMinutes};
     const bool vectorDrawable = vectorCourse < kNoValue && vectorSpeed < kNoValue && !IsSartFamily(t) &&

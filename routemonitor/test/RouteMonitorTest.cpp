@@ -216,6 +216,52 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_NEAR(monitor_.Outputs().NextLegCourseDeg, -1.0, 1e-6);
 }
 
+TEST_F(RouteMonitorTest, APlannedArrivalGivesTheSpeedToGoAndASecondWaypointItsOwnEta)
+{
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 4));
+    own_.now = 1'800'000'000;
+    Start();
+    Settle();
+    monitor_.MutableState().EtaWaypoint = 2;
+    Pass();
+    const double dist = monitor_.Outputs().DtgToEtaWaypointNm;
+    EXPECT_EQ(monitor_.Outputs().PlannedArrival, 0);
+    EXPECT_FLOAT_EQ(monitor_.Outputs().StgKnots, -1.0f);
+
+    // Arrival planned in two hours; the last leg has a planned 10 kn and keeps its own time.
+    settings_.plannedArrivalWaypoint = 2;
+    settings_.plannedArrivalUtc = own_.now + 7200;
+    route_->waypoints[1].legSpeed = 100;
+    Pass();
+    const double lastLeg = LegLengthNm(route_->waypoints[1]);
+    const double hoursLeft = (7200 - std::trunc(lastLeg / 10.0 * 3600.0)) / 3600.0;
+    EXPECT_EQ(monitor_.Outputs().PlannedArrival, own_.now + 7200);
+    EXPECT_NEAR(monitor_.Outputs().StgKnots, (dist - lastLeg) / hoursLeft, 1e-3);
+
+    // Too late for the plan: no speed; without ETAs at the current speed no plan at all.
+    settings_.plannedArrivalUtc = own_.now + 600;
+    Pass();
+    EXPECT_FLOAT_EQ(monitor_.Outputs().StgKnots, -1.0f);
+    settings_.etaAtCurrentSpeed = false;
+    Pass();
+    EXPECT_EQ(monitor_.Outputs().PlannedArrival, 0);
+    settings_.etaAtCurrentSpeed = true;
+    // A plan for another waypoint leaves the ETA.
+    settings_.plannedArrivalWaypoint = 1;
+    Pass();
+    EXPECT_EQ(monitor_.Outputs().PlannedArrival, 0);
+
+    // The second ETA line: to the to-waypoint, the hours of the distance to go; none beyond the route.
+    monitor_.MutableState().SecondEtaWaypoint = 1;
+    Pass();
+    EXPECT_NEAR(monitor_.Outputs().SecondEtaHours, (dist - lastLeg) / 10.0, 0.01);
+    EXPECT_GT(monitor_.Outputs().EtaHours, monitor_.Outputs().SecondEtaHours);
+    monitor_.MutableState().SecondEtaWaypoint = 3;
+    Pass();
+    EXPECT_EQ(monitor_.Outputs().SecondEtaHours, 0.0);
+}
+
 TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRouteRestarts)
 {
     BuildL();

@@ -112,5 +112,93 @@ TEST(RoutePanelTexts, EtaButtonArrivalAndDotsAtAStandstill)
     EXPECT_NE(MakeRoutePanelTexts(*route, state, out, choices).eta, kNoTimeText);
 }
 
+TEST(RoutePanelTexts, TheTurnLargeAndSecondEtaLayoutsHaveTheirOwnForms)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 4;
+    route->waypoints[1].monitorValue = 125;  // 12.5 degrees per minute
+    route->waypoints[1].legStraight = 3.0;
+    route->waypoints[1].turnArc = 0.5;
+    route->waypoints[1].remarks = "Turn >Harbour";
+    route->waypoints[2].remarks = " Pilot ";
+    route->waypoints[3].remarks = "Berth";
+    RouteMonitorState state;
+    state.ToWaypoint = 1;
+    state.EtaWaypoint = 2;
+    RouteMonitorOutputs out;
+    out.CourseToSteerDeg = 45.4f;
+    out.NextLegCourseDeg = 90.0f;
+    out.DtgNm = 2.0f;
+    out.XteNm = 0.3;
+    out.EtaHours = 2.5;
+    out.SecondEtaHours = 30.0;
+    RoutePanelChoices choices;
+    choices.sogKnots = 8.0;
+    std::tm start{};
+    start.tm_year = 126, start.tm_mon = 11, start.tm_mday = 17, start.tm_hour = 21, start.tm_min = 10;
+    start.tm_isdst = -1;
+    choices.now = std::mktime(&start);
+    choices.layout = RoutePanelLayout::SecondEta;
+    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, choices);
+
+    EXPECT_EQ(t.turn.cts, "045.4\u00B0");
+    EXPECT_EQ(t.turn.nextCts, "090\u00B0");
+    EXPECT_EQ(t.turn.rot, "13");
+    EXPECT_EQ(t.turn.xte, "556");
+    EXPECT_EQ(t.turn.xteUnit, "m");
+
+    EXPECT_EQ(t.large.toWaypoint, "To 2");
+    EXPECT_EQ(t.large.cts, "045");
+    EXPECT_EQ(t.large.nextCts, "090");
+    EXPECT_EQ(t.large.waypointInfo, "Turn \n>Harbour");
+    EXPECT_TRUE(t.large.twoLines);
+    EXPECT_EQ(t.large.dtgNextLeg, "5.50");  // 2 NM to go and the 3.5 NM of the next leg
+    EXPECT_EQ(t.large.ttg, "00:15:00");  // 2 NM at 8 kn, without the clock form's closing blank
+
+    // With the second ETA layout the arrival within a day shows its seconds.
+    EXPECT_EQ(t.eta, "23:40:00");
+    EXPECT_EQ(t.second.etaRemark, "Pilot");
+    EXPECT_EQ(t.second.eta2, kNoTimeText);  // no second waypoint chosen
+    EXPECT_EQ(t.second.eta2Caption, "");
+    state.SecondEtaWaypoint = 3;
+    t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_EQ(t.second.eta2Caption, " WP end ");
+    EXPECT_EQ(t.second.eta2, "19.  03:10");
+    EXPECT_EQ(t.second.eta2Remark, "Berth");
+    state.SecondEtaWaypoint = 2;
+    out.SecondEtaHours = 1.25;
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).second.eta2, "22:25:00");
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).second.eta2Caption, " wp 3 ");
+
+    // Other layouts keep the day form.
+    choices.layout = RoutePanelLayout::Standard;
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).eta, "17.  23:40");
+}
+
+TEST(RoutePanelTexts, APlannedArrivalShowsItsTimeAndTheSpeedToGo)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 3;
+    RouteMonitorState state;
+    state.ToWaypoint = 1;
+    state.EtaWaypoint = 2;
+    RouteMonitorOutputs out;
+    out.EtaHours = 2.0;
+    std::tm planned{};
+    planned.tm_year = 126, planned.tm_mon = 11, planned.tm_mday = 18, planned.tm_hour = 6, planned.tm_min = 30;
+    planned.tm_isdst = -1;
+    out.PlannedArrival = std::mktime(&planned);
+    out.StgKnots = 11.26f;
+    RoutePanelChoices choices;
+    choices.sogKnots = 9.0;
+    RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_TRUE(t.etaIsStg);
+    EXPECT_EQ(t.eta, "06:30   11.3 kt");
+    out.StgKnots = -1.0f;  // the planned time has passed
+    EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).eta, "---");
+    out.PlannedArrival = 0;
+    EXPECT_FALSE(MakeRoutePanelTexts(*route, state, out, choices).etaIsStg);
+}
+
 }  // namespace
 }  // namespace korvan::routemonitor

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -46,6 +47,29 @@ TEST_F(TargetPainter, AnAisVesselPointsItsBowAlongItsHeadingAndItsVectorAlongIts
     Paint(0);
     EXPECT_TRUE(Near(Centre() + QPoint(0, -15), kTargetColour));
     EXPECT_FALSE(Near(Centre() + QPoint(0, -40), kTargetColour, 0));
+}
+
+TEST_F(TargetPainter, FarOutsideTheChartOnlyAHighlightedTargetsVectorAndTheCameraDataRemain)
+{
+    // 300 pixels south of the 400-pixel area, heading north at 20 kn: two miles, 400 pixels.
+    Arpa_typ& t = Target(0, kKindAisMobile, QPoint(0, 400));
+    t.Dynamic.StationType = 1;
+    t.Dynamic.Heading = 0;
+    t.Dynamic.CogTenths = 0;
+    t.Cog = 0, t.Sog = 20;
+    t.Dynamic.MessageState = 2;
+    core::IniGlobals.targets_show_messages = 1;
+    Paint(0);
+    EXPECT_EQ(Count(kTargetColour), 0);
+    t.Activated = 1;
+    Paint(0);
+    EXPECT_TRUE(Near(Centre() + QPoint(0, 150), kTargetColour)) << "the vector reaches into the area";
+    Clear();
+    t.Activated = 0;
+    program.cameraSlot = 0;
+    std::snprintf(t.Name, sizeof t.Name, "%s", "FAR AWAY");
+    Paint(0);
+    EXPECT_EQ(program.camera.title, "FAR AWAY");
 }
 
 TEST_F(TargetPainter, ARadarTargetIsATriangleWithHeadingAndACircleWithout)
