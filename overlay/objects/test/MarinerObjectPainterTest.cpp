@@ -32,6 +32,7 @@ public:
         return true;
     }
     void SetDownloadArea(const ce::GeoRect& area) override { downloadArea = area; }
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
 
     MarinerObjectChoices choices;
     ce::GeoRect downloadArea{};
