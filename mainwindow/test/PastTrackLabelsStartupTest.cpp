@@ -11,8 +11,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
-#include "objects/StoreKeys.h"
-#include "overlay/objects/ObjectStoreWrites.h"
+#include "mainwindow/test/StoredObjectAt.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -42,32 +41,14 @@ TEST_F(PastTrackLabelsStartupTest, AShownTrackGetsTimeLabelsWhileTheyAreOn)
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     MarinerObjects* mariners = form->MarinerObjectStore();
     ASSERT_TRUE(mariners != nullptr && mariners->open);
-    rec::RecordEngine& engine = mariners->store.Engine();
     constexpr int32_t kTrack = 9201;
     // Ten minutes apart on the ten-minute label interval; the last point marked by the operator.
-    const QPoint pixels[] = {{300, 300}, {500, 350}, {700, 420}};
-    for (int n = 0; n < 3; ++n) {
-        ce::GeoPoint at{};
-        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[n], at));
-        objects::PointRecord p;
-        p.id = kTrack;
-        p.number = uint16_t(n + 1);
-        p.lat = overlay::StoreLatitude(at);
-        p.lon = overlay::StoreLongitude(at);
+    const std::vector<QPoint> pixels = {{300, 300}, {500, 350}, {700, 420}};
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindTrack, kTrack, pixels, [](objects::PointRecord& p, int n) {
         p.time = 1'500'000'000u + uint32_t(n) * 600u;
         p.course = 1100;
         p.mark = n == 2 ? 1 : 0;
-        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
-        if (n > 0) continue;
-        objects::IdRecord h;
-        h.kind = objects::kKindTrack;
-        h.id = kTrack;
-        h.lat1 = p.lat;
-        h.lon1 = p.lon;
-        h.time = p.time;
-        h.type = 2;
-        ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
-    }
+    }));
     mariners->store.ShownObjectList[0] = kTrack;
     ASSERT_TRUE(mariners->store.IsShown(kTrack));
     form->TrackBtn->setChecked(true);

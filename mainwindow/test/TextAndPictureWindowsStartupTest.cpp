@@ -17,7 +17,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
-#include "objects/StoreKeys.h"
+#include "mainwindow/test/StoredObjectAt.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TQueryDlg.h"
@@ -25,7 +25,6 @@
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
-#include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
@@ -122,27 +121,8 @@ TEST_F(TextAndPictureWindowsStartupTest, AnImportantLinesPositionListOpensInTheT
     ASSERT_NE(symbDlg, nullptr);
 
     // A three-point line over the cell, chosen as the important line.
-    rec::RecordEngine& engine = mariners->store.Engine();
     constexpr int32_t kLine = 9101;
-    const QPoint pixels[] = {{300, 300}, {500, 360}, {640, 480}};
-    for (int n = 0; n < 3; ++n) {
-        ce::GeoPoint at{};
-        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[n], at));
-        objects::PointRecord p;
-        p.id = kLine;
-        p.number = uint16_t(n + 1);
-        p.lat = overlay::StoreLatitude(at);
-        p.lon = overlay::StoreLongitude(at);
-        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
-        if (n > 0) continue;
-        objects::IdRecord h;
-        h.kind = objects::kKindLine;
-        h.id = kLine;
-        h.lat1 = p.lat;
-        h.lon1 = p.lon;
-        h.type = 2;
-        ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
-    }
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindLine, kLine, {{300, 300}, {500, 360}, {640, 480}}));
     mariners->store.SelectedObjectId = kLine;
 
     symbDlg->show();
