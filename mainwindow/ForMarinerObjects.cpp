@@ -13,6 +13,7 @@
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -53,6 +54,11 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     const double periodDays = core::IniGlobals.track_select_last_num_days;
     c.recentPeriodLabels = pastTracks != nullptr && pastTracks->isVisible() && core::SettingsBlock.trk_sel_fixed == 0 &&
                            periodDays >= 0 && periodDays <= kLabelledPeriodDays;
+    const routemonitor::RouteMonitorState& monitor = form_.RouteMonitoringWork().Monitor().State();
+    if (monitor.RouteMonitoringOn) {
+        c.etaWaypoint = monitor.EtaWaypoint;
+        c.monitoredWaypoint = monitor.ToWaypoint;
+    }
     return c;
 }
 

@@ -85,6 +85,10 @@ struct MarinerObjectChoices {
     // recent period of 0 to 90 days.
     bool trackTimeLabels = false;
     bool recentPeriodLabels = false;
+    // The primary route's waypoints route monitoring names (-1 none): the ETA waypoint, labelled
+    // "ETA", and the waypoint it steers to, ringed.
+    int etaWaypoint = -1;
+    int monitoredWaypoint = -1;
 };
 
 class ProgramForMarinerObjects {
