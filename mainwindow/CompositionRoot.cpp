@@ -290,8 +290,10 @@ void CompositionRoot::ConnectForSettings()
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
+    // Text window, shown by the mariner objects window's position list and the data page.
+    textWindow_ = std::make_unique<TextWindow>(form_);
     // Object information window over the store, opened by the query tool's picks, the drawing
-    // tools and the position list.
+    // tools and the position list; with the picture window of its linked pictures.
     queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_);
     marinerObjects_->window.queryWindow = queryWindow_.get();
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
@@ -356,6 +358,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
+    if (!textWindow_) missing.push_back("main window: text window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");

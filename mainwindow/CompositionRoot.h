@@ -82,6 +82,7 @@
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/ForSarWindow.h"
 #include "mainwindow/ForObjectsWindow.h"
+#include "mainwindow/ForTextWindow.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
@@ -290,6 +291,7 @@ private:
     std::unique_ptr<QueryWindow> queryWindow_;          // Object information window
     std::unique_ptr<SarWindow> sarWindow_;              // Search-and-rescue window and its layer
     std::unique_ptr<MarinerObjectsWindow> objectsWindow_;  // Mariner objects window
+    std::unique_ptr<TextWindow> textWindow_;               // Text window
     // The radar bearing line and the radar cursor mark.
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -21,6 +23,12 @@
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
+
+namespace {
+
+constexpr double kLabelledPeriodDays = 90;  // longer recent periods show no track time labels
+
+}  // namespace
 
 const overlay::OverlayFrame& MainWindowForMarinerObjects::Frame() const
 {
@@ -41,6 +49,16 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     if (chartLayer != nullptr) c.trackRingLimit = chartLayer->OldestShownTrackTime();
     if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
+    c.trackTimeLabels = core::SettingsBlock.trk_show_mark != 0;
+    const QWidget* pastTracks = form_.findChild<QWidget*>("TrackDlg", Qt::FindDirectChildrenOnly);
+    const double periodDays = core::IniGlobals.track_select_last_num_days;
+    c.recentPeriodLabels = pastTracks != nullptr && pastTracks->isVisible() && core::SettingsBlock.trk_sel_fixed == 0 &&
+                           periodDays >= 0 && periodDays <= kLabelledPeriodDays;
+    const routemonitor::RouteMonitorState& monitor = form_.RouteMonitoringWork().Monitor().State();
+    if (monitor.RouteMonitoringOn) {
+        c.etaWaypoint = monitor.EtaWaypoint;
+        c.monitoredWaypoint = monitor.ToWaypoint;
+    }
     return c;
 }
 
@@ -50,6 +68,11 @@ bool MainWindowForMarinerObjects::LocalHourMinute(int32_t time, int& hour, int& 
 }
 
 void MainWindowForMarinerObjects::SetDownloadArea(const ce::GeoRect&) { notBuilt_.Note("the weather download window"); }
+
+void MainWindowForMarinerObjects::DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind)
+{
+    if (chartLayer != nullptr) chartLayer->DrawTrackTimeLabel(chartImage, at, courseX10, time, kind);
+}
 
 uint32_t MainWindowForStoreWrites::Now() const { return uint32_t(core::PcClockTime); }
 

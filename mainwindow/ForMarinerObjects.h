@@ -32,13 +32,14 @@ public:
     overlay::MarinerObjectChoices ObjectChoices() const override;
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void SetDownloadArea(const ce::GeoRect& area) override;
+    void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
 
     // The main window's area pattern: filled mariner circles and rectangles show the chart
     // through its sparse dot raster.
     overlay::AreaPattern HatchBrush;
     // The chart-image layer whose own-track ring the stored tracks give way to; set by the
     // composition root.
-    const overlay::ChartLayerPainter* chartLayer = nullptr;
+    overlay::ChartLayerPainter* chartLayer = nullptr;
 
 private:
     TForm1& form_;

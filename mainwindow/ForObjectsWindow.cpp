@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -75,13 +76,14 @@ void MainWindowForObjectsWindowOfForm::HideObjectBars()
 
 void MainWindowForObjectsWindowOfForm::ShowLineList() { objects_.ShowObjectList(objects::kListLines); }
 
-// The list is written to the log folder's line.txt for the text window to show and print.
+// The list is written to the log folder's line.txt, which the text window shows editable and
+// prints with the list's three heading lines on every page.
 void MainWindowForObjectsWindowOfForm::ShowLinePointList()
 {
     const int32_t id = SelectedLineId();
     if (id == 0 || !objects_.open) return;
     objects::WriteLinePointList(objects_.store, id, win::ProgramFolder(), core::PcClockTime);
-    notBuilt_.Note("the text window that shows and prints the line's position list");
+    ShowTextFile(form_, win::ResolveNoCase(win::ProgramFolder(), "log") / "line.txt", QSize(305, 300), true, 3);
 }
 
 // A child of the main window named "SymbDlg", which the "Own symbols" buttons show.

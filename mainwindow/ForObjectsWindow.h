@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/windows/ObjectsWindowNeeds.h"
 #include "objects/windows/TSymbDlg.h"
 
@@ -32,7 +31,6 @@ private:
     void FinishRouteBar();
     TForm1& form_;
     MarinerObjects& objects_;
-    NotBuiltYet notBuilt_{"MarinerObjectsWindow"};
 };
 
 // The window and its main-window side, owned by the composition root.

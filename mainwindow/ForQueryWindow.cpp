@@ -145,16 +145,31 @@ bool MainWindowForQueryWindowOfForm::SecondPastTrackShown() const
     return core::SettingsBlock.ship_pos2_show != 0 && core::SettingsBlock.trk_show_visible2 != 0;
 }
 
+// The picture window shows the picture with its path as caption, and its "Remove Picture".
 bool MainWindowForQueryWindowOfForm::ShowPicture(const std::string& path)
 {
     QImageReader reader(QString::fromStdString(path));
-    if (!reader.canRead()) return false;
-    notBuilt_.Note("the picture window");
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return false;
+    query_.picture->Open(QString::fromStdString(path), picture, true);
     return true;
 }
 
+void MainWindowForQueryWindowOfForm::HidePicture()
+{
+    if (Visible(query_.picture.get())) query_.picture->hide();
+}
+
+bool MainWindowForPictureWindowOfForm::SideToolBar() const { return form_.VerticalToolBarMode(); }
+
+bool MainWindowForPictureWindowOfForm::InformationWindowExists() const { return query_.dialog != nullptr; }
+
+void MainWindowForPictureWindowOfForm::RemoveObjectPictureLink() { query_.dialog->RemovePictureLink(); }
+
 QueryWindow::QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions)
-    : window(form, objects, positions), dialog(std::make_unique<objects::TQueryDlg>(objects.store, window, &form)),
+    : pictureSide(form, *this), picture(std::make_unique<objects::TObjPic>(pictureSide, &form)),
+      window(form, objects, positions, *this), dialog(std::make_unique<objects::TQueryDlg>(objects.store, window, &form)),
       objects_(objects)
 {
 }

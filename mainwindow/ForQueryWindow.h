@@ -3,16 +3,17 @@
 // store, opened by the query tool's picks of stored objects and own-track points, by the
 // drawing tools after they store an object, and by the position list; what it needs of the
 // main window (the active route, the pick position, the route editor it sits above, the chart
-// object inspector, the track being recorded and the recent own track).
+// object inspector, the track being recorded and the recent own track); and the picture window
+// that shows the object's linked picture and can take the link away.
 //
-// Not built yet on the main window's side: the picture window (a linked picture that loads is
-// noted, not shown) and the keypad's text-entry mode.
+// Not built yet on the main window's side: the keypad's text-entry mode.
 
 #include <memory>
 #include <string>
 
-#include "mainwindow/NotBuiltYet.h"
+#include "objects/windows/PictureWindowNeeds.h"
 #include "objects/windows/QueryWindowNeeds.h"
+#include "objects/windows/TObjPic.h"
 #include "objects/windows/TQueryDlg.h"
 
 namespace korvan::mainwindow {
@@ -20,11 +21,12 @@ namespace korvan::mainwindow {
 class TForm1;
 struct MarinerObjects;
 struct PositionWindow;
+struct QueryWindow;
 
 class MainWindowForQueryWindowOfForm final : public objects::MainWindowForQueryWindow {
 public:
-    MainWindowForQueryWindowOfForm(TForm1& form, MarinerObjects& objects, PositionWindow& positions)
-        : form_(form), objects_(objects), positions_(positions) {}
+    MainWindowForQueryWindowOfForm(TForm1& form, MarinerObjects& objects, PositionWindow& positions, QueryWindow& query)
+        : form_(form), objects_(objects), positions_(positions), query_(query) {}
     core::R_typ* PickedRoute(int32_t id) override;
     bool RouteStoredForward() const override;
     void ReloadRoute(int32_t id) override;
@@ -51,7 +53,7 @@ public:
     std::optional<objects::OwnTrackPointInfo> OwnTrackPoint(int index) const override;
     bool SecondPastTrackShown() const override;
     bool ShowPicture(const std::string& path) override;
-    void HidePicture() override {}
+    void HidePicture() override;
 
     // The main window clears the typed password when a route is taken into the route editor
     // or a new route is drawn.
@@ -61,9 +63,22 @@ private:
     TForm1& form_;
     MarinerObjects& objects_;
     PositionWindow& positions_;
+    QueryWindow& query_;
     std::string enteredPassword_;
     int replicationCountdown_ = 0;
-    NotBuiltYet notBuilt_{"QueryWindow"};
+};
+
+// The picture window's side: the object information window's picture link.
+class MainWindowForPictureWindowOfForm final : public objects::MainWindowForPictureWindow {
+public:
+    MainWindowForPictureWindowOfForm(TForm1& form, QueryWindow& query) : form_(form), query_(query) {}
+    bool SideToolBar() const override;
+    bool InformationWindowExists() const override;
+    void RemoveObjectPictureLink() override;
+
+private:
+    TForm1& form_;
+    QueryWindow& query_;
 };
 
 struct QueryWindow {
@@ -72,6 +87,10 @@ struct QueryWindow {
     // number of the pick.
     void ShowPickedObject(int waypoint = 0, int infoNumber = 0, bool storedPoint = false);
 
+    // The picture window, a child of the main window named "ObjPic" (the screenshot list shows
+    // its pictures in it too); it outlives the information window, which hides it on hiding.
+    MainWindowForPictureWindowOfForm pictureSide;
+    std::unique_ptr<objects::TObjPic> picture;
     MainWindowForQueryWindowOfForm window;
     std::unique_ptr<objects::TQueryDlg> dialog;
 

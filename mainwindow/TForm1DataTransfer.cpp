@@ -15,6 +15,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -231,7 +232,7 @@ void TForm1::btnDataInfoClick(QObject*)
     const std::optional<std::string> chosen = vcl::FileDialogService().Open(ask);
     if (!chosen) return;
     UserDataFilePath = *chosen;
-    sidePageNotes_.Note("the file editor window for the data info file");
+    ShowTextFile(*this, UserDataFilePath, QSize(735, 250), true, 0);
 }
 
 bool TForm1::OpenTransferFtp()

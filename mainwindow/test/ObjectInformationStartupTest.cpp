@@ -22,6 +22,7 @@
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StoredObjectAt.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TQueryDlg.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -112,30 +113,9 @@ TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeep
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     MarinerObjects* mariners = form->MarinerObjectStore();
     ASSERT_TRUE(mariners != nullptr && mariners->open);
-    rec::RecordEngine& engine = mariners->store.Engine();
     constexpr int32_t kTrack = 9001;
-    const QPoint pixels[] = {{300, 300}, {500, 350}, {700, 420}};
-    for (int n = 0; n < 3; ++n) {
-        ce::GeoPoint at{};
-        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[n], at));
-        objects::PointRecord p;
-        p.id = kTrack;
-        p.number = uint16_t(n + 1);
-        p.lat = overlay::StoreLatitude(at);
-        p.lon = overlay::StoreLongitude(at);
-        p.time = 1'500'000'000u;
-        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
-        if (n == 0) {
-            objects::IdRecord h;
-            h.kind = objects::kKindTrack;
-            h.id = kTrack;
-            h.lat1 = p.lat;
-            h.lon1 = p.lon;
-            h.time = p.time;
-            h.type = 2;
-            ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
-        }
-    }
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindTrack, kTrack, {{300, 300}, {500, 350}, {700, 420}},
+                                    [](objects::PointRecord& p, int) { p.time = 1'500'000'000u; }));
     form->TrackBtn->setChecked(true);
     form->RepaintChart();
     objects::IdRecord h;

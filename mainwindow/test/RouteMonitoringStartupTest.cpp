@@ -542,6 +542,28 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     ce::GeoPoint away{};
     ce::geo::RL_DirPosComputation(centre, away, -M_PI / 2, 0.4);
     EXPECT_FALSE(near(away, routeColour));
+
+    // The waypoint monitoring steers to is ringed wide, away from its legs (from the south, to
+    // the east); the ETA waypoint shows "ETA" in a white box left and up of it.
+    const auto pixelNear = [&](QPoint p, const QColor& colour) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.valid(p.x() + dx, p.y() + dy) && image.pixelColor(p.x() + dx, p.y() + dy) == colour) return true;
+        return false;
+    };
+    QPoint steered;
+    ASSERT_TRUE(harness.view.GeoToScreen(points[1], steered));
+    EXPECT_TRUE(pixelNear(steered + QPoint(-12, 0), routeColour)) << "the wide ring, left";
+    EXPECT_TRUE(pixelNear(steered + QPoint(0, -12), routeColour)) << "the wide ring, above";
+    const int eta = Monitor().State().EtaWaypoint;
+    ASSERT_TRUE(eta >= 0 && eta < 3);
+    QPoint etaAt;
+    ASSERT_TRUE(harness.view.GeoToScreen(points[eta], etaAt));
+    int boxPixels = 0;
+    for (int dy = -9; dy <= -2; ++dy)
+        for (int dx = -16; dx <= -6; ++dx)
+            if (image.pixelColor(etaAt + QPoint(dx, dy)) == QColor(Qt::white)) ++boxPixels;
+    EXPECT_GT(boxPixels, 20) << "the ETA box at waypoint " << eta;
 }
 
 }  // namespace

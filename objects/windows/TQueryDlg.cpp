@@ -499,6 +499,14 @@ void TQueryDlg::FileBtnClick()
     FormActivate(false);
 }
 
+void TQueryDlg::RemovePictureLink()
+{
+    pictureFile_.clear();
+    ObjInfo->document()->setModified(true);
+    StoreObjectData();
+    FormActivate(false);
+}
+
 void TQueryDlg::WpBtnClick(bool sender)
 {
     if (sender) showWpInfo_ = !showWpInfo_;

@@ -73,6 +73,9 @@ public:
     void RemoveTag(const std::string& tag);
     void RememberTags();
     void StoreObjectData();
+    // The picture window's "Remove Picture": the link is taken away, the object stored and the
+    // window filled again.
+    void RemovePictureLink();
 
     // Panel5: the name and the description, with the warning, fill and time controls over it.
     QWidget* Panel5;

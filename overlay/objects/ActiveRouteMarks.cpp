@@ -6,6 +6,7 @@
 
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
+#include "overlay/OverlayPrimitives.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 
@@ -19,6 +20,9 @@ constexpr int kCriticalPointSymbol = 25;
 constexpr int kCornerColour = 1, kPassedCornerColour = 3;
 constexpr int kLastRingZoomStep = 15;  // from 1:1 000 000 on, the labels are left out
 constexpr QPoint kLabelOffset(-6, -12);
+constexpr int kEtaLabel = 2000;     // added to the number of the ETA waypoint
+constexpr int kMonitoredRing = 24;  // diameter of the ring round the monitored waypoint
+constexpr Colour kLabelBoxColour = 0x00FFFFFF;
 
 }  // namespace
 
@@ -31,15 +35,26 @@ void ActiveRouteMarks::DrawCorners(QPainter& canvas, QPoint at, bool passed)
     ++criticalMarks_;
 }
 
-void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary)
+void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary,
+                                         bool monitored)
 {
     const OverlayFrame& frame = program_.Frame();
+    const Colour colour = primary ? frame.palette.PLRTE : frame.palette.APLRT;
+    if (number >= kEtaLabel) {
+        const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation};
+        DrawLabel(canvas, context, at.x() - 12, at.y(), kLabelBoxColour, "ETA", colour, false);
+        ++etaLabels_;
+        return;
+    }
+    SetPen(canvas, colour, 3);
+    canvas.setBrush(Qt::NoBrush);
+    // The ring of the monitored waypoint round the waypoint itself.
+    if (monitored)
+        canvas.drawEllipse(QRect(at - kLabelOffset - QPoint(kMonitoredRing / 2, kMonitoredRing / 2),
+                                 QSize(kMonitoredRing, kMonitoredRing)));
     if (frame.zoomStep > kLastRingZoomStep) return;
     QString text = core::IniGlobals.route_show_wp_num ? QString("W %1").arg(number) : QString();
     if (!wp.remarks.empty()) text += " (!)";
-    const Colour colour = primary ? frame.palette.PLRTE : frame.palette.APLRT;
-    SetPen(canvas, colour, 3);
-    canvas.setBrush(Qt::NoBrush);
     canvas.drawEllipse(QRect(at.x() - 2, at.y() + 4, 16, 16));
     if (!text.isEmpty()) {
         canvas.setPen(ToQColor(colour));
@@ -50,16 +65,19 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
 
 void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint)
 {
-    labels_ = criticalMarks_ = 0;
+    labels_ = criticalMarks_ = etaLabels_ = 0;
     const chartview::MapView* view = program_.MainView();
     if (route.state <= 0 || view == nullptr) return;
-    const QRect area = program_.ObjectChoices().chartArea;
+    const MarinerObjectChoices choices = program_.ObjectChoices();
+    const QRect area = choices.chartArea;
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
         QPoint at;
         if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
-        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1, wp, primary);
+        const bool eta = primary && i == choices.etaWaypoint;
+        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0), wp, primary,
+                          primary && i == choices.monitoredWaypoint);
         if (wp.alarmType != 0) DrawCorners(canvas, at, i < currentWaypoint - 1);
     }
     if (route.state != kShownState) return;

@@ -1,6 +1,8 @@
 #pragma once
 // The marks of the routes in the two route records, drawn over their legs: each waypoint's
 // label (a ring round it with "W n" above, " (!)" when it has remarks) in the route's colour,
+// on the primary route an "ETA" box at route monitoring's ETA waypoint in place of its label and
+// a wider ring round the waypoint monitoring steers to,
 // the four corner marks of a waypoint's critical point (in the passed style once the monitored
 // waypoint is two or more beyond it), and, while a route is only shown, its critical points
 // off the waypoints with their symbol and corner marks. Main thread only.
@@ -23,11 +25,14 @@ public:
     // The marks of `route` (nothing while its state is 0); `currentWaypoint` is the waypoint
     // route monitoring steers to (0 for a route not monitored).
     void DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint);
-    // A waypoint's label at the label point `at` (6 left and 12 up of the waypoint).
-    void DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary);
+    // A waypoint's label at the label point `at` (6 left and 12 up of the waypoint); number
+    // above 1999: the ETA waypoint.
+    void DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary,
+                           bool monitored);
 
     int LabelsDrawn() const { return labels_; }
     int CriticalMarksDrawn() const { return criticalMarks_; }
+    int EtaLabelsDrawn() const { return etaLabels_; }
 
 private:
     void DrawCorners(QPainter& canvas, QPoint at, bool passed);
@@ -36,6 +41,7 @@ private:
     ProgramForMarinerObjects& program_;
     int labels_ = 0;
     int criticalMarks_ = 0;
+    int etaLabels_ = 0;
 };
 
 }  // namespace korvan::overlay

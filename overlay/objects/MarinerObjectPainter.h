@@ -80,6 +80,15 @@ struct MarinerObjectChoices {
     uint32_t trackRingLimit = 0xFFFFFFFF;
     int32_t currentTrackId = 0;        // the track being recorded: never measured or deleted here
     bool lineBeingDrawn = false;       // a line is drawn or edited: lines are not measured
+    // Stored tracks get time labels at their points: the tracks shown by pick while track time
+    // labels are on (trk_show_mark), and every drawn track while the past tracks window shows a
+    // recent period of 0 to 90 days.
+    bool trackTimeLabels = false;
+    bool recentPeriodLabels = false;
+    // The primary route's waypoints route monitoring names (-1 none): the ETA waypoint, labelled
+    // "ETA", and the waypoint it steers to, ringed.
+    int etaWaypoint = -1;
+    int monitoredWaypoint = -1;
 };
 
 class ProgramForMarinerObjects {
@@ -92,6 +101,9 @@ public:
     virtual bool LocalHourMinute(int32_t time, int& hour, int& minute) const = 0;
     // The weather window takes the rectangle the user drags (west, south, east, north).
     virtual void SetDownloadArea(const ce::GeoRect& area) = 0;
+    // A stored track point's time label (kind 1: on the own track's label interval, 3: a marked
+    // point) with its course in tenths of a degree.
+    virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
 };
 
 // The mariner colour of colour number 0..7 (others: the target colour).

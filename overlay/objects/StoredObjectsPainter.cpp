@@ -39,6 +39,7 @@ constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
 constexpr int16_t kOwnShipTrack = 1;
 constexpr int kTrackFirstPointRadius = 3;
 constexpr int kQuerySquare = 4;
+constexpr int kLabelOnInterval = 1, kLabelMarkedPoint = 3;  // track time label kinds
 // The own-ship track leaves out points this far off the chart image.
 constexpr QRect kOwnTrackPixels(QPoint(-4000, -4000), QPoint(6000, 5500));
 
@@ -174,6 +175,8 @@ void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, c
     const bool current = header.id == choices.currentTrackId;
     PointRecord p, previous;
     QPolygon points;
+    std::vector<PointRecord> labelled;  // the drawn points, for their time labels
+    const bool timeLabels = (choices.trackTimeLabels && store_.IsShown(header.id)) || choices.recentPeriodLabels;
     int counted = 0;
     double lengthNm = 0;
     for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
@@ -188,6 +191,7 @@ void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, c
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
         if (header.type == kOwnShipTrack && !kOwnTrackPixels.contains(at)) continue;
         if (points.isEmpty() || points.back() != at) points << at;
+        if (timeLabels) labelled.push_back(p);
     }
     if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm)) return;
     if (points.isEmpty()) return;
@@ -202,6 +206,12 @@ void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, c
     if (choices.queryButtonDown)
         for (const QPoint& at : points)
             canvas.drawRect(at.x() - kQuerySquare / 2, at.y() - kQuerySquare / 2, kQuerySquare, kQuerySquare);
+    for (const PointRecord& point : labelled) {
+        QPoint at;
+        if (view->GeoToScreen(ChartPositionOf(point.lat, point.lon), at))
+            program_.DrawTrackTimeLabel(canvas, at, point.course, int32_t(point.time),
+                                        point.mark != 0 ? kLabelMarkedPoint : kLabelOnInterval);
+    }
     ++drawn_;
 }
 

@@ -32,6 +32,7 @@ public:
         return true;
     }
     void SetDownloadArea(const ce::GeoRect& area) override { downloadArea = area; }
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
 
     MarinerObjectChoices choices;
     ce::GeoRect downloadArea{};
@@ -363,6 +364,25 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     const QPoint second = Screen(At(90, 0.2));
     EXPECT_TRUE(Near(second + QPoint(0, 8), frame.palette.PLRTE)) << "the ring round the waypoint";
     EXPECT_TRUE(Near(second + QPoint(10, -10), Mariner(1), 3)) << "a corner of the critical point";
+
+    // Route monitoring's ETA waypoint shows "ETA" in place of its label; the waypoint it steers
+    // to gets the wide ring. Neither on the secondary route.
+    program.choices.etaWaypoint = 2;
+    program.choices.monitoredWaypoint = 1;
+    Clear();
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 0);
+    }
+    EXPECT_EQ(marks.EtaLabelsDrawn(), 1);
+    EXPECT_EQ(marks.LabelsDrawn(), 2);
+    EXPECT_TRUE(Near(second + QPoint(-12, 0), frame.palette.PLRTE)) << "the monitored waypoint's wide ring";
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, false, 0);
+    }
+    EXPECT_EQ(marks.EtaLabelsDrawn(), 0);
+    program.choices.etaWaypoint = program.choices.monitoredWaypoint = -1;
 
     route.state = 3;  // edited: the critical points off the legs are not shown
     {

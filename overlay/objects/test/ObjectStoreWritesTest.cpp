@@ -357,6 +357,7 @@ protected:
     MarinerObjectChoices ObjectChoices() const override { return choices; }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void SetDownloadArea(const ce::GeoRect&) override {}
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void PaintRoutes(QPainter&) override { ++routesPainted; }
 
     // An object of points `nm` apart going east from near the centre (each id on a place of its

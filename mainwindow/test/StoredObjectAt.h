@@ -1,0 +1,52 @@
+#pragma once
+// A stored object put straight into the started main window's mariner object store: a header of
+// the kind and one point record for each chart box pixel, numbered from 1.
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+#include <functional>
+#include <vector>
+
+#include "chartview/MapView.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "objects/StoreKeys.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+
+namespace korvan::mainwindow::test {
+
+// `fill` completes point n (0 = the first) before it is stored; the header takes the first
+// point's position and time. False (with a test failure) when a pixel or a write failed.
+inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vector<QPoint>& pixels,
+                          const std::function<void(objects::PointRecord&, int)>& fill = {})
+{
+    rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
+    for (int n = 0; n < int(pixels.size()); ++n) {
+        ce::GeoPoint at{};
+        if (!form.MapBoxView->ScreenToGeo(pixels[size_t(n)], at)) {
+            ADD_FAILURE() << "pixel " << n << " is off the chart";
+            return false;
+        }
+        objects::PointRecord p;
+        p.id = id;
+        p.number = uint16_t(n + 1);
+        p.lat = overlay::StoreLatitude(at);
+        p.lon = overlay::StoreLongitude(at);
+        if (fill) fill(p, n);
+        EXPECT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        if (n > 0) continue;
+        objects::IdRecord h;
+        h.kind = kind;
+        h.id = id;
+        h.lat1 = p.lat;
+        h.lon1 = p.lon;
+        h.time = p.time;
+        h.type = 2;
+        EXPECT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    }
+    return !::testing::Test::HasFailure();
+}
+
+}  // namespace korvan::mainwindow::test

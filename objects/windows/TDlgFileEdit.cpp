@@ -1,0 +1,167 @@
+#include "objects/windows/TDlgFileEdit.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <fstream>
+#include <iterator>
+
+#include "objects/windows/TextPages.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/PlaceControl.h"
+#include "platform/win/AtomicWrite.h"
+#include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::objects {
+
+using vcl::Place;
+
+namespace {
+
+constexpr char kTextFilter[] = "Text file (*.txt)|*.txt";
+constexpr char kSaveFailed[] = "Save failed";
+
+}  // namespace
+
+TDlgFileEdit::TDlgFileEdit(MainWindowForTextWindow& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      main_(mainWindow)
+{
+    setObjectName("DlgFileEdit");
+    setWindowTitle("Text Edit");
+    resize(751, 229);
+    Memo = Place(new QPlainTextEdit(this), "Memo", 2, 2, 739, 169);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    font.setBold(true);
+    Memo->setFont(font);
+    CancelBtn = Place(new QPushButton("Cancel", this), "CancelBtn", 4, 172, 200, 25);
+    CancelBtn->setDefault(true);
+    OKBtn = Place(new QPushButton("Save", this), "OKBtn", 204, 172, 200, 25);
+    PrintBtn = Place(new QPushButton("Print", this), "PrintBtn", 517, 172, 200, 25);
+    BindEvents();
+}
+
+void TDlgFileEdit::BindEvents()
+{
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+}
+
+void TDlgFileEdit::ShowFile(const std::filesystem::path& file, QSize size, bool editable, int headerLines)
+{
+    ReportTextFile = file;
+    resize(size);
+    Memo->setReadOnly(!editable);
+    HeaderLines = headerLines;
+    if (isVisible()) FormShow();
+    else show();
+    raise();
+}
+
+void TDlgFileEdit::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+// At the bottom right of the chart, captioned and filled with the file.
+void TDlgFileEdit::FormShow()
+{
+    const QPoint corner = main_.ChartAreaBottomRight();
+    move(corner.x() - frameGeometry().width(), corner.y() - frameGeometry().height());
+    setWindowTitle(QString::fromStdString(ReportTextFile.string()));
+    Memo->clear();
+    std::ifstream in(ReportTextFile, std::ios::binary);
+    if (!in) {
+        vcl::ShowMessageBox("Cannot open file \"" + ReportTextFile.string() + "\".", "Text Edit", vcl::MB_OK | vcl::MB_ICONERROR);
+        return;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QString text = QString::fromStdString(win::Cp1252ToUtf8(bytes));
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n')) text.chop(1);
+    Memo->setPlainText(text);
+}
+
+// The memo fills the window above the button row; the three buttons share its width.
+void TDlgFileEdit::FormResize()
+{
+    constexpr int kMargin = 2, kButtonRow = 31, kButtonHeight = 25;
+    Memo->setGeometry(kMargin, kMargin, width() - 2 * kMargin, height() - kMargin - kButtonRow);
+    const int buttonTop = height() - kButtonRow + 2;
+    const int third = Memo->width() / 3;
+    CancelBtn->setGeometry(CancelBtn->x(), buttonTop, third, kButtonHeight);
+    OKBtn->setGeometry(Memo->x() + third, buttonTop, third, kButtonHeight);
+    PrintBtn->setGeometry(OKBtn->x() + OKBtn->width(), buttonTop, OKBtn->width(), kButtonHeight);
+}
+
+void TDlgFileEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TDlgFileEdit::CancelBtnClick() { hide(); }
+
+// Escape, and Enter outside the memo, are the Cancel button's.
+void TDlgFileEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape || (enter && !Memo->hasFocus())) {
+        CancelBtnClick();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QStringList TDlgFileEdit::MemoLines() const
+{
+    const QString text = Memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+// The memo's lines as Windows-1252 text, each ended by CR LF.
+void TDlgFileEdit::OKBtnClick()
+{
+    vcl::FileDialogRequest request;
+    request.filter = kTextFilter;
+    request.filterIndex = 1;
+    request.fileName = ReportTextFile.string();
+    request.initialDir = LastSaveDir.string();
+    request.overwritePrompt = true;
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    if (!chosen) return;
+    const std::filesystem::path file(*chosen);
+    LastSaveDir = file.parent_path();
+    ReportTextFile = file;
+    std::string bytes;
+    for (const QString& line : MemoLines()) bytes += win::Utf8ToCp1252(line.toStdString()) + "\r\n";
+    const win::WriteResult written = win::AtomicWriteFile(file, bytes);
+    if (!written) vcl::ShowMessageBox("File save failed\nReason:" + written.error, kSaveFailed, vcl::MB_OK | vcl::MB_ICONERROR);
+}
+
+// On the default printer; a text without one, or a print that fails, ends without a message.
+void TDlgFileEdit::PrintBtnClick()
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        win::Trace("TDlgFileEdit::PrintBtnClick", "no printer");
+        return;
+    }
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(ReportTextFile.filename().string()));
+    if (!PaintTextPages(printer, MemoLines(), HeaderLines))
+        win::Trace("TDlgFileEdit::PrintBtnClick", "the print job failed");
+}
+
+}  // namespace korvan::objects

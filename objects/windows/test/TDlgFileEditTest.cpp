@@ -1,0 +1,119 @@
+// The text window: a Windows-1252 file shown at the bottom right of the chart, saved under the
+// chosen name with CR LF line ends, and printed with its heading lines at the top of every page.
+
+#include <QPdfWriter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "objects/windows/TDlgFileEdit.h"
+#include "objects/windows/TextPages.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::objects::test {
+namespace {
+
+struct FakeTextWindow final : MainWindowForTextWindow {
+    QPoint ChartAreaBottomRight() const override { return {1200, 1000}; }
+};
+
+class TDlgFileEditTest : public ::testing::Test {
+protected:
+    korvan::test::TempProgramFolder home;
+    std::filesystem::path log = home.path() / "line.txt";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    FakeTextWindow main;
+    TDlgFileEdit dlg{main};
+};
+
+TEST_F(TDlgFileEditTest, ShowsTheFileAtTheChartsCornerAndSavesItAsTheOperatorEditedIt)
+{
+    home.write("line.txt", "Line: Fl\xf8ybergsund\r\nPt.  Lat.\r\n  1  59\xb0 01.954' N\r\n");
+    dlg.ShowFile(log, QSize(305, 300), true, 3);
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.size(), QSize(305, 300));
+    EXPECT_EQ(dlg.frameGeometry().bottomRight(), QPoint(1200 - 1, 1000 - 1));
+    EXPECT_EQ(dlg.windowTitle().toStdString(), log.string());
+    EXPECT_EQ(dlg.Memo->toPlainText(), QString::fromUtf8("Line: Fløybergsund\nPt.  Lat.\n  1  59° 01.954' N"));
+    EXPECT_FALSE(dlg.Memo->isReadOnly());
+    // The buttons share the memo's width in thirds.
+    EXPECT_EQ(dlg.Memo->width(), 305 - 4);
+    EXPECT_EQ(dlg.OKBtn->x(), dlg.Memo->x() + dlg.Memo->width() / 3);
+    EXPECT_EQ(dlg.PrintBtn->x(), dlg.OKBtn->x() + dlg.OKBtn->width());
+    EXPECT_EQ(dlg.CancelBtn->width(), dlg.Memo->width() / 3);
+
+    dlg.Memo->appendPlainText(QString::fromUtf8("  2  59° 02.000' N"));
+    const std::filesystem::path saved = home.path() / "kept" / "line copy.txt";
+    std::filesystem::create_directories(saved.parent_path());
+    dialogs.Answer(saved.string());
+    dlg.OKBtn->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].request.filter, "Text file (*.txt)|*.txt");
+    EXPECT_EQ(dialogs.Calls()[0].request.fileName, log.string());
+    EXPECT_EQ(korvan::test::readFile(saved), "Line: Fl\xf8ybergsund\r\nPt.  Lat.\r\n  1  59\xb0 01.954' N\r\n  2  59\xb0 02.000' N\r\n");
+    EXPECT_EQ(dlg.ReportTextFile, saved);
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    // The next save starts in the folder of the last; a cancelled dialog writes nothing.
+    dlg.OKBtn->click();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls()[1].request.initialDir, saved.parent_path().string());
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(TDlgFileEditTest, AMissingFileOrAFailedSaveIsReported)
+{
+    dlg.Memo->setPlainText("old text");
+    dlg.ShowFile(home.path() / "nothing.txt", QSize(550, 400), false, 3);
+    EXPECT_TRUE(dlg.Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(dlg.Memo->isReadOnly());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("nothing.txt"), std::string::npos);
+
+    dialogs.Answer((home.path() / "no such folder" / "x.txt").string());
+    dlg.OKBtnClick();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].caption, "Save failed");
+}
+
+TEST(TextPagesTest, HeadingLinesRepeatOnEveryPage)
+{
+    // 3 heading lines and 64 text lines fill rows 0-66 of the first page.
+    std::vector<PrintedRow> rows = TextPageRows(3 + 64 + 2, 3);
+    ASSERT_EQ(rows.size(), size_t(3 + 64 + 3 + 2));
+    EXPECT_EQ(rows[3], (PrintedRow{0, 3, 3}));
+    EXPECT_EQ(rows[66], (PrintedRow{0, 66, 66}));
+    EXPECT_EQ(rows[67], (PrintedRow{1, 0, 0})) << "the second page repeats the heading";
+    EXPECT_EQ(rows[70], (PrintedRow{1, 3, 67}));
+    EXPECT_EQ(rows.back(), (PrintedRow{1, 4, 68}));
+
+    EXPECT_TRUE(TextPageRows(3, 3).empty()) << "only the heading: nothing to print";
+    rows = TextPageRows(2, 0);
+    EXPECT_EQ(rows, (std::vector<PrintedRow>{{0, 0, 0}, {0, 1, 1}}));
+}
+
+TEST(TextPagesTest, PrintsOnePagePerPageOfRows)
+{
+    korvan::test::TempProgramFolder home;
+    const std::filesystem::path pdf = home.path() / "print.pdf";
+    QStringList lines;
+    for (int n = 0; n < 100; ++n) lines << QString("line %1").arg(n);
+    {
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+        ASSERT_TRUE(PaintTextPages(writer, lines, 5));
+    }
+    const std::string bytes = korvan::test::readFile(pdf);
+    int pages = 0;
+    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1)) ++pages;
+    EXPECT_EQ(pages, 2) << "95 text lines at 62 a page";
+}
+
+}  // namespace
+}  // namespace korvan::objects::test
