@@ -26,6 +26,7 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/BearingControls.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -324,6 +325,9 @@ void CompositionRoot::ConnectForSettings()
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
+    // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
+    // main window owns them.
+    new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
@@ -357,6 +361,7 @@ void CompositionRoot::ConnectForSettings()
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
+    if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);
