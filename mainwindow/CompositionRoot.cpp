@@ -27,6 +27,7 @@
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/LogPage.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -289,6 +290,8 @@ void CompositionRoot::ConnectForSettings()
     // pick's object list, and the testing-mode opening of the alert test window; the main
     // window owns them.
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
+    // The Log page's reports, replay switch and screenshots button.
+    new LogPage(form_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Object information window over the store, opened by the query tool's picks, the drawing
@@ -362,6 +365,7 @@ void CompositionRoot::ConnectForSettings()
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
+    if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);

@@ -2,6 +2,7 @@
 
 #include "objects/userdata/ObjectSentences.h"
 
+#include "mainwindow/LogPage.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -9,7 +10,7 @@
 
 namespace korvan::mainwindow {
 
-bool MainWindowForSentenceLayer::ReplayActive() const { return false; }
+bool MainWindowForSentenceLayer::ReplayActive() const { return ReplayRunning(form_); }
 
 int MainWindowForSentenceLayer::PositionSensorInUse() const { return form_.PositionSensorInUse(); }
 
