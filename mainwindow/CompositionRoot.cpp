@@ -210,7 +210,14 @@ void CompositionRoot::ConnectForManagers()
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);
-    sentences::ConnectAutopilotInput(&noAutopilotControls_);
+    // The autopilot panel, hidden until the autopilot input or the operator shows it.
+    if (!apPanel_) {
+        apPanelLink_ = std::make_unique<ApPanelOfWindow>(form_);
+        apPanel_ = std::make_unique<autopilot::TAPForm>(&form_, *apPanelLink_);
+        apPanel_->hide();
+        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_);
+    }
+    sentences::ConnectAutopilotInput(autopilotControls_.get());
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and

@@ -3,6 +3,7 @@
 #include "objects/userdata/ObjectSentences.h"
 
 #include "mainwindow/LogPage.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -20,7 +21,10 @@ double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
     return sensor == 0 || sensor == 1 ? sentences::PositionSensors[static_cast<std::size_t>(sensor)].speedOverGround : 0.0;
 }
 
-void MainWindowForSentenceLayer::ShowAutopilotHeading(float) {}
+void MainWindowForSentenceLayer::ShowAutopilotHeading(float degrees)
+{
+    if (auto* panel = form_.findChild<autopilot::TAPForm*>("APForm")) panel->ShowHeading(degrees);
+}
 
 void MainWindowForSentenceLayer::ShowDockingHeading(float) {}
 
