@@ -28,6 +28,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/LogPage.h"
+#include "mainwindow/RouteUndo.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -299,6 +300,8 @@ void CompositionRoot::ConnectForSettings()
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
     // The Log page's reports, replay switch and screenshots button.
     new LogPage(form_);
+    // The route bar's undo of the last destructive route operation.
+    new RouteUndo(form_, *userData_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Object information window over the store, opened by the query tool's picks, the drawing
@@ -373,6 +376,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
+    if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);
