@@ -8,9 +8,11 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <tuple>
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForCursorPanels.h"
@@ -109,6 +111,19 @@ void BearingControls::MakeControls()
     btnEblTrueX = SmallToggle(form_.BrgPanelX, "btnEblTrueX", {132, 1});
     btnEblTrueY = SmallToggle(form_.BrgPanelY, "btnEblTrueY", {154, 1});
 
+    // The range read-outs of the two VRM panels with their unit buttons.
+    for (auto [panel, text, button, textName, buttonName] :
+         {std::tuple{form_.pnVRM1, &txVRM1, &btnVRM1, "txVRM1", "btnVRM1"}, {form_.pnVRM2, &txVRM2, &btnVRM2, "txVRM2", "btnVRM2"}}) {
+        *text = new QLabel(panel);
+        (*text)->setObjectName(QString::fromLatin1(textName));
+        (*text)->setGeometry(6, 30, 100, 20);
+        *button = new QToolButton(panel);
+        (*button)->setObjectName(QString::fromLatin1(buttonName));
+        (*button)->setText("NM");
+        (*button)->setFocusPolicy(Qt::NoFocus);
+        (*button)->setGeometry(112, 30, 40, 20);
+    }
+
     eventMarkTimer_ = new QTimer(this);
     eventMarkTimer_->setInterval(1000);
 }
@@ -131,6 +146,8 @@ void BearingControls::BindEvents()
         connect(b, &QToolButton::clicked, this, [this, b] { btnBearTRClick(b); });
     for (QToolButton* b : {btnEblTrue, btnEblTrueX, btnEblTrueY})
         connect(b, &QToolButton::clicked, this, [this, b] { btnEblTrueXClick(b); });
+    connect(btnVRM1, &QToolButton::clicked, this, [this] { btnVRM1Click(btnVRM1); });
+    connect(btnVRM2, &QToolButton::clicked, this, [this] { btnVRM2Click(btnVRM2); });
     if (form_.btnWindKnot != nullptr)
         connect(form_.btnWindKnot, &QToolButton::clicked, this, [this] { btnWindKnotClick(form_.btnWindKnot); });
 
@@ -255,6 +272,22 @@ void BearingControls::btnEblTrueXClick(QObject* sender)
     if (form_.NumericEditSettled()) edEBL->setText("---");
     FocusScalePanel(form_);
 }
+
+void BearingControls::ToggleRingUnit(int ring, QToolButton* button, QLabel* text)
+{
+    bool& metres = ringMetres_[size_t(ring)];
+    metres = !metres;
+    bool kilometres = false;
+    const bool metric = core::FormatDistance(metres, kilometres, form_.BearingRangeMarkers_.vrm[size_t(ring)].rangeNm);
+    const QString range = QString::fromStdString(core::ScratchText);
+    const QString caption = metric ? "m" : "NM";
+    if (button->text() != caption) button->setText(caption);
+    text->setText(range);
+    button->setToolTip(metres ? "Range in metres" : "Range in nautical miles");
+}
+
+void BearingControls::btnVRM1Click(QObject*) { ToggleRingUnit(0, btnVRM1, txVRM1); }
+void BearingControls::btnVRM2Click(QObject*) { ToggleRingUnit(1, btnVRM2, txVRM2); }
 
 void BearingControls::btnWindKnotClick(QObject*)
 {

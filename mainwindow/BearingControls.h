@@ -10,12 +10,14 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 
 #include "mainwindow/NotBuiltYet.h"
 #include "platform/vcl/UpDown.h"
 
 class QDial;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QToolButton;
@@ -57,6 +59,9 @@ public:
     // heading is available.
     void btnBearTRClick(QObject* sender);
     void btnEblTrueXClick(QObject* sender);
+    // The range of VRM 1 or 2 in metres or nautical miles.
+    void btnVRM1Click(QObject* sender);
+    void btnVRM2Click(QObject* sender);
     // Wind speeds in knots or metres per second.
     void btnWindKnotClick(QObject* sender);
 
@@ -89,11 +94,14 @@ public:
     QLineEdit* edVRM = nullptr;
     QToolButton *btnBrgTrue = nullptr, *btnBrgTrueX = nullptr, *btnBrgTrueY = nullptr;
     QToolButton *btnEblTrue = nullptr, *btnEblTrueX = nullptr, *btnEblTrueY = nullptr;
+    QToolButton *btnVRM1 = nullptr, *btnVRM2 = nullptr;
+    QLabel *txVRM1 = nullptr, *txVRM2 = nullptr;
 
 private:
     void MakeControls();
     void BindEvents();
     void SetEblBearing(double degrees);
+    void ToggleRingUnit(int ring, QToolButton* button, QLabel* text);
     void CountDownEventMark();
     void SwitchBearingFromMarkOff();
     bool HeadingAvailable() const;
@@ -104,6 +112,7 @@ private:
     const overlay::WindowForOverlay& overlayWindow_;
     NotBuiltYet notBuilt_{"BearingControls"};
     EblControl lastEblControl_ = EblControl::None;
+    std::array<bool, 2> ringMetres_{};  // VRM 1 and VRM 2 in metres
     int eventMarkCountdown_ = -1;
     int32_t lastMarkId_ = 0;
     QTimer* eventMarkTimer_ = nullptr;

@@ -148,6 +148,16 @@ TEST_F(BearingControlsStartupTest, BearingButtonShowsTheBearingPanelAndPanelsCyc
     EXPECT_FALSE(form.CursPanelB->isHidden());
     EXPECT_TRUE(form.CursPanel->isHidden());
 
+    // The VRM panels' unit buttons switch the ring's range between metres and nautical miles.
+    form.BearingRangeMarkers_.vrm[0].rangeNm = 1.0;
+    c.btnVRM1->click();
+    EXPECT_EQ(c.btnVRM1->text(), "m");
+    EXPECT_EQ(c.txVRM1->text().trimmed(), "1852");
+    c.btnVRM1->click();
+    EXPECT_EQ(c.btnVRM1->text(), "NM");
+    EXPECT_TRUE(c.txVRM1->text().startsWith("1.0")) << c.txVRM1->text().toStdString();
+    EXPECT_EQ(c.btnVRM2->text(), "NM") << "each ring has its own unit";
+
     // Without a heading the bearings stay true.
     c.btnBrgTrue->click();
     EXPECT_FALSE(c.btnBrgTrue->isChecked());
