@@ -218,6 +218,7 @@ void CompositionRoot::ConnectForManagers()
         apPanel_->hide();
         autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_);
     }
+    windowForSentences_.apPanel = apPanel_.get();
     sentences::ConnectAutopilotInput(autopilotControls_.get());
 
     // The core's alert display, acknowledge action and target display filter: the alert
@@ -298,8 +299,11 @@ void CompositionRoot::ConnectForSettings()
     // pick's object list, and the testing-mode opening of the alert test window; the main
     // window owns them.
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
-    // The Log page's reports, replay switch and screenshots button.
-    new LogPage(form_);
+    // The Log page's reports, replay switch and screenshots button; the overlay and the sentence
+    // layer follow its replay switch.
+    const LogPage* logPage = new LogPage(form_);
+    windowForOverlay_.logPage = logPage;
+    windowForSentences_.logPage = logPage;
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // Position list window over the store, shown while a line or route is drawn.

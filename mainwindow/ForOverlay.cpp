@@ -40,7 +40,7 @@ bool MainWindowForOverlay::WholeOverlayEachTick() const
 }
 
 // The Log page's replay switch.
-bool MainWindowForOverlay::ReplayOn() const { return ReplayRunning(form_); }
+bool MainWindowForOverlay::ReplayOn() const { return logPage != nullptr && logPage->ReplayActive(); }
 
 int MainWindowForOverlay::RecordingDelaySeconds() const { return form_.TrackRecordingDelay; }
 

@@ -11,7 +11,7 @@
 
 namespace korvan::mainwindow {
 
-bool MainWindowForSentenceLayer::ReplayActive() const { return ReplayRunning(form_); }
+bool MainWindowForSentenceLayer::ReplayActive() const { return logPage != nullptr && logPage->ReplayActive(); }
 
 int MainWindowForSentenceLayer::PositionSensorInUse() const { return form_.PositionSensorInUse(); }
 
@@ -23,7 +23,7 @@ double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
 
 void MainWindowForSentenceLayer::ShowAutopilotHeading(float degrees)
 {
-    if (auto* panel = form_.findChild<autopilot::TAPForm*>("APForm")) panel->ShowHeading(degrees);
+    if (apPanel != nullptr) apPanel->ShowHeading(degrees);
 }
 
 void MainWindowForSentenceLayer::ShowDockingHeading(float) {}

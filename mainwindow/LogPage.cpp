@@ -174,10 +174,4 @@ void LogPage::btnScreenshotsClick(QObject*)
     btnScreenshots->setChecked(false);
 }
 
-bool ReplayRunning(const TForm1& form)
-{
-    const auto* page = form.findChild<LogPage*>("LogPage", Qt::FindDirectChildrenOnly);
-    return page != nullptr && page->ReplayActive();
-}
-
 }  // namespace korvan::mainwindow

@@ -64,7 +64,4 @@ private:
     bool replayActive_ = false;
 };
 
-// The replay switch of a started main window; false before the Log page exists.
-bool ReplayRunning(const TForm1& form);
-
 }  // namespace korvan::mainwindow

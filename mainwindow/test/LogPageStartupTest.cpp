@@ -18,6 +18,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
+#include "sentences/SentenceLayerNeeds.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/AisMessageManager.h"
 
@@ -112,7 +113,8 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
 
     page.btnReplay->click();
     EXPECT_TRUE(page.ReplayActive());
-    EXPECT_TRUE(ReplayRunning(form));
+    ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
+    EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
     for (const alerts::TAlarm& a : alarms->Alerts())
         if (a.Type == AlertType::AT_LOST_AIS_ATON) EXPECT_FALSE(a.Active) << "rectified";
     EXPECT_EQ(messages->Count(), before - 1);
@@ -123,7 +125,8 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     EXPECT_EQ(form.OverlaySettleCountdown, 5);
 
     page.btnReplay->click();
-    EXPECT_FALSE(ReplayRunning(form));
+    EXPECT_FALSE(page.ReplayActive());
+    EXPECT_FALSE(sentences::ConnectedSentenceNeeds().window->ReplayActive());
     EXPECT_FALSE(alarms->Suspended());
 }
 
