@@ -26,6 +26,9 @@
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/BearingControls.h"
+#include "mainwindow/LogPage.h"
+#include "mainwindow/RouteUndo.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -208,7 +211,15 @@ void CompositionRoot::ConnectForManagers()
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);
-    sentences::ConnectAutopilotInput(&noAutopilotControls_);
+    // The autopilot panel, hidden until the autopilot input or the operator shows it.
+    if (!apPanel_) {
+        apPanelLink_ = std::make_unique<ApPanelOfWindow>(form_);
+        apPanel_ = std::make_unique<autopilot::TAPForm>(&form_, *apPanelLink_);
+        apPanel_->hide();
+        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_);
+    }
+    windowForSentences_.apPanel = apPanel_.get();
+    sentences::ConnectAutopilotInput(autopilotControls_.get());
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
@@ -288,6 +299,13 @@ void CompositionRoot::ConnectForSettings()
     // pick's object list, and the testing-mode opening of the alert test window; the main
     // window owns them.
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
+    // The Log page's reports, replay switch and screenshots button; the overlay and the sentence
+    // layer follow its replay switch.
+    const LogPage* logPage = new LogPage(form_);
+    windowForOverlay_.logPage = logPage;
+    windowForSentences_.logPage = logPage;
+    // The route bar's undo of the last destructive route operation.
+    new RouteUndo(form_, *userData_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
@@ -326,6 +344,9 @@ void CompositionRoot::ConnectForSettings()
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
+    // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
+    // main window owns them.
+    new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
@@ -360,6 +381,9 @@ void CompositionRoot::ConnectForSettings()
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (!textWindow_) missing.push_back("main window: text window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
+    if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
+    if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
+    if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);

@@ -64,6 +64,7 @@
 #include "mainwindow/ForAisData.h"
 #include "mainwindow/ForTargetWindow.h"
 #include "targets/AisMessageManager.h"
+#include "mainwindow/ForAutopilotPanel.h"
 #include "mainwindow/NoAutopilotControls.h"
 #include "outside/croutes/RouteEngine.h"
 #include "overlay/OverlayLayerTable.h"
@@ -196,8 +197,12 @@ private:
     // Chart view weather layer
     NoWeatherLayer noWeatherLayer_;
     ProgramForTargets programForTargets_;
-    // The autopilot panel and window, the curved EBL and the EMRI link are not built yet.
+    // The autopilot mode panel and buttons, the curved EBL and the EMRI link are not built yet;
+    // the autopilot panel is, made with the managers.
     NoAutopilotControls noAutopilotControls_;
+    std::unique_ptr<ApPanelOfWindow> apPanelLink_;
+    std::unique_ptr<autopilot::TAPForm> apPanel_;
+    std::unique_ptr<AutopilotControlsOfWindow> autopilotControls_;
     std::unique_ptr<MainOutputLinks> outputLinks_;
     MainWindowForOverlay windowForOverlay_;
     // The overlay layers' painters, set per layer by the subsystems that draw them.

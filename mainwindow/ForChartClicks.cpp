@@ -14,6 +14,7 @@
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/BearingControls.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
@@ -219,7 +220,10 @@ void WindowForChartClicks::SetBearingHints(const std::string& middle, const std:
 
 void WindowForChartClicks::HideBearingHints() { form_.pnBrgHint->hide(); }
 bool WindowForChartClicks::CompactBearingPanelShown() const { return Shown(form_.BrgPanelY); }
-void WindowForChartClicks::SetEblSpin(int32_t) { notBuilt_.Note("the compact bearing panel's EBL spin control"); }
+void WindowForChartClicks::SetEblSpin(int32_t tenthsOfDegree)
+{
+    if (auto* controls = form_.findChild<BearingControls*>("BearingControls")) controls->udEBL->SetPosition(tenthsOfDegree);
+}
 void WindowForChartClicks::AddBearingToList(int) { notBuilt_.Note("the bearing list"); }
 
 void WindowForChartClicks::ShowArrivalPanel(bool cpa)

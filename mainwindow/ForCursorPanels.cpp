@@ -1,6 +1,7 @@
 #include "mainwindow/ForCursorPanels.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -12,6 +13,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
 #include "overlay/OverlayNeeds.h"
 #include "overlay/OverlayPainter.h"
@@ -43,6 +45,29 @@ QToolButton* UnitButton(QWidget* parent, const char* name, int x, int y)
     button->setGeometry(x, y, kUnitButtonSize + 8, kUnitButtonSize - 5);
     return button;
 }
+
+// An edit box of the compact bearing panel that the read-outs fill while no one types in it.
+QLineEdit* EditReadout(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(x, y, w, kRowHeight + 4);
+    return edit;
+}
+
+void SetText(QWidget* readout, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(readout))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(readout))
+        edit->setText(text);
+}
+
+// The read-outs that each unit choice resets.
+constexpr CursorReadout kKindReadouts[3][3] = {
+    {CursorReadout::CursorDistance, CursorReadout::CursorDistance, CursorReadout::CursorDistance},
+    {CursorReadout::ToolRange, CursorReadout::EditedVrm, CursorReadout::ToolRange},
+    {CursorReadout::RouteDistance, CursorReadout::RouteDistance, CursorReadout::RouteDistance}};
 
 size_t Index(CursorReadout r) { return size_t(r); }
 size_t Index(BearingDistanceKind k) { return size_t(k) - 1; }
@@ -108,23 +133,50 @@ void MainWindowForCursorPanels::MakeReadouts()
                                                Readout(form_.BrgPanelX, "txVrmX", 70, 20, 60)};
     unitButtons_[Index(BearingDistanceKind::BearingTool)] = {UnitButton(form_.BrgPanel, "btnEblNm", 132, 18),
                                                              UnitButton(form_.BrgPanelX, "btnEblNmX", 132, 18)};
-    r[Index(CursorReadout::EditedEbl)].main = {Readout(form_.BrgPanelY, "edEBL", 6, 20, 60)};
-    r[Index(CursorReadout::EditedVrm)].main = {Readout(form_.BrgPanelY, "edVRM", 70, 20, 60)};
-    UnitButton(form_.BrgPanelY, "btnEblNmY", 132, 18);
+    r[Index(CursorReadout::EditedEbl)].main = {EditReadout(form_.BrgPanelY, "edEBL", 6, 20, 58)};
+    r[Index(CursorReadout::EditedVrm)].main = {EditReadout(form_.BrgPanelY, "edVRM", 82, 20, 54)};
+    QToolButton* editedVrmUnit = UnitButton(form_.BrgPanelY, "btnEblNmY", 154, 18);
 
     // The route read-outs of a leg being drawn.
     r[Index(CursorReadout::RouteCourse)].main = {Readout(form_.RoutePanel, "txRouteCrs", 6, 20, 60)};
     r[Index(CursorReadout::RouteDistance)].main = {Readout(form_.RoutePanel, "txRouteDst", 70, 20, 60)};
     unitButtons_[Index(BearingDistanceKind::RouteLeg)] = {UnitButton(form_.RoutePanel, "btnRouteNm", 132, 18)};
 
-    // A unit button switches its kind between nautical miles and metres; the read-outs follow at
-    // once.
-    for (size_t kind = 0; kind < unitButtons_.size(); ++kind)
-        for (QToolButton* button : unitButtons_[kind])
-            QObject::connect(button, &QToolButton::clicked, button, [this, kind] {
-                metres_[kind] = !metres_[kind];
-                panels_->UpdateCursorBearingDistance(false);
-            });
+    // A unit button switches its kind between nautical miles and metres on all its buttons; the
+    // read-outs show "---" until the next pass fills them, and the keyboard goes back to the
+    // scale panel.
+    for (size_t kind = 0; kind < unitButtons_.size(); ++kind) {
+        std::vector<QToolButton*> buttons = unitButtons_[kind];
+        if (kind == Index(BearingDistanceKind::BearingTool)) buttons.push_back(editedVrmUnit);
+        for (QToolButton* button : buttons)
+            QObject::connect(button, &QToolButton::clicked, button, [this, kind] { ToggleMetres(kind); });
+    }
+}
+
+void MainWindowForCursorPanels::ToggleMetres(size_t kind)
+{
+    metres_[kind] = !metres_[kind];
+    const auto k = BearingDistanceKind(kind + 1);
+    const QString caption = metres_[kind] ? "m" : "NM";
+    for (QToolButton* button : unitButtons_[kind]) {
+        button->setText(caption);
+        button->setToolTip(metres_[kind] ? "Distances in metres" : "Distances in nautical miles");
+    }
+    if (k == BearingDistanceKind::BearingTool) SetEditedVrmUnit(caption);
+    ClearReadouts(k);
+    FocusScalePanel(form_);
+}
+
+bool MainWindowForCursorPanels::Metres(BearingDistanceKind kind) const { return metres_[Index(kind)]; }
+bool MainWindowForCursorPanels::Relative(BearingDistanceKind kind) const { return relative_[Index(kind)]; }
+void MainWindowForCursorPanels::SetRelative(BearingDistanceKind kind, bool relative) { relative_[Index(kind)] = relative; }
+
+void MainWindowForCursorPanels::ClearReadouts(BearingDistanceKind kind)
+{
+    for (CursorReadout readout : kKindReadouts[Index(kind)])
+        for (QWidget* label : readouts_[Index(readout)].main) SetText(label, "---");
+    if (kind == BearingDistanceKind::Cursor)
+        if (QLabel* slave = readouts_[Index(CursorReadout::CursorDistance)].slave) slave->setText("---");
 }
 
 bool MainWindowForCursorPanels::ChartMouseMove(QPoint pixel)
@@ -163,6 +215,16 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
     in.cursorMetres = metres_[Index(BearingDistanceKind::Cursor)];
     in.toolMetres = metres_[Index(BearingDistanceKind::BearingTool)];
     in.routeMetres = metres_[Index(BearingDistanceKind::RouteLeg)];
+    in.cursorRelative = relative_[Index(BearingDistanceKind::Cursor)];
+    in.toolRelative = relative_[Index(BearingDistanceKind::BearingTool)];
+    // The compact bearing panel's edit boxes: the EBL and VRM the chart clicks and the bearing
+    // controls keep, not overwritten while the operator types.
+    in.compactBearingPanelVisible = form_.BrgPanelY->isVisible();
+    if (const chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks) {
+        in.editedEblBearing = clicks->State.EblBearing;
+        in.editedVrmRange = clicks->State.VrmDistance;
+    }
+    in.typingCountdown = form_.NumericEditSettled() ? 0 : 1;
     in.routePanelVisible = !form_.RoutePanel->isHidden();
     in.cpaPanelVisible = cpaPanel_ && !cpaPanel_->isHidden();
     in.etaPanelVisible = etaPanel_ && !etaPanel_->isHidden();
@@ -174,14 +236,14 @@ void MainWindowForCursorPanels::SetReadout(CursorReadout readout, const QString&
 {
     const Labels& labels = readouts_[Index(readout)];
     const bool main = !form_.MainPanel->isHidden();
-    auto write = [&](QLabel* label) {
-        label->setText(text);
+    auto write = [&](QWidget* label) {
+        SetText(label, text);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, form_.palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
         label->setPalette(palette);
     };
     if (main || !labels.slave) {
-        for (QLabel* label : labels.main) write(label);
+        for (QWidget* label : labels.main) write(label);
     } else {
         write(labels.slave);
     }
@@ -205,7 +267,7 @@ void MainWindowForCursorPanels::SetEditedVrmUnit(const QString& caption)
 
 void MainWindowForCursorPanels::MoveLongitudeLabel(int dx)
 {
-    for (QLabel* label : readouts_[Index(CursorReadout::Longitude)].main) label->move(label->x() + dx, label->y());
+    for (QWidget* label : readouts_[Index(CursorReadout::Longitude)].main) label->move(label->x() + dx, label->y());
 }
 
 // The bearing tool and the maritime calculations window are not built: nothing to change.
@@ -223,6 +285,16 @@ void MainWindowForCursorPanels::ShowEtaInsteadOfCpa()
 bool MainWindowForCursorPanels::LocalHourMinute(int64_t time, int& hour, int& minute) const
 {
     return LocalHourMinuteOf(time, hour, minute);
+}
+
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+
+void FocusScalePanel(TForm1& form)
+{
+    QWidget* panel = form.ToolBar1 != nullptr && form.ToolBar1->isVisible() ? form.ZoomPanel : form.ZoomPanel2;
+    if (panel != nullptr) panel->setFocus();
 }
 
 }  // namespace korvan::mainwindow

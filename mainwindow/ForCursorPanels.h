@@ -24,6 +24,9 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
+// Gives the keyboard to the scale panel of the tool bar shown, as the unit switches do.
+void FocusScalePanel(TForm1& form);
+
 class MainWindowForCursorPanels final : public overlay::ProgramForCursorPanels {
 public:
     MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow);
@@ -46,12 +49,21 @@ public:
     void SetCalcValue(int slot, const QString& text) override;
     bool LocalHourMinute(int64_t time, int& hour, int& minute) const override;
 
+    // The unit choices of the read-outs: distances in metres (per kind, toggled by the unit
+    // buttons) and bearings relative to the heading (cursor and bearing tool).
+    bool Metres(overlay::BearingDistanceKind kind) const;
+    bool Relative(overlay::BearingDistanceKind kind) const;
+    void SetRelative(overlay::BearingDistanceKind kind, bool relative);
+    // The read-outs of a kind show "---" until the next pass fills them.
+    void ClearReadouts(overlay::BearingDistanceKind kind);
+
     // The chart position under a chart box pixel went to the panels; false when the main view
     // cannot convert it.
     bool ChartMouseMove(QPoint pixel);
 
 private:
     void MakeReadouts();
+    void ToggleMetres(size_t kind);
 
     TForm1& form_;
     const overlay::WindowForOverlay& overlayWindow_;
@@ -60,13 +72,14 @@ private:
     ce::GeoPoint cursor_{};
     // Per read-out: the labels while the main panel is shown, and the slave panel's label.
     struct Labels {
-        std::vector<QLabel*> main;
+        std::vector<QWidget*> main;  // labels, and the edit boxes of the compact bearing panel
         QLabel* slave = nullptr;
     };
     std::array<Labels, 13> readouts_{};
     std::array<std::vector<QToolButton*>, 3> unitButtons_{};
     // The metres choice of each kind, toggled by its unit buttons.
     std::array<bool, 3> metres_{};
+    std::array<bool, 3> relative_{};
     QWidget* etaPanel_ = nullptr;
     QWidget* cpaPanel_ = nullptr;
 };

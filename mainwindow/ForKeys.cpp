@@ -21,6 +21,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/BearingControls.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ScreenTestPanel.h"
 #include "mainwindow/ForChartLegendWindows.h"
@@ -320,7 +321,10 @@ void WindowForKeys::StartDeadReckoning()
 
 void WindowForKeys::RequestTrackPoint() { form_.ForcedTrackPoint = true; }
 
-void WindowForKeys::PlaceMarkAtShip(int32_t) { notBuilt_.Note("the marks at own ship"); }
+void WindowForKeys::PlaceMarkAtShip(int32_t key)
+{
+    if (auto* controls = form_.findChild<BearingControls*>("BearingControls")) controls->PlaceMarkAtShip(key);
+}
 
 void WindowForKeys::BringUpNameBase()
 {

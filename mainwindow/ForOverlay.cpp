@@ -7,6 +7,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/LogPage.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
@@ -38,8 +39,8 @@ bool MainWindowForOverlay::WholeOverlayEachTick() const
     return form_.DispMode != nullptr && form_.DispMode->currentIndex() == kWholeOverlayDisplayMode;
 }
 
-// The replay window is not part of the program yet: live data only, as for the sentence layer.
-bool MainWindowForOverlay::ReplayOn() const { return false; }
+// The Log page's replay switch.
+bool MainWindowForOverlay::ReplayOn() const { return logPage != nullptr && logPage->ReplayActive(); }
 
 int MainWindowForOverlay::RecordingDelaySeconds() const { return form_.TrackRecordingDelay; }
 

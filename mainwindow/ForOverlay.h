@@ -7,6 +7,7 @@
 namespace korvan::mainwindow {
 
 class TForm1;
+class LogPage;
 
 class MainWindowForOverlay : public overlay::WindowForOverlay {
 public:
@@ -28,6 +29,8 @@ public:
     void RecordTrackPoint() override;
     int ClockMinute() const override;
     int32_t ClockTime() const override;
+
+    const LogPage* logPage = nullptr;  // the replay switch; connected by the composition root
 
 private:
     TForm1& form_;

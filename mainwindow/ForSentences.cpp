@@ -2,6 +2,8 @@
 
 #include "objects/userdata/ObjectSentences.h"
 
+#include "mainwindow/LogPage.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -9,7 +11,7 @@
 
 namespace korvan::mainwindow {
 
-bool MainWindowForSentenceLayer::ReplayActive() const { return false; }
+bool MainWindowForSentenceLayer::ReplayActive() const { return logPage != nullptr && logPage->ReplayActive(); }
 
 int MainWindowForSentenceLayer::PositionSensorInUse() const { return form_.PositionSensorInUse(); }
 
@@ -19,7 +21,10 @@ double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
     return sensor == 0 || sensor == 1 ? sentences::PositionSensors[static_cast<std::size_t>(sensor)].speedOverGround : 0.0;
 }
 
-void MainWindowForSentenceLayer::ShowAutopilotHeading(float) {}
+void MainWindowForSentenceLayer::ShowAutopilotHeading(float degrees)
+{
+    if (apPanel != nullptr) apPanel->ShowHeading(degrees);
+}
 
 void MainWindowForSentenceLayer::ShowDockingHeading(float) {}
 

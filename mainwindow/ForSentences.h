@@ -13,16 +13,20 @@ class ObjectSentenceDecoder;
 namespace korvan::mainwindow {
 
 class TForm1;
+class LogPage;
+namespace autopilot {
+class TAPForm;
+}
 
 class MainWindowForSentenceLayer final : public sentences::MainWindowForSentences {
 public:
     explicit MainWindowForSentenceLayer(TForm1& form) : form_(form) {}
-    // The program has no replay yet: live sentences are always taken.
+    // While the Log page's replay switch is down live sentences wait.
     bool ReplayActive() const override;
     int PositionSensorInUse() const override;
     // That of the position sensor in use (0 without one): the program has no dead reckoning yet.
     double SpeedOverGroundInUse() const override;
-    // The autopilot and docking windows do not exist yet: nothing shows the headings.
+    // The autopilot panel shows the autopilot's heading; the docking window does not exist yet.
     void ShowAutopilotHeading(float degrees) override;
     void ShowDockingHeading(float degrees) override;
     // The trip display does not exist yet: the distance stays in the ini values the VLW
@@ -43,6 +47,8 @@ public:
     void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}
     objects::ObjectSentenceDecoder* objectSentences = nullptr;  // connected by the composition root
+    const LogPage* logPage = nullptr;                           // connected by the composition root
+    autopilot::TAPForm* apPanel = nullptr;                      // connected by the composition root
 
 private:
     TForm1& form_;

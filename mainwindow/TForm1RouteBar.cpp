@@ -15,6 +15,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/RouteBarSteps.h"
+#include "mainwindow/RouteUndo.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
@@ -207,6 +208,8 @@ void TForm1::RtDelExecute(QObject*)
     s.EditToolActive = true;
     if (route.routeId != 0) {
         if (Yes(kDeleteRouteQuestion, route.name)) {
+            // The undo of the route bar can bring the route back.
+            if (auto* undo = findChild<RouteUndo*>("RouteUndo")) undo->SaveRouteSnapshot("delete");
             if (route.routeId != kRouteNotStored)
                 if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
                     mariners->store.DeleteObject(objects::kKindRoute, route.routeId);

@@ -11,6 +11,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/trackcontrol/AutopilotSend.h"
 #include "mainwindow/trackcontrol/TrackControlRequest.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routemonitor/RouteMonitor.h"
@@ -24,27 +25,8 @@
 namespace korvan::mainwindow {
 
 namespace {
-constexpr int kAutopilotSensorSlot = 29;
-
 bool Available(int slot) { return core::SensorTimeouts[std::size_t(slot)] >= 0; }
-
-// Sends one command with the state the output threads last published.
-void SendToAutopilot(const trackcontrol::AutopilotCommand& command)
-{
-    const std::shared_ptr<const sentences::OutputState> state = sentences::CurrentOutputState();
-    const std::shared_ptr<const sentences::AutopilotState> autopilot = sentences::CurrentAutopilotState();
-    if (!state) return;
-    sentences::TrackControlContext context;
-    context.tcApType = state->settings.tcApType;
-    context.autopilotPortUsable =
-        sentences::PortUsable(state->settings, state->settings.slotPort[kAutopilotSensorSlot], true);
-    if (autopilot) {
-        context.certificationCode = autopilot->certificationCode;
-        context.ownPosition = autopilot->ownPosition;
-    }
-    context.route = &state->route;
-    sentences::TrackControlOutput(context, command.kind, command.letter, command.value);
-}
+using trackcontrol::SendToAutopilot;
 }  // namespace
 
 trackcontrol::TrackRequestConditions TForm1::TrackRequestConditionsNow()

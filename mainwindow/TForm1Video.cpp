@@ -40,6 +40,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress) {
+            OtherWindowKey(watched, event);
+            return false;
+        }
         if (event->type() != QEvent::MouseButtonPress) return false;
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (form_.ExternalVideoShown()) {
@@ -55,7 +59,20 @@ protected:
     }
 
 private:
+    // A key in any other window of the program brings the chart picture back, whether or not
+    // the monitor shows a video input (the main window's own keys do so in its key handling).
+    // A key event passed on to the parents counts once.
+    void OtherWindowKey(QObject* watched, QEvent* event)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() == &form_) return;
+        if (event == lastKey_) return;
+        lastKey_ = event;
+        form_.RestoreMonitorInput();
+    }
+
     TForm1& form_;
+    const QEvent* lastKey_ = nullptr;
 };
 
 constexpr std::array<const char*, kVideoInputs> kInputKeys{"Options/other_video_source", "Options/other_video_source_2",

@@ -32,7 +32,7 @@ constexpr ToolItem kItems[] = {
     {K::Toggle, "Arpa1Btn", &F::Arpa1Btn, &F::Arpa1Btn2, "ARPA 1", "Radar 1 targets", &F::Arpa1Execute},
     {K::Toggle, "Arpa2Btn", &F::Arpa2Btn, &F::Arpa2Btn2, "ARPA 2", "Radar 2 targets", &F::Arpa2Execute},
     {K::Toggle, "AisBtn", &F::AisBtn, &F::AisBtn2, "AIS", "AIS targets", &F::AisExecute},
-    {K::Push, "EventMarkBtn", &F::EventMarkBtn, &F::EventMarkBtn2, "Event", "Event mark at own ship"},
+    {K::Toggle, "EventMarkBtn", &F::EventMarkBtn, &F::EventMarkBtn2, "Event", "Event mark at own ship"},
     {K::Toggle, "RouteBtn", &F::RouteBtn, &F::RouteBtn2, "Route", "Route planning", &F::RouteExecute},
     {K::Toggle, "TrackBtn", &F::TrackBtn, &F::TrackBtn2, "Track", "Past tracks", &F::TrackExecute},
     {K::Toggle, "SymbolBtn", &F::SymbolBtn, &F::SymbolBtn2, "Symbol", "Mariner objects", &F::SymbolExecute},

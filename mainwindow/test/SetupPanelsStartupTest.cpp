@@ -150,6 +150,13 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     EXPECT_TRUE(form.ExternalVideoShown());
     EXPECT_TRUE(has(sent(), 41));
     form.RestoreMonitorInput();
+    // A key in another window of the program brings the chart picture back too.
+    form.ShowVideoOnMonitor(0);
+    ASSERT_TRUE(form.ExternalVideoShown());
+    QWidget other(&form, Qt::Window);
+    QTest::keyClick(&other, Qt::Key_A);
+    EXPECT_FALSE(form.ExternalVideoShown());
+    EXPECT_TRUE(has(sent(), 42));
 
     form.ckNoAlarm->setChecked(false);
     core::IniGlobals.enable_keypad = 0;

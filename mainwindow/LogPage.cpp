@@ -1,0 +1,177 @@
+#include "mainwindow/LogPage.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "alerts/AlarmManager.h"
+#include "core/AlertType.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/TDlgFileEdit.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/AisMessageManager.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kReportHeight = 400;
+constexpr int kReplaySettleSeconds = 5;          // the overlay leaves out its display-mode step
+constexpr int32_t kLostTargetAlertKeyBase = 3000;  // + slot: the lost AIS alerts of a target
+constexpr uint8_t kFirstDeviceStationType = 30;  // locating devices and aids to navigation
+
+std::string DateName(QDate date)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d%02d%02d", date.year() - 2000, date.month(), date.day());
+    return name;
+}
+
+QToolButton* PageButton(QWidget* page, const char* name, const char* caption, QRect at, bool toggle)
+{
+    auto* button = new QToolButton(page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    button->setToolTip(QString::fromUtf8(caption));
+    button->setCheckable(toggle);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(at);
+    return button;
+}
+
+NotBuiltYet& Notes()
+{
+    static NotBuiltYet notes{"LogPage"};
+    return notes;
+}
+
+}  // namespace
+
+std::filesystem::path DeadReckoningLogOf(const std::filesystem::path& programFolder, QDate date)
+{
+    return programFolder / "Log" / ("DR" + DateName(date) + ".txt");
+}
+
+std::filesystem::path VoyageLogOf(const std::filesystem::path& programFolder, QDate date)
+{
+    return programFolder / "Replay" / (DateName(date) + ".rpl");
+}
+
+LogPage::LogPage(TForm1& form) : QObject(&form), form_(form)
+{
+    setObjectName("LogPage");
+    QWidget* page = form_.TabLog;
+    dtLogDate = new QDateEdit(QDate::currentDate(), page);
+    dtLogDate->setObjectName("dtLogDate");
+    dtLogDate->setDisplayFormat("dd. MMM. yyyy");
+    dtLogDate->setCalendarPopup(true);
+    dtLogDate->setGeometry(8, 8, 234, 24);
+    btnLogLog = PageButton(page, "btnLogLog", "20 min.", {8, 40, 74, 26}, false);
+    btnLogNoon = PageButton(page, "btnLogNoon", "Noon", {88, 40, 74, 26}, false);
+    btnLogDetail = PageButton(page, "btnLogDetail", "Details", {168, 40, 74, 26}, false);
+    btn12hENC = PageButton(page, "btn12hENC", "12 hr ENC", {8, 72, 114, 26}, false);
+    btnDRfix = PageButton(page, "btnDRfix", "DR fix", {128, 72, 114, 26}, false);
+    btnReplay = PageButton(page, "btnReplay", "Replay situation", {8, 120, 234, 26}, true);
+    btnScreenshots = PageButton(page, "btnScreenshots", "Screenshots", {8, 220, 234, 26}, true);
+    DlgFileEdit = new TDlgFileEdit(&form_);
+    DlgFileEdit->hide();
+
+    connect(dtLogDate, &QDateEdit::dateChanged, this, [this] { dtLogDateChange(dtLogDate); });
+    connect(btnLogLog, &QToolButton::clicked, this, [this] { btnLogLogClick(btnLogLog); });
+    connect(btnLogNoon, &QToolButton::clicked, this, [this] { btnLogNoonClick(btnLogNoon); });
+    connect(btnLogDetail, &QToolButton::clicked, this, [this] { btnLogDetailClick(btnLogDetail); });
+    connect(btn12hENC, &QToolButton::clicked, this, [this] { btn12hENCClick(btn12hENC); });
+    connect(btnDRfix, &QToolButton::clicked, this, [this] { btnDRfixClick(btnDRfix); });
+    connect(btnReplay, &QToolButton::clicked, this, [this] { btnReplayClick(btnReplay); });
+    connect(btnScreenshots, &QToolButton::clicked, this, [this] { btnScreenshotsClick(btnScreenshots); });
+    dtLogDateChange(dtLogDate);
+}
+
+void LogPage::dtLogDateChange(QObject*)
+{
+    const std::filesystem::path home = win::ProgramFolder();
+    const QDate date = dtLogDate->date();
+    std::error_code ec;
+    btnDRfix->setEnabled(std::filesystem::exists(DeadReckoningLogOf(home, date), ec));
+    const bool voyage = std::filesystem::exists(VoyageLogOf(home, date), ec);
+    for (QToolButton* b : {btnLogLog, btnLogNoon, btnLogDetail}) b->setEnabled(voyage);
+}
+
+void LogPage::ShowReport(const Report& report)
+{
+    if (DlgFileEdit->isVisible()) {
+        DlgFileEdit->hide();
+        return;
+    }
+    const std::filesystem::path home = win::ProgramFolder();
+    DlgFileEdit->ReportTextFile = report.file ? home / "log" / report.file : DeadReckoningLogOf(home, dtLogDate->date());
+    if (report.writer != nullptr) Notes().Note(report.writer);
+    DlgFileEdit->resize(report.width, kReportHeight);
+    DlgFileEdit->Memo->setReadOnly(true);
+    DlgFileEdit->HeaderLines = report.mode;
+    DlgFileEdit->show();
+    // Showing clears the modes of the last report; this report's come after.
+    DlgFileEdit->EncLogMode = report.encLogMode;
+    DlgFileEdit->RouteMode = false;
+}
+
+void LogPage::btnLogLogClick(QObject*) { ShowReport({"log20min.txt", 550, 3, false, "the 20-minute log report"}); }
+void LogPage::btnLogNoonClick(QObject*) { ShowReport({"logNoon.txt", 550, 3, false, "the noon log report"}); }
+void LogPage::btnLogDetailClick(QObject*) { ShowReport({"logDetail.txt", 550, 5, false, "the detailed log report"}); }
+void LogPage::btn12hENCClick(QObject*) { ShowReport({"ENCused.txt", 550, 3, true, "the ENC use report"}); }
+void LogPage::btnDRfixClick(QObject*) { ShowReport({nullptr, 580, 0, false, nullptr}); }
+
+void LogPage::ClearTargetsForReplay()
+{
+    alerts::AlarmManager* alarms = alerts::TheAlarmManager;
+    targets::AISMessageManager* messages = targets::TheAisMessageManager();
+    for (int s = 0; s < sentences::kTargetSlots; ++s) {
+        const sentences::Arpa_typ& slot = sentences::TargetTable[size_t(s)];
+        if (slot.LostState > 0 && alarms != nullptr) {
+            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, AlertType::AT_LOST_AIS_ATON);
+            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, AlertType::AT_LOST_AIS_LOCATING_DEVICE);
+        }
+        const bool ais = slot.Kind == sentences::kKindAisVessel || slot.Kind == sentences::kKindAisStation;
+        if (ais && slot.Dynamic.StationType >= kFirstDeviceStationType && slot.Dynamic.MessageState != 0 && messages)
+            messages->DeleteMessages(slot.Dynamic.Mmsi, true);
+    }
+    sentences::ClearTargetTable();
+}
+
+void LogPage::btnReplayClick(QObject*)
+{
+    const bool down = btnReplay->isChecked();
+    ClearTargetsForReplay();
+    // The own track of the live voyage goes.
+    core::SettingsBlock_typ& block = core::SettingsBlock;
+    for (core::TrackPoint& point : block.OwnTrackRing) point.lon = 0;
+    block.track_ring_index = 0;
+
+    Notes().Note("the replay window");
+    alerts::AlarmManager* alarms = alerts::TheAlarmManager;
+    if (down) {
+        if (alarms != nullptr) alarms->SetSuspended(true);
+        form_.pnDR->hide();
+        form_.LayoutPanels();
+    } else {
+        Notes().Note("the end of the replay");
+        if (alarms != nullptr) alarms->SetSuspended(false);
+    }
+    loop::RequestFullRedraw();
+    form_.OverlaySettleCountdown = kReplaySettleSeconds;
+    replayActive_ = down;
+}
+
+void LogPage::btnScreenshotsClick(QObject*)
+{
+    // The screenshots window is not part of the program yet: the button does not stay down.
+    Notes().Note("the screenshots window");
+    btnScreenshots->setChecked(false);
+}
+
+}  // namespace korvan::mainwindow

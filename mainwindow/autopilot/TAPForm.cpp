@@ -1,0 +1,364 @@
+#include "mainwindow/autopilot/TAPForm.h"
+
+#include <QDial>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include "mainwindow/form/EventHook.h"
+
+namespace korvan::mainwindow::autopilot {
+
+namespace {
+
+constexpr int kWidth = 137;
+constexpr int kHeight = 370;
+constexpr int kCommitTickMs = 100;
+constexpr int kArrowRepeatMs = 400;
+constexpr int kDayStep = 10;
+constexpr int kDuskStep = 7;
+constexpr int kNightStep = 6;
+// The displays' colour at full brightness (red and green 0xDD, blue 0x88).
+constexpr QRgb kDisplayColour = qRgb(0xDD, 0xDD, 0x88);
+// Label colours of dusk and night (as red, green, blue).
+constexpr QRgb kDuskLabelColour = qRgb(0xCE, 0x67, 0x00);
+constexpr QRgb kNightLabelColour = qRgb(0xFF, 0x80, 0x40);
+
+QLabel* Display(QWidget* parent, const char* name, QRect at)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(at);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QFont font = label->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect at)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(at);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QToolButton* Arrow(QWidget* parent, const char* name, Qt::ArrowType arrow, QRect at)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(at);
+    return button;
+}
+
+QColor Scaled(QRgb colour, int step)
+{
+    return QColor(qRed(colour) * step / 10, qGreen(colour) * step / 10, qBlue(colour) * step / 10);
+}
+
+}  // namespace
+
+TAPForm::TAPForm(QWidget* parent, ProgramForApPanel& program)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), program_(program)
+{
+    setObjectName("APForm");
+    resize(kWidth, kHeight);
+    MakeControls();
+    BindEvents();
+    ApplySkin();
+}
+
+void TAPForm::MakeControls()
+{
+    // Without the skin archive the panel stays a rectangle and its picture empty.
+    imgAP = new QLabel(this);
+    imgAP->setObjectName("imgAP");
+    imgAP->setGeometry(0, 0, kWidth, kHeight);
+    iLabel1 = Caption(this, "iLabel1", "Heading", {4, 6, 129, 16});
+    iHdg = Display(this, "iHdg", {14, 24, 109, 30});
+    iLabel2 = Caption(this, "iLabel2", "Set Course", {4, 60, 129, 16});
+    iSetCourse = Display(this, "iSetCourse", {14, 78, 109, 30});
+    iKnob = new QDial(this);
+    iKnob->setObjectName("iKnob");
+    iKnob->setRange(-60, 60);
+    iKnob->setSingleStep(1);
+    iKnob->setNotchesVisible(true);
+    iKnob->setFocusPolicy(Qt::NoFocus);
+    iKnob->setGeometry(18, 116, 100, 100);
+    iLedPort = Arrow(this, "iLedPort", Qt::LeftArrow, {14, 222, 40, 26});
+    iLedStbd = Arrow(this, "iLedStbd", Qt::RightArrow, {83, 222, 40, 26});
+    iLabel3 = Caption(this, "iLabel3", "Set ROT", {4, 256, 129, 16});
+    iSetRot = Display(this, "iSetRot", {14, 274, 109, 30});
+    iSlider1 = new QSlider(Qt::Horizontal, this);
+    iSlider1->setObjectName("iSlider1");
+    iSlider1->setRange(0, 100);
+    iSlider1->setSingleStep(1);
+    iSlider1->setPageStep(10);
+    iSlider1->setFocusPolicy(Qt::NoFocus);
+    iSlider1->setGeometry(10, 316, 117, 30);
+    timer1 = new QTimer(this);
+    timer1->setTimerType(Qt::PreciseTimer);
+    timer1->setInterval(kCommitTickMs);
+    timer2 = new QTimer(this);
+    timer2->setInterval(kArrowRepeatMs);
+    timer3 = new QTimer(this);
+    timer3->setInterval(kArrowRepeatMs);
+    ShowDisplay(iHdg, "---", DisplayColour);
+    ShowDisplay(iSetCourse, "---", DisplayColour);
+    ShowDisplay(iSetRot, "0", DisplayColour);
+}
+
+void TAPForm::BindEvents()
+{
+    connect(iKnob, &QDial::valueChanged, this, [this] { iKnobPositionChange(); });
+    connect(iKnob, &QDial::sliderPressed, this, [this] { iKnobMouseDown(); });
+    connect(iKnob, &QDial::sliderReleased, this, [this] { iKnobMouseUp(); });
+    connect(iSlider1, &QSlider::valueChanged, this, [this] { iSlider1PositionChange(); });
+    connect(iSlider1, &QSlider::sliderPressed, this, [this] { iSlider1MouseDown(); });
+    connect(iSlider1, &QSlider::sliderReleased, this, [this] {
+        iSlider1MouseUp();
+        iSlider1PositionChangeFinished();
+    });
+    connect(iLedStbd, &QToolButton::pressed, this, [this] { iLedStbdMouseDown(); });
+    connect(iLedStbd, &QToolButton::released, this, [this] { iLedStbdMouseUp(); });
+    connect(iLedPort, &QToolButton::pressed, this, [this] { iLedPortMouseDown(); });
+    connect(iLedPort, &QToolButton::released, this, [this] { iLedPortMouseUp(); });
+    connect(timer1, &QTimer::timeout, this, [this] { iTimers1Timer1(); });
+    connect(timer2, &QTimer::timeout, this, [this] { iTimers1Timer2(); });
+    connect(timer3, &QTimer::timeout, this, [this] { iTimers1Timer3(); });
+    new form::EventHook(imgAP, QEvent::MouseButtonPress,
+                        [this](QEvent* e) { imgAPMouseDown(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()); });
+    new form::EventHook(imgAP, QEvent::MouseButtonRelease,
+                        [this](QEvent* e) { imgAPMouseUp(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()); });
+}
+
+// ---- Look
+
+void TAPForm::ApplySkin()
+{
+    const int mode = program_.DayNightMode();
+    const int step = mode == 1 ? kDuskStep : mode == 2 ? kNightStep : kDayStep;
+    SetBrightness(step);
+    SetLabelColour(mode == 1 ? QColor(kDuskLabelColour) : mode == 2 ? QColor(kNightLabelColour) : QColor(Qt::black));
+}
+
+void TAPForm::SetBrightness(int step)
+{
+    const QPalette palette = parentWidget() != nullptr ? parentWidget()->palette() : QWidget::palette();
+    NormalColour = palette.color(QPalette::WindowText);
+    ActiveColour = step == kDayStep ? QColor(Qt::darkGreen) : QColor(Qt::green);
+    DisplayColour = Scaled(kDisplayColour, step);
+    for (QLabel* display : {iHdg, iSetCourse, iSetRot}) {
+        QPalette p = display->palette();
+        p.setColor(QPalette::Window, DisplayColour);
+        display->setPalette(p);
+    }
+    QPalette panel = QWidget::palette();
+    panel.setColor(QPalette::Window, palette.color(QPalette::Window));
+    setPalette(panel);
+    setAutoFillBackground(true);
+}
+
+void TAPForm::SetLabelColour(const QColor& colour)
+{
+    for (QLabel* label : {iLabel1, iLabel2, iLabel3}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colour);
+        label->setPalette(p);
+    }
+}
+
+void TAPForm::ShowDisplay(QLabel* display, const QString& text, const QColor& colour)
+{
+    display->setText(text);
+    QPalette p = display->palette();
+    p.setColor(QPalette::WindowText, colour.isValid() ? colour : QColor(Qt::black));
+    display->setPalette(p);
+}
+
+// ---- Values from the autopilot
+
+void TAPForm::ShowHeading(float degrees)
+{
+    Heading = degrees;
+    iHdg->setText(QString::asprintf("%03.0f\u00B0", double(degrees)));
+}
+
+void TAPForm::ShowSetCourse(float degrees)
+{
+    iSetCourse->setText(QString::asprintf("%03.0f\u00B0", double(degrees)));
+}
+
+void TAPForm::MoveRateSlider(int rate)
+{
+    const QSignalBlocker quiet(iSlider1);
+    iSlider1->setValue(rate);
+    iSetRot->setText(QString::number(iSlider1->value()));
+}
+
+// ---- Showing
+
+void TAPForm::FormShow(QObject* sender)
+{
+    if (sender != nullptr) {
+        ApplySkin();
+        ShowDisplay(iSetRot, iSetRot->text(), NormalColour);
+        ShowDisplay(iSetCourse, iSetCourse->text(), NormalColour);
+    }
+    // The panel ends at the bottom of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(x(), screen->geometry().bottom() + 1 - height());
+    timer1->start();
+    program_.LayoutPanels();
+}
+
+void TAPForm::FormHide()
+{
+    timer1->stop();
+    program_.LayoutPanels();
+}
+
+void TAPForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow(nullptr);
+}
+
+void TAPForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+// ---- Course
+
+void TAPForm::SetKnobQuietly(int position)
+{
+    knobSetByPanel_ = true;
+    iKnob->setValue(position);
+    knobSetByPanel_ = false;
+}
+
+void TAPForm::iKnobPositionChange()
+{
+    // The knob's return to 0 after a send is the panel's own and starts nothing.
+    if (knobSetByPanel_) return;
+    commit_.KnobChanged(iKnob->value(), Heading);
+    ShowDisplay(iSetCourse, QString::asprintf("%03.0f\u00B0", double(commit_.SetCourse())), ActiveColour);
+}
+
+void TAPForm::iKnobMouseDown()
+{
+    program_.RegisterOperatorActivity();
+    commit_.Hold(true);
+}
+
+void TAPForm::iKnobMouseUp() { commit_.Hold(false); }
+
+void TAPForm::iLedStbdMouseDown()
+{
+    program_.RegisterOperatorActivity();
+    commit_.Hold(true);
+    timer2->start();
+    iTimers1Timer2();
+}
+
+void TAPForm::iLedStbdMouseUp()
+{
+    timer2->stop();
+    commit_.Hold(false);
+}
+
+void TAPForm::iLedPortMouseDown()
+{
+    program_.RegisterOperatorActivity();
+    commit_.Hold(true);
+    timer3->start();
+    iTimers1Timer3();
+}
+
+void TAPForm::iLedPortMouseUp()
+{
+    timer3->stop();
+    commit_.Hold(false);
+}
+
+void TAPForm::iTimers1Timer2()
+{
+    commit_.ArrowStep(+1, Heading);
+    SetKnobQuietly(commit_.Knob());
+    ShowDisplay(iSetCourse, QString::asprintf("%03.0f\u00B0", double(commit_.SetCourse())), ActiveColour);
+}
+
+void TAPForm::iTimers1Timer3()
+{
+    commit_.ArrowStep(-1, Heading);
+    SetKnobQuietly(commit_.Knob());
+    ShowDisplay(iSetCourse, QString::asprintf("%03.0f\u00B0", double(commit_.SetCourse())), ActiveColour);
+}
+
+void TAPForm::iTimers1Timer1()
+{
+    const std::vector<ApSend> sent = commit_.Tick();
+    if (sent.empty()) return;
+    Send(sent);
+    SetKnobQuietly(commit_.Knob());
+    ShowDisplay(iSetCourse, iSetCourse->text(), NormalColour);
+    ShowDisplay(iSetRot, iSetRot->text(), NormalColour);
+}
+
+// ---- Rate of turn
+
+void TAPForm::iSlider1PositionChange()
+{
+    commit_.SliderChanged(iSlider1->value());
+    ShowDisplay(iSetRot, QString::number(iSlider1->value()), ActiveColour);
+}
+
+void TAPForm::iSlider1PositionChangeFinished()
+{
+    if (!commit_.RotActive()) return;
+    Send(commit_.SliderFinished());
+    ShowDisplay(iSetRot, iSetRot->text(), NormalColour);
+}
+
+void TAPForm::iSlider1MouseDown()
+{
+    program_.RegisterOperatorActivity();
+    commit_.Hold(true);
+}
+
+void TAPForm::iSlider1MouseUp() { commit_.Hold(false); }
+
+void TAPForm::Send(const std::vector<ApSend>& commands)
+{
+    for (const ApSend& command : commands) program_.SendToAutopilot(command);
+}
+
+// ---- Dragging
+
+void TAPForm::imgAPMouseDown(QPoint global)
+{
+    program_.RegisterOperatorActivity();
+    dragStart_ = global;
+    dragging_ = true;
+}
+
+void TAPForm::imgAPMouseUp(QPoint global)
+{
+    if (!dragging_) return;
+    move(pos() + (global - dragStart_));
+    dragging_ = false;
+}
+
+}  // namespace korvan::mainwindow::autopilot

@@ -1,0 +1,99 @@
+#pragma once
+// The autopilot panel: a small borderless panel over the chart with the autopilot's heading, the
+// set course and the set rate of turn, a knob for a course change of up to 60 degrees either way,
+// two arrows that step the course while held, and a slider for the rate of turn. A change goes to
+// the autopilot once the operator has let go and 0.7 s have passed (ApCourseCommit). Dragging the
+// panel moves it over the chart. Main thread only.
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+#include "mainwindow/autopilot/ApCourseCommit.h"
+
+class QDial;
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+namespace korvan::mainwindow::autopilot {
+
+// What the panel needs of the program: the command to the autopilot, the re-layout of the main
+// window's panels, and the operator's activity.
+class ProgramForApPanel {
+public:
+    virtual ~ProgramForApPanel() = default;
+    virtual void SendToAutopilot(const ApSend& command) = 0;
+    virtual void LayoutPanels() = 0;
+    virtual void RegisterOperatorActivity() = 0;
+    virtual int DayNightMode() const = 0;  // 0 day, 1 dusk, 2 night
+};
+
+class TAPForm final : public QWidget {
+    Q_OBJECT
+public:
+    TAPForm(QWidget* parent, ProgramForApPanel& program);
+
+    // The colours of the day or the dusk and night scheme.
+    void ApplySkin();
+    void SetBrightness(int step);  // 10 day, 7 dusk, 6 night
+    void SetLabelColour(const QColor& colour);
+
+    // The autopilot's heading as the autopilot port reports it (degrees).
+    void ShowHeading(float degrees);
+    // A set course or rate of turn the autopilot reports while the operator leaves the panel alone.
+    void ShowSetCourse(float degrees);
+    void MoveRateSlider(int rate);
+    bool CourseChangePending() const { return commit_.CourseActive(); }
+    bool SliderIdle() const { return !commit_.RotActive() && commit_.Countdown() < 0; }
+
+    void FormShow(QObject* sender);
+    void FormHide();
+    void iKnobPositionChange();
+    void iKnobMouseDown();
+    void iKnobMouseUp();
+    void iSlider1PositionChange();
+    void iSlider1PositionChangeFinished();
+    void iSlider1MouseDown();
+    void iSlider1MouseUp();
+    void iLedStbdMouseDown();
+    void iLedStbdMouseUp();
+    void iLedPortMouseDown();
+    void iLedPortMouseUp();
+    void iTimers1Timer1();  // every 100 ms: the commit countdown
+    void iTimers1Timer2();  // every 400 ms while the starboard arrow is held
+    void iTimers1Timer3();  // every 400 ms while the port arrow is held
+    void imgAPMouseDown(QPoint global);
+    void imgAPMouseUp(QPoint global);
+
+    QDial* iKnob = nullptr;
+    QLabel *iHdg = nullptr, *iSetCourse = nullptr, *iSetRot = nullptr;
+    QLabel *iLabel1 = nullptr, *iLabel2 = nullptr, *iLabel3 = nullptr;
+    QSlider* iSlider1 = nullptr;
+    QToolButton *iLedStbd = nullptr, *iLedPort = nullptr;
+    QLabel* imgAP = nullptr;  // the skin picture; empty without the skin archive
+    QTimer *timer1 = nullptr, *timer2 = nullptr, *timer3 = nullptr;
+
+    QColor NormalColour, ActiveColour, DisplayColour;
+    float Heading = 0.0f;  // the autopilot's heading, degrees
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void MakeControls();
+    void BindEvents();
+    void Send(const std::vector<ApSend>& commands);
+    void ShowDisplay(QLabel* display, const QString& text, const QColor& colour);
+    void SetKnobQuietly(int position);
+
+    ProgramForApPanel& program_;
+    ApCourseCommit commit_;
+    QPoint dragStart_;
+    bool dragging_ = false;
+    bool knobSetByPanel_ = false;
+};
+
+}  // namespace korvan::mainwindow::autopilot

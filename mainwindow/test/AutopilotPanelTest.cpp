@@ -1,0 +1,123 @@
+// The autopilot panel: the knob sets the course relative to the autopilot's heading and the
+// course goes out 0.7 s after the last change with the knob back at 0; a held arrow sends nothing
+// until it is let go; a slider change goes out before the course. On the started window the panel
+// is made hidden with the managers and the autopilot input shows and feeds it. Day and night.
+
+#include <gtest/gtest.h>
+
+#include <QDial>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include <vector>
+
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using autopilot::ApCommand;
+using autopilot::ApSend;
+using autopilot::TAPForm;
+
+class RecordingAutopilot final : public autopilot::ProgramForApPanel {
+public:
+    void SendToAutopilot(const ApSend& command) override { sent.push_back(command); }
+    void LayoutPanels() override { ++layouts; }
+    void RegisterOperatorActivity() override { ++activity; }
+    int DayNightMode() const override { return 0; }
+    std::vector<ApSend> sent;
+    int layouts = 0, activity = 0;
+};
+
+// Ticks of the panel's 100 ms timer until something was sent; -1 when nothing within `limit`.
+int TicksUntilSent(TAPForm& panel, RecordingAutopilot& ap, int limit = 20)
+{
+    for (int tick = 1; tick <= limit; ++tick) {
+        panel.iTimers1Timer1();
+        if (!ap.sent.empty()) return tick;
+    }
+    return -1;
+}
+
+TEST(AutopilotPanel, TheKnobSetsTheCourseFromTheHeadingAndItGoesOutAfterSevenTicks)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.ShowHeading(350.0f);
+    EXPECT_EQ(panel.iHdg->text(), QString::fromUtf8("350°"));
+    panel.iKnob->setValue(15);
+    EXPECT_EQ(panel.iSetCourse->text(), QString::fromUtf8("005°"));
+    EXPECT_TRUE(panel.CourseChangePending());
+    EXPECT_EQ(TicksUntilSent(panel, ap), 7);
+    ASSERT_EQ(ap.sent.size(), 1u);
+    EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetCourse, 5.0f}));
+    EXPECT_EQ(panel.iKnob->value(), 0) << "the knob returns to 0";
+    EXPECT_EQ(TicksUntilSent(panel, ap = {}), -1) << "the return to 0 sends nothing";
+}
+
+TEST(AutopilotPanel, AHeldArrowSendsOnlyAfterItIsLetGo)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.ShowHeading(90.0f);
+    panel.iLedStbdMouseDown();
+    panel.iTimers1Timer2();
+    panel.iTimers1Timer2();
+    EXPECT_EQ(panel.iKnob->value(), 3);
+    EXPECT_EQ(TicksUntilSent(panel, ap), -1) << "held";
+    panel.iLedStbdMouseUp();
+    EXPECT_FALSE(panel.timer2->isActive());
+    EXPECT_EQ(TicksUntilSent(panel, ap), 7);
+    EXPECT_EQ(ap.sent.back(), (ApSend{ApCommand::SetCourse, 93.0f}));
+    EXPECT_GE(ap.activity, 1);
+}
+
+TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.iSlider1->setValue(40);
+    EXPECT_EQ(panel.iSetRot->text(), "40");
+    panel.iKnob->setValue(-10);
+    ASSERT_EQ(TicksUntilSent(panel, ap), 7);
+    ASSERT_EQ(ap.sent.size(), 2u);
+    EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, 40.0f}));
+    EXPECT_EQ(ap.sent[1], (ApSend{ApCommand::SetCourse, 350.0f}));
+}
+
+class AutopilotPanelStartupTest : public test::StartedWindowTest {};
+
+TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheStartedWindow)
+{
+    TForm1 form;
+    StartShown(form, true);
+    auto* panel = form.findChild<TAPForm*>("APForm");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_TRUE(sentences::AutopilotInputConnected());
+    // Shown over the chart at the bottom of the screen; the real link takes the course.
+    panel->show();
+    EXPECT_EQ(panel->geometry().bottom(), 1023);
+    panel->ShowHeading(120.0f);
+    panel->iKnob->setValue(-20);
+    EXPECT_EQ(panel->iSetCourse->text(), QString::fromUtf8("100°"));
+    for (int tick = 0; tick < 7; ++tick) panel->iTimers1Timer1();
+    EXPECT_EQ(panel->iKnob->value(), 0);
+    for (auto [scheme, name] : {std::pair{core::kSchemeDay, "autopilot-panel-day.png"}, {core::kSchemeNight, "autopilot-panel-night.png"}}) {
+        test::SetWindowScheme(scheme);
+        panel->ApplySkin();
+        test::KeepGrab(*panel, name);
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+    panel->hide();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

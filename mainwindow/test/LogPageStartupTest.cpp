@@ -1,0 +1,134 @@
+// The Log page on the started window: the date enables the report buttons whose logs exist, a
+// report button shows its file in the text window (and only hides it while it shows), and the
+// replay switch clears the live targets, their lost alerts and device messages, suspends the
+// alert manager and tells the overlay and the sentence layer that replay runs.
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <fstream>
+
+#include "alerts/AlarmManager.h"
+#include "mainwindow/LogPage.h"
+#include "mainwindow/TDlgFileEdit.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/SentenceLayerNeeds.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/AisMessageManager.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class LogPageStartupTest : public test::StartedWindowTest {
+protected:
+    static LogPage& Page(TForm1& form)
+    {
+        auto* page = form.findChild<LogPage*>("LogPage");
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    static void Write(const std::filesystem::path& file, const std::string& text)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+};
+
+TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShowsItsFile)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    const QDate date(2026, 3, 15);
+    const std::filesystem::path folder = home().path();
+    EXPECT_EQ(DeadReckoningLogOf(folder, date), folder / "Log" / "DR260315.txt");
+    EXPECT_EQ(VoyageLogOf(folder, date), folder / "Replay" / "260315.rpl");
+
+    // A dead-reckoning log without a voyage log: only "DR fix".
+    Write(DeadReckoningLogOf(folder, date), "12:00 DR fix 42 18.000N 070 54.000W\r\n");
+    page.dtLogDate->setDate(date);
+    EXPECT_TRUE(page.btnDRfix->isEnabled());
+    for (QToolButton* b : {page.btnLogLog, page.btnLogNoon, page.btnLogDetail}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(page.btn12hENC->isEnabled());
+    Write(VoyageLogOf(folder, date), std::string(20, '\0'));
+    page.dtLogDate->setDate(date.addDays(1));
+    EXPECT_FALSE(page.btnDRfix->isEnabled());
+    page.dtLogDate->setDate(date);
+    for (QToolButton* b : {page.btnLogLog, page.btnLogNoon, page.btnLogDetail}) EXPECT_TRUE(b->isEnabled());
+    for (auto [scheme, name] : {std::pair{core::kSchemeDay, "log-page-day.png"}, {core::kSchemeNight, "log-page-night.png"}}) {
+        test::SetWindowScheme(scheme);
+        form.TabLog->resize(250, 260);
+        test::KeepGrab(*form.TabLog, name);
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+
+    // "DR fix" shows the dead-reckoning log as it stands, read-only.
+    page.btnDRfix->click();
+    ASSERT_TRUE(page.DlgFileEdit->isVisible());
+    EXPECT_TRUE(page.DlgFileEdit->Memo->toPlainText().startsWith("12:00 DR fix"));
+    EXPECT_TRUE(page.DlgFileEdit->Memo->isReadOnly());
+    EXPECT_EQ(page.DlgFileEdit->width(), 580);
+    EXPECT_EQ(page.DlgFileEdit->windowTitle().toStdString(), DeadReckoningLogOf(folder, date).string());
+    // Another report button while the window shows only hides it.
+    page.btnLogNoon->click();
+    EXPECT_FALSE(page.DlgFileEdit->isVisible());
+    page.btn12hENC->click();
+    EXPECT_TRUE(page.DlgFileEdit->isVisible());
+    EXPECT_TRUE(page.DlgFileEdit->EncLogMode);
+    EXPECT_EQ(page.DlgFileEdit->ReportTextFile, folder / "log" / "ENCused.txt");
+}
+
+TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    alerts::AlarmManager* alarms = alerts::TheAlarmManager;
+    targets::AISMessageManager* messages = targets::TheAisMessageManager();
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_NE(messages, nullptr);
+
+    // A lost AIS aid to navigation with a stored text message in slot 5.
+    constexpr int kSlot = 5;
+    constexpr uint32_t kMmsi = 993456789;
+    sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+    aton.Number = 17;
+    aton.Kind = sentences::kKindAisStation;
+    aton.LostState = 2;
+    aton.Dynamic.Mmsi = kMmsi;
+    aton.Dynamic.StationType = 41;
+    aton.Dynamic.MessageState = 2;
+    alarms->RaiseAlert(3000 + kSlot, AlertType::AT_LOST_AIS_ATON, "Lost AIS\nAtoN");
+    ASSERT_TRUE(alarms->IsAlertActive(AlertType::AT_LOST_AIS_ATON));
+    messages->AddMessage(kMmsi, 41, false, "LIGHT UNLIT");
+    const size_t before = messages->Count();
+    ASSERT_GT(before, 0u);
+    form.pnDR->show();
+
+    page.btnReplay->click();
+    EXPECT_TRUE(page.ReplayActive());
+    ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
+    EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
+    for (const alerts::TAlarm& a : alarms->Alerts())
+        if (a.Type == AlertType::AT_LOST_AIS_ATON) EXPECT_FALSE(a.Active) << "rectified";
+    EXPECT_EQ(messages->Count(), before - 1);
+    EXPECT_EQ(aton.Number, -1);
+    EXPECT_EQ(aton.Dynamic.Mmsi, 0u);
+    EXPECT_TRUE(alarms->Suspended());
+    EXPECT_TRUE(form.pnDR->isHidden());
+    EXPECT_EQ(form.OverlaySettleCountdown, 5);
+
+    page.btnReplay->click();
+    EXPECT_FALSE(page.ReplayActive());
+    EXPECT_FALSE(sentences::ConnectedSentenceNeeds().window->ReplayActive());
+    EXPECT_FALSE(alarms->Suspended());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,34 @@
+#include "mainwindow/trackcontrol/AutopilotSend.h"
+
+#include <memory>
+
+#include "sentences/autopilot/AutopilotCycleSteps.h"
+#include "sentences/autopilot/AutopilotState.h"
+#include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/output/OutputState.h"
+
+namespace korvan::mainwindow::trackcontrol {
+
+namespace {
+constexpr int kAutopilotSensorSlot = 29;
+}
+
+// Sends one command with the state the output threads last published.
+void SendToAutopilot(const AutopilotCommand& command)
+{
+    const std::shared_ptr<const sentences::OutputState> state = sentences::CurrentOutputState();
+    const std::shared_ptr<const sentences::AutopilotState> autopilot = sentences::CurrentAutopilotState();
+    if (!state) return;
+    sentences::TrackControlContext context;
+    context.tcApType = state->settings.tcApType;
+    context.autopilotPortUsable =
+        sentences::PortUsable(state->settings, state->settings.slotPort[kAutopilotSensorSlot], true);
+    if (autopilot) {
+        context.certificationCode = autopilot->certificationCode;
+        context.ownPosition = autopilot->ownPosition;
+    }
+    context.route = &state->route;
+    sentences::TrackControlOutput(context, command.kind, command.letter, command.value);
+}
+
+}  // namespace korvan::mainwindow::trackcontrol
