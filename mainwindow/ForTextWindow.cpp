@@ -20,9 +20,14 @@ TextWindow::TextWindow(TForm1& form)
 {
 }
 
+objects::TDlgFileEdit* TextWindowOf(TForm1& form)
+{
+    return form.findChild<objects::TDlgFileEdit*>("DlgFileEdit", Qt::FindDirectChildrenOnly);
+}
+
 void ShowTextFile(TForm1& form, const std::filesystem::path& file, QSize size, bool editable, int headerLines)
 {
-    auto* text = form.findChild<objects::TDlgFileEdit*>("DlgFileEdit", Qt::FindDirectChildrenOnly);
+    objects::TDlgFileEdit* text = TextWindowOf(form);
     if (text != nullptr) text->ShowFile(file, size, editable, headerLines);
 }
 

@@ -30,6 +30,9 @@ struct TextWindow {
     std::unique_ptr<objects::TDlgFileEdit> dialog;  // a child of the main window named "DlgFileEdit"
 };
 
+// The main window's text window; null when it is not made yet.
+objects::TDlgFileEdit* TextWindowOf(TForm1& form);
+
 // Shows `file` in the main window's text window; nothing when the window is not made yet.
 void ShowTextFile(TForm1& form, const std::filesystem::path& file, QSize size, bool editable, int headerLines);
 

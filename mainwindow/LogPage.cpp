@@ -8,7 +8,7 @@
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/NotBuiltYet.h"
-#include "mainwindow/TDlgFileEdit.h"
+#include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/vcl/Panel.h"
@@ -78,8 +78,6 @@ LogPage::LogPage(TForm1& form) : QObject(&form), form_(form)
     btnDRfix = PageButton(page, "btnDRfix", "DR fix", {128, 72, 114, 26}, false);
     btnReplay = PageButton(page, "btnReplay", "Replay situation", {8, 120, 234, 26}, true);
     btnScreenshots = PageButton(page, "btnScreenshots", "Screenshots", {8, 220, 234, 26}, true);
-    DlgFileEdit = new TDlgFileEdit(&form_);
-    DlgFileEdit->hide();
 
     connect(dtLogDate, &QDateEdit::dateChanged, this, [this] { dtLogDateChange(dtLogDate); });
     connect(btnLogLog, &QToolButton::clicked, this, [this] { btnLogLogClick(btnLogLog); });
@@ -104,27 +102,23 @@ void LogPage::dtLogDateChange(QObject*)
 
 void LogPage::ShowReport(const Report& report)
 {
-    if (DlgFileEdit->isVisible()) {
-        DlgFileEdit->hide();
+    objects::TDlgFileEdit* text = TextWindowOf(form_);
+    if (text == nullptr) return;
+    if (text->isVisible()) {
+        text->hide();
         return;
     }
     const std::filesystem::path home = win::ProgramFolder();
-    DlgFileEdit->ReportTextFile = report.file ? home / "log" / report.file : DeadReckoningLogOf(home, dtLogDate->date());
+    const std::filesystem::path file = report.file ? home / "log" / report.file : DeadReckoningLogOf(home, dtLogDate->date());
     if (report.writer != nullptr) Notes().Note(report.writer);
-    DlgFileEdit->resize(report.width, kReportHeight);
-    DlgFileEdit->Memo->setReadOnly(true);
-    DlgFileEdit->HeaderLines = report.mode;
-    DlgFileEdit->show();
-    // Showing clears the modes of the last report; this report's come after.
-    DlgFileEdit->EncLogMode = report.encLogMode;
-    DlgFileEdit->RouteMode = false;
+    text->ShowFile(file, {report.width, kReportHeight}, false, report.mode);
 }
 
-void LogPage::btnLogLogClick(QObject*) { ShowReport({"log20min.txt", 550, 3, false, "the 20-minute log report"}); }
-void LogPage::btnLogNoonClick(QObject*) { ShowReport({"logNoon.txt", 550, 3, false, "the noon log report"}); }
-void LogPage::btnLogDetailClick(QObject*) { ShowReport({"logDetail.txt", 550, 5, false, "the detailed log report"}); }
-void LogPage::btn12hENCClick(QObject*) { ShowReport({"ENCused.txt", 550, 3, true, "the ENC use report"}); }
-void LogPage::btnDRfixClick(QObject*) { ShowReport({nullptr, 580, 0, false, nullptr}); }
+void LogPage::btnLogLogClick(QObject*) { ShowReport({"log20min.txt", 550, 3, "the 20-minute log report"}); }
+void LogPage::btnLogNoonClick(QObject*) { ShowReport({"logNoon.txt", 550, 3, "the noon log report"}); }
+void LogPage::btnLogDetailClick(QObject*) { ShowReport({"logDetail.txt", 550, 5, "the detailed log report"}); }
+void LogPage::btn12hENCClick(QObject*) { ShowReport({"ENCused.txt", 550, 3, "the ENC use report"}); }
+void LogPage::btnDRfixClick(QObject*) { ShowReport({nullptr, 580, 0, nullptr}); }
 
 void LogPage::ClearTargetsForReplay()
 {

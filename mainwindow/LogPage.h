@@ -17,7 +17,6 @@ class QToolButton;
 namespace korvan::mainwindow {
 
 class TForm1;
-class TDlgFileEdit;
 
 // The files the page shows, in the program folder.
 std::filesystem::path DeadReckoningLogOf(const std::filesystem::path& programFolder, QDate date);  // Log\DRyymmdd.txt
@@ -46,7 +45,6 @@ public:
     QToolButton *btnLogLog = nullptr, *btnLogNoon = nullptr, *btnLogDetail = nullptr;
     QToolButton *btn12hENC = nullptr, *btnDRfix = nullptr;
     QToolButton *btnReplay = nullptr, *btnScreenshots = nullptr;
-    TDlgFileEdit* DlgFileEdit = nullptr;
 
 private:
     // The file editor settings of one report button.
@@ -54,7 +52,6 @@ private:
         const char* file;   // in the "log" folder; null: the dead-reckoning log of the date
         int width;
         int mode;           // the text window's heading lines
-        bool encLogMode;
         const char* writer; // the report writer that makes the file first; null: none
     };
     void ShowReport(const Report& report);

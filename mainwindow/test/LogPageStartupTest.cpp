@@ -13,7 +13,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/LogPage.h"
-#include "mainwindow/TDlgFileEdit.h"
+#include "mainwindow/ForTextWindow.h"
+#include "objects/windows/TDlgFileEdit.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -70,18 +71,19 @@ TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShows
 
     // "DR fix" shows the dead-reckoning log as it stands, read-only.
     page.btnDRfix->click();
-    ASSERT_TRUE(page.DlgFileEdit->isVisible());
-    EXPECT_TRUE(page.DlgFileEdit->Memo->toPlainText().startsWith("12:00 DR fix"));
-    EXPECT_TRUE(page.DlgFileEdit->Memo->isReadOnly());
-    EXPECT_EQ(page.DlgFileEdit->width(), 580);
-    EXPECT_EQ(page.DlgFileEdit->windowTitle().toStdString(), DeadReckoningLogOf(folder, date).string());
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->Memo->toPlainText().startsWith("12:00 DR fix"));
+    EXPECT_TRUE(text->Memo->isReadOnly());
+    EXPECT_EQ(text->width(), 580);
+    EXPECT_EQ(text->windowTitle().toStdString(), DeadReckoningLogOf(folder, date).string());
     // Another report button while the window shows only hides it.
     page.btnLogNoon->click();
-    EXPECT_FALSE(page.DlgFileEdit->isVisible());
+    EXPECT_FALSE(text->isVisible());
     page.btn12hENC->click();
-    EXPECT_TRUE(page.DlgFileEdit->isVisible());
-    EXPECT_TRUE(page.DlgFileEdit->EncLogMode);
-    EXPECT_EQ(page.DlgFileEdit->ReportTextFile, folder / "log" / "ENCused.txt");
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->ReportTextFile, folder / "log" / "ENCused.txt");
 }
 
 TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
