@@ -14,6 +14,7 @@
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
@@ -60,8 +61,9 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 }  // namespace
 
 WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
-                                           overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices)
-    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices),
+                                           overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices,
+                                           CrossBearingPanel& crossPanel)
+    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices), crossPanel_(crossPanel),
       overlayPaint_([this] { form_.PaintOverlay(false); })
 {
 }
@@ -182,6 +184,7 @@ std::array<QToolButton*, 2> WindowForChartClicks::Buttons(ToolButton button) con
     case ToolButton::Calc: return {form_.CalcBtn, form_.CalcBtn2};
     case ToolButton::Route: return {form_.RouteBtn, form_.RouteBtn2};
     case ToolButton::Auto: return {form_.AutoBtn, form_.AutoBtn2};
+    case ToolButton::RouteIndex: return {form_.RouteBar->findChild<QToolButton*>("btnRtIndex"), nullptr};
     }
     return {nullptr, nullptr};
 }
@@ -206,9 +209,11 @@ void WindowForChartClicks::EnableTool(ToolButton button, bool enabled)
 
 int WindowForChartClicks::AutoButtonImage() const { return form_.AutoBtn->property("imageIndex").toInt(); }
 
-void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing tool's value entry (CrossPanel)"); }
-void WindowForChartClicks::HideCrossPanel() {}
-void WindowForChartClicks::ClearCrossEntry() {}
+// The bearing tool opens the value entry only while the bearing list window shows, and this
+// program has no bearing list window.
+void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing list window"); }
+void WindowForChartClicks::HideCrossPanel() { crossPanel_.Hide(); }
+void WindowForChartClicks::ClearCrossEntry() { crossPanel_.Clear(); }
 
 void WindowForChartClicks::SetBearingHints(const std::string& middle, const std::string& right)
 {

@@ -29,6 +29,7 @@ class CursorPanels;
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
 
 // The object store's writes with the chart tools' drawing state handed over (the point being
 // drawn, the line tool's mode, the route's order); null while the store is not open.
@@ -36,9 +37,10 @@ overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager
 
 class WindowForChartClicks final : public chartmanager::clicks::MainWindowForChartClicks {
 public:
-    // `notices` carries out the remedy of a clicked on-screen indication.
+    // `notices` carries out the remedy of a clicked on-screen indication; `crossPanel` is the
+    // value entry the bearing tool closes.
     WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels,
-                         chartmanager::NoticeActions& notices);
+                         chartmanager::NoticeActions& notices, CrossBearingPanel& crossPanel);
     ~WindowForChartClicks() override;  // stops following the mouse
     WindowForChartClicks(const WindowForChartClicks&) = delete;
     WindowForChartClicks& operator=(const WindowForChartClicks&) = delete;
@@ -121,6 +123,7 @@ private:
     const overlay::WindowForOverlay& overlayWindow_;
     overlay::CursorPanels& cursorPanels_;
     chartmanager::NoticeActions& notices_;
+    CrossBearingPanel& crossPanel_;
     chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     std::vector<QPointer<QObject>> hooks_;
     QLabel* txBrgHintC_ = nullptr;
