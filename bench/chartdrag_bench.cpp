@@ -8,7 +8,7 @@
 //    handled, the overlay painted, the chart box painted). Goal: within a display frame.
 //  - "press_median_ms", "press_worst_ms": a press's handling up to the update request it makes
 //    (the pick or the put-down with its store write and the overlay repaint it asks for).
-//    Goal: 5 ms.
+//    Goal: 5 ms. "pickup_*" and "putdown_*" give the two kinds of press apart.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +64,8 @@ double Click(mainwindow::TForm1& form, Qt::MouseButton button, QPoint at)
     Send(box, QEvent::MouseButtonPress, button, at);
     const double ms = double(clock.nsecsElapsed()) * 1e-6;
     Send(box, QEvent::MouseButtonRelease, button, at);
+    // The event loop's turn after the click: the overlay repaint it asked for, and what follows.
+    QCoreApplication::processEvents();
     return ms;
 }
 
@@ -114,10 +116,11 @@ void BM_DragRouteWaypoint(benchmark::State& state)
     core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
 
     for (auto _ : state) {
-        std::vector<double> frames, presses;
+        std::vector<double> frames, presses, pickUps, putDowns;
         QPoint at = route[1];
         for (int i = 0; i < kDrags; ++i) {
-            presses.push_back(Click(*form, Qt::LeftButton, at));  // picked up
+            pickUps.push_back(Click(*form, Qt::LeftButton, at));  // picked up
+            presses.push_back(pickUps.back());
             const QPoint to = at + QPoint((i / 8) % 2 == 0 ? kStepPx / 4 : -kStepPx / 4, i % 2 == 0 ? kStepPx : -kStepPx);
             QElapsedTimer clock;
             clock.start();
@@ -125,7 +128,8 @@ void BM_DragRouteWaypoint(benchmark::State& state)
             form->PaintOverlay(false);
             box->repaint();
             frames.push_back(double(clock.nsecsElapsed()) * 1e-6);
-            presses.push_back(Click(*form, Qt::LeftButton, to));  // put down
+            putDowns.push_back(Click(*form, Qt::LeftButton, to));  // put down (written to the store)
+            presses.push_back(putDowns.back());
             at = to;
         }
         state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) * 1e-3);
@@ -133,6 +137,10 @@ void BM_DragRouteWaypoint(benchmark::State& state)
         state.counters["frame_worst_ms"] = *std::max_element(frames.begin(), frames.end());
         state.counters["press_median_ms"] = Median(presses);
         state.counters["press_worst_ms"] = *std::max_element(presses.begin(), presses.end());
+        state.counters["pickup_median_ms"] = Median(pickUps);
+        state.counters["pickup_worst_ms"] = *std::max_element(pickUps.begin(), pickUps.end());
+        state.counters["putdown_median_ms"] = Median(putDowns);
+        state.counters["putdown_worst_ms"] = *std::max_element(putDowns.begin(), putDowns.end());
     }
     core::RouteScratch.state = chartmanager::clicks::kRouteIdle;
     core::ActiveRoute = &core::PrimaryRoute;

@@ -331,10 +331,15 @@ void CompositionRoot::ConnectForSettings()
     // The route bar's index line tool, and the drawing tools' feedback on the overlay.
     new RouteIndexTool(form_, *crossPanel_);
     drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(*chartClicks_, *storeForChartClicks_, *crossPanel_,
-                                                                 *marinerObjects_);
+                                                                 *marinerObjects_, routeLegs_);
     indexLinePreview_ = std::make_unique<overlay::IndexLinePreviewLayer>(*drawingFeedback_);
     crossBearingPoint_ = std::make_unique<overlay::CrossBearingPointLayer>(*drawingFeedback_);
     objectShape_ = std::make_unique<overlay::ObjectShapeLayer>(*drawingFeedback_);
+    rubberBand_ = std::make_unique<overlay::RubberBandLayer>(*drawingFeedback_);
+    movedWaypoint_ = std::make_unique<overlay::MovedWaypointLayer>(*drawingFeedback_);
+    overlayLayers_.Set(overlay::OverlayLayer::RubberBand, *rubberBand_);
+    overlayLayers_.Set(overlay::OverlayLayer::MovedWaypoint, *movedWaypoint_);
+    overlayLayers_.Set(overlay::OverlayLayer::RouteWarningPanel, routeWarningPanel_);
     overlayLayers_.Set(overlay::OverlayLayer::IndexLinePreview, *indexLinePreview_);
     overlayLayers_.Set(overlay::OverlayLayer::CrossBearingPoint, *crossBearingPoint_);
     overlayLayers_.Set(overlay::OverlayLayer::ObjectShape, *objectShape_);

@@ -309,6 +309,9 @@ private:
     std::unique_ptr<overlay::IndexLinePreviewLayer> indexLinePreview_;
     std::unique_ptr<overlay::CrossBearingPointLayer> crossBearingPoint_;
     std::unique_ptr<overlay::ObjectShapeLayer> objectShape_;
+    std::unique_ptr<overlay::RubberBandLayer> rubberBand_;
+    std::unique_ptr<overlay::MovedWaypointLayer> movedWaypoint_;
+    RouteWarningPanelLayer routeWarningPanel_{form_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/Objinspctor.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -64,12 +66,16 @@ WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowFo
                                            overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices,
                                            CrossBearingPanel& crossPanel)
     : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices), crossPanel_(crossPanel),
-      overlayPaint_([this] { form_.PaintOverlay(false); })
+      overlayPaint_([this] {
+          form_.PaintOverlay(false);
+          FlushStoreWrite();
+      })
 {
 }
 
 WindowForChartClicks::~WindowForChartClicks()
 {
+    FlushStoreWrite();
     for (const QPointer<QObject>& hook : hooks_) delete hook.data();
     if (form_.ChartClicks == clicks_) form_.ChartClicks = nullptr;
 }
@@ -84,6 +90,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const auto* press = static_cast<QMouseEvent*>(e);
         const QPoint at = press->position().toPoint();
         form_.Scales.CursorPoint = at;
+        FlushStoreWrite();  // a press the event loop did not get between: the last write first
         clicks_->MapBoxMouseDown(ClickSender::ChartBox, ButtonOf(press->button()), at.x(), at.y());
     }));
     hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseMove, [this](QEvent* e) {
@@ -286,7 +293,11 @@ bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMon
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.
-void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
+void WindowForChartClicks::FinishRouteEditing()
+{
+    FlushStoreWrite();  // Finish reloads the route from the store
+    form_.RtOkExecute(nullptr);
+}
 
 overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager::clicks::ChartClickState& state)
 {
@@ -301,8 +312,17 @@ overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager
     return &objects->writes;
 }
 
+void WindowForChartClicks::FlushStoreWrite()
+{
+    if (!pendingStoreWrite_) return;
+    const auto write = std::move(pendingStoreWrite_);
+    pendingStoreWrite_ = nullptr;
+    write(clicks_ != nullptr ? StoreWritesOfClicks(form_, clicks_->State) : nullptr);
+}
+
 overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
 {
+    FlushStoreWrite();  // every store access comes after the write the last press left
     overlay::ObjectStoreWrites* writes = StoreWritesOfClicks(form_, clicks_->State);
     if (writes == nullptr) notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
     return writes;
@@ -338,7 +358,14 @@ bool WindowForChartClicks::RewriteStoredPoint(int32_t number, const ce::GeoPoint
     const int before = clicks_->State.RouteForward ? index - 1 : index + 1;
     overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry, .waypointIndex = index};
     if (before >= 0 && before < route.count) move.previousLegGeometry = route.waypoints[before].legGeometry;
-    return writes->MoveStoredPoint(route.routeId, number, at, &move);
+    // The chart shows the waypoint at its new place first; the store's write (a synchronous
+    // commit to disk) follows right after the overlay repaint this press asks for.
+    pendingStoreWrite_ = [id = route.routeId, number, at, move](overlay::ObjectStoreWrites* writes) {
+        if (writes == nullptr) win::LogError("TForm1::MapBoxClick", "the object store closed before a moved waypoint was stored");
+        else writes->MoveStoredPoint(id, number, at, &move);
+    };
+    overlayPaint_.Request();
+    return true;
 }
 
 void WindowForChartClicks::RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane)
@@ -378,6 +405,7 @@ bool WindowForChartClicks::RoutePickOnChart() const
 
 bool WindowForChartClicks::TakePickedRoute(int32_t id, bool forward)
 {
+    FlushStoreWrite();
     MarinerObjects* objects = form_.MarinerObjectStore();
     if (objects == nullptr || !objects->open || objects->objectListSide == nullptr) return false;
     core::R_typ& route = chartmanager::clicks::WorkedRoute();

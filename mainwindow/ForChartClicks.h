@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "chartmanager/ChartLights.h"
@@ -114,6 +115,8 @@ private:
     void MakeBearingHints();
     // The store's writes with the tools' drawing state handed over; null while the store is not open.
     overlay::ObjectStoreWrites* StoreWrites();
+    // The store write a press left for after its overlay repaint, made now.
+    void FlushStoreWrite();
     std::array<QToolButton*, 2> Buttons(chartmanager::clicks::ToolButton button) const;
     // The time of an end of the check stretch: 0 unset, now for own ship or a waypoint behind
     // the ship, else the ETA there (days).
@@ -133,6 +136,8 @@ private:
     // The overlay repaint a click or move asks for: made once the press has returned, one for
     // all the requests of an event.
     form::QueuedCall overlayPaint_;
+    // The write: given the store's writes, or null when the store has closed meanwhile.
+    std::function<void(overlay::ObjectStoreWrites*)> pendingStoreWrite_;
 };
 
 }  // namespace korvan::mainwindow

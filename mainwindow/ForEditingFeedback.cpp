@@ -6,6 +6,7 @@
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 
@@ -17,6 +18,18 @@ void PlacedSymbolLayer::Paint(overlay::OverlayCanvas& on, bool)
     const QPoint at = overlay::ApplyPanOffset(on.frame, on.frame.cursor);
     objects->painter.DrawObjectSymbol(on.canvas, choices.SymbolNumber, at, int(choices.SymbolColour));
     overlay::AddOverlayDirtyRect(at.x() - 20, at.y() - 25, at.x() + 20, at.y() + 20);
+}
+
+void RouteWarningPanelLayer::Paint(overlay::OverlayCanvas&, bool)
+{
+    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    if (route.routeId == 0 || route.count < 2) return;
+    QWidget* panel = form_.WpErrPanel;
+    const bool warn = route.turnProblem != 0;
+    if (warn == !panel->isHidden()) return;
+    panel->setVisible(warn);
+    if (warn) panel->raise();
+    form_.LayoutPanels();
 }
 
 overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const
@@ -45,11 +58,20 @@ overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const
     d.areaSelection = store_.DataAreaSelectionActive();
     d.crossPanelShown = crossPanel_.Visible();
     d.crossText = crossPanel_.Text();
+    const core::R_typ& route = clicks::WorkedRoute();
+    d.lineDrawing = s.LineEditMode == clicks::kLineDrawing;
+    d.routeDrawing = route.state == clicks::kRouteDrawing && s.MouseLocation == 0;
+    d.routeEditing = route.state == clicks::kRouteEditing;
+    d.movedWaypoint = s.MovedWaypoint;
+    d.lastPoint = s.FirstPointGeo;
+    d.primaryRoute = &route == &core::PrimaryRoute;
     return d;
 }
 
 void DrawingFeedbackOfWindow::SetCursorPosition(const ce::GeoPoint& at) { clicks_.State.CursorGeo = at; }
 
 overlay::MarinerObjectPainter& DrawingFeedbackOfWindow::ObjectPainter() { return objects_.painter; }
+
+core::R_typ& DrawingFeedbackOfWindow::RouteInHand() { return chartmanager::clicks::WorkedRoute(); }
 
 }  // namespace korvan::mainwindow

@@ -27,24 +27,38 @@ private:
     TForm1& form_;
 };
 
+// Layer 23: the route warning panel shows while the route in hand (stored, two waypoints or
+// more) has a waypoint whose turn does not fit, and hides when none has.
+class RouteWarningPanelLayer final : public overlay::LayerPainter {
+public:
+    explicit RouteWarningPanelLayer(TForm1& form) : form_(form) {}
+    void Paint(overlay::OverlayCanvas& on, bool tick) override;
+
+private:
+    TForm1& form_;
+};
+
 // The drawing tools' state for the overlay, from the chart clicks, the value entry and the
 // store's data transfer area.
 class DrawingFeedbackOfWindow final : public overlay::ProgramForDrawingFeedback {
 public:
     DrawingFeedbackOfWindow(chartmanager::clicks::ChartClicks& clicks, chartmanager::clicks::ObjectStoreForChartClicks& store,
-                            const CrossBearingPanel& crossPanel, MarinerObjects& objects)
-        : clicks_(clicks), store_(store), crossPanel_(crossPanel), objects_(objects)
+                            const CrossBearingPanel& crossPanel, MarinerObjects& objects, overlay::RouteLegPainter& routes)
+        : clicks_(clicks), store_(store), crossPanel_(crossPanel), objects_(objects), routes_(routes)
     {
     }
     overlay::DrawingForOverlay Drawing() const override;
     void SetCursorPosition(const ce::GeoPoint& at) override;
     overlay::MarinerObjectPainter& ObjectPainter() override;
+    overlay::RouteLegPainter& RoutePainter() override { return routes_; }
+    core::R_typ& RouteInHand() override;
 
 private:
     chartmanager::clicks::ChartClicks& clicks_;
     chartmanager::clicks::ObjectStoreForChartClicks& store_;
     const CrossBearingPanel& crossPanel_;
     MarinerObjects& objects_;
+    overlay::RouteLegPainter& routes_;
 };
 
 }  // namespace korvan::mainwindow

@@ -178,6 +178,7 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
     EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    QCoreApplication::processEvents();  // the chart first, then the store
     ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
     EXPECT_EQ(route.count, 3);
@@ -589,6 +590,52 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     form->RtOkExecute(nullptr);
     EXPECT_FALSE(tool->Down());
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// While a route is drawn the overlay shows the leg to the pointer with the next waypoint's
+// number; while one of its waypoints is moved, the legs into and out of it follow it.
+TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePointer)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::OverlayPalette palette = frame.palette;
+    frame.palette.PLRTE = kProbeColour;
+
+    const QPoint first(300, 600), second(600, 600), pointer(600, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    MoveTo(pointer);
+    form->PaintOverlay(false);
+    QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, {600, 450}, 3, kProbeColour)) << "the leg to the pointer";
+    EXPECT_TRUE(test::ProbeNear(overlay, {450, 600}, 3, kProbeColour)) << "the last leg placed";
+
+    // Finished, edited: the second waypoint picked up and carried to the pointer.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, pointer);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {900, 850});
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteEditing;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    const QPoint carried(450, 400);
+    MoveTo(carried);
+    form->PaintOverlay(false);
+    overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, (first + carried) / 2, 3, kProbeColour)) << "the leg into the moved waypoint";
+    EXPECT_TRUE(test::ProbeNear(overlay, (carried + pointer) / 2, 3, kProbeColour)) << "the leg out of it";
+    frame.palette = palette;
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->PaintOverlay(false);
+    EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
     core::PrimaryRoute = savedPrimary;
 }
 

@@ -9,18 +9,25 @@
 //    a two-click shape being drawn and holds a bearing above 0, the cursor's chart position
 //    becomes the point on the reciprocal of that bearing from the first point, at the cursor's
 //    distance from it (nothing is drawn);
-//  - the shape being drawn (layer "object shape"), from the first point to the cursor.
+//  - the shape being drawn (layer "object shape"), from the first point to the cursor;
+//  - the rubber band (layer "rubber band"): while a line is drawn, a dashed line from its last
+//    point to the cursor; while a route is drawn, its last leg and the leg to the cursor with
+//    the number of the next waypoint beside the cursor;
+//  - the waypoint being moved (layer "moved waypoint"): the legs into and out of it and its
+//    number beside it.
 // Main thread only, inside the overlay pass.
 
 #include <QPoint>
 #include <QString>
 
+#include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayLayerTable.h"
 
 namespace korvan::overlay {
 
 class MarinerObjectPainter;
+class RouteLegPainter;
 
 struct DrawingForOverlay {
     // The index line placement: mode 0 off, 1 free (the line follows the cursor).
@@ -38,6 +45,13 @@ struct DrawingForOverlay {
     bool areaSelection = false;      // the data transfer's area is being drawn
     bool crossPanelShown = false;
     QString crossText;               // the bearing typed into the value entry
+    // Lines and routes drawn and edited point by point.
+    bool lineDrawing = false;        // a line is being drawn
+    bool routeDrawing = false;       // the route in hand is being drawn, the pointer over the chart
+    bool routeEditing = false;       // the route in hand is being edited
+    int movedWaypoint = -1;          // 1-based number of the waypoint in hand; below 1 none
+    ce::GeoPoint lastPoint{};        // the point placed last
+    bool primaryRoute = true;        // the route in hand is the monitored route
 };
 
 class ProgramForDrawingFeedback {
@@ -47,6 +61,9 @@ public:
     // The cursor's chart position taken by the cross-bearing point (the next click uses it).
     virtual void SetCursorPosition(const ce::GeoPoint& at) = 0;
     virtual MarinerObjectPainter& ObjectPainter() = 0;
+    virtual RouteLegPainter& RoutePainter() = 0;
+    // The route being drawn or edited.
+    virtual core::R_typ& RouteInHand() = 0;
 };
 
 inline constexpr int kTwoClickShapeFrom = 2;
@@ -64,6 +81,24 @@ private:
 class CrossBearingPointLayer final : public LayerPainter {
 public:
     explicit CrossBearingPointLayer(ProgramForDrawingFeedback& program) : program_(program) {}
+    void Paint(OverlayCanvas& on, bool tick) override;
+
+private:
+    ProgramForDrawingFeedback& program_;
+};
+
+class RubberBandLayer final : public LayerPainter {
+public:
+    explicit RubberBandLayer(ProgramForDrawingFeedback& program) : program_(program) {}
+    void Paint(OverlayCanvas& on, bool tick) override;
+
+private:
+    ProgramForDrawingFeedback& program_;
+};
+
+class MovedWaypointLayer final : public LayerPainter {
+public:
+    explicit MovedWaypointLayer(ProgramForDrawingFeedback& program) : program_(program) {}
     void Paint(OverlayCanvas& on, bool tick) override;
 
 private:

@@ -93,8 +93,6 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
         Walk(kind, [&](const IdRecord& h) {
             if (Empty(h.lat2, h.lon2)) return;
             const ce::GeoPoint first = ChartPositionOf(h.lat1, h.lon1), second = ChartPositionOf(h.lat2, h.lon2);
-            // An index line's route, leg and distance from the leg come with its record.
-            painter_.current = {.time = h.time, .subtype = h.type, .value = h.count};
             painter_.DrawObjectShape(canvas, &first, &second, kind, h.type, 0, 0);
             QPoint at;
             if (view->GeoToScreen(first, at)) DrawObjectLabel(canvas, h, at + QPoint(11, 5));
