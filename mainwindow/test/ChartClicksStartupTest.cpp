@@ -558,8 +558,11 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
     EXPECT_EQ(form->Scales.ScaleStep, step) << "the tool's clicks never zoom";
 
-    // The stored line is drawn into the chart with its route.
+    // The stored line is drawn into the chart with its route (the chart repaint takes the
+    // scheme's palette when it first meets the scheme: the probe colour goes in after it).
     MoveTo({900, 800});
+    form->RepaintChart();
+    frame.palette.UINFM = kProbeColour;
     form->RepaintChart();
     form->PaintOverlay(false);
     EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), aside + QPoint(100, 0), 2, kProbeColour))
@@ -633,6 +636,7 @@ TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePo
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(review);
+    form->RepaintChart();
     form->PaintOverlay(false);
     EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
