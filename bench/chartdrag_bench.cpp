@@ -8,7 +8,9 @@
 //    handled, the overlay painted, the chart box painted). Goal: within a display frame.
 //  - "press_median_ms", "press_worst_ms": a press's handling up to the update request it makes
 //    (the pick or the put-down with its store write and the overlay repaint it asks for).
-//    Goal: 5 ms.
+//    Goal: 5 ms. "pickup_*" and "putdown_*" give the two kinds of press apart.
+//  - "after_click_median_ms", "after_click_worst_ms": the event loop's turn after each click
+//    (the overlay repaint the click asked for, then a put-down's write to the object store).
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,9 @@ void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
     QCoreApplication::sendEvent(box, &event);
 }
 
+// The event loop turns after the clicks of a run, milliseconds.
+std::vector<double> afterClickMs;
+
 // A press and its release after the pointer came there (and the main loop's pass made the chart
 // cursor follow it); the milliseconds the press took.
 double Click(mainwindow::TForm1& form, Qt::MouseButton button, QPoint at)
@@ -64,6 +69,12 @@ double Click(mainwindow::TForm1& form, Qt::MouseButton button, QPoint at)
     Send(box, QEvent::MouseButtonPress, button, at);
     const double ms = double(clock.nsecsElapsed()) * 1e-6;
     Send(box, QEvent::MouseButtonRelease, button, at);
+    // The event loop's turn after the click: the overlay repaint it asked for, and what follows
+    // (the store's write of a put-down).
+    QElapsedTimer turn;
+    turn.start();
+    QCoreApplication::processEvents();
+    afterClickMs.push_back(double(turn.nsecsElapsed()) * 1e-6);
     return ms;
 }
 
@@ -114,10 +125,12 @@ void BM_DragRouteWaypoint(benchmark::State& state)
     core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
 
     for (auto _ : state) {
-        std::vector<double> frames, presses;
+        std::vector<double> frames, presses, pickUps, putDowns;
+        afterClickMs.clear();
         QPoint at = route[1];
         for (int i = 0; i < kDrags; ++i) {
-            presses.push_back(Click(*form, Qt::LeftButton, at));  // picked up
+            pickUps.push_back(Click(*form, Qt::LeftButton, at));  // picked up
+            presses.push_back(pickUps.back());
             const QPoint to = at + QPoint((i / 8) % 2 == 0 ? kStepPx / 4 : -kStepPx / 4, i % 2 == 0 ? kStepPx : -kStepPx);
             QElapsedTimer clock;
             clock.start();
@@ -125,7 +138,8 @@ void BM_DragRouteWaypoint(benchmark::State& state)
             form->PaintOverlay(false);
             box->repaint();
             frames.push_back(double(clock.nsecsElapsed()) * 1e-6);
-            presses.push_back(Click(*form, Qt::LeftButton, to));  // put down
+            putDowns.push_back(Click(*form, Qt::LeftButton, to));  // put down (written to the store)
+            presses.push_back(putDowns.back());
             at = to;
         }
         state.SetIterationTime(std::accumulate(frames.begin(), frames.end(), 0.0) * 1e-3);
@@ -133,6 +147,12 @@ void BM_DragRouteWaypoint(benchmark::State& state)
         state.counters["frame_worst_ms"] = *std::max_element(frames.begin(), frames.end());
         state.counters["press_median_ms"] = Median(presses);
         state.counters["press_worst_ms"] = *std::max_element(presses.begin(), presses.end());
+        state.counters["pickup_median_ms"] = Median(pickUps);
+        state.counters["pickup_worst_ms"] = *std::max_element(pickUps.begin(), pickUps.end());
+        state.counters["putdown_median_ms"] = Median(putDowns);
+        state.counters["putdown_worst_ms"] = *std::max_element(putDowns.begin(), putDowns.end());
+        state.counters["after_click_median_ms"] = Median(afterClickMs);
+        state.counters["after_click_worst_ms"] = *std::max_element(afterClickMs.begin(), afterClickMs.end());
     }
     core::RouteScratch.state = chartmanager::clicks::kRouteIdle;
     core::ActiveRoute = &core::PrimaryRoute;

@@ -1,5 +1,6 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/RouteIndexTool.h"
 
 #include <algorithm>
 
@@ -339,14 +340,32 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
     MakeDangerHighlight();
-    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_);
-    storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_);
+    // The value entry that opens next to a click (position lines), floating over the chart.
+    crossPanel_ = std::make_unique<CrossBearingPanel>(*form_.MapPanel);
+    windowForChartClicks_ =
+        std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_, *crossPanel_);
+    storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
     // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
     // main window owns them.
     new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
+    // The route bar's index line tool, and the drawing tools' feedback on the overlay.
+    new RouteIndexTool(form_, *crossPanel_);
+    drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(*chartClicks_, *storeForChartClicks_, *crossPanel_,
+                                                                 *marinerObjects_, routeLegs_);
+    indexLinePreview_ = std::make_unique<overlay::IndexLinePreviewLayer>(*drawingFeedback_);
+    crossBearingPoint_ = std::make_unique<overlay::CrossBearingPointLayer>(*drawingFeedback_);
+    objectShape_ = std::make_unique<overlay::ObjectShapeLayer>(*drawingFeedback_);
+    rubberBand_ = std::make_unique<overlay::RubberBandLayer>(*drawingFeedback_);
+    movedWaypoint_ = std::make_unique<overlay::MovedWaypointLayer>(*drawingFeedback_);
+    overlayLayers_.Set(overlay::OverlayLayer::RubberBand, *rubberBand_);
+    overlayLayers_.Set(overlay::OverlayLayer::MovedWaypoint, *movedWaypoint_);
+    overlayLayers_.Set(overlay::OverlayLayer::RouteWarningPanel, routeWarningPanel_);
+    overlayLayers_.Set(overlay::OverlayLayer::IndexLinePreview, *indexLinePreview_);
+    overlayLayers_.Set(overlay::OverlayLayer::CrossBearingPoint, *crossBearingPoint_);
+    overlayLayers_.Set(overlay::OverlayLayer::ObjectShape, *objectShape_);
     // Targets, tides and chart movement
     overlayLayers_.Set(overlay::OverlayLayer::AisActivationRing, aisActivationRing_);
     overlayLayers_.Set(overlay::OverlayLayer::Targets, targetsLayer_);
@@ -384,6 +403,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
+    if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);

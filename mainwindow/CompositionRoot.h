@@ -43,6 +43,7 @@
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForCurvedEbl.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForDangerHighlight.h"
@@ -308,6 +309,16 @@ private:
     // Route editor
     ProgramForRouteEditorOfWindow programForRouteEditor_{form_};
     MainWindowForRouteEditorOfWindow windowForRouteEditor_{form_};
+    // The value entry next to a click, and the drawing tools' feedback on the overlay: the index
+    // line preview, the cross-bearing point and the shape being drawn.
+    std::unique_ptr<CrossBearingPanel> crossPanel_;
+    std::unique_ptr<DrawingFeedbackOfWindow> drawingFeedback_;
+    std::unique_ptr<overlay::IndexLinePreviewLayer> indexLinePreview_;
+    std::unique_ptr<overlay::CrossBearingPointLayer> crossBearingPoint_;
+    std::unique_ptr<overlay::ObjectShapeLayer> objectShape_;
+    std::unique_ptr<overlay::RubberBandLayer> rubberBand_;
+    std::unique_ptr<overlay::MovedWaypointLayer> movedWaypoint_;
+    RouteWarningPanelLayer routeWarningPanel_{form_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

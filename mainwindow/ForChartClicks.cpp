@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/Objinspctor.h"
@@ -15,11 +16,13 @@
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -61,14 +64,19 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 }  // namespace
 
 WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
-                                           overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices)
-    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices),
-      overlayPaint_([this] { form_.PaintOverlay(false); })
+                                           overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices,
+                                           CrossBearingPanel& crossPanel)
+    : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices), crossPanel_(crossPanel),
+      overlayPaint_([this] {
+          form_.PaintOverlay(false);
+          FlushStoreWrite();
+      })
 {
 }
 
 WindowForChartClicks::~WindowForChartClicks()
 {
+    FlushStoreWrite();
     for (const QPointer<QObject>& hook : hooks_) delete hook.data();
     if (form_.ChartClicks == clicks_) form_.ChartClicks = nullptr;
 }
@@ -83,6 +91,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const auto* press = static_cast<QMouseEvent*>(e);
         const QPoint at = press->position().toPoint();
         form_.Scales.CursorPoint = at;
+        FlushStoreWrite();  // a press the event loop did not get between: the last write first
         clicks_->MapBoxMouseDown(ClickSender::ChartBox, ButtonOf(press->button()), at.x(), at.y());
     }));
     hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseMove, [this](QEvent* e) {
@@ -183,6 +192,7 @@ std::array<QToolButton*, 2> WindowForChartClicks::Buttons(ToolButton button) con
     case ToolButton::Calc: return {form_.CalcBtn, form_.CalcBtn2};
     case ToolButton::Route: return {form_.RouteBtn, form_.RouteBtn2};
     case ToolButton::Auto: return {form_.AutoBtn, form_.AutoBtn2};
+    case ToolButton::RouteIndex: return {form_.RouteBar->findChild<QToolButton*>("btnRtIndex"), nullptr};
     }
     return {nullptr, nullptr};
 }
@@ -207,9 +217,11 @@ void WindowForChartClicks::EnableTool(ToolButton button, bool enabled)
 
 int WindowForChartClicks::AutoButtonImage() const { return form_.AutoBtn->property("imageIndex").toInt(); }
 
-void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing tool's value entry (CrossPanel)"); }
-void WindowForChartClicks::HideCrossPanel() {}
-void WindowForChartClicks::ClearCrossEntry() {}
+// The bearing tool opens the value entry only while the bearing list window shows, and this
+// program has no bearing list window.
+void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing list window"); }
+void WindowForChartClicks::HideCrossPanel() { crossPanel_.Hide(); }
+void WindowForChartClicks::ClearCrossEntry() { crossPanel_.Clear(); }
 
 void WindowForChartClicks::SetBearingHints(const std::string& middle, const std::string& right)
 {
@@ -285,7 +297,11 @@ bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMon
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.
-void WindowForChartClicks::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
+void WindowForChartClicks::FinishRouteEditing()
+{
+    FlushStoreWrite();  // Finish reloads the route from the store
+    form_.RtOkExecute(nullptr);
+}
 
 overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager::clicks::ChartClickState& state)
 {
@@ -300,8 +316,17 @@ overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager
     return &objects->writes;
 }
 
+void WindowForChartClicks::FlushStoreWrite()
+{
+    if (!pendingStoreWrite_) return;
+    const auto write = std::move(pendingStoreWrite_);
+    pendingStoreWrite_ = nullptr;
+    write(clicks_ != nullptr ? StoreWritesOfClicks(form_, clicks_->State) : nullptr);
+}
+
 overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
 {
+    FlushStoreWrite();  // every store access comes after the write the last press left
     overlay::ObjectStoreWrites* writes = StoreWritesOfClicks(form_, clicks_->State);
     if (writes == nullptr) notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
     return writes;
@@ -337,7 +362,14 @@ bool WindowForChartClicks::RewriteStoredPoint(int32_t number, const ce::GeoPoint
     const int before = clicks_->State.RouteForward ? index - 1 : index + 1;
     overlay::ObjectStoreWrites::RoutePointMove move{.legGeometry = legGeometry, .waypointIndex = index};
     if (before >= 0 && before < route.count) move.previousLegGeometry = route.waypoints[before].legGeometry;
-    return writes->MoveStoredPoint(route.routeId, number, at, &move);
+    // The chart shows the waypoint at its new place first; the store's write (a synchronous
+    // commit to disk) follows right after the overlay repaint this press asks for.
+    pendingStoreWrite_ = [id = route.routeId, number, at, move](overlay::ObjectStoreWrites* writes) {
+        if (writes == nullptr) win::LogError("TForm1::MapBoxClick", "the object store closed before a moved waypoint was stored");
+        else writes->MoveStoredPoint(id, number, at, &move);
+    };
+    overlayPaint_.Request();
+    return true;
 }
 
 void WindowForChartClicks::RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane)
@@ -377,6 +409,7 @@ bool WindowForChartClicks::RoutePickOnChart() const
 
 bool WindowForChartClicks::TakePickedRoute(int32_t id, bool forward)
 {
+    FlushStoreWrite();
     MarinerObjects* objects = form_.MarinerObjectStore();
     if (objects == nullptr || !objects->open || objects->objectListSide == nullptr) return false;
     core::R_typ& route = chartmanager::clicks::WorkedRoute();

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "chartmanager/ChartLights.h"
@@ -29,6 +30,7 @@ class CursorPanels;
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
 
 // The object store's writes with the chart tools' drawing state handed over (the point being
 // drawn, the line tool's mode, the route's order); null while the store is not open.
@@ -36,9 +38,10 @@ overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager
 
 class WindowForChartClicks final : public chartmanager::clicks::MainWindowForChartClicks {
 public:
-    // `notices` carries out the remedy of a clicked on-screen indication.
+    // `notices` carries out the remedy of a clicked on-screen indication; `crossPanel` is the
+    // value entry the bearing tool closes.
     WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels,
-                         chartmanager::NoticeActions& notices);
+                         chartmanager::NoticeActions& notices, CrossBearingPanel& crossPanel);
     ~WindowForChartClicks() override;  // stops following the mouse
     WindowForChartClicks(const WindowForChartClicks&) = delete;
     WindowForChartClicks& operator=(const WindowForChartClicks&) = delete;
@@ -112,6 +115,8 @@ private:
     void MakeBearingHints();
     // The store's writes with the tools' drawing state handed over; null while the store is not open.
     overlay::ObjectStoreWrites* StoreWrites();
+    // The store write a press left for after its overlay repaint, made now.
+    void FlushStoreWrite();
     std::array<QToolButton*, 2> Buttons(chartmanager::clicks::ToolButton button) const;
     // The time of an end of the check stretch: 0 unset, now for own ship or a waypoint behind
     // the ship, else the ETA there (days).
@@ -121,6 +126,7 @@ private:
     const overlay::WindowForOverlay& overlayWindow_;
     overlay::CursorPanels& cursorPanels_;
     chartmanager::NoticeActions& notices_;
+    CrossBearingPanel& crossPanel_;
     chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     std::vector<QPointer<QObject>> hooks_;
     QLabel* txBrgHintC_ = nullptr;
@@ -130,6 +136,8 @@ private:
     // The overlay repaint a click or move asks for: made once the press has returned, one for
     // all the requests of an event.
     form::QueuedCall overlayPaint_;
+    // The write: given the store's writes, or null when the store has closed meanwhile.
+    std::function<void(overlay::ObjectStoreWrites*)> pendingStoreWrite_;
 };
 
 }  // namespace korvan::mainwindow

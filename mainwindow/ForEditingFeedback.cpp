@@ -1,7 +1,12 @@
 #include "mainwindow/ForEditingFeedback.h"
 
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 
@@ -14,5 +19,59 @@ void PlacedSymbolLayer::Paint(overlay::OverlayCanvas& on, bool)
     objects->painter.DrawObjectSymbol(on.canvas, choices.SymbolNumber, at, int(choices.SymbolColour));
     overlay::AddOverlayDirtyRect(at.x() - 20, at.y() - 25, at.x() + 20, at.y() + 20);
 }
+
+void RouteWarningPanelLayer::Paint(overlay::OverlayCanvas&, bool)
+{
+    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    if (route.routeId == 0 || route.count < 2) return;
+    QWidget* panel = form_.WpErrPanel;
+    const bool warn = route.turnProblem != 0;
+    if (warn == !panel->isHidden()) return;
+    panel->setVisible(warn);
+    if (warn) panel->raise();
+    form_.LayoutPanels();
+}
+
+overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const
+{
+    namespace clicks = chartmanager::clicks;
+    const clicks::ChartClickState& s = clicks_.State;
+    overlay::DrawingForOverlay d;
+    if (s.IndexLineState != clicks::kIndexLinePick) {
+        d.indexLineMode = 1;
+        d.indexLineBearingDeg = s.IndexLineBearing;
+        // The leg the line belongs to, as the route in hand holds it.
+        const core::R_typ& route = clicks::WorkedRoute();
+        const int leg = s.RouteForward ? s.IndexLine.leg : route.count - 2 - s.IndexLine.leg;
+        if (route.routeId == s.IndexLine.routeId && leg >= 0 && leg < route.count - 1) {
+            const core::WP_typ& start = route.waypoints[leg];
+            d.legKnown = true;
+            d.legStart = {start.lon, start.lat};
+            d.legCourseDeg = start.legCourse;
+        }
+        d.infoLane = core::SettingsBlock.info_lane != 0;
+    }
+    d.lineShape = s.LineShape;
+    d.colour = s.ObjectColour;
+    d.pointsPlaced = s.DrawPointIndex;
+    d.firstPoint = s.FirstPointGeo;
+    d.areaSelection = store_.DataAreaSelectionActive();
+    d.crossPanelShown = crossPanel_.Visible();
+    d.crossText = crossPanel_.Text();
+    const core::R_typ& route = clicks::WorkedRoute();
+    d.lineDrawing = s.LineEditMode == clicks::kLineDrawing;
+    d.routeDrawing = route.state == clicks::kRouteDrawing && s.MouseLocation == 0;
+    d.routeEditing = route.state == clicks::kRouteEditing;
+    d.movedWaypoint = s.MovedWaypoint;
+    d.lastPoint = s.FirstPointGeo;
+    d.primaryRoute = &route == &core::PrimaryRoute;
+    return d;
+}
+
+void DrawingFeedbackOfWindow::SetCursorPosition(const ce::GeoPoint& at) { clicks_.State.CursorGeo = at; }
+
+overlay::MarinerObjectPainter& DrawingFeedbackOfWindow::ObjectPainter() { return objects_.painter; }
+
+core::R_typ& DrawingFeedbackOfWindow::RouteInHand() { return chartmanager::clicks::WorkedRoute(); }
 
 }  // namespace korvan::mainwindow

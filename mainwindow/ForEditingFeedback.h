@@ -1,12 +1,21 @@
 #pragma once
-// The editing feedback the overlay draws for the symbol tool: while a symbol is being placed,
-// the chosen symbol in the chosen colour follows the cursor.
+// The editing feedback the overlay draws for the drawing tools: while a symbol is being placed,
+// the chosen symbol in the chosen colour follows the cursor; the route index tool's preview,
+// the cross-bearing point and the shape being drawn read the chart clicks' tool state.
 
 #include "overlay/OverlayLayerTable.h"
+#include "overlay/editing/DrawingFeedback.h"
+
+namespace korvan::chartmanager::clicks {
+class ChartClicks;
+class ObjectStoreForChartClicks;
+}
 
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
+struct MarinerObjects;
 
 // Layer 26: the symbol being placed, at the cursor.
 class PlacedSymbolLayer final : public overlay::LayerPainter {
@@ -16,6 +25,40 @@ public:
 
 private:
     TForm1& form_;
+};
+
+// Layer 23: the route warning panel shows while the route in hand (stored, two waypoints or
+// more) has a waypoint whose turn does not fit, and hides when none has.
+class RouteWarningPanelLayer final : public overlay::LayerPainter {
+public:
+    explicit RouteWarningPanelLayer(TForm1& form) : form_(form) {}
+    void Paint(overlay::OverlayCanvas& on, bool tick) override;
+
+private:
+    TForm1& form_;
+};
+
+// The drawing tools' state for the overlay, from the chart clicks, the value entry and the
+// store's data transfer area.
+class DrawingFeedbackOfWindow final : public overlay::ProgramForDrawingFeedback {
+public:
+    DrawingFeedbackOfWindow(chartmanager::clicks::ChartClicks& clicks, chartmanager::clicks::ObjectStoreForChartClicks& store,
+                            const CrossBearingPanel& crossPanel, MarinerObjects& objects, overlay::RouteLegPainter& routes)
+        : clicks_(clicks), store_(store), crossPanel_(crossPanel), objects_(objects), routes_(routes)
+    {
+    }
+    overlay::DrawingForOverlay Drawing() const override;
+    void SetCursorPosition(const ce::GeoPoint& at) override;
+    overlay::MarinerObjectPainter& ObjectPainter() override;
+    overlay::RouteLegPainter& RoutePainter() override { return routes_; }
+    core::R_typ& RouteInHand() override;
+
+private:
+    chartmanager::clicks::ChartClicks& clicks_;
+    chartmanager::clicks::ObjectStoreForChartClicks& store_;
+    const CrossBearingPanel& crossPanel_;
+    MarinerObjects& objects_;
+    overlay::RouteLegPainter& routes_;
 };
 
 }  // namespace korvan::mainwindow

@@ -14,6 +14,7 @@
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -43,6 +44,8 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
     c.rotatedOrientation = form_.DispMode && form_.DispMode->currentIndex() > 0;
     c.infoLane = core::SettingsBlock.info_lane != 0;
+    const auto* indexTool = form_.findChild<RouteIndexTool*>("RouteIndexTool");
+    c.routeIndexToolDown = indexTool != nullptr && indexTool->Down();
     c.areaPattern = &HatchBrush;
     c.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked();
     c.queryButtonDown = form_.QueryBtn != nullptr && form_.QueryBtn->isChecked();

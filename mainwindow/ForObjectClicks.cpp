@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/route/IndexLineGeometry.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
@@ -11,7 +13,10 @@
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -129,8 +134,34 @@ void StoreForChartClicks::HideObjectWindow()
     if (MarinerObjects* objects = OpenStore(); objects != nullptr && objects->objectList) objects->objectList->hide();
 }
 
-void StoreForChartClicks::OpenPositionLineEntry(QPoint) { notBuilt_.Note("the position line's value entry (CrossPanel)"); }
-void StoreForChartClicks::ClosePositionLineEntry() {}
+void StoreForChartClicks::OpenPositionLineEntry(QPoint at) { crossPanel_.OpenAt(at, false); }
+void StoreForChartClicks::ClosePositionLineEntry() { crossPanel_.Hide(); }
+
+bool StoreForChartClicks::ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr) return false;
+    rec::RecordEngine& engine = objects->store.Engine();
+    objects::IdRecord h;
+    if (engine.ReadEqual(objects::IdIndex, objects::StoreKey::Id(engine, id), rec::Bytes(h)) != rec::kNoError ||
+        h.kind != objects::kKindIndexLine)
+        return false;
+    line = {.routeId = int32_t(h.time), .leg = h.type, .bearingDeg = int16_t(h.length), .offsetHundredths = h.count};
+    return true;
+}
+
+bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at,
+                                       double bearingDeg)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr || !form_.OverlayPainter_) return false;
+    ce::GeoPoint first{}, second{};
+    if (!core::IndexLineEnds(at, bearingDeg, form_.OverlayPainter_->Frame().pixelsPerNm, first, second)) return false;
+    if (!objects->writes.StoreIndexLine(first, second, line.routeId, line.leg, line.bearingDeg, line.offsetHundredths))
+        return false;
+    form_.RepaintChart();  // the stored lines are drawn into the chart image
+    return true;
+}
 
 int StoreForChartClicks::RepairRoutePointNumbers(int32_t id)
 {

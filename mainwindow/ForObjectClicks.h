@@ -14,11 +14,13 @@ class ObjectStoreWrites;
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
 struct MarinerObjects;
 
 class StoreForChartClicks final : public chartmanager::clicks::ObjectStoreForChartClicks {
 public:
-    explicit StoreForChartClicks(TForm1& form) : form_(form) {}
+    // `crossPanel` is the value entry a position line opens.
+    StoreForChartClicks(TForm1& form, CrossBearingPanel& crossPanel) : form_(form), crossPanel_(crossPanel) {}
     // The tools' state the writes read (drawing number, line mode, route order).
     void Attach(const chartmanager::clicks::ChartClicks& clicks) { clicks_ = &clicks; }
 
@@ -49,12 +51,15 @@ public:
     int RepairRoutePointNumbers(int32_t id) override;
     void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override;
     void HideObjectInformation() override;
+    bool ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line) override;
+    bool AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open
     overlay::ObjectStoreWrites* Writes();
 
     TForm1& form_;
+    CrossBearingPanel& crossPanel_;
     const chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
 };

@@ -16,6 +16,7 @@
 #include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteUndo.h"
+#include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
@@ -365,6 +366,7 @@ void TForm1::RtOkExecute(QObject*)
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
         ReleaseRoutePick(*RouteBar);
+        if (auto* index = findChild<RouteIndexTool*>("RouteIndexTool")) index->Release();
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
     } else {
@@ -403,7 +405,8 @@ void TForm1::RtOkExecute(QObject*)
 void TForm1::CountDownRouteBar()
 {
     if (RouteBar->isHidden() || ChartClicks == nullptr) return;
-    const bool busy = ChartClicks->State.EditToolActive || (WpDlg && !WpDlg->isHidden());
+    const auto* index = findChild<RouteIndexTool*>("RouteIndexTool");
+    const bool busy = ChartClicks->State.EditToolActive || (index != nullptr && index->Down()) || (WpDlg && !WpDlg->isHidden());
     if (busy) {
         RouteBarIdleCountdown = kRouteBarIdleSeconds;
         return;

@@ -89,6 +89,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (route.state == kRouteDrawing || s.LineEditMode == kLineDrawing) return AddDrawnPoint(at);
     if (route.state == kRouteEditing) return EditRouteClick(at);
     if (s.LineEditMode == kLineEditing) return EditLineClick();
+    if (window_.ToolDown(ToolButton::RouteIndex)) return IndexLineClick();
 
     // No tool: the light selection or the acknowledge action may take the click; else the chart
     // zooms in on it when a real press asked.
@@ -144,6 +145,7 @@ void ChartClicks::RightChain(QPoint at)
         s.DrawPointIndex = 0;
         return;
     }
+    if (window_.ToolDown(ToolButton::RouteIndex)) return DeleteIndexLineUnderPointer();
     if (window_.RouteMonitoringActive() && CheckRangeClick()) return;
     if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
 

@@ -26,8 +26,9 @@ struct TMapLightSector;
 
 namespace korvan::chartmanager::clicks {
 
-// The tool buttons the dispatcher reads and sets; each stands for the button and its twin.
-enum class ToolButton { Query, Bearing, Track, Symbol, Calc, Route, Auto };
+// The tool buttons the dispatcher reads and sets; each stands for the button and its twin
+// (RouteIndex, the route bar's index line tool, has none).
+enum class ToolButton { Query, Bearing, Track, Symbol, Calc, Route, Auto, RouteIndex };
 
 // Images of AutoBtn that the right mouse button on it toggles.
 inline constexpr int kAutoImageZoomOut = 34;

@@ -51,6 +51,17 @@ inline constexpr int32_t kDrawPointLimit = 500;
 // The route id of a route that is not in the object store.
 inline constexpr int32_t kRouteNotStored = 0xFFFF;
 
+// Values of IndexLineState: the route index line tool's two clicks.
+enum IndexLineToolState : int32_t { kIndexLinePick = 0, kIndexLineLegPicked = 1, kIndexLineTemplatePicked = 2 };
+
+// A route index line as the tool builds it: the leg it belongs to and its stored fields.
+struct IndexLineFields {
+    int32_t routeId = 0;        // the route the line belongs to
+    int16_t leg = 0;            // 0-based: the leg from waypoint `leg` to the next
+    int16_t bearingDeg = 0;     // the leg's course, whole degrees, truncated
+    int16_t offsetHundredths = 0;  // perpendicular distance from the leg, 1/100 NM
+};
+
 // The rectangle of a two-click area: chart units and 1/600000 degree (truncated toward zero).
 struct SelectedArea {
     ce::GeoRect rect{};
@@ -94,6 +105,11 @@ struct ChartClickState {
     bool PickRouteOnChart = false;     // the route pick tool takes routes on the chart, not from the list
     int32_t PendingInsertLeg = -1;     // leg under the pointer of the edited line or route; -1 none
     bool PendingInsertIsLeg = false;   // the click lay on the leg itself, not on its end
+
+    // ---- Route index lines ----
+    int32_t IndexLineState = kIndexLinePick;
+    IndexLineFields IndexLine{};       // the leg or the template picked by the first click
+    double IndexLineBearing = 0.0;     // degrees true: the course the new line runs along
 
     // ---- Mariner objects ----
     int32_t PickedSymbolId = 0;        // the symbol the move tool holds; 0 none

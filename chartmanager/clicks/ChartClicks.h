@@ -94,6 +94,12 @@ private:
     // order for a real click, reversed for a re-dispatched right click.
     void PickRouteForEditing(ClickSender sender);
 
+    // Route index lines (IndexLinesByClick.cpp): the first click picks a rhumb-line leg of the
+    // route in hand or a stored index line as a template, the second places the new line; a
+    // right click deletes the index line under the pointer.
+    void IndexLineClick();
+    void DeleteIndexLineUnderPointer();
+
     // The monitored route (MonitoredRouteByClick.cpp): the first waypoint of the monitored route
     // within 10 px of the pointer (-1 none); a right click picks an end of the check panel's
     // stretch, a left click the monitor's next waypoint; true when the click picked.

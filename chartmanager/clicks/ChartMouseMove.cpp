@@ -1,6 +1,6 @@
 // The chart box's mouse move: the cursor point and its chart position, the point of a route
 // being drawn and the point being moved follow the pointer, and the overlay is repainted at once
-// while the bearing tool's end follows it.
+// while the bearing tool's end or an index line's preview follows it.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -56,7 +56,9 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
     }
 
-    if (window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) window_.PaintOverlay();
+    // The bearing tool's end and the index line's preview follow the pointer at once.
+    if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick)
+        window_.PaintOverlay();
 }
 
 }  // namespace korvan::chartmanager::clicks

@@ -96,6 +96,13 @@ public:
     // from 501): the first number given to a renumbered point, 0 when the numbering was whole.
     virtual int RepairRoutePointNumbers(int32_t id) = 0;
 
+    // ---- Route index lines ----
+    // The fields of the stored index line `id`; false when it is not stored.
+    virtual bool ReadIndexLine(int32_t id, IndexLineFields& line) = 0;
+    // A new index line with `line`'s fields, centred on `at` and running along `bearingDeg` as
+    // far as the tool's preview shows it; false when the write failed (nothing is stored then).
+    virtual bool AddIndexLine(const IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) = 0;
+
     // ---- Line points ----
     // Point `number` (1-based) of line `id` moved to `at`; false when it is not stored.
     virtual bool MoveLinePoint(int32_t id, int32_t number, const ce::GeoPoint& at) = 0;

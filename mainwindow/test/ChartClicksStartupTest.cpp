@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
@@ -22,11 +23,13 @@
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
+#include "core/helpers/Geometry.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteCheckPanel.h"
+#include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -34,9 +37,11 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "overlay/OverlayPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "outside/chartengine/geo/Units.h"
@@ -173,6 +178,7 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
     EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    QCoreApplication::processEvents();  // the chart first, then the store
     ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
     EXPECT_EQ(route.count, 3);
@@ -484,6 +490,193 @@ TEST_F(ChartClicksStartupTest, ClicksOnTheMonitoredRoutePickTheCheckStretchAndTh
     EXPECT_EQ(monitor.EtaWaypoint, 2);
     EXPECT_EQ(form->Scales.ScaleStep, step);
     core::PrimaryRoute = saved;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
+
+// Route index lines through the route bar's index tool: a leg of the selected route picked, the
+// preview following the pointer, the line stored parallel to the leg at the click's distance
+// and drawn into the chart, then deleted by a right click. Day and night pictures.
+TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClicks)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    auto* tool = form->findChild<RouteIndexTool*>("RouteIndexTool");
+    ASSERT_NE(tool, nullptr) << "the settings stage makes the route bar's index tool";
+    ASSERT_EQ(tool->btnRtIndex->parent(), form->RouteBar);
+
+    // A route of two legs drawn by clicks and finished: it is stored and selected.
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const QPoint wp[] = {{250, 500}, {750, 500}, {750, 250}};
+    for (QPoint at : wp) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3);
+    ASSERT_EQ(route.state, chartmanager::clicks::kRouteSelected);
+    const int32_t id = route.routeId;
+    ASSERT_NE(id, 0);
+
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    const int32_t step = form->Scales.ScaleStep;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // on the first leg
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);
+
+    // The preview runs through the pointer along the leg.
+    const QPoint aside(500, 560);
+    MoveTo(aside);
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    frame.palette.UINFM = kProbeColour;  // mariner colour 5: index lines
+    form->PaintOverlay(false);
+    QImage overlay = form->OverlayPainter_->OverlayImage();
+    for (const int dx : {-120, -60, 60, 120})
+        EXPECT_TRUE(test::ProbeNear(overlay, aside + QPoint(dx, 0), 2, kProbeColour)) << "the preview at " << dx;
+    EXPECT_FALSE(test::ProbeNear(overlay, aside + QPoint(0, 40), 2, kProbeColour)) << "nothing across it";
+
+    // The second click stores the line: on the first leg, along its course, 60 px off it.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside);
+    std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(int32_t(lines[0].time), id);
+    EXPECT_EQ(lines[0].type, 0) << "the first leg";
+    EXPECT_EQ(lines[0].length, uint16_t(route.waypoints[0].legCourse));
+    double onePx = 0, brg = 0;
+    core::RhumbLineDistBrg(onePx, brg, GeoAt({500, 500}), GeoAt({500, 501}));
+    EXPECT_NEAR(lines[0].count * 0.01, 60 * onePx, onePx + 0.01) << "the distance from the leg";
+    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, aside + QPoint(150, 0), "the line's end ahead");
+    ExpectStoredPixel(lines[0].lat2, lines[0].lon2, aside - QPoint(150, 0), "the line's end astern");
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "the tool's clicks never zoom";
+
+    // The stored line is drawn into the chart with its route (the chart repaint takes the
+    // scheme's palette when it first meets the scheme: the probe colour goes in after it).
+    MoveTo({900, 800});
+    form->RepaintChart();
+    frame.palette.UINFM = kProbeColour;
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), aside + QPoint(100, 0), 2, kProbeColour))
+        << "the stored line in the chart";
+    frame.palette.UINFM = uinfm;
+
+    // The next line's preview beside it, day and night.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});
+    MoveTo(aside + QPoint(0, 70));
+    for (const int scheme : {0, 2}) {
+        ASSERT_TRUE(ShowChartInScheme(scheme));
+        form->RepaintChart();
+        form->RepaintChart();
+        frame.palette = overlay::PaletteOfScheme(scheme);
+        form->PaintOverlay(false);
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
+            (review / (scheme == 0 ? "chart-box-index-lines-day.png" : "chart-box-index-lines-night.png")).string())));
+    }
+
+    // A right click on the line's end (the store finds index lines by their ends) deletes it;
+    // Finish releases the tool.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, aside + QPoint(148, 2));
+    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    form->RtOkExecute(nullptr);
+    EXPECT_FALSE(tool->Down());
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// While a route is drawn the overlay shows the leg to the pointer with the next waypoint's
+// number; while one of its waypoints is moved, the legs into and out of it follow it.
+TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePointer)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::OverlayPalette palette = frame.palette;
+    frame.palette.PLRTE = kProbeColour;
+
+    const QPoint first(300, 600), second(600, 600), pointer(600, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    MoveTo(pointer);
+    form->PaintOverlay(false);
+    QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, {600, 450}, 3, kProbeColour)) << "the leg to the pointer";
+    EXPECT_TRUE(test::ProbeNear(overlay, {450, 600}, 3, kProbeColour)) << "the last leg placed";
+
+    // Finished, edited: the second waypoint picked up and carried to the pointer.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, pointer);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {900, 850});
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteEditing;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    const QPoint carried(450, 400);
+    MoveTo(carried);
+    form->PaintOverlay(false);
+    overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, (first + carried) / 2, 3, kProbeColour)) << "the leg into the moved waypoint";
+    EXPECT_TRUE(test::ProbeNear(overlay, (carried + pointer) / 2, 3, kProbeColour)) << "the leg out of it";
+    frame.palette = palette;
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// A position line whose bearing is typed into the value entry: the entry opens at the first
+// click, the second point lies on the reciprocal of the typed bearing at the pointer's distance.
+TEST_F(ChartClicksStartupTest, APositionLineFollowsTheBearingTypedIntoTheValueEntry)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind::PositionLine;
+    form->EditChoices.LineColour = edit::ObjectColour::Magenta;  // mariner colour 5
+    form->LiDrawExecute(nullptr);
+    const QPoint first(500, 400);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible()) << "the value entry opens at the first click";
+    auto* entry = panel->findChild<QLineEdit*>("edCross");
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry, "45");
+
+    // The pointer 100 px east of the first point: the line's end is 100 px away on bearing 225.
+    MoveTo(first + QPoint(100, 0));
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    frame.palette.UINFM = kProbeColour;
+    form->PaintOverlay(false);
+    const QPoint end = first + QPoint(-71, 71);
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), first + (end - first) / 2, 2, kProbeColour))
+        << "the line being drawn runs to the point on the reciprocal";
+    frame.palette.UINFM = uinfm;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first + QPoint(100, 0));
+    const std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindReceived8);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, first, "the position line's first point");
+    ExpectStoredPixel(lines[0].lat2, lines[0].lon2, end, "the position line's end on the typed bearing's reciprocal");
+    EXPECT_FALSE(panel->isVisible()) << "the entry closes with the line";
 }
 
 }  // namespace

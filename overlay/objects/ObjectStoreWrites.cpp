@@ -170,6 +170,26 @@ bool ObjectStoreWrites::StoreShape(int16_t kind, const ce::GeoPoint& first, cons
     return true;
 }
 
+bool ObjectStoreWrites::StoreIndexLine(const ce::GeoPoint& first, const ce::GeoPoint& second, int32_t routeId,
+                                       int16_t leg, int16_t bearingDeg, int16_t offsetHundredths)
+{
+    constexpr int kIndexLineIdRange = 5;
+    IdRecord& h = store_.HeaderBuffer;
+    Transaction t(*this, "Index line");
+    h = {};
+    h.kind = objects::kKindIndexLine;
+    h.id = store_.NewObjectId(kIndexLineIdRange);
+    h.lat1 = StoreLatitude(first);
+    h.lon1 = StoreLongitude(first);
+    h.lat2 = StoreLatitude(second);
+    h.lon2 = StoreLongitude(second);
+    h.time = uint32_t(routeId);
+    h.type = leg;
+    h.length = uint16_t(bearingDeg);
+    h.count = offsetHundredths;
+    return t.Check(store_.AddHeaderNudged(h, false, kPlaceTries));
+}
+
 bool ObjectStoreWrites::AddFirstHeader(bool failOnDuplicate, bool& duplicate)
 {
     IdRecord& h = store_.HeaderBuffer;

@@ -97,6 +97,11 @@ public:
     // bearing from the first point to the second in 0.1 degree; a shown colour the object
     // filter hides is shown again. False when the write failed (nothing is stored).
     bool StoreShape(int16_t kind, const ce::GeoPoint& first, const ce::GeoPoint& second, int colour, int16_t bearingTenths);
+    // A route index line from `first` to `second` on leg `leg` (0-based, stored order) of route
+    // `routeId`, with the leg's course in whole degrees and the line's distance from the leg in
+    // 1/100 NM. False when the write failed (nothing is stored).
+    bool StoreIndexLine(const ce::GeoPoint& first, const ce::GeoPoint& second, int32_t routeId, int16_t leg,
+                        int16_t bearingDeg, int16_t offsetHundredths);
     // Inserts after or deletes point n (1-based) of the edited object or the active route.
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -102,6 +103,20 @@ public:
                std::to_string(infoNumber));
     }
     void HideObjectInformation() override { Called("hide information"); }
+    bool ReadIndexLine(int32_t id, IndexLineFields& line) override
+    {
+        for (const auto& [lineId, fields] : indexLineFields)
+            if (lineId == id) {
+                line = fields;
+                return true;
+            }
+        return false;
+    }
+    bool AddIndexLine(const IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) override
+    {
+        addedIndexLines.push_back({line, at, bearingDeg});
+        return true;
+    }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
@@ -114,7 +129,14 @@ public:
         ce::GeoPoint at;
         int symbol, colour;
     };
+    struct AddedIndexLine {
+        IndexLineFields fields;
+        ce::GeoPoint at;
+        double bearingDeg;
+    };
     std::vector<Object> objects;
+    std::vector<std::pair<int32_t, IndexLineFields>> indexLineFields;  // of the stored index lines
+    std::vector<AddedIndexLine> addedIndexLines;
     std::vector<int16_t> walks;
     std::vector<Mark> marks;
     std::vector<Move> moved;
