@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/test/RegisteredPresentations.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/EngineInstall.h"
-#include "platform/win/RegistryStore.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -20,19 +20,9 @@ namespace {
 
 namespace w = korvan::win;
 
-const std::string kDefaultPres = std::string(ce::kTopicsKey) + "\\" + ce::kDefaultTopic + "\\Pres";
+const std::string kDefaultPres = test::PresKey(ce::kDefaultTopic);
 constexpr const char* kWeatherTopic = "{6B1C2A10-3E4F-4A5B-9C6D-7E8F90A1B2C3}";
-
-void registerOnly(const std::string& pres, const std::vector<std::string>& subkeys)
-{
-    w::RegDeleteTree(w::HKEY_LOCAL_MACHINE, pres);
-    for (const std::string& name : subkeys) {
-        w::HKEY key = 0;
-        ASSERT_EQ(w::RegCreateKeyEx(w::HKEY_LOCAL_MACHINE, pres + "\\" + name, w::KEY_ALL_ACCESS, &key), 0);
-        w::RegSetValueEx(key, "Name", w::RegValue::String(name));
-        w::RegCloseKey(key);
-    }
-}
+using test::RegisterOnly;
 
 void writeFile(const std::filesystem::path& file, const std::string& text)
 {
@@ -114,7 +104,7 @@ TEST(PresentationPalettes, ViewsGetTheReferenceLibraryAndThePaletteOfTheirPresen
         MapManager manager;
         manager.SetColourFolder(home / "Color");
         ASSERT_TRUE(manager.Init(""));
-        registerOnly(kDefaultPres, c.registered);
+        RegisterOnly(kDefaultPres, c.registered);
         manager.ReloadPresentationLibraries();
         QWidget window;
         window.resize(200, 150);
@@ -153,9 +143,9 @@ TEST(PresentationPalettes, TheWeatherOverlaysTopicIsOpenedWhileItReportsOne)
 {
     test::TempProgramFolder home;
     ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
-    const std::string weatherPres = std::string(ce::kTopicsKey) + "\\" + kWeatherTopic + "\\Pres";
-    registerOnly(weatherPres, {"Forecast"});
-    registerOnly(kDefaultPres, {"C-Map"});
+    const std::string weatherPres = test::PresKey(kWeatherTopic);
+    RegisterOnly(weatherPres, {"Forecast"});
+    RegisterOnly(kDefaultPres, {"C-Map"});
     std::vector<std::string> lines;  // outlives the manager, which logs as it goes
     FixedWeather weather;
     MapManager manager;
