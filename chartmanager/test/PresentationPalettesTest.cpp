@@ -214,9 +214,25 @@ TEST(PresentationPalettes, ThePaletteColoursTheNoaaChart)
     ASSERT_EQ(h.view.SetPalette(palette, ce::kDayBright), w::S_OK);
     ASSERT_TRUE(h.waitForScene());
     EXPECT_GT(markerShare(), 0.2) << "the depth areas drawn with the palette's entry";
+    const auto lightness = [&] {
+        const QImage image = h.shown().scaled(40, 30).convertToFormat(QImage::Format_RGB32);
+        int64_t sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += image.pixelColor(x, y).lightness();
+        return sum / (image.width() * image.height());
+    };
+    const int64_t dayLightness = lightness();
+
+    // The file has no night colours: the palette of the night scheme holds the engine's.
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kNight), w::S_OK);
+    ASSERT_EQ(manager.GetSymbolizationPalette(s52, &palette), w::S_OK);
+    ASSERT_EQ(h.view.SetPalette(palette, ce::kNight), w::S_OK);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(markerShare(), 0.0);
+    EXPECT_LT(lightness() * 2, dayLightness) << "the night chart is dark";
     if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
         std::filesystem::create_directories(std::filesystem::path(dir) / "review");
-        h.shown().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "noaa-depth-palette.png").string()));
+        h.shown().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "noaa-night-palette.png").string()));
     }
 }
 
