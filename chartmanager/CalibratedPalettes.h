@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "outside/chartengine/draw/GdiPalette.h"
 #include "platform/win/Com.h"
 
 namespace ce {
@@ -22,6 +24,7 @@ struct TMapSymbolization {
     std::shared_ptr<ce::PresentationLibrary> library;
     std::string name;   // "S52", "C-Map", ...
     std::string topic;  // GUID text
+    std::optional<ce::GdiPalette> palette;  // the palette of the current colour scheme; none until made
 };
 
 struct CalibratedPaletteInput {

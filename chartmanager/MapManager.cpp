@@ -511,40 +511,6 @@ HRESULT MapManager::GetPresLibVersion(std::string* out)
     return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;
 }
 
-bool MapManager::SetColourScheme(int32_t scheme, int32_t)
-{
-    if (scheme < 0 || scheme > 4) return false;
-    colourScheme_ = scheme;
-    const std::vector<uint32_t> colours = paletteColours(scheme);
-    bool good = true;
-    for (auto& [view, draw] : draws_) {
-        if (!view->initialized()) continue;
-        view->BeginUpdate();
-        good = view->SetPalette(scheme) >= 0 && good;
-        draw->setColours(colours);
-        view->EndUpdate();
-    }
-    return good;
-}
-
-std::vector<uint32_t> MapManager::paletteColours(int32_t scheme) const
-{
-    // The engine's colours, replaced by those of the palette file where it gives them.
-    std::vector<uint32_t> colours = ce::colourTable(scheme);
-    std::vector<tagCMColorEntry> read;
-    int32_t start = 0;
-    const std::filesystem::path file = colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal");
-    ReadPaletteFile(scheme, "S52", read, start, file);
-    for (size_t i = 0; i < read.size() && i < colours.size(); ++i) {
-        uint32_t c = read[i].first & 0xFFFFFF;
-        // Pure white and pure black are kept apart from the screen's own white and black.
-        if (c == 0xFFFFFF) c = 0xE0E0E0;
-        if (c == 0) c = 0x010101;
-        colours[i] = c;
-    }
-    return colours;
-}
-
 void MapManager::SetPaletteMode(bool own)
 {
     if (own == ownPaletteMode_) return;

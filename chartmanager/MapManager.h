@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "chartmanager/CalibratedPalettes.h"
+#include "chartmanager/PaletteFile.h"
 #include "chartmanager/SupplementaryLayers.h"
+#include "chartmanager/WeatherLayerForMapManager.h"
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
 #include "outside/chartengine/store/GeoId.h"
@@ -202,7 +204,14 @@ public:
     // ---- What the views ask of their manager ----
     bool SwitchPresentation(MapView& view, bool s52) override;
     void SetPresentationSize(int32_t first, int32_t second) override;
+    // Makes the palette of the scheme from the colours of every open presentation library (each
+    // library learns the palette entry of each of its colours), gives every library a copy and
+    // every attached view the palette of its presentation library. False with no library open
+    // or a scheme outside 0..4 (nothing changed then).
     bool SetColourScheme(int32_t scheme, int32_t flag) override;
+    // The outcome of SetColourScheme as the engine's code: S_OK; 1 no library open; E_INVALIDARG
+    // a scheme outside 0..4.
+    korvan::win::HRESULT ApplyColourScheme(int32_t scheme);
     int32_t RedrawMode() const override { return redrawMode_; }
     void SetRedrawMode(int32_t mode) override { redrawMode_ = mode; }
     bool CalibrationOn() const override { return calibrationOn_; }
@@ -260,6 +269,12 @@ public:
     // name is not registered or not open.
     korvan::win::HRESULT SetViewPresentation(const std::string& name, MapView* view);
     const std::vector<TMapSymbolization>& symbolizations() const { return symbolizations_; }
+    // The palette kept for that library (the manager keeps it; null when none is made yet):
+    // E_POINTER without an output, E_INVALIDARG when the library is not one of the manager's.
+    korvan::win::HRESULT GetSymbolizationPalette(const std::shared_ptr<ce::PresentationLibrary>& library,
+                                                 const ce::GdiPalette** out) const;
+    // The weather overlay whose presentation libraries are opened with the chart's (null: none).
+    void SetWeatherLayer(const WeatherLayerForMapManager* weather) { weather_ = weather; }
 
     // ---- Presentation library edition ----
     // The edition text of the "S52" presentation library (kept after the first success and
@@ -309,7 +324,23 @@ private:
     bool ownPaletteMode_ = false;
     bool brightnessEnabled_ = false;
     float brightnessLevel_ = 0;
-    std::vector<uint32_t> paletteColours(int32_t scheme) const;
+    const WeatherLayerForMapManager* weather_ = nullptr;
+    // The weather layer's topic while the weather overlay reports one.
+    std::optional<std::string> weatherTopic() const;
+    // One palette build of SetColourScheme: the colours collected so far and the file to read.
+    struct PaletteBuild {
+        int32_t scheme = 0;
+        std::string presentationName;
+        std::filesystem::path paletteFile;
+        ce::GdiPalette palette;  // the entries collected so far
+        bool made = false;       // a library's colours were read into it
+    };
+    // Adds the library's colours to the build and tells the library the entry of each.
+    korvan::win::HRESULT AddSymbolizationColours(PaletteBuild& build, const std::shared_ptr<ce::PresentationLibrary>& library) const;
+    // The library's colours of the build's scheme: from the build's palette file, else the
+    // library's own palette file, else the engine's colours.
+    korvan::win::HRESULT LoadPresentationColours(const PaletteBuild& build, const ce::PresentationLibrary& library,
+                                                 std::vector<tagCMColorEntry>& colours) const;
     std::array<QFont, 3> fonts_;
     std::unique_ptr<ce::tide::TidalCalculator> tidalHlw_;
     std::unique_ptr<ce::tide::StreamCalculator> streamCalculator_;

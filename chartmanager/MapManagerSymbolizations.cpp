@@ -62,6 +62,7 @@ HRESULT MapManager::OpenPresentationLibraries()
                 topics.push_back(*topic);
     }
     for (const std::string& topic : topics) OpenPresentationLibrary(topic, false);
+    if (const std::optional<std::string> weather = weatherTopic()) OpenPresentationLibrary(*weather, false);
     return symbolizations_.empty() ? w::OLE_E_BLANK : w::S_OK;
 }
 
@@ -138,12 +139,20 @@ void MapManager::ApplySymbolizationsToView(MapView* view, const chartview::TMapV
     if (values) view->SetPresentationName(values->presentation);
     if (symbolizations_.empty()) return;
     view->BeginUpdate();
+    // The reference library: the last "S52", else the last "C-Map".
+    for (const char* reference : {"S52", "C-Map"}) {
+        const auto last = std::find_if(symbolizations_.rbegin(), symbolizations_.rend(),
+                                       [&](const TMapSymbolization& s) { return s.name == reference; });
+        if (last == symbolizations_.rend()) continue;
+        view->PutReferenceLibrary(last->library);
+        break;
+    }
     const std::string wanted = values ? values->presentation : !view->presentationName().empty() ? view->presentationName() : "S52";
     const auto last = std::find_if(symbolizations_.rbegin(), symbolizations_.rend(),
                                    [&](const TMapSymbolization& s) { return s.name == wanted; });
     const TMapSymbolization& chosen = last != symbolizations_.rend() ? *last : symbolizations_.front();
     view->PutPresentationLibrary(chosen.library);
-    view->SetPalette(colourScheme_);
+    view->SetPalette(chosen.palette ? &*chosen.palette : nullptr, colourScheme_);
     std::vector<std::string> topics;
     {
         std::lock_guard guard(databasesLock_);
@@ -151,6 +160,7 @@ void MapManager::ApplySymbolizationsToView(MapView* view, const chartview::TMapV
             if (const std::optional<std::string> topic = topicOf(base); topic && !sameTopic(*topic, chosen.topic))
                 topics.push_back(*topic);
     }
+    if (const std::optional<std::string> weather = weatherTopic()) topics.push_back(*weather);
     for (const std::string& topic : topics)
         for (const TMapSymbolization& s : symbolizations_)
             if (sameTopic(s.topic, topic)) view->AddSymbolization(s.library);
@@ -173,7 +183,9 @@ HRESULT MapManager::SetViewPresentation(const std::string& name, MapView* view)
     view->BeginUpdate();
     view->PutPresentationLibrary(library);
     view->SetPresentationName(name);
-    view->SetPalette(colourScheme_);
+    const ce::GdiPalette* palette = nullptr;
+    GetSymbolizationPalette(library, &palette);
+    view->SetPalette(palette, colourScheme_);
     view->EndUpdate();
     return w::S_OK;
 }

@@ -177,6 +177,8 @@ HRESULT MapView::ReleasePresentation()
 {
     symbolizations_.clear();
     presentationLibrary_.reset();
+    referenceLibrary_.reset();
+    palette_.reset();
     displayObject_.reset();
     return S_OK;
 }
@@ -246,7 +248,7 @@ HRESULT MapView::SetPalette(int32_t scheme)
     colourScheme_ = scheme;
     const Variant value(int32_t(kPaletteValues[scheme]));
     SetProperty(85, value);
-    if (drawObject_) drawObject_->setColours(ce::colourTable(scheme));
+    if (drawObject_) drawObject_->setColours(drawColours(scheme));
     rebuildPaletteIndexTable();
     return EndUpdate();
 }

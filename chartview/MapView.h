@@ -36,6 +36,7 @@
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/DisplayObject.h"
+#include "outside/chartengine/draw/GdiPalette.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Query.h"
@@ -139,8 +140,19 @@ public:
     QColor PaletteColour(int32_t token) const;
     HRESULT SetOption(int32_t option, int32_t value);
     HRESULT ReleasePresentation();
-    // The colour scheme (0..4) the chart manager set; sets property 85.
+    // The colour scheme (0..4) the chart manager set; sets property 85 and draws with the
+    // view's palette (the engine's colours of the scheme without one).
     HRESULT SetPalette(int32_t scheme);
+    // Takes a copy of the palette (null: none) and the scheme, as above, and redraws. The
+    // presentation library's palette indexes pick each colour token's entry; a token without
+    // an index inside the palette keeps the engine's colour. E_INVALIDARG (nothing changed)
+    // for a scheme outside 0..4.
+    HRESULT SetPalette(const ce::GdiPalette* palette, int32_t scheme);
+    const std::optional<ce::GdiPalette>& palette() const { return palette_; }
+    // The second presentation library kept beside the view's own: the reference library the
+    // chart manager hands over ("S52", else "C-Map"); null until set. No redraw.
+    HRESULT PutReferenceLibrary(std::shared_ptr<ce::PresentationLibrary> library);
+    std::shared_ptr<ce::PresentationLibrary> referenceLibrary() const { return referenceLibrary_; }
     int32_t colourScheme() const { return colourScheme_; }
     bool SetPresentationLibrary(bool s52);
     void SetPresentationSize(int32_t first, int32_t second);
@@ -512,6 +524,11 @@ private:
     ScreenGeoConversion conversion_;  // the canvas projection and viewport's, for window pixels
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
+    std::shared_ptr<ce::PresentationLibrary> referenceLibrary_;
+    std::optional<ce::GdiPalette> palette_;
+    // The colour of each colour token for the draw object: palette_ through the presentation
+    // library's palette indexes, else the engine's colours of the scheme.
+    std::vector<uint32_t> drawColours(int32_t scheme) const;
     std::shared_ptr<ce::DisplayObject> displayObject_;
     std::shared_ptr<ce::DataBoundary> boundaryObject_;  // draws the chart-data boundary; null when none
     std::vector<TMapViewSymb> symbolizations_;

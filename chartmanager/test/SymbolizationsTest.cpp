@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/test/RegisteredPresentations.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
-#include "platform/win/RegistryStore.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -17,7 +17,7 @@ namespace {
 
 namespace w = korvan::win;
 
-const std::string kPres = std::string(ce::kTopicsKey) + "\\" + ce::kDefaultTopic + "\\Pres";
+const std::string kPres = test::PresKey(ce::kDefaultTopic);
 
 std::vector<std::string> names(const MapManager& manager)
 {
@@ -26,16 +26,7 @@ std::vector<std::string> names(const MapManager& manager)
     return out;
 }
 
-void registerOnly(const std::vector<std::string>& subkeys)
-{
-    w::RegDeleteTree(w::HKEY_LOCAL_MACHINE, kPres);
-    for (const std::string& name : subkeys) {
-        w::HKEY key = 0;
-        ASSERT_EQ(w::RegCreateKeyEx(w::HKEY_LOCAL_MACHINE, kPres + "\\" + name, w::KEY_ALL_ACCESS, &key), 0);
-        w::RegSetValueEx(key, "Name", w::RegValue::String(name));
-        w::RegCloseKey(key);
-    }
-}
+void registerOnly(const std::vector<std::string>& subkeys) { test::RegisterOnly(kPres, subkeys); }
 
 TEST(Symbolizations, TheRegisteredLibrariesOfTheDefaultTopicAreOpened)
 {

@@ -23,7 +23,7 @@ HRESULT PresentationCatalogue::OpenLibrary(const std::string& topic, const std::
     if (!wanted || cx <= 0 || cy <= 0) return korvan::win::E_INVALIDARG;
     for (const PresentationCatalogueEntry& entry : Libraries()) {
         if (korvan::win::GuidFromString(entry.topic) != wanted || name != entry.name) continue;
-        out = std::make_shared<PresentationLibrary>(entry.name, entry.version);
+        out = std::make_shared<PresentationLibrary>(entry.name, entry.version, entry.topic);
         return korvan::win::S_OK;
     }
     return korvan::win::REGDB_E_CLASSNOTREG;

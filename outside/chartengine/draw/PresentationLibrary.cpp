@@ -41,6 +41,13 @@ HRESULT PresentationLibrary::colours(int32_t scheme, std::vector<uint32_t>& out)
     return S_OK;
 }
 
+HRESULT PresentationLibrary::setPaletteIndexes(const std::vector<uint16_t>& indexes)
+{
+    if (indexes.empty() || indexes.size() > size_t(colourCount())) return E_INVALIDARG;
+    paletteIndexes_ = indexes;
+    return S_OK;
+}
+
 HRESULT PresentationLibrary::queryDraw(const std::vector<std::shared_ptr<Query>>& queries, DrawContext& ctx,
                                        const PropertyTable& properties)
 {

@@ -19,9 +19,15 @@ inline constexpr int32_t kNoDataPattern = 23;
 
 class PresentationLibrary {
 public:
-    explicit PresentationLibrary(std::string name = "S52", std::string version = {})
-        : name_(std::move(name)), version_(std::move(version)) {}
+    // The topic text of a library made outside the catalogue: the null GUID, which stands for
+    // the default topic.
+    static constexpr const char* kNullTopic = "{00000000-0000-0000-0000-000000000000}";
+
+    explicit PresentationLibrary(std::string name = "S52", std::string version = {}, std::string topic = kNullTopic)
+        : name_(std::move(name)), version_(std::move(version)), topic_(std::move(topic)) {}
     std::string name() const { return name_; }
+    // The topic the library is registered under, as GUID text in braces.
+    const std::string& topicText() const { return topic_; }
     // The library's edition text (its property 4); empty when it carries none.
     const std::string& version() const { return version_; }
 
@@ -32,6 +38,11 @@ public:
     int colourCount() const { return kColourTableSize; }
     // COLORREFs of the scheme (0..4); E_INVALIDARG for another scheme.
     HRESULT colours(int32_t scheme, std::vector<uint32_t>& out) const;
+    // The palette entry of each of its first colours in the palette the views draw with (one
+    // index per colour, in colour order); E_INVALIDARG for none or more than colourCount().
+    // Empty until set.
+    HRESULT setPaletteIndexes(const std::vector<uint16_t>& indexes);
+    const std::vector<uint16_t>& paletteIndexes() const { return paletteIndexes_; }
 
     // Collects the objects of the queries into ctx.draw for its play(). E_POINTER without a
     // draw object.
@@ -47,6 +58,8 @@ public:
 private:
     std::string name_;
     std::string version_;
+    std::string topic_;
+    std::vector<uint16_t> paletteIndexes_;
 };
 
 }  // namespace ce

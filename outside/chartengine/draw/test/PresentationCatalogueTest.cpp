@@ -39,7 +39,20 @@ TEST(PresentationCatalogue, OpensTheLibrariesOfTheDefaultTopicWithTheirEditions)
         ASSERT_NE(library, nullptr);
         EXPECT_EQ(library->name(), c.name);
         EXPECT_EQ(library->version(), c.version);
+        EXPECT_EQ(library->topicText(), kDefaultTopic) << "the topic it is registered under";
     }
+}
+
+TEST(PresentationCatalogue, ALibraryKeepsThePaletteEntryOfEachOfItsColours)
+{
+    PresentationLibrary library("S52");
+    EXPECT_EQ(library.topicText(), PresentationLibrary::kNullTopic) << "made outside the catalogue";
+    EXPECT_TRUE(library.paletteIndexes().empty());
+    EXPECT_EQ(library.setPaletteIndexes({}), korvan::win::E_INVALIDARG);
+    EXPECT_EQ(library.setPaletteIndexes(std::vector<uint16_t>(size_t(library.colourCount()) + 1, 0)), korvan::win::E_INVALIDARG);
+    EXPECT_TRUE(library.paletteIndexes().empty()) << "nothing changed";
+    EXPECT_EQ(library.setPaletteIndexes({3, 1}), korvan::win::S_OK) << "the first colours only";
+    EXPECT_EQ(library.paletteIndexes(), (std::vector<uint16_t>{3, 1}));
 }
 
 }  // namespace
