@@ -31,8 +31,11 @@ int DirPosComputation_f(const GeoPoint& start, GeoPoint& out, float bearingRad, 
 int InvPosComputation(const GeoPoint& from, const GeoPoint& to, double* distanceNm, double* bearingRad, int mode)
 {
     if (mode != kModeEllipsoid) return -1;
-    double s12 = 0, azi1 = 0, azi2 = 0;
-    wgs84().Inverse(nrm2deg(from.lat), nrm2deg(from.lon), nrm2deg(to.lat), nrm2deg(to.lon), s12, azi1, azi2);
+    // Only the distance and the azimuths: no reduced length, geodesic scales or area.
+    using GeographicLib::Geodesic;
+    double s12 = 0, azi1 = 0, azi2 = 0, unused = 0;
+    wgs84().GenInverse(nrm2deg(from.lat), nrm2deg(from.lon), nrm2deg(to.lat), nrm2deg(to.lon),
+                       Geodesic::DISTANCE | Geodesic::AZIMUTH, s12, azi1, azi2, unused, unused, unused, unused);
     if (!std::isfinite(s12) || !std::isfinite(azi1)) return -1;
     if (from == to) azi1 = 0;
     if (distanceNm) *distanceNm = s12 / kMetresPerNauticalMile;
