@@ -1,12 +1,12 @@
 #include "mainwindow/FloatingWindowLayout.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
+#include "mainwindow/ProgramWindow.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
@@ -19,15 +19,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-
-// The program's window of that class, when it exists.
-template <class Window>
-QWidget* TopLevel()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<Window*>(widget) != nullptr) return widget;
-    return nullptr;
-}
 
 bool Showing(const QWidget* window) { return window != nullptr && window->isVisible(); }
 
@@ -49,11 +40,11 @@ void MoveTo(const QWidget& form, QWidget& window, QPoint at)
 
 int FloatingBottomLine(const FloatingWindowEdges& edges)
 {
-    const QWidget* query = TopLevel<objects::TQueryDlg>();
-    const QWidget* inspector = TopLevel<chartmanager::TCM93Inspector>();
-    const QWidget* alarmWindow = TopLevel<alerts::TAlarmDlg>();
-    const QWidget* alertList = TopLevel<alerts::TAlarmList>();
-    const QWidget* waypoints = TopLevel<objects::TWpDlg>();
+    const QWidget* query = ProgramWindow<objects::TQueryDlg>();
+    const QWidget* inspector = ProgramWindow<chartmanager::TCM93Inspector>();
+    const QWidget* alarmWindow = ProgramWindow<alerts::TAlarmDlg>();
+    const QWidget* alertList = ProgramWindow<alerts::TAlarmList>();
+    const QWidget* waypoints = ProgramWindow<objects::TWpDlg>();
     const bool inspectorDocked = Showing(inspector) && alarmWindow != nullptr && alertList != nullptr &&
                                  alarmWindow->isHidden() && alertList->isHidden();
     const QWidget* docked = Showing(query) ? query : inspectorDocked ? inspector : Showing(waypoints) ? waypoints : nullptr;
@@ -62,13 +53,13 @@ int FloatingBottomLine(const FloatingWindowEdges& edges)
 
 int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, int bottomLine)
 {
-    QWidget* const topLeft[] = {TopLevel<objects::TPositionDlg>(), TopLevel<targets::TArpaDlg>(), TopLevel<objects::TSarDlg>(),
-                                TopLevel<objects::TDbObjWindow>()};
+    QWidget* const topLeft[] = {ProgramWindow<objects::TPositionDlg>(), ProgramWindow<targets::TArpaDlg>(),
+                                ProgramWindow<objects::TSarDlg>(), ProgramWindow<objects::TDbObjWindow>()};
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
-    QWidget* const rightAligned[] = {TopLevel<chartmanager::TLegend>(), TopLevel<targets::TAisDbDlg>(),
-                                     TopLevel<alerts::TAlarmDlg>(), TopLevel<alerts::TAlarmList>(),
-                                     TopLevel<sensorinputs::TSetupPort>()};
+    QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),
+                                     ProgramWindow<alerts::TAlarmDlg>(), ProgramWindow<alerts::TAlarmList>(),
+                                     ProgramWindow<sensorinputs::TSetupPort>()};
     for (QWidget* window : rightAligned)
         if (window != nullptr) {
             const QRect at = InForm(form, *window);
@@ -76,8 +67,8 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
         }
 
     // The right bottom stack: the alert list, else the alarm window, on the bottom line.
-    QWidget* alertList = TopLevel<alerts::TAlarmList>();
-    QWidget* alarmWindow = TopLevel<alerts::TAlarmDlg>();
+    QWidget* alertList = ProgramWindow<alerts::TAlarmList>();
+    QWidget* alarmWindow = ProgramWindow<alerts::TAlarmDlg>();
     QWidget* standing = Showing(alertList) ? alertList : Showing(alarmWindow) ? alarmWindow : nullptr;
     int z = bottomLine;
     if (standing != nullptr) {

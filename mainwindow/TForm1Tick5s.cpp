@@ -2,44 +2,74 @@
 // area of the main window, and the depth trend graph gets the mean depth of the period.
 
 #include <QAreaSeries>
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QWidget>
 
-#include <cstring>
 #include <optional>
 
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
+#include "chartmanager/Chartlegend.h"
+#include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/Dlgviewgroups.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Unitint1.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
+#include "iec450/Manage450Win.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/FloatingWindows.h"
+#include "navtools/Dlgzoc.h"
+#include "objects/windows/TPositionDlg.h"
+#include "objects/windows/TQueryDlg.h"
+#include "objects/windows/TSymbDlg.h"
+#include "objects/windows/TTrackDlg.h"
+#include "objects/windows/TWpDlg.h"
+#include "sensorinputs/TSetupPort.h"
+#include "targets/TAisDbDlg.h"
+#include "targets/TArpaDlg.h"
 
 namespace korvan::mainwindow {
 
 namespace {
 
-// The top-level window of that class (the class name without its namespace), when it exists.
-QWidget* TopLevelOfClass(const char* className)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const char* full = widget->metaObject()->className();
-        const char* colon = std::strrchr(full, ':');
-        if (std::strcmp(colon != nullptr ? colon + 1 : full, className) == 0) return widget;
-    }
-    return nullptr;
-}
+using FindWindow = QWidget* (*)();
+
+// The target window and the position entry window, which may be parked at the left screen edge.
+constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>,
+                                           &FindProgramWindow<objects::TPositionDlg>};
+
+// The other floating windows, in the order they are kept in place. The program has no window
+// of the classes TDockingForm, TAPForm, TTideWin, TMarCalc, TReplayDlg, TDlgFileEdit,
+// TAisListDlg, TBrgList, TSupplementaryDlg, TCRoutesDlg, TObjPic, TWeatherDlg2, TPiracyInfo,
+// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
+// TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
+// joins this table.
+constexpr FindWindow kFloatingWindows[] = {
+    &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<objects::TTrackDlg>,
+    &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<targets::TAisDbDlg>,
+    &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
+    &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
+    &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
+    &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<navtools::TZocDlg>,
+    &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
+    &FindProgramWindow<iec450::TManage450Win>,
+};
 
 QRect ScreenRect(const QWidget& widget)
 {
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-void Place(QWidget& window, const QRect& rect)
+// Puts the window's outer rectangle, its frame included, at `outer`.
+void Place(QWidget& window, const QRect& outer)
 {
-    if (rect.topLeft() != window.pos()) window.move(rect.topLeft());
-    if (rect.size() != window.size()) window.resize(rect.size());
+    const QSize frame = window.frameGeometry().size() - window.size();
+    if (outer.topLeft() != window.pos()) window.move(outer.topLeft());
+    if (outer.size() - frame != window.size()) window.resize(outer.size() - frame);
 }
 
 // The depth trend's series: "Series3" (or "SeriesDepth") in one of the window's charts.
@@ -63,18 +93,18 @@ void TForm1::iTimers1Timer5(QObject*)
         const QWidget* mainPanel = findChild<QWidget*>(QStringLiteral("MainPanel"));
         const std::optional<int> mainLeft =
             mainPanel != nullptr && mainPanel->isVisible() ? std::optional<int>(ScreenRect(*mainPanel).left()) : std::nullopt;
-        const auto keep = [&](const char* name) {
-            QWidget* window = TopLevelOfClass(name);
-            if (window != nullptr && window->isVisible()) Place(*window, loop::KeepFormInMapArea(window->geometry(), map, mainLeft));
-        };
-        for (const char* name : loop::kParkableWindows) {
-            QWidget* window = TopLevelOfClass(name);
+        for (const FindWindow find : kParkableWindows) {
+            QWidget* window = find();
             if (window == nullptr || !window->isVisible()) continue;
-            if (window->geometry().left() <= 0) Place(*window, loop::KeepParkedForm(window->geometry(), map));
-            else keep(name);
+            const QRect outer = window->frameGeometry();
+            if (outer.left() <= 0) Place(*window, loop::KeepParkedForm(outer, map));
+            else Place(*window, loop::KeepFormInMapArea(outer, map, mainLeft));
         }
-        for (const char* name : loop::kFloatingWindows) keep(name);
-        for (const char* name : loop::kLateFloatingWindows) keep(name);
+        for (const FindWindow find : kFloatingWindows) {
+            QWidget* window = find();
+            if (window != nullptr && window->isVisible())
+                Place(*window, loop::KeepFormInMapArea(window->frameGeometry(), map, mainLeft));
+        }
     }
     MainLoopParts& parts = *mainLoop_;
     parts.depthTrend.AddPeriod(parts.depthSamples, DepthSeries(*this));

@@ -18,10 +18,4 @@ QRect KeepFormInMapArea(QRect window, const QRect& mapPanel, std::optional<int> 
 // A window parked at the left screen edge (left at 0 or less): only its top is corrected.
 QRect KeepParkedForm(QRect window, const QRect& mapPanel);
 
-// The class names of the floating windows, in the order they are kept in place. The first two
-// may be parked at the left screen edge; the last three are kept only while they exist.
-extern const char* const kParkableWindows[2];
-extern const char* const kFloatingWindows[35];
-extern const char* const kLateFloatingWindows[3];
-
 }  // namespace korvan::mainwindow::loop
