@@ -21,8 +21,11 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
+#include "objects/windows/TDlgFileEdit.h"
+#include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSymbDlg.h"
@@ -43,18 +46,21 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
                                            &FindProgramWindow<objects::TPositionDlg>};
 
 // The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TDockingForm, TAPForm, TTideWin, TMarCalc, TReplayDlg, TDlgFileEdit,
-// TAisListDlg, TBrgList, TSupplementaryDlg, TCRoutesDlg, TObjPic, TWeatherDlg2, TPiracyInfo,
+// of the classes TDockingForm, TTideWin, TMarCalc, TReplayDlg, TAisListDlg, TBrgList,
+// TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
 // TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
 // joins this table.
 constexpr FindWindow kFloatingWindows[] = {
+    &FindProgramWindow<autopilot::TAPForm>,
     &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<objects::TTrackDlg>,
     &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<targets::TAisDbDlg>,
+    &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
-    &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<navtools::TZocDlg>,
+    &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
+    &FindProgramWindow<navtools::TZocDlg>,
     &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
     &FindProgramWindow<iec450::TManage450Win>,
 };

@@ -19,8 +19,11 @@
 #include "chartmanager/Unitint1.h"
 #include "iec450/Manage450Win.h"
 #include "mainwindow/ProgramWindow.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/Dlgzoc.h"
+#include "objects/windows/TDlgFileEdit.h"
+#include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSymbDlg.h"
@@ -43,10 +46,12 @@ struct KeptWindow {
 const KeptWindow kKeptWindows[] = {
     {"TArpaDlg", &FindProgramWindow<targets::TArpaDlg>},
     {"TPositionDlg", &FindProgramWindow<objects::TPositionDlg>},
+    {"TAPForm", &FindProgramWindow<autopilot::TAPForm>},
     {"TInt1Dic", &FindProgramWindow<chartmanager::TInt1Dic>},
     {"TTrackDlg", &FindProgramWindow<objects::TTrackDlg>},
     {"TSymbDlg", &FindProgramWindow<objects::TSymbDlg>},
     {"TAisDbDlg", &FindProgramWindow<targets::TAisDbDlg>},
+    {"TDlgFileEdit", &FindProgramWindow<objects::TDlgFileEdit>},
     {"TSetupPort", &FindProgramWindow<sensorinputs::TSetupPort>},
     {"TLegend", &FindProgramWindow<chartmanager::TLegend>},
     {"TAlarmDlg", &FindProgramWindow<alerts::TAlarmDlg>},
@@ -54,6 +59,7 @@ const KeptWindow kKeptWindows[] = {
     {"TWpDlg", &FindProgramWindow<objects::TWpDlg>},
     {"TQueryDlg", &FindProgramWindow<objects::TQueryDlg>},
     {"TCM93Inspector", &FindProgramWindow<chartmanager::TCM93Inspector>},
+    {"TObjPic", &FindProgramWindow<objects::TObjPic>},
     {"TZocDlg", &FindProgramWindow<navtools::TZocDlg>},
     {"TViewGroupsDlg", &FindProgramWindow<chartmanager::TViewGroupsDlg>},
     {"TDngHighlightDlg", &FindProgramWindow<chartmanager::TDngHighlightDlg>},
