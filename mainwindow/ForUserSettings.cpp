@@ -13,12 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Setupdate.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/keys/MainWindowForKeys.h"
 #include "chartmanager/MapManager.h"
@@ -33,18 +34,30 @@
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TQueryDlg.h"
+#include "objects/windows/TSymbDlg.h"
 #include "objects/windows/TTrackDlg.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
+#include "sensorinputs/TSetupPort.h"
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TargetSelection.h"
 
 namespace korvan::mainwindow {
 
 namespace {
+
+// Hides the program's window of class `Window` while it shows.
+template <class Window>
+void HideProgramWindow()
+{
+    if (Window* window = ProgramWindow<Window>(); window != nullptr && window->isVisible()) window->hide();
+}
 
 using chartmanager::UserValue;
 using chartmanager::UserValueForm;
@@ -316,18 +329,14 @@ void MainWindowForUserSettings::ClearSelectedTarget()
     if (form_.MainView) form_.MainView->HighlightObjectByGuid("", true);
 }
 
-void MainWindowForUserSettings::HideWindowNamed(const char* objectName)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (w->objectName() == objectName || std::strcmp(w->metaObject()->className(), objectName) == 0))
-            w->hide();
-}
 
 void MainWindowForUserSettings::ClosePickTools()
 {
     if (form_.QueryBtn == nullptr || !form_.QueryBtn->isChecked()) return;
     Down(form_.QueryBtn, form_.QueryBtn2, false);
-    for (const char* name : {"TCM93Inspector", "TNavtorAIOInspector", "TQueryDlg"}) HideWindowNamed(name);
+    // The program has no AIO object inspector.
+    HideProgramWindow<chartmanager::TCM93Inspector>();
+    HideProgramWindow<objects::TQueryDlg>();
 }
 
 void MainWindowForUserSettings::RunStep(chartmanager::UserLoadStep step)
@@ -339,13 +348,13 @@ void MainWindowForUserSettings::RunStep(chartmanager::UserLoadStep step)
         if (highlight_.AlarmDlgVisible()) highlight_.RefreshAlarmResults();
         RefreshDangerHighlight();
         break;
-    case UserLoadStep::HideSymbolDialog: HideWindowNamed("TSymbDlg"); break;
-    case UserLoadStep::HideSetupPortDialog: HideWindowNamed("TSetupPort"); break;
+    case UserLoadStep::HideSymbolDialog: HideProgramWindow<objects::TSymbDlg>(); break;
+    case UserLoadStep::HideSetupPortDialog: HideProgramWindow<sensorinputs::TSetupPort>(); break;
     case UserLoadStep::HideRouteAndTrackDialogs:
-        HideWindowNamed("TWpDlg");
+        HideProgramWindow<objects::TWpDlg>();
         if (form_.TrackDlg != nullptr) form_.TrackDlg->hide();
         break;
-    case UserLoadStep::HideNavtexDialog: HideWindowNamed("TNavtexDlg"); break;
+    case UserLoadStep::HideNavtexDialog: break;  // the program has no NAVTEX window
     case UserLoadStep::RefreshButtonFlags: {
         auto& b = core::SettingsBlock;
         const auto down = [](const QToolButton* button) { return uint8_t(button != nullptr && button->isChecked()); };
@@ -438,7 +447,7 @@ void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
     case DefaultStep::ClearSelectedTarget: ClearSelectedTarget(); break;
     case DefaultStep::ClosePickTools: ClosePickTools(); break;
     case DefaultStep::CloseChartInstallation:
-        HideWindowNamed("TCm93Update");
+        HideProgramWindow<chartmanager::TCm93Update>();
         break;
     case DefaultStep::ChoosePositionSource: {
         chartmanager::PositionInputs in;

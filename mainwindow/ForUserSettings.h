@@ -62,7 +62,6 @@ private:
     void RefreshDangerHighlight();
     void ClearSelectedTarget();
     void ClosePickTools();
-    void HideWindowNamed(const char* objectName);
 
     TForm1& form_;
     const core::ProgramForSettings& settings_;

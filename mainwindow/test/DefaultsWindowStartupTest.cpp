@@ -24,11 +24,13 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TSymbDlg.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Service.h"
 
@@ -131,10 +133,16 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_TRUE(form->Keys()->ScreenTestMode);
 
+    // The load closes the symbol window, which is found by its type.
+    objects::TSymbDlg* symbols = ProgramWindow<objects::TSymbDlg>();
+    ASSERT_NE(symbols, nullptr);
+    symbols->show();
+
     QTest::mousePress(form->DefBtn, Qt::RightButton);
     dialogs.Answer(file.string());
     window->ButtonUserLoad->click();
     EXPECT_FALSE(window->isVisible()) << "a completed load hides the window";
+    EXPECT_FALSE(symbols->isVisible());
     EXPECT_FALSE(form->Keys()->ScreenTestMode) << "the load leaves the screen test mode";
     EXPECT_TRUE(form->MainPanel->isVisible());
     EXPECT_TRUE(b.shipsign);
