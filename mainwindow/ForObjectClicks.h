@@ -49,6 +49,7 @@ public:
     int RepairRoutePointNumbers(int32_t id) override;
     void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override;
     void HideObjectInformation() override;
+    bool ShowOwnTrackPointAt(QPoint at) override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open

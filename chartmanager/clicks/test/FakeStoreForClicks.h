@@ -102,6 +102,15 @@ public:
                std::to_string(infoNumber));
     }
     void HideObjectInformation() override { Called("hide information"); }
+    bool ShowOwnTrackPointAt(QPoint at) override
+    {
+        for (size_t i = 0; i < ownTrack.size(); ++i)
+            if (Near(ownTrack[i], at)) {
+                Called("own track point " + std::to_string(i));
+                return true;
+            }
+        return false;
+    }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
@@ -122,6 +131,7 @@ public:
     std::vector<SelectedArea> areas;
     std::vector<std::string> calls;
     SymbolToolChoices symbols;
+    std::vector<QPoint> ownTrack;  // the drawn own-track points by ring slot
     int32_t currentLine = 0, selected = 0;
     std::vector<int32_t> repairedRoutes;
     int repairAnswer = 0;
