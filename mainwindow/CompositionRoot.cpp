@@ -398,6 +398,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
+    if (marinerObjects_->program.chartLayer == nullptr) missing.push_back("mariner objects: chart-image layer");
     if (!textWindow_) missing.push_back("main window: text window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");

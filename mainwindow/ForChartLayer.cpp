@@ -11,6 +11,8 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -35,6 +37,9 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     overlay::ChartLayerChoices c;
     c.paperChartPresentation = core::SettingsBlock.pres_mode == core::kPresInt1;
     c.queryButtonDown = form_.QueryBtn && form_.QueryBtn->isChecked();
+    const MarinerObjects* objects = form_.MarinerObjectStore();
+    c.ownTrackQueried = objects != nullptr && objects->window.queryWindow != nullptr &&
+                        objects->window.queryWindow->dialog->ShowsOwnTrackPoint();
     c.positionDelivered = form_.PositionSensorInUse() >= 0;
     c.trackPeriodDays = core::IniGlobals.track_select_last_num_days;
     c.trackInterval1 = core::SettingsBlock.trk_show_timestep;

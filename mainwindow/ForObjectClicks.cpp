@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <optional>
 
 #include "core/route/IndexLineGeometry.h"
 #include "mainwindow/CrossBearingPanel.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/chartlayer/ChartLayerPainter.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
@@ -220,6 +222,19 @@ void StoreForChartClicks::ShowObjectInformation(int16_t kind, int32_t id, int wa
 void StoreForChartClicks::HideObjectInformation()
 {
     if (MarinerObjects* objects = OpenStore()) objects->window.HideInformationWindow();
+}
+
+bool StoreForChartClicks::ShowOwnTrackPointAt(QPoint at)
+{
+    // The own track lives in the settings block, not in the store: it is picked while the
+    // store is closed too.
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || objects->program.chartLayer == nullptr || objects->window.queryWindow == nullptr)
+        return false;
+    const std::optional<int> slot = objects->program.chartLayer->OwnTrackSlotAt(at, chartmanager::clicks::kObjectHitPx);
+    if (!slot) return false;
+    objects->window.queryWindow->dialog->ShowOwnTrackPoint(*slot);
+    return true;
 }
 
 }  // namespace korvan::mainwindow

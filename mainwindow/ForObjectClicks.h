@@ -53,6 +53,7 @@ public:
     void HideObjectInformation() override;
     bool ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line) override;
     bool AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) override;
+    bool ShowOwnTrackPointAt(QPoint at) override;
 
 private:
     MarinerObjects* OpenStore() const;  // null while the store is not open

@@ -29,6 +29,8 @@ inline constexpr int kOwnShipHitPx = 12;     // |d| < 12: own ship and target sy
 inline constexpr int kLightHitPx = 20;       // |d| < 20: lights, radar cursor, stations
 inline constexpr int kHoverPx = 20;          // |d| < 20: hover labels, lights, waypoints
 inline constexpr int kRepeatClickPx = 5;     // |d| < 5: a drawing click on the previous one
+// The last pick was a point of the recent own track (no stored object has this id).
+inline constexpr int32_t kOwnTrackPointPicked = 272727;
 // Hover tests run only below these scale steps.
 inline constexpr int32_t kHoverBelowStep = 14;
 inline constexpr int32_t kWaypointHoverBelowStep = 13;
@@ -120,7 +122,7 @@ struct ChartClickState {
     SelectedArea AreaRect{};           // the last area selected with two clicks
 
     // ---- Pick report ----
-    int32_t LastPickedId = 0;
+    int32_t LastPickedId = 0;          // kOwnTrackPointPicked after an own-track point; 0 none
     ce::GeoPoint PickPosition{};
 };
 

@@ -116,6 +116,9 @@ public:
     // of the waypoint picked and the number of its text (slot + 1).
     virtual void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) = 0;
     virtual void HideObjectInformation() = 0;
+    // The object information window shows the point of the recent own track drawn under the
+    // pointer (pixel `at`); false when no drawn own-track point lies there.
+    virtual bool ShowOwnTrackPointAt(QPoint at) = 0;
 
     // ---- Data transfer's limited area ----
     // The Data tab waits for its limited area to be drawn on the chart (AreaSelectActive).

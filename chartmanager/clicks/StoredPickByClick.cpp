@@ -2,7 +2,8 @@
 // stored primary and secondary routes, lines while the symbol tool is down or a line is being
 // edited, and tracks while the track tool is down, each kind tried only while nothing is hit.
 // The object picked last is passed over, so that clicking again on a heap of objects shows the
-// next one; when it was the only one under the pointer it is shown again.
+// next one; when it was the only one under the pointer it is shown again. A point of the recent
+// own track under the pointer comes after every stored object and before that repeat.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -47,6 +48,11 @@ bool ChartClicks::PickStoredObject()
             // A route's waypoint or leg start, a track's point; 0 for the rest.
             const int slot = hit.point >= 0 ? hit.point : hit.leg >= 0 ? hit.leg : 0;
             objects_.ShowObjectInformation(kind, hit.id, slot, kind == kStoredRoute ? slot + 1 : 0);
+            return true;
+        }
+        if (objects_.ShowOwnTrackPointAt(s.CursorPoint)) {
+            s.LastPickedId = kOwnTrackPointPicked;
+            window_.RequestOverlayRedraw();
             return true;
         }
         if (!skipped) return false;

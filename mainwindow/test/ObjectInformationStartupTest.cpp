@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "mainwindow/test/StoredObjectAt.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TQueryDlg.h"
+#include "overlay/chartlayer/ChartLayerPainter.h"
+#include "core/settings/SettingsBlock.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 
 namespace korvan::mainwindow {
@@ -42,6 +46,12 @@ protected:
              s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
             found.push_back(h);
         return found;
+    }
+    // A left press on the chart box as its mouse handler passes it on.
+    void Press(QPoint at)
+    {
+        form->ChartClicks->MapBoxMouseDown(chartmanager::clicks::ClickSender::ChartBox,
+                                           chartmanager::clicks::MouseButton::Left, at.x(), at.y());
     }
     void Grab(QWidget& window, const char* name)
     {
@@ -130,6 +140,59 @@ TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeep
     form->PaintOverlay(false);
     QCoreApplication::processEvents();
     Grab(*form->MapBox, "stored-track-on-chart.png");
+}
+
+TEST_F(ObjectInformationStartupTest, TheQueryToolShowsAPointOfTheRecentOwnTrack)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->program.chartLayer != nullptr);
+    auto* dlg = form->findChild<objects::TQueryDlg*>("QueryDlg");
+    ASSERT_NE(dlg, nullptr);
+
+    // Three recent own-track points across the chart, the last one ten minutes ago.
+    core::SettingsBlock_typ& block = core::SettingsBlock;
+    std::fill(std::begin(block.OwnTrackRing), std::end(block.OwnTrackRing), core::TrackPoint{});
+    const std::vector<QPoint> pixels{{300, 300}, {450, 360}, {600, 420}};
+    const int32_t now = int32_t(std::time(nullptr));
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        ce::GeoPoint at{};
+        ASSERT_TRUE(form->MapBoxView->ScreenToGeo(pixels[i], at));
+        block.OwnTrackRing[i] = {.lon = at.lon, .lat = at.lat, .cogX10 = 455, .sogX10 = 123,
+                                 .timeSeconds = now - 600 * int32_t(pixels.size() - i)};
+    }
+    block.track_ring_index = int32_t(pixels.size());
+    form->TrackBtn->setChecked(true);
+    form->RepaintChart();
+    const overlay::ChartLayerPainter& layer = *mariners->program.chartLayer;
+    QElapsedTimer clock;
+    clock.start();
+    while (!layer.OwnTrackSlotAt(pixels[1], 0) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(layer.OwnTrackSlotAt(pixels[1], 0)) << "the chart repaint draws the own track";
+
+    form->QueryBtn->setChecked(true);
+    Press(pixels[1] + QPoint(6, -8));
+    EXPECT_EQ(form->ChartClicks->State.LastPickedId, chartmanager::clicks::kOwnTrackPointPicked);
+    ASSERT_TRUE(dlg->isVisible());
+    ASSERT_TRUE(dlg->ShowsOwnTrackPoint());
+    EXPECT_EQ(dlg->windowTitle(), "Past Track");
+    EXPECT_TRUE(dlg->ObjData->toPlainText().startsWith(" Point: 2")) << dlg->ObjData->toPlainText().toStdString();
+    EXPECT_TRUE(dlg->ObjData->toPlainText().contains("Course:  045.5")) << dlg->ObjData->toPlainText().toStdString();
+    form->RepaintChart();
+    QCoreApplication::processEvents();
+    Grab(*dlg, "own-track-point-day.png");
+    test::SetWindowScheme(core::kSchemeNight);
+    Grab(*dlg, "own-track-point-night.png");
+    test::SetWindowScheme(core::kSchemeDay);
+
+    // With the track tool up the own track is not drawn, and none of its points is picked.
+    form->TrackBtn->setChecked(false);
+    form->RepaintChart();
+    clock.restart();
+    while (layer.OwnTrackSlotAt(pixels[1], chartmanager::clicks::kObjectHitPx) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(layer.OwnTrackSlotAt(pixels[1], chartmanager::clicks::kObjectHitPx));
 }
 
 TEST_F(ObjectInformationStartupTest, DrawingANewRouteForgetsTheTypedRoutePassword)

@@ -45,6 +45,8 @@ public:
     void ShowObject(const ObjectPick& pick);
     // Shows point `index` of the own ship's recent track.
     void ShowOwnTrackPoint(int index);
+    // The window is open on a point of the own ship's recent track.
+    bool ShowsOwnTrackPoint() const { return isVisible() && ownTrackIndex_ >= 0; }
     const ObjectPick& Pick() const { return pick_; }
     bool Locked() const { return locked_; }
     bool RoutePanelShown() const { return pnRouteInfo->isVisible(); }

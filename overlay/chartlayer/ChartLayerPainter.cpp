@@ -92,12 +92,23 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     const double nowDate = core::NowWithOffset();
     const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
+    else track_.clear();
     routes_.PaintRoutes(canvas);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices);
+}
+
+std::optional<int> ChartLayerPainter::OwnTrackSlotAt(QPoint at, int reachPx) const
+{
+    std::optional<int> found;
+    for (const TrackEntry& e : track_)
+        if (e.slot >= 0 && std::abs(e.at.x() - at.x()) <= reachPx && std::abs(e.at.y() - at.y()) <= reachPx &&
+            (!found || e.slot < *found))
+            found = e.slot;
+    return found;
 }
 
 void ChartLayerPainter::PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices)

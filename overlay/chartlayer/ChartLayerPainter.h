@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -90,6 +91,9 @@ public:
     // The oldest ring time the last pass drew (0xFFFFFFFF when none); stored tracks leave out
     // their points after it.
     uint32_t OldestShownTrackTime() const { return oldestShown_; }
+    // The ring slot of the own-track point the last pass drew within `reachPx` pixels of `at`
+    // in both x and y, the lowest slot first; none while the own track is not drawn.
+    std::optional<int> OwnTrackSlotAt(QPoint at, int reachPx) const;
 
 private:
     void PaintOwnTrack(QPainter& canvas, const ChartLayerChoices& choices, int32_t fourthLimit);

@@ -279,6 +279,33 @@ TEST_F(ChartClicksTest, TheQueryToolShowsStoredObjectsInTurnBeforeTheChartObject
     EXPECT_FALSE(window.caption.empty()) << "the chart pick report";
 }
 
+TEST_F(ChartClicksTest, TheQueryToolShowsAnOwnTrackPointAfterTheStoredObjectsAndBeforeTheChart)
+{
+    window.down = {ToolButton::Query, ToolButton::Symbol};
+    store.ownTrack = {{200, 200}, {400, 300}};
+    Press(MouseButton::Left, {409, 291});
+    EXPECT_TRUE(store.Was("own track point 1"));
+    EXPECT_EQ(clicks.State.LastPickedId, kOwnTrackPointPicked);
+    EXPECT_TRUE(window.caption.empty()) << "no chart pick report";
+
+    // A mark on the point comes first; clicked again, the mark is passed over for the point,
+    // and the click after that shows the mark again.
+    store.objects = {{.kind = kStoredSymbol, .id = 11, .points = {{400, 300}}}};
+    for (const char* expected : {"information 5 11 0 0", "own track point 1", "information 5 11 0 0"}) {
+        store.calls.clear();
+        Press(MouseButton::Left, {400, 300});
+        EXPECT_TRUE(store.Was(expected)) << expected;
+        EXPECT_EQ(store.Was("own track point 1"), std::string(expected) == "own track point 1") << expected;
+    }
+
+    store.objects.clear();
+    store.calls.clear();
+    Press(MouseButton::Left, {411, 300});
+    EXPECT_FALSE(store.Was("own track point 1")) << "11 pixels off";
+    EXPECT_FALSE(window.caption.empty()) << "the chart pick report";
+    EXPECT_EQ(clicks.State.LastPickedId, 0);
+}
+
 TEST_F(ChartClicksTest, TheQueryToolPicksAWaypointOfTheStoredPrimaryRoute)
 {
     core::PrimaryRoute.routeId = 77;

@@ -112,6 +112,15 @@ public:
             }
         return false;
     }
+    bool ShowOwnTrackPointAt(QPoint at) override
+    {
+        for (size_t i = 0; i < ownTrack.size(); ++i)
+            if (Near(ownTrack[i], at)) {
+                Called("own track point " + std::to_string(i));
+                return true;
+            }
+        return false;
+    }
     bool AddIndexLine(const IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) override
     {
         addedIndexLines.push_back({line, at, bearingDeg});
@@ -144,6 +153,7 @@ public:
     std::vector<SelectedArea> areas;
     std::vector<std::string> calls;
     SymbolToolChoices symbols;
+    std::vector<QPoint> ownTrack;  // the drawn own-track points by ring slot
     int32_t currentLine = 0, selected = 0;
     std::vector<int32_t> repairedRoutes;
     int repairAnswer = 0;
