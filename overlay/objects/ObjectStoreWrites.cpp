@@ -53,9 +53,9 @@ public:
     }
     ~Transaction()
     {
-        rec::RecordEngine& engine = writes_.store_.Engine();
-        if (own_ && !failed_ && engine.Commit() != kNoError) Failed(engine.LastIsamError());
+        Commit();
         if (!failed_) return;
+        rec::RecordEngine& engine = writes_.store_.Engine();
         if (own_) engine.Abort();
         const std::string text = std::string(what_) + ": the object store could not be written (status " +
                                  std::to_string(status_) + "); nothing was changed.";
@@ -73,13 +73,23 @@ public:
         if (!failed_) status_ = s;
         failed_ = true;
     }
-    bool Ok() const { return !failed_; }
+    // Commits the writes now (once), so that the call's answer says whether they were stored.
+    bool Commit()
+    {
+        if (own_ && !failed_ && !committed_) {
+            committed_ = true;
+            rec::RecordEngine& engine = writes_.store_.Engine();
+            if (engine.Commit() != kNoError) Failed(engine.LastIsamError());
+        }
+        return !failed_;
+    }
 
 private:
     ObjectStoreWrites& writes_;
     const char* what_;
     bool own_;
     bool failed_ = false;
+    bool committed_ = false;
     Status status_ = kNoError;
 };
 
@@ -124,7 +134,7 @@ void ObjectStoreWrites::StoreMarkerPoint(const ce::GeoPoint& position, int symbo
         h.count = int16_t(symbolCode);
         if (symbolCode == kManOverboard && colour == 1) win::StoreFixedText(h.text, sizeof h.text, "MOB");
         // A second mark at the same place (a ship lying still) goes one unit east, as objects do.
-        if (!t.Check(store_.AddHeaderNudged(h, false, kPlaceTries))) return;
+        if (!t.Check(store_.AddHeaderNudged(h, false, kPlaceTries)) || !t.Commit()) return;
     }
     UpdateColourFilter(colour);
     const bool automaticFix = symbolCode == kEstimatedPosition && colour == kYellow && window_.AutomaticDeadReckoningFix();
@@ -144,7 +154,7 @@ bool ObjectStoreWrites::MoveMarkerPoint(int32_t id, const ce::GeoPoint& position
     h.type = int16_t(colour);
     h.time = window_.Now();
     if (h.kind == objects::kKindSymbol) h.count = int16_t(symbolCode);
-    return t.Check(engine.UpdateRecord(objects::kIdFile, Bytes(h)));
+    return t.Check(engine.UpdateRecord(objects::kIdFile, Bytes(h))) && t.Commit();
 }
 
 bool ObjectStoreWrites::StoreShape(int16_t kind, const ce::GeoPoint& first, const ce::GeoPoint& second, int colour,
@@ -164,7 +174,7 @@ bool ObjectStoreWrites::StoreShape(int16_t kind, const ce::GeoPoint& first, cons
         h.time = window_.Now();
         h.type = int16_t(colour);
         h.length = uint16_t(bearingTenths);  // the shape's bearing field
-        if (!t.Check(store_.AddHeaderNudged(h, false, kPlaceTries))) return false;
+        if (!t.Check(store_.AddHeaderNudged(h, false, kPlaceTries)) || !t.Commit()) return false;
     }
     UpdateColourFilter(colour);
     return true;
@@ -187,7 +197,7 @@ bool ObjectStoreWrites::StoreIndexLine(const ce::GeoPoint& first, const ce::GeoP
     h.type = leg;
     h.length = uint16_t(bearingDeg);
     h.count = offsetHundredths;
-    return t.Check(store_.AddHeaderNudged(h, false, kPlaceTries));
+    return t.Check(store_.AddHeaderNudged(h, false, kPlaceTries)) && t.Commit();
 }
 
 bool ObjectStoreWrites::AddFirstHeader(bool failOnDuplicate, bool& duplicate)
@@ -270,7 +280,7 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
         } else if (underName) {
             p.course = int16_t(drawing.currentWaypointIndex);
         }
-        if (!t.Check(WritePoint(store_.Engine(), p))) return false;
+        if (!t.Check(WritePoint(store_.Engine(), p)) || !t.Commit()) return false;
     }
     if (number == 1) {
         if (!route) UpdateColourFilter(store_.HeaderBuffer.type % 10);
@@ -524,7 +534,7 @@ bool ObjectStoreWrites::MoveStoredPoint(int32_t id, int number, const ce::GeoPoi
     p.lat = StoreLatitude(at);
     p.lon = StoreLongitude(at);
     if (route) p.windDirection = route->legGeometry;
-    if (!t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p))) || route == nullptr) return t.Ok();
+    if (!t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p))) || route == nullptr) return t.Commit();
     PointRecord before;
     if (route->previousLegGeometry && number > 1 &&
         engine.ReadEqual(objects::PointIndex, StoreKey::Point(engine, id, uint16_t(number - 1)), Bytes(before)) == kNoError &&
@@ -534,7 +544,7 @@ bool ObjectStoreWrites::MoveStoredPoint(int32_t id, int number, const ce::GeoPoi
     }
     // The index lines of the legs that end and start at the moved waypoint no longer fit.
     if (!RemoveIndexLines(id, route->waypointIndex - 1, route->waypointIndex)) t.Failed(engine.LastIsamError());
-    return t.Ok();
+    return t.Commit();
 }
 
 bool ObjectStoreWrites::RewriteLegValues(int32_t id, int number, uint16_t turnRadius, uint16_t lane)
@@ -546,7 +556,7 @@ bool ObjectStoreWrites::RewriteLegValues(int32_t id, int number, uint16_t turnRa
     Transaction t(*this, "Turn and lane");
     p.depth = turnRadius;
     p.speed = int16_t(lane);
-    return t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p)));
+    return t.Check(engine.UpdateRecord(objects::kPointFile, Bytes(p))) && t.Commit();
 }
 
 void ObjectStoreWrites::SetStoredPointType()
