@@ -17,6 +17,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/helpers/AcknowledgeAction.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
@@ -112,7 +113,7 @@ std::array<QToolButton*, 2> WindowForKeys::Buttons(KeyButton button) const
 
 void WindowForKeys::ResetChartMovedTime()
 {
-    form_.MainLoopWork().chartTimerCount = 0;
+    core::ChartRedrawWatch = 0;
     loop::RequestViewChanged();
 }
 
@@ -371,7 +372,7 @@ void WindowForKeys::ZoomToStepAtCursor(int32_t step)
     const bool moved = form_.MainView->SetCenterAtScreenPoint(CursorPoint());
     form_.MainView->EndUpdate();
     form_.ShowDisplayedScale();
-    if (moved) form_.MainLoopWork().chartTimerCount = 0;
+    if (moved) core::ChartRedrawWatch = 0;
     loop::RequestViewChanged();   // the scale changed
 }
 

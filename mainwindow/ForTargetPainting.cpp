@@ -10,6 +10,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForOverlay.h"
@@ -143,6 +144,6 @@ float MainWindowForChartMovement::ReferenceHeading() const
 
 float MainWindowForChartMovement::CourseUpReference() const { return overlay_.OwnShip().courseOverGround; }
 
-void MainWindowForChartMovement::StartChartRedrawTimer() { form_.MainLoopWork().chartTimerCount = 0; }
+void MainWindowForChartMovement::StartChartRedrawTimer() { core::ChartRedrawWatch = 0; }
 
 }  // namespace korvan::mainwindow

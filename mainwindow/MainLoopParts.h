@@ -73,7 +73,6 @@ struct MainLoopParts {
     loop::TenSecondState tenSecond;
     // once a second
     int lastMinute = -1;
-    int chartTimerCount = -1;      // seconds since a chart move was asked for; -1 answered
     int radarMessageCode = -1;
     std::string radarOverlayText;  // the radar overlay's own message (code 98)
     int heartbeatCount = 0;

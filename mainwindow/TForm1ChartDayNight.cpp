@@ -7,6 +7,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -84,7 +85,7 @@ void TForm1::DaylightChange(QObject* sender)
     const int mode = fired->currentIndex();
     core::SettingsBlock.colour_mode = uint8_t(mode);
 
-    if (MainView && MainView->SetDaylightMode(mode)) MainLoopWork().chartTimerCount = 0;
+    if (MainView && MainView->SetDaylightMode(mode)) core::ChartRedrawWatch = 0;
     // Radar overlay: the echoes take the scheme's radar colour.
     if (RadarManager && MainView && MainView->radarOverlayOn()) RadarManager->UpdateColours();
     // The 100 ms pass recolours the window in its view bookkeeping.

@@ -8,6 +8,7 @@
 
 #include "chartmanager/ScaleSteps.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -85,7 +86,7 @@ void TForm1::ScaleBandClick(QObject* sender)
             ce::GeoRect before{}, after{};
             const bool known = MainView->GetViewRect(before);
             if (MainView->SetCenter(ship) && known && MainView->GetViewRect(after) && !(before == after))
-                MainLoopWork().chartTimerCount = 0;
+                core::ChartRedrawWatch = 0;
         });
         return;
     }

@@ -17,6 +17,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartsupport/ChartDatabaseNames.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "objects/windows/TWpDlg.h"
 #include "targets/TArpaDlg.h"
 #include "targets/radar/window/TRadarDlg.h"
@@ -404,7 +405,7 @@ void TForm1::ScrollChart(int halvesX, int halvesY)
     MainView->BeginUpdate();
     const bool moved = MainView->SetCenterAtScreenPoint(QPoint(centre.x() * halvesX, centre.y() * halvesY));
     MainView->EndUpdate();
-    if (moved) MainLoopWork().chartTimerCount = 0;
+    if (moved) core::ChartRedrawWatch = 0;
     pnScroll->hide();
 }
 

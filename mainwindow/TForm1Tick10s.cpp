@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alerts/AlarmManager.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
@@ -102,7 +103,7 @@ void TForm1::iTimers1Timer4(QObject*)
 
     // The hourly run: the display settings again on both views, the route library's log kept
     // short at noon, the settings and the NAVTEX messages saved.
-    if (loop::HourlyRunDue(state, parts.chartTimerCount != -1)) {
+    if (loop::HourlyRunDue(state, core::ChartRedrawWatch != -1)) {
         chartview::MapView* views[] = {MainView.get(), OverviewView.get()};
         for (chartview::MapView* view : views)
             if (view != nullptr) view->BeginUpdate();

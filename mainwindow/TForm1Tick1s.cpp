@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "alerts/AlarmManager.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -137,7 +138,7 @@ void TForm1::OnceASecond()
     RouteChecks().OnceASecond();
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.
-    ShowChartTimer(*this, loop::StepChartTimer(parts.chartTimerCount));
+    ShowChartTimer(*this, loop::StepChartTimer(core::ChartRedrawWatch));
     // 9. Transfer countdowns.
     CountDownTransfer();
     // 11. Wind panel.

@@ -82,13 +82,18 @@ std::optional<std::string_view> StepTrackModeSensorCheck(TrackModeSensorCheck& c
     return "10 min. missing sensor data timeout";
 }
 
-ChartTimerPanel StepChartTimer(int& chartTimerCount)
+ChartTimerPanel StepChartTimer(std::atomic<int32_t>& chartRedrawWatch)
 {
+    // The view answers from the event loop or its drawing thread: an answer between reading and
+    // counting is kept.
+    int32_t count = chartRedrawWatch.load();
+    while (count >= 0 && !chartRedrawWatch.compare_exchange_weak(count, count + 1)) {
+    }
+    if (count >= 0) ++count;
     ChartTimerPanel panel;
-    if (chartTimerCount >= 0) ++chartTimerCount;
-    panel.visible = chartTimerCount >= kChartTimerShownFrom;
-    panel.alertColours = chartTimerCount == kChartTimerShownFrom;
-    panel.shown = chartTimerCount;
+    panel.visible = count >= kChartTimerShownFrom;
+    panel.alertColours = count == kChartTimerShownFrom;
+    panel.shown = count;
     return panel;
 }
 

@@ -3,6 +3,8 @@
 // position difference alarms, the track-mode sensor check of every minute, the chart engine's
 // answer timer, the radar overlay's messages and the keypad heartbeat. Main thread only.
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -52,13 +54,14 @@ struct TrackModeSensorCheck {
 std::optional<std::string_view> StepTrackModeSensorCheck(TrackModeSensorCheck& check, bool trackMode, int graceCountdown,
                                                          const TrackModeSensorTimeouts& t);
 
-// ChartTimerCount: seconds since a chart move was requested, -1 once the chart engine answered.
+// The chart redraw watch (core::ChartRedrawWatch): seconds since a chart move was requested, -1
+// once the chart engine answered.
 struct ChartTimerPanel {
     bool visible = false;
     bool alertColours = false;  // the count has just reached 6
     int shown = 0;
 };
-ChartTimerPanel StepChartTimer(int& chartTimerCount);
+ChartTimerPanel StepChartTimer(std::atomic<int32_t>& chartRedrawWatch);
 
 // The radar overlay's message code: -1 idle, 95..99 a message asked for, else the seconds left
 // of the shown message. Returns the text to show (null: none), and whether to hide the panel.

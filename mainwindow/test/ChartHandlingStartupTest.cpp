@@ -25,6 +25,7 @@
 #include "chartmanager/ScaleSteps.h"
 #include "core/AlertType.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
@@ -186,7 +187,7 @@ TEST_F(ChartHandlingStartupTest, BandButtonsTakeTheirStepAndFromCrossingOnFollow
         form->MainView->BeginUpdate();
         form->MainView->SetCenter(away);
         form->MainView->EndUpdate();
-        form->MainLoopWork().chartTimerCount = -1;
+        core::ChartRedrawWatch = -1;
         (form.get()->*b.button)->click();
         EXPECT_EQ(form->Scales.ScaleStep, b.step);
         EXPECT_EQ(form->Scales.BandStep, b.step);
@@ -196,7 +197,7 @@ TEST_F(ChartHandlingStartupTest, BandButtonsTakeTheirStepAndFromCrossingOnFollow
         EXPECT_EQ(centre == away, !b.recentres);
         if (b.recentres) {
             EXPECT_NEAR(ce::geo::nrm2deg(centre.lat), ce::geo::nrm2deg(ship.lat), 1e-3);
-            EXPECT_EQ(form->MainLoopWork().chartTimerCount, 0);
+            EXPECT_EQ(core::ChartRedrawWatch, 0);
         }
     }
     // Without Auto, Harbour keeps the chart where it is.

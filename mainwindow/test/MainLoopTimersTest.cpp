@@ -222,9 +222,10 @@ TEST(SecondSupervision, TrackModeSensorLossIsReportedOnceAtTheTenthMinute)
 
 TEST(SecondSupervision, ChartTimerAndRadarMessages)
 {
-    int count = 0;
+    std::atomic<int32_t> count{0};
     ChartTimerPanel panel;
     for (int s = 0; s < 6; ++s) panel = StepChartTimer(count);
+    EXPECT_EQ(count, 6);
     EXPECT_TRUE(panel.visible);
     EXPECT_TRUE(panel.alertColours);
     EXPECT_EQ(panel.shown, 6);

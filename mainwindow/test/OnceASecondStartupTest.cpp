@@ -12,6 +12,8 @@
 #include "alerts/AlarmManager.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/MainLoopParts.h"
@@ -91,7 +93,7 @@ TEST_F(OnceASecondTest, ChartTimerShowsFromTheSixthSecondInTheAlertColours)
     StartShown(form, true);
     auto* panel = form.findChild<vcl::Panel*>("pnChartTimer");
     ASSERT_NE(panel, nullptr);
-    form.MainLoopWork().chartTimerCount = 0;
+    core::ChartRedrawWatch = 0;
     for (int second = 1; second <= 5; ++second) {
         form.iTimers1Timer3(nullptr);
         EXPECT_TRUE(panel->isHidden()) << second;
@@ -103,8 +105,9 @@ TEST_F(OnceASecondTest, ChartTimerShowsFromTheSixthSecondInTheAlertColours)
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(panel->Caption(), "7");
 
-    // The chart engine answers: the panel goes.
-    form.MainLoopWork().chartTimerCount = -1;
+    // The chart engine answers with its next drawing: the panel goes.
+    form.MainView->Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(core::ChartRedrawWatch.load(), -1, 20000);
     form.iTimers1Timer3(nullptr);
     EXPECT_TRUE(panel->isHidden());
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
@@ -62,12 +63,12 @@ TEST_F(TenSecondStartupTest, TheHourlyRunWaitsForTheChartEngineThenSavesTheNavte
     core::SettingsBlock.show_navtex = 1;
     MainLoopParts& parts = form->MainLoopWork();
     parts.tenSecond.hourlyRunCounter = loop::TenSecondState::kHourlyRuns;
-    parts.chartTimerCount = 3;  // a chart move not answered yet
+    core::ChartRedrawWatch = 3;  // a chart move not answered yet
     form->iTimers1Timer4(nullptr);
     EXPECT_EQ(parts.tenSecond.hourlyRunCounter, loop::TenSecondState::kHourlyRuns + 1);
     EXPECT_FALSE(std::filesystem::exists(navtex));
 
-    parts.chartTimerCount = -1;
+    core::ChartRedrawWatch = -1;
     form->iTimers1Timer4(nullptr);
     EXPECT_EQ(parts.tenSecond.hourlyRunCounter, 0);
     EXPECT_TRUE(std::filesystem::exists(navtex));
