@@ -9,6 +9,7 @@
 #include "chartmanager/Mapconfig.h"
 #include "chartview/LatLonGrid.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/SysColours.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -26,8 +27,6 @@ constexpr QPoint kLongitudeLabelOffset{3, 4};
 constexpr int kLabelPixels = 12;
 
 double Degrees(int64_t gridUnits) { return double(gridUnits) / double(chartview::kGridUnitsPerDegree); }
-
-QColor FromColorRef(core::ColorRef c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 // Text with its top-left corner at `at`, as the labels are placed.
 void DrawLabel(QPainter& canvas, QPoint at, const std::string& text)
@@ -105,7 +104,7 @@ void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, c
     };
     rectangle(0);
     rectangle(kFrameInset);
-    canvas.setPen(QPen(FromColorRef(core::SysColours()[core::COLOR_WINDOW]), 1));
+    canvas.setPen(QPen(core::ToQColor(core::SysColours()[core::COLOR_WINDOW]), 1));
     rectangle(1);
     rectangle(2);
     canvas.restore();

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MultiTimer.h"
@@ -35,8 +36,6 @@ constexpr int kScrollHalf = 65;  // half the scroll pad's size
 constexpr int kFootPanelGap = 2;  // between the course deviation panel and the notice's place
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
-
-QColor ToQColor(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
 
 // The side panel's foot, stacked upwards from the notice's place: the course deviation panel.
 // The notice stands over the chart, so its place at the side panel's foot stays free.
@@ -246,12 +245,12 @@ void TForm1::SetMessagePanelLevel(int level)
     const core::DerivedColours& colours = core::CurrentColours();
     switch (MessagePanelLevel) {
     case 1:
-        PanelMessage->SetColor(ToQColor(colours.CautionCounterFace));
-        PanelMessage->SetFontColor(ToQColor(colours.CautionCounterText));
+        PanelMessage->SetColor(core::ToQColor(colours.CautionCounterFace));
+        PanelMessage->SetFontColor(core::ToQColor(colours.CautionCounterText));
         break;
     case 2:
-        PanelMessage->SetColor(ToQColor(colours.AlarmCounterFace));
-        PanelMessage->SetFontColor(ToQColor(colours.AlarmCounterText));
+        PanelMessage->SetColor(core::ToQColor(colours.AlarmCounterFace));
+        PanelMessage->SetFontColor(core::ToQColor(colours.AlarmCounterText));
         break;
     default:
         PanelMessage->SetParentColor();
@@ -260,8 +259,8 @@ void TForm1::SetMessagePanelLevel(int level)
     }
     QPalette text = PanelMessage->palette();
     if (MessagePanelLevel == 0) text = palette();
-    else text.setColor(QPalette::WindowText, MessagePanelLevel == 1 ? ToQColor(colours.CautionCounterText)
-                                                                    : ToQColor(colours.AlarmCounterText));
+    else text.setColor(QPalette::WindowText, MessagePanelLevel == 1 ? core::ToQColor(colours.CautionCounterText)
+                                                                    : core::ToQColor(colours.AlarmCounterText));
     PanelMessageLine1->setPalette(text);
     PanelMessageLine2->setPalette(text);
 }

@@ -11,6 +11,7 @@
 #include "chartmanager/ScalePanel.h"
 #include "chartmanager/WindowColours.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -22,8 +23,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-
-QColor FromColorRef(uint32_t ref) { return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF)); }
 
 // Background and text of each look, from the chart colours of the current colour scheme.
 struct PanelColours {
@@ -37,11 +36,11 @@ std::optional<PanelColours> ColoursOf(chartmanager::ScalePanelColours look, cons
     case chartmanager::ScalePanelColours::Plain:
         return PanelColours{system.color(QPalette::Button), system.color(QPalette::WindowText)};
     case chartmanager::ScalePanelColours::Hover:
-        return PanelColours{system.color(QPalette::Button), FromColorRef(c.ColourCHMGD)};
+        return PanelColours{system.color(QPalette::Button), core::ToQColor(c.ColourCHMGD)};
     case chartmanager::ScalePanelColours::Overscale:
-        return PanelColours{FromColorRef(c.ColourCHYLW), FromColorRef(c.ColourCHBLK)};
+        return PanelColours{core::ToQColor(c.ColourCHYLW), core::ToQColor(c.ColourCHBLK)};
     case chartmanager::ScalePanelColours::CompilationScale:
-        return PanelColours{FromColorRef(c.ColourCHGRN), FromColorRef(c.ColourCHBLK)};
+        return PanelColours{core::ToQColor(c.ColourCHGRN), core::ToQColor(c.ColourCHBLK)};
     case chartmanager::ScalePanelColours::Unchanged:
         break;
     }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/SysColours.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/CoreNeeds.h"
@@ -26,9 +27,6 @@ namespace korvan::sensorinputs {
 namespace {
 
 TSetupPort* g_window = nullptr;
-
-
-QColor ToQColor(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
 
 QString SlotDescription(int slot) {
     const auto& text = core::SettingsBlock.sensor_txt[slot];
@@ -216,7 +214,7 @@ void TSetupPort::SensorGridDrawCell(QPainter& canvas, int /*col*/, int /*row*/, 
                                     vcl::GridDrawState /*state*/) {
     // A stroked rectangle covers its size plus the pen: from one pixel before the cell to
     // one pixel after it.
-    canvas.setPen(QPen(ToQColor(core::GetSysColor(core::COLOR_GRAYTEXT)), 0));
+    canvas.setPen(QPen(core::ToQColor(core::GetSysColor(core::COLOR_GRAYTEXT)), 0));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(QRect(rect.left() - 1, rect.top() - 1, rect.width() + 1, rect.height() + 1));
 }
