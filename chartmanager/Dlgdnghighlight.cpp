@@ -1,6 +1,7 @@
 #include "chartmanager/Dlgdnghighlight.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTabBar>
@@ -10,6 +11,7 @@
 #include "chartview/MapView.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/settings/IniGlobals.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
@@ -22,6 +24,23 @@ namespace {
 constexpr int kRouteTab = 0;
 constexpr int kApplyDelaySeconds = 2;
 constexpr QSize kClientSize(199, 344);
+constexpr const char* kFontFace = "Haettenschweiler";
+constexpr int kDesignedFontPixels = 20;
+constexpr int kSmallestFontPixels = 9;
+constexpr int kCheckBoxPitch = 18;  // the designed distance between the area check boxes
+constexpr int kLineGap = 2;
+
+// The designed condensed face at the largest size up to the designed one whose lines stay apart
+// in the designed rows of check boxes: the substitute for a missing face runs taller.
+QFont DialogFont()
+{
+    QFont font = vcl::FormFont(kFontFace, kDesignedFontPixels);
+    for (int pixels = kDesignedFontPixels; pixels > kSmallestFontPixels; --pixels) {
+        font = vcl::FormFont(kFontFace, pixels);
+        if (QFontMetrics(font).height() + kLineGap <= kCheckBoxPitch) break;
+    }
+    return font;
+}
 
 QCheckBox* Box(QWidget* parent, const char* name, const char* caption, int x, int y)
 {
@@ -48,12 +67,14 @@ TDngHighlightDlg::TDngHighlightDlg(DngHighlightWindow* window, QWidget* parent) 
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(DialogFont());
     tabMain = new QTabBar(this);
     tabMain->setObjectName("tabMain");
     tabMain->addTab("Route check");
     tabMain->addTab("Anti grounding");
     tabMain->setUsesScrollButtons(false);
     tabMain->setExpanding(true);
+    tabMain->setElideMode(Qt::ElideRight);  // never cut a caption at the dialog's edge
     tabMain->setDocumentMode(true);
     tabMain->move(0, 0);
     tabMain->setFixedWidth(kClientSize.width());
@@ -68,7 +89,7 @@ TDngHighlightDlg::TDngHighlightDlg(DngHighlightWindow* window, QWidget* parent) 
     int y = 1;
     auto area = [&](const char* name, const char* caption) {
         QCheckBox* box = Box(pnSpecialCond, name, caption, 3, y);
-        y += 18;
+        y += kCheckBoxPitch;
         return box;
     };
     ckCTNARE = area("ckCTNARE", "caution areas");

@@ -18,6 +18,8 @@
 #include <unordered_map>
 
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/clicks/ChartClickState.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/keys/MainKeyCommands.h"
@@ -35,6 +37,7 @@
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ProgramWindow.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSymbDlg.h"
@@ -42,6 +45,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/Trace.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sensorinputs/TSetupPort.h"
@@ -174,6 +178,13 @@ void Check(QCheckBox* box, bool on)
     box->setChecked(on);
     emit box->clicked(on);
 }
+// Sets the box and runs its click handler whether or not its state changed.
+void CheckAndClick(QCheckBox* box, bool on)
+{
+    if (box == nullptr) return;
+    Check(box, on);
+    emit box->clicked(box->isChecked());
+}
 void Index(QComboBox* box, int index)
 {
     if (box != nullptr) box->setCurrentIndex(index);
@@ -246,7 +257,7 @@ const std::unordered_map<std::string_view, Apply>& Controls()
             {"targets_show_sarair", [](TForm1&, const UserValue&) { RefreshAisObjectChecks(); }},  // the reset sets it last
             {"targets_show_messages", [](TForm1&, const UserValue&) { RefreshAisObjectChecks(); }},
             {"targets_show_name", [](TForm1& f, const UserValue& v) { Check(f.ckTargetNames, On(v)); }},
-            {"targets_show_relcrs", [](TForm1& f, const UserValue& v) { Check(f.ckAisRelCrs, On(v)); }},
+            {"targets_show_relcrs", [](TForm1& f, const UserValue& v) { CheckAndClick(f.ckAisRelCrs, On(v)); }},
             {"ais_show_cpa",
              [](TForm1& f, const UserValue& v) { Index(f.cmbCpaPos, core::IniGlobals.targets_cpa_pos_all ? 2 : On(v) ? 1 : 0); }},
             {"rt_activate", [](TForm1& f, const UserValue& v) { Check(f.ckRouteActivate, On(v)); }},
@@ -330,6 +341,34 @@ void MainWindowForUserSettings::ClearSelectedTarget()
 }
 
 
+// A route being drawn or edited is finished; otherwise a line or area being drawn or edited.
+void MainWindowForUserSettings::FinishOpenEdit()
+{
+    if (core::ActiveRoute != nullptr && core::ActiveRoute->state > chartmanager::clicks::kRouteSelected)
+        form_.RtOkExecute(nullptr);
+    else if (form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle)
+        form_.LiOkExecute(nullptr);
+}
+
+// Route 1 takes the route last selected as route 1 again, read from the object store.
+void MainWindowForUserSettings::RestoreRoute1()
+{
+    Down(form_.RouteBtn, form_.RouteBtn2, true);
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = core::IniGlobals.last_sel_r1_route;
+    route.loadPending = 1;
+    if (!ReloadFromStore(form_, route)) {
+        win::LogError("MainWindowForUserSettings::RestoreRoute1",
+                      "route " + std::to_string(route.routeId) + " is not in the object store; route 1 stays empty");
+        route.routeId = 0;
+        route.loadPending = 0;
+        return;
+    }
+    if (route.state == chartmanager::clicks::kRouteIdle) route.state = chartmanager::clicks::kRouteSelected;
+    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
+    form_.PaintOverlay(false);
+}
+
 void MainWindowForUserSettings::ClosePickTools()
 {
     if (form_.QueryBtn == nullptr || !form_.QueryBtn->isChecked()) return;
@@ -372,7 +411,7 @@ void MainWindowForUserSettings::EndInteractiveState()
 {
     RunDefaultStep(chartmanager::DefaultStep::LeaveScreenTestMode);
     form_.ResetDisplay(nullptr);
-    if (core::ActiveRoute != nullptr && core::ActiveRoute->state > 1) form_.RtOkExecute(nullptr);
+    FinishOpenEdit();
     ClearSelectedTarget();
     ClosePickTools();
     RunDefaultStep(chartmanager::DefaultStep::CloseChartInstallation);
@@ -440,8 +479,9 @@ void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
         break;
     case DefaultStep::ResetDisplay: form_.ResetDisplay(nullptr); break;
     case DefaultStep::FinishEditsAndRestoreRoute1:
-        if (core::ActiveRoute != nullptr && core::ActiveRoute->state > 1) form_.RtOkExecute(nullptr);
+        FinishOpenEdit();
         if (core::ActiveRoute != &core::PrimaryRoute) form_.Rt1Execute(nullptr);
+        if (core::PrimaryRoute.routeId == 0 && core::IniGlobals.last_sel_r1_route != 0) RestoreRoute1();
         break;
     case DefaultStep::RefreshDangerHighlight: RefreshDangerHighlight(); break;
     case DefaultStep::ClearSelectedTarget: ClearSelectedTarget(); break;

@@ -62,6 +62,8 @@ private:
     void RefreshDangerHighlight();
     void ClearSelectedTarget();
     void ClosePickTools();
+    void FinishOpenEdit();
+    void RestoreRoute1();
 
     TForm1& form_;
     const core::ProgramForSettings& settings_;

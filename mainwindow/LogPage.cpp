@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/Noticemanager.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/NotBuiltYet.h"
@@ -156,6 +157,8 @@ void LogPage::btnReplayClick(QObject*)
         Notes().Note("the end of the replay");
         if (alarms != nullptr) alarms->SetSuspended(false);
     }
+    // The chart's indications show the replay alone while it runs.
+    chartmanager::NoticeStates.ReplayMode = down;
     loop::RequestFullRedraw();
     form_.OverlaySettleCountdown = kReplaySettleSeconds;
     replayActive_ = down;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,27 @@ TEST_F(DngHighlightTest, RouteWordForTheView)
     main.alarmRoute = false;
     main.panelVisible = false;
     EXPECT_EQ(RouteWordForView(&main), 0);
+}
+
+// Both tab captions and every check box caption show whole within the designed 199 x 344
+// client area, and the area boxes' captions do not run into each other.
+TEST_F(DngHighlightTest, EveryCaptionFitsTheDesignedSize)
+{
+    TDngHighlightDlg dlg(&main);
+    dlg.show();
+    const QRect client = dlg.contentsRect();
+    EXPECT_EQ(client.size(), QSize(199, 344));
+    for (int i = 0; i < dlg.tabMain->count(); ++i) {
+        const QRect tab = dlg.tabMain->tabRect(i);
+        EXPECT_LE(tab.right(), dlg.tabMain->width() - 1) << i;
+        EXPECT_LE(QFontMetrics(dlg.tabMain->font()).horizontalAdvance(dlg.tabMain->tabText(i)), tab.width()) << i;
+    }
+    const int lineHeight = QFontMetrics(dlg.ckCTNARE->font()).height();
+    EXPECT_LE(lineHeight, 18) << "rows 18 pixels apart";
+    for (QCheckBox* box : dlg.findChildren<QCheckBox*>()) {
+        const QRect inDialog(box->mapTo(&dlg, QPoint(0, 0)), box->sizeHint());
+        EXPECT_TRUE(client.contains(inDialog)) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(DngHighlightTest, GrabbedAtDayAndNight)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
@@ -19,18 +20,23 @@
 
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/Noticemanager.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TSymbDlg.h"
+#include "objects/windows/test/BayApproachRoute.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Service.h"
 
@@ -39,7 +45,14 @@ namespace {
 
 class DefaultsWindowStartupTest : public test::StartedWindowTest {
 protected:
-    ~DefaultsWindowStartupTest() override { chartmanager::NoticeStates = {}; }
+    ~DefaultsWindowStartupTest() override
+    {
+        form.reset();
+        chartmanager::NoticeStates = {};
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::IniGlobals.last_sel_r1_route = 0;
+    }
     void Start()
     {
         form = std::make_unique<TForm1>();
@@ -129,6 +142,14 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     core::IniGlobals.route_highlight_always = true;
     form->ckAisRelCrs->click();
     ASSERT_FALSE(chartmanager::NoticeStates.RelativeVectors);
+    {
+        // The box shows on while the setting is off: the load runs its handler all the same.
+        const QSignalBlocker quiet(form->ckAisRelCrs);
+        form->ckAisRelCrs->setChecked(true);
+    }
+    // A line being drawn is finished by the load.
+    form->LiDrawExecute(nullptr);
+    ASSERT_EQ(form->ChartClicks->State.LineEditMode, chartmanager::clicks::kLineDrawing);
 
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_TRUE(form->Keys()->ScreenTestMode);
@@ -153,6 +174,8 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     EXPECT_EQ(chartmanager::AgndHighlightFlags, 0x30);
     EXPECT_FALSE(core::IniGlobals.route_highlight_always) << "kept by the file";
     EXPECT_TRUE(chartmanager::NoticeStates.RelativeVectors) << "relative vectors loaded: their indication is up";
+    EXPECT_TRUE(core::IniGlobals.targets_show_relcrs);
+    EXPECT_EQ(form->ChartClicks->State.LineEditMode, chartmanager::clicks::kLineIdle) << "the line drawing is finished";
 
     // A file that is gone: the message, nothing applied, the window stays.
     QTest::mousePress(form->DefBtn, Qt::RightButton);
@@ -202,6 +225,45 @@ TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)
     EXPECT_FALSE(core::IniGlobals.targets_show_relcrs);
     EXPECT_EQ(form->MainView->displayCategory(), chartview::kCategoryStandard);
     EXPECT_EQ(form->DisplayCategory(), chartview::kCategoryStandard);
+}
+
+TEST_F(DefaultsWindowStartupTest, ConfirmRestoresAnEmptyRoute1FromTheRouteLastSelected)
+{
+    home().write("Import/bay.rtz", objects::test::kBayApproachRtz);
+    Start();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    // A route in the object store, taken in by the route list's import.
+    mariners->ShowObjectList(objects::kListRoutes);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    mariners->objectList->btnImport->click();
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+
+    // Route 1 empty, route 2 active: the reset makes route 1 active and loads the remembered route.
+    core::PrimaryRoute = core::R_typ{};
+    form->Rt2Execute(nullptr);
+    core::IniGlobals.last_sel_r1_route = id;
+    form->DefBtn->click();
+    window->btnSetDefault->click();
+    EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    EXPECT_EQ(core::PrimaryRoute.routeId, id);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected);
+    EXPECT_TRUE(form->RouteBtn->isChecked());
+    EXPECT_TRUE(form->RouteBtn2->isChecked());
+
+    // Route 1 holding a route keeps it; a remembered route the store lost leaves route 1 empty.
+    core::PrimaryRoute.count = 2;
+    form->DefBtn->click();
+    window->btnSetDefault->click();
+    EXPECT_EQ(core::PrimaryRoute.count, 2) << "route 1 already held a route";
+    core::PrimaryRoute = core::R_typ{};
+    core::IniGlobals.last_sel_r1_route = id + 1000;
+    form->DefBtn->click();
+    window->btnSetDefault->click();
+    EXPECT_EQ(core::PrimaryRoute.routeId, 0);
+    EXPECT_EQ(core::PrimaryRoute.count, 0);
 }
 
 }  // namespace

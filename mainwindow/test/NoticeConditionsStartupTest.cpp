@@ -19,6 +19,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ChartSettingsPage.h"
+#include "mainwindow/LogPage.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -90,6 +91,31 @@ TEST_F(NoticeConditionsStartupTest, PaperChartSymbolsOverAnEncRaiseNonEcdisPrese
     EXPECT_EQ(notice->hint, "Click to change to S52 presentation");
     ExpectRaisedAndRemedied(chartmanager::kNoticeNonEcdis);
     EXPECT_EQ(core::SettingsBlock.pres_mode, core::kPresS52);
+}
+
+TEST_F(NoticeConditionsStartupTest, TheReplaySwitchShowsTheReplayIndicationAloneWhileItIsDown)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    LogPage* page = form->findChild<LogPage*>("LogPage");
+    ASSERT_NE(page, nullptr);
+    form->ckAisRelCrs->click();
+    ASSERT_TRUE(Shown(chartmanager::kNoticeRelativeVectors));
+    EXPECT_FALSE(Shown(chartmanager::kNoticeReplay));
+
+    page->btnReplay->click();
+    const auto replay = Shown(chartmanager::kNoticeReplay);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->text, "REPLAY MODE. Present position and status not monitored !");
+    EXPECT_FALSE(Shown(chartmanager::kNoticeRelativeVectors)) << "the replay indication stands alone";
+    if (ShowChartInScheme(ce::kDayBright) && Shown(chartmanager::kNoticeReplay)) {
+        form->PaintOverlay(false);
+        test::KeepGrab(*form->MapBox, "ReplayIndication.png");
+    }
+
+    page->btnReplay->click();
+    EXPECT_FALSE(Shown(chartmanager::kNoticeReplay));
+    EXPECT_TRUE(Shown(chartmanager::kNoticeRelativeVectors));
+    form->ckAisRelCrs->click();
 }
 
 TEST_F(NoticeConditionsStartupTest, RelativeTargetVectorsRaiseTheirIndicationUntilTheClickSetsTrueVectors)
