@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "alerts/AlarmManager.h"
+#include "platform/win/PlatformIni.h"
+#include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlertManagerForCore.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
@@ -111,6 +113,7 @@ CompositionRoot::~CompositionRoot()
     form_.ConnectKeys(nullptr);      // Keyboard, wheel and keypad commands
     keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
+    if (routeexchange::TheKinderManager == kinderManager_.get()) routeexchange::TheKinderManager = nullptr;
     windowForSentences_.objectSentences = nullptr;  // Object sentences
     DisconnectOutput();
     DisconnectManagers();
@@ -160,6 +163,12 @@ void CompositionRoot::ConnectForMainWindow()
     if (core.startup == nullptr) missing.push_back("core: start-up");
     // Station data transfer
     form_.UserDataExchange = &noUserDataExchange_;
+    // Route planning link: the installation as this machine's folders place it.
+    navStationOfWindow_ = std::make_unique<NavStationOfWindow>(form_);
+    const win::PlatformSettings platform = win::LoadPlatformSettings();
+    kinderManager_ = std::make_unique<routeexchange::KinderManager>(
+        *navStationOfWindow_, navStationDesktop_, routeexchange::NavStationFolders{platform.programFiles, platform.commonAppData});
+    routeexchange::TheKinderManager = kinderManager_.get();
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();
