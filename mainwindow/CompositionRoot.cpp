@@ -32,6 +32,7 @@
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/RouteUndo.h"
+#include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -316,6 +317,8 @@ void CompositionRoot::ConnectForSettings()
     windowForSentences_.logPage = logPage;
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
+    // The route bar's route check: runs it, or shows its results.
+    new RouteCheckButton(form_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
@@ -413,6 +416,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
+    if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
