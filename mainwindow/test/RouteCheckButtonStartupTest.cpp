@@ -8,6 +8,8 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/RouteCheckButton.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/routes/RouteCheckStarter.h"
 
@@ -52,6 +54,16 @@ TEST_F(RouteCheckButtonStartupTest, RunsTheCheckOrShowsTheChosenRoutesResults)
     core::ActiveRoute = &core::PrimaryRoute;
     form.AlarmDlg->route1Others.clear();
     route = core::R_typ{};
+
+    // The bar with its new button, in the day and the night colours.
+    form.RouteExecute(nullptr);
+    ASSERT_FALSE(form.RouteBar->isHidden());
+    EXPECT_TRUE(form.RouteBar->rect().contains(button->geometry())) << "the bar holds the button";
+    test::SetWindowScheme(core::kSchemeDay);
+    test::KeepGrab(form, "route_bar_day.png");
+    test::SetWindowScheme(core::kSchemeNight);
+    test::KeepGrab(form, "route_bar_night.png");
+    test::SetWindowScheme(core::kSchemeDay);
 }
 
 }  // namespace
