@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "alerts/AlarmManager.h"
+#include "platform/win/PlatformIni.h"
+#include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlertManagerForCore.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
@@ -30,6 +32,7 @@
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/RouteUndo.h"
+#include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -111,6 +114,7 @@ CompositionRoot::~CompositionRoot()
     form_.ConnectKeys(nullptr);      // Keyboard, wheel and keypad commands
     keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
+    if (routeexchange::TheKinderManager == kinderManager_.get()) routeexchange::TheKinderManager = nullptr;
     windowForSentences_.objectSentences = nullptr;  // Object sentences
     DisconnectOutput();
     DisconnectManagers();
@@ -160,6 +164,12 @@ void CompositionRoot::ConnectForMainWindow()
     if (core.startup == nullptr) missing.push_back("core: start-up");
     // Station data transfer
     form_.UserDataExchange = &noUserDataExchange_;
+    // Route planning link: the installation as this machine's folders place it.
+    navStationOfWindow_ = std::make_unique<NavStationOfWindow>(form_);
+    const win::PlatformSettings platform = win::LoadPlatformSettings();
+    kinderManager_ = std::make_unique<routeexchange::KinderManager>(
+        *navStationOfWindow_, navStationDesktop_, routeexchange::NavStationFolders{platform.programFiles, platform.commonAppData});
+    routeexchange::TheKinderManager = kinderManager_.get();
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();
@@ -307,6 +317,8 @@ void CompositionRoot::ConnectForSettings()
     windowForSentences_.logPage = logPage;
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
+    // The route bar's route check: runs it, or shows its results.
+    new RouteCheckButton(form_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
@@ -404,6 +416,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
+    if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");

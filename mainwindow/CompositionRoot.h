@@ -88,6 +88,9 @@
 #include "mainwindow/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/ForNavStation.h"
+#include "routeexchange/navstation/BusNavStationDesktop.h"
+#include "routeexchange/navstation/KinderManager.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -319,6 +322,10 @@ private:
     std::unique_ptr<overlay::RubberBandLayer> rubberBand_;
     std::unique_ptr<overlay::MovedWaypointLayer> movedWaypoint_;
     RouteWarningPanelLayer routeWarningPanel_{form_};
+    // Route planning link: made with the main window, on the program's windows of the bus.
+    routeexchange::BusNavStationDesktop navStationDesktop_;
+    std::unique_ptr<NavStationOfWindow> navStationOfWindow_;
+    std::unique_ptr<routeexchange::KinderManager> kinderManager_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

@@ -13,6 +13,7 @@
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/win/Trace.h"
+#include "routeexchange/navstation/KinderManager.h"
 
 namespace korvan::mainwindow {
 
@@ -45,7 +46,10 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     using M = MainWindowMessage;
     switch (entry->message) {
     case M::CopyData:
-        NoOwner(*entry, "route planning link");
+        // Every block goes to the route planning link, which takes only its own.
+        if (routeexchange::KinderManager* link = routeexchange::TheKinderManager; link != nullptr && message.copyData)
+            link->ReceiveCopyData(*message.copyData);
+        else NoOwner(*entry, "route planning link");
         return 0;
     case M::DeviceChange:
         return OnDeviceChange(message);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlarmManager.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ShipTime.h"
@@ -133,6 +134,7 @@ void TForm1::OnceASecond()
         MainView->EndUpdate();
         OverviewView->EndUpdate();
     }
+    if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
     CountDownRouteRecheck();
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
     RouteChecks().OnceASecond();

@@ -12,6 +12,10 @@
 //   bus_peer --post <class> <title> <msg> <wParam> <lParam>
 //                                   posts the message to that window; exit code 0 when
 //                                   posted, 3 when there is no such window, 6 when not taken
+//   bus_peer --send-copydata <class> <title> <dwData> <text>
+//                                   sends the text as a WM_COPYDATA block and waits for the
+//                                   window to handle it; exit code 0 when handled, 3 when there
+//                                   is no such window, 6 when not handled
 //   bus_peer --post-as-other-user <socket> <hwnd> <msg>
 //                                   drops to user "nobody", connects to the socket directly
 //                                   and posts; exit code 0 when it could connect
@@ -71,6 +75,11 @@ int main(int argc, char** argv) {
                            std::stoll(argv[6]))
                    ? 0
                    : 6;
+    }
+    if (argc == 6 && std::string(argv[1]) == "--send-copydata") {
+        const HWND target = FindWindow(argv[2], argv[3]);
+        if (target == 0) return 3;
+        return SendCopyData(target, 0, std::stoull(argv[4]), argv[5]).delivered ? 0 : 6;
     }
     if (argc == 5 && std::string(argv[1]) == "--post-as-other-user") {
         return PostAsOtherUser(argv[2], static_cast<HWND>(std::stoul(argv[3])),

@@ -1,0 +1,172 @@
+// The route planning link through the program's real start-up: the main window makes the link,
+// its NavStation button writes the stored routes into the program's library and switches to it,
+// and active routes sent by another program on the bus select route 1 and route 2 by name.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/TDbObj.h"
+#include "routeexchange/navstation/KinderManager.h"
+#include "routeexchange/navstation/NavStationRouteFile.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class NavStationStartupTest : public test::StartedWindowTest {
+protected:
+    void Install()
+    {
+        home().write("Platform.ini", "[Folders]\nProgramFiles=pf\nCommonAppData=cad\n");
+        home().write("pf/NAVTOR/NAVSTATION/bin/navstation.exe", "");
+        std::filesystem::create_directories(Library());
+    }
+    std::filesystem::path Library() { return home().path() / "cad/NAVTOR/NAVSTATION/routes_database"; }
+
+    // A route of three waypoints in Chesapeake Bay, on the NOAA chart's area.
+    static void StoreRoute(objects::TDbObj& store, int32_t id, const char* name, double lat)
+    {
+        auto& engine = store.Engine();
+        objects::IdRecord route;
+        route.kind = objects::kKindRoute;
+        route.id = id;
+        route.lat1 = objects::StoreUnits(lat);
+        route.lon1 = objects::StoreUnits(-76.2);
+        route.time = 1'700'000'000u;
+        std::strcpy(route.text, name);
+        ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(route)), 0);
+        for (uint16_t n : {1, 2, 3}) {
+            objects::PointRecord p;
+            p.id = id;
+            p.number = n;
+            p.lat = objects::StoreUnits(lat + 0.05 * n);
+            p.lon = objects::StoreUnits(-76.2 + 0.03 * n);
+            ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        }
+    }
+
+    // Sends the text as the planning program does, from another program, while this one serves
+    // its window.
+    bool SendFromPlanningProgram(const std::string& text)
+    {
+        QProcess peer;
+        peer.start(KORVAN_BUS_PEER, {"--send-copydata", "TForm1", "Brisline KORVAN", "100", QString::fromStdString(text)});
+        if (!peer.waitForStarted(5000)) return false;
+        WaitFor([&peer] { return peer.state() == QProcess::NotRunning; }, 15000);
+        return peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0;
+    }
+
+    std::vector<vcl::RecordingMessageBoxes::Call> BoxesCaptioned(const std::string& caption) const
+    {
+        std::vector<vcl::RecordingMessageBoxes::Call> out;
+        for (const auto& call : recorder.Calls())
+            if (call.caption == caption) out.push_back(call);
+        return out;
+    }
+};
+
+TEST_F(NavStationStartupTest, WithoutTheProgramInstalledTheButtonDoesNothing)
+{
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_NE(routeexchange::TheKinderManager, nullptr) << "made with the main window";
+    EXPECT_FALSE(routeexchange::TheKinderManager->NavStationPresent());
+    auto* button = form.findChild<QToolButton*>("sbNavStation");
+    ASSERT_NE(button, nullptr);
+    recorder.Clear();
+    button->click();
+    EXPECT_TRUE(recorder.Calls().empty());
+}
+
+TEST_F(NavStationStartupTest, ActiveRoutesFromThePlanningProgramSelectRoute1AndRoute2ByName)
+{
+    Install();
+    {
+        TForm1 form;
+        StartShown(form, true);
+        routeexchange::KinderManager* link = routeexchange::TheKinderManager;
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->NavStationPresent());
+        MarinerObjects* objects = form.MarinerObjectStore();
+        ASSERT_TRUE(objects != nullptr && objects->open);
+        StoreRoute(objects->store, 4101, "Cape Henry", 36.9);
+        StoreRoute(objects->store, 4102, "York Spit", 37.1);
+
+        const std::string head = R"j({"format_name":"External app communication","format_version":1,)j";
+        ASSERT_TRUE(SendFromPlanningProgram(head + R"j("route_planning":{"active_routes":["York Spit (4102)","Cape Henry (4101)"]}})j"));
+        EXPECT_EQ(core::PrimaryRoute.routeId, 4102);
+        EXPECT_EQ(core::SecondaryRoute.routeId, 4101);
+        EXPECT_EQ(core::PrimaryRoute.count, 3) << "loaded from the store";
+        EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+        EXPECT_FALSE(form.RouteBar->isHidden());
+        EXPECT_TRUE(form.RouteBtn->isChecked());
+        EXPECT_TRUE(form.btnR1->isChecked());
+        EXPECT_TRUE(BoxesCaptioned("NavStation data error").empty());
+
+        // A name that matches no stored route clears both routes and hides the route bar.
+        ASSERT_TRUE(SendFromPlanningProgram(head + R"j("route_planning":{"active_routes":["Gone (9)","York Spit (4102)"]}})j"));
+        EXPECT_EQ(core::PrimaryRoute.routeId, 0);
+        EXPECT_EQ(core::SecondaryRoute.routeId, 4102);
+        EXPECT_TRUE(form.RouteBar->isHidden());
+        EXPECT_FALSE(form.RouteBtn->isChecked());
+
+        // A wrong message shows its text and changes nothing.
+        ASSERT_TRUE(SendFromPlanningProgram(R"j({"format_name":"External app communication","format_version":2})j"));
+        const auto boxes = BoxesCaptioned("NavStation data error");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Unknown or missing com format version");
+        EXPECT_EQ(core::SecondaryRoute.routeId, 4102);
+
+        // The button writes the routes into the library; the program cannot be started here.
+        recorder.Clear();
+        form.findChild<QToolButton*>("sbNavStation")->click();
+        EXPECT_TRUE(std::filesystem::is_regular_file(Library() / "Cape_Henry__4101_.route"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(Library() / "York_Spit__4102_.route"));
+        Json::Value doc;
+        std::string error;
+        ASSERT_TRUE(routeexchange::ReadRouteFile(Library() / "York_Spit__4102_.route", doc, error));
+        EXPECT_TRUE(routeexchange::ValidateRouteDocument(doc, error)) << error;
+        EXPECT_EQ(doc["routes"][0]["waypoints"].size(), 3u);
+        ASSERT_EQ(recorder.Calls().size(), 1u);
+        EXPECT_EQ(recorder.Calls()[0].caption, "Error");
+        EXPECT_EQ(recorder.Calls()[0].text, "Failed to start NavStation");
+    }
+    EXPECT_EQ(routeexchange::TheKinderManager, nullptr) << "deleted with the main window";
+}
+
+TEST_F(NavStationStartupTest, TheButtonTellsARunningPlanningProgramTheRoutesAndBringsItForward)
+{
+    Install();
+    // The planning program's window, played by a second program on the bus.
+    QProcess navStation;
+    navStation.start(KORVAN_BUS_PEER, {"HwndWrapper[navstation.exe;;]", "NavStation - Route planning"});
+    ASSERT_TRUE(navStation.waitForStarted(5000));
+    ASSERT_TRUE(test::StartedWindowTest::WaitFor(
+        [] { return win::FindWindow("HwndWrapper[navstation.exe;;]", "NavStation - Route planning") != 0; }));
+    {
+        TForm1 form;
+        StartShown(form, false);
+        MarinerObjects* objects = form.MarinerObjectStore();
+        ASSERT_TRUE(objects != nullptr && objects->open);
+        StoreRoute(objects->store, 4101, "Cape Henry", 36.9);
+        core::PrimaryRoute.routeId = 4101;
+        recorder.Clear();
+        form.findChild<QToolButton*>("sbNavStation")->click();
+        EXPECT_TRUE(recorder.Calls().empty()) << recorder.Calls()[0].text;
+        EXPECT_TRUE(std::filesystem::is_regular_file(Library() / "Cape_Henry__4101_.route"));
+        EXPECT_EQ(routeexchange::TheKinderManager->StatusCountdown(), 0) << "running: nothing to start";
+        core::PrimaryRoute.routeId = 0;
+    }
+    win::PostMessage(win::FindWindow("HwndWrapper[navstation.exe;;]", "NavStation - Route planning"), win::WM_CLOSE, 0, 0);
+    navStation.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

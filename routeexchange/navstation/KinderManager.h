@@ -1,0 +1,121 @@
+#pragma once
+// The link to the route planning program NavStation, installed on the same machine: it finds the
+// program and its route library folder, writes the stored routes into that library as route
+// files, starts the program or brings it forward, tells it which routes are route 1 and route 2,
+// and, when the program reports its active routes, has the main window select them by name.
+//
+// One instance, made by the main window's construction and deleted by its destruction, reached
+// through TheKinderManager. Main thread only. Operations return false and keep the text of the
+// last failure (GetLastError, TakeLastError); nothing is thrown to the caller.
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "platform/win/Bus.h"
+#include "routeexchange/navstation/KinderManagerNeeds.h"
+
+namespace korvan::objects {
+struct IdRecord;
+}
+
+namespace korvan::routeexchange {
+
+// Where the shell folders of the installation are on this machine (Platform.ini [Folders]).
+struct NavStationFolders {
+    std::filesystem::path programFiles;   // empty: unknown
+    std::filesystem::path commonAppData;  // empty: unknown
+};
+
+// A stored route as the link names it.
+struct StoredRouteName {
+    int32_t id = 0;
+    std::string displayName;  // "Name (id)"
+    std::time_t modified = 0; // the route's time, seconds since 1970
+};
+
+// The link's route defaults, taken when a route's first point gives none (0.1 kn, 0.01 NM).
+struct RouteDefaultSettings {
+    int16_t speed = 0;
+    int16_t crossTrackLimit = 0;
+    int16_t turnRadius = 0;
+};
+
+class KinderManager {
+public:
+    // Locates the program and its library at once; a later installation is seen at the next
+    // start.
+    KinderManager(MainWindowForKinderManager& mainWindow, NavStationDesktop& desktop, const NavStationFolders& folders);
+    KinderManager(const KinderManager&) = delete;
+    KinderManager& operator=(const KinderManager&) = delete;
+
+    bool NavStationPresent() const { return navStationPresent_; }
+    const std::filesystem::path& ExePath() const { return exePath_; }
+    const std::filesystem::path& LibraryFolder() const { return libraryFolder_; }
+
+    const std::string& GetLastError() const { return lastError_; }
+    std::string TakeLastError();
+
+    // Searches for the program's visible window (title containing "NavStation", class name
+    // containing "navstation.exe"; the last match wins) and remembers it.
+    bool FindNavStationWindow();
+    // Brings the running program forward after telling it the active routes, or starts it.
+    bool SwitchToNavStation();
+
+    // Brings the library in line with the store: every stored route whose file is missing, or
+    // older than the route by 5 seconds or more, is written (in ascending id).
+    bool ExportRoutes();
+    // Writes one stored route into the library; with `modified` > 0 the file gets that time.
+    bool ExportRoute(int32_t id, std::time_t modified);
+
+    // Sends route 1 and route 2 (their display names) to the program's known window.
+    void SendActiveRoutes();
+    // A WM_COPYDATA that arrived at the main window: the program's active routes are selected.
+    // A wrong message leaves its text in the box captioned "NavStation data error".
+    void ReceiveCopyData(const win::CopyData& data);
+
+    // Set to 1 when the link started the program; the main window's once-a-second tick calls
+    // CountDownStatus, which sends the active routes on the first tick the window exists.
+    int32_t StatusCountdown() const { return statusCountdown_; }
+    void CountDownStatus();
+
+    // The display name of the stored route `id`; false with "Could not find the specified route".
+    bool GetRouteDisplayName(int32_t id, std::string& name);
+    // The display name of a stored route's header record.
+    static std::string GetStoredRouteName(const objects::IdRecord& header);
+    // The stored routes in ascending id; empty without an open store.
+    std::vector<StoredRouteName> StoredRoutes();
+
+    // The stored route `id` as the document the library files hold.
+    bool RouteToJson(int32_t id, Json::Value& document);
+    // The bounding rectangle of the stored route's waypoints; false when it cannot be read.
+    bool GetStoredRouteBounds(int32_t id, ce::GeoPoint& southWest, ce::GeoPoint& northEast);
+
+private:
+    void Locate(const NavStationFolders& folders);
+    bool Fail(const std::string& text);
+    bool RequireLibrary();
+    objects::TDbObj* Store();
+    RouteDefaultSettings Defaults() const;
+
+    MainWindowForKinderManager& mainWindow_;
+    NavStationDesktop& desktop_;
+    bool navStationPresent_ = false;
+    bool windowFound_ = false;
+    std::filesystem::path exePath_;
+    std::filesystem::path libraryFolder_;
+    win::HWND navStationWindow_ = 0;
+    std::string lastError_;
+    std::string messageBuffer_;  // the last message sent
+    int32_t statusCountdown_ = 0;
+};
+
+// The program's one link; null before the main window made it and after it was deleted.
+extern KinderManager* TheKinderManager;
+
+}  // namespace korvan::routeexchange
