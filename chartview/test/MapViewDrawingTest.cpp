@@ -542,6 +542,25 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
     }
 }
 
+// Highlighting an object moves the view onto it at its cell's compilation scale when that is
+// larger; a cell of a database drawn on its own (an extra-scale cell) keeps the view's scale.
+TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Scaled", "TE300010", 10.0, 59.0, 10.2, 59.1, 10.2);
+    ViewHarness h;
+    h.start(cell.db, pt(11.0, 59.05), 50000);
+    ASSERT_TRUE(h.waitForScene());
+    for (bool enabled : {true, false}) {
+        ASSERT_EQ(cell.db->setEnabled(enabled), korvan::win::S_OK);
+        h.view.SetViewParameters(50000, pt(11.0, 59.05).lon, pt(11.0, 59.05).lat, 0, 0);
+        EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
+        EXPECT_EQ(h.view.scale(), enabled ? 50000 : 22000) << enabled;
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.1, 59.05))) << enabled;
+    }
+}
+
 // A cell across the 180th meridian (179.9 E to 179.9 W) is drawn, found and listed on both
 // sides of the meridian and nowhere else.
 TEST(CoverageClip, ACellAcrossTheAntimeridianShowsOnlyBetweenItsEdges)
