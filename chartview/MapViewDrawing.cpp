@@ -26,6 +26,7 @@ const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
 constexpr int kPartMargin = 64;  // how far beyond a part of the screen its objects are taken, pixels
+// A window of at most this many pixels both ways gets no scene (nor one without any pixels).
 constexpr int kSmallestScene = 3;
 constexpr int kOwnShipDiamondStep = 20, kOwnShipDiamondBase = 12;  // pixels per pixel-per-millimetre, and fixed
 constexpr int32_t kRedrawNever = 3;
@@ -240,7 +241,7 @@ void MapView::BK_Execute(std::stop_token stop)
         // scene that is already drawn.
         if (request->generation == drawnGeneration && !settling) continue;
         const QSize size = request->frame.client;
-        if (size.width() <= kSmallestScene || size.height() <= kSmallestScene) continue;
+        if (size.isEmpty() || (size.width() <= kSmallestScene && size.height() <= kSmallestScene)) continue;
         DrawnChart chart;
         bool shifted = false;
         try {

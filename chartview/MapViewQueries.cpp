@@ -197,7 +197,9 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
     if (object.dataSet(set) != S_OK || !set) return true;
     const int32_t compilationScale = set->record().info.compilationScale;
     const std::string& cell = set->record().cellName;
-    const bool extraScale = cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0;
+    // An extra-scale cell keeps the view's scale: one named so, or one of a database drawn on its own.
+    const bool extraScale = (cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0) ||
+                            (object.database() && object.database()->enabled());
     if (!move) return false;
     std::vector<uint8_t> metrics;
     ce::ObjectGeometry g;

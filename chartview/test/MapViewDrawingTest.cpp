@@ -188,6 +188,7 @@ TEST_F(NoaaScenes, DepthShadingSafetyContourLightsAndTextsDayAndNight)
     h.start(db, centre, 40000);
     h.view.SetDisplayCategory(kCategoryAll);  // with soundings and contours
     ASSERT_TRUE(h.waitForScene());
+    std::map<int32_t, int> magenta;  // pixels of the scheme's CHMGD
     for (int32_t scale : {60000, 30000, 12000}) {
         for (int32_t mode : {0, 2}) {
             const int32_t scheme = mode == 0 ? ce::kDayBright : ce::kNight;
@@ -205,8 +206,15 @@ TEST_F(NoaaScenes, DepthShadingSafetyContourLightsAndTextsDayAndNight)
                                countColour(shown, ce::DEPMD, scheme) + countColour(shown, ce::DEPDW, scheme);
             EXPECT_GT(shaded, 1280 * 1024 / 4) << name;
             EXPECT_GT(countColour(shown, ce::LANDA, scheme), 1000) << name;
+            // The magenta symbols take the scheme's colour: none keeps the bright day magenta.
+            magenta[scheme] += countColour(shown, ce::CHMGD, scheme);
+            if (scheme == ce::kNight) {
+                EXPECT_EQ(countColour(shown, ce::CHMGD, ce::kDayBright), 0) << name;
+            }
         }
     }
+    EXPECT_GT(magenta[ce::kNight], 100);
+    EXPECT_GT(magenta[ce::kDayBright], 100);
     // The safety contour: at 5 m the bay has one, at 50 m none.
     for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
         std::map<int, int> contour;
@@ -454,36 +462,53 @@ TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
     }
 }
 
+// A cell of one depth area filling the rectangle (degrees) whose data coverage runs from its west
+// edge to `coverageEast`; written into a new database of the program folder. Longitudes go east
+// from `west`, across the 180th meridian when `east` is smaller.
+struct OneAreaCell {
+    std::shared_ptr<ce::Database> db;
+    ce::ObjectRecord area;
+};
+OneAreaCell oneAreaCell(const std::filesystem::path& folder, const std::string& cell, double west, double south, double east,
+                        double north, double coverageEast)
+{
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    OneAreaCell out;
+    out.db = ce::Database::open(folder, true, folder.filename().string());
+    ce::DataSetRecord set;
+    set.cellName = cell;
+    set.id = ce::makeDataSetId(0, set.cellName);
+    set.intendedUsage = 3;
+    set.info.compilationScale = 22000;
+    set.info.bounds = {pt(west, south).lon, pt(west, south).lat, pt(east, north).lon, pt(east, north).lat};
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(west, south), pt(coverageEast, south), pt(coverageEast, north), pt(west, north), pt(west, south)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    EXPECT_EQ(out.db->addDataSet(set), korvan::win::S_OK);
+    const ce::GeoFace face{ce::GeoChain{pt(west, south), pt(east, south), pt(east, north), pt(west, north), pt(west, south)}};
+    out.area.id = ce::makeObjectId(550, 1, 1, set.cellName);
+    out.area.dataSet = set.id;
+    out.area.classCode = ce::classCodeOf("DEPARE");
+    out.area.primitive = ce::kGeomArea;
+    out.area.bounds = set.info.bounds;
+    out.area.metrics = ce::packAreaMetrics(std::span(&face, 1));
+    out.area.attributes = {{ce::kAttrDrval1, Variant(0.0)}, {ce::kAttrDrval2, Variant(1.0)}};
+    EXPECT_EQ(out.db->addObject(out.area), korvan::win::S_OK);
+    return out;
+}
+
 // A cell over 10.0..10.2 E, 59.0..59.1 N whose one depth area fills it while its data coverage is
 // only the western half: the chart shows the area only inside the coverage, and the highlight of
 // the area stays there too.
 TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
 {
     korvan::test::TempProgramFolder home;
-    auto db = ce::Database::open(home.path() / "charts" / "Covered", true, "Covered");
     auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
-    ce::DataSetRecord set;
-    set.cellName = "TE300009";
-    set.id = ce::makeDataSetId(0, set.cellName);
-    set.intendedUsage = 3;
-    set.info.compilationScale = 22000;
-    set.info.bounds = {pt(10.0, 59.0).lon, pt(10.0, 59.0).lat, pt(10.2, 59.1).lon, pt(10.2, 59.1).lat};
-    set.coverage = {0, 1, 0, 5};
-    for (const GeoPoint& p : {pt(10.0, 59.0), pt(10.1, 59.0), pt(10.1, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}) {
-        set.coverage.push_back(p.lon);
-        set.coverage.push_back(p.lat);
-    }
-    ASSERT_EQ(db->addDataSet(set), korvan::win::S_OK);
-    const ce::GeoFace face{ce::GeoChain{pt(10.0, 59.0), pt(10.2, 59.0), pt(10.2, 59.1), pt(10.0, 59.1), pt(10.0, 59.0)}};
-    ce::ObjectRecord area;
-    area.id = ce::makeObjectId(550, 1, 1, set.cellName);
-    area.dataSet = set.id;
-    area.classCode = ce::classCodeOf("DEPARE");
-    area.primitive = ce::kGeomArea;
-    area.bounds = set.info.bounds;
-    area.metrics = ce::packAreaMetrics(std::span(&face, 1));
-    area.attributes = {{ce::kAttrDrval1, Variant(0.0)}, {ce::kAttrDrval2, Variant(1.0)}};
-    ASSERT_EQ(db->addObject(area), korvan::win::S_OK);
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Covered", "TE300009", 10.0, 59.0, 10.2, 59.1, 10.1);
+    auto db = cell.db;
+    const ce::ObjectRecord& area = cell.area;
 
     ViewHarness h;
     h.start(db, pt(10.1, 59.05), 50000);
@@ -517,6 +542,67 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
     }
 }
 
+// Highlighting an object moves the view onto it at its cell's compilation scale when that is
+// larger; a cell of a database drawn on its own (an extra-scale cell) keeps the view's scale.
+TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Scaled", "TE300010", 10.0, 59.0, 10.2, 59.1, 10.2);
+    ViewHarness h;
+    h.start(cell.db, pt(11.0, 59.05), 50000);
+    ASSERT_TRUE(h.waitForScene());
+    for (bool enabled : {true, false}) {
+        ASSERT_EQ(cell.db->setEnabled(enabled), korvan::win::S_OK);
+        h.view.SetViewParameters(50000, pt(11.0, 59.05).lon, pt(11.0, 59.05).lat, 0, 0);
+        EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
+        EXPECT_EQ(h.view.scale(), enabled ? 50000 : 22000) << enabled;
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.1, 59.05))) << enabled;
+    }
+}
+
+// A cell across the 180th meridian (179.9 E to 179.9 W) is drawn, found and listed on both
+// sides of the meridian and nowhere else.
+TEST(CoverageClip, ACellAcrossTheAntimeridianShowsOnlyBetweenItsEdges)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Across", "TE300180", 179.9, -17.1, -179.9, -17.0, -179.9);
+    ViewHarness h;
+    h.start(cell.db, pt(180.0, -17.05), 100000);
+    ASSERT_TRUE(h.waitForScene());
+    QPoint west, east, middle;
+    ASSERT_TRUE(h.view.GeoToScreen(pt(179.9, -17.05), west));
+    ASSERT_TRUE(h.view.GeoToScreen(pt(-179.9, -17.05), east));
+    ASSERT_TRUE(h.view.GeoToScreen(pt(180.0, -17.05), middle));
+    ASSERT_GT(west.x(), 20);
+    ASSERT_LT(east.x(), 1260);
+    ASSERT_NEAR(middle.x(), 640, 1);
+    const QImage img = h.shown();
+    const int rows = 200, top = middle.y() - rows / 2;
+    auto strip = [&](int from, int to) { return QRect(from, top, to - from, rows); };
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, strip(west.x() + 8, middle.x() - 8)), (middle.x() - 8 - west.x() - 8) * rows);
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, strip(middle.x() + 8, east.x() - 8)), (east.x() - 8 - middle.x() - 8) * rows);
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, strip(0, west.x() - 8)), 0);
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, strip(east.x() + 8, 1280)), 0);
+
+    // Found and listed on either side; not a degree away.
+    for (double lon : {179.95, -179.95}) {
+        std::vector<goGUID> found;
+        EXPECT_TRUE(h.view.GetObjectsAt(pt(lon, -17.05), 3, found)) << lon;
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const goGUID& g) { return g.id == cell.area.id; })) << lon;
+        std::vector<std::string> names, cells;
+        const GeoPoint at = pt(lon, -17.05);
+        EXPECT_TRUE(h.view.ListCellsAt(&at, names, cells, false, false, false)) << lon;
+        EXPECT_EQ(cells, std::vector<std::string>{"TE300180"}) << lon;
+    }
+    for (double lon : {179.0, -179.0, 0.0}) {
+        std::vector<std::string> names, cells;
+        const GeoPoint at = pt(lon, -17.05);
+        EXPECT_FALSE(h.view.ListCellsAt(&at, names, cells, false, false, false)) << lon;
+    }
+}
+
 TEST_F(NoaaScenes, AResizedWindowGetsASceneOfItsNewSizeAndStoppingEndsADrawing)
 {
     ViewHarness h;
@@ -526,6 +612,21 @@ TEST_F(NoaaScenes, AResizedWindowGetsASceneOfItsNewSizeAndStoppingEndsADrawing)
     QCoreApplication::processEvents();
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(h.shown().size(), QSize(800, 600));
+    // A window narrow one way only still gets its scene; at most 3 by 3 pixels none is drawn.
+    for (const QSize narrow : {QSize(3, 600), QSize(800, 2)}) {
+        h.window.resize(narrow);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(h.waitForScene()) << narrow.width() << "x" << narrow.height();
+        EXPECT_EQ(h.shown().size(), narrow);
+    }
+    const uint64_t before = h.view.committedScenes();
+    h.window.resize(3, 3);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(h.waitForScene(500));
+    EXPECT_EQ(h.view.committedScenes(), before);
+    h.window.resize(800, 600);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h.waitForScene());
     // Stopped in the middle of a drawing: the queries end at their next object.
     h.view.SetScale(12000, 0);
     QThread::msleep(20);

@@ -172,10 +172,16 @@ TEST_F(MergeFixture, DisabledDatabasesAreMergedIntoOneOrderAcrossTheDatabases)
     add("A", a);
     add("B", b);  // other names go to the front: B, A
 
+    // Chart databases are disabled as made: the data sets in one order, split into runs per
+    // database.
+    EXPECT_EQ(queries(), (std::vector<std::string>{"A: A1", "B: B1", "A: A2"}));
+
     // Enabled: one query per database, in the list's order.
+    a->setEnabled(true);
+    b->setEnabled(true);
     EXPECT_EQ(queries(), (std::vector<std::string>{"B: B1", "A: A1 A2"}));
 
-    // Both disabled: the data sets in one order, split into runs per database.
+    // Both disabled again.
     a->setEnabled(false);
     b->setEnabled(false);
     EXPECT_EQ(queries(), (std::vector<std::string>{"A: A1", "B: B1", "A: A2"}));
@@ -198,8 +204,7 @@ TEST_F(MergeFixture, AFailedMergeIsTracedAndLeavesTheDirectQueries)
     add("A", a);
     add("N", noCharts);
     add("M", noCharts2);
-    noCharts->setEnabled(false);
-    noCharts2->setEnabled(false);
+    a->setEnabled(true);  // drawn on its own; the two others merged
     HRESULT hr = -1;
     EXPECT_EQ(queries(kQueryDrawing, 30000, &hr), (std::vector<std::string>{"A: A1"}));
     EXPECT_EQ(hr, korvan::win::S_OK);

@@ -139,6 +139,9 @@ constexpr int kHistoryReplaced = 2;
 // An old version's number in the history: the base edition is 0.
 int64_t historyVersion(uint32_t updateNumber) { return updateNumber == kBaseEditionNumber ? 0 : updateNumber; }
 
+// The meta key of property 3.
+constexpr const char* kEnabledKey = "enabled";
+
 constexpr const char* kDataSetColumns =
     "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated, parameters, comment FROM dataset";
 
@@ -187,6 +190,7 @@ void Database::readMeta()
         if (key == "name") name_ = value;
         if (key == "identity") identity_ = value;
         if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
+        if (key == kEnabledKey) enabled_ = value != "0";
         if (key == "schema" && value == "1") upgradeFromSchema1();
         else if (key == "schema" && value != std::to_string(kSchemaVersion))
             throw std::runtime_error("chart database " + folder_.string() + " has schema " + value);
@@ -202,6 +206,30 @@ void Database::upgradeFromSchema1()
     Statement put(*db_, "UPDATE meta SET value = ? WHERE key = 'schema'");
     put.Bind(1, std::string_view(std::to_string(kSchemaVersion))).Run();
     t.Commit();
+}
+
+HRESULT Database::setEnabled(bool on)
+{
+    return guarded("Database::setEnabled", [&] {
+        Statement put(*db_, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)");
+        put.BindAll(std::string_view(kEnabledKey), std::string_view(on ? "1" : "0")).Run();
+        enabled_ = on;
+        return S_OK;
+    });
+}
+
+HRESULT Database::property(int32_t id, Variant& out) const
+{
+    if (id != kDatabaseEnabled) return E_INVALIDARG;
+    out = Variant(int32_t(enabled_.load() ? 1 : 0));
+    return S_OK;
+}
+
+HRESULT Database::setProperty(int32_t id, const Variant& value)
+{
+    int32_t number = 0;
+    if (id != kDatabaseEnabled || value.ToInt32(number) != S_OK) return E_INVALIDARG;
+    return setEnabled(number != 0);
 }
 
 // Batches are savepoints of one name: an inner one that is not committed undoes its own writes.

@@ -50,6 +50,11 @@ enum DataSetProperty : int32_t {
     kPropOutdated = 261,
 };
 
+// Numbered properties of a database.
+enum DatabaseProperty : int32_t {
+    kDatabaseEnabled = 3,  // 32-bit unsigned; not 0: drawn on its own
+};
+
 // Where a database's contents stand: it changes with every write, through this database object
 // or through any other connection to its file.
 struct ContentRevision {
@@ -72,11 +77,16 @@ public:
     korvan::win::Guid topic() const { return topic_; }
     std::string identity() const { return identity_; }  // stable for the database's life
     const std::filesystem::path& folder() const { return folder_; }
-    // Whether the database takes part in drawing on its own (its base object's property 3). A
-    // disabled database's data is still drawn, but merged with the other databases' data into
-    // one order by the view. Enabled when opened.
+    // Whether the database takes part in drawing on its own (property 3 not 0). A chart
+    // database is disabled unless it was enabled: its data is drawn merged with the other
+    // disabled databases' data into one order across them by the view; an enabled database is
+    // drawn on its own. The setting is kept in the database file.
     bool enabled() const { return enabled_.load(); }
-    void setEnabled(bool on) { enabled_ = on; }
+    HRESULT setEnabled(bool on);
+    // The numbered properties of the database (kDatabaseEnabled); E_INVALIDARG for another
+    // number or, when setting, a value that is not a number.
+    HRESULT property(int32_t id, Variant& out) const;
+    HRESULT setProperty(int32_t id, const Variant& value);
     std::shared_ptr<const Dictionary> dictionary() const { return Dictionary::standard(); }
 
     // Writing. A data set replaces one with the same id; removing a data set removes its objects.
@@ -184,7 +194,7 @@ private:
     void writeObject(ObjectWriter& writer, const ObjectRecord& record);
     std::mutex writerLock_;
     std::unique_ptr<ObjectWriter> writer_;
-    std::atomic<bool> enabled_{true};
+    std::atomic<bool> enabled_{false};
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an

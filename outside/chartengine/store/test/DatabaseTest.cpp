@@ -383,6 +383,31 @@ TEST_F(DatabaseTest, UpdateHistory)
     EXPECT_EQ(db->dataSet(makeDataSetId(kBaseEditionNumber, "GB5HARB1"), old), E_INVALIDARG);
 }
 
+// Property 3: a chart database is merged with the others (0) until it is enabled; the setting
+// is kept in the file.
+TEST_F(DatabaseTest, TheEnabledPropertyIsKeptInTheFile)
+{
+    Variant v;
+    int32_t value = -1;
+    EXPECT_FALSE(db->enabled());
+    ASSERT_EQ(db->property(kDatabaseEnabled, v), S_OK);
+    ASSERT_EQ(v.ToInt32(value), S_OK);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(db->setProperty(kDatabaseEnabled, Variant(int32_t(1))), S_OK);
+    EXPECT_TRUE(db->enabled());
+    EXPECT_EQ(db->property(4, v), E_INVALIDARG);
+    EXPECT_EQ(db->setProperty(4, Variant(int32_t(1))), E_INVALIDARG);
+    EXPECT_EQ(db->setProperty(kDatabaseEnabled, Variant("on")), E_INVALIDARG);
+    EXPECT_TRUE(db->enabled());
+
+    db.reset();
+    auto again = Database::open(home / "charts" / "Demo", false);
+    EXPECT_TRUE(again->enabled());
+    EXPECT_EQ(again->setEnabled(false), S_OK);
+    again.reset();
+    EXPECT_FALSE(Database::open(home / "charts" / "Demo", false)->enabled());
+}
+
 TEST_F(DatabaseTest, ReopensWithItsContents)
 {
     const std::string identity = db->identity();
