@@ -212,6 +212,7 @@ HRESULT MapView::SetOption(int32_t option, int32_t value)
     switch (option) {
     case kOptionDangerWorker:
     case kOptionDangerPeriod: {
+        if (option == kOptionDangerPeriod && value == 0) return S_OK;  // no period: nothing changes
         if (option == kOptionDangerPeriod)
             dangerWorker_->SetPeriod(value);
         else if (value != 0)

@@ -190,6 +190,34 @@ TEST_F(DangerCheck, LosingOwnShipWithdrawsTheResultsOnce)
     EXPECT_FALSE(v.dangerCheckRunning());
 }
 
+// A danger-check period of 0 changes nothing; another period empties the shown results and
+// redraws.
+TEST_F(DangerCheck, APeriodOfZeroChangesNothing)
+{
+    MapView& v = h.view;
+    ASSERT_TRUE(h.waitForScene());
+    DangerCollection& shared = zoneDangerObjects();
+    {
+        std::lock_guard g(shared.lock);
+        shared.set.second.push_back(goGUID{});
+    }
+    const uint64_t scenes = v.committedScenes();
+    EXPECT_EQ(v.SetOption(kOptionDangerPeriod, 0), 0);
+    EXPECT_TRUE(v.IsSceneCurrent(1));
+    {
+        std::lock_guard g(shared.lock);
+        EXPECT_EQ(shared.set.objectCount(), 1u);
+    }
+    EXPECT_EQ(v.SetOption(kOptionDangerPeriod, 2000), 0);
+    EXPECT_FALSE(v.IsSceneCurrent(1));
+    {
+        std::lock_guard g(shared.lock);
+        EXPECT_EQ(shared.set.objectCount(), 0u);
+    }
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_GT(v.committedScenes(), scenes);
+}
+
 // ---- Route check ----
 
 // The check pieces of a route as the main window cuts them: a turn area round each inner

@@ -561,6 +561,31 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
     }
 }
 
+// Two chart databases as made (neither drawn on its own): their data sets are merged into one
+// order and the scene shows the cells of both.
+TEST(CoverageClip, TheCellsOfTwoMergedDatabasesAreDrawnInOneScene)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell west = oneAreaCell(home.path() / "charts" / "West", "TE300011", 10.0, 59.0, 10.1, 59.1, 10.1);
+    const OneAreaCell east = oneAreaCell(home.path() / "charts" / "East", "TE300012", 10.1, 59.0, 10.2, 59.1, 10.2);
+    ASSERT_FALSE(west.db->enabled());
+    ASSERT_FALSE(east.db->enabled());
+    ViewHarness h;
+    h.start(west.db, pt(10.1, 59.05), 50000, 0, "West");
+    h.view.BeginUpdate();
+    h.view.AddDatabase({"East", {}, east.db, true, false, {}});
+    h.view.EndUpdate();
+    ASSERT_TRUE(h.waitForScene());
+    QPoint w, e;
+    ASSERT_TRUE(h.view.GeoToScreen(pt(10.05, 59.05), w));
+    ASSERT_TRUE(h.view.GeoToScreen(pt(10.15, 59.05), e));
+    const QImage img = h.shown();
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, QRect(w - QPoint(50, 50), QSize(100, 100))), 100 * 100);
+    EXPECT_EQ(countColour(img, ce::DEPVS, 0, QRect(e - QPoint(50, 50), QSize(100, 100))), 100 * 100);
+    for (const std::string& t : h.tracesSoFar()) EXPECT_EQ(t.find("QueriesShuffle FAILED"), std::string::npos) << t;
+}
+
 // A cell across the 180th meridian (179.9 E to 179.9 W) is drawn, found and listed on both
 // sides of the meridian and nowhere else.
 TEST(CoverageClip, ACellAcrossTheAntimeridianShowsOnlyBetweenItsEdges)
