@@ -170,6 +170,7 @@ void CompositionRoot::ConnectForMainWindow()
     kinderManager_ = std::make_unique<routeexchange::KinderManager>(
         *navStationOfWindow_, navStationDesktop_, routeexchange::NavStationFolders{platform.programFiles, platform.commonAppData});
     routeexchange::TheKinderManager = kinderManager_.get();
+    if (navStationOfWindow_->sbNavStation == nullptr) missing.push_back("main window: NavStation button");
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();

@@ -90,7 +90,6 @@
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/ForNavStation.h"
 #include "routeexchange/navstation/BusNavStationDesktop.h"
-#include "routeexchange/navstation/KinderManager.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -100,6 +99,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace korvan::routeexchange {
+class KinderManager;
+}
 
 namespace korvan::alerts {
 class AlertManagerForCore;
