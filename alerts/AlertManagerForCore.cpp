@@ -59,11 +59,4 @@ bool AlertManagerForCore::GetAlertPanelState(core::AlertPanelState& state)
     return indicator.Shown.has_value();
 }
 
-void AlertManagerForCore::UpdateDangerAlerts(const std::vector<core::TDangerObject>& dangers,
-                                             const std::vector<core::TDangerObject>& routeDangers, bool)
-{
-    win::Trace("AlertManagerForCore::UpdateDangerAlerts",
-               std::to_string(dangers.size() + routeDangers.size()) + " danger objects, no anti-grounding alerts yet");
-}
-
 }  // namespace korvan::alerts

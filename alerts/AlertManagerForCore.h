@@ -25,10 +25,6 @@ public:
     core::AlertCounts CountActiveAlerts() override;
     void CopyAnnouncedAlertsToList() override;
     bool GetAlertPanelState(core::AlertPanelState& state) override;
-    // The danger alerts of the chart views come with the chart views' anti-grounding check,
-    // which the program does not have yet: traced only.
-    void UpdateDangerAlerts(const std::vector<core::TDangerObject>& dangers,
-                            const std::vector<core::TDangerObject>& routeDangers, bool world) override;
 
     // The alert list's copy, as the last CopyAnnouncedAlertsToList made it.
     const std::vector<TAlarm>& ListCopy() const { return list_; }

@@ -275,6 +275,7 @@ public:
                                                  const ce::GdiPalette** out) const;
     // The weather overlay whose presentation libraries are opened with the chart's (null: none).
     void SetWeatherLayer(const WeatherLayerForMapManager* weather) { weather_ = weather; }
+    bool WeatherLayerConnected() const { return weather_ != nullptr; }
 
     // ---- Presentation library edition ----
     // The edition text of the "S52" presentation library (kept after the first success and

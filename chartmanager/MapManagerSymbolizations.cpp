@@ -6,6 +6,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartsupport/ChartSupportHelpers.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/draw/DisplayObject.h"
 #include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/Database.h"
@@ -145,6 +146,10 @@ void MapManager::ApplySymbolizationsToView(MapView* view, const chartview::TMapV
                                        [&](const TMapSymbolization& s) { return s.name == reference; });
         if (last == symbolizations_.rend()) continue;
         view->PutReferenceLibrary(last->library);
+        // The reference library's palette indexes pick the palette entry of the colours the
+        // view draws itself (north arrow, boundaries, highlights).
+        const std::vector<uint16_t>& indexes = last->library->paletteIndexes();
+        view->PutDisplayObject(indexes.empty() ? nullptr : std::make_shared<ce::DisplayObject>(indexes));
         break;
     }
     const std::string wanted = values ? values->presentation : !view->presentationName().empty() ? view->presentationName() : "S52";

@@ -204,6 +204,9 @@ QColor MapView::PaletteColour(int32_t token) const
 {
     if (token < 0 || size_t(token) >= paletteIndexTable_.size()) return Qt::black;
     const int32_t entry = paletteIndexTable_[size_t(token)];
+    // With a display object, its entries index the palette the manager handed over; without
+    // one (or without a palette) the entry is the engine's token.
+    if (palette_ && displayObject_) return size_t(entry) < palette_->entries.size() ? ce::fromColorRef(palette_->entries[size_t(entry)]) : QColor(Qt::black);
     return entry < ce::kColourTableSize ? ce::tokenColour(entry, colourScheme_) : QColor(Qt::black);
 }
 

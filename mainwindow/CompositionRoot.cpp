@@ -235,7 +235,7 @@ void CompositionRoot::ConnectForManagers()
 
     // The core's alert display, acknowledge action and target display filter: the alert
     // manager, whose changes refresh the alert display, the target table, the alarm port and
-    // relay, the alert list window; no chart views yet.
+    // relay, the alert list window and the main window's chart views.
     alertManagerForCore_ = std::make_unique<alerts::AlertManagerForCore>(*form_.alarmManager_);
     core::Connect(static_cast<core::AlertManagerLink*>(alertManagerForCore_.get()));
     core::Connect(&sentences::TargetTableLinkOfTable());
@@ -249,7 +249,7 @@ void CompositionRoot::ConnectForManagers()
     alertTest_ = std::make_unique<alerts::TAlertTestWin>(alerts::TheAlarmManager);
     core::Connect(static_cast<core::AlertListWindowLink*>(alertList_.get()));
     core::Connect(static_cast<core::DevicesForCore*>(&alarmDevices_));
-    core::Connect(static_cast<core::ChartViewsForCore*>(&noChartViews_));
+    core::Connect(static_cast<core::ChartViewsForCore*>(&chartViewsForCore_));
     // [SelectedChartDBs] is saved from the chart set list.
     ProgramSettings().SetChartSetList(&form_);
     form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
@@ -432,6 +432,8 @@ void CompositionRoot::ConnectForChartManager()
     if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
     if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
         missing.push_back("chart manager: supplementary layers");
+    if (form_.ChartManager) form_.ChartManager->SetWeatherLayer(&weatherTopic_);
+    if (!form_.ChartManager || !form_.ChartManager->WeatherLayerConnected()) missing.push_back("chart manager: weather layer");
     if (form_.ChartManager) form_.ChartManager->RoutesManager().ConnectEngineInstall(noRouteEngine_);
     if (!form_.ChartManager || !form_.ChartManager->RoutesManager().EngineInstallConnected())
         missing.push_back("chart manager: route generation engine");
@@ -481,7 +483,7 @@ void CompositionRoot::DisconnectManagers()
     form_.AlarmList = nullptr;
     form_.AlarmDlg = nullptr;  // Anti-grounding alerts window
     if (core.devices == &alarmDevices_) core::Connect(static_cast<core::DevicesForCore*>(nullptr));
-    if (core.chartViews == &noChartViews_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
+    if (core.chartViews == &chartViewsForCore_) core::Connect(static_cast<core::ChartViewsForCore*>(nullptr));
     ProgramSettings().SetChartSetList(nullptr);
     form_.alarmManager_->SetChangeCallback(nullptr);
     alertManagerForCore_.reset();

@@ -35,6 +35,7 @@
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/ForSupplementaryLayers.h"
+#include "mainwindow/ForWeatherTopic.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForRadarOverlay.h"
@@ -198,7 +199,7 @@ private:
     std::unique_ptr<AntiGroundingForMainWindow> antiGrounding_;
     // Alert test window: made with the alert manager, hidden; testing mode opens it.
     std::unique_ptr<alerts::TAlertTestWin> alertTest_;
-    NoChartViews noChartViews_{[this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
+    ChartViewsOfWindowForCore chartViewsForCore_{form_, [this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
     // Chart view weather layer
@@ -266,6 +267,7 @@ private:
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
+    WeatherTopicOfWindow weatherTopic_{form_};  // asks the weather manager at each use
     // Route generation: no engine is installed on this machine.
     croutes::NoRouteEngineInstall noRouteEngine_;
     // Chart-image layer

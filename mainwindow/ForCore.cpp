@@ -1,6 +1,13 @@
 #include "mainwindow/ForCore.h"
 
+#include <QComboBox>
+#include <algorithm>
+
+#include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Mapconfig.h"
+#include "chartview/MapView.h"
+#include "mainwindow/OwnShipDangerResults.h"
 #include "mainwindow/TForm1.h"
 #include "sentences/ports/PortTable.h"
 
@@ -20,5 +27,25 @@ std::optional<std::vector<core::ChartDatabaseEntry>> InstalledChartDatabases(con
     }
     return entries;
 }
+
+// Toggle 1 of the configuration in force switches the display of all dangers (the safety
+// highlight that a navigational hazard alert switches on).
+bool ChartViewsOfWindowForCore::SafetyToggleOn() const { return chartmanager::ActiveMapConfig().GetToggle(chartmanager::kKeyDangersAll); }
+
+void ChartViewsOfWindowForCore::SetSafetyToggle(bool on) { chartmanager::ActiveMapConfig().SetToggle(chartmanager::kKeyDangersAll, on); }
+
+int32_t ChartViewsOfWindowForCore::DisplayColourMode() const
+{
+    return form_.Daylight != nullptr ? std::clamp(form_.Daylight->currentIndex(), 0, TForm1::kSchemeNightItem) : 0;
+}
+
+void ChartViewsOfWindowForCore::PassOverviewDangerObjects(bool includeWorld) { PassOwnShipDangerObjects(form_, includeWorld); }
+
+std::vector<ce::GeoPoint> ChartViewsOfWindowForCore::OverviewDangerCheckArea() const
+{
+    return form_.OverviewView ? form_.OverviewView->GetDangerZonePoints() : std::vector<ce::GeoPoint>{};
+}
+
+bool ChartViewsOfWindowForCore::MainViewDangerHighlight() const { return form_.MainView && chartmanager::AgndHighlightFlags != 0; }
 
 }  // namespace korvan::mainwindow

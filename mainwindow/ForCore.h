@@ -1,7 +1,7 @@
 #pragma once
 // What the program gives the core's alert display, acknowledge action and target filter from
 // above it, besides the alert manager and the target table: the alarm port and relay, and the
-// parts that are absent on purpose while the program has no chart views.
+// main window's chart views with the chart settings beside them.
 
 #include <functional>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/ManagerLinks.h"
+#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::mainwindow {
 
@@ -33,27 +34,31 @@ private:
 // before the manager exists.
 std::optional<std::vector<core::ChartDatabaseEntry>> InstalledChartDatabases(const TForm1& form);
 
-// No chart views: day colours, no safety toggle, no danger objects; the radar overlay manager as
-// `radarManagerExists` tells, the chart databases as `chartDatabases` lists them.
-class NoChartViews final : public core::ChartViewsForCore {
+// The main window's chart views: the colour scheme of its day, dusk and night choice; the
+// safety highlight toggle of the chart display configuration in force; the overview view's
+// danger check results taken to the alerts; the radar overlay manager as `radarManagerExists`
+// tells, the chart databases as `chartDatabases` lists them. The outside publication manager is
+// not built: its show permission is noted once.
+class ChartViewsOfWindowForCore final : public core::ChartViewsForCore {
 public:
     using DatabaseList = std::function<std::optional<std::vector<core::ChartDatabaseEntry>>()>;
-    NoChartViews(std::function<bool()> radarManagerExists, DatabaseList chartDatabases)
-        : radarManagerExists_(std::move(radarManagerExists)), chartDatabases_(std::move(chartDatabases)) {}
-    void AdpSetShowAllowed(bool) override {}
-    bool SafetyToggleOn() const override { return false; }
-    void SetSafetyToggle(bool) override {}
-    int32_t DisplayColourMode() const override { return 0; }
-    void OverviewDangerObjects(std::vector<core::TDangerObject>&, std::vector<core::TDangerObject>&) override {}
-    std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override { return {}; }
-    bool MainViewDangerHighlight() const override { return false; }
-    void AntiGroundingWindow(const std::vector<core::TDangerObject>&, const std::vector<core::TDangerObject>&) override {}
+    ChartViewsOfWindowForCore(TForm1& form, std::function<bool()> radarManagerExists, DatabaseList chartDatabases)
+        : form_(form), radarManagerExists_(std::move(radarManagerExists)), chartDatabases_(std::move(chartDatabases)) {}
+    void AdpSetShowAllowed(bool) override { notBuilt_.Note("the outside publication manager"); }
+    bool SafetyToggleOn() const override;
+    void SetSafetyToggle(bool on) override;
+    int32_t DisplayColourMode() const override;
+    void PassOverviewDangerObjects(bool includeWorld) override;
+    std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override;
+    bool MainViewDangerHighlight() const override;
     bool RadarOverlayManagerExists() const override { return radarManagerExists_(); }
     std::optional<std::vector<core::ChartDatabaseEntry>> ChartDatabases() const override { return chartDatabases_(); }
 
 private:
+    TForm1& form_;
     std::function<bool()> radarManagerExists_;
     DatabaseList chartDatabases_;
+    NotBuiltYet notBuilt_{"ChartViewsOfWindowForCore"};
 };
 
 }  // namespace korvan::mainwindow

@@ -3,6 +3,7 @@
 
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -26,6 +27,9 @@ void TForm1::iTimers1Timer1(QObject*)
     // The main view's notices of a drawing shown become this pass's requests.
     if (core::MainViewImageReady.exchange(false)) loop::RequestViewChanged();
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
+    // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
+    // display follows on this pass.
+    if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);

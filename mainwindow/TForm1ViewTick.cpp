@@ -1,7 +1,7 @@
 #include "mainwindow/TForm1ViewTick.h"
 
 #include "chartview/MapView.h"
-#include "mainwindow/OwnShipDangerResults.h"
+#include "core/helpers/AlertDisplay.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
@@ -9,7 +9,7 @@
 
 namespace korvan::mainwindow {
 
-void ChartViewsForTick::HandleDangerResults() { HandleOwnShipDangerResults(form_); }
+void ChartViewsForTick::HandleDangerResults() { core::RefreshDangerObjects(); }
 
 void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
 {

@@ -127,11 +127,46 @@ TEST(PresentationPalettes, ViewsGetTheReferenceLibraryAndThePaletteOfTheirPresen
             ASSERT_GT(indexes.size(), size_t(ce::DEPDW));
             EXPECT_EQ(draw->colours()[ce::DEPDW], shown.palette->entries[indexes[ce::DEPDW]])
                 << "the view draws with the palette entry its library was given";
+            // Its own colours (north arrow, boundaries, highlights) take the palette entry that
+            // the reference library's index gives.
+            const std::vector<uint16_t>& reference = view.referenceLibrary()->paletteIndexes();
+            ASSERT_GT(reference.size(), size_t(ce::CHBLK));
+            for (const int32_t token : {ce::DEPDW, ce::CHBLK})
+                EXPECT_EQ(view.PaletteColour(token), ce::fromColorRef(shown.palette->entries[reference[size_t(token)]])) << token;
         }
         manager.RemoveView(chartview::kMainView);
         manager.UnInit();
         view.UnInit();
     }
+}
+
+// A palette file that changes a colour changes the colours the view draws itself: the north
+// arrow's (entry 13) and the highlight's (NINFO) come from the manager's palette.
+TEST(PresentationPalettes, TheViewsOwnColoursComeFromThePalette)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    constexpr uint32_t kMarker = 0xFF00FF;
+    std::vector<uint32_t> day = ce::colourTable(ce::kDayBright);
+    day.resize(ce::kColourTokenCount);
+    for (const int32_t token : {13, int32_t(ce::NINFO)}) day[size_t(token)] = kMarker;
+    writeFile(home / "Color" / "Standard.pal", "[S52]\nColors=" + std::to_string(day.size()) + "\nDay Bright=" + FormatColourList(day) + "\n");
+    MapManager manager;
+    manager.SetColourFolder(home / "Color");
+    ASSERT_TRUE(manager.Init(""));
+    RegisterOnly(kDefaultPres, {"S52"});
+    ASSERT_EQ(manager.ReloadPresentationLibraries(), w::S_OK);
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDayBright), w::S_OK);
+    QWidget window;
+    window.resize(200, 150);
+    chartview::MapView view;
+    ASSERT_TRUE(view.Init(&window, chartview::kMainView, nullptr));
+    ASSERT_TRUE(manager.AddView(&view, nullptr));
+    for (const int32_t token : {13, int32_t(ce::NINFO)}) EXPECT_EQ(view.PaletteColour(token), QColor(255, 0, 255)) << token;
+    EXPECT_EQ(view.PaletteColour(ce::CHBLK), ce::fromColorRef(day[ce::CHBLK]));
+    manager.RemoveView(chartview::kMainView);
+    manager.UnInit();
+    view.UnInit();
 }
 
 struct FixedWeather : WeatherLayerForMapManager {

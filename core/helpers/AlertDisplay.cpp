@@ -150,10 +150,7 @@ void RefreshDangerObjects() {
     MainWindowForCore* main = MainWindowFor(__func__);
     ChartViewsForCore* views = ChartViewsFor(__func__);
 
-    std::vector<TDangerObject> dangers, routeDangers;
-    if (views) views->OverviewDangerObjects(dangers, routeDangers);
-    alerts->UpdateDangerAlerts(dangers, routeDangers, SettingsBlock.ag_world != 0);
-    if (views) views->AntiGroundingWindow(dangers, routeDangers);
+    if (views) views->PassOverviewDangerObjects(SettingsBlock.ag_world != 0);
 
     if (value != 0 || view || (views && views->MainViewDangerHighlight()))
         RequestOverlayRepaint(kRepaintDangerCheck);

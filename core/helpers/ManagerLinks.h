@@ -11,7 +11,6 @@
 
 #include "core/AlertType.h"
 #include "core/helpers/ChartManagerLink.h"
-#include "core/helpers/DangerObject.h"
 #include "core/helpers/Geometry.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -52,8 +51,6 @@ public:
     virtual void CopyAnnouncedAlertsToList() = 0;
     // False when no alert is shown in the alert panel.
     virtual bool GetAlertPanelState(AlertPanelState& state) = 0;
-    virtual void UpdateDangerAlerts(const std::vector<TDangerObject>& dangers,
-                                    const std::vector<TDangerObject>& routeDangers, bool world) = 0;
 };
 
 // The alert list window.
@@ -120,13 +117,12 @@ public:
     virtual void SetSafetyToggle(bool on) = 0;
     // DisplayColourMode: 0 day, 1 dusk, 2 night.
     virtual int32_t DisplayColourMode() const = 0;
-    // The overview view's danger objects and check area; the main view's danger-highlight flag;
-    // the anti-grounding window.
-    virtual void OverviewDangerObjects(std::vector<TDangerObject>& dangers, std::vector<TDangerObject>& routeDangers) = 0;
+    // The overview view's danger objects of its last danger check handed to the alert manager's
+    // danger alerts (`includeWorld`: ag_world) and, when it exists, to the anti-grounding window.
+    virtual void PassOverviewDangerObjects(bool includeWorld) = 0;
+    // The overview view's danger check area; the main view's danger-highlight flag.
     virtual std::vector<ce::GeoPoint> OverviewDangerCheckArea() const = 0;
     virtual bool MainViewDangerHighlight() const = 0;
-    virtual void AntiGroundingWindow(const std::vector<TDangerObject>& dangers,
-                                     const std::vector<TDangerObject>& routeDangers) = 0;
     // Whether the radar overlay manager exists.
     virtual bool RadarOverlayManagerExists() const = 0;
     // The chart manager's chart databases in order; none without a chart manager.

@@ -15,7 +15,11 @@ StandInWeatherManager::StandInWeatherManager()
     win::LogError("WeatherManager2", "no weather overlay component on this system: no weather is drawn");
 }
 
-int32_t StandInWeatherManager::Init(chartview::MapView*) { return 0; }
+int32_t StandInWeatherManager::Init(chartview::MapView*)
+{
+    initialised_ = true;
+    return 0;
+}
 
 StandInWeatherDownload::StandInWeatherDownload()
 {

@@ -5,6 +5,7 @@
 // shows why there are no tides and no weather on the chart.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace korvan::chartview {
@@ -35,6 +36,13 @@ class StandInWeatherManager {
 public:
     StandInWeatherManager();
     int32_t Init(chartview::MapView* mainView);
+    // True once Init has run.
+    bool IsInitialised() const { return initialised_; }
+    // The weather layer's presentation topic: none, since no weather component registers one.
+    std::optional<std::string> GetLayerId() const { return std::nullopt; }
+
+private:
+    bool initialised_ = false;
 };
 
 // The weather data download: no data service link.

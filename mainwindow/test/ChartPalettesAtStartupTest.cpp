@@ -7,6 +7,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -38,9 +39,30 @@ TEST_F(ChartPalettesAtStartup, TheViewsGetTheReferenceLibraryAndThePaletteOfThei
             const auto draw = manager.drawOf(view);
             ASSERT_TRUE(draw);
             EXPECT_EQ(draw->colours()[ce::DEPDW], palette->entries[indexes[ce::DEPDW]]);
+            // The view's own colours (north arrow: entry 13) through the reference library.
+            const std::vector<uint16_t>& reference = view->referenceLibrary()->paletteIndexes();
+            EXPECT_EQ(view->PaletteColour(13), ce::fromColorRef(palette->entries[reference[13]]));
         }
     }
     ASSERT_TRUE(form.ChartManager->SetColourScheme(ce::kDayBright, 1));
+}
+
+// The chart manager asks the weather manager for its presentation topic at each use: the
+// stand-in has none, and once the weather manager is gone (shutdown deletes it before the chart
+// manager) the libraries are still reloaded without it.
+TEST_F(ChartPalettesAtStartup, TheWeatherTopicIsAskedOfTheWeatherManagerWhileItExists)
+{
+    TForm1 form;
+    StartShown(form, true);
+    ASSERT_TRUE(form.ChartManager && form.WeatherManager);
+    EXPECT_TRUE(form.ChartManager->WeatherLayerConnected());
+    EXPECT_TRUE(form.WeatherManager->IsInitialised());
+    const size_t libraries = form.ChartManager->symbolizations().size();
+    ASSERT_EQ(form.ChartManager->ReloadPresentationLibraries(), korvan::win::S_OK);
+    EXPECT_EQ(form.ChartManager->symbolizations().size(), libraries) << "no weather topic, no further library";
+    form.WeatherManager.reset();
+    ASSERT_EQ(form.ChartManager->ReloadPresentationLibraries(), korvan::win::S_OK);
+    EXPECT_EQ(form.ChartManager->symbolizations().size(), libraries);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "alerts/windows/TAlarmList.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/CoreNeeds.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
@@ -77,6 +79,7 @@ TEST_F(DangerAlertsStartupTest, HeadingForTheShoalRaisesTheContourAlarmAndTurnin
     ASSERT_TRUE(SailUntil(kTowardsShoalDeg, [&] { return ContourAlarm(); }));
     ASSERT_NE(form->AlarmDlg, nullptr);
     EXPECT_FALSE(form->AlarmDlg->ownShipList1.empty()) << "the window keeps the check's contour objects";
+    EXPECT_NE(core::DangerCheckArea[0], ce::GeoPoint{}) << "the checked area is kept for the painters";
 
     EXPECT_TRUE(SailUntil(kAwayDeg, [&] { return !ContourAlarm(); }));
     EXPECT_TRUE(form->AlarmDlg->ownShipList1.empty());
@@ -105,6 +108,8 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     emit form->Daylight->activated(core::kSchemeNight);
     list.UpdateList();
     Grab(list, "alert-list-night.png");
+    ASSERT_NE(core::ConnectedCoreNeeds().chartViews, nullptr);
+    EXPECT_EQ(core::ConnectedCoreNeeds().chartViews->DisplayColourMode(), 2) << "night, as the conning output reports it";
 
     // The contour alert's row opens the anti-grounding window on the own-ship results.
     const QRect row = list.Grid->CellRect(1, contourRow);

@@ -228,8 +228,9 @@ TEST_F(AlertDisplayTest, AlertManagerCallbackAndDangerObjects) {
     std::vector<ce::GeoPoint> area{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
     auto& links = fakes::Managers();
     links.overviewDangerCheckArea = [&] { return area; };
-    int window = 0;
-    links.antiGroundingWindow = [&](const auto&, const auto&) { ++window; };
+    std::vector<bool> passed;  // includeWorld of each pass
+    links.passOverviewDangerObjects = [&](bool world) { passed.push_back(world); };
+    SettingsBlock.ag_world = 1;
     DangerCheckValue = 5;
     int view = 0;
     DangerCheckView = &view;
@@ -237,8 +238,7 @@ TEST_F(AlertDisplayTest, AlertManagerCallbackAndDangerObjects) {
     RefreshDangerObjects();
     EXPECT_EQ(DangerCheckValue, 0);
     EXPECT_EQ(DangerCheckView, nullptr);
-    EXPECT_EQ(fakes_.alerts.dangerUpdates, 1);
-    EXPECT_EQ(window, 1);
+    EXPECT_EQ(passed, std::vector<bool>{true});
     EXPECT_TRUE(OverlayRepaintPending);
     EXPECT_EQ(OverlayRepaintReason, 38);
     EXPECT_EQ(fakes_.main.chartRefreshCountdown, 1);
@@ -247,6 +247,7 @@ TEST_F(AlertDisplayTest, AlertManagerCallbackAndDangerObjects) {
     PreviousDangerCheckValue = 0;
     PreviousDangerCheckView = nullptr;
     DangerCheckArea = {};
+    SettingsBlock.ag_world = 0;
 }
 
 }  // namespace

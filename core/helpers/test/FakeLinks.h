@@ -56,7 +56,6 @@ struct FakeAlertManager : AlertManagerLink {
     AlertCounts counts;
     bool panelShown = false;
     AlertPanelState panel;
-    int dangerUpdates = 0;
     void RaiseAlert(int32_t key, AlertType type, const std::string& text) override {
         calls.push_back("raise " + std::to_string(key) + " " + std::to_string(CodeOf(type)) + " " + text);
     }
@@ -81,9 +80,6 @@ struct FakeAlertManager : AlertManagerLink {
     bool GetAlertPanelState(AlertPanelState& state) override {
         state = panel;
         return panelShown;
-    }
-    void UpdateDangerAlerts(const std::vector<TDangerObject>&, const std::vector<TDangerObject>&, bool) override {
-        ++dangerUpdates;
     }
 };
 
@@ -134,10 +130,9 @@ struct FakeDevicesAndViews final : DevicesForCore, ChartViewsForCore {
     std::function<bool()> safetyToggleOn;
     std::function<void(bool on)> setSafetyToggle;
     std::function<int32_t()> displayColourMode;
-    std::function<void(std::vector<TDangerObject>&, std::vector<TDangerObject>&)> overviewDangerObjects;
+    std::function<void(bool includeWorld)> passOverviewDangerObjects;
     std::function<std::vector<ce::GeoPoint>()> overviewDangerCheckArea;
     std::function<bool()> mainViewDangerHighlight;
-    std::function<void(const std::vector<TDangerObject>&, const std::vector<TDangerObject>&)> antiGroundingWindow;
     std::function<bool()> radarOverlayManagerExists;
     std::function<std::vector<ChartDatabaseEntry>()> chartDatabaseList;  // unset: no chart manager
 
@@ -149,16 +144,13 @@ struct FakeDevicesAndViews final : DevicesForCore, ChartViewsForCore {
     bool SafetyToggleOn() const override { return safetyToggleOn && safetyToggleOn(); }
     void SetSafetyToggle(bool on) override { if (setSafetyToggle) setSafetyToggle(on); }
     int32_t DisplayColourMode() const override { return displayColourMode ? displayColourMode() : 0; }
-    void OverviewDangerObjects(std::vector<TDangerObject>& d, std::vector<TDangerObject>& r) override {
-        if (overviewDangerObjects) overviewDangerObjects(d, r);
+    void PassOverviewDangerObjects(bool includeWorld) override {
+        if (passOverviewDangerObjects) passOverviewDangerObjects(includeWorld);
     }
     std::vector<ce::GeoPoint> OverviewDangerCheckArea() const override {
         return overviewDangerCheckArea ? overviewDangerCheckArea() : std::vector<ce::GeoPoint>{};
     }
     bool MainViewDangerHighlight() const override { return mainViewDangerHighlight && mainViewDangerHighlight(); }
-    void AntiGroundingWindow(const std::vector<TDangerObject>& d, const std::vector<TDangerObject>& r) override {
-        if (antiGroundingWindow) antiGroundingWindow(d, r);
-    }
     bool RadarOverlayManagerExists() const override { return radarOverlayManagerExists && radarOverlayManagerExists(); }
     std::optional<std::vector<ChartDatabaseEntry>> ChartDatabases() const override {
         if (!chartDatabaseList) return std::nullopt;
