@@ -20,6 +20,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/StringGrid.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -66,6 +67,7 @@ TEST_F(ChartLegendStartupTest, TheLegendButtonAndF4ShowAndHideTheCellAtTheChartC
     EXPECT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << window->Grid->Cells(1, 0).toStdString();
     EXPECT_TRUE(window->windowTitle().startsWith("Legend")) << window->windowTitle().toStdString();
     KeepPicture("ChartLegendStarted.png");
+    test::KeepDayAndNight(*window, "ChartLegend");
 
     button->click();
     EXPECT_FALSE(window->isVisible());
@@ -124,6 +126,7 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
     EXPECT_TRUE(dictionary->isVisible());
     EXPECT_EQ(dictionary->windowTitle(), "INT-1 Dictionary");
     EXPECT_FALSE(dictionary->Grid->Cells(0, 0).isEmpty()) << "the headings";
+    test::KeepDayAndNight(*dictionary, "Int1Dictionary");
     EXPECT_EQ(form.cmbSetup->currentIndex(), 0) << "the menu returns to its heading";
 }
 
@@ -154,6 +157,7 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheMoreButtonTogglesTheViewingGroupsF
             form.TabChart->grab().save(QString(keep) + "/ChartPageButtons.png");
             window->grab().save(QString(keep) + "/ViewGroupsStarted.png");
         }
+        test::KeepDayAndNight(*window, "ViewGroups");
         form.rbBase->click();  // another display setting: the shown tree follows
         EXPECT_EQ(window->SettingIndex, viewinggroups::ActiveDisplaySetting);
         button->click();
