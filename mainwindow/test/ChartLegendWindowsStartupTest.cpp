@@ -20,6 +20,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/StringGrid.h"
@@ -110,6 +111,25 @@ TEST_F(ChartLegendStartupTest, TheInspectorShowsThePickReportUntilTheLegendButto
     EXPECT_FALSE(window->isVisible());
 }
 
+class DictionaryOnTheImportedChartTest : public test::NoaaImportedChartTest {};
+
+TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfTheChartBase)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no shared data";
+    auto* dictionary = form->findChild<chartmanager::TInt1Dic*>("Int1Dic");
+    ASSERT_NE(dictionary, nullptr);
+    dictionary->show();
+    ASSERT_GT(dictionary->Grid->RowCount(), 2);
+    EXPECT_EQ(dictionary->Grid->Cells(0, 0), "INT-1");
+    EXPECT_EQ(dictionary->Grid->Cells(1, 0), "Description");
+    bool depthArea = false;
+    for (int row = 1; row < dictionary->Grid->RowCount(); ++row)
+        depthArea = depthArea || dictionary->Grid->Cells(0, row) == "DEPARE";
+    EXPECT_TRUE(depthArea) << "the catalogue's depth area class";
+    test::KeepDayAndNight(*dictionary, "Int1Dictionary");
+    dictionary->hide();
+}
+
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
 
 TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
@@ -126,7 +146,6 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
     EXPECT_TRUE(dictionary->isVisible());
     EXPECT_EQ(dictionary->windowTitle(), "INT-1 Dictionary");
     EXPECT_FALSE(dictionary->Grid->Cells(0, 0).isEmpty()) << "the headings";
-    test::KeepDayAndNight(*dictionary, "Int1Dictionary");
     EXPECT_EQ(form.cmbSetup->currentIndex(), 0) << "the menu returns to its heading";
 }
 
