@@ -14,6 +14,7 @@
 
 #include "chartview/MapView.h"
 #include "core/frame/FrameDecorator.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Com.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -76,6 +77,7 @@ TLegend::TLegend(LegendWindow* window, QWidget* parent) : QWidget(parent), windo
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(korvan::vcl::FormFont("Haettenschweiler", 20));
     tcDataSet = new QTabBar(this);
     tcDataSet->setObjectName("tcDataSet");
     tcDataSet->setFixedHeight(29);

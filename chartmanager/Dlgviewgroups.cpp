@@ -13,6 +13,7 @@
 
 #include "chartmanager/Mapconfig.h"
 #include "core/frame/FrameDecorator.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/win/Trace.h"
 #include "viewinggroups/DisplaySettings.h"
 
@@ -83,6 +84,7 @@ TViewGroupsDlg::TViewGroupsDlg(ViewGroupsDlgWindow* window, QWidget* parent) : Q
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(korvan::vcl::FormFont("Haettenschweiler", 20));
     WorkingTree = TMapViewingGroup();
 
     GroupTree = new QTreeWidget(this);

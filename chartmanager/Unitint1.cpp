@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/frame/FrameDecorator.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/StringGrid.h"
 
 namespace korvan::chartmanager {
@@ -21,6 +22,7 @@ TInt1Dic::TInt1Dic(Int1DicSource* source, QWidget* parent) : QWidget(parent), so
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(korvan::vcl::FormFont("Haettenschweiler", 20));
     Grid = new korvan::vcl::StringGrid(this);
     Grid->setObjectName("Grid");
     Grid->SetColCount(2);

@@ -20,6 +20,8 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/StringGrid.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -66,6 +68,7 @@ TEST_F(ChartLegendStartupTest, TheLegendButtonAndF4ShowAndHideTheCellAtTheChartC
     EXPECT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << window->Grid->Cells(1, 0).toStdString();
     EXPECT_TRUE(window->windowTitle().startsWith("Legend")) << window->windowTitle().toStdString();
     KeepPicture("ChartLegendStarted.png");
+    test::KeepDayAndNight(*window, "ChartLegend");
 
     button->click();
     EXPECT_FALSE(window->isVisible());
@@ -106,6 +109,25 @@ TEST_F(ChartLegendStartupTest, TheInspectorShowsThePickReportUntilTheLegendButto
     form->CM93Inspector->show();
     form->CM93Inspector->hide();
     EXPECT_FALSE(window->isVisible());
+}
+
+class DictionaryOnTheImportedChartTest : public test::NoaaImportedChartTest {};
+
+TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfTheChartBase)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no shared data";
+    auto* dictionary = form->findChild<chartmanager::TInt1Dic*>("Int1Dic");
+    ASSERT_NE(dictionary, nullptr);
+    dictionary->show();
+    ASSERT_GT(dictionary->Grid->RowCount(), 2);
+    EXPECT_EQ(dictionary->Grid->Cells(0, 0), "INT-1");
+    EXPECT_EQ(dictionary->Grid->Cells(1, 0), "Description");
+    bool depthArea = false;
+    for (int row = 1; row < dictionary->Grid->RowCount(); ++row)
+        depthArea = depthArea || dictionary->Grid->Cells(0, row) == "DEPARE";
+    EXPECT_TRUE(depthArea) << "the catalogue's depth area class";
+    test::KeepDayAndNight(*dictionary, "Int1Dictionary");
+    dictionary->hide();
 }
 
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
@@ -154,6 +176,7 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheMoreButtonTogglesTheViewingGroupsF
             form.TabChart->grab().save(QString(keep) + "/ChartPageButtons.png");
             window->grab().save(QString(keep) + "/ViewGroupsStarted.png");
         }
+        test::KeepDayAndNight(*window, "ViewGroups");
         form.rbBase->click();  // another display setting: the shown tree follows
         EXPECT_EQ(window->SettingIndex, viewinggroups::ActiveDisplaySetting);
         button->click();

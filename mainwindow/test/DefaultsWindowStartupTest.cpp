@@ -23,7 +23,6 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
-#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
@@ -60,16 +59,6 @@ protected:
         window = form->findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(window, nullptr) << "the settings stage makes the window";
     }
-    // Both pages, day and night.
-    void GrabSchemes(const char* day, const char* night)
-    {
-        for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
-            test::SetWindowScheme(scheme);
-            test::KeepGrab(*window, scheme == core::kSchemeNight ? night : day);
-        }
-        test::SetWindowScheme(core::kSchemeDay);
-    }
-
     std::unique_ptr<TForm1> form;
     TDefaultsWin* window = nullptr;
     vcl::RecordingFileDialogs dialogs;
@@ -91,7 +80,7 @@ TEST_F(DefaultsWindowStartupTest, TheDefaultButtonsShowEitherPageAndHideTheWindo
     EXPECT_EQ(window->btnSetDefault->text(), "Confirm");
     EXPECT_EQ(window->btnSetDefault->geometry(), QRect(16, 72, 137, 41));
     EXPECT_EQ(window->btnCancel->geometry(), QRect(352, 72, 137, 41));
-    GrabSchemes("DefaultsWinResetDay.png", "DefaultsWinResetNight.png");
+    test::KeepDayAndNight(*window, "DefaultsWinReset");
 
     form->DefBtn->click();
     EXPECT_FALSE(window->isVisible()) << "the same button hides it";
@@ -103,7 +92,7 @@ TEST_F(DefaultsWindowStartupTest, TheDefaultButtonsShowEitherPageAndHideTheWindo
     EXPECT_EQ(window->pcMain->currentWidget(), window->tsUser);
     EXPECT_EQ(window->windowTitle(), "Load/save user control settings");
     EXPECT_EQ(window->ButtonUserLoad->geometry(), QRect(184, 72, 137, 41));
-    GrabSchemes("DefaultsWinUserDay.png", "DefaultsWinUserNight.png");
+    test::KeepDayAndNight(*window, "DefaultsWinUser");
     window->Button2->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(form->DefBtn->isChecked()) << "every hiding releases the buttons";

@@ -22,9 +22,12 @@
 #include "mainwindow/LogPage.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
+#include "chartview/test/ViewFixture.h"
+#include "mainwindow/loop/OwnShipUpdate.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
 #include "overlay/targets/TargetPainter.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -91,6 +94,19 @@ TEST_F(NoticeConditionsStartupTest, PaperChartSymbolsOverAnEncRaiseNonEcdisPrese
     EXPECT_EQ(notice->hint, "Click to change to S52 presentation");
     ExpectRaisedAndRemedied(chartmanager::kNoticeNonEcdis);
     EXPECT_EQ(core::SettingsBlock.pres_mode, core::kPresS52);
+}
+
+TEST_F(NoticeConditionsStartupTest, OwnShipOutsideTheEncCoverageRaisesNoEnc)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    EXPECT_FALSE(Shown(chartmanager::kNoticeNoEnc)) << "no own position";
+    loop::OwnShipUpdate& own = form->MainLoopWork().ownShip;
+    own.StartDeadReckoningAt(10.0, -30.0, 0.0f, 0.0f);  // mid-Atlantic, far from the cell
+    EXPECT_TRUE(Shown(chartmanager::kNoticeNoEnc));
+    const ce::GeoPoint inCell = chartview::test::firstCellCentre(*db);
+    own.StartDeadReckoningAt(ce::geo::nrm2deg(inCell.lat), ce::geo::nrm2deg(inCell.lon), 0.0f, 0.0f);
+    EXPECT_FALSE(Shown(chartmanager::kNoticeNoEnc)) << "own ship on the NOAA cell";
+    own.StopDeadReckoning();
 }
 
 TEST_F(NoticeConditionsStartupTest, TheReplaySwitchShowsTheReplayIndicationAloneWhileItIsDown)

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "core/colours/ColourScheme.h"
 
@@ -33,6 +34,17 @@ inline void KeepGrab(QWidget& window, const char* name)
     if (keep == nullptr) return;
     std::filesystem::create_directories(keep);
     EXPECT_TRUE(window.grab().save(QString(keep) + "/" + name));
+}
+
+// The window grabbed by day as "<name>-day.png" and at night as "<name>-night.png"; the day
+// scheme is back afterwards.
+inline void KeepDayAndNight(QWidget& window, const std::string& name)
+{
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        SetWindowScheme(scheme);
+        KeepGrab(window, (name + (scheme == core::kSchemeNight ? "-night.png" : "-day.png")).c_str());
+    }
+    SetWindowScheme(core::kSchemeDay);
 }
 
 }  // namespace korvan::mainwindow::test
