@@ -12,8 +12,10 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/F1HelpPanel.h"
 #include "mainwindow/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -36,6 +38,8 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
         FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
     TakeDataFunctionTexts(language ? &*language : nullptr);
+    form::FillLanguageTexts(language ? &*language : nullptr);
+    if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();
     rgDataData->SetItemIndex(dataFunction);

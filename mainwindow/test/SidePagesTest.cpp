@@ -27,6 +27,8 @@
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/F1HelpPanel.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -326,6 +328,40 @@ TEST_F(SidePagesTest, TheLanguageFileRebuildsTheSetupAndDataLists)
     EXPECT_EQ(form.cmbAux->itemText(0), "Hulp");
     EXPECT_EQ(form.cmbAux->itemText(4), "Export DB Status");
     EXPECT_EQ(form.rgDataData->Items(), (QStringList{"naar bestand", "from file", "Wissen"}));
+}
+
+// The message texts and the F1 help lines of the language chosen: "|" breaks the lines of the
+// message texts except the route file prefixes; a key the file lacks shows "!".
+TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
+{
+    win::IniFile dutch(home() / "nederlands.lng");
+    dutch.WriteString("AuxText", "33", "Eindpunt");
+    dutch.WriteString("AuxText", "31", "Gepland|tempo");
+    dutch.WriteString("AuxText", "40", "Opgeslagen|als");
+    dutch.WriteString("F1Text", "1", "Toetsen");
+    dutch.WriteString("F1Text", "2", "F2 Zoom");
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ASSERT_EQ(form.cmbLanguage->count(), 1);
+    EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Eindpunt");
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Gepland\r\n tempo");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteSavedAs, ""), "Opgeslagen|als");
+    EXPECT_EQ(form::LanguageText(form::kTextDeleteRoute, "Delete?"), "!");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteImportedAs, ""), "The route has been imported as");
+    EXPECT_EQ(form::LanguageTextSlotOf("auxtext", "33"), form::kTextFinalWaypoint);
+    auto* title = form.F1Panel->findChild<QGroupBox*>("gbF1");
+    auto* lines = form.F1Panel->findChild<QListWidget*>("F1Text");
+    ASSERT_TRUE(title && lines);
+    EXPECT_EQ(title->title(), "Toetsen");
+    ASSERT_EQ(lines->count(), kF1HelpLines);
+    EXPECT_EQ(lines->item(0)->text(), "F2 Zoom");
+    EXPECT_EQ(lines->item(1)->text(), "!");
+    EXPECT_EQ(form.F1Panel->height(), kF1PanelHeight);
+
+    // Without a language file the message readers keep their own texts.
+    form::FillLanguageTexts(nullptr);
+    EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Final");
 }
 
 TEST_F(SidePagesTest, PagesAtDayAndNight)
