@@ -19,9 +19,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipTime.h"
@@ -364,6 +366,14 @@ TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
     EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Final");
 }
 
+double MeanLightness(const QImage& image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += image.pixelColor(x, y).lightness();
+    return sum / std::max(1, image.width() * image.height());
+}
+
 TEST_F(SidePagesTest, PagesAtDayAndNight)
 {
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
@@ -373,6 +383,7 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
     form.show();
     FirstTick(form);
     form.ToolBtn->click();
+    std::map<QString, double> lightness[2];  // by day, at night
     core::SourceColours night;
     night.background = 0x080808;
     night.text = 0x405050;
@@ -388,11 +399,14 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
             QApplication::processEvents();
             const QImage shot = form.ToolDlg->grab().toImage();
             EXPECT_FALSE(shot.isNull());
+            lightness[look.scheme == core::kSchemeNight][page->objectName()] = MeanLightness(shot);
             shot.save(QString::fromStdString(
                 (review / ("SidePage-" + page->objectName().toStdString() + "-" + look.name + ".png")).string()));
         }
     }
     core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    // The pages follow the scheme: far darker at night.
+    for (const auto& [page, day] : lightness[0]) EXPECT_LT(lightness[1][page], day / 2) << page.toStdString();
 }
 
 }  // namespace
