@@ -12,6 +12,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/BearingControls.h"
 #include "mainwindow/F1HelpPanel.h"
 #include "mainwindow/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
@@ -39,6 +40,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
     TakeDataFunctionTexts(language ? &*language : nullptr);
     form::FillLanguageTexts(language ? &*language : nullptr);
+    if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
     if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();

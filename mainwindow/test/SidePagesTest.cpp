@@ -342,6 +342,7 @@ TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
     dutch.WriteString("AuxText", "40", "Opgeslagen|als");
     dutch.WriteString("F1Text", "1", "Toetsen");
     dutch.WriteString("F1Text", "2", "F2 Zoom");
+    dutch.WriteString("AuxText", "35", "Ware peiling");
     TForm1 form;
     form.show();
     FirstTick(form);
@@ -360,6 +361,9 @@ TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
     EXPECT_EQ(lines->item(0)->text(), "F2 Zoom");
     EXPECT_EQ(lines->item(1)->text(), "!");
     EXPECT_EQ(form.F1Panel->height(), kF1PanelHeight);
+    // The true/relative switches' hints by their state.
+    for (const char* name : {"btnBrgTrue", "btnEblTrueY"})
+        EXPECT_EQ(form.findChild<QToolButton*>(name)->toolTip(), "Ware peiling") << name;
 
     // Without a language file the message readers keep their own texts.
     form::FillLanguageTexts(nullptr);
