@@ -22,6 +22,8 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ClockLabels.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ToolBarStates.h"
@@ -131,6 +133,7 @@ void TForm1::OnceASecond()
     RefreshToolBarStates(*this);
     CountDownRouteBar();
     FollowOwnShipInOverview();
+    ShowRouteWarningPanel(*this, *core::ActiveRoute);
     // 7. Deferred actions.
     if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views
         MainView->EndUpdate();

@@ -154,6 +154,19 @@ TEST_F(ToolBarStatesStartupTest, RouteBarAndQueryToolFollowTheRouteAndItsEdit)
     EXPECT_TRUE(Enabled(form->RouteBar, "btnR2"));
 }
 
+TEST_F(ToolBarStatesStartupTest, RouteWarningPanelFollowsTheActiveRoute)
+{
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 0xFFFF;
+    route.count = 2;
+    route.turnProblem = 1;
+    form->OnceASecond();
+    EXPECT_FALSE(form->WpErrPanel->isHidden()) << "a turn without room";
+    route.routeId = 0;  // the route deleted
+    form->OnceASecond();
+    EXPECT_TRUE(form->WpErrPanel->isHidden());
+}
+
 TEST_F(ToolBarStatesStartupTest, SymbolAndLineBarsFollowTheirChoices)
 {
     form->SymbBar->show();
