@@ -18,6 +18,7 @@
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -80,6 +81,7 @@ BearingControls::BearingControls(TForm1& form, MarinerObjects& objects, MainWind
     setObjectName("BearingControls");
     MakeControls();
     BindEvents();
+    ApplyHintTexts();
 }
 
 void BearingControls::MakeControls()
@@ -250,8 +252,8 @@ void BearingControls::btnBearTRClick(QObject* sender)
     for (QToolButton* b : {btnBrgTrue, btnBrgTrueX, btnBrgTrueY}) {
         b->setChecked(relative);
         b->setText(relative ? "R" : "T");
-        b->setToolTip(relative ? "Bearings relative to the heading" : "True bearings");
     }
+    ApplyHintTexts();
     for (const char* name : {"txCursBrg", "txCursBrgB", "txCursBrgX", "txCursBrgY"})
         if (auto* label = form_.findChild<QLabel*>(name)) label->setText("---");
     FocusScalePanel(form_);
@@ -265,8 +267,8 @@ void BearingControls::btnEblTrueXClick(QObject* sender)
     for (QToolButton* b : {btnEblTrue, btnEblTrueX, btnEblTrueY}) {
         b->setChecked(relative);
         b->setText(relative ? "R" : "T");
-        b->setToolTip(relative ? "EBL relative to the heading" : "True EBL");
     }
+    ApplyHintTexts();
     for (const char* name : {"txEbl", "txEblX"})
         if (auto* label = form_.findChild<QLabel*>(name)) label->setText("---");
     if (form_.NumericEditSettled()) edEBL->setText("---");
@@ -289,11 +291,30 @@ void BearingControls::ToggleRingUnit(int ring, QToolButton* button, QLabel* text
 void BearingControls::btnVRM1Click(QObject*) { ToggleRingUnit(0, btnVRM1, txVRM1); }
 void BearingControls::btnVRM2Click(QObject*) { ToggleRingUnit(1, btnVRM2, txVRM2); }
 
+void BearingControls::ApplyHintTexts()
+{
+    using form::LanguageText;
+    const auto hint = [](bool relative, const char* relativeText, const char* trueText) {
+        return QString::fromStdString(relative ? LanguageText(form::kTextBearingRelativeHint, relativeText)
+                                               : LanguageText(form::kTextBearingTrueHint, trueText));
+    };
+    for (QToolButton* b : {btnBrgTrue, btnBrgTrueX, btnBrgTrueY})
+        b->setToolTip(hint(b->isChecked(), "Bearings relative to the heading", "True bearings"));
+    for (QToolButton* b : {btnEblTrue, btnEblTrueX, btnEblTrueY})
+        b->setToolTip(hint(b->isChecked(), "EBL relative to the heading", "True EBL"));
+    if (form_.btnWindKnot != nullptr) {
+        const bool knots = form_.btnWindKnot->isChecked();
+        form_.btnWindKnot->setToolTip(QString::fromStdString(
+            knots ? LanguageText(form::kTextWindKnotsHint, "Wind speed in knots")
+                  : LanguageText(form::kTextWindMetresHint, "Wind speed in metres per second")));
+    }
+}
+
 void BearingControls::btnWindKnotClick(QObject*)
 {
     const bool knots = form_.btnWindKnot->isChecked();
     form_.btnWindKnot->setText(knots ? "kn" : "m/s");
-    form_.btnWindKnot->setToolTip(knots ? "Wind speed in knots" : "Wind speed in metres per second");
+    ApplyHintTexts();
     form_.txWndSpd->setText("---");
     // The next refresh of the wind panel writes the speed in the new unit.
     form_.WindPanelSum = -1.0f;

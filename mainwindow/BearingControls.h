@@ -64,6 +64,9 @@ public:
     void btnVRM2Click(QObject* sender);
     // Wind speeds in knots or metres per second.
     void btnWindKnotClick(QObject* sender);
+    // The hints of the true/relative and wind unit switches for their state, in the language
+    // in use; also after each language switch.
+    void ApplyHintTexts();
 
     // The bearing tool on or off (BearingBtn, BearingBtn2); `sender` null: not from a button.
     void BearingExecute(QObject* sender);

@@ -228,7 +228,8 @@ void CompositionRoot::ConnectForManagers()
         apPanelLink_ = std::make_unique<ApPanelOfWindow>(form_);
         apPanel_ = std::make_unique<autopilot::TAPForm>(&form_, *apPanelLink_);
         apPanel_->hide();
-        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_);
+        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_,
+                                                                         form_.TrackRequests.confirmationStep);
     }
     windowForSentences_.apPanel = apPanel_.get();
     sentences::ConnectAutopilotInput(autopilotControls_.get());

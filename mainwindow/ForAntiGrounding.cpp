@@ -15,6 +15,7 @@
 #include "mainwindow/ForHighlightStatus.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -116,6 +117,8 @@ void AntiGroundingForMainWindow::RegisterOperatorActivity() { sentences::Registe
 
 std::string AntiGroundingForMainWindow::LanguageText(const char* section, const char* key, const std::string& fallback) const
 {
+    // Message texts come from the language in use; the window's own texts from its file.
+    if (const int slot = form::LanguageTextSlotOf(section, key); slot >= 0) return form::LanguageText(slot, fallback);
     const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);
     return language.ReadString(section, key, fallback);
 }

@@ -27,7 +27,12 @@ private:
 
 class AutopilotControlsOfWindow final : public sentences::ProgramForAutopilotInput {
 public:
-    AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel) : rest_(rest), panel_(panel) {}
+    // `trackConfirmation`: the main window's track-confirmation counter (1 after the operator's
+    // track request, 2 once the autopilot confirmed track mode).
+    AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel, int& trackConfirmation)
+        : rest_(rest), panel_(panel), trackConfirmation_(trackConfirmation)
+    {
+    }
 
     bool StartupFinished() const override { return rest_.StartupFinished(); }
     void SetModePanelText(const std::string& text) override { rest_.SetModePanelText(text); }
@@ -40,7 +45,10 @@ public:
     bool RouteMonitoringActive() const override { return rest_.RouteMonitoringActive(); }
     bool PrimaryRouteActive() const override { return rest_.PrimaryRouteActive(); }
     bool TurnInProgress() const override { return rest_.TurnInProgress(); }
-    void AdvanceTrackConfirmation() override { rest_.AdvanceTrackConfirmation(); }
+    void AdvanceTrackConfirmation() override
+    {
+        if (trackConfirmation_ == 1) trackConfirmation_ = 2;
+    }
     void UpdateWheelOverDistance(bool on, int metres) override { rest_.UpdateWheelOverDistance(on, metres); }
 
     // The autopilot panel.
@@ -66,6 +74,7 @@ public:
 private:
     NoAutopilotControls& rest_;
     autopilot::TAPForm& panel_;
+    int& trackConfirmation_;
 };
 
 }  // namespace korvan::mainwindow

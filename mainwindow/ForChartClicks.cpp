@@ -24,6 +24,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -33,7 +34,6 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Com.h"
-#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/input/InputReading.h"
 #include "targets/RdvTargets.h"
@@ -279,9 +279,7 @@ bool WindowForChartClicks::AskYesNo(const std::string& text)
 
 std::string WindowForChartClicks::AuxText(const std::string& key) const
 {
-    const std::filesystem::path language = win::ProgramFolder() / form_.LanguageFileName;
-    if (!std::filesystem::exists(language)) return {};
-    return win::IniFile(language).ReadString(kAuxTextSection, key, "");
+    return form::LanguageText(form::LanguageTextSlotOf(kAuxTextSection, key), "");
 }
 
 // Monitoring is stopped by the route monitor's own stop, which asks the operator; until that is

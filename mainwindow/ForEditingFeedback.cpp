@@ -20,16 +20,20 @@ void PlacedSymbolLayer::Paint(overlay::OverlayCanvas& on, bool)
     overlay::AddOverlayDirtyRect(at.x() - 20, at.y() - 25, at.x() + 20, at.y() + 20);
 }
 
-void RouteWarningPanelLayer::Paint(overlay::OverlayCanvas&, bool)
+void ShowRouteWarningPanel(TForm1& form, const core::R_typ& route)
 {
-    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
-    if (route.routeId == 0 || route.count < 2) return;
-    QWidget* panel = form_.WpErrPanel;
-    const bool warn = route.turnProblem != 0;
+    QWidget* panel = form.WpErrPanel;
+    // A route that went (or lost its waypoints) takes its warning with it.
+    const bool warn = route.routeId != 0 && route.count >= 2 && route.turnProblem != 0;
     if (warn == !panel->isHidden()) return;
     panel->setVisible(warn);
     if (warn) panel->raise();
-    form_.LayoutPanels();
+    form.LayoutPanels();
+}
+
+void RouteWarningPanelLayer::Paint(overlay::OverlayCanvas&, bool)
+{
+    ShowRouteWarningPanel(form_, chartmanager::clicks::WorkedRoute());
 }
 
 overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const

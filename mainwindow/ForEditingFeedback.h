@@ -11,6 +11,10 @@ class ChartClicks;
 class ObjectStoreForChartClicks;
 }
 
+namespace korvan::core {
+struct R_typ;
+}
+
 namespace korvan::mainwindow {
 
 class TForm1;
@@ -27,8 +31,12 @@ private:
     TForm1& form_;
 };
 
-// Layer 23: the route warning panel shows while the route in hand (stored, two waypoints or
-// more) has a waypoint whose turn does not fit, and hides when none has.
+// The route warning panel `WpErrPanel` is shown while `route` (with an id and two waypoints or
+// more) has a waypoint whose turn does not fit, and hidden otherwise; the panels are laid out
+// again when it changes.
+void ShowRouteWarningPanel(TForm1& form, const core::R_typ& route);
+
+// Layer 23: the route warning panel for the route in hand.
 class RouteWarningPanelLayer final : public overlay::LayerPainter {
 public:
     explicit RouteWarningPanelLayer(TForm1& form) : form_(form) {}

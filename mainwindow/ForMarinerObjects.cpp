@@ -61,6 +61,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     if (monitor.RouteMonitoringOn) {
         c.etaWaypoint = monitor.EtaWaypoint;
         c.monitoredWaypoint = monitor.ToWaypoint;
+        c.criticalPoint = form_.RouteMonitoringWork().CriticalPoint();
     }
     return c;
 }

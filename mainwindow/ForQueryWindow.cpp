@@ -184,6 +184,14 @@ void QueryWindow::ShowPickedObject(int waypoint, int infoNumber, bool storedPoin
                         .storedPoint = storedPoint});
 }
 
+std::string EnteredRoutePassword(const TForm1& form)
+{
+    const MarinerObjects* objects = form.MarinerObjectStore();
+    return objects != nullptr && objects->window.queryWindow != nullptr
+               ? objects->window.queryWindow->window.EnteredRoutePassword()
+               : std::string();
+}
+
 void ForgetEnteredRoutePassword(TForm1& form)
 {
     MarinerObjects* objects = form.MarinerObjectStore();

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/MainLoopParts.h"
@@ -87,12 +88,6 @@ void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int
     objects->window.queryWindow->ShowPickedObject(waypoint, infoNumber, true);
 }
 
-std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const
-{
-    const MarinerObjects* objects = form_.MarinerObjectStore();
-    return objects != nullptr && objects->window.queryWindow != nullptr
-               ? objects->window.queryWindow->window.EnteredRoutePassword()
-               : std::string();
-}
+std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }
 
 }  // namespace korvan::mainwindow

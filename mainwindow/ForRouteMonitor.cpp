@@ -16,6 +16,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
@@ -168,9 +169,8 @@ void RouteMonitoring::UpdateRouteMonitor()
     choices.now = own.now;
     choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
     if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
-        // The language file's word for the final waypoint.
-        const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);
-        choices.finalWaypointText = language.ReadString("AuxText", "33", kFinalWaypointFallback);
+        // The language's word for the final waypoint.
+        choices.finalWaypointText = form::LanguageText(form::kTextFinalWaypoint, kFinalWaypointFallback);
     }
     form_.ShowRouteMonitorValues(
         routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices));
@@ -188,6 +188,14 @@ void RouteMonitoring::AcknowledgeCriticalRoutePoint()
     core::PrimaryRoute.waypoints[criticalIndex_].approachAck = 1;
     criticalIndex_ = -1;
     loop::RequestOverlayRepaint();
+}
+
+void RouteMonitoring::BlinkCriticalPoint()
+{
+    if (criticalIndex_ < 0 || criticalIndex_ >= core::kRouteSlots) return;
+    uint8_t& warned = core::PrimaryRoute.waypoints[criticalIndex_].approachAck;
+    warned = warned != 0 ? 0 : 1;
+    loop::RequestFullRedraw();
 }
 
 bool RouteMonitoring::PrimaryRouteActive() const

@@ -76,6 +76,10 @@ public:
     void CheckCriticalPoints();
     // Alert manager: the critical point last reported is acknowledged.
     void AcknowledgeCriticalRoutePoint() override;
+    // Once a second while a critical point is warned about and not acknowledged: its warned
+    // flag turns over, so that its marks blink on the chart, and the overlay is drawn again.
+    void BlinkCriticalPoint();
+    int32_t CriticalPoint() const { return criticalIndex_; }  // -1 none
 
     // The monitoring values of the published output state: the route sentences' and the
     // conning sentence's.

@@ -2,6 +2,7 @@
 // the side panel with its pages. Positions follow the screen (TForm1Layout.cpp).
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/CompactTabStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@ constexpr int kMainPanelWidth = 262;
 constexpr int kViewComboWidth = 72;
 constexpr int kScalePanelWidth = 64;
 constexpr int kHideBoxWidth = 58;
+constexpr int kPageTabPadding = 4;  // pixels beside each side page tab's text
 
 template <class W>
 W* Named(W* widget, const char* name)
@@ -248,7 +250,9 @@ void TForm1::CreateSidePanel()
     QFont tabs = ToolDlg->tabBar()->font();
     tabs.setPixelSize(13);
     ToolDlg->tabBar()->setFont(tabs);
-    ToolDlg->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
+    auto* tabStyle = new form::CompactTabStyle(kPageTabPadding);
+    tabStyle->setParent(ToolDlg->tabBar());
+    ToolDlg->tabBar()->setStyle(tabStyle);
     ToolDlg->setUsesScrollButtons(false);
     ToolDlg->setElideMode(Qt::ElideNone);
     ToolDlg->hide();

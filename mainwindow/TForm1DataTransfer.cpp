@@ -17,6 +17,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/form/SidePagesChoices.h"
@@ -30,7 +31,6 @@
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
-#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
@@ -45,14 +45,6 @@ constexpr int kEntryFromFile = 1;
 constexpr int kEntryThirdStation = 3;
 constexpr int kListWithBothStations = 5;
 constexpr const char* kKindNames[] = {"Routes", "Tracks", "Symbols", "Line/areas"};
-
-// The language file's [AuxText] text, or `fallback` without one.
-std::string AuxText(const std::string& languageFile, const char* key, const char* fallback)
-{
-    const std::filesystem::path file = win::ProgramFolder() / languageFile;
-    const std::string text = std::filesystem::exists(file) ? win::IniFile(file).ReadString("AuxText", key, "") : "";
-    return text.empty() ? fallback : text;
-}
 }  // namespace
 
 void TForm1::CreateDataTransferControls()
@@ -168,7 +160,7 @@ void TForm1::btnDataExecuteClick(QObject* sender)
         }
         const QPoint centre = mapToGlobal(CentrePoint());
         QCursor::setPos(centre.x() - 25, centre.y() + 60);
-        const int answer = vcl::ShowMessageBox(AuxText(LanguageFileName, "8", "Draw the area on the chart."), "Area",
+        const int answer = vcl::ShowMessageBox(form::LanguageText(form::kTextMarkTheArea, "Draw the area on the chart."), "Area",
                                                vcl::MB_OKCANCEL | vcl::MB_TOPMOST | vcl::MB_SYSTEMMODAL | vcl::MB_ICONWARNING);
         if (answer == vcl::IDOK) DataAreaSelectionPending = true;
         return;  // the chart's area drawing calls again when the area is drawn
@@ -271,7 +263,7 @@ void TForm1::FtpClient1Error(const std::string& why)
     win::LogError(kWhere, why);
     if (FtpTransferCountdown <= 0) return;
     FtpTransferCountdown = 0;
-    if (ServiceMode) vcl::ShowMessageBox(why, AuxText(LanguageFileName, "28", "Transfer failed"), vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+    if (ServiceMode) vcl::ShowMessageBox(why, form::LanguageText(form::kTextTransferFailed, "Transfer failed"), vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
 }
 
 void TForm1::CountDownTransfer()
@@ -279,7 +271,7 @@ void TForm1::CountDownTransfer()
     if (FtpTransferCountdown > 0 && --FtpTransferCountdown == 0) {
         FtpClient1->Quit();
         if (DataTransferFunction() == kDataToStation)
-            vcl::ShowMessageBox(AuxText(LanguageFileName, "28", "Transfer failed"), "Warning !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+            vcl::ShowMessageBox(form::LanguageText(form::kTextTransferFailed, "Transfer failed"), "Warning !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
     }
     if (WSocket6IdleCountdown > 0 && --WSocket6IdleCountdown == 0) WSocket6->Close();
 }

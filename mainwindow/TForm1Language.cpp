@@ -12,8 +12,11 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/BearingControls.h"
+#include "mainwindow/F1HelpPanel.h"
 #include "mainwindow/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -36,6 +39,9 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
         FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
     TakeDataFunctionTexts(language ? &*language : nullptr);
+    form::FillLanguageTexts(language ? &*language : nullptr);
+    if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
+    if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();
     rgDataData->SetItemIndex(dataFunction);

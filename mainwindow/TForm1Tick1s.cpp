@@ -23,7 +23,11 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ClockLabels.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForEditingFeedback.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ToolBarStates.h"
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "core/colours/ColourScheme.h"
 #include "sensorinputs/TSetupPort.h"
@@ -59,6 +63,7 @@ constexpr int32_t kWatchdogKey = 1556;
 constexpr int32_t kLowSpeedKey = 1277;
 constexpr int32_t kLowSpeedWarningKey = 1564;
 constexpr double kPositionDiffUnitNm = 0.01;
+constexpr int kTrackConfirmed = 2;  // the autopilot confirmed the track request
 
 int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
 
@@ -114,21 +119,22 @@ void ShowChartTimer(const QWidget& form, const loop::ChartTimerPanel& chartTimer
 void TForm1::OnceASecond()
 {
     MainLoopParts& parts = *mainLoop_;
-    // 1. Clock, and the chart date of both views.
+    // 1. Clock.
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
-    PassDisplayDates(MainView.get());
-    PassDisplayDates(OverviewView.get());
     // 2.
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     // 3. Clock panel: the separator blinks with the seconds.
     ShowClockSecond(*this, now.tm_sec);
     // 4. Side ticks: the AIS text messages (and the target window that shows them).
     TargetWindowOneSecond();
-    // 6. Display refresh, first part: zoom permission, the idle route bar, the overview.
+    // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
+    // overview.
     RefreshZoomPermission();
+    RefreshToolBarStates(*this);
     CountDownRouteBar();
     FollowOwnShipInOverview();
+    ShowRouteWarningPanel(*this, *core::ActiveRoute);
     // 7. Deferred actions.
     if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views
         MainView->EndUpdate();
@@ -143,6 +149,8 @@ void TForm1::OnceASecond()
     ShowChartTimer(*this, loop::StepChartTimer(core::ChartRedrawWatch));
     // 9. Transfer countdowns.
     CountDownTransfer();
+    // 10. The critical point warned about blinks.
+    RouteMonitoringWork().BlinkCriticalPoint();
     // 11. Wind panel.
     RefreshWindPanel();
     // 12. Target ageing.
@@ -162,6 +170,9 @@ void TForm1::OnceASecond()
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
         ShowClockMinute(*this, now);
+        // The chart date of both views (dated chart objects change by the day at most).
+        PassDisplayDates(MainView.get());
+        PassDisplayDates(OverviewView.get());
         RefreshDisplayEachMinute();
         sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         SetupNetworkSockets();  // a server that an error closed comes back
@@ -235,9 +246,8 @@ void TForm1::OnceASecond()
     if (alerts::TheAlarmManager != nullptr) {
         loop::LowSpeedInputs lowSpeed;
         lowSpeed.autopilotType = core::SettingsBlock.tc_ap_type;
-        // The autopilot's reported state value is not decoded yet: a type-2 autopilot is not
-        // supervised for low speed.
-        lowSpeed.autopilotStateKnown = false;
+        // A type-2 autopilot is supervised once it confirmed the track request.
+        lowSpeed.autopilotStateKnown = TrackRequests.confirmationStep >= kTrackConfirmed;
         lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
         lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
         lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;

@@ -3,6 +3,10 @@
 
 #include <QToolButton>
 
+#include <vector>
+
+#include "alerts/AlarmManager.h"
+#include "core/AlertType.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/Panel.h"
@@ -15,9 +19,28 @@
 
 namespace korvan::mainwindow {
 
+namespace {
+
+// The AIS vessel watch runs only while AIS targets are shown: with the display off, the area
+// alerts it raised are rectified, of every target (the watch keeps one per target slot).
+void RectifyVesselWatchAlerts()
+{
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    if (manager == nullptr || core::IniGlobals.ais_vessel_watch < 1) return;
+    const AlertType type =
+        core::IniGlobals.ais_vessel_watch == 1 ? AlertType::AT_AIS_WATCH_WARNING : AlertType::AT_AIS_WATCH_ALARM;
+    std::vector<int32_t> keys;
+    for (const alerts::TAlarm& alert : manager->Alerts())
+        if (alert.Type == type && alert.Active) keys.push_back(alert.Key);
+    for (const int32_t key : keys) manager->RectifyAlert(key, type);
+}
+
+}  // namespace
+
 void TForm1::AisExecute(QObject*)
 {
     core::SettingsBlock.ais_btn_down = AisBtn->isChecked() ? 1 : 0;
+    if (!AisBtn->isChecked()) RectifyVesselWatchAlerts();
     loop::RequestFullRedraw();
     // The target window leaves an AIS target it shows.
     targets::TArpaDlg* window = targets::ArpaDlg();

@@ -25,6 +25,7 @@
 namespace korvan::mainwindow {
 
 namespace {
+constexpr int kTrackRequested = 1;
 bool Available(int slot) { return core::SensorTimeouts[std::size_t(slot)] >= 0; }
 using trackcontrol::SendToAutopilot;
 }  // namespace
@@ -67,7 +68,8 @@ void TForm1::btnApTrackClick(QObject*)
     int32_t early = 0, last = 0;
     routemonitor::WarningSeconds(b.tc_ap_type, b.tc_warning, early, last);
     const int from = RouteMonitoringWork().Monitor().State().ToWaypoint - 1;
-    if (routeDataFirst) TrackRequests.confirmationStep = 0;
+    // The autopilot's confirmation of track mode raises it to 2.
+    if (routeDataFirst) TrackRequests.confirmationStep = kTrackRequested;
     for (const trackcontrol::AutopilotCommand& command :
          trackcontrol::TrackRequestCommands(routeDataFirst, from, core::PrimaryRoute.count, early, b.tc_turn_std))
         SendToAutopilot(command);

@@ -10,6 +10,14 @@
 #include <cstdio>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/AlarmTypes.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/GlobalState.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "chartview/MapView.h"
@@ -128,6 +136,72 @@ TEST_F(OnceASecondTest, WheeloverEntryIsLockedOnlyWhileATypeTwoAutopilotSteersTh
         EXPECT_EQ(form.edWheelover->isEnabled(), c.enabled) << c.autopilotType << c.mode;
     }
     sentences::AutopilotModeLetter = '-';
+}
+
+// The chart date reaches both views with the minute work, not every second.
+TEST_F(OnceASecondTest, TheChartDateIsPassedOnceAMinute)
+{
+    StartShown(form, true);
+    const double today = form.MainView->displayDate1();
+    ASSERT_GT(today, 40000.0) << "the first run does the minute work";
+    for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()}) view->SetDisplayDate(1.0, 1.0);
+    const int minute = core::PcDateRecord.tm_min;
+    form.MainLoopWork().lastMinute = minute;
+    form.iTimers1Timer3(nullptr);
+    if (core::PcDateRecord.tm_min == minute)  // (a minute that turned during the tick was due)
+        EXPECT_EQ(form.MainView->displayDate1(), 1.0) << "within the minute the date stays";
+    form.MainLoopWork().lastMinute = -1;
+    form.iTimers1Timer3(nullptr);
+    for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()})
+        EXPECT_NEAR(view->displayDate1(), today, 1.0);
+}
+
+// A type-2 autopilot is supervised for low speed in track mode once it confirmed the operator's
+// track request; before that the warning is left alone.
+TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTrack)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.tc_ap_type = 2;
+    block.tc_speed_min = 5;
+    constexpr int kNetworkChannel1 = 13;
+    block.sensor_port[sentences::kSlotAutopilot - 1] = kNetworkChannel1;
+    block.sensor_id[sentences::kSlotAutopilot - 1] = 0;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    StartShown(form, true);
+    ASSERT_TRUE(core::IniGlobals.TrackControlEnabled);
+    constexpr int32_t kLowSpeedKey = 1564;
+    const auto slowInTrackMode = [&] {
+        core::SensorTimeouts[sentences::kTimeoutSpeedLog] = 30;
+        sentences::OwnShipSensors.speedThroughWater = 2.0f;
+        form.iTimers1Timer3(nullptr);
+        return AlertActive(kLowSpeedKey, AlertType::AT_LOW_SPEED_WARNING);
+    };
+    form.TrackRequests.confirmationStep = 1;  // the operator asked for track control
+    sentences::AutopilotModeLetter = 'T';
+    EXPECT_FALSE(slowInTrackMode()) << "not yet confirmed";
+    // The autopilot reports track mode with its confirmation letter.
+    core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum("$PANZSTA,A,T,x,x,x,A,x,,500") + "\r\n";
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::AutopilotModeLetter, 'T');
+    EXPECT_EQ(form.TrackRequests.confirmationStep, 2);
+    EXPECT_TRUE(slowInTrackMode());
+    sentences::AutopilotModeLetter = 'H';
+    EXPECT_FALSE(slowInTrackMode()) << "rectified out of track mode";
+    sentences::AutopilotModeLetter = '-';
+}
+
+// With AIS targets switched off the vessel watch stops: the area alerts it raised go.
+TEST_F(OnceASecondTest, AisDisplayOffRectifiesEveryVesselWatchAlert)
+{
+    StartShown(form, true);
+    core::IniGlobals.ais_vessel_watch = 2;  // as alarms
+    alerts::AlarmManager& manager = *alerts::TheAlarmManager;
+    for (const int slot : {3, 40}) manager.RaiseAlert(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    form.AisBtn->setChecked(false);
+    form.AisExecute(form.AisBtn);
+    for (const int slot : {3, 40}) EXPECT_FALSE(AlertActive(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM)) << slot;
+    core::IniGlobals.ais_vessel_watch = 0;
 }
 
 TEST_F(OnceASecondTest, RunOutInsIntegrityRaisesTheCaution)

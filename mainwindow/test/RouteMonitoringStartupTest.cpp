@@ -36,6 +36,7 @@
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -467,6 +468,35 @@ TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsLis
     EXPECT_EQ(form->RouteChecks().Countdown(false), 0);
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     form->MapBoxView = nullptr;
+}
+
+TEST_F(RouteMonitoringStartupTest, ACriticalPointWarnedAboutBlinksUntilItIsAcknowledged)
+{
+    StartUp(true);
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    core::WP_typ& second = core::PrimaryRoute.waypoints[1];
+    second.alarmType = 2;  // a distance of 10 NM
+    second.alarmValue = 10;
+    // Six miles before it, until the track is joined.
+    Sail(45.0666667, 10.0, 0.0);
+    for (int update = 0; update < 8 && Monitor().State().TrackJoinCountdown != 0; ++update) Sail(45.0666667, 10.0, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().TrackJoinCountdown, 0);
+    form->RouteMonitoringWork().CheckCriticalPoints();
+    ASSERT_EQ(form->RouteMonitoringWork().CriticalPoint(), 1);
+    ASSERT_EQ(second.approachAck, 1);
+    loop::MainLoop.shared.OverlayRepaintWanted = false;
+    form->OnceASecond();
+    EXPECT_EQ(second.approachAck, 0);
+    EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
+    form->OnceASecond();
+    EXPECT_EQ(second.approachAck, 1);
+    form->OnceASecond();
+    form->RouteMonitoringWork().AcknowledgeCriticalRoutePoint();
+    form->OnceASecond();
+    form->OnceASecond();
+    EXPECT_EQ(second.approachAck, 1) << "acknowledged: it stays warned and stops blinking";
+    EXPECT_EQ(form->RouteMonitoringWork().CriticalPoint(), -1);
 }
 
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)

@@ -19,14 +19,18 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/F1HelpPanel.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -328,6 +332,52 @@ TEST_F(SidePagesTest, TheLanguageFileRebuildsTheSetupAndDataLists)
     EXPECT_EQ(form.rgDataData->Items(), (QStringList{"naar bestand", "from file", "Wissen"}));
 }
 
+// The message texts and the F1 help lines of the language chosen: "|" breaks the lines of the
+// message texts except the route file prefixes; a key the file lacks shows "!".
+TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
+{
+    win::IniFile dutch(home() / "nederlands.lng");
+    dutch.WriteString("AuxText", "33", "Eindpunt");
+    dutch.WriteString("AuxText", "31", "Gepland|tempo");
+    dutch.WriteString("AuxText", "40", "Opgeslagen|als");
+    dutch.WriteString("F1Text", "1", "Toetsen");
+    dutch.WriteString("F1Text", "2", "F2 Zoom");
+    dutch.WriteString("AuxText", "35", "Ware peiling");
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ASSERT_EQ(form.cmbLanguage->count(), 1);
+    EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Eindpunt");
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Gepland\r\n tempo");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteSavedAs, ""), "Opgeslagen|als");
+    EXPECT_EQ(form::LanguageText(form::kTextDeleteRoute, "Delete?"), "!");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteImportedAs, ""), "The route has been imported as");
+    EXPECT_EQ(form::LanguageTextSlotOf("auxtext", "33"), form::kTextFinalWaypoint);
+    auto* title = form.F1Panel->findChild<QGroupBox*>("gbF1");
+    auto* lines = form.F1Panel->findChild<QListWidget*>("F1Text");
+    ASSERT_TRUE(title && lines);
+    EXPECT_EQ(title->title(), "Toetsen");
+    ASSERT_EQ(lines->count(), kF1HelpLines);
+    EXPECT_EQ(lines->item(0)->text(), "F2 Zoom");
+    EXPECT_EQ(lines->item(1)->text(), "!");
+    EXPECT_EQ(form.F1Panel->height(), kF1PanelHeight);
+    // The true/relative switches' hints by their state.
+    for (const char* name : {"btnBrgTrue", "btnEblTrueY"})
+        EXPECT_EQ(form.findChild<QToolButton*>(name)->toolTip(), "Ware peiling") << name;
+
+    // Without a language file the message readers keep their own texts.
+    form::FillLanguageTexts(nullptr);
+    EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Final");
+}
+
+double MeanLightness(const QImage& image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += image.pixelColor(x, y).lightness();
+    return sum / std::max(1, image.width() * image.height());
+}
+
 TEST_F(SidePagesTest, PagesAtDayAndNight)
 {
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
@@ -337,6 +387,7 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
     form.show();
     FirstTick(form);
     form.ToolBtn->click();
+    std::map<QString, double> lightness[2];  // by day, at night
     core::SourceColours night;
     night.background = 0x080808;
     night.text = 0x405050;
@@ -352,11 +403,15 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
             QApplication::processEvents();
             const QImage shot = form.ToolDlg->grab().toImage();
             EXPECT_FALSE(shot.isNull());
+            lightness[look.scheme == core::kSchemeNight][page->objectName()] = MeanLightness(shot);
             shot.save(QString::fromStdString(
                 (review / ("SidePage-" + page->objectName().toStdString() + "-" + look.name + ".png")).string()));
         }
     }
     core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    // The pages follow the scheme: far darker at night (the first page, which the tool button
+    // shows).
+    EXPECT_LT(lightness[1]["TabSetup"], lightness[0]["TabSetup"] / 2);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ&
         const bool eta = primary && i == choices.etaWaypoint;
         DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0), wp, primary,
                           primary && i == choices.monitoredWaypoint);
-        if (wp.alarmType != 0) DrawCorners(canvas, at, i < currentWaypoint - 1);
+        const bool blinkedOff = primary && i == choices.criticalPoint && wp.approachAck == 0;
+        if (wp.alarmType != 0 && !blinkedOff) DrawCorners(canvas, at, i < currentWaypoint - 1);
     }
     if (route.state != kShownState) return;
     const int extras = std::clamp<int>(route.extraCount, 0, core::kRouteSlots - core::kRouteExtraFirstSlot);
@@ -87,7 +88,8 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ&
         QPoint at;
         if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at) || !area.contains(at)) continue;
         painter_.DrawObjectSymbol(canvas, kCriticalPointSymbol, at, kCornerColour);
-        DrawCorners(canvas, at, int(cp.number) < currentWaypoint - 1);
+        const bool blinkedOff = primary && core::kRouteExtraFirstSlot + e == choices.criticalPoint && cp.approachAck == 0;
+        if (!blinkedOff) DrawCorners(canvas, at, int(cp.number) < currentWaypoint - 1);
     }
 }
 

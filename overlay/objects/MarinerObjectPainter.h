@@ -89,6 +89,10 @@ struct MarinerObjectChoices {
     // "ETA", and the waypoint it steers to, ringed.
     int etaWaypoint = -1;
     int monitoredWaypoint = -1;
+    // The primary route's critical point (waypoint slot, or 501 on) warned about and not yet
+    // acknowledged, -1 none: its corner marks are left out while its warned flag is clear, so
+    // that they blink as the flag turns over each second.
+    int criticalPoint = -1;
 };
 
 class ProgramForMarinerObjects {

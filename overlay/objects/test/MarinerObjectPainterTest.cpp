@@ -384,6 +384,16 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     EXPECT_EQ(marks.EtaLabelsDrawn(), 0);
     program.choices.etaWaypoint = program.choices.monitoredWaypoint = -1;
 
+    // A critical point warned about blinks: its corners go while its warned flag is clear.
+    program.choices.criticalPoint = 1;
+    for (const uint8_t warned : {0, 1}) {
+        route.waypoints[1].approachAck = warned;
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 0);
+        EXPECT_EQ(marks.CriticalMarksDrawn(), warned == 0 ? 1 : 2);
+    }
+    program.choices.criticalPoint = -1;
+
     route.state = 3;  // edited: the critical points off the legs are not shown
     {
         QPainter canvas(&bitmap);
