@@ -1,6 +1,7 @@
 #include "mainwindow/TForm1ViewTick.h"
 
 #include "chartview/MapView.h"
+#include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/OwnShipDangerResults.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -16,7 +17,18 @@ void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
     linkMark_.position = ce::geo::toGeoPoint(longitudeDeg, latitudeDeg);
 }
 
-void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
+void ChartViewsForTick::ChartViewChanged()
+{
+    form_.ChartViewChanged();
+    if (lights_ != nullptr) lights_->CollectLights();
+}
+
+bool ChartViewsForTick::ActiveLightsWanted() const { return lights_ != nullptr && lights_->BlinkWanted(); }
+
+void ChartViewsForTick::BlinkActiveLights()
+{
+    if (lights_->BlinkActiveLights()) PaintOverlayPartly();
+}
 
 void ChartViewsForTick::RepaintChartAndOverlay()
 {
