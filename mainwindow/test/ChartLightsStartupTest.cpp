@@ -22,6 +22,7 @@
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
 
@@ -105,7 +106,7 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
     const uint8_t flashClass = lights[flashing].periodClass;
     const int lightTick = TickWhere(lights[flashing], true), darkTick = TickWhere(lights[flashing], false);
     for (const int scheme : {0, 2}) {
-        ASSERT_TRUE(ShowScheme(*harness, scheme));
+        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
         form->ApplyColourTable(scheme);
         UseProbeColours();
         form->RepaintChart();
@@ -155,7 +156,7 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
     EXPECT_EQ(Lights().Pinned().slot[2].mode, 0);
 
     for (const int scheme : {0, 2}) {
-        ASSERT_TRUE(ShowScheme(*harness, scheme));
+        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
         form->ApplyColourTable(scheme);
         UseProbeColours();
         form->RepaintChart();
