@@ -1,6 +1,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteIndexTool.h"
+#include "mainwindow/RoutePanelCycling.h"
 
 #include <algorithm>
 
@@ -337,8 +338,14 @@ void CompositionRoot::ConnectForSettings()
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     marinerObjects_->program.chartLayer = chartLayer_.get();
+    // Chart lights: their sectors and steady markers go into the chart image before the rest of
+    // the layer, the flashing markers on the overlay; collected after each view change and
+    // blinked by the main loop's pass; chart clicks pin them.
+    chartLights_ = std::make_unique<ChartLightsOfWindow>(form_, *chartLayer_);
+    overlayLayers_.Set(overlay::OverlayLayer::ChartLights, *chartLights_);
+    form_.MainLoopWork().chartViews.ConnectLights(*chartLights_);
     // Radar overlay: the echoes go under the chart-image layer.
-    chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLayer_);
+    chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLights_);
     chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog,
                                                                  *positions_);
     overlayLayers_.SetChartImage(*chartImageWithMarks_);
@@ -356,8 +363,8 @@ void CompositionRoot::ConnectForSettings()
     MakeDangerHighlight();
     // The value entry that opens next to a click (position lines), floating over the chart.
     crossPanel_ = std::make_unique<CrossBearingPanel>(*form_.MapPanel);
-    windowForChartClicks_ =
-        std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_, *crossPanel_);
+    windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_,
+                                                                   *crossPanel_, *chartLights_);
     storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
@@ -367,6 +374,8 @@ void CompositionRoot::ConnectForSettings()
     new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
     // The route bar's index line tool, and the drawing tools' feedback on the overlay.
     new RouteIndexTool(form_, *crossPanel_);
+    // The route monitor panel's layout cycling on a click.
+    new RoutePanelCycling(form_);
     drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(*chartClicks_, *storeForChartClicks_, *crossPanel_,
                                                                  *marinerObjects_, routeLegs_);
     indexLinePreview_ = std::make_unique<overlay::IndexLinePreviewLayer>(*drawingFeedback_);
@@ -408,6 +417,7 @@ void CompositionRoot::ConnectForSettings()
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
+    if (!form_.MainLoopWork().chartViews.LightsConnected()) missing.push_back("main loop: chart lights");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
@@ -420,12 +430,15 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
+    if (form_.findChild<RoutePanelCycling*>("RoutePanelCycling") == nullptr) missing.push_back("main window: route panel cycling");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
     RequireConnected("settings", missing);
 }
 
 ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->chartMarks_; }
+
+ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->chartLights_; }
 
 void CompositionRoot::ConnectForChartManager()
 {

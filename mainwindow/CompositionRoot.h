@@ -39,6 +39,7 @@
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/ForRadarOverlay.h"
+#include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/ForRoutePainting.h"
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
@@ -139,6 +140,8 @@ public:
     MainWindowForUserSettings* UserSettings() const { return userSettings_.get(); }  // The Default buttons' window
     // The lines of position and NAVTEX markers of a started window.
     static ChartMarks& MarksOf(TForm1& form);
+    // The window's chart lights (tests look at the table and the pinned lights).
+    static ChartLightsOfWindow& LightsOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -273,6 +276,7 @@ private:
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
+    std::unique_ptr<ChartLightsOfWindow> chartLights_;  // the light table, its chart-image step and overlay layer
     // Radar overlay: its echoes laid over the chart image before the chart-image layer.
     std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
     // Cursor panels

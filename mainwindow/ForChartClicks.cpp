@@ -16,6 +16,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "overlay/OverlayNeeds.h"
 #include "overlay/cursor/CursorPanels.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -65,8 +67,9 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 WindowForChartClicks::WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
                                            overlay::CursorPanels& cursorPanels, chartmanager::NoticeActions& notices,
-                                           CrossBearingPanel& crossPanel)
+                                           CrossBearingPanel& crossPanel, ChartLightsOfWindow& lights)
     : form_(form), overlayWindow_(overlayWindow), cursorPanels_(cursorPanels), notices_(notices), crossPanel_(crossPanel),
+      lights_(lights),
       overlayPaint_([this] {
           form_.PaintOverlay(false);
           FlushStoreWrite();
@@ -166,11 +169,12 @@ void WindowForChartClicks::ChartMovedByOperator()
     for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2}) b->setChecked(false);
 }
 
-const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsInView() const { return noLights_; }
+const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsInView() const { return lights_.Lights(); }
 
-bool WindowForChartClicks::LightSelectionTakesClick(QPoint, MouseButton)
+bool WindowForChartClicks::LightSelectionTakesClick(QPoint at, MouseButton button)
 {
-    return false;  // the window keeps no light list: no light can be selected
+    constexpr uint8_t kLeftClickMode = 0, kRightClickMode = 1;
+    return lights_.SelectLightAt(button == MouseButton::Right ? kRightClickMode : kLeftClickMode, at);
 }
 
 bool WindowForChartClicks::RendezvousTakesClick(QPoint at)
@@ -451,6 +455,21 @@ void WindowForChartClicks::SetMonitorNextWaypoint(int32_t waypoint)
     state.EtaWaypoint = waypoint;
     state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
     overlayPaint_.Request();
+}
+
+bool WindowForChartClicks::MonitorStartPickMode() const
+{
+    return form_.RouteMonitoringWork().Monitor().State().JoinSelectionRequest;
+}
+
+void WindowForChartClicks::MonitoredRouteRestarted()
+{
+    loop::RequestRouteMonitoringStart();  // monitoring starts again on the changed route
+    core::R_typ* const active = core::ActiveRoute;
+    core::ActiveRoute = &core::PrimaryRoute;  // the check runs on the route in hand
+    form_.StartRouteCheck();
+    core::ActiveRoute = active;
+    SetMonitorNextWaypoint(core::PrimaryRoute.count - 1);
 }
 
 // The panel's ends count only while it shows them.

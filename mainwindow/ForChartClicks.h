@@ -31,6 +31,7 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class CrossBearingPanel;
+class ChartLightsOfWindow;
 
 // The object store's writes with the chart tools' drawing state handed over (the point being
 // drawn, the line tool's mode, the route's order); null while the store is not open.
@@ -41,7 +42,7 @@ public:
     // `notices` carries out the remedy of a clicked on-screen indication; `crossPanel` is the
     // value entry the bearing tool closes.
     WindowForChartClicks(TForm1& form, const overlay::WindowForOverlay& overlayWindow, overlay::CursorPanels& cursorPanels,
-                         chartmanager::NoticeActions& notices, CrossBearingPanel& crossPanel);
+                         chartmanager::NoticeActions& notices, CrossBearingPanel& crossPanel, ChartLightsOfWindow& lights);
     ~WindowForChartClicks() override;  // stops following the mouse
     WindowForChartClicks(const WindowForChartClicks&) = delete;
     WindowForChartClicks& operator=(const WindowForChartClicks&) = delete;
@@ -105,6 +106,8 @@ public:
     int32_t MonitorToWaypoint() const override;
     int32_t MonitorNextWaypoint() override;
     void SetMonitorNextWaypoint(int32_t waypoint) override;
+    bool MonitorStartPickMode() const override;
+    void MonitoredRouteRestarted() override;
     chartmanager::clicks::CheckRangeEnds CheckRange() const override;
     void SetCheckRange(const chartmanager::clicks::CheckRangeEnds& ends) override;
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
@@ -127,11 +130,11 @@ private:
     overlay::CursorPanels& cursorPanels_;
     chartmanager::NoticeActions& notices_;
     CrossBearingPanel& crossPanel_;
+    ChartLightsOfWindow& lights_;
     chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     std::vector<QPointer<QObject>> hooks_;
     QLabel* txBrgHintC_ = nullptr;
     QLabel* txBrgHintR_ = nullptr;
-    std::vector<chartmanager::TMapLightSector> noLights_;  // the window keeps no light list yet
     NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
     // The overlay repaint a click or move asks for: made once the press has returned, one for
     // all the requests of an event.

@@ -11,6 +11,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/RouteMonitorPictures.h"
+#include "mainwindow/RoutePanelCycling.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
@@ -219,6 +220,12 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
     bar->setProperty("xteLimitNm", texts.xteLimitNm);
     arrow->update();
     bar->update();
+}
+
+void WpPanelClick(TForm1& form)
+{
+    core::IniGlobals.cur_route_mon_type = NextRoutePanelLayout(core::IniGlobals.cur_route_mon_type);
+    if (form.WpPanel != nullptr) ShowChosenLayout(*form.WpPanel);
 }
 
 }  // namespace korvan::mainwindow

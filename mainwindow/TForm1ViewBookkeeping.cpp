@@ -100,7 +100,7 @@ void TForm1::ChartViewChanged()
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
     static NotBuiltYet notBuilt("ChartViewChanged");
-    notBuilt.Note("the weather and tide windows' areas and the active lights");
+    notBuilt.Note("the weather and tide windows' areas");
 
     // Every target moves to its point on the changed view.
     const sentences::TargetLinks& targets = sentences::ConnectedTargetLinks();

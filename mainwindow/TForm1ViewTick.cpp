@@ -2,6 +2,7 @@
 
 #include "chartview/MapView.h"
 #include "core/helpers/AlertDisplay.h"
+#include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
@@ -16,7 +17,18 @@ void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
     linkMark_.position = ce::geo::toGeoPoint(longitudeDeg, latitudeDeg);
 }
 
-void ChartViewsForTick::ChartViewChanged() { form_.ChartViewChanged(); }
+void ChartViewsForTick::ChartViewChanged()
+{
+    form_.ChartViewChanged();
+    if (lights_ != nullptr) lights_->CollectLights();
+}
+
+bool ChartViewsForTick::ActiveLightsWanted() const { return lights_ != nullptr && lights_->BlinkWanted(); }
+
+void ChartViewsForTick::BlinkActiveLights()
+{
+    if (lights_->BlinkActiveLights()) PaintOverlayPartly();
+}
 
 void ChartViewsForTick::RepaintChartAndOverlay()
 {

@@ -2,7 +2,8 @@
 // The chart steps of the 100 ms pass on the main window's chart views: the view bookkeeping
 // after a view change, the chart and overlay repaints, the overview repaint and panel fit, and
 // the remote view clients' picture, and the finished own-ship danger check. The chart position
-// link's mark and the active lights are not built: their steps log once.
+// link's mark is drawn by its own layer; the chart lights are collected after each view change
+// and blink from the pass.
 
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace korvan::mainwindow {
 
 class TForm1;
+class ChartLightsOfWindow;
 
 class ChartViewsForTick final : public loop::ChartDisplayForMainTick, public overlay::ProgramForChartPositionLink {
 public:
@@ -33,13 +35,18 @@ public:
     void SetLinkMarker(bool on) override { linkMark_.phaseOn = on; }
     void PlaceLinkMark(double latitudeDeg, double longitudeDeg) override;
     overlay::ChartPositionLinkMark LinkMark() const override { return linkMark_; }
-    bool ActiveLightsWanted() const override { return false; }
-    void BlinkActiveLights() override {}
+    bool ActiveLightsWanted() const override;
+    void BlinkActiveLights() override;
+
+    // The window's light table, collected after each view change and blinked by the pass.
+    void ConnectLights(ChartLightsOfWindow& lights) { lights_ = &lights; }
+    bool LightsConnected() const { return lights_ != nullptr; }
 
 private:
     void Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
 
     TForm1& form_;
+    ChartLightsOfWindow* lights_ = nullptr;  // connected by the settings stage
     overlay::ChartPositionLinkMark linkMark_;
     NotBuiltYet notBuilt_{"MainLoop"};
 };

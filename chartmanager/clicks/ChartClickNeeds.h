@@ -142,6 +142,13 @@ public:
     virtual int32_t MonitorNextWaypoint() = 0;
     // The monitor's next waypoint chosen on the chart: the route panels and lists follow it.
     virtual void SetMonitorNextWaypoint(int32_t waypoint) = 0;
+    // The monitor waits for the operator to pick where the monitored route starts after own
+    // ship (the join question was answered with OK).
+    virtual bool MonitorStartPickMode() const = 0;
+    // The monitored route was rebuilt to start at own ship: the change is flagged (monitoring
+    // starts again on it, which ends the start-pick mode), its anti-grounding check runs, and the
+    // monitor's next waypoint becomes the route's last.
+    virtual void MonitoredRouteRestarted() = 0;
     // The ends of the stretch the check panel measures.
     virtual CheckRangeEnds CheckRange() const = 0;
     // The check panel takes new ends: shown exactly when both are set, its times from them, the

@@ -104,8 +104,13 @@ private:
     // within 10 px of the pointer (-1 none); a right click picks an end of the check panel's
     // stretch, a left click the monitor's next waypoint; true when the click picked.
     int32_t MonitoredWaypointUnderPointer() const;
+    // The leg of the monitored route under the pointer (its first waypoint's index), -1 none.
+    int32_t MonitoredLegUnderPointer() const;
     bool CheckRangeClick();
+    // The monitor's start picked while it waits for it, else its next waypoint; true when the
+    // click picked.
     bool NextWaypointClick();
+    bool StartPickClick();
 
     // Pick report (PickByClick.cpp).
     void PickReport();
@@ -124,6 +129,14 @@ uint16_t DragHundredths(double nm);
 // The turn radius a drag stores: DragHundredths, raised to the track control's smallest radius
 // (hundredths) while track control is available and the result is above 0 but below it.
 uint16_t DraggedTurnRadius(double nm, bool trackControlAvailable, uint16_t smallestRadius);
+
+// The monitored route rebuilt to start at own ship: waypoint 0 takes own ship's position and
+// pixel, the waypoints from `index` follow as waypoints 1, 2, ...; on a leg (`waypointHit`
+// false, the leg from waypoint `index` to the next) the new waypoint 1 is the click. The legs
+// from own ship (and, on a leg, from the click) get their rhumb-line distance and course. False,
+// with the route unchanged, for an index outside the route or a route that would overflow.
+bool StartRouteAtOwnShip(core::R_typ& route, int32_t index, bool waypointHit, const ce::GeoPoint& own, QPoint ownScreen,
+                         const ce::GeoPoint& click, QPoint clickScreen);
 
 // 1/600000 degree of a chart coordinate, truncated toward zero.
 int32_t LatLonUnits(int32_t chartUnits);

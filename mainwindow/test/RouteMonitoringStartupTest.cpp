@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,6 +34,8 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/RoutePanelCycling.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/form/PaintBox.h"
@@ -318,6 +321,43 @@ TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArriva
     SwitchScheme(core::kSchemeDay);
 }
 
+TEST(RoutePanelCycling, EachLayoutIsFollowedByTheNextAndTheLastByTheStandardOne)
+{
+    const struct {
+        int32_t from, to;
+    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {7, 1}, {-1, 1}};
+    for (const auto& c : cases) EXPECT_EQ(NextRoutePanelLayout(c.from), c.to) << c.from;
+}
+
+TEST_F(RouteMonitoringStartupTest, AClickOnThePanelShowsItsNextLayoutAndKeepsTheChoice)
+{
+    StartUp(true);
+    core::IniGlobals.cur_route_mon_type = 0;
+    Sail(45.0666667, 10.0 - 0.05 / (60.0 * 0.7071), 0.0);
+    ASSERT_TRUE(form->WpPanel->isVisibleTo(form.get()));
+    const auto shown = [&](const char* name) {
+        const QLabel* l = form->WpPanel->findChild<QLabel*>(QString::fromLatin1(name));
+        return l != nullptr && l->isVisibleTo(form->WpPanel);
+    };
+    // A click on a label of the shown layout reaches the panel; the next layout shows at once.
+    const struct {
+        const char* clicked;  // a label of the shown layout
+        int32_t next;
+        const char* nextOnly; // a label of the next layout alone
+    } steps[] = {{"txDTGwp", 1, "txROT"}, {"txROT", 2, "txCTSY"}, {"txCTSY", 3, "txETA2Z"}, {"txETA2Z", 0, "txDev"}};
+    for (const auto& step : steps) {
+        auto* label = form->WpPanel->findChild<QLabel*>(QString::fromLatin1(step.clicked));
+        ASSERT_NE(label, nullptr) << step.clicked;
+        ASSERT_TRUE(label->isVisibleTo(form->WpPanel)) << step.clicked;
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        EXPECT_EQ(core::IniGlobals.cur_route_mon_type, step.next) << "after a click on " << step.clicked;
+        EXPECT_TRUE(shown(step.nextOnly)) << step.nextOnly;
+        EXPECT_FALSE(shown(step.clicked)) << step.clicked << " hidden with its layout";
+        EXPECT_TRUE(shown("txETA")) << "the ETA row stays";
+    }
+    core::IniGlobals.cur_route_mon_type = 0;
+}
+
 TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOnTheMonitoredLeg)
 {
     StartUp(true);
@@ -594,6 +634,59 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
         for (int dx = -16; dx <= -6; ++dx)
             if (image.pixelColor(etaAt + QPoint(dx, dy)) == QColor(Qt::white)) ++boxPixels;
     EXPECT_GT(boxPixels, 20) << "the ETA box at waypoint " << eta;
+}
+
+TEST_F(RouteMonitoringStartupTest, WhileTheMonitorWaitsForItsStartAClickOnALegJoinsTheRouteThereFromOwnShip)
+{
+    const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    ce::GeoPoint points[3];
+    LegsThrough(centre, points);
+    StartUp(true, RouteFile(points));
+    form->show();
+    QCoreApplication::processEvents();
+    chartview::test::ViewHarness harness(form->MapBox->size());
+    harness.start(db, centre, 15000);
+    ASSERT_TRUE(harness.waitForScene());
+    form->MapBoxView = &harness.view;
+    form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
+    // Own ship 0.3 NM west of the first leg, heading north.
+    ce::GeoPoint own{};
+    ce::geo::RL_DirPosComputation(centre, own, -M_PI / 2, 0.3);
+    Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+
+    // The operator agreed to pick where to join: a click in the middle of the second leg.
+    form->RouteMonitoringWork().Monitor().MutableState().JoinSelectionRequest = true;
+    ce::GeoPoint onLeg{};
+    ce::geo::RL_DirPosComputation(points[1], onLeg, M_PI / 2, 0.3);
+    QPoint click;
+    ASSERT_TRUE(harness.view.GeoToScreen(onLeg, click));
+    form->ChartCursorShown = loop::kCursorEcdis;  // the pointer rests on the chart, not at a panning edge
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, click);
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3) << "own ship, the click, the last waypoint";
+    QPoint first, second, last;
+    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[0].lon, route.waypoints[0].lat}, first));
+    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[1].lon, route.waypoints[1].lat}, second));
+    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[2].lon, route.waypoints[2].lat}, last));
+    QPoint ownAt, lastAt;
+    ASSERT_TRUE(harness.view.GeoToScreen(own, ownAt));
+    ASSERT_TRUE(harness.view.GeoToScreen(points[2], lastAt));
+    EXPECT_LE((first - ownAt).manhattanLength(), 2) << "the route starts at own ship";
+    EXPECT_LE((second - click).manhattanLength(), 2) << "and joins at the click";
+    EXPECT_LE((last - lastAt).manhattanLength(), 2);
+    // 0.6 NM east and 0.3 NM north of own ship: about 63 degrees, some 0.67 NM.
+    EXPECT_NEAR(route.waypoints[0].legCourse, 63.4, 1.0);
+    EXPECT_NEAR(route.waypoints[0].legDistance, 0.67, 0.02);
+
+    // The next passes monitor the changed route from own ship: the start pick is over.
+    Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
+    EXPECT_FALSE(Monitor().State().JoinSelectionRequest);
+    EXPECT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_EQ(Monitor().State().ToWaypoint, 1) << "to the joining point";
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ public:
     int32_t MonitorToWaypoint() const override { return monitorTo; }
     int32_t MonitorNextWaypoint() override { return monitorNext; }
     void SetMonitorNextWaypoint(int32_t waypoint) override { monitorNext = waypoint; }
+    bool MonitorStartPickMode() const override { return startPick; }
+    void MonitoredRouteRestarted() override { Called("monitored route restarted"); }
     CheckRangeEnds CheckRange() const override { return checkRange; }
     void SetCheckRange(const CheckRangeEnds& ends) override { checkRange = ends; }
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at, const std::string& c) override
@@ -162,6 +164,7 @@ public:
     std::vector<std::pair<int32_t, bool>> taken;
     std::vector<std::string> warnings;
     int32_t monitorTo = 0, monitorNext = -1;
+    bool startPick = false;
     CheckRangeEnds checkRange{};
 
 private:

@@ -9,6 +9,8 @@
 #include "chartmanager/clicks/test/FakeWindowForClicks.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/state/RouteRecord.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace korvan::chartmanager::clicks {
@@ -126,6 +128,83 @@ TEST_F(MonitoredRouteClicksTest, ALeftClickOnAWaypointAheadMakesItTheNextWaypoin
     window.monitoring = false;  // without monitoring the click zooms in
     Press(MouseButton::Left, {395, 255});
     EXPECT_NE(harness.view.GetScale(), scale);
+}
+
+TEST_F(MonitoredRouteClicksTest, WhileTheMonitorWaitsForItsStartAClickOnALegJoinsTheRouteThereFromOwnShip)
+{
+    window.startPick = true;
+    window.ownShipScreen = QPoint(150, 400);
+    ASSERT_TRUE(harness.view.ScreenToGeo(*window.ownShipScreen, window.ownShip));
+    const core::R_typ before = core::PrimaryRoute;
+    const double scale = harness.view.GetScale();
+    Press(MouseButton::Left, {250, 175});  // on the leg from waypoint 1 to waypoint 2
+    EXPECT_TRUE(window.Was("monitored route restarted"));
+    EXPECT_DOUBLE_EQ(harness.view.GetScale(), scale);
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 4);
+    EXPECT_EQ(route.waypoints[0].lon, window.ownShip.lon);
+    EXPECT_EQ(route.waypoints[0].lat, window.ownShip.lat);
+    EXPECT_EQ(route.waypoints[1].lon, clicks.State.CursorGeo.lon) << "the click is the new first waypoint";
+    EXPECT_EQ(QPoint(route.waypoints[1].screenX, route.waypoints[1].screenY), QPoint(250, 175));
+    for (int k = 2; k < 4; ++k) EXPECT_EQ(route.waypoints[k].lon, before.waypoints[k].lon) << k;
+    // The legs from own ship and from the click, as rhumb lines.
+    for (int leg = 0; leg < 2; ++leg) {
+        double distance = 0, course = 0;
+        ce::geo::RL_InvPosComputation({route.waypoints[leg].lon, route.waypoints[leg].lat},
+                                      {route.waypoints[leg + 1].lon, route.waypoints[leg + 1].lat}, &distance, &course);
+        EXPECT_NEAR(route.waypoints[leg].legDistance, distance, 1e-9) << leg;
+        EXPECT_NEAR(route.waypoints[leg].legCourse, ce::geo::rad2deg(course) < 0 ? ce::geo::rad2deg(course) + 360 : ce::geo::rad2deg(course), 1e-6) << leg;
+    }
+    EXPECT_EQ(route.waypoints[2].legDistance, before.waypoints[2].legDistance) << "later legs keep their values";
+}
+
+TEST_F(MonitoredRouteClicksTest, WhileTheMonitorWaitsForItsStartAClickOnAWaypointDropsTheWaypointsBeforeIt)
+{
+    window.startPick = true;
+    window.ownShipScreen = QPoint(150, 400);
+    ASSERT_TRUE(harness.view.ScreenToGeo(*window.ownShipScreen, window.ownShip));
+    const core::R_typ before = core::PrimaryRoute;
+    Press(MouseButton::Left, {305, 195});  // waypoint 2
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].lon, before.waypoints[2].lon);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].lon, before.waypoints[3].lon);
+    EXPECT_GT(core::PrimaryRoute.waypoints[0].legDistance, 0.0);
+
+    // Off the route nothing is picked and the chain goes on (the chart zooms in).
+    const double scale = harness.view.GetScale();
+    window.calls.clear();
+    Press(MouseButton::Left, {600, 500});
+    EXPECT_FALSE(window.Was("monitored route restarted"));
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_NE(harness.view.GetScale(), scale);
+}
+
+TEST(StartRouteAtOwnShip, TheFirstWaypointFollowsOwnShipAndImpossibleStartsChangeNothing)
+{
+    core::R_typ route;
+    for (int i = 0; i < 3; ++i) route.waypoints[route.count++].lon = 1000 * (i + 1);
+    const ce::GeoPoint own{-500, 10}, click{1500, 0};
+    core::R_typ r = route;
+    ASSERT_TRUE(StartRouteAtOwnShip(r, 0, true, own, {}, click, {}));
+    EXPECT_EQ(r.count, 4) << "own ship is put before the first waypoint";
+    EXPECT_EQ(r.waypoints[0].lon, -500);
+    EXPECT_EQ(r.waypoints[1].lon, 1000);
+    EXPECT_EQ(r.waypoints[3].lon, 3000);
+
+    const struct {
+        int32_t index;
+        bool waypoint;
+        const char* why;
+    } refused[] = {{-1, true, "before the route"}, {3, true, "beyond the last waypoint"}, {2, false, "no leg after the last waypoint"}};
+    for (const auto& c : refused) {
+        r = route;
+        EXPECT_FALSE(StartRouteAtOwnShip(r, c.index, c.waypoint, own, {}, click, {})) << c.why;
+        EXPECT_EQ(r.count, 3) << c.why;
+        EXPECT_EQ(r.waypoints[0].lon, 1000) << c.why;
+    }
+    core::R_typ full;
+    full.count = core::kRouteMaxWaypoints;
+    EXPECT_FALSE(StartRouteAtOwnShip(full, 0, true, own, {}, click, {})) << "a full route cannot take own ship";
 }
 
 class RoutePickClicksTest : public ClicksOnAView {
