@@ -108,9 +108,11 @@ TEST_F(EditingLayersStartupTest, SensorPointSetsAndTheRoutePositionMarkerAreDraw
         if (scheme == 2) {
             ASSERT_TRUE(ShowChartInScheme(scheme));
         }
+        // The first repaint in a scheme takes the scheme's palette; the probe colour goes in after.
         form->RepaintChart();
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.UINFM = kProbeColour;
+        form->RepaintChart();
         table.PlannedPos1Valid = false;
         form->PaintOverlay(false);
         const QImage before = form->OverlayPainter_->OverlayImage();
@@ -173,6 +175,7 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
         }
         form->RepaintChart();
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+        form->RepaintChart();
         frame.palette.NINFO = kProbeColour;
         MoveTo(screen[1] + QPoint(4, 3));
         ASSERT_EQ(form->ChartClicks->State.HoveredRouteWaypoint, 1);
