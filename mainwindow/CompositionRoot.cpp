@@ -346,11 +346,16 @@ void CompositionRoot::ConnectForSettings()
     form_.MainLoopWork().chartViews.ConnectLights(*chartLights_);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLights_);
-    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, *chartImageWithRadar_, chartMarks_, *sarWindow_->dialog,
+    chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, chartMarks_, *sarWindow_->dialog,
                                                                  *positions_);
-    overlayLayers_.SetChartImage(*chartImageWithMarks_);
+    chartLayer_->SetMarksStep(*chartImageWithMarks_);
+    overlayLayers_.SetChartImage(*chartImageWithRadar_);
+    // The value entry that opens next to a click (position lines, the bearing tool's cross
+    // bearing), floating over the chart.
+    crossPanel_ = std::make_unique<CrossBearingPanel>(*form_.MapPanel);
+    windowForBearingTool_.Attach(*crossPanel_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
-    windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_);
+    windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_, *crossPanel_);
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
@@ -361,8 +366,6 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
     MakeDangerHighlight();
-    // The value entry that opens next to a click (position lines), floating over the chart.
-    crossPanel_ = std::make_unique<CrossBearingPanel>(*form_.MapPanel);
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_,
                                                                    *crossPanel_, *chartLights_);
     storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_);
@@ -409,6 +412,13 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
+    overlayLayers_.Set(overlay::OverlayLayer::SensorPointGrid, sensorPointGrid_);
+    overlayLayers_.Set(overlay::OverlayLayer::SensorPointGroups, sensorPointGroups_);
+    overlayLayers_.Set(overlay::OverlayLayer::RoutePositionMarkers, routePositionMarkers_);
+    overlayLayers_.Set(overlay::OverlayLayer::EditedLine, editedLine_);
+    overlayLayers_.Set(overlay::OverlayLayer::MarinerObjects, objectSelection_);
+    overlayLayers_.Set(overlay::OverlayLayer::WheelOverMark, hoveredWaypoint_);
+    overlayLayers_.Set(overlay::OverlayLayer::HoveredCourseLabel, hoveredCourseLabel_);
     // The Default buttons' window: the reset to the default control settings and the user
     // settings files, over the main window's settings and controls.
     userSettings_ = std::make_unique<MainWindowForUserSettings>(form_, ProgramSettings(), windowForDisplay_, *dangerHighlight_,
@@ -419,6 +429,8 @@ void CompositionRoot::ConnectForSettings()
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     if (!form_.MainLoopWork().chartViews.LightsConnected()) missing.push_back("main loop: chart lights");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
+    if (!chartLayer_->MarksStepSet()) missing.push_back("overlay: chart marks of the chart-image layer");
+    if (!windowForBearingTool_.Attached()) missing.push_back("overlay: bearing tool's cross-bearing panel");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");

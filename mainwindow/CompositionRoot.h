@@ -38,6 +38,7 @@
 #include "mainwindow/ForWeatherTopic.h"
 #include "mainwindow/ForChartViews.h"
 #include "mainwindow/ForChartLayer.h"
+#include "mainwindow/ForEditingLayers.h"
 #include "mainwindow/ForRadarOverlay.h"
 #include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/ForRoutePainting.h"
@@ -335,6 +336,21 @@ private:
     routeexchange::BusNavStationDesktop navStationDesktop_;
     std::unique_ptr<NavStationOfWindow> navStationOfWindow_;
     std::unique_ptr<routeexchange::KinderManager> kinderManager_;
+    // The sentence decoder's point sets and the route position markers on the overlay.
+    MainWindowForSensorPoints windowForSensorPoints_{form_};
+    overlay::SensorPointGridLayer sensorPointGrid_{windowForSensorPoints_};
+    overlay::SensorPointGroupsLayer sensorPointGroups_{windowForSensorPoints_};
+    MainWindowForRoutePositionMarkers windowForRouteMarkers_{form_};
+    overlay::RoutePositionMarkersLayer routePositionMarkers_{windowForRouteMarkers_};
+    // The line being edited, and the object list's route selection highlighted on the overlay.
+    MainWindowForEditedLine windowForEditedLine_{form_};
+    overlay::EditedLineLayer editedLine_{windowForEditedLine_};
+    MainWindowForObjectSelection windowForObjectSelection_{form_, routeMonitoring_.Library()};
+    overlay::ObjectSelectionLayer objectSelection_{windowForObjectSelection_};
+    // What the pointer hovers over: the monitored route's waypoint and a leg label.
+    MainWindowForHoverLabels windowForHoverLabels_{form_, routeLegs_, windowForTargetPainting_};
+    overlay::HoveredWaypointLayer hoveredWaypoint_{windowForHoverLabels_};
+    overlay::HoveredCourseLabelLayer hoveredCourseLabel_{windowForHoverLabels_};
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

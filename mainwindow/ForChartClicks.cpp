@@ -32,6 +32,7 @@
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "overlay/OverlayNeeds.h"
+#include "overlay/OverlayPrimitives.h"
 #include "overlay/cursor/CursorPanels.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
@@ -272,6 +273,14 @@ void WindowForChartClicks::FocusZoomPanel()
 void WindowForChartClicks::UpdateCursorReadouts() { cursorPanels_.UpdateCursorBearingDistance(true); }
 void WindowForChartClicks::PaintOverlay() { overlayPaint_.Request(); }
 void WindowForChartClicks::RequestOverlayRedraw() { overlayPaint_.Request(); }
+
+std::vector<QPoint> WindowForChartClicks::InfoLabelPoints() const
+{
+    std::vector<QPoint> points;
+    points.reserve(overlay::InfoLabelList.size());
+    for (const overlay::infolabeltyp& label : overlay::InfoLabelList) points.emplace_back(label.x, label.y);
+    return points;
+}
 
 // ---- Questions and routes ----
 

@@ -89,6 +89,7 @@ public:
     void UpdateCursorReadouts() override;
     void PaintOverlay() override;
     void RequestOverlayRedraw() override;
+    std::vector<QPoint> InfoLabelPoints() const override;
     bool AskYesNo(const std::string& text) override;
     std::string AuxText(const std::string& key) const override;
     bool StopRouteMonitoring() override;

@@ -9,6 +9,7 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -74,8 +75,9 @@ size_t Index(BearingDistanceKind k) { return size_t(k) - 1; }
 
 }  // namespace
 
-MainWindowForCursorPanels::MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow)
-    : form_(form), overlayWindow_(overlayWindow)
+MainWindowForCursorPanels::MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow,
+                                                     CrossBearingPanel& crossPanel)
+    : form_(form), overlayWindow_(overlayWindow), crossPanel_(crossPanel)
 {
 }
 
@@ -211,6 +213,8 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
         in.twoPoint = clicks->State.BearingFixed;
         in.toolEnd = clicks->State.SecondPointGeo;
     }
+    in.crossPanelVisible = crossPanel_.Visible();
+    in.crossText = crossPanel_.Text();
     in.mainPanelVisible = !form_.MainPanel->isHidden();
     in.cursorMetres = metres_[Index(BearingDistanceKind::Cursor)];
     in.toolMetres = metres_[Index(BearingDistanceKind::BearingTool)];
@@ -270,9 +274,14 @@ void MainWindowForCursorPanels::MoveLongitudeLabel(int dx)
     for (QWidget* label : readouts_[Index(CursorReadout::Longitude)].main) label->move(label->x() + dx, label->y());
 }
 
-// The bearing tool and the maritime calculations window are not built: nothing to change.
-void MainWindowForCursorPanels::ClearCrossBearing() {}
-void MainWindowForCursorPanels::SetToolEnd(const ce::GeoPoint&) {}
+void MainWindowForCursorPanels::ClearCrossBearing() { crossPanel_.Clear(); }
+
+void MainWindowForCursorPanels::SetToolEnd(const ce::GeoPoint& end)
+{
+    if (chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks) clicks->State.SecondPointGeo = end;
+}
+
+// The maritime calculations window is not built: it has no value panels to fill.
 void MainWindowForCursorPanels::SetCalcValue(int, const QString&) {}
 
 void MainWindowForCursorPanels::ShowEtaInsteadOfCpa()

@@ -1,8 +1,9 @@
 #pragma once
 // The cursor, bearing tool and route read-outs of the main window's side panels, as the cursor
 // panels write them: the labels and unit buttons they fill, and the chart box's mouse moves that
-// show the cursor's position. The bearing tool, the maritime calculations window and the route
-// panel's drawing are not built yet: their read-outs stay as they are.
+// show the cursor's position. A bearing typed into the cross-bearing panel turns the bearing
+// tool's end (the end the chart clicks keep). The maritime calculations window is not built
+// yet: its value panels stay as they are.
 
 #include <QPointer>
 #include <QString>
@@ -23,13 +24,14 @@ class WindowForOverlay;
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
 
 // Gives the keyboard to the scale panel of the tool bar shown, as the unit switches do.
 void FocusScalePanel(TForm1& form);
 
 class MainWindowForCursorPanels final : public overlay::ProgramForCursorPanels {
 public:
-    MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow);
+    MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow, CrossBearingPanel& crossPanel);
     ~MainWindowForCursorPanels() override;  // stops following the mouse
     MainWindowForCursorPanels(const MainWindowForCursorPanels&) = delete;
     MainWindowForCursorPanels& operator=(const MainWindowForCursorPanels&) = delete;
@@ -67,6 +69,7 @@ private:
 
     TForm1& form_;
     const overlay::WindowForOverlay& overlayWindow_;
+    CrossBearingPanel& crossPanel_;
     overlay::CursorPanels* panels_ = nullptr;
     QPointer<QObject> mouseHook_;
     ce::GeoPoint cursor_{};

@@ -5,6 +5,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
@@ -35,6 +36,7 @@ overlay::BearingToolForOverlay MainWindowForBearingTool::BearingTool() const
         tool.panelBearingDeg = s.EblBearing;
         tool.panelRangeNm = s.VrmDistance;
     }
+    if (crossPanel_ != nullptr && crossPanel_->Visible()) tool.crossBearingDeg = crossPanel_->Text().toDouble();
     return tool;
 }
 
@@ -46,9 +48,8 @@ std::optional<ce::GeoPoint> MainWindowForInspectedObject::InspectedPosition() co
     return p;
 }
 
-void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
+void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
 {
-    chartLayer_.PaintChartLayer(chartImage, panning);
     const chartview::MapView* view = form_.MapBoxView;
     if (!view || !form_.OverlayPainter_) return;
     const core::SettingsBlock_typ& block = core::SettingsBlock;
@@ -59,7 +60,7 @@ void ChartImageWithMarks::PaintChartLayer(QPainter& chartImage, bool panning)
                                           .alarmActive = false,
                                           .beingMoved = false};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
-    PaintChartMarks(chartImage, form_, marks_, sar_);
+    mainwindow::PaintChartMarks(chartImage, form_, marks_, sar_);
     if (positions_.dialog && positions_.dialog->isVisible())
         overlay::PaintEnteredPositionCross(chartImage, *view, form_.OverlayPainter_->Frame(),
                                            positions_.window.enteredPosition);

@@ -4,7 +4,7 @@
 // range, own ship), the chart object inspector's position, and the anchor guard drawn into the
 // chart image after its other layers.
 
-#include "mainwindow/ChartImageStep.h"
+#include "overlay/chartlayer/ChartLayerPainter.h"
 #include "mainwindow/ForChartMarks.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/editing/InspectedObjectLayer.h"
@@ -13,17 +13,22 @@
 namespace korvan::mainwindow {
 
 class TForm1;
+class CrossBearingPanel;
 class MainWindowForOverlay;
 struct PositionWindow;
 
 class MainWindowForBearingTool final : public overlay::ProgramForBearingTool {
 public:
     MainWindowForBearingTool(const TForm1& form, const MainWindowForOverlay& overlay) : form_(form), overlay_(overlay) {}
+    // The cross-bearing panel whose typed bearing turns the tool's end; made after this.
+    void Attach(const CrossBearingPanel& crossPanel) { crossPanel_ = &crossPanel; }
+    bool Attached() const { return crossPanel_ != nullptr; }
     overlay::BearingToolForOverlay BearingTool() const override;
 
 private:
     const TForm1& form_;
     const MainWindowForOverlay& overlay_;
+    const CrossBearingPanel* crossPanel_ = nullptr;
 };
 
 class MainWindowForInspectedObject final : public overlay::ProgramForInspectedObject {
@@ -35,22 +40,22 @@ private:
     const TForm1& form_;
 };
 
-// The chart-image layer with the anchor guard ([AnchorGuard] settings), the chart marks (QRS grids,
-// lines of position, NAVTEX positions) and the entered position of the open position entry window
-// drawn over it. The docking window, whose Move button and anchor watch alarm also steer the guard,
+// The chart marks of the chart-image layer, drawn after its routes: the QRS grids, the anchor
+// guard ([AnchorGuard] settings), the lines of position, the NAVTEX positions and the entered
+// position of the open position entry window. The docking window, whose Move button and anchor watch alarm also steer the guard,
 // is not built: the guard is never being moved and its alarm never active. The maritime
 // calculations window and the weather window's point pick, which also show the entered position,
 // are not built either.
-class ChartImageWithMarks final : public ChartImageStep {
+class ChartImageWithMarks final : public overlay::ChartMarksStep {
 public:
-    ChartImageWithMarks(TForm1& form, overlay::ChartImageLayerPainter& chartLayer, ChartMarks& marks,
-                        const objects::TSarDlg& sar, const PositionWindow& positions)
-        : ChartImageStep(form, chartLayer), marks_(marks), sar_(sar), positions_(positions)
+    ChartImageWithMarks(TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar, const PositionWindow& positions)
+        : form_(form), marks_(marks), sar_(sar), positions_(positions)
     {
     }
-    void PaintChartLayer(QPainter& chartImage, bool panning) override;
+    void PaintChartMarks(QPainter& chartImage) override;
 
 private:
+    TForm1& form_;
     ChartMarks& marks_;
     const objects::TSarDlg& sar_;
     const PositionWindow& positions_;

@@ -101,6 +101,8 @@ public:
     virtual void UpdateCursorReadouts() = 0;
     virtual void PaintOverlay() = 0;
     virtual void RequestOverlayRedraw() = 0;
+    // The centres of the leg labels placed on the chart image, in drawing order (chart pixels).
+    virtual std::vector<QPoint> InfoLabelPoints() const = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.

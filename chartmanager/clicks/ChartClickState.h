@@ -121,6 +121,12 @@ struct ChartClickState {
     // ---- Area selection ----
     SelectedArea AreaRect{};           // the last area selected with two clicks
 
+    // ---- Hover (kept by the mouse move; -1 none) ----
+    int32_t HoveredRouteWaypoint = -1;  // waypoint of the monitored primary route under the pointer
+    int32_t HoveredInfoLabel = -1;      // leg label under the pointer (InfoLabelList index)
+    bool LabelHoverPending = false;     // a hover result waits for its overlay repaint
+    bool WaypointHoverPending = false;
+
     // ---- Pick report ----
     int32_t LastPickedId = 0;          // kOwnTrackPointPicked after an own-track point; 0 none
     ce::GeoPoint PickPosition{};

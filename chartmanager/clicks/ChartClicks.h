@@ -69,6 +69,8 @@ private:
     bool StartTurnDrag();
     void EndTurnDrag();
     void FollowTurnDrag();
+    // The waypoint of the monitored route and the leg label under the pointer.
+    void HoverTests();
 
     // Line points by click (LinePointsByClick.cpp).
     void EditLineClick();

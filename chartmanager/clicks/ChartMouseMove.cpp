@@ -1,6 +1,8 @@
-// The chart box's mouse move: the cursor point and its chart position, the point of a route
-// being drawn and the point being moved follow the pointer, and the overlay is repainted at once
-// while the bearing tool's end or an index line's preview follows it.
+// The chart box's mouse move: the cursor point and its chart position, the waypoint of the
+// monitored route and the leg label under the pointer, the point of a route being drawn and the
+// point being moved follow the pointer, and the overlay is repainted at once while the bearing
+// tool's end or an index line's preview follows it or a waypoint is hovered, else once for a
+// hover result found.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -14,6 +16,8 @@ namespace korvan::chartmanager::clicks {
 namespace {
 
 constexpr int kActivityMovePx = 1;
+
+bool Hovers(QPoint p, QPoint cursor) { return std::abs(p.x() - cursor.x()) < kHoverPx && std::abs(p.y() - cursor.y()) < kHoverPx; }
 
 void PlaceWaypoint(core::WP_typ& wp, QPoint screen, const ce::GeoPoint& geo)
 {
@@ -39,6 +43,8 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     chartview::MapView* view = window_.MainView();
     if (view == nullptr || !view->ScreenToGeo(at, s.CursorGeo)) return;
 
+    HoverTests();
+
     // The point being placed while a route is drawn follows the pointer.
     core::R_typ& route = WorkedRoute();
     if (route.state == kRouteDrawing && s.DrawPointIndex >= 0 && s.DrawPointIndex < core::kRouteMaxWaypoints)
@@ -56,9 +62,43 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
     }
 
-    // The bearing tool's end and the index line's preview follow the pointer at once.
-    if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick)
+    // The bearing tool's end and the index line's preview follow the pointer at once, and a
+    // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
+    // for its repaint gets it.
+    if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
+        s.HoveredRouteWaypoint >= 0) {
         window_.PaintOverlay();
+    } else if (s.LabelHoverPending) {
+        s.LabelHoverPending = false;
+        window_.PaintOverlay();
+    } else if (s.WaypointHoverPending) {
+        s.WaypointHoverPending = false;
+        window_.PaintOverlay();
+    }
+}
+
+void ChartClicks::HoverTests()
+{
+    ChartClickState& s = State;
+    const int32_t step = window_.ScaleStep();
+    s.HoveredRouteWaypoint = -1;
+    const core::R_typ& primary = core::PrimaryRoute;
+    if (step < kWaypointHoverBelowStep && primary.state == kRouteSelected)
+        for (int i = 0; i < primary.count && i < core::kRouteMaxWaypoints; ++i)
+            if (Hovers({primary.waypoints[i].screenX, primary.waypoints[i].screenY}, s.CursorPoint)) {
+                s.HoveredRouteWaypoint = i;  // the last one wins
+                s.WaypointHoverPending = true;
+            }
+    s.HoveredInfoLabel = -1;
+    if (step < kHoverBelowStep) {
+        const std::vector<QPoint> labels = window_.InfoLabelPoints();
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (Hovers(labels[i], s.CursorPoint)) {
+                s.HoveredInfoLabel = int32_t(i);
+                s.LabelHoverPending = true;
+                break;
+            }
+    }
 }
 
 }  // namespace korvan::chartmanager::clicks

@@ -53,6 +53,8 @@ namespace {
 
 using chartmanager::clicks::kRouteDrawing;
 
+constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
+
 class ChartClicksStartupTest : public test::NoaaChartStartupTest {
 protected:
     ~ChartClicksStartupTest() override { core::ActiveRoute = &core::PrimaryRoute; }
@@ -341,7 +343,21 @@ TEST_F(ChartClicksStartupTest, AStoredLineHasAPointMovedAndOneInsertedByClicks)
     ASSERT_EQ(form->MarinerObjectStore()->window.drawing.currentObjectId, id);
     const QPoint moved(650, 250), inserted(450, 380);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, points[1]);
+    // While the point is in hand the overlay draws the line through the pointer.
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::OverlayPalette palette = frame.palette;
+    frame.palette.DNGHL = kProbeColour;  // mariner colour 1
+    form->ChartClicks->State.ObjectColour = 1;
+    MoveTo(moved);
+    form->PaintOverlay(false);
+    const QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, (points[0] + moved) / 2, 2, kProbeColour)) << "the leg into the point in hand";
+    EXPECT_TRUE(test::ProbeNear(overlay, (moved + points[2]) / 2, 2, kProbeColour)) << "the leg out of it";
+    frame.palette = palette;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    form->PaintOverlay(false);
+    EXPECT_FALSE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), (points[0] + moved) / 2, 2, kProbeColour))
+        << "the colours back";
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {475, 277});  // on the first leg, now to `moved`
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, inserted);
     const std::vector<objects::PointRecord> after = storedPoints();
@@ -498,8 +514,6 @@ TEST_F(ChartClicksStartupTest, ClicksOnTheMonitoredRoutePickTheCheckStretchAndTh
 namespace korvan::mainwindow {
 namespace {
 
-constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
-
 // Route index lines through the route bar's index tool: a leg of the selected route picked, the
 // preview following the pointer, the line stored parallel to the leg at the click's distance
 // and drawn into the chart, then deleted by a right click. Day and night pictures.
@@ -641,6 +655,50 @@ TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePo
     EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
     core::PrimaryRoute = savedPrimary;
+}
+
+// A bearing typed into the value entry while the bearing tool measures from a picked point
+// turns the tool's end onto its reciprocal at the pointer's distance: the read-outs and the
+// line drawn agree.
+TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->BearingBtn->setChecked(true);
+    const QPoint origin(600, 400);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* entry = panel->findChild<QLineEdit*>("edCross");
+    ASSERT_NE(entry, nullptr);
+    panel->show();
+    QTest::keyClicks(entry, "90");
+
+    // The pointer 150 px north of the origin: the end lies 150 px west of it, on bearing 270.
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour ninfo = frame.palette.NINFO;
+    frame.palette.NINFO = kProbeColour;
+    MoveTo(origin + QPoint(0, -150));
+    form->PaintOverlay(false);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txEbl"), 270.0, 0.2);
+    const ce::GeoPoint a = GeoAt(origin), b = GeoAt(origin + QPoint(0, -150));
+    double s12 = 0, azi12 = 0;
+    GeographicLib::Rhumb::WGS84().Inverse(ce::geo::nrm2deg(a.lat), ce::geo::nrm2deg(a.lon), ce::geo::nrm2deg(b.lat),
+                                          ce::geo::nrm2deg(b.lon), s12, azi12);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txVrm"), s12 / 1852.0, 0.01) << "at the pointer's distance";
+    const QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, origin + QPoint(-75, 0), 3, kProbeColour)) << "the line runs west";
+    EXPECT_FALSE(test::ProbeNear(overlay, origin + QPoint(0, -75), 3, kProbeColour)) << "not to the pointer";
+
+    // Without a bearing the end is the pointer again.
+    entry->clear();
+    MoveTo(origin + QPoint(0, -151));
+    form->PaintOverlay(false);
+    const double north = ReadoutValue(form->BrgPanel, "txEbl");
+    EXPECT_TRUE(north < 1.0 || north > 359.0) << north;
+    frame.palette.NINFO = ninfo;
+    panel->hide();
+    form->BearingBtn->setChecked(false);
 }
 
 // A position line whose bearing is typed into the value entry: the entry opens at the first

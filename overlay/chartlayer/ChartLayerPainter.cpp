@@ -94,6 +94,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
     else track_.clear();
     routes_.PaintRoutes(canvas);
+    if (marks_ != nullptr) marks_->PaintChartMarks(canvas);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);

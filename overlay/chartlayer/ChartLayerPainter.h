@@ -73,6 +73,15 @@ bool TrackLabelDue(int markType, int intervalCode, int hour, int minute);
 // The six points of the north arrow for a chart rotation in degrees.
 std::array<QPoint, 6> NorthArrowPoints(float chartRotationDeg);
 
+// The chart marks drawn into the chart image after the routes and before the screen-fixed
+// decorations (north arrow, grid, indications, depth unit): the QRS search grids, the anchor
+// guard, the lines of position, the NAVTEX markers and the entered position.
+class ChartMarksStep {
+public:
+    virtual ~ChartMarksStep() = default;
+    virtual void PaintChartMarks(QPainter& chartImage) = 0;
+};
+
 // The routes drawn into the chart image after the own track, by the route painter.
 class RoutesForChartLayer {
 public:
@@ -84,6 +93,10 @@ class ChartLayerPainter final : public ChartImageLayerPainter {
 public:
     ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program, RoutesForChartLayer& routes)
         : window_(window), program_(program), routes_(routes) {}
+
+    // The marks drawn after the routes; set once by the composition root, which checks it.
+    void SetMarksStep(ChartMarksStep& marks) { marks_ = &marks; }
+    bool MarksStepSet() const { return marks_ != nullptr; }
 
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
@@ -104,6 +117,7 @@ private:
     const WindowForOverlay& window_;
     ProgramForChartLayer& program_;
     RoutesForChartLayer& routes_;
+    ChartMarksStep* marks_ = nullptr;
     uint32_t oldestShown_ = 0xFFFFFFFF;
     int lastLabelHour_ = -1, lastLabelMinute_ = -1;
     // The track's screen points with the ring slot of each (-1 for an appended position).

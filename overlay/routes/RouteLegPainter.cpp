@@ -525,3 +525,50 @@ bool RouteLegPainter::DrawGreatCircleLeg(QPainter& canvas, const core::R_typ& ro
 }
 
 }  // namespace korvan::overlay
+
+namespace korvan::overlay {
+
+namespace {
+constexpr int kNoWheelOverMarkFromZoomStep = 17;
+constexpr double kMarkArmNm = 1.0;
+}  // namespace
+
+bool RouteLegPainter::DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset)
+{
+    if (w < 1 || w >= route.count) return false;
+    const OverlayFrame& frame = program_.Frame();
+    const RoutePaintingChoices choices = program_.Choices();
+    const int width = choices.thickNightSightlines && frame.colourScheme != 0 ? 2 : 1;
+    const double distanceNm = std::max(0.0, choices.wheelOverHundredthsNm * 0.01);
+    const core::WP_typ& start = route.waypoints[w - 1];
+    if (start.legDistance < distanceNm || frame.zoomStep >= kNoWheelOverMarkFromZoomStep) return false;
+    const double legCourse = start.legCourse;
+    const ce::GeoPoint turnStart = route.waypoints[w].turnStart.lon != 0 || route.waypoints[w].turnStart.lat != 0
+                                       ? route.waypoints[w].turnStart
+                                       : ce::GeoPoint{route.waypoints[w].lon, route.waypoints[w].lat};
+    ce::GeoPoint mark{};
+    if (ce::geo::DirPosComputation_f(turnStart, mark, float((legCourse + 180.0) * kDegToRad), float(distanceNm)) != 0)
+        return false;
+    // One part of the mark from `from` to `to`, cut to the chart area; false when nothing of it
+    // lies inside.
+    const auto part = [&](const ce::GeoPoint& from, const ce::GeoPoint& to) {
+        QPoint a, b;
+        if (!Screen(from, {}, a) || !Screen(to, {}, b) || !ClipToChartArea(choices.chartArea, a, b)) return false;
+        a += offset;
+        b += offset;
+        DrawLine(canvas, frame.palette.NINFO, width, a, b, kDashDot);
+        AddDirtyAround(a, kDirtyMargin);
+        AddDirtyAround(b, kDirtyMargin);
+        return true;
+    };
+    part({start.lon, start.lat}, mark);
+    for (const double turn : {135.0, -135.0, 90.0}) {
+        ce::GeoPoint end{};
+        if (ce::geo::DirPosComputation_f(mark, end, float((legCourse + turn) * kDegToRad), float(kMarkArmNm)) != 0)
+            return false;
+        if (!part(mark, end) && turn == 135.0) return false;
+    }
+    return true;
+}
+
+}  // namespace korvan::overlay

@@ -55,6 +55,13 @@ public:
     // stretch of 200 pixels (|dx| + |dy|) or more. False when nothing was drawn.
     bool DrawLegArrow(QPainter& canvas, int count, QPoint a, QPoint b, double courseRad, bool always);
 
+    // The wheel-over mark of the leg into waypoint `w` of `route` (w above 0): a dash-dot line in
+    // the leg-label colour from the leg's start to the wheel-over point, wol_dist before the turn
+    // start of w along the leg, and an arrow mark there (two 1 NM arms back at +-135 degrees and a
+    // 1 NM line to starboard), each clipped to the chart area. False (nothing drawn) below the
+    // wheel-over distance, at zoom step 17 or more, or when the mark leaves the chart area.
+    bool DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset);
+
     const WheelOverReference& WheelOver() const { return wheelOver_; }
 
 private:

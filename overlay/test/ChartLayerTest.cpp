@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -38,8 +39,17 @@ struct Program : ProgramForChartLayer {
         minute = int(time / 60 % 60);
         return true;
     }
-    void PaintIndications(QPainter&, bool shown) override { indications.push_back(shown); }
-    void DrawLatLonGrid(QPainter&) override { ++grids; }
+    void PaintIndications(QPainter&, bool shown) override
+    {
+        indications.push_back(shown);
+        order.push_back("indications");
+    }
+    void DrawLatLonGrid(QPainter&) override
+    {
+        ++grids;
+        order.push_back("grid");
+    }
+    std::vector<std::string> order;  // the steps of the pass that report here, in turn
     int grids = 0;  // grid passes
     std::vector<bool> indications;  // the `shown` of each call
 };
@@ -119,10 +129,26 @@ protected:
     Program program;
     // The routes have their own tests.
     struct NoRoutes final : RoutesForChartLayer {
-        void PaintRoutes(QPainter&) override {}
-    } routes;
+        explicit NoRoutes(std::vector<std::string>& order) : order(order) {}
+        void PaintRoutes(QPainter&) override { order.push_back("routes"); }
+        std::vector<std::string>& order;
+    } routes{program.order};
+    struct Marks final : ChartMarksStep {
+        explicit Marks(std::vector<std::string>& order) : order(order) {}
+        void PaintChartMarks(QPainter&) override { order.push_back("marks"); }
+        std::vector<std::string>& order;
+    } marks{program.order};
     ChartLayerPainter layer{window, program, routes};
 };
+
+// The marks (search grids, anchor guard, lines of position, NAVTEX markers) lie over the routes
+// and under the grid and the on-screen indications.
+TEST_F(ChartLayerPass, TheMarksAreDrawnAfterTheRoutesAndBeforeTheScreenFixedDecorations)
+{
+    layer.SetMarksStep(marks);
+    Paint(true);
+    EXPECT_EQ(program.order, (std::vector<std::string>{"routes", "marks", "grid", "indications"}));
+}
 
 TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)
 {

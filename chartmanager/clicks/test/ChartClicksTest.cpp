@@ -51,6 +51,53 @@ protected:
     core::R_typ& route = core::RouteScratch;
 };
 
+// The mouse move finds the monitored route's waypoint under the pointer (the last within 20
+// pixels, below step 13) and the first leg label (below step 14); a hovered waypoint repaints
+// the overlay on every move, a label once.
+TEST_F(ChartClicksTest, TheMouseMoveFindsTheMonitoredWaypointAndTheLegLabelUnderThePointer)
+{
+    const core::R_typ saved = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::PrimaryRoute.state = kRouteSelected;
+    core::PrimaryRoute.count = 3;
+    const QPoint waypoints[] = {{100, 100}, {300, 300}, {310, 305}};
+    for (int i = 0; i < 3; ++i) {
+        core::PrimaryRoute.waypoints[i].screenX = waypoints[i].x();
+        core::PrimaryRoute.waypoints[i].screenY = waypoints[i].y();
+    }
+    window.labelPoints = {{500, 200}, {510, 205}};
+    struct Case {
+        QPoint pointer;
+        int32_t step;
+        int32_t waypoint, label;
+    };
+    for (const Case c : {Case{{305, 300}, 5, 2, -1}, Case{{119, 119}, 5, 0, -1}, Case{{120, 100}, 5, -1, -1},
+                         Case{{305, 300}, 13, -1, -1}, Case{{505, 200}, 13, -1, 0}, Case{{505, 200}, 14, -1, -1}}) {
+        window.step = c.step;
+        clicks.MapBoxMouseMove(c.pointer.x(), c.pointer.y());
+        EXPECT_EQ(clicks.State.HoveredRouteWaypoint, c.waypoint) << c.pointer.x() << "," << c.pointer.y() << " step " << c.step;
+        EXPECT_EQ(clicks.State.HoveredInfoLabel, c.label) << c.pointer.x() << "," << c.pointer.y() << " step " << c.step;
+        clicks.MapBoxMouseMove(0, 0);  // away, so the next case is a move
+    }
+
+    window.step = 5;
+    window.overlayPaints = 0;
+    clicks.MapBoxMouseMove(300, 301);
+    clicks.MapBoxMouseMove(301, 302);
+    EXPECT_EQ(window.overlayPaints, 2) << "a hovered waypoint repaints on every move";
+    clicks.MapBoxMouseMove(500, 201);
+    clicks.MapBoxMouseMove(501, 202);
+    EXPECT_EQ(window.overlayPaints, 4) << "a hovered label repaints on every move";
+    clicks.MapBoxMouseMove(700, 500);
+    EXPECT_EQ(window.overlayPaints, 5) << "the waypoint's repaint still pending";
+    clicks.MapBoxMouseMove(701, 501);
+    EXPECT_EQ(window.overlayPaints, 5) << "nothing hovered, nothing pending";
+    core::PrimaryRoute.state = 0;
+    clicks.MapBoxMouseMove(305, 300);
+    EXPECT_EQ(clicks.State.HoveredRouteWaypoint, -1) << "a route not monitored is not hovered";
+    core::PrimaryRoute = saved;
+}
+
 TEST_F(ChartClicksTest, AClickBeforeTheStartUpOrBeyondTheScreenDoesNothingAtAll)
 {
     const ce::GeoPoint centre = harness.view.center();

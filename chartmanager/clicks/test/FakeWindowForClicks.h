@@ -65,8 +65,11 @@ public:
     void LayoutPanels() override {}
     void FocusZoomPanel() override {}
     void UpdateCursorReadouts() override {}
-    void PaintOverlay() override {}
+    void PaintOverlay() override { ++overlayPaints; }
+    int overlayPaints = 0;
     void RequestOverlayRedraw() override {}
+    std::vector<QPoint> InfoLabelPoints() const override { return labelPoints; }
+    std::vector<QPoint> labelPoints;
     bool AskYesNo(const std::string&) override
     {
         Called("question");
