@@ -1,6 +1,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteIndexTool.h"
+#include "mainwindow/RouteNamePanel.h"
 
 #include <algorithm>
 
@@ -317,6 +318,7 @@ void CompositionRoot::ConnectForSettings()
     // tools and the position list; with the picture window of its linked pictures.
     queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_);
     marinerObjects_->window.queryWindow = queryWindow_.get();
+    InstallRouteNamePanel(form_);  // the route name panel opens it on the monitored waypoint
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
     // are drawn in the overlay.
     sarWindow_ = std::make_unique<SarWindow>(form_, *marinerObjects_, overlayLayers_);
