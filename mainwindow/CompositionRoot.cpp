@@ -1,6 +1,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteIndexTool.h"
+#include "mainwindow/RouteNamePanel.h"
 #include "mainwindow/RoutePanelCycling.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ CompositionRoot::~CompositionRoot()
     if (targets::TheAisMessageManager() == aisMessages_.get()) targets::ConnectAisMessageManager(nullptr);
     form_.ConnectScreenImage(nullptr, nullptr);
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
+    if (marinerObjects_) marinerObjects_->DisconnectSettings(ProgramSettings().Registry());  // Route display settings
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
     form_.DisconnectSetupPanelSettings(ProgramSettings().Registry());  // Monitor video input switching
@@ -299,6 +301,7 @@ void CompositionRoot::ConnectForSettings()
     // Mariner objects: the store opens here and its objects are drawn before the routes.
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
+    marinerObjects_->ConnectSettings(ProgramSettings().Registry(), win::ProgramFolder());  // Route display settings
     marinerObjects_->CreateObjectList(form_, routeMonitoring_.Library());  // Object list and route library window
     // User-data copy: the station transfer imports its uploaded file into the store, in place of
     // the placeholder the main window stage connected (an exchange a test put there stays).
@@ -325,11 +328,12 @@ void CompositionRoot::ConnectForSettings()
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
-    textWindow_ = std::make_unique<TextWindow>(form_);
+    textWindow_ = std::make_unique<TextWindow>(form_, *marinerObjects_, *userData_);
     // Object information window over the store, opened by the query tool's picks, the drawing
     // tools and the position list; with the picture window of its linked pictures.
     queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_);
     marinerObjects_->window.queryWindow = queryWindow_.get();
+    InstallRouteNamePanel(form_);  // the route name panel opens it on the monitored waypoint
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
     // are drawn in the overlay.
     sarWindow_ = std::make_unique<SarWindow>(form_, *marinerObjects_, overlayLayers_);

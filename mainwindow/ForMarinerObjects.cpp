@@ -8,6 +8,10 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/MainIni.h"
+#include "core/settings/SettingsRegistry.h"
+#include "core/state/RouteRecord.h"
+#include "platform/win/IniFile.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ErrorBox.h"
@@ -19,6 +23,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TTrackDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -28,6 +33,20 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr double kLabelledPeriodDays = 90;  // longer recent periods show no track time labels
+constexpr int kTrackTools = 1;              // the object tool bar of the past tracks
+constexpr int kRouteBeingDrawn = 2, kRouteBeingEdited = 3;  // route record states
+constexpr const char* kShowAllRoutesSelect = "show_all_routes_select";
+constexpr const char* kShowAllRoutesEdit = "show_all_routes_edit";
+
+std::string OptionsKey(const char* key) { return std::string("Options/") + key; }
+
+core::ExternalSetting FlagSetting(bool& flag)
+{
+    return {[&flag] { return core::IniValue{int64_t(flag ? 1 : 0)}; },
+            [&flag](const core::IniValue& v) {
+                if (const auto* i = std::get_if<int64_t>(&v)) flag = *i != 0;
+            }};
+}
 
 }  // namespace
 
@@ -53,7 +72,18 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
     c.trackTimeLabels = core::SettingsBlock.trk_show_mark != 0;
-    const QWidget* pastTracks = form_.findChild<QWidget*>("TrackDlg", Qt::FindDirectChildrenOnly);
+    if (const MarinerObjects* objects = form_.MarinerObjectStore(); objects && objects->objectListSide)
+        c.trackToolsActive = objects->objectListSide->objectToolBar == kTrackTools;
+    if (form_.TrackDlg != nullptr) c.trackBounds = form_.TrackDlg->Bounds();
+    const QWidget* pastTracks = form_.TrackDlg;
+    c.pastTracksWindowOpen = pastTracks != nullptr && pastTracks->isVisible();
+    // Other stored routes while a route is picked or added (not from the route library's tab),
+    // and while one is drawn or changed, as the route display settings say.
+    const MarinerObjects* mariners = form_.MarinerObjectStore();
+    const bool libraryTab = mariners != nullptr && mariners->objectList && mariners->objectList->listIsLibrary;
+    const int inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
+    const bool drawnOrChanged = inHand == kRouteBeingDrawn || inHand == kRouteBeingEdited;
+    c.storedRoutesShown = ((showAllRoutesSelect && !libraryTab) || inHand != 0) && (showAllRoutesEdit || !drawnOrChanged);
     const double periodDays = core::IniGlobals.track_select_last_num_days;
     c.recentPeriodLabels = pastTracks != nullptr && pastTracks->isVisible() && core::SettingsBlock.trk_sel_fixed == 0 &&
                            periodDays >= 0 && periodDays <= kLabelledPeriodDays;
@@ -76,6 +106,11 @@ void MainWindowForMarinerObjects::SetDownloadArea(const ce::GeoRect&) { notBuilt
 void MainWindowForMarinerObjects::DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind)
 {
     if (chartLayer != nullptr) chartLayer->DrawTrackTimeLabel(chartImage, at, courseX10, time, kind);
+}
+
+void MainWindowForMarinerObjects::TracksDrawn(const objects::TrackTotals&)
+{
+    if (form_.TrackDlg != nullptr && form_.TrackDlg->isVisible()) form_.TrackDlg->ShowTotal();
 }
 
 uint32_t MainWindowForStoreWrites::Now() const { return uint32_t(core::PcClockTime); }
@@ -152,6 +187,23 @@ bool MarinerObjects::Open(const std::filesystem::path& programFolder)
     open = store.OpenDatabase();
     if (!open) win::LogError("MarinerObjects", "the mariner object store did not open: objects are not drawn or stored");
     return open;
+}
+
+void MarinerObjects::ConnectSettings(core::SettingsRegistry& registry, const std::filesystem::path& programFolder)
+{
+    // The main ini was read before the store was made: the two flags are read from it here and
+    // then kept and saved with the main settings.
+    win::IniFile ini(core::MainIniPath(programFolder));
+    program.showAllRoutesSelect = ini.ReadBool("Options", kShowAllRoutesSelect, true);
+    program.showAllRoutesEdit = ini.ReadBool("Options", kShowAllRoutesEdit, true);
+    registry.values[OptionsKey(kShowAllRoutesSelect)] = FlagSetting(program.showAllRoutesSelect);
+    registry.values[OptionsKey(kShowAllRoutesEdit)] = FlagSetting(program.showAllRoutesEdit);
+}
+
+void MarinerObjects::DisconnectSettings(core::SettingsRegistry& registry)
+{
+    registry.values.erase(OptionsKey(kShowAllRoutesSelect));
+    registry.values.erase(OptionsKey(kShowAllRoutesEdit));
 }
 
 void MarinerObjects::CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library)

@@ -15,6 +15,10 @@
 #include "overlay/objects/StoredObjectPicker.h"
 #include "overlay/objects/StoredObjectsPainter.h"
 
+namespace korvan::core {
+struct SettingsRegistry;
+}
+
 namespace korvan::objects {
 class TDbObjWindow;
 }
@@ -33,6 +37,7 @@ public:
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void SetDownloadArea(const ce::GeoRect& area) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
+    void TracksDrawn(const objects::TrackTotals& totals) override;
 
     // The main window's area pattern: filled mariner circles and rectangles show the chart
     // through its sparse dot raster.
@@ -40,6 +45,11 @@ public:
     // The chart-image layer whose own-track ring the stored tracks give way to; set by the
     // composition root.
     overlay::ChartLayerPainter* chartLayer = nullptr;
+    // The route display settings ([Options] show_all_routes_select and show_all_routes_edit,
+    // on at start): stored routes other than the one in hand are drawn while a route is picked
+    // or added, and while one is drawn or changed.
+    bool showAllRoutesSelect = true;
+    bool showAllRoutesEdit = true;
 
 private:
     TForm1& form_;
@@ -87,6 +97,9 @@ struct MarinerObjects {
     MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& routes);
     // Opens the store's files below the program folder; false after the store's error box.
     bool Open(const std::filesystem::path& programFolder);
+    // The route display settings, read from the main ini and kept by the settings record.
+    void ConnectSettings(core::SettingsRegistry& registry, const std::filesystem::path& programFolder);
+    void DisconnectSettings(core::SettingsRegistry& registry);
     ~MarinerObjects();
 
     objects::TDbObj store;

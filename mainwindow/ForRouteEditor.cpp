@@ -11,6 +11,7 @@
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
+#include "mainwindow/RouteNamePanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -81,11 +82,7 @@ void MainWindowForRouteEditorOfWindow::RouteDisplayChanged()
 
 void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int infoNumber)
 {
-    MarinerObjects* objects = form_.MarinerObjectStore();
-    if (objects == nullptr || !objects->open || objects->window.queryWindow == nullptr) return;
-    objects::TDbObj& store = objects->store;
-    if (store.ReadHeader(objects::kKindRoute, core::ActiveRoute->routeId, store.PickedHeader) != rec::kNoError) return;
-    objects->window.queryWindow->ShowPickedObject(waypoint, infoNumber, true);
+    ShowStoredRouteWaypoint(form_, core::ActiveRoute->routeId, waypoint, infoNumber);
 }
 
 std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }

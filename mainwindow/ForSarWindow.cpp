@@ -9,8 +9,8 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/sar/SarPattern.h"
 #include "overlay/OverlayPainter.h"
@@ -126,18 +126,10 @@ SarWindow::SarWindow(TForm1& form, MarinerObjects& objects, overlay::OverlayLaye
     dialog = std::make_unique<objects::TSarDlg>(window, &form);
     layer = std::make_unique<SarPatternLayer>(*dialog);
     layers.Set(overlay::OverlayLayer::SarPattern, *layer);
-    if (form.RouteBar == nullptr) return;
     // Route bar, after "Edit".
-    auto* button = new QToolButton(form.RouteBar);
-    button->setObjectName("btnSar");
-    button->setText("SAR");
-    button->setToolTip("Search and rescue pattern");
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    QToolButton* button = AddRouteBarButton(form, "btnSar", "SAR", "Search and rescue pattern");
+    if (button == nullptr) return;
     window.btnSar = button;
-    form.RouteBar->Arrange();
-    form.RouteBar->resize(form.RouteBar->width(), form.RouteBar->height() + form.RouteBar->ButtonHeight());
     QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtSarExecute(); });
 }
 

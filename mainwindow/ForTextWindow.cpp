@@ -1,6 +1,17 @@
 #include "mainwindow/ForTextWindow.h"
 
+#include <ctime>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForUserData.h"
+#include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
+#include "objects/list/ObjectTexts.h"
+#include "objects/routes/RoutePrintout.h"
+#include "platform/win/AtomicWrite.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 
@@ -15,9 +26,49 @@ QPoint MainWindowForTextWindowOfForm::ChartAreaBottomRight() const
     return {frame.left() + chartWidth + sideToolBar, frame.top() + form_.height()};
 }
 
-TextWindow::TextWindow(TForm1& form)
-    : window(form), dialog(std::make_unique<objects::TDlgFileEdit>(window, &form))
+MainWindowForTextWindowOfForm::StoredRoute MainWindowForTextWindowOfForm::ActiveStoredRoute()
 {
+    StoredRoute stored;
+    const int32_t id = core::ActiveRoute->routeId;
+    if (id == 0) return stored;
+    objects::ReadObjectTexts(objects_.store, id, stored.texts);
+    objects::IdRecord header;
+    if (objects_.store.ReadHeader(objects::kKindRoute, id, header) == 0) stored.time = header.time;
+    return stored;
+}
+
+bool MainWindowForTextWindowOfForm::WriteActiveRouteLst(const std::filesystem::path& file)
+{
+    return userData_.routeFiles.ExportActiveRoutes(objects::LstRouteKind::kActive, file);
+}
+
+void MainWindowForTextWindowOfForm::RoutePrintoutClosed()
+{
+    if (btnPrintRt != nullptr) btnPrintRt->setChecked(false);
+}
+
+TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData)
+    : window(form, objects, userData), dialog(std::make_unique<objects::TDlgFileEdit>(window, &form)), form_(form)
+{
+    QToolButton* button = AddRouteBarButton(form, "btnPrintRt", "Print", "Print the route");
+    if (button == nullptr) return;
+    window.btnPrintRt = button;
+    QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtPrintExecute(); });
+}
+
+// Pressed: the route printout of the active route into log\route.txt, shown in route mode. A
+// route that is not stored and selected writes nothing, and the window shows what the file holds.
+void TextWindow::RtPrintExecute()
+{
+    if (window.btnPrintRt != nullptr && !window.btnPrintRt->isChecked()) return;  // no route report window to hide
+    const std::filesystem::path file = win::ProgramFolder() / "log" / "route.txt";
+    if (const std::optional<std::string> text = objects::RoutePrintoutText(*core::ActiveRoute, std::time(nullptr))) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        const win::WriteResult written = win::AtomicWriteFile(file, *text);
+        if (!written) win::LogError("TForm1::RtPrintExecute", "the route printout was not written: " + written.error);
+    }
+    dialog->ShowRoutePrintout(file);
 }
 
 objects::TDlgFileEdit* TextWindowOf(TForm1& form)

@@ -1,12 +1,14 @@
 #pragma once
 // The text window in the main program: made at start-up, hidden, and shown by its openers (the
-// mariner objects window's line position list, the data page's data info file) at the bottom
-// right of the chart.
+// mariner objects window's line position list, the data page's data info file, the Log page's
+// reports, and the route bar's "Print" with the route printout of the active route) at the
+// bottom right of the chart.
 
 #include <filesystem>
 #include <memory>
 
 #include <QSize>
+#include <QToolButton>
 
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TextWindowNeeds.h"
@@ -14,20 +16,39 @@
 namespace korvan::mainwindow {
 
 class TForm1;
+struct MarinerObjects;
+class UserDataOfStore;
 
 class MainWindowForTextWindowOfForm final : public objects::MainWindowForTextWindow {
 public:
-    explicit MainWindowForTextWindowOfForm(TForm1& form) : form_(form) {}
+    MainWindowForTextWindowOfForm(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData)
+        : form_(form), objects_(objects), userData_(userData)
+    {
+    }
     QPoint ChartAreaBottomRight() const override;
+    StoredRoute ActiveStoredRoute() override;
+    bool WriteActiveRouteLst(const std::filesystem::path& file) override;
+    void RoutePrintoutClosed() override;
+
+    QToolButton* btnPrintRt = nullptr;  // the route bar's "Print"
 
 private:
     TForm1& form_;
+    MarinerObjects& objects_;
+    UserDataOfStore& userData_;
 };
 
 struct TextWindow {
-    explicit TextWindow(TForm1& form);
+    TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData);
     MainWindowForTextWindowOfForm window;
     std::unique_ptr<objects::TDlgFileEdit> dialog;  // a child of the main window named "DlgFileEdit"
+
+    // The route bar's "Print": pressed, the route printout of the active route in route mode;
+    // released, the window hides.
+    void RtPrintExecute();
+
+private:
+    TForm1& form_;
 };
 
 // The main window's text window; null when it is not made yet.

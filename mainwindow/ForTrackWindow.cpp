@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForMarinerObjects.h"
@@ -41,7 +42,7 @@ void MainWindowForTrackWindowOfForm::SetObjectRefreshCountdown(int seconds)
     QTimer::singleShot(seconds * 1000, &form_, [this] { objects_.window.RequestChartRepaint(); });
 }
 
-void MainWindowForTrackWindowOfForm::ShowTrackList() { notBuilt_.Note("the object list of the tracks"); }
+void MainWindowForTrackWindowOfForm::ShowTrackList() { objects_.ShowObjectList(objects::kListTracks); }
 
 void MainWindowForTrackWindowOfForm::SetTrackColourMode()
 {
@@ -65,13 +66,13 @@ void MainWindowForTrackWindowOfForm::ClearOwnTrackRing()
 
 void MainWindowForTrackWindowOfForm::TrackToRouteChanged() { notBuilt_.Note("the route tool bar's pick hint"); }
 
-double MainWindowForTrackWindowOfForm::TrackPeriodDays() const
-{
-    return MainIni().ReadFloat("Setup", "track_select_last_num_days", 1.0);
-}
+// The program's value, which the chart's drawing reads each frame and the settings save keeps;
+// also written to the main ini at once.
+double MainWindowForTrackWindowOfForm::TrackPeriodDays() const { return core::IniGlobals.track_select_last_num_days; }
 
 void MainWindowForTrackWindowOfForm::SetTrackPeriodDays(double days)
 {
+    core::IniGlobals.track_select_last_num_days = days;
     MainIni().WriteFloat("Setup", "track_select_last_num_days", days);
 }
 

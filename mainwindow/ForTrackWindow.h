@@ -3,9 +3,8 @@
 // buttons, the chart refresh, the main ini's track period keys, the save dialog), the window
 // itself made over the program's object store, and the Track buttons that open it.
 //
-// Not built yet on the main window's side: the object list window that lists the tracks to
-// pick, and the chart click handling's colour, cut and delete tools for tracks; the modes are
-// kept here for them.
+// Not built yet on the main window's side: the chart click handling's colour, cut and delete
+// tools for tracks; the modes are kept here for them.
 
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include "objects/StoreKeys.h"
 #include "objects/StoredRouteLoad.h"
 #include "objects/StoreRecords.h"
+#include "objects/tracks/TrackTotals.h"
 #include "outside/recordengine/RecordEngine.h"
 
 #include <array>
@@ -148,6 +149,8 @@ public:
     std::vector<uint8_t> InfoBuffer = std::vector<uint8_t>(kInfoRecordMax);
     std::array<int32_t, 100> ShownObjectList{};
     int32_t SelectedObjectId = 0;
+    // The past tracks the last drawing with the time window showed (the past tracks window's total).
+    TrackTotals DrawnTracks;
     rec::Status LastStoreStatus = 0;
     TrackCounters track;
 

@@ -15,6 +15,7 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
@@ -126,6 +127,9 @@ TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeep
     constexpr int32_t kTrack = 9001;
     ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindTrack, kTrack, {{300, 300}, {500, 350}, {700, 420}},
                                     [](objects::PointRecord& p, int) { p.time = 1'500'000'000u; }));
+    // A track of 2017 is in the past tracks' time window when it shows all tracks.
+    const double period = core::IniGlobals.track_select_last_num_days;
+    core::IniGlobals.track_select_last_num_days = 1000;
     form->TrackBtn->setChecked(true);
     form->RepaintChart();
     objects::IdRecord h;
@@ -135,6 +139,7 @@ TEST_F(ObjectInformationStartupTest, StoredTracksAreDrawnWithTheTrackToolAndKeep
     QElapsedTimer clock;
     clock.start();
     while (!measured() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    core::IniGlobals.track_select_last_num_days = period;
     ASSERT_TRUE(measured()) << "the chart repaint draws the track";
     EXPECT_GT(h.length, 0);
     form->PaintOverlay(false);

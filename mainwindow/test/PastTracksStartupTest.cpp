@@ -1,5 +1,6 @@
 // The past tracks window through the program's start-up: the Track button opens it over the
-// program's object store, and it counts the recorded tracks it shows.
+// program's object store, the chart draws the tracks of its time window and the window shows
+// their number and length; the open window deletes no stored track.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,18 @@
 
 #include <cstdlib>
 
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/objects/ObjectStoreWrites.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TTrackDlg.h"
 
@@ -17,37 +28,86 @@ namespace {
 
 class PastTracksStartupTest : public test::StartedWindowTest {
 protected:
+    ~PastTracksStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+    }
+    // A track of `points` points `nm` apart going east from `from`, its header and points at `time`.
+    void StoreTrack(objects::TDbObj& store, int32_t id, int points, double nm, uint32_t time)
+    {
+        ce::GeoPoint from{};  // each track from a place of its own
+        ce::geo::DirPosComputation(kCentre, from, 0.0, (id % 100) * 0.05);
+        for (int n = 1; n <= points; ++n) {
+            objects::PointRecord p;
+            p.id = id;
+            p.number = uint16_t(n);
+            p.lat = overlay::StoreLatitude(from);
+            p.lon = overlay::StoreLongitude(from);
+            p.time = time;
+            ASSERT_EQ(store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+            if (n == 1) {
+                objects::IdRecord t;
+                t.kind = objects::kKindTrack;
+                t.id = id;
+                t.lat1 = p.lat;
+                t.lon1 = p.lon;
+                t.time = time;
+                t.type = 1;
+                ASSERT_EQ(store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(t)), 0);
+            }
+            ce::GeoPoint next{};
+            ce::geo::DirPosComputation(from, next, M_PI / 2, nm);
+            from = next;
+        }
+    }
+
+    static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
+    std::unique_ptr<chartview::test::ViewHarness> harness;
     std::unique_ptr<TForm1> form;
 };
 
-TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheRecordedTracks)
+TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShows)
 {
     form = std::make_unique<TForm1>();
     StartShown(*form, false);
+    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+    harness->start(nullptr, kCentre, 200000);
+    form->MapBoxView = &harness->view;
+    form->ScaleIndex = loop::ScaleIndexOf(200000);
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_NE(objects, nullptr);
     ASSERT_NE(form->TrackDlg, nullptr) << "the settings stage makes the window over the store";
 
-    // Two recorded tracks of the last hours.
+    // Two tracks of the last hours, one of 2020 and a sparse one of 2020 (five points over 12 NM).
     objects::TDbObj& store = objects->store;
-    for (int32_t id : {1001, 1002}) {
-        objects::IdRecord t;
-        t.kind = objects::kKindTrack;
-        t.id = id;
-        t.lat1 = objects::StoreUnits(59.0) + id;
-        t.lon1 = objects::StoreUnits(10.0);
-        t.time = uint32_t(std::time(nullptr)) - 600;
-        t.type = 1;
-        t.count = 10;
-        t.length = id == 1001 ? 42 : 8;
-        ASSERT_EQ(store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(t)), 0);
-    }
+    const uint32_t recent = uint32_t(std::time(nullptr)) - 600, old = 1'600'000'000u;
+    StoreTrack(store, 1001, 3, 2.0, recent);
+    StoreTrack(store, 1002, 2, 0.5, recent);
+    StoreTrack(store, 1003, 3, 1.0, old);
+    StoreTrack(store, 1004, 5, 3.0, old);
     form->TrackBtn->click();
     objects::TTrackDlg& dlg = *form->TrackDlg;
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.windowTitle(), "Past Tracks");
-    EXPECT_EQ(dlg.pnTotal->Caption(), "2 tracks 5.0 NM");
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg.grab().save(QString(keep) + "/TrackDlgStarted.png");
+    dlg.rbLast->click();
+    dlg.cbTimeLast->setCurrentIndex(4);  // 2 days
+    dlg.cbTimeLastChange();
+    EXPECT_EQ(core::IniGlobals.track_select_last_num_days, 2.0) << "the program's value, saved at exit";
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(dlg.pnTotal->Caption(), "2 tracks 4.5 NM") << "the chart's drawing counted the tracks of the period";
+
+    dlg.cbTimeLast->setCurrentIndex(10);  // all
+    dlg.cbTimeLastChange();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(dlg.pnTotal->Caption(), "4 tracks 18.5 NM");
+    objects::IdRecord sparse;
+    EXPECT_EQ(store.ReadHeader(objects::kKindTrack, 1004, sparse), 0) << "the open window deletes no sparse track";
+    test::KeepGrab(dlg, "past-tracks-day.png");
+    test::SetWindowScheme(core::kSchemeNight);
+    test::KeepGrab(dlg, "past-tracks-night.png");
+    test::SetWindowScheme(core::kSchemeDay);
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+        form->OverlayPainter_->OverlayImage().save(QString(keep) + "/past-tracks-chart.png");
     dlg.btnHide->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->TrackBtn->isChecked()) << "Hide releases the Track buttons";

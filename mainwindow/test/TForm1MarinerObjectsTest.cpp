@@ -134,5 +134,39 @@ TEST_F(TForm1MarinerObjectsTest, StoredObjectsAreDrawnAndDrawnAgainAfterARestart
     EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 3) << "read back from the store's files";
 }
 
+// A stored route not in a route record is drawn on the chart while the route display settings
+// show other routes (on at start), and left off when they do not.
+TEST_F(TForm1MarinerObjectsTest, OtherStoredRoutesAreDrawnAsTheRouteDisplaySettingsSay)
+{
+    Start();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    EXPECT_TRUE(objects->program.showAllRoutesSelect) << "on at start";
+    const ce::GeoPoint first = At(270, 0.2), second = At(0, 0.2);
+    for (int n = 0; n < 2; ++n) {
+        objects::PointRecord p;
+        p.id = 7001;
+        p.number = uint16_t(n + 1);
+        p.lat = overlay::StoreLatitude(n == 0 ? first : second);
+        p.lon = overlay::StoreLongitude(n == 0 ? first : second);
+        ASSERT_EQ(objects->store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+        if (n == 0) {
+            objects::IdRecord h;
+            h.kind = objects::kKindRoute;
+            h.id = 7001;
+            h.lat1 = p.lat;
+            h.lon1 = p.lon;
+            h.type = 2;
+            ASSERT_EQ(objects->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
+        }
+    }
+    const QPoint at = Screen(first);
+    const QImage drawn = ChartImage(ce::kDayBright);
+    EXPECT_TRUE(Near(drawn, at + QPoint(3, 0), overlay::PaletteOfScheme(ce::kDayBright).APLRT, 1)) << "the waypoint's square";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) drawn.save(QString(keep) + "/stored-route-day.png");
+    objects->program.showAllRoutesSelect = false;
+    EXPECT_FALSE(Near(ChartImage(ce::kDayBright), at + QPoint(3, 0), overlay::PaletteOfScheme(ce::kDayBright).APLRT, 1));
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

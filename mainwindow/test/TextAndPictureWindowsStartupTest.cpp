@@ -1,6 +1,7 @@
 // The text and picture windows through the program's start-up, with the NOAA cell in the chart
 // box: a mark's linked picture opens in the picture window and its link is removed there, and
-// an important line's position list opens in the text window, at day and at night.
+// an important line's position list and the route printout open in the text window, at day
+// and at night.
 
 #include <QImage>
 #include <QLinearGradient>
@@ -9,12 +10,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -140,6 +143,60 @@ TEST_F(TextAndPictureWindowsStartupTest, AnImportantLinesPositionListOpensInTheT
         << "at the bottom of the chart";
     symbDlg->hide();
     Pictures(*text, "text-window");
+}
+
+// The route bar's "Print" shows the route printout of the stored route in hand, and its Save
+// writes the route as the chosen file's format.
+TEST_F(TextAndPictureWindowsStartupTest, TheRoutePrintoutOpensInRouteModeAndSavesTheRoute)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    auto* text = form->findChild<objects::TDlgFileEdit*>("DlgFileEdit");
+    auto* print = form->RouteBar->findChild<QToolButton*>("btnPrintRt");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(print, nullptr) << "the route bar has its Print button";
+
+    constexpr int32_t kRoute = 8101;
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindRoute, kRoute, {{300, 300}, {500, 360}, {640, 480}}));
+    core::R_typ& route = core::PrimaryRoute;
+    const core::R_typ saved = route;
+    route = {};
+    objects::RouteLoadOutcome outcome;
+    ASSERT_TRUE(mariners->store.LoadStoredRoute(kRoute, route, {}, outcome));
+    core::ActiveRoute = &route;
+    route.state = 1;
+    std::strcpy(route.name, "Harbour approach");
+    for (int i = 0; i + 1 < route.count; ++i) route.waypoints[i].legDistance = 0.5 + i;
+
+    print->click();
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->RouteMode);
+    EXPECT_EQ(text->ReportTextFile, win::ProgramFolder() / "log" / "route.txt");
+    EXPECT_EQ(text->size(), QSize(755, 400));
+    EXPECT_EQ(text->HeaderLines, 5);
+    const QString shown = text->Memo->toPlainText();
+    EXPECT_TRUE(shown.contains("Harbour approach")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("003: ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Total:")) << shown.toStdString();
+    Pictures(*text, "route-printout");
+
+    // Saved as RTZ: written, and the window stays.
+    const std::filesystem::path rtz = win::ProgramFolder() / "Data" / "Harbour approach.rtz";
+    std::filesystem::create_directories(rtz.parent_path());
+    dialogs.Answer(rtz.string());
+    text->OKBtn->click();
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_EQ(dialogs.Calls().back().request.fileName, "Harbour approach.lst");
+    EXPECT_TRUE(std::filesystem::exists(rtz));
+    EXPECT_EQ(text->LastRouteType, 5);
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls().back().caption, "Saved");
+    EXPECT_TRUE(text->isVisible());
+    // Hiding the window releases the Print button.
+    text->CancelBtn->click();
+    EXPECT_FALSE(print->isChecked());
+    route = saved;
 }
 
 }  // namespace

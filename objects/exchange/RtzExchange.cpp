@@ -1,4 +1,5 @@
 #include "objects/exchange/RtzExchange.h"
+#include "objects/routes/RoutePrintout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -146,7 +147,7 @@ bool ExportRtz(R_typ& route, const std::filesystem::path& file) {
     else
         saved = true;
     rtz.ClearRTZ();
-    if (saved) Report("The route has been saved as " + file.string(), "Saved");
+    if (saved) Report(std::string(kRouteSavedText) + " " + file.string(), "Saved");
     return saved;
 }
 

@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/helpers/Formatting.h"
 #include "core/helpers/ShipTime.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
-#include "platform/win/TextCodec.h"
+#include "objects/routes/RoutePrintout.h"
 
 namespace korvan::objects {
 
@@ -56,19 +55,6 @@ bool TrackQualifies(const TDbObj& store, const IdRecord& t, const TrackTimeBound
     return store.IsShown(t.id) || t.time >= b.after || (t.time >= b.from && t.time <= b.to);
 }
 
-TrackTotals ShownTrackTotals(TDbObj& store, const TrackTimeBounds& b) {
-    TrackTotals totals;
-    rec::RecordEngine& engine = store.Engine();
-    IdRecord t;
-    for (rec::Status s = engine.ReadAtLeast(KindIdIndex, StoreKey::KindId(engine, kKindTrack, INT32_MIN), Bytes(t));
-         s == kNoError && t.kind == kKindTrack; s = engine.ReadNext(KindIdIndex, Bytes(t))) {
-        if (!TrackQualifies(store, t, b)) continue;
-        ++totals.count;
-        totals.lengthNm += t.length / 10.0;
-    }
-    return totals;
-}
-
 std::string TrackSoundingsCsv(TDbObj& store, const TrackTimeBounds& b) {
     std::vector<IdRecord> tracks;
     rec::RecordEngine& engine = store.Engine();
@@ -77,14 +63,6 @@ std::string TrackSoundingsCsv(TDbObj& store, const TrackTimeBounds& b) {
          s == kNoError && t.kind == kKindTrack; s = engine.ReadNext(KindIdIndex, Bytes(t)))
         if (TrackQualifies(store, t, b)) tracks.push_back(t);
 
-    auto noBlanks = [](int32_t value, bool lon) {
-        std::string text = win::Utf8ToCp1252(core::FormatLatLon(value, lon));
-        // The blank after the degree sign and the one before the hemisphere letter.
-        if (const size_t deg = text.find(char(0xB0)); deg != std::string::npos && deg + 1 < text.size() && text[deg + 1] == ' ')
-            text.erase(deg + 1, 1);
-        if (text.size() >= 2 && text[text.size() - 2] == ' ') text.erase(text.size() - 2, 1);
-        return text;
-    };
     std::string out;
     bool any = false;
     int32_t lastLat = 0, lastLon = 0;
@@ -109,7 +87,7 @@ std::string TrackSoundingsCsv(TDbObj& store, const TrackTimeBounds& b) {
             std::string d = depth;
             for (char& c : d)
                 if (c == '.') c = ',';
-            out += head + noBlanks(p.lat, false) + ";" + noBlanks(p.lon, true) + d + "\r\n";
+            out += head + CompactLatLonText(p.lat, false) + ";" + CompactLatLonText(p.lon, true) + d + "\r\n";
         }
     }
     return out;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "objects/StoreRecords.h"
+#include "objects/tracks/TrackTotals.h"
 
 namespace korvan::objects {
 
@@ -32,12 +33,6 @@ TrackTimeBounds ComputeTrackBounds(const TrackWindowSettings& settings, std::tim
 
 // Picked explicitly (or being recorded), or inside the bounds.
 bool TrackQualifies(const TDbObj& store, const IdRecord& track, const TrackTimeBounds& bounds);
-
-struct TrackTotals {
-    int count = 0;
-    double lengthNm = 0;
-};
-TrackTotals ShownTrackTotals(TDbObj& store, const TrackTimeBounds& bounds);
 
 // The depths along the qualifying tracks as "yyyy.mm.dd hh:mm; lat;lon;depth" lines (local
 // time, decimal comma, Windows-1252, CR LF): points of at least 1.0 m, none within 200 x 100

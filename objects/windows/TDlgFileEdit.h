@@ -2,7 +2,9 @@
 // The text window ("Text Edit"): one text file of the program (a log, a report, a line's
 // position list) in a memo, printed with its heading lines repeated at the top of every page,
 // and saved under a name the operator chooses. Files are Windows-1252 text with CR LF line
-// ends. The window is made once and shown by its openers. Main thread only.
+// ends. In route mode it shows the route printout and becomes the route export: Save writes
+// the active route as LST, CSV, text, RTZ or an RTZ package. The window is made once and shown
+// by its openers. Main thread only.
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,8 +28,12 @@ public:
     // many lines head every printed page; then the window shows and loads the file.
     void ShowFile(const std::filesystem::path& file, QSize size, bool editable, int headerLines);
 
+    // The route printout: the file, shown 755 x 400, editable, 5 heading lines, route mode on.
+    void ShowRoutePrintout(const std::filesystem::path& file);
+
     // ---- published handlers
     void FormShow();
+    void FormHide();
     void FormResize();
     void OKBtnClick();
     void CancelBtnClick();
@@ -40,15 +46,24 @@ public:
     std::filesystem::path ReportTextFile;
     int HeaderLines = 0;
     std::filesystem::path LastSaveDir;  // folder of the last saved file; empty at first
+    // The route printout is shown: Save writes the active route (until the window hides).
+    bool RouteMode = false;
+    // The route format last saved, index of the route formats (1 LST, 2 CSV, 3 text, 4 PDF,
+    // 5 RTZ, 6 RTZ package).
+    int LastRouteType = 1;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BindEvents();
     QStringList MemoLines() const;
+    bool SaveMemo(const std::filesystem::path& file);
+    // Route mode's save: the active route in the format of the file's extension.
+    void SaveRoute(std::filesystem::path file);
 
     MainWindowForTextWindow& main_;
 };

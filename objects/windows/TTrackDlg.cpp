@@ -212,7 +212,7 @@ void TTrackDlg::FormHide() {
 }
 
 void TTrackDlg::ShowTotal() {
-    const TrackTotals totals = ShownTrackTotals(store_, Bounds());
+    const TrackTotals& totals = store_.DrawnTracks;
     pnTotal->SetCaption(QString::asprintf("%d tracks %.1f NM", totals.count, totals.lengthNm));
 }
 
@@ -231,35 +231,30 @@ void TTrackDlg::TimeFromChange() {
     if (loading_) return;
     core::SettingsBlock.trk_sel_from = DaysOfDate(TimeFrom->date());
     main_.SetObjectRefreshCountdown(3);
-    ShowTotal();
 }
 
 void TTrackDlg::TimeToChange() {
     if (loading_) return;
     core::SettingsBlock.trk_sel_to = DaysOfDate(TimeTo->date());
     main_.SetObjectRefreshCountdown(3);
-    ShowTotal();
 }
 
 void TTrackDlg::TimeAfterChange() {
     if (loading_) return;
     core::SettingsBlock.trk_sel_after = DaysOfDate(TimeAfter->date());
     main_.SetObjectRefreshCountdown(3);
-    ShowTotal();
 }
 
 void TTrackDlg::rbSpanClick() {
     core::SettingsBlock.trk_sel_fixed = 1;
     EnableSpan(true);
     main_.SetObjectRefreshCountdown(1);
-    ShowTotal();
 }
 
 void TTrackDlg::rbLastClick() {
     core::SettingsBlock.trk_sel_fixed = 0;
     EnableSpan(false);
     main_.SetObjectRefreshCountdown(1);
-    ShowTotal();
 }
 
 void TTrackDlg::cbTimeLastChange() {
@@ -267,7 +262,6 @@ void TTrackDlg::cbTimeLastChange() {
     if (days < 0) return;
     main_.SetTrackPeriodDays(days);
     main_.SetObjectRefreshCountdown(1);
-    ShowTotal();
 }
 
 void TTrackDlg::ckShowNameClick() {

@@ -38,6 +38,9 @@ public:
     uint8_t TrackColourCodeValue() const { return trackColourCode_; }
     // The bounds the settings give now.
     TrackTimeBounds Bounds() const;
+    // "n tracks x NM": the tracks the last drawing of the chart showed (the overlay calls it
+    // after each drawing while the window is visible).
+    void ShowTotal();
 
     // ---- event handlers
     void FormShow();
@@ -105,7 +108,6 @@ protected:
 private:
     void BindEvents();
     void EnableSpan(bool fixed);
-    void ShowTotal();
     void ShowDeviation();
 
     TDbObj& store_;

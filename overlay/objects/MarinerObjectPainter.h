@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "objects/tracks/TrackSelection.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/AreaPattern.h"
 #include "overlay/OverlayFrame.h"
@@ -74,6 +75,15 @@ struct MarinerObjectChoices {
     // Filled circles and rectangles are filled through it; null: hatched by the canvas brush.
     const AreaPattern* areaPattern = nullptr;
     bool trackButtonDown = false;      // TrackBtn: the stored past tracks are drawn
+    // The track tools are up (object tool bar 1): every stored track is drawn, so that any can be
+    // clicked; otherwise only those the past tracks time window lets through, which are counted.
+    bool trackToolsActive = false;
+    objects::TrackTimeBounds trackBounds;  // the past tracks time window (all zero: every track)
+    bool pastTracksWindowOpen = false;     // stored track lengths are checked against their points
+    // The stored routes other than those in the two route records are drawn (else walked only
+    // for their count and length): the route display settings "show_all_routes_select" and
+    // "show_all_routes_edit" with the route in hand and the object list's tab decide.
+    bool storedRoutesShown = false;
     bool queryButtonDown = false;      // QueryBtn: every track point gets a square
     // The newest own-track time the chart layer's ring drew up to: stored tracks leave out
     // their points after it (no limit: 0xFFFFFFFF).
@@ -108,6 +118,8 @@ public:
     // A stored track point's time label (kind 1: on the own track's label interval, 3: a marked
     // point) with its course in tenths of a degree.
     virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
+    // The stored tracks were drawn through the time window; the store holds their total.
+    virtual void TracksDrawn(const objects::TrackTotals& totals) = 0;
 };
 
 // The mariner colour of colour number 0..7 (others: the target colour).

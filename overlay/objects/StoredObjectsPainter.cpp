@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "core/helpers/GeoSegments.h"
 #include "core/helpers/Geometry.h"
+#include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "objects/StoreKeys.h"
 #include "objects/list/ObjectFilter.h"
@@ -36,6 +39,10 @@ constexpr int kLastLabelledZoomStep = 14;  // zoom step of 1:500 000
 constexpr int kEveryTrackZoomStep = 18;     // above it every track is walked
 constexpr double kLongestTrackLegNm = 10.0; // a longer leg is a gap in the recording
 constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
+// A track of fewer points than this over more than kLongestTrackLegNm is suspect of a broken
+// recording; a stored length this many tenths off the points' length is rewritten.
+constexpr int kSparseTrackPoints = 10;
+constexpr int kLengthToleranceTenths = 10;
 constexpr int16_t kOwnShipTrack = 1;
 constexpr int kTrackFirstPointRadius = 3;
 constexpr int kQuerySquare = 4;
@@ -52,6 +59,17 @@ double LegNm(const PointRecord& from, const PointRecord& to)
     else core::RhumbLineDistBrg(nm, bearing, a, b);
     return nm;
 }
+
+// Stored routes: points numbered from here on are critical points off the waypoints.
+constexpr uint16_t kFirstExtraPoint = 500;
+constexpr double kLeastRouteNm = 0.1;
+constexpr double kWholeMilesAboveNm = 6500;  // longer routes keep their length in whole NM
+constexpr int16_t kLengthInWholeMiles = 30;
+constexpr int kWaypointSquare = 6;
+constexpr int kDetailedZoomStep = 19, kWideZoomStep = 14;
+
+// Legs longer than this (NM) are drawn as rhumb-line steps of this length, by zoom step.
+double LongLegNm(int zoomStep) { return zoomStep == kDetailedZoomStep ? 400 : zoomStep < kWideZoomStep ? 20 : 200; }
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
 
@@ -82,6 +100,107 @@ void StoredObjectsPainter::PaintRoutes(QPainter& chartImage)
     marks.DrawActiveRouteMarks(chartImage, core::SecondaryRoute, false, 0);
 }
 
+void StoredObjectsPainter::DrawStoredRoutes(QPainter& canvas, const MarinerObjectChoices& choices)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    std::vector<IdRecord> routes;
+    for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindRoute, 0),
+                                             Bytes(h));
+         st == kNoError && h.kind == objects::kKindRoute; st = engine.ReadNext(objects::KindIdIndex, Bytes(h)))
+        routes.push_back(h);
+    for (const IdRecord& route : routes) {
+        // The routes in the two route records are the route painter's.
+        if (route.id == core::PrimaryRoute.routeId || route.id == core::SecondaryRoute.routeId) continue;
+        DrawStoredRoute(canvas, route, choices.storedRoutesShown);
+    }
+}
+
+void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& header, bool draw)
+{
+    rec::RecordEngine& engine = store_.Engine();
+    std::vector<PointRecord> points;
+    double lengthNm = 0;
+    PointRecord p;
+    for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p));
+         s == kNoError && p.id == header.id && p.number < kFirstExtraPoint; s = engine.ReadNext(objects::PointIndex, Bytes(p))) {
+        if (!points.empty()) lengthNm += LegNm(points.back(), p);
+        points.push_back(p);
+    }
+    KeepRouteHeader(header, int(points.size()), lengthNm);
+    if (!draw || points.empty()) return;
+
+    const chartview::MapView* view = program_.MainView();
+    const OverlayFrame& frame = program_.Frame();
+    const QRect area = program_.ObjectChoices().chartArea;
+    const double longLeg = LongLegNm(frame.zoomStep);
+    const int firstStepPixels = frame.zoomStep == kDetailedZoomStep ? area.width() / 3
+                              : int((frame.zoomStep < kWideZoomStep ? 30 : 300) * frame.displaySizeFactor);
+    const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation,
+                                   .chartArea = area};
+    SetPen(canvas, frame.palette.APLRT, 2);
+    canvas.setBrush(Qt::NoBrush);
+    QPoint previousAt;
+    bool previousShown = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const ce::GeoPoint here = ChartPositionOf(points[i].lat, points[i].lon);
+        QPoint at;
+        const bool shown = view->GeoToScreen(here, at);
+        if (i > 0) {
+            const ce::GeoPoint from = ChartPositionOf(points[i - 1].lat, points[i - 1].lon);
+            double nm = 0, bearingDeg = 0;
+            core::RhumbLineDistBrg(nm, bearingDeg, from, here);
+            if (nm > longLeg) {
+                // Step by step along the rhumb line, each step projected on its own; a step much
+                // longer on screen than the one before has wrapped round the chart and is left out.
+                ce::GeoPoint pieceStart = from, pieceEnd = here;
+                double course = 0, remaining = nm;
+                int lastPixels = firstStepPixels;
+                QPoint stepFrom;
+                bool stepShown = view->GeoToScreen(from, stepFrom);
+                for (bool more = true; more;) {
+                    more = core::StepAlongRhumbLine(from, here, pieceStart, pieceEnd, course, longLeg, remaining);
+                    QPoint stepTo;
+                    const bool toShown = view->GeoToScreen(pieceEnd, stepTo);
+                    const int pixels = std::abs(stepTo.x() - stepFrom.x()) + std::abs(stepTo.y() - stepFrom.y());
+                    if (stepShown && toShown && pixels < 2 * lastPixels) {
+                        canvas.drawLine(stepFrom, stepTo);
+                        lastPixels = std::max(pixels, 1);
+                    }
+                    stepFrom = stepTo;
+                    stepShown = toShown;
+                }
+            } else if (shown && previousShown) {
+                canvas.drawLine(previousAt, at);
+            }
+            if (shown && previousShown) DrawChevrons(canvas, context, 1, (previousAt + at) / 2, bearingDeg * M_PI / 180.0);
+        }
+        if (shown && area.contains(at))
+            canvas.drawRect(at.x() - kWaypointSquare / 2, at.y() - kWaypointSquare / 2, kWaypointSquare, kWaypointSquare);
+        previousAt = at;
+        previousShown = shown;
+    }
+    ++drawn_;
+}
+
+void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, double lengthNm)
+{
+    if ((header.count != 0 && header.length != 0) || points < 2 || lengthNm <= kLeastRouteNm) return;
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(h)) != kNoError)
+        return;
+    h.count = int16_t(points);
+    if (lengthNm > kWholeMilesAboveNm) {
+        h.length = uint16_t(std::min(std::lround(lengthNm), 65535L));
+        h.type = kLengthInWholeMiles;
+    } else {
+        h.length = uint16_t(std::lround(lengthNm * 10.0));
+    }
+    if (engine.UpdateRecord(objects::kIdFile, Bytes(h)) != kNoError)
+        win::LogError("TDbObj::DrawObjects", "the length of route " + std::to_string(h.id) + " was not stored");
+}
+
 void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
 {
     drawn_ = 0;
@@ -102,22 +221,8 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     }
     Walk(objects::kKindLine, [&](const IdRecord& h) { DrawLine(canvas, h); });
     const MarinerObjectChoices choices = program_.ObjectChoices();
-    if (choices.trackButtonDown) {
-        IdRecord h;
-        std::vector<IdRecord> tracks;
-        rec::RecordEngine& engine = store_.Engine();
-        for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindTrack, 0),
-                                                 Bytes(h));
-             st == kNoError && h.kind == objects::kKindTrack; st = engine.ReadNext(objects::KindIdIndex, Bytes(h)))
-            tracks.push_back(h);
-        for (const IdRecord& track : tracks) {
-            QPoint first;
-            const bool inView = view->GeoToScreen(ChartPositionOf(track.lat1, track.lon1), first) &&
-                                choices.chartArea.contains(first);
-            if (inView || store_.IsShown(track.id) || program_.Frame().zoomStep > kEveryTrackZoomStep)
-                DrawTrack(canvas, track, choices);
-        }
-    }
+    DrawStoredRoutes(canvas, choices);
+    if (choices.trackButtonDown) DrawTracks(canvas, choices);
 
     const OverlayFrame& frame = program_.Frame();
     QFont font = canvas.font();
@@ -149,10 +254,12 @@ void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& hea
     canvas.drawText(at + QPoint(0, -5), QString::fromStdString(text));
 }
 
-bool StoredObjectsPainter::KeepHeader(const IdRecord& header, int points, double lengthNm, double leastNm)
+bool StoredObjectsPainter::KeepHeader(IdRecord& header, int points, double lengthNm, double leastNm, bool staleLength)
 {
-    if (header.count == points && header.count != 0 && header.length != 0) return true;
-    if (points > 1 && lengthNm > leastNm) {
+    const bool upToDate = header.count == points && header.count != 0 && header.length != 0;
+    const bool measurable = points > 1 && lengthNm > leastNm;
+    if (upToDate && !(staleLength && measurable)) return true;  // a stale length is rewritten, never a cause to delete
+    if (measurable) {
         rec::RecordEngine& engine = store_.Engine();
         IdRecord h;
         if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(h)) != kNoError)
@@ -161,6 +268,7 @@ bool StoredObjectsPainter::KeepHeader(const IdRecord& header, int points, double
         h.length = uint16_t(std::min(std::lround(lengthNm * 10.0), 65535L));
         if (engine.UpdateRecord(objects::kIdFile, Bytes(h)) != kNoError)
             win::LogError("TDbObj::DrawObjects", "the length of object " + std::to_string(h.id) + " was not stored");
+        else header = h;
         return true;
     }
     store_.DeleteObject(header.kind, header.id);
@@ -168,8 +276,55 @@ bool StoredObjectsPainter::KeepHeader(const IdRecord& header, int points, double
     return store_.ReadHeader(header.kind, header.id, left) == kNoError;  // a recent track stays
 }
 
-void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, const MarinerObjectChoices& choices)
+void StoredObjectsPainter::DrawTracks(QPainter& canvas, const MarinerObjectChoices& choices)
 {
+    const chartview::MapView* view = program_.MainView();
+    const objects::TrackTimeBounds& bounds = choices.trackBounds;
+    // With the track tools up every track is drawn; otherwise the time window chooses and counts.
+    const bool timeWindow = !choices.trackToolsActive;
+    // A recent period shorter than a day: only the tracks shown by pick (and the one being
+    // recorded), from the period's start on.
+    const bool partOfDay = bounds.after != bounds.afterTime;
+    IdRecord h;
+    std::vector<IdRecord> tracks;
+    rec::RecordEngine& engine = store_.Engine();
+    for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindTrack, 0),
+                                             Bytes(h));
+         st == kNoError && h.kind == objects::kKindTrack; st = engine.ReadNext(objects::KindIdIndex, Bytes(h)))
+        tracks.push_back(h);
+    store_.DrawnTracks = {};
+    for (IdRecord& track : tracks) {
+        if (timeWindow && (!objects::TrackQualifies(store_, track, bounds) || (partOfDay && !store_.IsShown(track.id))))
+            continue;
+        QPoint first;
+        const bool inView =
+            view->GeoToScreen(ChartPositionOf(track.lat1, track.lon1), first) && choices.chartArea.contains(first);
+        if (!inView && !store_.IsShown(track.id) && program_.Frame().zoomStep <= kEveryTrackZoomStep) continue;
+        if (!DrawTrack(canvas, track, choices, timeWindow) || !timeWindow) continue;
+        ++store_.DrawnTracks.count;
+        store_.DrawnTracks.lengthNm += track.length / 10.0;
+    }
+    if (timeWindow) program_.TracksDrawn(store_.DrawnTracks);
+}
+
+void StoredObjectsPainter::CheckTrackLength(IdRecord& header, int counted, double lengthNm, bool& staleLength)
+{
+    if (counted < 1 || (header.length == 0 && lengthNm == 0)) return;
+    // A sparse track over a long way is left in the store: a past track is the ship's record and
+    // goes only by the operator's Delete.
+    if (counted < kSparseTrackPoints && lengthNm > kLongestTrackLegNm && reportedSparse_.insert(header.id).second) {
+        char text[160];
+        std::snprintf(text, sizeof text, "past track %d has only %d points over %.1f NM: kept in the store", header.id,
+                      counted, lengthNm);
+        win::LogError("TDbObj::DrawObjects", text);
+    }
+    staleLength = std::abs(header.length - 10.0 * lengthNm) > kLengthToleranceTenths;
+}
+
+bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const MarinerObjectChoices& choices,
+                                     bool timeWindow)
+{
+    const bool partOfDay = timeWindow && choices.trackBounds.after != choices.trackBounds.afterTime;
     rec::RecordEngine& engine = store_.Engine();
     const chartview::MapView* view = program_.MainView();
     const bool current = header.id == choices.currentTrackId;
@@ -187,14 +342,17 @@ void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, c
         }
         previous = p;
         if (p.time > choices.trackRingLimit || size_t(points.size()) >= kMostLinePoints) continue;
+        if (partOfDay && p.time < choices.trackBounds.afterTime) continue;
         QPoint at;
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
         if (header.type == kOwnShipTrack && !kOwnTrackPixels.contains(at)) continue;
         if (points.isEmpty() || points.back() != at) points << at;
         if (timeLabels) labelled.push_back(p);
     }
-    if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm)) return;
-    if (points.isEmpty()) return;
+    bool staleLength = false;
+    if (!current && timeWindow && choices.pastTracksWindowOpen) CheckTrackLength(header, counted, lengthNm, staleLength);
+    if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength)) return false;
+    if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
     const Colour colour = selected ? ObjectColour(program_.Frame(), 1) : program_.Frame().palette.PSTRK;
     SetPen(canvas, colour, selected ? 3 : 2);
@@ -213,6 +371,7 @@ void StoredObjectsPainter::DrawTrack(QPainter& canvas, const IdRecord& header, c
                                         point.mark != 0 ? kLabelMarkedPoint : kLabelOnInterval);
     }
     ++drawn_;
+    return true;
 }
 
 void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
@@ -235,7 +394,8 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
         if (Empty(p.lat, p.lon) || !view->GeoToScreen(ChartPositionOf(p.lat, p.lon), at)) continue;
         if (points.isEmpty() || points.back() != at) points << at;
     }
-    if (!choices.lineBeingDrawn && !KeepHeader(header, counted, lengthNm, kLeastLineNm)) return;
+    IdRecord kept = header;
+    if (!choices.lineBeingDrawn && !KeepHeader(kept, counted, lengthNm, kLeastLineNm, false)) return;
     if (points.size() < 2) return;
     // Types 10..19 are hatched areas, 20 and above outlines; the colour is the type without its tens.
     const int type = header.type > 99 ? header.type - 100 : header.type;

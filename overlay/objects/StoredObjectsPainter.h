@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <set>
+
 #include "objects/TDbObj.h"
 #include "objects/list/ObjectFilter.h"
 #include "overlay/chartlayer/ChartLayerPainter.h"
@@ -37,10 +39,25 @@ private:
     template <class Draw>
     void Walk(int16_t kind, Draw&& draw);
     void DrawLine(QPainter& canvas, const objects::IdRecord& header);
-    void DrawTrack(QPainter& canvas, const objects::IdRecord& header, const MarinerObjectChoices& choices);
-    // The header's point count and length (0.1 NM) kept up to date from what was read; false
-    // when the object was deleted.
-    bool KeepHeader(const objects::IdRecord& header, int points, double lengthNm, double leastNm);
+    // The stored tracks: every one while the track tools are up, else those of the time window,
+    // counted into the store's DrawnTracks.
+    void DrawTracks(QPainter& canvas, const MarinerObjectChoices& choices);
+    // One track; false when it was deleted. `header` takes a rewritten count and length.
+    bool DrawTrack(QPainter& canvas, objects::IdRecord& header, const MarinerObjectChoices& choices, bool timeWindow);
+    // While the past tracks window is open: a stored length more than 1 NM off the points' length
+    // is stale; a track of fewer than 10 points over more than 10 NM is reported once and kept.
+    void CheckTrackLength(objects::IdRecord& header, int counted, double lengthNm, bool& staleLength);
+    // The header's point count and length (0.1 NM) kept up to date from what was read (and
+    // rewritten when `staleLength`); false when the object was deleted. `header` takes what
+    // was written.
+    bool KeepHeader(objects::IdRecord& header, int points, double lengthNm, double leastNm, bool staleLength);
+    // The stored routes not in a route record, in the secondary route colour with a square at
+    // each waypoint and a chevron at each leg's middle; long legs as rhumb-line steps.
+    void DrawStoredRoutes(QPainter& canvas, const MarinerObjectChoices& choices);
+    void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, bool draw);
+    // A route's count and length written once measured: whole NM with type 30 above 6500 NM,
+    // else tenths.
+    void KeepRouteHeader(const objects::IdRecord& header, int points, double lengthNm);
     // The object's label (its name, " (!)" with a text of its own), its text at `at` less 5 up.
     void DrawObjectLabel(QPainter& canvas, const objects::IdRecord& header, QPoint at);
 
@@ -49,6 +66,7 @@ private:
     ProgramForMarinerObjects& program_;
     RoutesForChartLayer& routes_;
     int drawn_ = 0;
+    std::set<int32_t> reportedSparse_;  // sparse tracks already reported
     objects::ObjectFilter filter_;  // the display selection of the pass
 };
 

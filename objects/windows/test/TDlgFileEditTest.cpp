@@ -5,6 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "core/state/RouteRecord.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TextPages.h"
 #include "platform/vcl/FileDialogs.h"
@@ -17,6 +20,17 @@ namespace {
 
 struct FakeTextWindow final : MainWindowForTextWindow {
     QPoint ChartAreaBottomRight() const override { return {1200, 1000}; }
+    StoredRoute ActiveStoredRoute() override { return stored; }
+    bool WriteActiveRouteLst(const std::filesystem::path& file) override
+    {
+        lstFiles.push_back(file);
+        return lstWritten;
+    }
+    void RoutePrintoutClosed() override { ++printoutClosed; }
+    StoredRoute stored;
+    std::vector<std::filesystem::path> lstFiles;
+    bool lstWritten = true;
+    int printoutClosed = 0;
 };
 
 class TDlgFileEditTest : public ::testing::Test {
@@ -80,6 +94,72 @@ TEST_F(TDlgFileEditTest, AMissingFileOrAFailedSaveIsReported)
     dlg.OKBtnClick();
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].caption, "Save failed");
+}
+
+// Route mode: the route printout shown, and Save writing the active route in the format of the
+// chosen file's extension.
+TEST_F(TDlgFileEditTest, RouteModeSavesTheActiveRouteInTheChosenFormat)
+{
+    const core::R_typ saved = core::PrimaryRoute;
+    core::R_typ& route = core::PrimaryRoute;
+    core::ActiveRoute = &route;
+    route = {};
+    route.routeId = 4711;
+    route.state = 1;
+    std::strcpy(route.name, "Oslo");
+    route.count = 2;
+    route.waypoints[0].lat = route.waypoints[0].lon = 1000;
+    route.waypoints[0].legDistance = 10;
+    main.stored.texts.from = "Oslo";
+    home.write("route.txt", "printout\r\n");
+    dlg.ShowRoutePrintout(home.path() / "route.txt");
+    EXPECT_TRUE(dlg.RouteMode);
+    EXPECT_EQ(dlg.size(), QSize(755, 400));
+    EXPECT_FALSE(dlg.Memo->isReadOnly());
+    EXPECT_EQ(dlg.HeaderLines, 5);
+
+    // CSV: written, the window hides (releasing the print button) and says so.
+    const std::filesystem::path csv = home.path() / "Oslo.csv";
+    dialogs.Answer(csv.string());
+    dlg.OKBtnClick();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].request.filterIndex, 1);
+    EXPECT_EQ(dialogs.Calls()[0].request.fileName, "Oslo.lst");
+    EXPECT_EQ(dialogs.Calls()[0].request.initialDir, home.path().string()) << "the printout's folder";
+    EXPECT_EQ(dlg.LastRouteType, 2);
+    EXPECT_EQ(korvan::test::readFile(csv).substr(0, 3), "WP;");
+    EXPECT_NE(korvan::test::readFile(csv).find(";Oslo;"), std::string::npos) << "the stored texts' summary";
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.RouteMode);
+    EXPECT_EQ(main.printoutClosed, 1);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Saved");
+
+    // A name without a route extension is offered the proposed format's; LST goes to the
+    // route file writer.
+    dlg.ShowRoutePrintout(home.path() / "route.txt");
+    dlg.LastRouteType = 1;
+    boxes.Answer(vcl::IDYES);
+    dialogs.Answer((home.path() / "plan").string());
+    dlg.OKBtnClick();
+    ASSERT_EQ(boxes.Calls().size(), 3u);
+    EXPECT_EQ(boxes.Calls()[1].caption, "Change route filename?");
+    ASSERT_EQ(main.lstFiles.size(), 1u);
+    EXPECT_EQ(main.lstFiles[0], home.path() / "plan.lst");
+    EXPECT_EQ(boxes.Calls()[2].caption, "Saved");
+
+    // A text name saves the memo; a failed LST write says so.
+    dlg.ShowRoutePrintout(home.path() / "route.txt");
+    dialogs.Answer((home.path() / "plan.txt").string());
+    dlg.OKBtnClick();
+    EXPECT_EQ(korvan::test::readFile(home.path() / "plan.txt"), "printout\r\n");
+    EXPECT_EQ(dlg.LastRouteType, 3);
+    EXPECT_TRUE(dlg.isVisible()) << "the window stays for a text";
+    main.lstWritten = false;
+    dialogs.Answer((home.path() / "plan.lst").string());
+    dlg.OKBtnClick();
+    EXPECT_EQ(boxes.Calls().back().caption, "Save failed");
+    route = saved;
 }
 
 TEST(TextPagesTest, HeadingLinesRepeatOnEveryPage)

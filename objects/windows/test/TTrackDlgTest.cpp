@@ -49,14 +49,8 @@ protected:
     std::unique_ptr<TTrackDlg> dlg;
 };
 
-TEST_F(TTrackDlgTest, ShowingLoadsTheSettingsAndCountsTheShownTracks) {
-    IdRecord t = Header(kKindTrack, 1001, 1, 1);
-    t.length = 125;
-    t.count = 3;
-    ASSERT_EQ(Add(t), 0);
-    t = Header(kKindTrack, 1002, 2, 2);
-    t.time = 1'600'000'000;  // 2020
-    ASSERT_EQ(Add(t), 0);
+TEST_F(TTrackDlgTest, ShowingLoadsTheSettingsAndTheTotalOfTheLastDrawing) {
+    db->DrawnTracks = {2, 12.5};  // what the chart's last drawing of the tracks counted
     main.days = 1000;
     dlg->show();
     EXPECT_EQ(dlg->cbTimeLast->currentIndex(), 10);
@@ -64,10 +58,9 @@ TEST_F(TTrackDlgTest, ShowingLoadsTheSettingsAndCountsTheShownTracks) {
     EXPECT_EQ(dlg->edTrackConv->text(), "0.10 NM");
     EXPECT_TRUE(dlg->rbLast->isChecked());
     EXPECT_FALSE(dlg->TimeFrom->isEnabled());
-    dlg->hide();
-    main.days = 2;
-    dlg->show();
-    EXPECT_EQ(dlg->pnTotal->Caption(), "1 tracks 12.5 NM") << "the old track is out of the period";
+    db->DrawnTracks = {1, 3.26};
+    dlg->ShowTotal();
+    EXPECT_EQ(dlg->pnTotal->Caption(), "1 tracks 3.3 NM") << "each drawing writes its total";
     dlg->rbSpan->click();
     EXPECT_EQ(core::SettingsBlock.trk_sel_fixed, 1);
     EXPECT_TRUE(dlg->TimeFrom->isEnabled());

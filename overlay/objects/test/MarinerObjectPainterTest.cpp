@@ -33,6 +33,7 @@ public:
     }
     void SetDownloadArea(const ce::GeoRect& area) override { downloadArea = area; }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
+    void TracksDrawn(const objects::TrackTotals&) override {}
 
     MarinerObjectChoices choices;
     ce::GeoRect downloadArea{};

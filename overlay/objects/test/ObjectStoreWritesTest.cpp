@@ -358,6 +358,7 @@ protected:
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void SetDownloadArea(const ce::GeoRect&) override {}
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
+    void TracksDrawn(const objects::TrackTotals& totals) override { ++tracksDrawn, lastTotals = totals; }
     void PaintRoutes(QPainter&) override { ++routesPainted; }
 
     // An object of points `nm` apart going east from near the centre (each id on a place of its
@@ -399,6 +400,8 @@ protected:
     OverlayFrame frame;
     MarinerObjectChoices choices{QRect(0, 0, 400, 400)};
     int routesPainted = 0;
+    int tracksDrawn = 0;
+    objects::TrackTotals lastTotals;
 };
 
 TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLength)
@@ -426,6 +429,124 @@ TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLeng
     // Points newer than the own-ship ring shows are left to the ring.
     choices.trackRingLimit = 1'700'000'000u;
     EXPECT_EQ(DrawStored(), 0);
+}
+
+// The past tracks window's time window chooses the tracks drawn without the track tools, and
+// counts them; with the track tools up every track is drawn, uncounted.
+TEST_F(StoredObjectsAfterRestart, TheTimeWindowChoosesAndCountsTheDrawnTracks)
+{
+    harness.start(nullptr, kCentre, 30000);
+    auto store = [&](int32_t id, uint32_t time, uint32_t pointTime) {
+        StoreAlong(objects::kKindTrack, id, 3, 0.25, pointTime);  // 0.5 NM
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindTrack, id, h), 0);
+        h.time = time;
+        ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    };
+    store(1001, 1'600'000'000u, 1'600'000'000u);  // 2020
+    store(1002, now, now);
+    store(1003, 1'600'000'000u, 1'600'000'000u);  // 2020, picked
+    db->AddToShownList(1003);
+    choices.trackButtonDown = true;
+    const uint32_t dayStart = now - 3600;
+    choices.trackBounds = {objects::kAllTracksTime, objects::kAllTracksTime, dayStart, dayStart};
+    EXPECT_EQ(DrawStored(), 2) << "the one of today and the picked one";
+    EXPECT_EQ(tracksDrawn, 1);
+    EXPECT_EQ(lastTotals.count, 2);
+    EXPECT_DOUBLE_EQ(lastTotals.lengthNm, 1.0) << "the lengths the drawing wrote";
+    EXPECT_EQ(db->DrawnTracks.count, 2);
+
+    // A period shorter than a day: only picked tracks, from the period's start on.
+    choices.trackBounds.afterTime = now - 1800;
+    EXPECT_EQ(DrawStored(), 0) << "the picked track's points are all older";
+    EXPECT_EQ(lastTotals.count, 1) << "it is still counted";
+
+    choices.trackToolsActive = true;
+    EXPECT_EQ(DrawStored(), 3) << "the track tools show every track";
+    EXPECT_EQ(tracksDrawn, 2) << "and do not count them";
+}
+
+// While the past tracks window is open stored lengths are checked against the points: a stale
+// one is rewritten, and a sparse track over a long way is reported but never deleted for it.
+TEST_F(StoredObjectsAfterRestart, TheWindowsLengthChecksRewriteButNeverDelete)
+{
+    harness.start(nullptr, kCentre, 5'000'000);
+    const uint32_t old = now - 200 * 86400;  // beyond the age that protects young tracks
+    auto store = [&](int32_t id, int points, double nm, int16_t count, uint16_t length) {
+        StoreAlong(objects::kKindTrack, id, points, nm, old);
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindTrack, id, h), 0);
+        h.time = old;
+        h.count = count;
+        h.length = length;
+        ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    };
+    store(1001, 5, 3.0, 5, 120);  // 12 NM over five points
+    store(1002, 3, 0.25, 3, 999); // 0.5 NM stored as 99.9
+    choices.trackButtonDown = true;
+    DrawStored();
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindTrack, 1002, h), 0);
+    EXPECT_EQ(h.length, 999) << "the window is closed: nothing checked";
+
+    choices.pastTracksWindowOpen = true;
+    DrawStored();
+    ASSERT_EQ(db->ReadHeader(objects::kKindTrack, 1002, h), 0);
+    EXPECT_EQ(h.length, 5) << "rewritten from its points";
+    ASSERT_TRUE(HasHeader(objects::kKindTrack, 1001)) << "a sparse track stays in the store";
+    EXPECT_EQ(CountPoints(1001), 5);
+    EXPECT_EQ(lastTotals.count, 2);
+    EXPECT_NEAR(lastTotals.lengthNm, 12.5, 0.01) << "12.0 and 0.5 NM";
+}
+
+// Stored routes other than those in the route records: drawn when the route display settings
+// show them, measured whether drawn or not.
+TEST_F(StoredObjectsAfterRestart, OtherStoredRoutesAreDrawnWhenShownAndAlwaysMeasured)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    core::PrimaryRoute = {};
+    core::SecondaryRoute = {};
+    StoreAlong(objects::kKindRoute, 3001, 3, 0.2);
+    StoreAlong(objects::kKindRoute, 3002, 3, 0.2);
+    StoreAlong(objects::kKindRoute, 3003, 2, 3600);  // one leg of 3600 NM: drawn in steps
+    EXPECT_EQ(DrawStored(), 0) << "hidden by the route display settings";
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3001, h), 0);
+    EXPECT_EQ(h.count, 3);
+    EXPECT_EQ(h.length, 4) << "0.4 NM in tenths";
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3003, h), 0);
+    EXPECT_EQ(h.type, 2) << "3600 NM keeps its tenths";
+
+    choices.storedRoutesShown = true;
+    core::PrimaryRoute.routeId = 3002;  // the route painter's
+    MarinerObjectPainter painter(*this);
+    StoredObjectsPainter stored(*db, painter, *this, *this);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter canvas(&image);
+        stored.PaintStoredObjects(canvas);
+    }
+    EXPECT_EQ(stored.DrawnCount(), 2) << "3001 and the long one, not the route in route 1";
+    ce::GeoPoint first{};
+    ce::geo::DirPosComputation(kCentre, first, 0.0, 1 * 0.05);
+    QPoint at;
+    ASSERT_TRUE(harness.view.GeoToScreen(first, at));
+    EXPECT_EQ(image.pixelColor(at + QPoint(3, 0)), ToQColor(frame.palette.APLRT)) << "the waypoint's square";
+    core::PrimaryRoute = {};
+}
+
+TEST_F(StoredObjectsAfterRestart, ARouteOfMoreThan6500MilesKeepsItsLengthInWholeMiles)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindRoute, 3001, 3, 3500);
+    DrawStored();
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3001, h), 0);
+    EXPECT_EQ(h.type, 30);
+    EXPECT_GT(h.length, 6500);
+    EXPECT_LT(h.length, 7500);
 }
 
 TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhenDrawn)

@@ -1,0 +1,33 @@
+#pragma once
+// The active route as text for the text window: the route printout (date, name, one line per
+// waypoint with its leg, remarks before their waypoint, the totals) and the CSV route file
+// (semicolon-separated, decimal commas, with the route's stored texts in a summary line). Both
+// are Windows-1252 text with CR LF line ends. Zero route defaults are set in the route record
+// to 8.0 kn, 0.10 NM and 0.10 NM first, as the route exports do.
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "core/state/RouteRecord.h"
+#include "objects/list/ObjectTexts.h"
+
+namespace korvan::objects {
+
+// The start of the "Saved" message of the route exports, followed by a blank and the file.
+inline constexpr char kRouteSavedText[] = "The route has been saved as";
+
+// A store position (1/600000 degree) as 12 characters: " 59°01.954'N" or "010°29.192'E"
+// (Windows-1252, the degree sign 0xB0), minutes truncated.
+std::string CompactLatLonText(int32_t value, bool isLongitude);
+
+// The printout of a stored route in hand (route id set, state 1); none otherwise. `now` is the
+// local time written at its top.
+std::optional<std::string> RoutePrintoutText(core::R_typ& route, std::time_t now);
+
+// The CSV route file of the route; `texts` are the tagged texts of its first point,
+// `storedTime` its stored time (seconds since 1970; 0 none), written as local date and time.
+std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t storedTime);
+
+}  // namespace korvan::objects

@@ -1,0 +1,121 @@
+// The route printout and the CSV route file of a small route: lines, legs with the route
+// defaults, remarks split into printed lines, totals, and the stored texts' summary.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/helpers/Formatting.h"
+#include "objects/routes/RoutePrintout.h"
+#include "outside/chartengine/geo/Units.h"
+
+namespace korvan::objects::test {
+namespace {
+
+// Lines of a CR LF text.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+class RoutePrintoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        route = std::make_unique<core::R_typ>();
+        route->routeId = 4711;
+        route->state = 1;
+        std::strcpy(route->name, "Oslo");
+        std::strcpy(route->name2, "Kiel");
+    }
+    void Add(double latDeg, double lonDeg, double legNm, double courseDeg, uint16_t speedX10, std::string remarks = {})
+    {
+        core::WP_typ& wp = route->waypoints[route->count++];
+        // One unit more: the printed minutes are truncated.
+        wp.lat = ce::geo::deg2nrm(latDeg) + 1;
+        wp.lon = ce::geo::deg2nrm(lonDeg) + 1;
+        wp.legDistance = legNm;
+        wp.legCourse = courseDeg;
+        wp.legSpeed = speedX10;
+        wp.remarks = std::move(remarks);
+    }
+    std::unique_ptr<core::R_typ> route;
+};
+
+TEST_F(RoutePrintoutTest, PositionsAreTwelveCharactersWithoutTheirBlanks)
+{
+    EXPECT_EQ(CompactLatLonText(int32_t((59 + 1.954 / 60) * 600000), false), " 59\xb0" "01.954'N");
+    EXPECT_EQ(CompactLatLonText(int32_t((10 + 29.192 / 60) * 600000), true), "010\xb0" "29.192'E");
+}
+
+TEST_F(RoutePrintoutTest, OnlyAStoredSelectedRouteIsPrinted)
+{
+    Add(59, 10, 0, 0, 0);
+    route->state = 2;
+    EXPECT_FALSE(RoutePrintoutText(*route, 0));
+    route->state = 1;
+    route->routeId = 0;
+    EXPECT_FALSE(RoutePrintoutText(*route, 0));
+}
+
+TEST_F(RoutePrintoutTest, ARouteOfOneWaypointHasNoLegAndATotalOfNothing)
+{
+    Add(59, 10, 0, 0, 0);
+    const std::vector<std::string> lines = Lines(*RoutePrintoutText(*route, 0));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[2], "Oslo /--/ Kiel");
+    EXPECT_EQ(lines[4], "WP    Lat.          Lon.          Dist.   Brg.    Spd.   Lane   Turn  Delay  Leg time");
+    EXPECT_EQ(lines[5], "001:  59\xb0" "00.000'N  010\xb0" "00.000'E");
+    EXPECT_EQ(lines[7], "Total:" + std::string(30, ' ') + "0.0 Nm" + std::string(35, ' ') +
+                            [] { std::string t = core::FormatTimeToGo(0, 1, false); std::erase(t, ' '); return t; }());
+    EXPECT_EQ(route->defaultSpeed, 80) << "zero defaults are set in the route";
+}
+
+TEST_F(RoutePrintoutTest, LegsTakeTheDefaultsAndRemarksArePrintedInPiecesBeforeTheirWaypoint)
+{
+    Add(59, 10, 15.5, 5, 0, std::string(200, 'x'));  // speed 0: the default 8.0 kn
+    Add(59.25, 10.05, 20, 90, 100, "A\n\nB");
+    Add(59.25, 10.7, 0, 0, 0);
+    const std::vector<std::string> lines = Lines(*RoutePrintoutText(*route, 0));
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[5], std::string(85, 'x'));
+    EXPECT_EQ(lines[6], std::string(85, 'x'));
+    EXPECT_EQ(lines[7], std::string(30, 'x'));
+    std::string firstLeg = "001:  59\xb0" "00.000'N  010\xb0" "00.000'E    15.5   005.0\xb0" "   8.0   0.10   0.10     0   ";
+    std::string legTime = core::FormatTimeToGo(float(15.5 / 8.0), 1, false);
+    std::erase(legTime, ' ');
+    EXPECT_EQ(lines[8], firstLeg + legTime);
+    EXPECT_EQ(lines[9], "A");
+    EXPECT_EQ(lines[10], "B") << "the empty piece between the line feeds is not written";
+    EXPECT_EQ(lines[11].substr(0, 5), "002: ");
+    EXPECT_NE(lines[11].find("  10.0   0.10"), std::string::npos) << "the leg's own 10.0 kn";
+    EXPECT_EQ(lines[12].substr(0, 5), "003: ");
+    EXPECT_EQ(lines[14].substr(0, 42), "Total:" + std::string(29, ' ') + "35.5 Nm");
+}
+
+TEST_F(RoutePrintoutTest, TheCsvFileHasOneLineAWaypointAndTheStoredTexts)
+{
+    Add(59, 10, 15.5, 5, 0, "Pilot; call\r\nVHF 12");
+    Add(59.25, 10.05, 0, 0, 0);
+    ObjectTexts texts;
+    texts.from = "Oslo";
+    texts.to = "Kiel";
+    texts.owner = "Ops";
+    texts.tags = "#ferry";
+    const std::vector<std::string> lines = Lines(RouteCsvText(*route, texts, 0));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "WP;Lat.;Lon.;Dist.(NM);Brg.;Spd.(Knot);Lane(NM);Turn(NM);Delay(min);Leg time(min);Notes;");
+    EXPECT_EQ(lines[1], "1; 59\xb0" "00.000'N;010\xb0" "00.000'E;15,5;5,0\xb0;8,0;0,10;0,10;0;116;Pilot: call, VHF 12;");
+    EXPECT_EQ(lines[2], "2; 59\xb0" "15.000'N;010\xb0" "03.000'E;;;;;;;;;") << "seven empty leg fields and empty notes";
+    EXPECT_EQ(lines[4], "Name;From;To;Owner;Tags;Date;Length(NM);WPs;");
+    EXPECT_EQ(lines[5], "OsloKiel;Oslo;Kiel;Ops;#ferry;;15.50 NM;");
+}
+
+}  // namespace
+}  // namespace korvan::objects::test
