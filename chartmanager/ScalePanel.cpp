@@ -1,6 +1,6 @@
 #include "chartmanager/ScalePanel.h"
 
-#include <cstdio>
+#include "core/helpers/Formatting.h"
 
 namespace korvan::chartmanager {
 
@@ -9,19 +9,11 @@ namespace {
 constexpr uint32_t kMillion = 1000000;
 constexpr double kTwoDecimalsBelow = 1.1;
 
-template <typename... Args>
-std::string Format(const char* format, Args... args)
-{
-    char text[160];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
 }  // namespace
 
 std::string ScalePanelText(uint32_t scale)
 {
-    return scale < kMillion ? Format("1:%u", scale) : Format("1:%uM", scale / kMillion);
+    return scale < kMillion ? core::FormatText("1:%u", scale) : core::FormatText("1:%uM", scale / kMillion);
 }
 
 ScalePanelLook UpdateZoomPanelLook(bool hover, const ScalePanelReading& r, bool overscaleShown)
@@ -38,11 +30,11 @@ ScalePanelLook UpdateZoomPanelLook(bool hover, const ScalePanelReading& r, bool 
             look.hint = std::string();
         } else if (c > d && d != 0) {
             const double x = double(c) / double(d);
-            look.hint = Format(x < kTwoDecimalsBelow ? "Overscale x%.2f %s. Click to set to compilation scale 1:%u"
+            look.hint = core::FormatText(x < kTwoDecimalsBelow ? "Overscale x%.2f %s. Click to set to compilation scale 1:%u"
                                                      : "Overscale x%.1f %s. Click to set to compilation scale 1:%u",
                                x, place, c);
         } else {
-            look.hint = Format("Click to set to compilation scale %s 1:%u", place, c);
+            look.hint = core::FormatText("Click to set to compilation scale %s 1:%u", place, c);
         }
         look.text = ScalePanelText(c);
         return look;
@@ -53,13 +45,13 @@ ScalePanelLook UpdateZoomPanelLook(bool hover, const ScalePanelReading& r, bool 
     case -1:
     case 0:
         look.colours = !r.chartShown || r.status == -1 ? ScalePanelColours::Plain : ScalePanelColours::CompilationScale;
-        hint = r.chartShown ? Format("Chart in compilation scale %s", place) : Format("No chart %s", place);
+        hint = r.chartShown ? core::FormatText("Chart in compilation scale %s", place) : core::FormatText("No chart %s", place);
         break;
     case 1:
         look.colours = ScalePanelColours::Overscale;
         look.overscaleShown = true;
-        hint = r.chartShown ? Format("Chart in compilation scale %s. Overscaled chart on screen", place)
-                            : Format("No chart %s. Overscaled chart on screen", place);
+        hint = r.chartShown ? core::FormatText("Chart in compilation scale %s. Overscaled chart on screen", place)
+                            : core::FormatText("No chart %s. Overscaled chart on screen", place);
         break;
     default:
         break;

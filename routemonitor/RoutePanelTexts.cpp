@@ -10,14 +10,6 @@ namespace korvan::routemonitor {
 
 namespace {
 
-template <typename... Args>
-std::string Format(const char* format, Args... args)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
 std::string Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -37,9 +29,9 @@ RoutePanelLayout RoutePanelLayoutOf(int32_t curRouteMonType)
 
 std::string PanelDistanceText(double nm)
 {
-    if (nm > 100.0) return Format("%0.f", nm);
-    if (nm > 10.0) return Format("%0.1f", nm);
-    return Format("%0.2f", nm);
+    if (nm > 100.0) return core::FormatText("%0.f", nm);
+    if (nm > 10.0) return core::FormatText("%0.1f", nm);
+    return core::FormatText("%0.2f", nm);
 }
 
 void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit, std::string& side)
@@ -47,10 +39,10 @@ void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit
     const double a = std::fabs(xteNm);
     if (alwaysNm || a >= 0.5) {
         unit = "NM";
-        value = Format(a < 1.0 ? "%.3f" : "%.2f", a);
+        value = core::FormatText(a < 1.0 ? "%.3f" : "%.2f", a);
     } else {
         unit = "m";
-        value = Format("%.f", a * 1852.0);
+        value = core::FormatText("%.f", a * 1852.0);
     }
     side = xteNm >= 0.001 ? "XTE PORT" : xteNm > -0.001 ? "XTE" : "XTE STBD";
 }
@@ -59,7 +51,7 @@ std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale)
 {
     std::string text(remark);
     if (chartScale != 0) {
-        const std::string scale = Format("Scale 1:%u", chartScale);
+        const std::string scale = core::FormatText("Scale 1:%u", chartScale);
         for (auto at = text.find(scale); at != std::string::npos; at = text.find(scale)) text.erase(at, scale.size());
     }
     return Trimmed(text);
@@ -81,8 +73,8 @@ std::string EtaText(std::time_t now, double etaHours, bool clockBelowDay)
     const std::time_t at = now + std::time_t(etaHours * 3600.0);
     std::tm local{};
     if (localtime_r(&at, &local) == nullptr) return "---";
-    if (clockBelowDay && etaHours < 24.0) return Format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    return Format("%02d.  %02d:%02d", local.tm_mday, local.tm_hour, local.tm_min);
+    if (clockBelowDay && etaHours < 24.0) return core::FormatText("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return core::FormatText("%02d.  %02d:%02d", local.tm_mday, local.tm_hour, local.tm_min);
 }
 
 std::string StgText(int64_t plannedArrival, double stgKnots)
@@ -90,7 +82,7 @@ std::string StgText(int64_t plannedArrival, double stgKnots)
     const std::time_t at = std::time_t(plannedArrival);
     std::tm local{};
     if (localtime_r(&at, &local) == nullptr || !(stgKnots > 0.0)) return "---";
-    return Format("%02d:%02d   %.1f kt", local.tm_hour, local.tm_min, stgKnots);
+    return core::FormatText("%02d:%02d   %.1f kt", local.tm_hour, local.tm_min, stgKnots);
 }
 
 namespace {
@@ -101,11 +93,11 @@ void FillTurnLayout(const core::R_typ& route, const RouteMonitorState& state, co
     TurnLayoutTexts& x = t.turn;
     x.ctsCaption = t.ctsCaption;
     x.cts = t.cts;
-    x.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%03.0f\u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
+    x.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : core::FormatText("%03.0f\u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
     x.ttg = t.ttg;
     const int p = state.ToWaypoint;
     const int32_t rot = p >= 0 && p < route.count ? route.waypoints[p].monitorValue : 0;
-    x.rot = Format("%d", int(rot * 0.1 + 0.5));
+    x.rot = core::FormatText("%d", int(rot * 0.1 + 0.5));
     std::string side;
     XteTexts(out.XteNm, choices.xteAlwaysNm, x.xte, x.xteUnit, side);
 }
@@ -115,11 +107,11 @@ void FillLargeLayout(const core::R_typ& route, const RouteMonitorState& state, c
 {
     LargeLayoutTexts& y = t.large;
     const int p = state.ToWaypoint;
-    y.toWaypoint = Format("To %d", p + 1);
+    y.toWaypoint = core::FormatText("To %d", p + 1);
     y.waypointInfo = TwoLineRemark(remark);
     y.twoLines = y.waypointInfo.find('\n') != std::string::npos;
-    y.cts = Format("%03.0f", core::ShownBearingDeg(out.CourseToSteerDeg));
-    y.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%03.0f", core::ShownBearingDeg(out.NextLegCourseDeg));
+    y.cts = core::FormatText("%03.0f", core::ShownBearingDeg(out.CourseToSteerDeg));
+    y.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : core::FormatText("%03.0f", core::ShownBearingDeg(out.NextLegCourseDeg));
     y.dtg = t.dtg;
     const double leg = p >= 0 && p < route.count ? LegLengthNm(route.waypoints[p]) : 0.0;
     y.dtgNextLeg = PanelDistanceText(out.DtgNm + leg);
@@ -141,7 +133,7 @@ void FillSecondEtaLayout(const core::R_typ& route, const RouteMonitorState& stat
         return;
     }
     z.eta2Remark = Trimmed(route.waypoints[second].remarks);
-    z.eta2Caption = second == route.count - 1 ? std::string(" WP end ") : Format(" wp %d ", second + 1);
+    z.eta2Caption = second == route.count - 1 ? std::string(" WP end ") : core::FormatText(" wp %d ", second + 1);
     z.eta2 = timesShown ? EtaText(choices.now, out.SecondEtaHours, true) : std::string(kNoTimeText);
 }
 
@@ -153,9 +145,9 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     const double sogKnots = choices.sogKnots;
     RoutePanelTexts t;
     const int p = state.ToWaypoint;
-    t.ctsCaption = Format(out.WopPresentation ? "To WOP %d " : "To WOL %d ", p + 1);
-    t.cts = Format("%05.1f\u00B0", core::ShownBearingDeg(out.CourseToSteerDeg));
-    t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : Format("%05.1f \u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
+    t.ctsCaption = core::FormatText(out.WopPresentation ? "To WOP %d " : "To WOL %d ", p + 1);
+    t.cts = core::FormatText("%05.1f\u00B0", core::ShownBearingDeg(out.CourseToSteerDeg));
+    t.nextCts = out.NextLegCourseDeg < 0.0f ? "---" : core::FormatText("%05.1f \u00B0", core::ShownBearingDeg(out.NextLegCourseDeg));
     t.dtg = PanelDistanceText(out.DtgNm);
     const bool timesShown = sogKnots > 0.0 || !choices.etaAtCurrentSpeed;
     t.ttg = timesShown ? core::FormatTimeToGo(out.DtgNm, float(sogKnots), false) : std::string(kNoTimeText);
@@ -166,10 +158,10 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
                          : EtaText(choices.now, out.EtaHours, secondEtaLayout);
     t.dtgEnd = PanelDistanceText(out.DtgToEtaWaypointNm);
     t.etaButton = state.EtaWaypoint == route.count - 1 ? choices.finalWaypointText
-                                                        : Format("wp %d", state.EtaWaypoint + 1);
+                                                        : core::FormatText("wp %d", state.EtaWaypoint + 1);
     XteTexts(out.XteNm, choices.xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
     const double dev = out.CourseDeviationDeg;
-    t.deviation = Format(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
+    t.deviation = core::FormatText(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
     const std::string info = p >= 0 && p < route.count ? Trimmed(route.waypoints[p].remarks) : std::string();
     const bool temporary = route.routeId == core::kRouteIdSkipsBearingTest && route.alternatives.empty();
     t.routeName = !info.empty() ? info : temporary ? std::string("Temporary route") : std::string(route.name);

@@ -13,13 +13,6 @@ using sentences::Arpa_typ;
 
 namespace {
 
-template <class... Args>
-std::string Format(const char* format, Args... args) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
 std::string FixedText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 struct CaptionRow {
@@ -119,13 +112,13 @@ std::string TargetCaption(const Arpa_typ& t, const std::string& radarSource1, co
     case 8: return "Seismic streamer";
     default: return {};
     }
-    if (t.Dynamic.Repeat > 0) caption += Format(" (Repeat: %d)", t.Dynamic.Repeat);
+    if (t.Dynamic.Repeat > 0) caption += core::FormatText(" (Repeat: %d)", t.Dynamic.Repeat);
     return caption;
 }
 
 IdLine TargetIdLine(const Arpa_typ& t) {
-    if (t.Kind >= 0 && t.Kind <= 2) return {" Id:", Format("%d", t.Number)};
-    if (t.Kind == 3) return {" Id:", Format("s%d", t.Number)};
+    if (t.Kind >= 0 && t.Kind <= 2) return {" Id:", core::FormatText("%d", t.Number)};
+    if (t.Kind == 3) return {" Id:", core::FormatText("s%d", t.Number)};
     if (t.Kind >= 4 && t.Kind <= 6) {
         const std::string call = FixedText(t.Static.CallSign, sizeof t.Static.CallSign);
         return {call.size() < 6 ? "  " + call : call, ""};
@@ -134,27 +127,27 @@ IdLine TargetIdLine(const Arpa_typ& t) {
 }
 
 std::string CourseText(const Arpa_typ& t) {
-    return t.Cog >= sentences::kNotAvailable ? "---.- °" : Format("%05.1f °", core::ShownBearingDeg(t.Cog));
+    return t.Cog >= sentences::kNotAvailable ? "---.- °" : core::FormatText("%05.1f °", core::ShownBearingDeg(t.Cog));
 }
 
 std::string SpeedText(const Arpa_typ& t) {
     if (t.Sog >= sentences::kNotAvailable) return "-.-";
-    if (IsSarAircraft(t)) return t.Dynamic.SogTenths == 1022 ? ">1021" : Format("%.0f", static_cast<double>(t.Sog));
+    if (IsSarAircraft(t)) return t.Dynamic.SogTenths == 1022 ? ">1021" : core::FormatText("%.0f", static_cast<double>(t.Sog));
     if (t.Kind == sentences::kKindAisVessel && t.Dynamic.SogTenths == 1022) return ">102.1";
-    return Format("%.1f", static_cast<double>(t.Sog));
+    return core::FormatText("%.1f", static_cast<double>(t.Sog));
 }
 
-std::string CpaText(float cpa) { return cpa >= sentences::kNotAvailable ? "-.--" : Format("%.2f", static_cast<double>(cpa)); }
-std::string TcpaText(float tcpa) { return tcpa >= sentences::kNotAvailable ? "-.-" : Format("%.1f", static_cast<double>(tcpa)); }
+std::string CpaText(float cpa) { return cpa >= sentences::kNotAvailable ? "-.--" : core::FormatText("%.2f", static_cast<double>(cpa)); }
+std::string TcpaText(float tcpa) { return tcpa >= sentences::kNotAvailable ? "-.-" : core::FormatText("%.1f", static_cast<double>(tcpa)); }
 
 std::string HeadingText(const Arpa_typ& t) {
     const int heading = t.Dynamic.Heading;
     if (IsSarAircraft(t)) {
         if (heading == 4094) return ">4093 m";
         if (heading == 4095) return "---- m";
-        return Format("%4d m", heading);
+        return core::FormatText("%4d m", heading);
     }
-    return heading >= 3600 ? "---.- °" : Format("%05.1f °", heading * 0.1);
+    return heading >= 3600 ? "---.- °" : core::FormatText("%05.1f °", heading * 0.1);
 }
 
 std::string RotText(int8_t rot) {
@@ -163,7 +156,7 @@ std::string RotText(int8_t rot) {
     if (rot == 127) return "stbd >10";
     if (rot == -127) return "port >10";
     const double root = rot * 0.21126909344432;
-    return Format("%.1f", rot < 0 ? -root * root : root * root);
+    return core::FormatText("%.1f", rot < 0 ? -root * root : root * root);
 }
 
 std::string StatusLine(const Arpa_typ& d) {
@@ -194,16 +187,16 @@ RadarPage RadarPageTexts(const Arpa_typ& t) {
     else
         page.alert = (t.Flags & sentences::kFlagFromTtd) != 0 ? "No alert" : "---";
     page.acquisition = t.Acquisition == 'A' ? "Automatic" : t.Acquisition == 'M' ? "Manual" : t.Acquisition == 'R' ? "Reported" : "---";
-    page.mmsi = t.Static.StaticMmsi != 0 ? Format("%u", t.Static.StaticMmsi) : "---";
+    page.mmsi = t.Static.StaticMmsi != 0 ? core::FormatText("%u", t.Static.StaticMmsi) : "---";
     return page;
 }
 
 std::string EtaText(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute) {
     if (month == 0 && day == 0 && hour == 0 && minute == 0) return "---";
-    std::string text = day == 0 ? "--" : Format("%02d", day);
-    text += month == 0 ? "/--" : Format("/%02d", month);
-    text += hour < 24 ? Format(" %02d", hour) : " --";
-    text += minute < 60 ? Format(":%02d", minute) : ":--";
+    std::string text = day == 0 ? "--" : core::FormatText("%02d", day);
+    text += month == 0 ? "/--" : core::FormatText("/%02d", month);
+    text += hour < 24 ? core::FormatText(" %02d", hour) : " --";
+    text += minute < 60 ? core::FormatText(":%02d", minute) : ":--";
     return text;
 }
 
@@ -212,8 +205,8 @@ VoyagePage VoyagePageTexts(Arpa_typ& p, const Arpa_typ& selected, bool pIsSelect
     const std::string call = FixedText(p.Static.CallSign, sizeof p.Static.CallSign);
     page.callSign = call.empty() ? "---" : call;
     const auto imo = static_cast<uint32_t>(p.Static.Imo);
-    page.imo = imo > 9 ? Format("%09d", p.Static.Imo) : "---";
-    page.mmsi = pIsSelected ? Format("%09d", p.Number) : Format("%09u", selected.Static.StaticMmsi);
+    page.imo = imo > 9 ? core::FormatText("%09d", p.Static.Imo) : "---";
+    page.mmsi = pIsSelected ? core::FormatText("%09d", p.Number) : core::FormatText("%09u", selected.Static.StaticMmsi);
     page.dteShown = pIsSelected && p.Dynamic.StationType == 1;
     if (page.dteShown) page.dte = p.Static.Dte == 0 ? "Yes" : "No";
     page.type = kShipTypeEntries[static_cast<size_t>(ShipTypeIndex(p.Static.ShipType))];
@@ -225,8 +218,8 @@ VoyagePage VoyagePageTexts(Arpa_typ& p, const Arpa_typ& selected, bool pIsSelect
     const int length = p.Static.DimA + p.Static.DimB;
     const int beam = p.Static.DimC + p.Static.DimD;
     if (length + beam + p.Static.Draught != 0) {
-        page.size = Format("L:%d   B:%d", length, beam);
-        page.size += p.Static.Draught != 0 ? Format("   D:%0.1f m", p.Static.Draught * 0.1) : std::string(" m");
+        page.size = core::FormatText("L:%d   B:%d", length, beam);
+        page.size += p.Static.Draught != 0 ? core::FormatText("   D:%0.1f m", p.Static.Draught * 0.1) : std::string(" m");
     } else {
         page.size = "---";
     }
@@ -235,7 +228,7 @@ VoyagePage VoyagePageTexts(Arpa_typ& p, const Arpa_typ& selected, bool pIsSelect
 
 AtoNPanel AtoNPanelTexts(const Arpa_typ& t) {
     AtoNPanel panel;
-    panel.mmsi = Format("%u", t.Dynamic.Mmsi);
+    panel.mmsi = core::FormatText("%u", t.Dynamic.Mmsi);
     if (IsBaseStation(t)) {
         panel.baseStation = true;
         return panel;
@@ -283,7 +276,7 @@ AtoNPanel AtoNPanelTexts(const Arpa_typ& t) {
     }
     const int length = t.Static.DimA + t.Static.DimB;
     const int beam = t.Static.DimC + t.Static.DimD;
-    panel.size = length + beam != 0 ? Format("L:%d   B:%d", length, beam) : "---";
+    panel.size = length + beam != 0 ? core::FormatText("L:%d   B:%d", length, beam) : "---";
     return panel;
 }
 

@@ -17,14 +17,6 @@ constexpr int16_t kDefaultSpeedX10 = 80, kDefaultLaneX100 = 10, kDefaultTurnX100
 constexpr size_t kRemarkWidth = 86;
 constexpr int kMostRemarkPieces = 11;
 
-template <class... Args>
-std::string Format(const char* format, Args... args)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
 void SetZeroDefaults(core::R_typ& route)
 {
     if (route.defaultSpeed == 0) route.defaultSpeed = kDefaultSpeedX10;
@@ -124,16 +116,16 @@ std::optional<std::string> RoutePrintoutText(core::R_typ& route, std::time_t now
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
         out += RemarkLines(wp.remarks);
-        out += Format("%03d: ", i + 1) + PositionText(wp.lat, false) + "  " + PositionText(wp.lon, true);
+        out += core::FormatText("%03d: ", i + 1) + PositionText(wp.lat, false) + "  " + PositionText(wp.lon, true);
         if (i == count - 1) break;
         const LegValues leg = LegOf(route, wp);
-        out += Format("%8.1f   %05.1f", wp.legDistance, wp.legCourse) + char(0xB0);
-        out += Format("%6.1f %6.2f %6.2f%6d", leg.speedKn, leg.laneNm, leg.turnNm, leg.delayMin);
+        out += core::FormatText("%8.1f   %05.1f", wp.legDistance, wp.legCourse) + char(0xB0);
+        out += core::FormatText("%6.1f %6.2f %6.2f%6d", leg.speedKn, leg.laneNm, leg.turnNm, leg.delayMin);
         out += "   " + NoBlanks(core::FormatTimeToGo(float(wp.legDistance / leg.speedKn), 1.0f, false)) + "\r\n";
         totalHours += wp.legDistance / leg.speedKn + leg.delayMin / 60.0;
         totalNm += wp.legDistance;
     }
-    out += Format("\r\n\r\nTotal:%33.1f Nm%35s", totalNm, "") +
+    out += core::FormatText("\r\n\r\nTotal:%33.1f Nm%35s", totalNm, "") +
            NoBlanks(core::FormatTimeToGo(float(totalHours), 1.0f, false)) + "\r\n";
     return out;
 }
@@ -146,11 +138,11 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
-        out += Format("%d;", i + 1) + PositionText(wp.lat, false) + ";" + PositionText(wp.lon, true) + ";";
+        out += core::FormatText("%d;", i + 1) + PositionText(wp.lat, false) + ";" + PositionText(wp.lon, true) + ";";
         if (i < count - 1) {
             const LegValues leg = LegOf(route, wp);
-            out += Decimals(Format("%.1f;%.1f", wp.legDistance, wp.legCourse)) + char(0xB0) + ";";
-            out += Decimals(Format("%.1f;%.2f;%.2f;%d;%.0f;", leg.speedKn, leg.laneNm, leg.turnNm, leg.delayMin,
+            out += Decimals(core::FormatText("%.1f;%.1f", wp.legDistance, wp.legCourse)) + char(0xB0) + ";";
+            out += Decimals(core::FormatText("%.1f;%.2f;%.2f;%d;%.0f;", leg.speedKn, leg.laneNm, leg.turnNm, leg.delayMin,
                                    wp.legDistance / leg.speedKn * 60.0));
             totalNm += wp.legDistance;
         } else {
@@ -172,7 +164,7 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
         const bool wholeDay = LocalText(time, "%H:%M:%S") == "00:00:00";
         out += LocalText(time, wholeDay ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S");
     }
-    out += Format(";%.2f NM;\r\n", totalNm);
+    out += core::FormatText(";%.2f NM;\r\n", totalNm);
     return out;
 }
 
