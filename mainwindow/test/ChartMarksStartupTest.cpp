@@ -90,7 +90,7 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
     for (const int scheme : {0, 2}) {
         if (scheme == 2) {
-            ASSERT_TRUE(ShowScheme(*harness, scheme));
+            ASSERT_TRUE(ShowScheme(*harness, ce::kNight));
         }
         form->RepaintChart();  // takes the scheme's palette; the probe colours go in after it
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();

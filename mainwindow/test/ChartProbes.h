@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "chartview/test/ViewFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayFrame.h"
 
 namespace korvan::mainwindow::test {
@@ -20,8 +21,9 @@ inline bool ProbeNear(const QImage& image, QPoint p, int r, overlay::Colour colo
     return false;
 }
 
-// The view's scene in scheme 0 (day) or 2 (night); false when it did not arrive.
-inline bool ShowScheme(chartview::test::ViewHarness& harness, int scheme)
+// The view's scene in an engine colour scheme (ce::kDayBright, ce::kNight...); false when it did
+// not arrive.
+inline bool ShowScheme(chartview::test::ViewHarness& harness, int32_t scheme)
 {
     harness.view.BeginUpdate();
     harness.view.SetPalette(scheme);

@@ -60,7 +60,7 @@ TEST_F(CurvedEblStartupTest, TheCurvedEblRunsRoundTheTurnOntoTheSetCourseInDayAn
     form->PaintOverlay(false);
     for (const int scheme : {0, 2}) {
         if (scheme == 2) {
-            ASSERT_TRUE(ShowScheme(*harness, scheme));
+            ASSERT_TRUE(ShowScheme(*harness, ce::kNight));
         }
         form->RepaintChart();
         form->OverlayPainter_->Frame().palette.RESBL = kProbe;
