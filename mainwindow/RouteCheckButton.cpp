@@ -4,8 +4,8 @@
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/form/ToolBarStrip.h"
 
 namespace korvan::mainwindow {
 
@@ -21,15 +21,7 @@ int32_t ChosenRoute() { return core::ActiveRoute == &core::SecondaryRoute ? kSho
 RouteCheckButton::RouteCheckButton(TForm1& form) : QObject(&form), form_(form)
 {
     setObjectName("RouteCheckButton");
-    btnRtDng = new QToolButton(form_.RouteBar);
-    btnRtDng->setObjectName("btnRtDng");
-    btnRtDng->setText("Check");
-    btnRtDng->setToolTip("Route check results");
-    btnRtDng->setCheckable(true);
-    btnRtDng->setAutoRaise(true);
-    btnRtDng->setFocusPolicy(Qt::NoFocus);
-    form_.RouteBar->Arrange();
-    form_.RouteBar->resize(form_.RouteBar->width(), form_.RouteBar->height() + form_.RouteBar->ButtonHeight());
+    btnRtDng = AddRouteBarButton(form_, "btnRtDng", "Check", "Route check results");
     connect(btnRtDng, &QToolButton::clicked, this, [this] { btnRtDngClick(btnRtDng); });
 }
 
