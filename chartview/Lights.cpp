@@ -215,7 +215,7 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
         if (insideTest)
             light.inside = light.position.lat >= visible.south && light.position.lat <= visible.north &&
                            uint32_t(light.position.lon) - uint32_t(visible.west) <= uint32_t(visible.east) - uint32_t(visible.west);
-        if (namePositions.size() < kMaxNames && light.position.lon != lastNamed.lon && light.position.lat != lastNamed.lat) {
+        if (names.size() < kMaxNames && light.position.lon != lastNamed.lon && light.position.lat != lastNamed.lat) {
             Variant name;
             std::string text;
             if (object->attribute(ce::kAttrObjnam, name) == S_OK && name.Get<std::string>()) text = *name.Get<std::string>();
@@ -223,10 +223,14 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
             if (text.empty() && object->parent(parent) == S_OK && parent && parent->attribute(ce::kAttrObjnam, name) == S_OK &&
                 name.Get<std::string>())
                 text = *name.Get<std::string>();
+            // A name outside the view is not listed, and neither is its position: the two lists
+            // stay parallel.
             if (!text.empty()) {
                 lastNamed = light.position;
-                namePositions.push_back(light.position);
-                if (light.inside) names.push_back(text);
+                if (light.inside) {
+                    namePositions.push_back(light.position);
+                    names.push_back(text);
+                }
             }
         }
         light.a = ce::lightAttributesOf(*object);

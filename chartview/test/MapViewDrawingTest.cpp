@@ -357,6 +357,24 @@ TEST_F(NoaaScenes, ALightWithItsDescriptionAndTheTextSwitch)
     EXPECT_GT(differingPixels(withText, h.shown(), textBox), 20);
 }
 
+TEST_F(NoaaScenes, LightNamesAndTheirPositionsStayParallelWhenTheSearchReachesBeyondTheView)
+{
+    ViewHarness h;
+    h.start(db, centre, 20000);
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<GeoPoint> namePositions;
+    ASSERT_TRUE(h.view.GetLights(lights, names, namePositions, 3.0));
+    ASSERT_FALSE(names.empty());
+    ASSERT_EQ(names.size(), namePositions.size());
+    GeoRect visible{};
+    ASSERT_TRUE(h.view.GetViewRect(visible));
+    for (const GeoPoint& p : namePositions)
+        EXPECT_TRUE(p.lat >= visible.south && p.lat <= visible.north && p.lon >= visible.west && p.lon <= visible.east)
+            << "a listed name's position lies in the view";
+}
+
 TEST_F(NoaaScenes, PanningNeverStallsTheWindowThread)
 {
     ViewHarness h;
