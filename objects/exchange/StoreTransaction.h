@@ -1,6 +1,7 @@
 #pragma once
 // A write of several store records that lands whole or not at all: begun on construction,
-// undone on destruction unless committed.
+// undone on destruction unless committed. Inside a transaction that is already open the writes
+// join it, and the one that opened it commits or undoes them all.
 
 #include "outside/recordengine/RecordEngine.h"
 
@@ -8,15 +9,19 @@ namespace korvan::objects {
 
 class StoreTransaction {
 public:
-    explicit StoreTransaction(rec::RecordEngine& engine) : engine_(engine) { engine_.Begin(); }
+    explicit StoreTransaction(rec::RecordEngine& engine) : engine_(engine), own_(!engine.InTransaction()) {
+        if (own_) engine_.Begin();
+    }
     ~StoreTransaction() {
-        if (!done_) engine_.Abort();
+        if (own_ && !done_) engine_.Abort();
     }
     StoreTransaction(const StoreTransaction&) = delete;
     StoreTransaction& operator=(const StoreTransaction&) = delete;
     // True when every write of the transaction is stored.
+    // Joined to an outer transaction: true, the outer one decides.
     bool Commit() {
         done_ = true;
+        if (!own_) return true;
         if (engine_.Commit() == rec::kNoError) return true;
         engine_.Abort();
         return false;
@@ -24,6 +29,7 @@ public:
 
 private:
     rec::RecordEngine& engine_;
+    const bool own_;
     bool done_ = false;
 };
 
