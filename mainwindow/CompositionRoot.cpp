@@ -35,6 +35,7 @@
 #include "mainwindow/LogPage.h"
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
+#include "mainwindow/RouteCopyButton.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -325,6 +326,8 @@ void CompositionRoot::ConnectForSettings()
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
     new RouteCheckButton(form_);
+    // The route bar's copy of the edited route as a new stored route.
+    new RouteCopyButton(form_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
@@ -445,6 +448,7 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
+    if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
     if (form_.findChild<RoutePanelCycling*>("RoutePanelCycling") == nullptr) missing.push_back("main window: route panel cycling");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QToolButton>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
@@ -68,6 +70,13 @@ objects::TDbObj* NavStationOfWindow::OpenObjectStore()
 {
     MarinerObjects* mariners = form_.MarinerObjectStore();
     return mariners != nullptr && mariners->open ? &mariners->store : nullptr;
+}
+
+int16_t NavStationOfWindow::RouteSafetyDepth()
+{
+    constexpr int16_t kNonEncCheckOff = 100;
+    const bool nonEncChecked = form_.ckWorldCheck != nullptr && form_.ckWorldCheck->isChecked();
+    return int16_t(core::SettingsBlock.safety + (nonEncChecked ? 0 : kNonEncCheckOff));
 }
 
 void NavStationOfWindow::ShowNavStationDataError(const std::string& text)

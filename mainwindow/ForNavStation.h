@@ -22,6 +22,7 @@ public:
     objects::TDbObj* OpenObjectStore() override;
     void SelectRoutesByName(const std::string& route1, const std::string& route2, ce::GeoPoint southWest,
                             ce::GeoPoint northEast) override;
+    int16_t RouteSafetyDepth() override;
     void ShowNavStationDataError(const std::string& text) override;
 
     // Writes the routes into the program's library and switches to it, each failure in a box.

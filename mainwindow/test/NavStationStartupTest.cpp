@@ -13,6 +13,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "routeexchange/navstation/KinderManager.h"
 #include "routeexchange/navstation/NavStationRouteFile.h"
@@ -163,6 +164,79 @@ TEST_F(NavStationStartupTest, TheButtonTellsARunningPlanningProgramTheRoutesAndB
         EXPECT_TRUE(std::filesystem::is_regular_file(Library() / "Cape_Henry__4101_.route"));
         EXPECT_EQ(routeexchange::TheKinderManager->StatusCountdown(), 0) << "running: nothing to start";
         core::PrimaryRoute.routeId = 0;
+    }
+    win::PostMessage(win::FindWindow("HwndWrapper[navstation.exe;;]", "NavStation - Route planning"), win::WM_CLOSE, 0, 0);
+    navStation.waitForFinished(5000);
+}
+
+TEST_F(NavStationStartupTest, ARouteEditedInThePlanningProgramIsStoredWithTheProgramsAttributes)
+{
+    Install();
+    QProcess navStation;
+    navStation.start(KORVAN_BUS_PEER, {"HwndWrapper[navstation.exe;;]", "NavStation - Route planning"});
+    ASSERT_TRUE(navStation.waitForStarted(5000));
+    ASSERT_TRUE(test::StartedWindowTest::WaitFor(
+        [] { return win::FindWindow("HwndWrapper[navstation.exe;;]", "NavStation - Route planning") != 0; }));
+    {
+        TForm1 form;
+        StartShown(form, false);
+        MarinerObjects* objects = form.MarinerObjectStore();
+        ASSERT_TRUE(objects != nullptr && objects->open);
+        objects::TDbObj& store = objects->store;
+        StoreRoute(store, 4101, "Cape Henry", 36.9);
+        // The program's own attributes: the route's texts, an image and an alarm on waypoint 2.
+        ASSERT_TRUE(store.WriteText(4101, 1, "{FR}Norfolk\r\n{TO}Baltimore\r\n"));
+        ASSERT_TRUE(store.WriteText(4101, 2, "{IM}buoy.png\r\nPass the buoy"));
+        auto& engine = store.Engine();
+        objects::PointRecord p;
+        ASSERT_EQ(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, 4101, 2), rec::Bytes(p)), 0);
+        p.mark = 2;
+        p.alarmValue = 50;
+        ASSERT_EQ(engine.UpdateRecord(objects::kPointFile, rec::Bytes(p)), 0);
+
+        recorder.Clear();
+        form.findChild<QToolButton*>("sbNavStation")->click();
+        EXPECT_TRUE(recorder.Calls().empty()) << recorder.Calls()[0].text;
+        const std::filesystem::path file = Library() / "Cape_Henry__4101_.route";
+        Json::Value doc;
+        std::string error;
+        ASSERT_TRUE(routeexchange::ReadRouteFile(file, doc, error)) << error;
+
+        // Edited in the planning program: a waypoint inserted before the last, a faster first leg.
+        Json::Value& wps = doc["routes"][0]["waypoints"];
+        Json::Value inserted = wps[1];
+        inserted["latitude"] = 37.02;
+        inserted["longitude"] = -76.05;
+        inserted["name"] = "New turn";
+        const Json::Value last = wps[2];
+        wps[2] = inserted;
+        wps.append(last);
+        wps[0]["planned_speed"] = 14.0;
+        ASSERT_TRUE(routeexchange::WriteRouteFile(doc, file, 1'700'000'030, error)) << error;
+
+        const std::string head = R"j({"format_name":"External app communication","format_version":1,)j";
+        ASSERT_TRUE(SendFromPlanningProgram(head + R"j("route_planning":{"active_routes":["Cape Henry (4101)"]}})j"));
+        EXPECT_TRUE(BoxesCaptioned("NavStation data error").empty()) << BoxesCaptioned("NavStation data error")[0].text;
+        EXPECT_EQ(core::PrimaryRoute.routeId, 4101) << "the edited route keeps its id and is route 1";
+        ASSERT_EQ(core::PrimaryRoute.count, 4) << "loaded from the store with the new waypoint";
+
+        core::R_typ stored;
+        objects::RouteLoadOutcome outcome;
+        ASSERT_TRUE(store.LoadStoredRoute(4101, stored, {}, outcome));
+        ASSERT_EQ(stored.count, 4);
+        EXPECT_EQ(stored.routeFrom, "Norfolk");
+        EXPECT_EQ(stored.routeTo, "Baltimore");
+        EXPECT_EQ(stored.waypoints[1].remarks, "Pass the buoy");
+        EXPECT_EQ(stored.waypoints[1].alarmType, 2);
+        EXPECT_EQ(stored.waypoints[1].alarmValue, 50);
+        EXPECT_EQ(stored.waypoints[2].remarks, "New turn");
+        EXPECT_EQ(stored.waypoints[0].legSpeed, 140);
+        std::string image;
+        ASSERT_TRUE(store.ReadText(4101, 2, image));
+        EXPECT_EQ(image.rfind("{IM}buoy.png\r\n", 0), 0u) << image;
+        core::PrimaryRoute = core::R_typ{};
+        core::SecondaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
     }
     win::PostMessage(win::FindWindow("HwndWrapper[navstation.exe;;]", "NavStation - Route planning"), win::WM_CLOSE, 0, 0);
     navStation.waitForFinished(5000);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "objects/StoreKeys.h"
@@ -9,6 +10,7 @@
 #include "objects/exchange/StoreTransaction.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::objects {
 
@@ -104,7 +106,10 @@ rec::Status WriteStoredRoute(TDbObj& store, StoredRouteRecords& route)
         line.kind = kKindIndexLine;
         line.id = store.NewObjectId(kIndexLineIdRange);
         line.time = uint32_t(header.id);
-        s = engine.InsertRecord(kIdFile, rec::Bytes(line));
+        // An index line is an aid bound to the route: one the store refuses is left out.
+        if (const rec::Status refused = store.AddHeaderNudged(line, false, kNudgeTries); refused != rec::kNoError)
+            win::LogError("WriteStoredRoute", "index line of route " + std::to_string(header.id) +
+                                                  " not stored: status " + std::to_string(refused));
     }
     if (s != rec::kNoError) return s;
     return transaction.Commit() ? rec::kNoError : rec::kWriteError;

@@ -46,8 +46,8 @@ struct StoredRouteRecords {
 StoredRouteRecords RouteRecordsOf(const core::R_typ& route, uint32_t now, int16_t headerType);
 
 // Stores the route: the header is added, its start longitude moved east one unit at a time
-// while that position is taken (at most 1000 tries); then the points, their texts and the index
-// lines with new ids. Inside a transaction of the caller the records join it (the caller
+// while that position is taken (at most 1000 tries); then the points and their texts, and the
+// index lines with new ids, placed the same way (one the store refuses is logged and left out). Inside a transaction of the caller the records join it (the caller
 // commits or aborts); otherwise they are committed here, or nothing is stored. Returns the
 // first failing engine status (kNoError when stored).
 rec::Status WriteStoredRoute(TDbObj& store, StoredRouteRecords& route);

@@ -1,4 +1,5 @@
 #include "routeexchange/navstation/KinderManager.h"
+#include "routeexchange/navstation/KinderManagerTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 #include "routeexchange/navstation/NavStationMessages.h"
+#include "routeexchange/navstation/NavStationRouteConversion.h"
 #include "routeexchange/navstation/NavStationRouteFile.h"
 
 namespace korvan::routeexchange {
@@ -25,31 +27,29 @@ KinderManager* TheKinderManager = nullptr;
 
 namespace {
 
-constexpr const char* kNotPresent = "NavStation is not present on the system";
-constexpr const char* kNoLibrary = "Cannot find the NavStation route library";
-constexpr const char* kNoRoute = "Could not find the specified route";
-constexpr const char* kSaveFailed = "Failed to save one or more routes from NavStation.\nReason: %s";
-constexpr const char* kWriteException = "Exception occurred while writing route file";
-constexpr std::time_t kNewerBySeconds = 5;
 constexpr uint16_t kLastWaypointNumber = 500;
 constexpr uint8_t kGreatCircleLeg = 1;
+constexpr int64_t kMinScaleChange = 1000;
+constexpr int64_t kMaxScaleChange = 500000;
 
-std::string SaveFailedText(const std::string& reason)
-{
-    std::string text = kSaveFailed;
-    return text.replace(text.find("%s"), 2, reason);
-}
 
 // The waypoint's own text as the library shows it: a leading "Scale 1:<digits>" dropped with
-// the blanks around the rest, line breaks written as ";".
-std::string WaypointName(std::string text)
+// the blanks around the rest (a scale of 1000 to 500000 is kept in `scale`), line breaks
+// written as ";".
+std::string WaypointName(std::string text, int64_t& scale)
 {
+    scale = 0;
     if (text.size() > 11) {
         std::string head = text.substr(0, 8);
         for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
         if (head == "scale 1:") {
             size_t at = 8;
-            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+            int64_t n = 0;
+            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+                if (n <= kMaxScaleChange) n = n * 10 + (text[at] - '0');
+                ++at;
+            }
+            if (n >= kMinScaleChange && n <= kMaxScaleChange) scale = n;
             text.erase(0, at);
             const size_t first = text.find_first_not_of(' ');
             const size_t last = text.find_last_not_of(' ');
@@ -58,6 +58,24 @@ std::string WaypointName(std::string text)
     }
     for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.replace(at, 2, ";");
     return text;
+}
+
+// The value of a tag ("{FR}Oslo\r\n" gives "Oslo") and where the text after its line starts;
+// npos when the text does not hold the tag.
+struct Tag {
+    std::string value;
+    size_t after = std::string::npos;
+};
+
+Tag FindTag(const std::string& text, std::string_view tag)
+{
+    const size_t at = text.find(tag);
+    if (at == std::string::npos) return {};
+    const size_t from = at + tag.size();
+    const size_t eol = text.find_first_of("\r\n", from);
+    const size_t crlf = text.find("\r\n", from);
+    return {text.substr(from, eol == std::string::npos ? std::string::npos : eol - from),
+            crlf == std::string::npos ? text.size() : crlf + 2};
 }
 
 bool IsRouteFile(const std::filesystem::path& file)
@@ -189,19 +207,7 @@ void KinderManager::ReceiveCopyData(const win::CopyData& data)
         ReceivedActiveRoutes received = ReadActiveRoutesMessage(data.dwData, data.bytes);
         if (received.ignored) return;
         std::string error = received.error;
-        if (received.runUpdate) {
-            // The routes are taken over from the store as they stand: route 1's rectangle for
-            // the main window's route check comes from its stored waypoints.
-            ce::GeoPoint southWest{}, northEast{};
-            if (!received.route1.empty())
-                for (const StoredRouteName& route : StoredRoutes())
-                    if (route.displayName == received.route1) {
-                        GetStoredRouteBounds(route.id, southWest, northEast);
-                        break;
-                    }
-            if (!RequireLibrary()) error = TakeLastError();
-            else mainWindow_.SelectRoutesByName(received.route1, received.route2, southWest, northEast);
-        }
+        if (received.runUpdate && !UpdateRoutesFromLibrary(received.route1, received.route2)) error = TakeLastError();
         if (!error.empty()) {
             lastError_ = error;
             mainWindow_.ShowNavStationDataError(error);
@@ -244,75 +250,135 @@ std::vector<StoredRouteName> KinderManager::StoredRoutes()
     return routes;
 }
 
-namespace {
-
-// The stored route read through the store's one route loader; null when it is not stored.
-std::unique_ptr<core::R_typ> LoadRoute(objects::TDbObj& store, int32_t id, const RouteDefaultSettings& defaults)
+std::vector<objects::PointRecord> KinderManager::StoredRoutePoints(objects::TDbObj& store, int32_t id)
 {
-    auto route = std::make_unique<core::R_typ>();
-    objects::RouteLoadOptions options;
-    options.lastDefSpeed = defaults.speed;
-    options.lastDefXtd = defaults.crossTrackLimit;
-    options.lastDefTurnRadius = defaults.turnRadius;
-    objects::RouteLoadOutcome outcome;
-    if (!store.LoadStoredRoute(id, *route, options, outcome)) return nullptr;
-    return route;
+    std::vector<objects::PointRecord> points;
+    rec::RecordEngine& engine = store.Engine();
+    objects::PointRecord point;
+    for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, id, 0), rec::Bytes(point));
+         s == rec::kNoError && point.id == id && points.size() < kLastWaypointNumber;
+         s = engine.ReadNext(objects::PointIndex, rec::Bytes(point)))
+        if (point.number <= kLastWaypointNumber) points.push_back(point);
+    return points;
 }
 
-}  // namespace
-
-bool KinderManager::RouteToJson(int32_t id, Json::Value& document)
+bool KinderManager::RouteToJson(int32_t id, Json::Value& document, bool fullForm)
 {
     objects::TDbObj* store = Store();
-    if (store == nullptr) return Fail("Database interface is uninitialized");
+    if (store == nullptr) return Fail(kNoStore);
     std::string displayName;
     if (!GetRouteDisplayName(id, displayName)) return false;
-    const std::unique_ptr<core::R_typ> route = LoadRoute(*store, id, Defaults());
-    if (route == nullptr) return Fail("Could not find route data");
-    if (route->count == 0) return Fail("No waypoints found for route");
+    const std::vector<objects::PointRecord> points = StoredRoutePoints(*store, id);
+    if (points.empty()) return Fail("No waypoints found for route");
+    const RouteDefaultSettings settings = Defaults();
+    Json::Value routeObject(Json::objectValue);
+    routeObject["route_name"] = displayName;
+    if (fullForm) routeObject["route_id"] = id;
+    Json::Value& waypoints = routeObject["waypoints"] = Json::Value(Json::arrayValue);
+    double defaultSpeedKn = 0, defaultXtdNm = 0, defaultRadiusNm = 0;
+    for (const objects::PointRecord& point : points) {
+        const bool first = waypoints.empty();
+        std::string text;
+        if (store->ReadText(id, point.number, text)) text = win::Cp1252ToUtf8(text);
+        Json::Value w(Json::objectValue);
+        std::string own = text;
+        std::string image;
+        if (first) {
+            const std::pair<const char*, const char*> tags[] = {{"{FR}", "text_from"}, {"{TO}", "text_to"},
+                                                                {"{OW}", "text_owner"}, {"{TG}", "text_tags"},
+                                                                {"{SW}", "seaware_id"}, {"{IM}", nullptr},
+                                                                {"{PW}", "text_pwd"}};
+            size_t after = std::string::npos;
+            for (const auto& [tag, member] : tags) {
+                const Tag found = FindTag(text, tag);
+                if (found.after == std::string::npos) continue;
+                after = found.after;
+                if (member == nullptr) image = found.value;
+                else if (fullForm) routeObject[member] = found.value;
+            }
+            if (after != std::string::npos) own = text.substr(std::min(after, text.size()));
+            defaultRadiusNm = (point.depth > 0 ? point.depth : settings.turnRadius) / 100.0;
+            defaultXtdNm = (point.mark != 0 ? point.mark : settings.crossTrackLimit) / 100.0;
+            defaultSpeedKn = (point.alarmValue != 0 ? point.alarmValue : settings.speed) / 10.0;
+            if (fullForm) {
+                routeObject["std_radius_of_turn"] = defaultRadiusNm;
+                routeObject["std_deviation"] = defaultXtdNm;
+                routeObject["std_speed"] = defaultSpeedKn;
+                routeObject["safety_depth"] = point.course;
+            }
+        } else if (const Tag found = FindTag(text, "{IM}"); found.after != std::string::npos) {
+            image = found.value;
+            own = text.substr(std::min(found.after, text.size()));
+        }
+        int64_t scale = 0;
+        const std::string name = WaypointName(own, scale);
+        w["latitude"] = LatitudeOfStored(point.lat);
+        w["longitude"] = LongitudeOfStored(point.lon);
+        w["rhumbline"] = point.windDirection != kGreatCircleLeg;
+        w["planned_speed"] = point.windSpeed != 0 ? point.windSpeed / 10.0 : defaultSpeedKn;
+        w["radius_of_turn"] = point.depth != 0 ? point.depth / 100.0 : defaultRadiusNm;
+        const double limit = point.speed != 0 ? point.speed / 100.0 : defaultXtdNm;
+        w["starboard_deviation"] = limit;
+        w["port_deviation"] = limit;
+        w["name"] = name;
+        if (fullForm) {
+            if (!image.empty()) w["image"] = image;
+            if (scale > 0) w["scale_change"] = Json::Int64(scale);
+            w["stop_duration"] = point.temperature;
+            w["safety_flags"] = point.depthScale & 0xFF;
+            if (!first) {
+                w["wp_alarm_type"] = point.mark;
+                w["wp_alarm_value"] = point.alarmValue;
+            }
+        }
+        waypoints.append(w);
+    }
+    if (fullForm) AddIndexLines(*store, id, waypoints);
     document = Json::Value(Json::objectValue);
     document["format_name"] = std::string(kRouteFormatName);
     document["format_version"] = kRouteFormatVersion;
-    Json::Value routeObject(Json::objectValue);
-    routeObject["route_name"] = displayName;
-    Json::Value& waypoints = routeObject["waypoints"] = Json::Value(Json::arrayValue);
-    const double defaultSpeedKn = route->defaultSpeed / 10.0;
-    const double defaultXtdNm = route->defaultXtd / 100.0;
-    const double defaultRadiusNm = route->defaultRadius / 100.0;
-    for (int i = 0; i < route->count && i < kLastWaypointNumber; ++i) {
-        const core::WP_typ& wp = route->waypoints[i];
-        Json::Value w(Json::objectValue);
-        w["latitude"] = ce::geo::nrm2deg(wp.lat);
-        w["longitude"] = ce::geo::nrm2deg(wp.lon);
-        w["rhumbline"] = wp.legGeometry != kGreatCircleLeg;
-        w["planned_speed"] = wp.legSpeed != 0 ? wp.legSpeed / 10.0 : defaultSpeedKn;
-        w["radius_of_turn"] = i != 0 && wp.turnRadius != 0 ? wp.turnRadius / 100.0 : defaultRadiusNm;
-        const double limit = wp.xtd != 0 ? wp.xtd / 100.0 : defaultXtdNm;
-        w["starboard_deviation"] = limit;
-        w["port_deviation"] = limit;
-        w["name"] = WaypointName(wp.remarks);
-        waypoints.append(w);
-    }
     document["routes"] = Json::Value(Json::arrayValue);
     document["routes"].append(routeObject);
     return true;
+}
+
+void KinderManager::AddIndexLines(objects::TDbObj& store, int32_t id, Json::Value& waypoints)
+{
+    rec::RecordEngine& engine = store.Engine();
+    objects::IdRecord line;
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex,
+                                            objects::StoreKey::KindId(engine, objects::kKindIndexLine, INT32_MIN),
+                                            rec::Bytes(line));
+         s == rec::kNoError && line.kind == objects::kKindIndexLine;
+         s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(line))) {
+        if (int32_t(line.time) != id || line.type < 0 || Json::ArrayIndex(line.type) >= waypoints.size()) continue;
+        Json::Value l(Json::objectValue);
+        l["start_latitude"] = LatitudeOfStored(line.lat1);
+        l["start_longitude"] = LongitudeOfStored(line.lon1);
+        l["stop_latitude"] = LatitudeOfStored(line.lat2);
+        l["stop_longitude"] = LongitudeOfStored(line.lon2);
+        l["bearing"] = line.length;
+        l["distance"] = line.count / 100.0;
+        Json::Value& wp = waypoints[Json::ArrayIndex(line.type)];
+        if (!wp["index_lines"].isArray()) wp["index_lines"] = Json::Value(Json::arrayValue);
+        wp["index_lines"].append(l);
+    }
 }
 
 bool KinderManager::GetStoredRouteBounds(int32_t id, ce::GeoPoint& southWest, ce::GeoPoint& northEast)
 {
     objects::TDbObj* store = Store();
     if (store == nullptr) return false;
-    const std::unique_ptr<core::R_typ> route = LoadRoute(*store, id, Defaults());
-    if (route == nullptr) return false;
+    const std::vector<objects::PointRecord> points = StoredRoutePoints(*store, id);
     southWest = northEast = {};
-    for (int i = 0; i < route->count; ++i) {
-        const core::WP_typ& wp = route->waypoints[i];
+    for (size_t i = 0; i < points.size(); ++i) {
+        const ce::GeoPoint at{ce::geo::deg2nrm(points[i].lon / 600000.0), ce::geo::latDeg2nrm(points[i].lat / 600000.0)};
         if (i == 0) {
-            southWest = northEast = {wp.lon, wp.lat};
+            southWest = northEast = at;
             continue;
         }
-        southWest = {std::min(southWest.lon, wp.lon), std::min(southWest.lat, wp.lat)};
-        northEast = {std::max(northEast.lon, wp.lon), std::max(northEast.lat, wp.lat)};
+        southWest = {std::min(southWest.lon, at.lon), std::min(southWest.lat, at.lat)};
+        northEast = {std::max(northEast.lon, at.lon), std::max(northEast.lat, at.lat)};
     }
     return true;
 }
@@ -324,7 +390,7 @@ bool KinderManager::ExportRoute(int32_t id, std::time_t modified)
     try {
         if (!RequireLibrary()) return false;
         Json::Value document;
-        if (!RouteToJson(id, document)) return false;
+        if (!RouteToJson(id, document, false)) return false;
         std::string error;
         if (!ValidateRouteDocument(document, error)) return Fail(error);
         const std::filesystem::path file = libraryFolder_ / MakeRouteFileName(document["routes"][0]["route_name"].asString());
@@ -336,29 +402,50 @@ bool KinderManager::ExportRoute(int32_t id, std::time_t modified)
     }
 }
 
+bool KinderManager::ListLibrary(std::map<std::string, std::time_t>& files)
+{
+    // A library that cannot be listed is not an empty one: nothing is done on a partial view.
+    files.clear();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(libraryFolder_, ec), end; !ec && it != end; it.increment(ec))
+        if (IsRouteFile(it->path())) files[it->path().filename().string()] = RouteFileTime(it->path());
+    if (ec) return Fail(std::string(kNoLibrary) + ": " + ec.message());
+    return true;
+}
+
 bool KinderManager::ExportRoutes()
 {
     try {
         if (!RequireLibrary()) return false;
-        // The library's files with their times; a library that cannot be listed is not an
-        // empty one, so nothing is written on a partial view of it.
         std::map<std::string, std::time_t> files;
-        std::error_code ec;
-        for (std::filesystem::directory_iterator it(libraryFolder_, ec), end; !ec && it != end; it.increment(ec))
-            if (IsRouteFile(it->path())) files[it->path().filename().string()] = RouteFileTime(it->path());
-        if (ec) return Fail(std::string(kNoLibrary) + ": " + ec.message());
-        bool ok = true;
+        if (!ListLibrary(files)) return false;
+        std::vector<StoredRouteName> toWrite;
         for (const StoredRouteName& route : StoredRoutes()) {
-            const std::string fileName = MakeRouteFileName(route.displayName);
-            const auto file = files.find(fileName);
-            if (file != files.end() && route.modified - file->second < kNewerBySeconds) continue;
+            const auto file = files.find(MakeRouteFileName(route.displayName));
+            if (file == files.end()) {
+                toWrite.push_back(route);
+                continue;
+            }
+            if (route.modified - file->second >= kNewerBySeconds) toWrite.push_back(route);
+            files.erase(file);
+        }
+        bool ok = true;
+        // The store wins: a file of no stored route is a route deleted here (or one the
+        // planning program made without telling the program).
+        for (const auto& [name, time] : files) {
+            std::error_code ec;
+            if (!std::filesystem::remove(libraryFolder_ / name, ec) || ec) {
+                win::LogError("KinderManager::ExportRoutes", "cannot delete " + name + ": " + ec.message());
+                lastError_ = "Failed to delete one or more routes from NavStation";
+                ok = false;
+            }
+        }
+        for (const StoredRouteName& route : toWrite)
             if (!ExportRoute(route.id, route.modified)) {
                 lastError_ = SaveFailedText(lastError_);
                 ok = false;
             }
-        }
-        // Files that belong to no stored route are the program's own new routes until they are
-        // taken over from the library, so they are kept.
+        NoteSyncedFiles();
         return ok;
     } catch (const std::exception& e) {
         win::LogError("KinderManager::ExportRoutes", e.what());

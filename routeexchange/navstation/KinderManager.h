@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 
 namespace korvan::objects {
 struct IdRecord;
+struct PointRecord;
 }
 
 namespace korvan::routeexchange {
@@ -68,7 +71,8 @@ public:
     bool SwitchToNavStation();
 
     // Brings the library in line with the store: every stored route whose file is missing, or
-    // older than the route by 5 seconds or more, is written (in ascending id).
+    // older than the route by 5 seconds or more, is written (in ascending id), and files that
+    // belong to no stored route are deleted.
     bool ExportRoutes();
     // Writes one stored route into the library; with `modified` > 0 the file gets that time.
     bool ExportRoute(int32_t id, std::time_t modified);
@@ -91,14 +95,39 @@ public:
     // The stored routes in ascending id; empty without an open store.
     std::vector<StoredRouteName> StoredRoutes();
 
-    // The stored route `id` as the document the library files hold.
-    bool RouteToJson(int32_t id, Json::Value& document);
+    // The stored route `id` as a document: the basic form the library files hold, or with
+    // `fullForm` the program's own members too (route id, texts, defaults, safety depth, and per
+    // waypoint image, scale change, stop, safety flags, alarm and index lines).
+    bool RouteToJson(int32_t id, Json::Value& document, bool fullForm);
+    // Stores route 0 of the document as the route `id` (not 0) with the time `modified`, whole
+    // or not at all; its bounding rectangle in `southWest`/`northEast`.
+    bool JsonToRoute(const Json::Value& document, int32_t id, std::time_t modified, ce::GeoPoint& southWest,
+                     ce::GeoPoint& northEast);
+
+    // Takes one library file into the store. `id` is the stored route it replaces (its
+    // program attributes are carried over, and it keeps its id) or 0 for a route new in the
+    // library, which receives the new id it is stored under. A new route's file is renamed to the route's
+    // display name ("Passage.route" becomes "Passage__18_.route"), which `displayName` reports,
+    // with the name found in the file in `newName`.
+    bool ImportRouteFile(const std::filesystem::path& file, int32_t& id, std::time_t fileTime, std::string& newName,
+                         std::string& displayName, ce::GeoPoint& southWest, ce::GeoPoint& northEast);
+    // Brings the store in line with the library (files newer than their routes by 5 seconds or
+    // more are taken in; a route whose file was in the library at the last export or update and
+    // is gone now is deleted, one never written there is kept) and has the main window select
+    // route 1 and route 2 by these display names, which follow a new route's renaming.
+    bool UpdateRoutesFromLibrary(std::string route1, std::string route2);
     // The bounding rectangle of the stored route's waypoints; false when it cannot be read.
     bool GetStoredRouteBounds(int32_t id, ce::GeoPoint& southWest, ce::GeoPoint& northEast);
 
 private:
     void Locate(const NavStationFolders& folders);
     bool Fail(const std::string& text);
+    // The stored route's point records numbered up to 500, in number order (at most 500).
+    static std::vector<objects::PointRecord> StoredRoutePoints(objects::TDbObj& store, int32_t id);
+    // The index lines bound to the stored route, into the `index_lines` of their waypoints.
+    static void AddIndexLines(objects::TDbObj& store, int32_t id, Json::Value& waypoints);
+    // The library's route files with their times; false when it cannot be listed.
+    bool ListLibrary(std::map<std::string, std::time_t>& files);
     bool RequireLibrary();
     objects::TDbObj* Store();
     RouteDefaultSettings Defaults() const;
@@ -112,6 +141,10 @@ private:
     win::HWND navStationWindow_ = 0;
     std::string lastError_;
     std::string messageBuffer_;  // the last message sent
+    // The library files known to be in step with the store since the last export or update: only
+    // a route whose file was among them counts as deleted in the library when its file is gone.
+    std::set<std::string> syncedFiles_;
+    void NoteSyncedFiles();
     int32_t statusCountdown_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // windows and program start of the route planning program. Connected once, by the composition
 // root, through the link's constructor.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     // empty); `southWest`/`northEast` bound route 1 (normalised units).
     virtual void SelectRoutesByName(const std::string& route1, const std::string& route2, ce::GeoPoint southWest,
                                     ce::GeoPoint northEast) = 0;
+    // The safety depth a route stored from the library gets when its file gives none: the
+    // safety contour setting, plus 100 while the non-ENC check is off.
+    virtual int16_t RouteSafetyDepth() = 0;
     // The system-modal box captioned "NavStation data error".
     virtual void ShowNavStationDataError(const std::string& text) = 0;
 };

@@ -33,7 +33,9 @@ struct RecordingMainWindow : MainWindowForKinderManager {
     {
         selections.push_back({r1, r2, sw, ne});
     }
+    int16_t RouteSafetyDepth() override { return safetyDepth; }
     void ShowNavStationDataError(const std::string& text) override { errorBoxes.push_back(text); }
+    int16_t safetyDepth = 110;
 };
 
 struct RecordingDesktop : NavStationDesktop {
@@ -107,7 +109,9 @@ protected:
             }
             ASSERT_EQ(db->Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
         }
-        if (!text2.empty()) ASSERT_EQ(AddText(id, 2, text2), 0);
+        if (!text2.empty()) {
+            ASSERT_EQ(AddText(id, 2, text2), 0);
+        }
     }
     Json::Value ReadBack(const std::string& fileName)
     {
@@ -183,7 +187,7 @@ TEST_F(KinderManagerTest, OnlyRoutesNewerThanTheirFilesByFiveSecondsAreWrittenAg
     // A file written 3 seconds before the route's time stays; one 5 seconds before is replaced.
     ASSERT_TRUE(WriteRouteFile(stale, fileA, now - 3, error));
     ASSERT_TRUE(WriteRouteFile(stale, fileB, now + 100 - 5, error));
-    // A file of no stored route (a route new in the planning program) is kept.
+    // A file of no stored route goes: the store wins.
     ASSERT_TRUE(WriteRouteFile(stale, library / "Passage.route", now, error));
     ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
     Json::Value doc;
@@ -191,7 +195,7 @@ TEST_F(KinderManagerTest, OnlyRoutesNewerThanTheirFilesByFiveSecondsAreWrittenAg
     EXPECT_EQ(doc, stale);
     ASSERT_TRUE(ReadRouteFile(fileB, doc, error));
     EXPECT_EQ(doc["routes"][0]["route_name"].asString(), "B (6)");
-    EXPECT_TRUE(std::filesystem::exists(library / "Passage.route"));
+    EXPECT_FALSE(std::filesystem::exists(library / "Passage.route"));
 }
 
 TEST_F(KinderManagerTest, AFailedWriteIsReportedAndTheOthersStillGo)
@@ -282,6 +286,169 @@ TEST_F(KinderManagerTest, ReceivedActiveRoutesAreSelectedAndWrongMessagesShowThe
     EXPECT_EQ(window.selections[1].route1, "");
     ASSERT_EQ(window.errorBoxes.size(), 2u);
     EXPECT_EQ(window.errorBoxes[1], "Illegal or missing active routes section");
+}
+
+// ---- Taking the library in ----
+
+Json::Value Waypoint(double lat, double lon, double speed)
+{
+    Json::Value w(Json::objectValue);
+    w["latitude"] = lat;
+    w["longitude"] = lon;
+    w["planned_speed"] = speed;
+    w["rhumbline"] = true;
+    return w;
+}
+
+Json::Value RouteDocument(const std::string& name, const std::vector<Json::Value>& waypoints)
+{
+    Json::Value doc(Json::objectValue);
+    doc["format_name"] = "Navtor Route Format";
+    doc["format_version"] = 1;
+    Json::Value route(Json::objectValue);
+    route["route_name"] = name;
+    for (const Json::Value& w : waypoints) route["waypoints"].append(w);
+    doc["routes"].append(route);
+    return doc;
+}
+
+TEST_F(KinderManagerTest, ARouteNewInTheLibraryIsStoredAndRenamedAfterItsId)
+{
+    StoreRoute(5, "A", now);
+    auto link = Make();
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    std::string error;
+    const Json::Value passage = RouteDocument("Passage", {Waypoint(58, 11, 12), Waypoint(58.5, 11.5, 12), Waypoint(59, 11, 8)});
+    ASSERT_TRUE(WriteRouteFile(passage, library / "Passage.route", now + 60, error));
+
+    // The planning program reports the new route as route 1 and route A as route 2.
+    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":1,)j"
+                                R"j("route_planning":{"active_routes":["Passage","A (5)"]}})j"});
+    EXPECT_TRUE(window.errorBoxes.empty()) << window.errorBoxes.front();
+    std::vector<StoredRouteName> stored = link->StoredRoutes();
+    ASSERT_EQ(stored.size(), 2u);
+    const StoredRouteName& added = stored[0].id == 5 ? stored[1] : stored[0];
+    const std::string display = "Passage (" + std::to_string(added.id) + ")";
+    EXPECT_EQ(added.displayName, display);
+    EXPECT_EQ(added.modified, std::time_t(now + 60));
+    ASSERT_EQ(window.selections.size(), 1u);
+    EXPECT_EQ(window.selections[0].route1, display);
+    EXPECT_EQ(window.selections[0].route2, "A (5)");
+    EXPECT_NEAR(ce::geo::nrm2deg(window.selections[0].northEast.lon), 11.5, 1e-6) << "route 1's rectangle";
+
+    EXPECT_FALSE(std::filesystem::exists(library / "Passage.route"));
+    const std::string renamed = MakeRouteFileName(display);
+    const Json::Value doc = ReadBack(renamed);
+    EXPECT_EQ(doc["routes"][0]["route_name"].asString(), display);
+    EXPECT_EQ(RouteFileTime(library / renamed), std::time_t(now + 60));
+
+    // Read back from the store: 12 kn is the route's speed, the 8 kn leg keeps its own.
+    Json::Value full;
+    ASSERT_TRUE(link->RouteToJson(added.id, full, true)) << link->GetLastError();
+    EXPECT_DOUBLE_EQ(full["routes"][0]["std_speed"].asDouble(), 12.0);
+    EXPECT_DOUBLE_EQ(full["routes"][0]["waypoints"][2]["planned_speed"].asDouble(), 8.0);
+    EXPECT_DOUBLE_EQ(full["routes"][0]["waypoints"][1]["planned_speed"].asDouble(), 12.0);
+    EXPECT_EQ(full["routes"][0]["safety_depth"].asInt(), 110) << "the program's safety depth";
+
+    // Nothing changed since: a second message takes nothing in and deletes nothing.
+    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":1,"route_planning":{"active_routes":[]}})j"});
+    EXPECT_EQ(link->StoredRoutes().size(), 2u);
+}
+
+TEST_F(KinderManagerTest, AnEditedRouteKeepsTheProgramsAttributesWhereItWasNotMoved)
+{
+    StoreRoute(12, "Fjord", now, 59.0, "{IM}pilot.png\r\nScale 1:25000 Pilot boards\r\nCall VTS");
+    ASSERT_TRUE(db->WriteText(12, 1, "{FR}Bergen\r\n{TO}Oslo\r\nDeparture"));
+    PointRecord p;
+    auto& e = db->Engine();
+    ASSERT_EQ(e.ReadEqual(objects::PointIndex, objects::StoreKey::Point(e, 12, 2), rec::Bytes(p)), 0);
+    p.mark = 1;
+    p.alarmValue = 15;
+    p.temperature = 30;
+    ASSERT_EQ(e.UpdateRecord(objects::kPointFile, rec::Bytes(p)), 0);
+    auto link = Make();
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    const std::string file = "Fjord__12_.route";
+    Json::Value doc = ReadBack(file);
+    EXPECT_FALSE(doc["routes"][0]["waypoints"][1].isMember("image")) << "the basic form goes to the file";
+
+    // In the planning program: a waypoint inserted before the last, the last moved 2 m.
+    Json::Value& wps = doc["routes"][0]["waypoints"];
+    Json::Value last = wps[2];
+    last["latitude"] = last["latitude"].asDouble() + 2.0 / 1852.0 / 60.0;
+    wps[2] = Waypoint(59.75, 10.4, 12);
+    wps.append(last);
+    std::string error;
+
+    // Changed 4 seconds after the route: not taken in.
+    ASSERT_TRUE(WriteRouteFile(doc, library / file, now + 4, error));
+    ASSERT_TRUE(link->UpdateRoutesFromLibrary("Fjord (12)", ""));
+    Json::Value full;
+    ASSERT_TRUE(link->RouteToJson(12, full, true));
+    EXPECT_EQ(full["routes"][0]["waypoints"].size(), 3u);
+
+    // 6 seconds after: the edit replaces the stored route, under the same id.
+    ASSERT_TRUE(WriteRouteFile(doc, library / file, now + 6, error));
+    ASSERT_TRUE(link->UpdateRoutesFromLibrary("Fjord (12)", "")) << link->GetLastError();
+    ASSERT_TRUE(link->RouteToJson(12, full, true)) << link->GetLastError();
+    const Json::Value& route = full["routes"][0];
+    EXPECT_EQ(route["text_from"].asString(), "Bergen");
+    EXPECT_EQ(route["text_to"].asString(), "Oslo");
+    ASSERT_EQ(route["waypoints"].size(), 4u);
+    EXPECT_EQ(route["waypoints"][0]["name"].asString(), "Departure");
+    const Json::Value& kept = route["waypoints"][1];
+    EXPECT_EQ(kept["image"].asString(), "pilot.png");
+    EXPECT_EQ(kept["scale_change"].asInt(), 25000);
+    EXPECT_EQ(kept["name"].asString(), "Pilot boards;Call VTS");
+    EXPECT_EQ(kept["wp_alarm_type"].asInt(), 1);
+    EXPECT_EQ(kept["wp_alarm_value"].asInt(), 15);
+    EXPECT_EQ(kept["stop_duration"].asInt(), 30);
+    EXPECT_DOUBLE_EQ(kept["planned_speed"].asDouble(), 8.0) << "the planning program's own values stay";
+    EXPECT_TRUE(kept["rhumbline"].asBool()) << "a great circle only on legs over 300 NM";
+    EXPECT_EQ(route["waypoints"][3]["stop_duration"].asInt(), 0) << "moved";
+    ASSERT_EQ(window.selections.size(), 2u);
+    EXPECT_EQ(window.selections[1].route1, "Fjord (12)");
+
+    // The file deleted in the planning program: the route goes from the store.
+    std::filesystem::remove(library / file);
+    ASSERT_TRUE(link->UpdateRoutesFromLibrary("", ""));
+    EXPECT_TRUE(link->StoredRoutes().empty());
+}
+
+TEST_F(KinderManagerTest, BadFilesAreReportedAndTheOthersStillGoIn)
+{
+    auto link = Make();
+    std::string error;
+    const Json::Value good = RouteDocument("Good", {Waypoint(58, 11, 10), Waypoint(58.5, 11.5, 10)});
+    Json::Value version2 = good;
+    version2["format_version"] = 2;
+    Json::Value pathName = good;
+    pathName["routes"][0]["route_name"] = "../../etc/passwd";
+    ASSERT_TRUE(WriteRouteFile(version2, library / "A1.route", now + 60, error));
+    ASSERT_TRUE(WriteRouteFile(good, library / "A2.route", now + 60, error));
+    ASSERT_TRUE(WriteRouteFile(pathName, library / "A3.route", now + 60, error));
+    home.write("CommonAppData/NAVTOR/NAVSTATION/routes_database/A0.route", R"j({"format_name":"Navtor Route Fo)j");
+
+    EXPECT_FALSE(link->UpdateRoutesFromLibrary("", ""));
+    EXPECT_EQ(link->GetLastError(),
+              "Failed to save one or more routes from NavStation.\nReason: Unknown or missing route format version");
+    std::vector<StoredRouteName> stored = link->StoredRoutes();
+    ASSERT_EQ(stored.size(), 2u) << "the good file and the one with path characters";
+    EXPECT_TRUE(std::filesystem::exists(library / "A0.route")) << "a bad file stays for the planning program";
+    EXPECT_TRUE(std::filesystem::exists(library / "A1.route"));
+    EXPECT_EQ(stored[1].displayName.substr(0, 8), "../../et");
+    EXPECT_TRUE(std::filesystem::exists(library / MakeRouteFileName(FormatRouteDisplayName(stored[1].id, "../../etc/passwd"))));
+    for (const auto& entry : std::filesystem::directory_iterator(library))
+        EXPECT_EQ(entry.path().parent_path(), library) << entry.path();
+
+    int32_t id = 0;
+    std::string newName, display;
+    ce::GeoPoint sw{}, ne{};
+    EXPECT_FALSE(link->ImportRouteFile(library / "A0.route", id, now, newName, display, sw, ne));
+    EXPECT_EQ(link->TakeLastError(), "Navstation route file invalid format");
+    window.store = nullptr;
+    EXPECT_FALSE(link->ImportRouteFile(library / "A1.route", id, now, newName, display, sw, ne));
+    EXPECT_EQ(link->TakeLastError(), "Database interface is uninitialized");
 }
 
 }  // namespace
