@@ -7,6 +7,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
+#include "mainwindow/ADPManager.h"
 #include "mainwindow/OwnShipDangerResults.h"
 #include "mainwindow/TForm1.h"
 #include "sentences/ports/PortTable.h"
@@ -38,6 +39,8 @@ int32_t ChartViewsOfWindowForCore::DisplayColourMode() const
 {
     return form_.Daylight != nullptr ? std::clamp(form_.Daylight->currentIndex(), 0, TForm1::kSchemeNightItem) : 0;
 }
+
+void ChartViewsOfWindowForCore::AdpSetShowAllowed(bool allowed) { TheADPManager.SetShowAllowed(allowed); }
 
 void ChartViewsOfWindowForCore::PassOverviewDangerObjects(bool includeWorld) { PassOwnShipDangerObjects(form_, includeWorld); }
 

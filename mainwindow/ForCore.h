@@ -10,7 +10,6 @@
 #include "chartmanager/BlinkTimer.h"
 #include "core/helpers/ChartManagerLink.h"
 #include "core/helpers/ManagerLinks.h"
-#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::mainwindow {
 
@@ -37,14 +36,14 @@ std::optional<std::vector<core::ChartDatabaseEntry>> InstalledChartDatabases(con
 // The main window's chart views: the colour scheme of its day, dusk and night choice; the
 // safety highlight toggle of the chart display configuration in force; the overview view's
 // danger check results taken to the alerts; the radar overlay manager as `radarManagerExists`
-// tells, the chart databases as `chartDatabases` lists them. The outside publication manager is
-// not built: its show permission is noted once.
+// tells, the chart databases as `chartDatabases` lists them; the show permission of the outside
+// publication programs to their manager.
 class ChartViewsOfWindowForCore final : public core::ChartViewsForCore {
 public:
     using DatabaseList = std::function<std::optional<std::vector<core::ChartDatabaseEntry>>()>;
     ChartViewsOfWindowForCore(TForm1& form, std::function<bool()> radarManagerExists, DatabaseList chartDatabases)
         : form_(form), radarManagerExists_(std::move(radarManagerExists)), chartDatabases_(std::move(chartDatabases)) {}
-    void AdpSetShowAllowed(bool) override { notBuilt_.Note("the outside publication manager"); }
+    void AdpSetShowAllowed(bool allowed) override;
     bool SafetyToggleOn() const override;
     void SetSafetyToggle(bool on) override;
     int32_t DisplayColourMode() const override;
@@ -58,7 +57,6 @@ private:
     TForm1& form_;
     std::function<bool()> radarManagerExists_;
     DatabaseList chartDatabases_;
-    NotBuiltYet notBuilt_{"ChartViewsOfWindowForCore"};
 };
 
 }  // namespace korvan::mainwindow

@@ -76,6 +76,7 @@ struct MainLoopParts {
     int radarMessageCode = -1;
     std::string radarOverlayText;  // the radar overlay's own message (code 98)
     int heartbeatCount = 0;
+    int chartRefreshCountdown = 0;  // seconds until the main view is drawn again; 0 none
     bool heartbeatStopped = false;
     loop::DifferenceAlarm headingDifference;
     loop::DifferenceAlarm positionDifference;

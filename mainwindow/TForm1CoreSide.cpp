@@ -1,7 +1,8 @@
 // The main window as the core's helpers see it. The chart area, the route panels and the alert
 // panel are not built yet: each answer is
 // that of a window without the control, and each request has nothing to act on. The chart set
-// list is ChartSetList, the own address OwnAddressText, the height is the window's own.
+// list is ChartSetList, the own address OwnAddressText, the height is the window's own. The
+// danger-list refresh and the chart refresh countdown go to the main loop's timers.
 
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/TForm1.h"
@@ -11,6 +12,8 @@
 
 #include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "overlay/routes/RouteCheckStarter.h"
 #include "sentences/input/SensorTimeouts.h"
 
@@ -29,8 +32,10 @@ void TForm1::ShowMainPanel() {}
 bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
 // The main view's route check worker reports the end of a check (on its own thread).
 void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }
-void TForm1::RequestDangerListRefresh() {}
-void TForm1::SetChartRefreshCountdown(int32_t) {}
+// The danger results were handed on: the 100 ms pass runs the mariner danger look-ahead.
+void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead(); }
+// The one-second tick draws the main view again when this runs out.
+void TForm1::SetChartRefreshCountdown(int32_t seconds) { mainLoop_->chartRefreshCountdown = seconds; }
 bool TForm1::RadarSelectionFlag() const { return false; }
 std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
 void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible)

@@ -4,6 +4,7 @@
 // track-mode sensor check and the watchdog once a minute, the keypad heartbeat and the radar
 // overlay's messages.
 
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlarmManager.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
@@ -22,6 +24,7 @@
 #include "core/state/GlobalState.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ADPManager.h"
 #include "mainwindow/ClockLabels.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForEditingFeedback.h"
@@ -126,8 +129,11 @@ void TForm1::OnceASecond()
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     // 3. Clock panel: the separator blinks with the seconds.
     ShowClockSecond(*this, now.tm_sec);
-    // 4. Side ticks: the AIS text messages (and the target window that shows them).
+    // 4. Side ticks: the AIS text messages (and the target window that shows them); the outside
+    // publication programs may be shown in the day palette while no alarm sounds.
     TargetWindowOneSecond();
+    TheADPManager.SetShowAllowed(PublicationProgramsAllowed(core::TopAlertIsAlarm && core::AlarmSoundActive,
+                                                            Daylight != nullptr ? Daylight->currentIndex() : 0));
     // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
     // overview.
     RefreshZoomPermission();
@@ -143,6 +149,8 @@ void TForm1::OnceASecond()
     if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
     CountDownRouteRecheck();
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
+    // The chart refresh a danger check or a display option asked for: the main view draws again.
+    if (parts.chartRefreshCountdown > 0 && --parts.chartRefreshCountdown == 0 && MainView) MainView->Refresh();
     RouteChecks().OnceASecond();
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.

@@ -23,7 +23,7 @@ struct TickRequests {
     uint8_t routeMonitoringStart = 0;    // 14: route and object editing, chart clicks
     uint8_t routeActivation = 0;         // 15: a received route was saved
     uint8_t eblRedraw = 0;               // 16: the EBL up-down
-    uint8_t marinerDangerLookAhead = 0;  // 19: set by step 3
+    uint8_t marinerDangerLookAhead = 0;  // 19: the danger results of step 3 (its danger-list refresh)
     uint8_t radarOverlayOff = 0;         // 28: the radar link was lost
 };
 
@@ -84,6 +84,8 @@ void ResetMainLoopState();
 
 // The setters of the request table, for the callbacks and handlers that ask the pass for work.
 inline void RequestDangerResults() { MainLoop.requests.dangerResultsReady = 1; }
+// The danger results were handed on: the mariner danger look-ahead runs on this pass.
+inline void RequestMarinerDangerLookAhead() { MainLoop.requests.marinerDangerLookAhead = 1; }
 inline void RequestAlertDisplayRefresh() { MainLoop.requests.alertDisplayRefresh = 1; }
 inline void RequestChartSetListRefresh() { MainLoop.requests.chartSetListRefresh = 1; }
 inline void RequestViewChanged() { MainLoop.requests.viewChanged = 1; }

@@ -32,10 +32,8 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
     TickCounters& ct = state.counters;
     const bool settingsLoaded = state.shared.SettingsLoaded;
 
-    if (Take(rq.dangerResultsReady)) {
-        needs.chart->HandleDangerResults();
-        rq.marinerDangerLookAhead = 1;
-    }
+    // The handler asks for the mariner danger look-ahead itself once it has handed the results on.
+    if (Take(rq.dangerResultsReady)) needs.chart->HandleDangerResults();
     if (Take(rq.alertDisplayRefresh)) needs.window->RefreshAlertDisplay();
     if (Take(rq.toolbarRecolour)) needs.window->RecolourToolbar();
     if (Take(rq.chartSetListRefresh)) needs.window->RefreshChartSetList();

@@ -52,7 +52,8 @@ public:
 class ChartDisplayForMainTick {
 public:
     virtual ~ChartDisplayForMainTick() = default;
-    // Step 3: the finished danger check taken to the alert manager and the alert window.
+    // Step 3: the finished danger check taken to the alert manager and the alert window; once
+    // handed on, the danger-list refresh asks for the mariner danger look-ahead (step 19).
     virtual void HandleDangerResults() = 0;
     // Step 6: the TimeZero link's poll and keys, and the re-centring of the radar orientation.
     virtual void PollTimeZeroLink() = 0;

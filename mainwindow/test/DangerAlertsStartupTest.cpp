@@ -2,8 +2,12 @@
 // program folder's chart database: own ship heading for the shoal off Thomas Point raises the
 // safety contour alarm, turned away it is rectified; the alert list opens from the main window's
 // "Show" button, and its own-ship alert opens the anti-grounding window on the check's results.
+// A first finding asks for a chart refresh that the next one-second tick carries out.
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTime>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -18,11 +22,14 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/CoreNeeds.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -62,6 +69,30 @@ protected:
         return false;
     }
 
+    // Serves events for up to `ms` and answers whether the main view showed a drawing after the
+    // count of drawings `before`.
+    bool MainViewDrawnSince(uint64_t before, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (form->MainView->committedScenes() == before && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return form->MainView->committedScenes() != before;
+    }
+    uint64_t Drawings() const { return form->MainView->committedScenes(); }
+    // Waits until the main view has stopped drawing.
+    void LetTheViewSettle()
+    {
+        for (int i = 0; i < 20 && MainViewDrawnSince(Drawings(), 500); ++i) {}
+    }
+
+    // The one-second tick, not at the turn of a minute (whose work gives the views a new date).
+    void OneSecondTick()
+    {
+        while (QTime::currentTime().second() >= 58) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        form->iTimers1Timer3(nullptr);
+    }
+
     void Grab(QWidget& window, const char* name)
     {
         std::filesystem::create_directories(ReviewFolder());
@@ -83,6 +114,47 @@ TEST_F(DangerAlertsStartupTest, HeadingForTheShoalRaisesTheContourAlarmAndTurnin
 
     EXPECT_TRUE(SailUntil(kAwayDeg, [&] { return !ContourAlarm(); }));
     EXPECT_TRUE(form->AlarmDlg->ownShipList1.empty());
+}
+
+// The check's results turn from none to some: the 100 ms pass hands them to the anti-grounding
+// window's list and asks for a chart refresh in one second; the next one-second tick draws the
+// main view again, and a countdown of two waits for the second tick.
+TEST_F(DangerAlertsStartupTest, AFirstFindingReachesTheAntiGroundingListAndRedrawsTheChartOnTheNextSecond)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    for (int timer = 1; timer <= vcl::MultiTimer::kTimers; ++timer) form->iTimers1->SetEnabled(timer, false);
+    core::PreviousDangerCheckValue = 0;  // no finding before
+    int& countdown = form->MainLoopWork().chartRefreshCountdown;
+
+    // 100 ms passes only, until the window lists the check's contour objects.
+    const std::string rmc = test::Rmc(kLatDeg, kLonDeg, kTowardsShoalDeg);
+    QElapsedTimer clock;
+    clock.start();
+    while (form->AlarmDlg->ownShipList1.empty() && clock.elapsed() < 30000) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_FALSE(form->AlarmDlg->ownShipList1.empty());
+    EXPECT_EQ(countdown, 1);
+    LetTheViewSettle();
+
+    uint64_t before = Drawings();
+    OneSecondTick();
+    EXPECT_EQ(countdown, 0);
+    EXPECT_TRUE(MainViewDrawnSince(before, 15000)) << "the main view is drawn again";
+    LetTheViewSettle();
+    before = Drawings();
+    OneSecondTick();
+    EXPECT_FALSE(MainViewDrawnSince(before, 1000)) << "once";
+
+    form->SetChartRefreshCountdown(2);
+    before = Drawings();
+    OneSecondTick();
+    EXPECT_EQ(countdown, 1);
+    EXPECT_FALSE(MainViewDrawnSince(before, 1000)) << "not before the second tick";
+    OneSecondTick();
+    EXPECT_TRUE(MainViewDrawnSince(before, 15000));
 }
 
 TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpensTheAntiGroundingResults)

@@ -66,7 +66,11 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void LeaveStandby() override { standbyChecked = false; Note("leave standby"); }
     double DaysInStandby() const override { return 0.0; }
     // chart
-    void HandleDangerResults() override { Note("danger results"); }
+    void HandleDangerResults() override
+    {
+        Note("danger results");
+        if (dangerResultsHandedOn) RequestMarinerDangerLookAhead();  // its danger-list refresh
+    }
     void PollTimeZeroLink() override {}
     bool RemoteSchemeDiffers() const override { return remoteSchemeDiffers; }
     void ChartViewChanged() override { Note("view changed"); }
@@ -105,6 +109,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     bool standbyChecked = false, standbyEnabled = true, remoteSchemeDiffers = false, dragging = false;
     bool receivedRoute = false, primaryActive = false, activateEnabled = false;
     bool linkLoaded = false, linkActive = false, marker = false, overviewResize = false;
+    bool dangerResultsHandedOn = true;  // false: no alert manager took them
     int32_t markLat = 0;
     double latitude = 90.0, sog = 0.0;
 
@@ -213,6 +218,13 @@ TEST_F(MainTick, DangerResultsRunTheLookAheadInTheSamePass)
     Pass();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"danger results", "look-ahead"}));
     Pass();
+    EXPECT_EQ(rec.Count("look-ahead"), 1);
+
+    // Without an alert manager the results go nowhere, and nothing asks for the look-ahead.
+    rec.dangerResultsHandedOn = false;
+    RequestDangerResults();
+    Pass();
+    EXPECT_EQ(rec.Count("danger results"), 2);
     EXPECT_EQ(rec.Count("look-ahead"), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ADPManager.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -118,6 +120,31 @@ TEST_F(OnceASecondTest, ChartTimerShowsFromTheSixthSecondInTheAlertColours)
     QTRY_COMPARE_WITH_TIMEOUT(core::ChartRedrawWatch.load(), -1, 20000);
     form.iTimers1Timer3(nullptr);
     EXPECT_TRUE(panel->isHidden());
+}
+
+// The outside publication programs may be shown by day only (the alarm side of the rule is the
+// alert display's); none is available on this platform, so the "ADP" box stays cleared and its
+// panel hidden.
+TEST_F(OnceASecondTest, PublicationProgramsMayBeShownOnlyByDay)
+{
+    StartShown(form, true);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(TheADPManager.IsShowAllowed());
+    EXPECT_FALSE(TheADPManager.IsProgramAvailable(ADPManager::kAnyProgram));
+    EXPECT_FALSE(TheADPManager.ShowProgram(0, true));
+    EXPECT_FALSE(form.ckAdp->isChecked());
+    EXPECT_TRUE(form.AdpPanel->isHidden());
+
+    form.Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form.Daylight->activated(core::kSchemeNight);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(TheADPManager.IsShowAllowed()) << "night";
+    form.Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form.Daylight->activated(core::kSchemeDay);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(TheADPManager.IsShowAllowed());
+
+    test::SetWindowScheme(core::kSchemeDay);
 }
 
 TEST_F(OnceASecondTest, WheeloverEntryIsLockedOnlyWhileATypeTwoAutopilotSteersTheTrack)
