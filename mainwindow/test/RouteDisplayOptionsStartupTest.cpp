@@ -1,0 +1,123 @@
+// The route bar's right-click route display options on the started window: a right click on a
+// pressed route pick, "New", "More" or "Edit" switches its route display setting and redraws
+// the overlay; a right click on a raised button changes nothing; the pick highlight follows the
+// setting as switched, not the file.
+
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForEditingLayers.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/RouteDisplayOptions.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "overlay/OverlayPainter.h"
+#include "routefiles/library/MultiRouteLibrary.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+constexpr int kNoPass = -777;  // a zoom step no overlay pass leaves in its frame
+
+class RouteDisplayOptionsStartupTest : public StartedWindowTest {
+protected:
+    ~RouteDisplayOptionsStartupTest() override
+    {
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
+    void StartUp()
+    {
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        QTest::mouseClick(form->RouteBtn, Qt::LeftButton);
+        ASSERT_NE(form->OverlayPainter_, nullptr);
+        objects = form->MarinerObjectStore();
+        ASSERT_NE(objects, nullptr);
+    }
+    QToolButton* Button(const char* name) const { return form->findChild<QToolButton*>(name); }
+    // Right-clicks `button` and tells whether an overlay pass ran.
+    bool RightClickRedraws(QToolButton* button)
+    {
+        form->OverlayPainter_->Frame().zoomStep = kNoPass;
+        QTest::mouseClick(button, Qt::RightButton);
+        return form->OverlayPainter_->Frame().zoomStep != kNoPass;
+    }
+
+    std::unique_ptr<TForm1> form;
+    MarinerObjects* objects = nullptr;
+};
+
+TEST_F(RouteDisplayOptionsStartupTest, ARightClickOnAPressedButtonSwitchesItsSettingAndRedraws)
+{
+    StartUp();
+    const auto* options = form->findChild<RouteDisplayOptions*>("RouteDisplayOptions");
+    ASSERT_NE(options, nullptr) << "made by the settings stage";
+    EXPECT_EQ(options->ButtonsServed(), 4) << "pick, New, More and Edit (the library's add button is not on the bar)";
+    bool& select = objects->program.showAllRoutesSelect;
+    bool& edit = objects->program.showAllRoutesEdit;
+    ASSERT_TRUE(select && edit) << "on at start";
+
+    struct Case {
+        const char* button;
+        bool* changed;
+        bool* kept;
+    };
+    const Case cases[] = {
+        {"btnDrawRt", &edit, &select},
+        {"btnDrawPlusRt", &edit, &select},
+        {"btnChangeRt", &edit, &select},
+        {"btnPickRt", &select, &edit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QToolButton* button = Button(c.button);
+        ASSERT_NE(button, nullptr);
+        for (QToolButton* other : {Button("btnDrawRt"), Button("btnDrawPlusRt"), Button("btnChangeRt"), Button("btnPickRt")})
+            other->setChecked(false);
+        const bool before = *c.changed, otherBefore = *c.kept;
+
+        EXPECT_FALSE(RightClickRedraws(button)) << "raised: nothing happens";
+        EXPECT_EQ(*c.changed, before);
+
+        button->setChecked(true);
+        EXPECT_TRUE(RightClickRedraws(button));
+        EXPECT_EQ(*c.changed, !before);
+        EXPECT_EQ(*c.kept, otherBefore);
+        EXPECT_TRUE(button->isChecked()) << "the right click leaves the button down";
+        EXPECT_TRUE(RightClickRedraws(button));
+        EXPECT_EQ(*c.changed, before) << "a second right click switches back";
+    }
+}
+
+TEST_F(RouteDisplayOptionsStartupTest, NewDrawingPressedForRealTakesTheRightClick)
+{
+    StartUp();
+    QTest::mouseClick(form->btnDrawRt, Qt::LeftButton);
+    ASSERT_TRUE(form->btnDrawRt->isChecked());
+    EXPECT_TRUE(RightClickRedraws(form->btnDrawRt));
+    EXPECT_FALSE(objects->program.showAllRoutesEdit);
+    EXPECT_TRUE(objects->program.showAllRoutesSelect);
+}
+
+TEST_F(RouteDisplayOptionsStartupTest, ThePickHighlightFollowsTheSwitchedSetting)
+{
+    StartUp();
+    routefiles::MultiRouteLibrary library;
+    const MainWindowForObjectSelection selection(*form, library);
+    QToolButton* pick = Button("btnPickRt");
+    pick->setChecked(true);
+    EXPECT_TRUE(selection.ObjectSelection().showAllRoutesSelect) << "on at start, with no ini entry";
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_FALSE(selection.ObjectSelection().showAllRoutesSelect) << "the switch is seen at once, before any save";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
