@@ -6,6 +6,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
+#include "mainwindow/loop/MainLoopState.h"
 
 namespace korvan::mainwindow {
 
@@ -57,7 +58,8 @@ void RouteDisplayOptions::RouteButtonMouseDown(QToolButton* button, Qt::MouseBut
     if (option == nullptr) return;
     bool& shown = settings_.*(option->flag);
     shown = !shown;
-    form_.PaintOverlay(false);
+    // The other routes are part of the chart image: the next tick redraws it and the overlay.
+    loop::RequestFullRedraw();
 }
 
 }  // namespace korvan::mainwindow

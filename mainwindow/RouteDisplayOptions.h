@@ -3,8 +3,9 @@
 // right click on it switches whether the other stored routes are drawn during the pick
 // ([Options] show_all_routes_select); while "New", "More" or "Edit" is down, a right click on
 // that button switches whether they are drawn while a route is drawn or changed ([Options]
-// show_all_routes_edit). Each switch redraws the overlay; a right click on a raised button
-// changes nothing. The flags are kept and saved with the main settings.
+// show_all_routes_edit). Each switch asks for the chart image and the overlay to be redrawn
+// (the other routes are drawn into the chart image); a right click on a raised button changes
+// nothing. The flags are kept and saved with the main settings.
 //
 // Made by the settings stage after the route pick button exists; a child of the main window.
 // Main thread only.

@@ -1,6 +1,6 @@
 // The route bar's right-click route display options on the started window: a right click on a
-// pressed route pick, "New", "More" or "Edit" switches its route display setting and redraws
-// the overlay; a right click on a raised button changes nothing; the pick highlight follows the
+// pressed route pick, "New", "More" or "Edit" switches its route display setting and asks for
+// the chart image and overlay to be redrawn, which the next tick does; a right click on a raised button changes nothing; the pick highlight follows the
 // setting as switched, not the file.
 
 #include <QTest>
@@ -14,14 +14,13 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/RouteDisplayOptions.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/OverlayPainter.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 
 namespace korvan::mainwindow::test {
 namespace {
-
-constexpr int kNoPass = -777;  // a zoom step no overlay pass leaves in its frame
 
 class RouteDisplayOptionsStartupTest : public StartedWindowTest {
 protected:
@@ -43,12 +42,12 @@ protected:
         ASSERT_NE(objects, nullptr);
     }
     QToolButton* Button(const char* name) const { return form->findChild<QToolButton*>(name); }
-    // Right-clicks `button` and tells whether an overlay pass ran.
+    // Right-clicks `button` and tells whether the chart image and overlay redraw was asked for.
     bool RightClickRedraws(QToolButton* button)
     {
-        form->OverlayPainter_->Frame().zoomStep = kNoPass;
+        loop::MainLoop.shared.OverlayRepaintWanted = false;
         QTest::mouseClick(button, Qt::RightButton);
-        return form->OverlayPainter_->Frame().zoomStep != kNoPass;
+        return loop::MainLoop.shared.OverlayRepaintWanted;
     }
 
     std::unique_ptr<TForm1> form;
