@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "core/state/RouteRecord.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/RouteDisplayOptions.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/OverlayPainter.h"
 #include "routefiles/library/MultiRouteLibrary.h"
@@ -104,6 +106,39 @@ TEST_F(RouteDisplayOptionsStartupTest, NewDrawingPressedForRealTakesTheRightClic
     EXPECT_TRUE(RightClickRedraws(form->btnDrawRt));
     EXPECT_FALSE(objects->program.showAllRoutesEdit);
     EXPECT_TRUE(objects->program.showAllRoutesSelect);
+}
+
+TEST_F(RouteDisplayOptionsStartupTest, TheOtherStoredRouteLeavesTheChartWhileANewOneIsDrawn)
+{
+    StartUp();
+    NoaaChartBox chartBox;
+    if (!chartBox.Show(*form)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    QTest::mouseClick(form->btnDrawRt, Qt::LeftButton);
+    for (QPoint at : {QPoint(400, 300), QPoint(600, 420), QPoint(820, 360)})
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->btnRtOk, Qt::LeftButton);
+    ASSERT_NE(core::PrimaryRoute.routeId, 0) << "stored";
+
+    // A new route, its first point set away from the stored one.
+    QTest::mouseClick(form->btnDrawRt, Qt::LeftButton);
+    ASSERT_TRUE(form->btnDrawRt->isChecked());
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, QPoint(300, 700));
+    form->RepaintChart();
+    const QImage withOther = form->OverlayPainter_->ChartImage().copy();
+
+    ASSERT_TRUE(RightClickRedraws(form->btnDrawRt));
+    form->RepaintChart();
+    EXPECT_NE(form->OverlayPainter_->ChartImage(), withOther) << "the stored route is no longer drawn";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        withOther.save(QString(keep) + "/RouteDisplayWithOtherRoutes.png");
+        form->OverlayPainter_->ChartImage().save(QString(keep) + "/RouteDisplayWithoutOtherRoutes.png");
+    }
+
+    ASSERT_TRUE(RightClickRedraws(form->btnDrawRt));
+    form->RepaintChart();
+    EXPECT_EQ(form->OverlayPainter_->ChartImage(), withOther) << "drawn again";
+    form->MapBoxView = nullptr;  // the chart view goes with the box
+
 }
 
 TEST_F(RouteDisplayOptionsStartupTest, ThePickHighlightFollowsTheSwitchedSetting)
