@@ -36,6 +36,7 @@
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/RouteCopyButton.h"
+#include "mainwindow/RouteDisplayOptions.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -317,6 +318,8 @@ void CompositionRoot::ConnectForSettings()
     // pick's object list, and the testing-mode opening of the alert test window; the main
     // window owns them.
     new WindowOpeners(form_, *positions_, *marinerObjects_, *alertTest_);
+    // The route bar's right clicks that switch the other routes' display while picking or editing.
+    new RouteDisplayOptions(form_, marinerObjects_->program);
     // The Log page's reports, replay switch and screenshots button; the overlay and the sentence
     // layer follow its replay switch.
     const LogPage* logPage = new LogPage(form_);
@@ -449,6 +452,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");
+    if (const auto* options = form_.findChild<RouteDisplayOptions*>("RouteDisplayOptions"); options == nullptr || options->ButtonsServed() == 0)
+        missing.push_back("main window: route display options");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");
     if (form_.findChild<RoutePanelCycling*>("RoutePanelCycling") == nullptr) missing.push_back("main window: route panel cycling");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)

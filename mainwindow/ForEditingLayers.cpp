@@ -7,7 +7,6 @@
 
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
-#include "core/settings/MainIni.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForObjectList.h"
 #include "mainwindow/TForm1.h"
@@ -16,8 +15,6 @@
 #include "overlay/objects/StoredObjectPoints.h"
 #include "overlay/routes/RouteLegPainter.h"
 #include "overlay/targets/ProgramForTargetPainting.h"
-#include "platform/win/IniFile.h"
-#include "platform/win/Paths.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "sentences/input/SensorTimeouts.h"
 
@@ -103,10 +100,7 @@ overlay::ObjectSelectionForOverlay MainWindowForObjectSelection::ObjectSelection
     };
     s.pickOrAddRouteDown = down("btnPickRt") || down("btnAddRt");
     s.libraryTab = objects->objectList && objects->objectList->listIsLibrary;
-    if (s.pickOrAddRouteDown) {
-        win::IniFile ini(core::MainIniPath(win::ProgramFolder()));
-        s.showAllRoutesSelect = ini.ReadBool("Options", "show_all_routes_select", false);
-    }
+    s.showAllRoutesSelect = objects->program.showAllRoutesSelect;
     s.highlightedRouteId = list.highlightRouteId;
     s.libraryKey = list.highlightLibraryKey;
     return s;
