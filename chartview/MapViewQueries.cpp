@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "chartview/MapView.h"
+#include "outside/chartengine/view/ObjectFit.h"
 
 #include "chartview/DataSetCoverage.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -201,6 +202,26 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
     const bool extraScale = (cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0) ||
                             (object.database() && object.database()->enabled());
     if (!move) return false;
+    // The object fitted into the part of the window that other windows leave visible.
+    if (window_ && canvasProjection_) {
+        const QSize size = client();
+        const QRect visible = QRect(QPoint(0, 0), size).marginsRemoved(GetVisibleMargins());
+        const QRect centred = QRect(ce::clientToCentred(visible.bottomLeft(), size), ce::clientToCentred(visible.topRight(), size)).normalized();
+        ce::Projection fitted = *canvasProjection_;
+        fitted.setScreenSize(size);
+        fitted.put(init_);
+        if (ce::fitObject(object, canvasViewport_ ? canvasViewport_->screenRectToPlane(centred) : centred, fitted) == S_OK) {
+            const ce::ProjectionInit f = fitted.get();
+            init_.center = f.center;
+            init_.scale = f.scale;
+            scaleValue_ = f.scale;
+            if (extraScale) {
+                // The view moved onto the object: the caller redraws on false.
+                ApplyViewParameters();
+                return false;
+            }
+        }
+    }
     std::vector<uint8_t> metrics;
     ce::ObjectGeometry g;
     GeoRect b{};

@@ -560,8 +560,9 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
     }
 }
 
-// Highlighting an object moves the view onto it at its cell's compilation scale when that is
-// larger; a cell of a database drawn on its own (an extra-scale cell) keeps the view's scale.
+// Highlighting an object fits it into the view, then takes its cell's compilation scale when that
+// is larger; an object of a database drawn on its own (an extra-scale cell) keeps the fitted
+// scale, at which the whole object just fills the window.
 TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
 {
     korvan::test::TempProgramFolder home;
@@ -574,8 +575,18 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
         ASSERT_EQ(cell.db->setEnabled(enabled), korvan::win::S_OK);
         h.view.SetViewParameters(50000, pt(11.0, 59.05).lon, pt(11.0, 59.05).lat, 0, 0);
         EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
-        EXPECT_EQ(h.view.scale(), enabled ? 50000 : 22000) << enabled;
         EXPECT_TRUE(h.view.IsPointVisible(pt(10.1, 59.05))) << enabled;
+        if (!enabled) {
+            EXPECT_EQ(h.view.scale(), 22000);
+            continue;
+        }
+        // Fitted: both corners in view, and one of them out of it a tenth further in.
+        EXPECT_LT(h.view.scale(), 50000);
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.0005, 59.0005)));
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.1995, 59.0995)));
+        const GeoPoint centre = h.view.center();
+        h.view.SetViewParameters(h.view.scale() * 0.9, centre.lon, centre.lat, 0, 0);
+        EXPECT_FALSE(h.view.IsPointVisible(pt(10.0005, 59.0005)) && h.view.IsPointVisible(pt(10.1995, 59.0995)));
     }
 }
 

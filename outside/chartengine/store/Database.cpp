@@ -392,6 +392,16 @@ std::vector<DataSetRecord> Database::loadDataSets()
     return out;
 }
 
+bool Database::loadCurrentOfCell(const std::string& cell, DataSetRecord& out)
+{
+    static const std::string sql = std::string(kDataSetColumns) + " WHERE cell = ?";
+    const store::StatementPool::Lease get = reads_->lease(sql);
+    get->Bind(1, std::string_view(cell));
+    if (!get->Step()) return false;
+    out = dataSetFromRow(*get);
+    return true;
+}
+
 bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
 {
     static const std::string sql = std::string(kDataSetColumns) + " WHERE id = ?";
@@ -570,7 +580,7 @@ HRESULT Database::datasetInfo(const GeoId& id, std::vector<uint8_t>& out)
 {
     return guarded("Database::datasetInfo", [&] {
         DataSetRecord r;
-        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        if (!loadDataSet(id, r) && !(isDatasetKey(id) && loadCurrentOfCell(cellNameOf(id), r))) return E_INVALIDARG;
         out = toBytes(r.info);
         return S_OK;
     });
