@@ -33,6 +33,7 @@
 #include "chartview/ObjectFilter.h"
 #include "chartview/PropertyTable.h"
 #include "chartview/ScreenGeoConversion.h"
+#include "chartview/ViewQueries.h"
 #include "outside/chartengine/draw/DataBoundary.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
@@ -187,9 +188,10 @@ public:
     HRESULT RemoveDatabase(const std::string& name);
     std::vector<std::string> DatabaseNames() const;
     bool mixedDatabases() const { return mixedDatabases_; }
-    HRESULT createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect, const ce::Projection& projection,
-                          int32_t kind);
-    void ReleaseQueries(std::vector<std::shared_ptr<ce::Query>>& queries, bool keepOpen);
+    HRESULT createQueries(TMapViewQueries& out, const QRect& centredRect, const ce::Projection& projection, int32_t kind);
+    // Detaches the queries from the viewing-group object (null: none), closes them unless
+    // `keepOpen` and empties the list.
+    void ReleaseQueries(TMapViewQueries& queries, bool keepOpen, ce::ViewingGroupFilter* groups);
 
     // ---- Coordinate conversion and geometry ----
     HRESULT ScreenToGeoCoords(int x, int y, int32_t* latitude, int32_t* longitude) const;
@@ -480,7 +482,7 @@ private:
         bool mixed;
         WeatherLayerForView* weather;
     };
-    HRESULT buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect,
+    HRESULT buildQueries(TMapViewQueries& out, const QRect& centredRect,
                          const ce::Projection& projection, int32_t kind, const QueryParams& params);
     HRESULT SetupQuery(ce::Query& query, const TMapViewDatabase& db, const ce::GeoRect& area, uint32_t q, uint32_t s,
                        int64_t limit, int32_t band, bool noOpen, int32_t kind, const QueryParams& params);

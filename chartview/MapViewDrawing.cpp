@@ -390,10 +390,11 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
 
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
-    std::vector<std::shared_ptr<ce::Query>> queries;
+    TMapViewQueries filed;
     QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed, r.weather};
     ViewQueryFilter filter(*this, r.generation, r.filter);
-    if (!r.databases.empty() && buildQueries(queries, queryRect, projection, kQueryDrawing, params) == S_OK) {
+    if (!r.databases.empty() && buildQueries(filed, queryRect, projection, kQueryDrawing, params) == S_OK) {
+        const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
         for (const auto& q : queries) q->setFilter(&filter);
         if (ctx.info) ctx.info->clear();
         try {

@@ -35,6 +35,7 @@ HRESULT MapView::PutInterface(int32_t kind, const EngineObject& object)
     case kInterfaceProjection:
         if (!noneOr<ce::Projection>(object)) return E_INVALIDARG;
         canvasProjection_ = engineObjectAs<ce::Projection>(object);
+        putCanvas();  // the new projection takes the view's geometry; no redraw
         return S_OK;
     default: return E_INVALIDARG;
     }

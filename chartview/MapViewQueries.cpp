@@ -134,8 +134,9 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
     }
     const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
                        QPoint(int(plane.x()) + distance, int(plane.y()) + distance));
-    std::vector<std::shared_ptr<ce::Query>> queries;
-    if (createQueries(queries, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    TMapViewQueries filed;
+    if (createQueries(filed, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
     QPointF centre = canvasViewport_ ? canvasViewport_->planeToScreenF(plane) : plane;
     ce::DrawContext ctx{nullptr,
                         QRect(QPoint(int(centre.x()) - distance, int(centre.y()) - distance),
@@ -148,7 +149,7 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
         if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
         out.push_back(goGUID{o->database(), o->id()});
     }
-    ReleaseQueries(queries, false);
+    ReleaseQueries(filed, false, presentationObject_.get());
     return hr >= 0;
 }
 

@@ -506,6 +506,36 @@ HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateSt
     });
 }
 
+HRESULT Database::dataSet(const GeoId& id, DataSetLayer layer, std::shared_ptr<DataSet>& out)
+{
+    if (layer != DataSetLayer::Update) return dataSet(id, out);
+    out.reset();
+    return guarded("Database::dataSet", [&] {
+        DataSetRecord r;
+        if (!loadUpdateDataSet(id, r)) return E_INVALIDARG;
+        out = std::make_shared<DataSet>(shared_from_this(), std::move(r));
+        return S_OK;
+    });
+}
+
+bool Database::loadUpdateDataSet(const GeoId& id, DataSetRecord& out)
+{
+    const std::string cell = cellNameOf(id);
+    Statement get(*db_, "SELECT update_date FROM update_set WHERE cell = ? AND version = ?");
+    get.BindAll(std::string_view(cell), int64_t(leadingWord(id)));
+    if (!get.Step()) return false;
+    Statement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+    find.Bind(1, std::string_view(cell));
+    if (!find.Step()) return false;
+    out = dataSetFromRow(find);
+    out.layer = DataSetLayer::Update;
+    out.info.updateNumber = uint16_t(leadingWord(id));
+    out.info.updateDate = fileTimeFromOleDate(get.Real(0));
+    out.id = id;
+    out.updatedObjects.clear();
+    return true;
+}
+
 std::vector<DataSetRecord> Database::loadUpdateDataSets()
 {
     std::vector<DataSetRecord> out;
