@@ -633,6 +633,9 @@ TEST(EngineObjects, TheCatalogueOverlayIsMadeOnceAndDrawnOverTheScene)
         h.view.EndUpdate();
         ASSERT_TRUE(h.waitForScene());
         EXPECT_GE(countColour(h.shown(), ce::CHMGD, scheme, edge), before + 2 * 190) << scheme;
+        std::filesystem::create_directories(reviewFolder());
+        const std::string name = std::string("catalogue-overlay-") + (scheme == ce::kNight ? "night" : "day") + ".png";
+        h.shown().save(QString::fromStdString((reviewFolder() / name).string()));
     }
 
     h.view.UnInit();
