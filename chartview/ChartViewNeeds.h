@@ -13,6 +13,7 @@
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/store/GeoId.h"
+#include "platform/win/Com.h"
 
 class QImage;
 class QPainter;
@@ -86,6 +87,9 @@ public:
     virtual ~WeatherLayerForView() = default;
     // Weather data is loaded and the overlay is on.
     virtual bool OverlayShown() const = 0;
+    // The 16-byte key the drawing files the layer's query under: the class identifier of the
+    // symbolisation set that draws the weather layer.
+    virtual korvan::win::Guid LayerKey() const = 0;
     // The weather layer's query for the area at the display scale (scale range S to S, no
     // limit), connected to the weather data and opened; null when the layer cannot give one.
     virtual std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect& area, uint32_t displayScale) = 0;

@@ -185,13 +185,14 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     const bool insideTest = factor != 1.0 && GetViewRect(visible);
     const QRect area = lightSearchArea(factor);
     const QRect plane = canvasViewport_ ? canvasViewport_->screenRectToPlane(area) : area;
-    std::vector<std::shared_ptr<ce::Query>> queries;
-    if (createQueries(queries, plane, *canvasProjection_, kQueryLights) != S_OK) return false;
+    TMapViewQueries filed;
+    if (createQueries(filed, plane, *canvasProjection_, kQueryLights) != S_OK) return false;
+    const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
     ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
     std::vector<std::shared_ptr<ce::ChartObject>> objects;
     if (presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects) < 0)
         trace("GetLights", "GetVisibleObjectsExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
-    ReleaseQueries(queries, false);
+    ReleaseQueries(filed, false, lightsFilter_.get());
 
     std::vector<Light> lights;
     lights.reserve(kLightBlock);

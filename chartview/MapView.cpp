@@ -123,6 +123,7 @@ void MapView::UnInit()
     }
     FreePropertyTable(propertyTable_);
     FreePropertyTable(drawPropertyTable_);
+    chartCatalogue_.reset();
     canvasViewport_.reset();
     canvasProjection_.reset();
     presentationLibrary_.reset();

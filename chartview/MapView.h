@@ -28,10 +28,12 @@
 #include <vector>
 
 #include "chartview/ChartViewNeeds.h"
+#include "chartview/EngineObject.h"
 #include "chartview/MapViewTypes.h"
 #include "chartview/ObjectFilter.h"
 #include "chartview/PropertyTable.h"
 #include "chartview/ScreenGeoConversion.h"
+#include "chartview/ViewQueries.h"
 #include "outside/chartengine/draw/DataBoundary.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/DisplayList.h"
@@ -94,8 +96,19 @@ using MapViewLogCallback = std::function<void(int32_t code, int32_t value, class
 inline constexpr int32_t kLogTrace = 3;
 inline constexpr int32_t kLogNewScene = 1;
 
-// Engine-object kinds of PutInterface.
-enum InterfaceKind : int32_t { kInterfaceDraw = 3, kInterfacePresentation = 4, kInterfaceDisplay = 5, kInterfaceProjection = 8 };
+// Engine-object kinds of PutInterface (3, 4, 5, 8) and GetInterface (all).
+enum InterfaceKind : int32_t {
+    kInterfaceDraw = 3,
+    kInterfacePresentation = 4,
+    kInterfaceDisplay = 5,
+    kInterfaceProjection = 8,
+    kInterfaceSceneCatalogue = 13,  // the display list of the shown scene
+    kInterfaceChartCatalogue = 15,  // the catalogue overlay, made on the first request
+    kInterfaceDrawViewport = 17,
+    kInterfaceViewport = 18,
+    kInterfaceFurther23 = 23,
+    kInterfaceFurther24 = 24,
+};
 
 // Options of SetOption.
 enum ViewOption : int32_t { kOptionDangerWorker = 7, kOptionDangerPeriod = 9, kOptionBackgroundDrawing = 11 };
@@ -121,6 +134,15 @@ public:
     bool ready() const { return mapManager_ && initialized_ && presentationReady_; }
 
     // ---- Engine objects, presentation and options ----
+    // Puts in the engine object of a kind (3 draw object, 4 presentation library, 5 display
+    // object, 8 canvas projection; none empties the slot) as PutDraw, PutPresentationLibrary and
+    // PutDisplayObject do. E_INVALIDARG (slot unchanged) for another kind or an object of
+    // another type.
+    HRESULT PutInterface(int32_t kind, const EngineObject& object);
+    // The engine object of a kind (the InterfaceKind table): E_POINTER without `out`;
+    // E_NOINTERFACE (out none) when the slot is empty or the kind unknown. Kind 15 makes the
+    // catalogue overlay on the first request and hands out the same object until UnInit.
+    HRESULT GetInterface(int32_t kind, EngineObject* out);
     HRESULT PutDraw(std::shared_ptr<ce::Draw> draw);
     // Takes the presentation library and registers it as a symbolisation set.
     HRESULT PutPresentationLibrary(std::shared_ptr<ce::PresentationLibrary> library);
@@ -166,9 +188,10 @@ public:
     HRESULT RemoveDatabase(const std::string& name);
     std::vector<std::string> DatabaseNames() const;
     bool mixedDatabases() const { return mixedDatabases_; }
-    HRESULT createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect, const ce::Projection& projection,
-                          int32_t kind);
-    void ReleaseQueries(std::vector<std::shared_ptr<ce::Query>>& queries, bool keepOpen);
+    HRESULT createQueries(TMapViewQueries& out, const QRect& centredRect, const ce::Projection& projection, int32_t kind);
+    // Detaches the queries from the viewing-group object (null: none), closes them unless
+    // `keepOpen` and empties the list.
+    void ReleaseQueries(TMapViewQueries& queries, bool keepOpen, ce::ViewingGroupFilter* groups);
 
     // ---- Coordinate conversion and geometry ----
     HRESULT ScreenToGeoCoords(int x, int y, int32_t* latitude, int32_t* longitude) const;
@@ -459,7 +482,7 @@ private:
         bool mixed;
         WeatherLayerForView* weather;
     };
-    HRESULT buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& centredRect,
+    HRESULT buildQueries(TMapViewQueries& out, const QRect& centredRect,
                          const ce::Projection& projection, int32_t kind, const QueryParams& params);
     HRESULT SetupQuery(ce::Query& query, const TMapViewDatabase& db, const ce::GeoRect& area, uint32_t q, uint32_t s,
                        int64_t limit, int32_t band, bool noOpen, int32_t kind, const QueryParams& params);
@@ -519,8 +542,11 @@ private:
     int updateLockCount_ = 0;
 
     // Engine objects.
-    std::unique_ptr<ce::Projection> canvasProjection_, geoProjection_, geoProjection2_;
-    std::unique_ptr<ce::Viewport> canvasViewport_, mapViewport_;
+    std::shared_ptr<ce::Projection> canvasProjection_;
+    std::unique_ptr<ce::Projection> geoProjection_, geoProjection2_;
+    std::shared_ptr<ce::Viewport> canvasViewport_;
+    std::unique_ptr<ce::Viewport> mapViewport_;
+    std::shared_ptr<CXChartCatalogue> chartCatalogue_;  // the catalogue overlay; null until asked for
     ScreenGeoConversion conversion_;  // the canvas projection and viewport's, for window pixels
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
@@ -629,6 +655,8 @@ private:
         GeoPoint patternAnchor{};  // where the no-data pattern is anchored
         std::shared_ptr<ce::DataBoundary> boundary;
         std::array<QColor, 3> boundaryColours;
+        std::shared_ptr<const CXChartCatalogue> catalogue;  // drawn over the chart; null when empty
+        std::array<QColor, 3> catalogueColours;
     };
     // The filter face of the queries: ends a drawing's queries once a newer request or the
     // stop has superseded it, and applies the filter settings the query was built with.

@@ -93,14 +93,14 @@ void MapView::recomputeMixed()
                                   [&](const TMapViewDatabase& d) { return d.secondFlag != databases_.front().secondFlag; });
 }
 
-HRESULT MapView::createQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& rect,
+HRESULT MapView::createQueries(TMapViewQueries& out, const QRect& rect,
                                const ce::Projection& projection, int32_t kind)
 {
     QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_, weatherLayer_};
     return buildQueries(out, rect, projection, kind, params);
 }
 
-HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, const QRect& rect,
+HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
                               const ce::Projection& projection, int32_t kind, const QueryParams& params)
 {
     std::lock_guard g(queryLock_);
@@ -139,8 +139,7 @@ HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, cons
     size_t added = 0;
     auto setUp = [&](const std::shared_ptr<ce::Query>& query, const TMapViewDatabase& db) {
         if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) return;
-        out.push_back(query);
-        ++added;
+        if (out.Add(query)) ++added;
     };
     // Enabled databases are queried on their own; the others' data sets are merged into one
     // order across the databases first.
@@ -169,7 +168,7 @@ HRESULT MapView::buildQueries(std::vector<std::shared_ptr<ce::Query>>& out, cons
     if (kind == kQueryDrawing && viewKind_ == kMainView && projection.scale() > kWeatherScaleFloor && params.weather &&
         params.weather->OverlayShown()) {
         if (std::shared_ptr<ce::Query> weather = params.weather->LayerQuery(area, uint32_t(projection.scale()))) {
-            out.push_back(std::move(weather));
+            out.Add(params.weather->LayerKey(), std::move(weather));
             ++added;
         }
     }
@@ -206,12 +205,10 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
     return hr;
 }
 
-void MapView::ReleaseQueries(std::vector<std::shared_ptr<ce::Query>>& queries, bool keepOpen)
+void MapView::ReleaseQueries(TMapViewQueries& queries, bool keepOpen, ce::ViewingGroupFilter* groups)
 {
     std::lock_guard g(queryLock_);
-    for (const auto& query : queries)
-        if (!keepOpen) query->close();
-    queries.clear();
+    queries.Release(keepOpen, groups);
 }
 
 }  // namespace korvan::chartview

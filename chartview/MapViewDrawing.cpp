@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chartview/CXChartCatalogue.h"
 #include "chartview/DrawingHelpers.h"
 #include "chartview/GeoDrawSink.h"
 #include "chartview/MapView.h"
@@ -51,6 +52,8 @@ constexpr int32_t kArrowColourToken = ce::CHWHT + 2;        // entry 13 of the c
 constexpr std::array<int32_t, 3> kBoundaryColourTokens{ce::UINFM, ce::CHBLK, ce::CHBLK};
 static_assert(ce::UINFM == 53 && ce::CHBLK == 2);
 constexpr int32_t kHighlightColourToken = 36;               // NINFO
+// The catalogue overlay's outline, reserved and label colours.
+constexpr std::array<int32_t, 3> kCatalogueColourTokens{ce::CHMGD, ce::CHGRD, ce::CHBLK};
 constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
 // Where the north arrow may paint, whatever the rotation (its lines reach 93 pixels from its
 // origin, with the pen's width).
@@ -176,6 +179,9 @@ void MapView::publish()
     r.patternAnchor = scaleChangeCenter_;  // as GetPatternOrigin left it
     r.boundary = boundaryObject_;
     for (size_t i = 0; i < kBoundaryColourTokens.size(); ++i) r.boundaryColours[i] = PaletteColour(kBoundaryColourTokens[i]);
+    uint32_t held = 0;
+    r.catalogue = chartCatalogue_ && chartCatalogue_->GetCount(held) == S_OK && held != 0 ? chartCatalogue_ : nullptr;
+    for (size_t i = 0; i < kCatalogueColourTokens.size(); ++i) r.catalogueColours[i] = PaletteColour(kCatalogueColourTokens[i]);
     r.draw = drawObject_;
     r.library = presentationLibrary_;
     r.filter = filterSettings_;
@@ -384,10 +390,11 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
 
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
-    std::vector<std::shared_ptr<ce::Query>> queries;
+    TMapViewQueries filed;
     QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed, r.weather};
     ViewQueryFilter filter(*this, r.generation, r.filter);
-    if (!r.databases.empty() && buildQueries(queries, queryRect, projection, kQueryDrawing, params) == S_OK) {
+    if (!r.databases.empty() && buildQueries(filed, queryRect, projection, kQueryDrawing, params) == S_OK) {
+        const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
         for (const auto& q : queries) q->setFilter(&filter);
         if (ctx.info) ctx.info->clear();
         try {
@@ -429,7 +436,13 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             trace("BackgroundDraw", std::string("Boundary Drawing exception: ") + e.what());
         }
     }
-    (void)dc;
+    // The catalogue overlay's chart boundaries; its labels are placed for the whole screen, so a
+    // scene with the overlay is never drawn in parts (see sameExceptCentre).
+    if (r.catalogue && part == screen) {
+        const auto& c = r.catalogueColours;
+        if (r.catalogue->Draw(dc, ctx, QRect(QPoint(0, 0), r.frame.client), c[0], c[1], c[2]) < 0)
+            trace("BackgroundDraw", "Chart catalogue Draw FAILED");
+    }
 }
 
 void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, const QRect& clip, const DrawRequest& r) const

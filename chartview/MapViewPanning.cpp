@@ -61,7 +61,7 @@ bool MapView::sameExceptCentre(const DrawRequest& a, const DrawRequest& b)
            a.draw == b.draw && a.library == b.library && a.boundary == b.boundary &&
            a.boundaryColours == b.boundaryColours && a.patternAnchor == b.patternAnchor &&
            ViewQueryFilter::choicesOf(a.filter) == ViewQueryFilter::choicesOf(b.filter) && !a.radar && !b.radar &&
-           !a.review.on && !b.review.on;
+           !a.review.on && !b.review.on && !a.catalogue && !b.catalogue;
 }
 
 std::optional<QPoint> MapView::panShift(const DrawnChart& last, const DrawRequest& r,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "chartview/MapView.h"
+#include "outside/chartengine/view/ObjectFit.h"
 
 #include "chartview/DataSetCoverage.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -133,8 +134,9 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
     }
     const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
                        QPoint(int(plane.x()) + distance, int(plane.y()) + distance));
-    std::vector<std::shared_ptr<ce::Query>> queries;
-    if (createQueries(queries, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    TMapViewQueries filed;
+    if (createQueries(filed, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
     QPointF centre = canvasViewport_ ? canvasViewport_->planeToScreenF(plane) : plane;
     ce::DrawContext ctx{nullptr,
                         QRect(QPoint(int(centre.x()) - distance, int(centre.y()) - distance),
@@ -147,7 +149,7 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
         if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
         out.push_back(goGUID{o->database(), o->id()});
     }
-    ReleaseQueries(queries, false);
+    ReleaseQueries(filed, false, presentationObject_.get());
     return hr >= 0;
 }
 
@@ -201,6 +203,26 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
     const bool extraScale = (cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0) ||
                             (object.database() && object.database()->enabled());
     if (!move) return false;
+    // The object fitted into the part of the window that other windows leave visible.
+    if (window_ && canvasProjection_) {
+        const QSize size = client();
+        const QRect visible = QRect(QPoint(0, 0), size).marginsRemoved(GetVisibleMargins());
+        const QRect centred = QRect(ce::clientToCentred(visible.bottomLeft(), size), ce::clientToCentred(visible.topRight(), size)).normalized();
+        ce::Projection fitted = *canvasProjection_;
+        fitted.setScreenSize(size);
+        fitted.put(init_);
+        if (ce::fitObject(object, canvasViewport_ ? canvasViewport_->screenRectToPlane(centred) : centred, fitted) == S_OK) {
+            const ce::ProjectionInit f = fitted.get();
+            init_.center = f.center;
+            init_.scale = f.scale;
+            scaleValue_ = f.scale;
+            if (extraScale) {
+                // The view moved onto the object: the caller redraws on false.
+                ApplyViewParameters();
+                return false;
+            }
+        }
+    }
     std::vector<uint8_t> metrics;
     ce::ObjectGeometry g;
     GeoRect b{};

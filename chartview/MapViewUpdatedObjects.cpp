@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "chartview/EnumeratedObject.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/Database.h"
 #include "platform/win/Trace.h"
@@ -138,11 +139,11 @@ int32_t MapView::CollectUpdatedObjects(std::vector<UpdatedObject>& updated, std:
                 std::shared_ptr<ce::DataSetIterator> updates;
                 if (db->updateDataSets(updates) != S_OK || !updates) continue;
                 CellReview cellReview(*db, withUpdateNumber(*drawnCell, 0), updated, oldVersions, keys);
+                std::array<uint8_t, kCellBytes> key;
+                std::copy_n(cell, kCellBytes, key.begin());
                 std::shared_ptr<ce::DataSet> update;
-                uint32_t got = 0;
-                while (updates->next(1, &update, &got) == S_OK && got == 1 && update) {
-                    if (sameCell(update->id(), cell) && inPeriod(*update, review)) cellReview.walk(*update);
-                }
+                while (FindEnumeratedObject(*db, *updates, key, update) == S_OK && update)
+                    if (inPeriod(*update, review)) cellReview.walk(*update);
             }
         }
     } catch (const std::exception& e) {

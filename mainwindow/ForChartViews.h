@@ -15,6 +15,7 @@ public:
 class NoWeatherLayer final : public chartview::WeatherLayerForView {
 public:
     bool OverlayShown() const override { return false; }
+    korvan::win::Guid LayerKey() const override { return {}; }
     std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect&, uint32_t) override { return nullptr; }
 };
 

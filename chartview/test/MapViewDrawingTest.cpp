@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "chartview/CXChartCatalogue.h"
 #include "chartview/Lights.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -560,8 +561,9 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
     }
 }
 
-// Highlighting an object moves the view onto it at its cell's compilation scale when that is
-// larger; a cell of a database drawn on its own (an extra-scale cell) keeps the view's scale.
+// Highlighting an object fits it into the view, then takes its cell's compilation scale when that
+// is larger; an object of a database drawn on its own (an extra-scale cell) keeps the fitted
+// scale, at which the whole object just fills the window.
 TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
 {
     korvan::test::TempProgramFolder home;
@@ -574,9 +576,104 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
         ASSERT_EQ(cell.db->setEnabled(enabled), korvan::win::S_OK);
         h.view.SetViewParameters(50000, pt(11.0, 59.05).lon, pt(11.0, 59.05).lat, 0, 0);
         EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
-        EXPECT_EQ(h.view.scale(), enabled ? 50000 : 22000) << enabled;
         EXPECT_TRUE(h.view.IsPointVisible(pt(10.1, 59.05))) << enabled;
+        if (!enabled) {
+            EXPECT_EQ(h.view.scale(), 22000);
+            continue;
+        }
+        // Fitted: both corners in view, and one of them out of it a tenth further in.
+        EXPECT_LT(h.view.scale(), 50000);
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.0005, 59.0005)));
+        EXPECT_TRUE(h.view.IsPointVisible(pt(10.1995, 59.0995)));
+        const GeoPoint centre = h.view.center();
+        h.view.SetViewParameters(h.view.scale() * 0.9, centre.lon, centre.lat, 0, 0);
+        EXPECT_FALSE(h.view.IsPointVisible(pt(10.0005, 59.0005)) && h.view.IsPointVisible(pt(10.1995, 59.0995)));
     }
+}
+
+// The engine objects by kind: the catalogue overlay is made once and drawn over each scene, in
+// the scheme's colours, until the view is uninitialised; the shown scene's display list lists
+// the cell it drew.
+TEST(EngineObjects, TheCatalogueOverlayIsMadeOnceAndDrawnOverTheScene)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    // Its coverage (and so the data boundary) ends west of the cell's east edge.
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Overlay", "TE300013", 10.0, 59.0, 10.2, 59.1, 10.15);
+    ViewHarness h;
+    h.start(cell.db, pt(10.1, 59.05), 100000);
+    ASSERT_TRUE(h.waitForScene());
+
+    EngineObject first, second;
+    ASSERT_EQ(h.view.GetInterface(kInterfaceChartCatalogue, &first), korvan::win::S_OK);
+    ASSERT_EQ(h.view.GetInterface(kInterfaceChartCatalogue, &second), korvan::win::S_OK);
+    const auto overlay = engineObjectAs<CXChartCatalogue>(first);
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(engineObjectAs<CXChartCatalogue>(second), overlay);
+
+    EngineObject scene;
+    ASSERT_EQ(h.view.GetInterface(kInterfaceSceneCatalogue, &scene), korvan::win::S_OK);
+    const auto drawn = engineObjectAs<ce::DisplayList>(scene);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->dataSets(*cell.db).size(), 1u);
+
+    // The cell's east edge: a column of the outline colour once the overlay holds the cell.
+    QPoint east;
+    ASSERT_TRUE(h.view.GeoToScreen(pt(10.2, 59.05), east));
+    const QRect edge(east.x() - 3, east.y() - 100, 7, 200);
+    for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
+        h.view.BeginUpdate();
+        h.view.SetPalette(scheme);
+        ASSERT_EQ(overlay->SelectByNames(nullptr, nullptr), korvan::win::S_OK);
+        h.view.EndUpdate();
+        ASSERT_TRUE(h.waitForScene());
+        const int before = countColour(h.shown(), ce::CHMGD, scheme, edge);
+        h.view.BeginUpdate();
+        ASSERT_EQ(overlay->SelectByNames(cell.db, "TE300013;"), korvan::win::S_OK);
+        h.view.EndUpdate();
+        ASSERT_TRUE(h.waitForScene());
+        EXPECT_GE(countColour(h.shown(), ce::CHMGD, scheme, edge), before + 2 * 190) << scheme;
+        std::filesystem::create_directories(reviewFolder());
+        const std::string name = std::string("catalogue-overlay-") + (scheme == ce::kNight ? "night" : "day") + ".png";
+        h.shown().save(QString::fromStdString((reviewFolder() / name).string()));
+    }
+
+    h.view.UnInit();
+    EngineObject after;
+    EXPECT_EQ(h.view.GetInterface(kInterfaceChartCatalogue, &after), korvan::win::S_OK);
+    EXPECT_NE(engineObjectAs<CXChartCatalogue>(after), overlay);
+}
+
+// Kinds that are put in take only their own type; unknown kinds and empty slots give nothing.
+TEST(EngineObjects, KindsTakeTheirOwnTypeAndEmptySlotsGiveNothing)
+{
+    ViewHarness h;
+    h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
+    EngineObject out = std::make_shared<ce::Draw>();
+    EXPECT_EQ(h.view.GetInterface(kInterfaceDraw, nullptr), korvan::win::E_POINTER);
+    for (int32_t kind : std::initializer_list<int32_t>{kInterfaceDrawViewport, kInterfaceFurther23, kInterfaceFurther24, 99}) {
+        EXPECT_EQ(h.view.GetInterface(kind, &out), korvan::win::E_NOINTERFACE) << kind;
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(out)) << kind;
+    }
+    ASSERT_EQ(h.view.GetInterface(kInterfaceDraw, &out), korvan::win::S_OK);
+    EXPECT_EQ(engineObjectAs<ce::Draw>(out), h.draw);
+
+    // A projection is refused as a draw object; the draw object stays.
+    auto projection = std::make_shared<ce::Projection>();
+    EXPECT_EQ(h.view.PutInterface(kInterfaceDraw, projection), korvan::win::E_INVALIDARG);
+    h.view.GetInterface(kInterfaceDraw, &out);
+    EXPECT_EQ(engineObjectAs<ce::Draw>(out), h.draw);
+    EXPECT_EQ(h.view.PutInterface(42, EngineObject{}), korvan::win::E_INVALIDARG);
+
+    // Kind 8 replaces the canvas projection; none empties it, and conversions then refuse.
+    EXPECT_EQ(h.view.PutInterface(kInterfaceProjection, projection), korvan::win::S_OK);
+    h.view.GetInterface(kInterfaceProjection, &out);
+    EXPECT_EQ(engineObjectAs<ce::Projection>(out), projection);
+    EXPECT_EQ(h.view.PutInterface(kInterfaceProjection, EngineObject{}), korvan::win::S_OK);
+    EXPECT_EQ(h.view.GetInterface(kInterfaceProjection, &out), korvan::win::E_NOINTERFACE);
+    int32_t lat = 0, lon = 0;
+    EXPECT_EQ(h.view.ScreenToGeoCoords(10, 10, &lat, &lon), korvan::win::E_NOINTERFACE);
+    EXPECT_EQ(h.view.GetInterface(kInterfaceViewport, &out), korvan::win::S_OK);
 }
 
 // Two chart databases as made (neither drawn on its own): their data sets are merged into one

@@ -114,13 +114,17 @@ class TestWeather final : public WeatherLayerForView {
 public:
     explicit TestWeather(std::shared_ptr<ce::Database> db) : db_(std::move(db)) {}
     bool OverlayShown() const override { return shown; }
+    korvan::win::Guid LayerKey() const override { return key; }
     std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect&, uint32_t displayScale) override
     {
         asked.push_back(displayScale);
-        return std::make_shared<ce::Query>(db_);
+        made = std::make_shared<ce::Query>(db_);
+        return made;
     }
     bool shown = true;
     std::vector<uint32_t> asked;
+    korvan::win::Guid key = *korvan::win::GuidFromString("{0E1F2A3B-4C5D-6E7F-8091-A2B3C4D5E6F7}");
+    std::shared_ptr<ce::Query> made;
 
 private:
     std::shared_ptr<ce::Database> db_;
@@ -149,20 +153,22 @@ struct MergeFixture : ::testing::Test {
         init.scale = scale;
         init.center = {500, 500};
         projection.put(init);
-        std::vector<std::shared_ptr<ce::Query>> made;
+        TMapViewQueries made;
         const HRESULT hr = view.createQueries(made, projection.screenRect(), projection, kind);
         if (result) *result = hr;
+        lastFiled = made;
         std::vector<std::string> out;
-        for (const auto& q : made) {
+        for (const auto& q : made.all()) {
             std::string text = q->database()->name() + ":";
             std::vector<ce::DataSetRecord> sets;
             if (q->dataSets(sets) >= 0)
                 for (const ce::DataSetRecord& r : sets) text += " " + r.cellName;
             out.push_back(text);
         }
-        view.ReleaseQueries(made, false);
+        view.ReleaseQueries(made, false, nullptr);
         return out;
     }
+    TMapViewQueries lastFiled;  // the queries of the last call, as filed
 };
 
 TEST_F(MergeFixture, DisabledDatabasesAreMergedIntoOneOrderAcrossTheDatabases)
@@ -241,6 +247,31 @@ TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion
         EXPECT_EQ(queries(c.kind, c.scale).size(), c.queries) << c.what;
     }
     EXPECT_EQ(weather.asked, std::vector<uint32_t>{500000});
+
+    // The weather query is filed under the layer's key, the chart's under its database's topic.
+    queries(kQueryDrawing, 600000);
+    const TMapViewQueryEntry* filed = lastFiled.Find(weather.key);
+    ASSERT_NE(filed, nullptr);
+    EXPECT_EQ(filed->queries, std::vector<std::shared_ptr<ce::Query>>{weather.made});
+    const TMapViewQueryEntry* chart = lastFiled.Find(a->topic());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->queries.size(), 1u);
+    EXPECT_EQ(chart->queries.front()->database(), a);
+    EXPECT_EQ(lastFiled.entries().size(), 2u);
+
+    // A query without a database has no class identifier: dropped. Released queries are
+    // closed unless kept open.
+    for (bool keepOpen : {false, true}) {
+        TMapViewQueries own;
+        EXPECT_FALSE(own.Add(std::make_shared<ce::Query>(nullptr)));
+        auto query = std::make_shared<ce::Query>(a);
+        ASSERT_EQ(query->open(), korvan::win::S_OK);
+        EXPECT_TRUE(own.Add(query));
+        EXPECT_EQ(own.size(), 1u);
+        own.Release(keepOpen, nullptr);
+        EXPECT_EQ(query->isOpen(), keepOpen);
+        EXPECT_TRUE(own.empty());
+    }
 
     // No weather overlay connected: none.
     view.SetWeatherLayer(nullptr);

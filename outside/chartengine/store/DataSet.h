@@ -93,6 +93,7 @@ public:
     {
     }
     std::shared_ptr<Database> database() const override { return db_; }
+    DataSetLayer layer() const { return layer_; }
     // Only data sets whose rectangle meets the cover and whose compilation scale lies within
     // minScale..maxScale (denominators). Resets the iteration.
     HRESULT setFilter(const geo::GeoCover& cover, uint32_t minScale, uint32_t maxScale);

@@ -392,6 +392,16 @@ std::vector<DataSetRecord> Database::loadDataSets()
     return out;
 }
 
+bool Database::loadCurrentOfCell(const std::string& cell, DataSetRecord& out)
+{
+    static const std::string sql = std::string(kDataSetColumns) + " WHERE cell = ?";
+    const store::StatementPool::Lease get = reads_->lease(sql);
+    get->Bind(1, std::string_view(cell));
+    if (!get->Step()) return false;
+    out = dataSetFromRow(*get);
+    return true;
+}
+
 bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
 {
     static const std::string sql = std::string(kDataSetColumns) + " WHERE id = ?";
@@ -496,6 +506,36 @@ HRESULT Database::setHistory(const std::string& cell, const std::vector<UpdateSt
     });
 }
 
+HRESULT Database::dataSet(const GeoId& id, DataSetLayer layer, std::shared_ptr<DataSet>& out)
+{
+    if (layer != DataSetLayer::Update) return dataSet(id, out);
+    out.reset();
+    return guarded("Database::dataSet", [&] {
+        DataSetRecord r;
+        if (!loadUpdateDataSet(id, r)) return E_INVALIDARG;
+        out = std::make_shared<DataSet>(shared_from_this(), std::move(r));
+        return S_OK;
+    });
+}
+
+bool Database::loadUpdateDataSet(const GeoId& id, DataSetRecord& out)
+{
+    const std::string cell = cellNameOf(id);
+    Statement get(*db_, "SELECT update_date FROM update_set WHERE cell = ? AND version = ?");
+    get.BindAll(std::string_view(cell), int64_t(leadingWord(id)));
+    if (!get.Step()) return false;
+    Statement find(*db_, std::string(kDataSetColumns) + " WHERE cell = ?");
+    find.Bind(1, std::string_view(cell));
+    if (!find.Step()) return false;
+    out = dataSetFromRow(find);
+    out.layer = DataSetLayer::Update;
+    out.info.updateNumber = uint16_t(leadingWord(id));
+    out.info.updateDate = fileTimeFromOleDate(get.Real(0));
+    out.id = id;
+    out.updatedObjects.clear();
+    return true;
+}
+
 std::vector<DataSetRecord> Database::loadUpdateDataSets()
 {
     std::vector<DataSetRecord> out;
@@ -570,7 +610,7 @@ HRESULT Database::datasetInfo(const GeoId& id, std::vector<uint8_t>& out)
 {
     return guarded("Database::datasetInfo", [&] {
         DataSetRecord r;
-        if (!loadDataSet(id, r)) return E_INVALIDARG;
+        if (!loadDataSet(id, r) && !(isDatasetKey(id) && loadCurrentOfCell(cellNameOf(id), r))) return E_INVALIDARG;
         out = toBytes(r.info);
         return S_OK;
     });

@@ -125,6 +125,11 @@ public:
     // A data set by id: a current cell, or an old version of one (bytes 0..3 = an update number
     // that a later update followed, kBaseEditionNumber for the base edition).
     HRESULT dataSet(const GeoId& id, std::shared_ptr<DataSet>& out);
+    // A data set by id in a layer: of the update layer, the update of that number of the cell;
+    // otherwise as above.
+    HRESULT dataSet(const GeoId& id, DataSetLayer layer, std::shared_ptr<DataSet>& out);
+    // The information record of a data set by id, or of the current data set of a cell by its
+    // data-set key (isDatasetKey).
     HRESULT datasetInfo(const GeoId& id, std::vector<uint8_t>& out);
     HRESULT datasetProperty(const GeoId& id, int32_t property, Variant& out);
     HRESULT findObject(const GeoId& id, std::shared_ptr<ChartObject>& out);
@@ -166,7 +171,9 @@ public:
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
+    bool loadCurrentOfCell(const std::string& cell, DataSetRecord& out);
     std::vector<DataSetRecord> loadUpdateDataSets();
+    bool loadUpdateDataSet(const GeoId& id, DataSetRecord& out);
     // Up to `limit` objects of a data set after the given storage row, in storage order.
     std::vector<std::shared_ptr<ChartObject>> objectsAfter(const DataSetRecord& set, bool coverageOnly,
                                                            int64_t afterRow, int limit, int64_t& lastRow);

@@ -34,6 +34,13 @@ GeoId makeDataSetId(uint32_t updateNumber, std::string_view cellName)
     return id;
 }
 
+GeoId makeDatasetKey(std::string_view cellName) { return makeDataSetId(0, cellName); }
+
+bool isDatasetKey(const GeoId& id)
+{
+    return std::all_of(id.bytes.begin(), id.bytes.begin() + 8, [](uint8_t b) { return b == 0; });
+}
+
 GeoId makeObjectId(uint16_t agency, uint32_t fidn, uint16_t fids, std::string_view cellName)
 {
     GeoId id;

@@ -22,6 +22,9 @@ struct GeoId {
 };
 
 GeoId makeDataSetId(uint32_t updateNumber, std::string_view cellName);
+// The key that names a cell whatever its update: 8 zero bytes, then the cell name (NUL-padded).
+GeoId makeDatasetKey(std::string_view cellName);
+bool isDatasetKey(const GeoId& id);
 GeoId makeObjectId(uint16_t agency, uint32_t fidn, uint16_t fids, std::string_view cellName);
 // The id of a feature record that has no identity of its own, or whose identity an earlier
 // record of the cell holds: agency 0 (no producer has it), the record id as the feature id

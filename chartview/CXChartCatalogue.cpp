@@ -1,0 +1,189 @@
+#include "chartview/CXChartCatalogue.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cfloat>
+
+#include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/ViewClip.h"
+
+namespace korvan::chartview {
+
+namespace {
+
+using korvan::win::E_FAIL;
+using korvan::win::S_FALSE;
+using korvan::win::S_OK;
+
+constexpr int kOutlinePixels = 2;
+constexpr int kLabelPoints = 10;
+constexpr int kPointsPerInch = 72;
+constexpr int kLabelGap = 2;
+constexpr double kNarrowestLabelled = 15;  // pixels
+constexpr const char* kLabelFace = "Arial Narrow";
+
+}  // namespace
+
+template <class Select>
+HRESULT CXChartCatalogue::select(const std::shared_ptr<ce::Database>& database, Select&& run, int32_t mask)
+{
+    std::lock_guard g(lock_);
+    ++revision_;
+    catalogue_.Clear();
+    if (!database) return S_OK;
+    levelMask_ = 0;
+    selectedDatabase_.reset();
+    if (!run()) return E_FAIL;
+    selectedDatabase_ = database;
+    levelMask_ = mask;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::SelectByNames(const std::shared_ptr<ce::Database>& database, const char* names)
+{
+    return select(database, [&] { return catalogue_.SelectByNames(database, names); }, 0);
+}
+
+HRESULT CXChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& database, int32_t mask, int32_t agency)
+{
+    return select(database, [&] { return catalogue_.SelectByLevelMask(database, uint32_t(mask), agency); }, mask);
+}
+
+HRESULT CXChartCatalogue::GetDatasetInfo(uint32_t index, std::vector<uint8_t>& out) const
+{
+    std::lock_guard g(lock_);
+    out.clear();
+    return catalogue_.GetDatasetInfo(index, out) ? S_OK : (out.clear(), S_FALSE);
+}
+
+HRESULT CXChartCatalogue::GetCount(uint32_t& out) const
+{
+    std::lock_guard g(lock_);
+    out = catalogue_.count();
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetDatabase(std::shared_ptr<ce::Database>& out) const
+{
+    std::lock_guard g(lock_);
+    out = selectedDatabase_;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetLevelMask(int32_t& out) const
+{
+    std::lock_guard g(lock_);
+    out = levelMask_;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetShowLabels(int32_t& out) const
+{
+    std::lock_guard g(lock_);
+    out = showLabels_;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::SetShowLabels(int32_t on)
+{
+    std::lock_guard g(lock_);
+    showLabels_ = on;
+    ++revision_;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetDatasetName(uint32_t index, std::string& out) const
+{
+    std::lock_guard g(lock_);
+    out.clear();
+    if (index >= catalogue_.count()) return E_FAIL;
+    out = catalogue_.entry(index).nameText();
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetDatasetTitle(uint32_t index, std::string& out) const
+{
+    std::lock_guard g(lock_);
+    out.clear();
+    if (index >= catalogue_.count()) return E_FAIL;
+    out = catalogue_.entry(index).title;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::GetDatasetBounds(uint32_t index, int32_t& west, int32_t& north, int32_t& east, int32_t& south) const
+{
+    std::lock_guard g(lock_);
+    if (index >= catalogue_.count()) return E_FAIL;
+    const ce::GeoRect& b = catalogue_.entry(index).bounds;
+    west = b.west;
+    north = b.north;
+    east = b.east;
+    south = b.south;
+    return S_OK;
+}
+
+HRESULT CXChartCatalogue::FindNext(uint32_t start, int32_t west, int32_t north, int32_t east, int32_t south, int32_t& out) const
+{
+    std::lock_guard g(lock_);
+    out = catalogue_.FindNextInRect(start, west, north, east, south);
+    return out < 0 ? S_FALSE : S_OK;
+}
+
+HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const QRect& device, QColor outline, QColor /*reserved*/,
+                               QColor label) const
+{
+    if (!view.projection) return E_FAIL;
+    // The drawing rectangle centred on the origin, y upwards, turned into the chart's plane and
+    // then into the visible area.
+    const int w = std::abs(device.width()), h = std::abs(device.height());
+    QRect centred(QPoint(-w / 2, -h / 2), QPoint(w / 2, h / 2));
+    if (view.viewport) centred = view.viewport->screenRectToPlane(centred);
+    ce::GeoRect visible = ce::kWorldRect;
+    if (const HRESULT hr = view.projection->planeToRect(centred, visible); hr < 0) return hr;
+
+    std::lock_guard g(lock_);
+    if (catalogue_.count() == 0) return S_OK;
+    dc.save();
+    dc.setPen(QPen(outline, kOutlinePixels));
+    dc.setBrush(Qt::NoBrush);
+    const int dpi = dc.device() ? dc.device()->logicalDpiY() : 96;
+    const int hl = (kLabelPoints * dpi + kPointsPerInch / 2) / kPointsPerInch;
+    if (showLabels_) {
+        QFont font(kLabelFace);
+        font.setPixelSize(hl);
+        font.setBold(true);
+        font.setStretch(QFont::Condensed);
+        dc.setFont(font);
+    }
+    const int ascent = QFontMetrics(dc.font()).ascent();
+    const ce::ViewClip clip(view, 0);
+    std::vector<QPolygonF> parts;
+    for (int32_t i = catalogue_.FindNextIntersecting(0, visible); i >= 0; i = catalogue_.FindNextIntersecting(uint32_t(i) + 1, visible)) {
+        const CatalogueEntry& e = catalogue_.entry(uint32_t(i));
+        const ce::GeoRect& b = e.bounds;
+        const ce::GeoChain outlinePoints{{b.west, b.south}, {b.west, b.north}, {b.east, b.north}, {b.east, b.south}, {b.west, b.south}};
+        parts.clear();
+        clip.polylines(outlinePoints, parts);
+        if (parts.empty()) continue;
+        for (const QPolygonF& part : parts) dc.drawPolyline(part);
+        if (!showLabels_ || parts.size() != 1 || parts.front().size() <= 2) continue;
+        double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX;
+        for (const QPointF& p : parts.front()) {
+            minX = std::min(minX, p.x());
+            minY = std::min(minY, p.y());
+            maxX = std::max(maxX, p.x());
+        }
+        minX = std::max(minX, double(device.left() + hl));
+        minY = std::max(minY, double(device.top() + hl));
+        if (maxX - minX <= kNarrowestLabelled) continue;
+        dc.setPen(label);
+        dc.drawText(QPointF(minX + kLabelGap, minY + hl + kLabelGap + ascent), QString::fromStdString(e.title));
+        dc.setPen(QPen(outline, kOutlinePixels));
+    }
+    dc.restore();
+    return S_OK;
+}
+
+}  // namespace korvan::chartview

@@ -1,0 +1,137 @@
+#include "chartview/ChartCatalogue.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/InfoRecord.h"
+
+namespace korvan::chartview {
+
+namespace {
+
+using korvan::win::S_OK;
+
+constexpr size_t kNameLength = 8;
+constexpr size_t kNameOffset = 8;  // of the name in a data set's key
+
+bool readRecord(ce::Database& db, const ce::GeoId& key, ce::DatasetInfoRecord& out)
+{
+    std::vector<uint8_t> bytes;
+    if (db.datasetInfo(key, bytes) != S_OK || bytes.size() < sizeof out) return false;
+    std::memcpy(&out, bytes.data(), sizeof out);
+    return true;
+}
+
+std::string titleOf(const ce::DatasetInfoRecord& r) { return std::string(r.name, strnlen(r.name, sizeof r.name)); }
+
+}  // namespace
+
+std::string CatalogueEntry::nameText() const { return std::string(name.data(), strnlen(name.data(), name.size())); }
+
+bool catalogueRectsMeet(const ce::GeoRect& e, const ce::GeoRect& q)
+{
+    if (!(q.north >= e.south && q.south <= e.north)) return false;
+    const uint32_t qspan = uint32_t(q.east) - uint32_t(q.west);
+    const uint32_t espan = uint32_t(e.east) - uint32_t(e.west);
+    if (espan < qspan)
+        return uint32_t(e.west) - uint32_t(q.west) <= qspan || uint32_t(e.east) - uint32_t(q.west) <= qspan;
+    return uint32_t(q.west) - uint32_t(e.west) <= espan || uint32_t(q.east) - uint32_t(e.west) <= espan;
+}
+
+void cChartCatalogue::Clear()
+{
+    entries_.clear();
+    entries_.shrink_to_fit();
+    database_.reset();
+}
+
+bool cChartCatalogue::AddEntry(std::string_view name, const ce::GeoRect& bounds, std::string_view title)
+{
+    try {
+        if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.capacity() + kGrowth);
+        CatalogueEntry e;
+        e.bounds = bounds;
+        std::copy_n(name.begin(), std::min(name.size(), kNameLength), e.name.begin());
+        e.title = title;
+        entries_.push_back(std::move(e));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool cChartCatalogue::addFromRecord(ce::Database& db, std::string_view name, bool& added)
+{
+    added = false;
+    ce::DatasetInfoRecord r{};
+    if (!readRecord(db, ce::makeDatasetKey(name), r)) return true;  // passed over
+    added = AddEntry(name, r.bounds, titleOf(r));
+    return added;
+}
+
+bool cChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& database, uint32_t mask, int32_t agency)
+{
+    Clear();
+    if (!database) return false;
+    std::shared_ptr<ce::DataSetIterator> sets;
+    if (database->dataSets(sets) != S_OK || !sets) return false;
+    ce::GeoId key;
+    uint32_t got = 0;
+    while (sets->nextIds(1, &key, &got) == S_OK && got == 1) {
+        ce::DatasetInfoRecord r{};
+        if (!readRecord(*database, key, r)) continue;
+        if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
+        if (agency != -1 && agency != r.agency) continue;
+        const std::string_view name(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
+        if (!AddEntry(name, r.bounds, titleOf(r))) {
+            Clear();
+            return false;
+        }
+    }
+    database_ = database;
+    return true;
+}
+
+bool cChartCatalogue::SelectByNames(const std::shared_ptr<ce::Database>& database, const char* names)
+{
+    Clear();
+    if (!names || !database) return false;
+    const std::string_view text(names);
+    size_t from = 0;
+    for (size_t end = text.find(';'); end != std::string_view::npos; from = end + 1, end = text.find(';', from)) {
+        const std::string_view piece = text.substr(from, end - from);
+        if (piece.size() != kNameLength) continue;
+        bool added = false;
+        if (!addFromRecord(*database, piece, added)) {
+            Clear();
+            return false;
+        }
+    }
+    database_ = database;
+    return true;
+}
+
+bool cChartCatalogue::GetDatasetInfo(uint32_t index, std::vector<uint8_t>& out) const
+{
+    if (!database_ || index >= entries_.size()) return false;
+    const std::string_view name(entries_[index].name.data(), kNameLength);
+    return database_->datasetInfo(ce::makeDatasetKey(name), out) == S_OK;
+}
+
+int32_t cChartCatalogue::FindNextInRect(uint32_t start, int32_t west, int32_t north, int32_t east, int32_t south) const
+{
+    return FindNextIntersecting(start, ce::GeoRect{west, south, east, north});
+}
+
+int32_t cChartCatalogue::FindNextIntersecting(uint32_t start, const ce::GeoRect& rect) const
+{
+    for (size_t i = start; i < entries_.size(); ++i)
+        if (catalogueRectsMeet(entries_[i].bounds, rect)) return int32_t(i);
+    return -1;
+}
+
+}  // namespace korvan::chartview
