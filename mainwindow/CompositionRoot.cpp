@@ -194,6 +194,8 @@ void CompositionRoot::ConnectForMainWindow()
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");
     chartLegends_.legend->SetPresLib(&presLibForLegend_);
     if (!chartLegends_.legend->PresLibConnected()) missing.push_back("chart legend: presentation library");
+    // The maritime calculations window, hidden until the calculation button shows it.
+    marCalc_ = std::make_unique<MarCalcOfWindow>(form_);
     RequireConnected("main window", missing);
 }
 
@@ -464,6 +466,8 @@ void CompositionRoot::ConnectForSettings()
 ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->chartMarks_; }
 
 ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->chartLights_; }
+
+MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->marCalc_.get() : nullptr; }
 
 void CompositionRoot::ConnectForChartManager()
 {

@@ -33,6 +33,7 @@
 #include "mainwindow/ForRendezvous.h"
 #include "mainwindow/ForChartWindows.h"
 #include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForMarCalc.h"
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/ForSupplementaryLayers.h"
 #include "mainwindow/ForWeatherTopic.h"
@@ -143,6 +144,8 @@ public:
     static ChartMarks& MarksOf(TForm1& form);
     // The window's chart lights (tests look at the table and the pinned lights).
     static ChartLightsOfWindow& LightsOf(TForm1& form);
+    // The maritime calculations window; null before the main window stage and after the root.
+    static MarCalcOfWindow* MarCalcOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -332,6 +335,8 @@ private:
     std::unique_ptr<overlay::RubberBandLayer> rubberBand_;
     std::unique_ptr<overlay::MovedWaypointLayer> movedWaypoint_;
     RouteWarningPanelLayer routeWarningPanel_{form_};
+    // The maritime calculations window: made hidden by the main window stage.
+    std::unique_ptr<MarCalcOfWindow> marCalc_;
     // Route planning link: made with the main window, on the program's windows of the bus.
     routeexchange::BusNavStationDesktop navStationDesktop_;
     std::unique_ptr<NavStationOfWindow> navStationOfWindow_;

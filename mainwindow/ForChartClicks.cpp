@@ -16,6 +16,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForMarinerObjects.h"
@@ -212,6 +213,9 @@ void WindowForChartClicks::SetToolDown(ToolButton button, bool down)
 {
     for (QToolButton* b : Buttons(button))
         if (b != nullptr) b->setChecked(down);
+    // The query tool let go: the calculations window's "Select EP for DR" goes up with it.
+    if (button == ToolButton::Query && !down)
+        if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->PickToolsClosed();
 }
 
 void WindowForChartClicks::EnableTool(ToolButton button, bool enabled)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/route/IndexLineGeometry.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForMarinerObjects.h"
@@ -100,7 +101,11 @@ chartmanager::clicks::SymbolToolChoices StoreForChartClicks::SymbolTool() const
 
 void StoreForChartClicks::StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour)
 {
-    if (MarinerObjects* objects = OpenStore()) objects->writes.StoreMarkerPoint(at, symbol, colour, 0);
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr) return;
+    objects->writes.StoreMarkerPoint(at, symbol, colour, 0);
+    // The maritime calculations window's "Mark EP" placed an estimated position.
+    if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->MarkStored(at, symbol);
 }
 
 bool StoreForChartClicks::MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour)
@@ -216,6 +221,12 @@ void StoreForChartClicks::ShowObjectInformation(int16_t kind, int32_t id, int wa
     MarinerObjects* objects = OpenStore();
     if (objects == nullptr || objects->window.queryWindow == nullptr) return;
     if (objects->store.ReadHeader(kind, id, objects->store.PickedHeader) != rec::kNoError) return;
+    // An estimated-position mark picked for "Select EP for DR" starts dead reckoning instead.
+    const objects::IdRecord& picked = objects->store.PickedHeader;
+    MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
+    if (calc != nullptr && kind == chartmanager::clicks::kStoredSymbol &&
+        calc->StartDeadReckoningFromMark(picked.count, overlay::ChartPositionOf(picked.lat1, picked.lon1)))
+        return;
     objects->window.queryWindow->ShowPickedObject(waypoint, infoNumber, false);
 }
 

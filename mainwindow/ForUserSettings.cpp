@@ -1,5 +1,7 @@
 #include "mainwindow/ForUserSettings.h"
 
+#include "mainwindow/CompositionRoot.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -376,6 +378,7 @@ void MainWindowForUserSettings::ClosePickTools()
     // The program has no AIO object inspector.
     HideProgramWindow<chartmanager::TCM93Inspector>();
     HideProgramWindow<objects::TQueryDlg>();
+    if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->PickToolsClosed();
 }
 
 void MainWindowForUserSettings::RunStep(chartmanager::UserLoadStep step)

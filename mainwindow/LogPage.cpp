@@ -1,5 +1,7 @@
 #include "mainwindow/LogPage.h"
 
+#include "navtools/marcalc/DrLog.h"
+
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -55,7 +57,7 @@ NotBuiltYet& Notes()
 
 std::filesystem::path DeadReckoningLogOf(const std::filesystem::path& programFolder, QDate date)
 {
-    return programFolder / "Log" / ("DR" + DateName(date) + ".txt");
+    return navtools::marcalc::DrLogFile(programFolder, date.year(), date.month(), date.day());
 }
 
 std::filesystem::path VoyageLogOf(const std::filesystem::path& programFolder, QDate date)

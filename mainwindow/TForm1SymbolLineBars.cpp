@@ -13,6 +13,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ObjectDateFilter.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
@@ -41,17 +42,16 @@ double NowAsDateTime()
     return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
 }
 
-// The object date filter opened up for a new object, in the settings.
-void OpenDateFilter()
+int ButtonTag(QObject* sender) { return sender != nullptr ? sender->property("tag").toInt() : 0; }
+
+}  // namespace
+
+void OpenObjectDateFilter()
 {
     auto& block = core::SettingsBlock;
     edit::ObjectDateFilter filter{block.obj_sel_from, block.obj_sel_to, block.obj_sel_after};
     if (edit::OpenDateFilterForNewObject(filter, NowAsDateTime())) block.obj_sel_after = filter.after;
 }
-
-int ButtonTag(QObject* sender) { return sender != nullptr ? sender->property("tag").toInt() : 0; }
-
-}  // namespace
 
 // What the object store's writes draw with: the line bar's colour and kind.
 static void ShareLineChoices(TForm1& form)
@@ -137,7 +137,7 @@ void TForm1::sy_drawExecute(QObject*)
     EditChoices.SymbolDrawMode = true;
     EditChoices.SymbolEditMode = false;
     s.ObjectDeleteMode = 0;
-    OpenDateFilter();
+    OpenObjectDateFilter();
 }
 
 void TForm1::SyOkExecute(QObject*)
@@ -219,7 +219,7 @@ void TForm1::LiDrawExecute(QObject*)
         mariners->window.drawing.pointNumber = 1;
     }
     ShareLineChoices(*this);
-    OpenDateFilter();
+    OpenObjectDateFilter();
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -46,14 +47,15 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
                                            &FindProgramWindow<objects::TPositionDlg>};
 
 // The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TDockingForm, TTideWin, TMarCalc, TReplayDlg, TAisListDlg, TBrgList,
+// of the classes TDockingForm, TTideWin, TReplayDlg, TAisListDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
 // TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
 // joins this table.
 constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<autopilot::TAPForm>,
-    &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<objects::TTrackDlg>,
+    &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<navtools::TMarCalc>,
+    &FindProgramWindow<objects::TTrackDlg>,
     &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<targets::TAisDbDlg>,
     &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,

@@ -10,6 +10,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TTrackDlg.h"
@@ -109,7 +110,12 @@ void TForm1::SymbolExecute(QObject* sender)
     loop::RequestFullRedraw();
 }
 
-void TForm1::CalcBtnClick(QObject*) { toolToggleNotes_.Note("the maritime calculations window"); }
+void TForm1::CalcBtnClick(QObject* sender)
+{
+    auto* button = qobject_cast<QToolButton*>(sender);
+    MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this);
+    if (calc != nullptr) calc->CalcBtnClick(button != nullptr ? button->isChecked() : CalcBtn->isChecked());
+}
 
 void TForm1::NavtexBtnClick(QObject*)
 {

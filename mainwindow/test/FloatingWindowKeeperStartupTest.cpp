@@ -22,6 +22,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -48,6 +49,7 @@ const KeptWindow kKeptWindows[] = {
     {"TPositionDlg", &FindProgramWindow<objects::TPositionDlg>},
     {"TAPForm", &FindProgramWindow<autopilot::TAPForm>},
     {"TInt1Dic", &FindProgramWindow<chartmanager::TInt1Dic>},
+    {"TMarCalc", &FindProgramWindow<navtools::TMarCalc>},
     {"TTrackDlg", &FindProgramWindow<objects::TTrackDlg>},
     {"TSymbDlg", &FindProgramWindow<objects::TSymbDlg>},
     {"TAisDbDlg", &FindProgramWindow<targets::TAisDbDlg>},

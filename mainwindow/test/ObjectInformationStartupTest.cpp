@@ -37,17 +37,7 @@ namespace {
 
 class ObjectInformationStartupTest : public test::NoaaChartStartupTest {
 protected:
-    std::vector<objects::IdRecord> Marks()
-    {
-        std::vector<objects::IdRecord> found;
-        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
-        objects::IdRecord h;
-        for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex,
-                                                objects::StoreKey::KindId(engine, objects::kKindSymbol, 0), rec::Bytes(h));
-             s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
-            found.push_back(h);
-        return found;
-    }
+    std::vector<objects::IdRecord> Marks() { return test::StoredMarks(*form); }
     // A left press on the chart box as its mouse handler passes it on.
     void Press(QPoint at)
     {

@@ -49,4 +49,17 @@ inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vec
     return !::testing::Test::HasFailure();
 }
 
+// The marks (kind 5) in the started main window's store, in id order.
+inline std::vector<objects::IdRecord> StoredMarks(TForm1& form)
+{
+    std::vector<objects::IdRecord> found;
+    rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
+    objects::IdRecord h;
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex,
+                                            objects::StoreKey::KindId(engine, objects::kKindSymbol, 0), rec::Bytes(h));
+         s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+        found.push_back(h);
+    return found;
+}
+
 }  // namespace korvan::mainwindow::test

@@ -1,0 +1,533 @@
+#include "navtools/marcalc/TMarCalc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/frame/FrameDecorator.h"
+#include "core/helpers/Formatting.h"
+#include "core/helpers/ShipTime.h"
+#include "navtools/marcalc/MarCalcWindow.h"
+#include "navtools/marcalc/PositionFields.h"
+#include "outside/chartengine/geo/Datum.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::navtools {
+
+namespace {
+
+constexpr const char* kCaption = "Maritime calculations";
+constexpr int kDesignWidth = 457, kDesignHeight = 377;
+constexpr int kMiniHeight = 60;
+constexpr int kMaxiHeight = 404;
+constexpr int kMiniMoveDown = 344;  // keeps the bottom edge where it was
+constexpr int kDatumRowsDropped = 15;
+constexpr int kDefaultDatumIndex = 1;  // WGS 84
+constexpr int kCourseFieldLength = 5;
+
+const QDate kDayZero(1899, 12, 30);
+constexpr double kMsPerDay = 86400000.0;
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& mask = {})
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (!mask.isEmpty()) edit->setInputMask(mask);
+    return edit;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* NewToggle(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QString::fromLatin1(caption));
+    b->setCheckable(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* caption, const char* name = nullptr)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    if (name) label->setObjectName(name);
+    return label;
+}
+
+double DayNumber(const QDate& date, const QTime& time)
+{
+    return double(kDayZero.daysTo(date)) + time.msecsSinceStartOfDay() / kMsPerDay;
+}
+
+std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+TMarCalc::TMarCalc(MarCalcWindow& window, QWidget* parent) : QDialog(parent), window_(window)
+{
+    setObjectName("MarCalc");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    CreateCalculationsPage();
+    CreateLopPage();
+    CreateMiniBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnMini);
+    layout->addWidget(PageControl1);
+
+    BindEvents();
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = true, .maximize = false});
+    resize(kDesignWidth, kDesignHeight);
+}
+
+void TMarCalc::CreateCalculationsPage()
+{
+    TabCalc = new QWidget;
+    TabCalc->setObjectName("TabCalc");
+    PageControl1->addTab(TabCalc, "Calculations");
+    auto* page = new QGridLayout(TabCalc);
+
+    edFromLat = NewEdit(TabCalc, "edFromLat", marcalc::kLatitudeMask);
+    edFromLon = NewEdit(TabCalc, "edFromLon", marcalc::kLongitudeMask);
+    edToLat = NewEdit(TabCalc, "edToLat", marcalc::kLatitudeMask);
+    edToLon = NewEdit(TabCalc, "edToLon", marcalc::kLongitudeMask);
+    btnShowFrom = NewButton(TabCalc, "btnShowFrom", "Pan to pos.");
+    btnCenterFrom = NewButton(TabCalc, "btnCenterFrom", "Chart center");
+    btnShowTo = NewButton(TabCalc, "btnShowTo", "Pan");
+    btnCenterTo = NewButton(TabCalc, "btnCenterTo", "Center");
+    cbFromDatum = new QComboBox(TabCalc);
+    cbFromDatum->setObjectName("cbFromDatum");
+    cbToDatum = new QComboBox(TabCalc);
+    cbToDatum->setObjectName("cbToDatum");
+    for (int datum = 1; datum <= ce::geo::kGeodeticDatumCount; ++datum) {
+        const QString name = QString::fromLatin1(ce::geo::GetGeodeticDatumTypeName(datum));
+        cbFromDatum->addItem(name);
+        cbToDatum->addItem(name);
+    }
+    cbFromDatum->setMaxVisibleItems(kDatumRowsDropped);
+    cbToDatum->setMaxVisibleItems(kDatumRowsDropped);
+
+    auto* from = new QGroupBox("From", TabCalc);
+    auto* fromGrid = new QGridLayout(from);
+    fromGrid->addWidget(edFromLat, 0, 0);
+    fromGrid->addWidget(edFromLon, 0, 1);
+    fromGrid->addWidget(btnShowFrom, 0, 2);
+    fromGrid->addWidget(cbFromDatum, 1, 0, 1, 2);
+    fromGrid->addWidget(btnCenterFrom, 1, 2);
+    page->addWidget(from, 0, 0);
+
+    auto* dist = new QGroupBox("Dist / brg.", TabCalc);
+    auto* distGrid = new QGridLayout(dist);
+    rbRL = new QRadioButton("RL", dist);
+    rbRL->setObjectName("rbRL");
+    rbGC = new QRadioButton("GC", dist);
+    rbGC->setObjectName("rbGC");
+    edLoxDst = NewEdit(dist, "edLoxDst");
+    edGcDst = NewEdit(dist, "edGcDst");
+    const QString courseMask = "999.9";
+    edLoxBrg = NewEdit(dist, "edLoxBrg", courseMask);
+    edGcBrg = NewEdit(dist, "edGcBrg", courseMask);
+    edRetBrg = NewEdit(dist, "edRetBrg", courseMask);
+    for (QLineEdit* e : {edLoxBrg, edGcBrg, edRetBrg}) e->setMaxLength(kCourseFieldLength);
+    ckMeter = new QCheckBox("meter", dist);
+    ckMeter->setObjectName("ckMeter");
+    Label5 = NewLabel(dist, "NM", "Label5");
+    Label6 = NewLabel(dist, "NM", "Label6");
+    btnCalcDist = NewButton(dist, "btnCalcDist", "Calculate");
+    distGrid->addWidget(rbRL, 0, 0);
+    distGrid->addWidget(edLoxDst, 0, 1);
+    distGrid->addWidget(Label5, 0, 2);
+    distGrid->addWidget(edLoxBrg, 0, 3);
+    distGrid->addWidget(NewLabel(dist, "\xB0"), 0, 4);
+    distGrid->addWidget(NewLabel(dist, "ret."), 0, 5);
+    distGrid->addWidget(edRetBrg, 0, 6);
+    distGrid->addWidget(rbGC, 1, 0);
+    distGrid->addWidget(edGcDst, 1, 1);
+    distGrid->addWidget(Label6, 1, 2);
+    distGrid->addWidget(edGcBrg, 1, 3);
+    distGrid->addWidget(NewLabel(dist, "\xB0"), 1, 4);
+    distGrid->addWidget(ckMeter, 1, 5, 1, 2);
+    distGrid->addWidget(btnCalcDist, 2, 0, 1, 7);
+    page->addWidget(dist, 1, 0);
+
+    auto* to = new QGroupBox("To", TabCalc);
+    auto* toGrid = new QGridLayout(to);
+    btnCalcTo = NewButton(to, "btnCalcTo", "Calculate");
+    toGrid->addWidget(edToLat, 0, 0);
+    toGrid->addWidget(edToLon, 0, 1);
+    toGrid->addWidget(btnShowTo, 0, 2);
+    toGrid->addWidget(cbToDatum, 1, 0, 1, 2);
+    toGrid->addWidget(btnCenterTo, 1, 2);
+    toGrid->addWidget(btnCalcTo, 2, 0, 1, 3);
+    page->addWidget(to, 2, 0);
+
+    auto* time = new QGroupBox("Time", TabCalc);
+    auto* timeGrid = new QGridLayout(time);
+    dtFromD = new QDateEdit(time);
+    dtFromD->setObjectName("dtFromD");
+    dtFromD->setCalendarPopup(true);
+    dtFromH = new QTimeEdit(time);
+    dtFromH->setObjectName("dtFromH");
+    dtToD = new QDateEdit(time);
+    dtToD->setObjectName("dtToD");
+    dtToD->setCalendarPopup(true);
+    dtToH = new QTimeEdit(time);
+    dtToH->setObjectName("dtToH");
+    for (QTimeEdit* t : {dtFromH, dtToH}) t->setDisplayFormat("HH:mm:ss");
+    edSpeed = NewEdit(time, "edSpeed");
+    edSpeed->setText("10.0");
+    edDistTime = NewEdit(time, "edDistTime");
+    edDistTime->setReadOnly(true);
+    timeGrid->addWidget(NewLabel(time, "Departure"), 0, 0);
+    timeGrid->addWidget(dtFromD, 0, 1);
+    timeGrid->addWidget(dtFromH, 0, 2);
+    timeGrid->addWidget(NewLabel(time, "Speed"), 1, 0);
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(edSpeed);
+    speedRow->addWidget(NewLabel(time, "kt"));
+    timeGrid->addLayout(speedRow, 1, 1);
+    timeGrid->addWidget(edDistTime, 1, 2);
+    timeGrid->addWidget(NewLabel(time, "Arrival"), 2, 0);
+    timeGrid->addWidget(dtToD, 2, 1);
+    timeGrid->addWidget(dtToH, 2, 2);
+    page->addWidget(time, 3, 0);
+    page->setRowStretch(4, 1);
+}
+
+void TMarCalc::CreateLopPage()
+{
+    TabLop = new QWidget;
+    TabLop->setObjectName("TabLop");
+    PageControl1->addTab(TabLop, "  LOP");
+    auto* page = new QGridLayout(TabLop);
+    btnMarkEP = NewToggle(TabLop, "btnMarkEP", "Mark EP");
+    btnSetDR = NewToggle(TabLop, "btnSetDR", "Select EP for DR");
+    btnDrOff = NewButton(TabLop, "btnDrOff", "DR off");
+    btnMini = NewButton(TabLop, "btnMini", "Minisize");
+    page->setRowStretch(0, 1);
+    page->addWidget(btnMarkEP, 1, 0);
+    page->addWidget(btnSetDR, 1, 1);
+    page->addWidget(btnDrOff, 1, 2);
+    page->addWidget(btnMini, 1, 3);
+}
+
+void TMarCalc::CreateMiniBar()
+{
+    pnMini = new vcl::Panel(this);
+    pnMini->setObjectName("pnMini");
+    pnMini->SetBevelOuter(vcl::Bevel::None);
+    auto* bar = new QHBoxLayout(pnMini);
+    bar->setContentsMargins(2, 2, 2, 2);
+    btnDrOff2 = NewButton(pnMini, "btnDrOff2", "DR off");
+    btnMaxi = NewButton(pnMini, "btnMaxi", "Maxisize");
+    bar->addWidget(btnDrOff2);
+    bar->addStretch(1);
+    bar->addWidget(btnMaxi);
+    pnMini->hide();
+}
+
+void TMarCalc::BindEvents()
+{
+    connect(btnCalcDist, &QPushButton::clicked, this, [this] { btnCalcDistClick(); });
+    connect(btnCalcTo, &QPushButton::clicked, this, [this] { btnCalcToClick(); });
+    connect(cbFromDatum, &QComboBox::activated, this, [this] { btnCalcToClick(); });
+    connect(cbToDatum, &QComboBox::activated, this, [this] { btnCalcToClick(); });
+    connect(rbRL, &QRadioButton::clicked, this, [this] { rbRLClick(); });
+    connect(rbGC, &QRadioButton::clicked, this, [this] { rbRLClick(); });
+    connect(ckMeter, &QCheckBox::clicked, this, [this] { ckMeterClick(); });
+    connect(btnCenterFrom, &QPushButton::clicked, this, [this] { btnCenterFromClick(); });
+    connect(btnCenterTo, &QPushButton::clicked, this, [this] { btnCenterToClick(); });
+    connect(btnShowFrom, &QPushButton::clicked, this, [this] { btnShowFromClick(); });
+    connect(btnShowTo, &QPushButton::clicked, this, [this] { btnShowToClick(); });
+    connect(edSpeed, &QLineEdit::textEdited, this, [this] { edSpeedChange(); });
+    connect(dtFromD, &QDateEdit::dateChanged, this, [this] { dtFromDChange(true); });
+    connect(dtFromH, &QTimeEdit::timeChanged, this, [this] { dtFromDChange(true); });
+    connect(dtToD, &QDateEdit::dateChanged, this, [this] { dtToDChange(true); });
+    connect(dtToH, &QTimeEdit::timeChanged, this, [this] { dtToDChange(true); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(btnMini, &QPushButton::clicked, this, [this] { btnMiniClick(); });
+    connect(btnMaxi, &QPushButton::clicked, this, [this] { btnMaxiClick(); });
+    connect(btnMarkEP, &QToolButton::clicked, this, [this] { btnMarkEPClick(); });
+    connect(btnSetDR, &QToolButton::clicked, this, [this] { btnSetDRClick(); });
+    connect(btnDrOff, &QPushButton::clicked, this, [this] { btnDrOffClick(); });
+    connect(btnDrOff2, &QPushButton::clicked, this, [this] { btnDrOffClick(); });
+    // Key preview: the window sees every key of its controls first.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+// ---- Calculations page ----
+
+int TMarCalc::DatumNumber(DatumList list) const
+{
+    return (list == DatumList::From ? cbFromDatum : cbToDatum)->currentIndex() + 1;
+}
+
+ce::GeoPoint TMarCalc::ConvertDatum(const ce::GeoPoint& source, bool toWgs84, DatumList list) const
+{
+    return marcalc::ShiftDatum(source, DatumNumber(list),
+                               toWgs84 ? marcalc::DatumDirection::ToWgs84 : marcalc::DatumDirection::FromWgs84);
+}
+
+void TMarCalc::ReadPositions()
+{
+    FromTyped = marcalc::ReadPosition(edFromLat->text(), edFromLon->text());
+    From84 = ConvertDatum(FromTyped, true, DatumList::From);
+    ToTyped = marcalc::ReadPosition(edToLat->text(), edToLon->text());
+    To84 = ConvertDatum(ToTyped, true, DatumList::To);
+}
+
+marcalc::SailingMethod TMarCalc::Method() const
+{
+    return rbRL->isChecked() ? marcalc::SailingMethod::RhumbLine : marcalc::SailingMethod::GreatCircle;
+}
+
+void TMarCalc::ReadSelectedDistanceAndCourse()
+{
+    const bool rl = Method() == marcalc::SailingMethod::RhumbLine;
+    Dist = marcalc::FieldDistanceNm(Text(rl ? edLoxDst : edGcDst), ckMeter->isChecked());
+    Brg = marcalc::PlainNumber(Text(rl ? edLoxBrg : edGcBrg));
+}
+
+void TMarCalc::btnCalcDistClick()
+{
+    ReadPositions();
+    const marcalc::DistanceCourse dc = marcalc::DistancesAndCourses(From84, To84);
+    const marcalc::DistanceTexts texts = marcalc::FormatDistances(dc.rlNm, dc.gcNm, ckMeter->isChecked());
+    edLoxDst->setText(QString::fromStdString(texts.rl));
+    edGcDst->setText(QString::fromStdString(texts.gc));
+    edGcBrg->setText(QString::fromStdString(marcalc::CourseText(dc.gcDeg)));
+    edLoxBrg->setText(QString::fromStdString(marcalc::CourseText(dc.rlDeg)));
+    edRetBrg->setText(QString::fromStdString(marcalc::CourseText(marcalc::ReturnCourseDeg(dc.rlDeg))));
+    ReadSelectedDistanceAndCourse();
+    edSpeedChange();
+}
+
+void TMarCalc::btnCalcToClick()
+{
+    ReadPositions();
+    ReadSelectedDistanceAndCourse();
+    To84 = marcalc::PositionReached(From84, Brg, Dist, Method());
+    ToTyped = ConvertDatum(To84, false, DatumList::To);
+    edToLat->setText(marcalc::LatitudeFieldText(ToTyped));
+    edToLon->setText(marcalc::LongitudeFieldText(ToTyped));
+    edSpeedChange();
+}
+
+void TMarCalc::rbRLClick()
+{
+    const bool rl = rbRL->isChecked();
+    edLoxDst->setReadOnly(!rl);
+    edLoxBrg->setReadOnly(!rl);
+    edGcDst->setReadOnly(rl);
+    edGcBrg->setReadOnly(rl);
+    btnCalcDistClick();
+}
+
+void TMarCalc::ckMeterClick()
+{
+    const char* unit = ckMeter->isChecked() ? "m" : "NM";
+    Label5->setText(unit);
+    Label6->setText(unit);
+    btnCalcDistClick();
+}
+
+void TMarCalc::btnCenterFromClick()
+{
+    const ce::GeoPoint centre = window_.ChartCenter();
+    edFromLat->setText(marcalc::LatitudeFieldText(centre));
+    edFromLon->setText(marcalc::LongitudeFieldText(centre));
+}
+
+void TMarCalc::btnCenterToClick()
+{
+    const ce::GeoPoint centre = window_.ChartCenter();
+    edToLat->setText(marcalc::LatitudeFieldText(centre));
+    edToLon->setText(marcalc::LongitudeFieldText(centre));
+}
+
+void TMarCalc::btnShowFromClick()
+{
+    ReadPositions();
+    window_.PanChartTo(From84);
+}
+
+void TMarCalc::btnShowToClick()
+{
+    ReadPositions();
+    window_.PanChartTo(To84);
+}
+
+void TMarCalc::edSpeedChange()
+{
+    const double speed = marcalc::PlainNumber(Text(edSpeed));
+    edDistTime->setText(QString::fromStdString(core::FormatTimeToGo(float(Dist), float(speed), false)));
+    dtFromDChange(false);
+}
+
+void TMarCalc::SetDepartureOrArrival(QDateEdit* date, QTimeEdit* time, double dayNumber)
+{
+    const double days = std::floor(dayNumber);
+    const double fraction = dayNumber - days;
+    date->setDate(kDayZero.addDays(qint64(days)));
+    time->setTime(QTime::fromMSecsSinceStartOfDay(int(std::lround(fraction * kMsPerDay)) % int(kMsPerDay)));
+}
+
+void TMarCalc::dtFromDChange(bool fromPicker)
+{
+    if (fromPicker && !dtFromD->hasFocus() && !dtFromH->hasFocus()) return;
+    const double hoursInDays = marcalc::PassageDays(Dist, marcalc::PlainNumber(Text(edSpeed)));
+    SetDepartureOrArrival(dtToD, dtToH, DayNumber(dtFromD->date(), dtFromH->time()) + hoursInDays);
+}
+
+void TMarCalc::dtToDChange(bool fromPicker)
+{
+    if (fromPicker && !dtToD->hasFocus() && !dtToH->hasFocus()) return;
+    const double hoursInDays = marcalc::PassageDays(Dist, marcalc::PlainNumber(Text(edSpeed)));
+    SetDepartureOrArrival(dtFromD, dtFromH, DayNumber(dtToD->date(), dtToH->time()) - hoursInDays);
+}
+
+// ---- Window ----
+
+bool TMarCalc::LopPageActive() const { return PageControl1->currentWidget() == TabLop; }
+
+void TMarCalc::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TMarCalc::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) FormHide();
+}
+
+void TMarCalc::FormShow()
+{
+    if (!LopPageActive()) {
+        const QRect main = window_.MainWindowRect();
+        move(x(), main.top() + main.height() - frameGeometry().height());
+        window_.LayoutPanels();
+    }
+    if (height() > kMiniHeight) pnMini->hide();
+    for (QLineEdit* e : {edLoxDst, edLoxBrg, edGcDst, edGcBrg, edRetBrg, edDistTime}) e->clear();
+    const double now = core::NowWithOffset();
+    const QDate today = kDayZero.addDays(qint64(std::floor(now)));
+    const QTime clock = QTime::fromMSecsSinceStartOfDay(int((now - std::floor(now)) * kMsPerDay));
+    dtFromD->setDate(today);
+    dtToD->setDate(today);
+    dtFromH->setTime(clock);
+    dtToH->setTime(clock);
+    cbFromDatum->setCurrentIndex(kDefaultDatumIndex);
+    cbToDatum->setCurrentIndex(kDefaultDatumIndex);
+    rbRL->setChecked(true);
+    const ce::GeoPoint own = window_.OwnShipPosition();
+    edFromLat->setText(marcalc::LatitudeFieldText(own));
+    edFromLon->setText(marcalc::LongitudeFieldText(own));
+    edSpeed->setText(QString::fromStdString(core::FormatText("%.1f", window_.OwnShipSogKnots())));
+    btnCalcToClick();
+    window_.CalculationWindowShown();
+}
+
+void TMarCalc::FormHide()
+{
+    window_.CalculationWindowHidden();
+    if (btnMarkEP->isChecked()) {
+        btnMarkEP->setChecked(false);
+        window_.EndSymbolPlacing();
+    }
+    btnSetDR->setChecked(false);
+}
+
+void TMarCalc::PageControl1Change()
+{
+    // The bearing list window, which would give way to the LOP page here, is not part of the program yet.
+}
+
+void TMarCalc::btnMiniClick()
+{
+    const QRect main = window_.MainWindowRect();
+    pnMini->show();
+    PageControl1->hide();
+    setFixedHeight(kMiniHeight);
+    QRect frame = frameGeometry();
+    if (frame.top() < main.top() + main.height() / 2) frame.translate(0, kMiniMoveDown);
+    if (frame.bottom() > main.bottom()) frame.moveBottom(main.bottom());
+    move(frame.topLeft());
+}
+
+void TMarCalc::btnMaxiClick()
+{
+    pnMini->hide();
+    PageControl1->show();
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(width(), kMaxiHeight);
+    QRect frame = frameGeometry();
+    const QRect chart = window_.ChartPanelRect();
+    const QRect right = window_.RightPanelRect();
+    const QRect main = window_.MainWindowRect();
+    if (!right.isEmpty() && frame.right() >= right.left()) frame.moveRight(right.left() - 1);
+    if (frame.bottom() > main.bottom()) frame.moveBottom(main.bottom());
+    if (frame.top() < chart.top()) frame.moveTop(chart.top());
+    if (frame.left() < chart.left()) frame.moveLeft(chart.left());
+    move(frame.topLeft());
+}
+
+void TMarCalc::FormKeyDown(int key)
+{
+    window_.RegisterOperatorActivity();
+    if (window_.ExternalVideoShown()) {
+        if (key != Qt::Key_ScrollLock) window_.RestoreMonitorInput();
+        return;
+    }
+    if (key == Qt::Key_Escape) hide();
+}
+
+bool TMarCalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    // A key goes to the focused control and, unused, on to its parents: the window takes it once,
+    // where it arrives first (on itself when none of its controls has the focus).
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInside = focused != nullptr && isAncestorOf(focused);
+    if (focusInside ? watched != focused : watched != this) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool video = window_.ExternalVideoShown();
+    FormKeyDown(key);
+    // The video state and Escape are the window's; every other key goes on to the control.
+    return (video && key != Qt::Key_ScrollLock) || key == Qt::Key_Escape;
+}
+
+}  // namespace korvan::navtools
