@@ -47,6 +47,9 @@ public:
 
     const std::vector<chartmanager::TMapLightSector>& Lights() const { return lights_; }
     const chartmanager::LightSelectionSlots& Pinned() const { return pinned_; }
+    // The long descriptions of light positions, position by position.
+    const std::vector<ce::GeoPoint>& DescriptionPositions() const { return descriptionPositions_; }
+    const std::vector<std::string>& Descriptions() const { return descriptions_; }
     // Set by a blink step that changed a marker, cleared by every chart repaint.
     bool FlashPhase() const { return flashPhase_; }
 

@@ -356,6 +356,9 @@ void CompositionRoot::ConnectForSettings()
     chartLights_ = std::make_unique<ChartLightsOfWindow>(form_, *chartLayer_);
     overlayLayers_.Set(overlay::OverlayLayer::ChartLights, *chartLights_);
     form_.MainLoopWork().chartViews.ConnectLights(*chartLights_);
+    // The lights under the pointer, labelled with "lights cursor info".
+    lightLabels_ = std::make_unique<LightLabelsLayer>(*chartLights_, windowForHoverLabels_);
+    overlayLayers_.Set(overlay::OverlayLayer::LightLabels, *lightLabels_);
     // Radar overlay: the echoes go under the chart-image layer.
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLights_);
     chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, chartMarks_, *sarWindow_->dialog,

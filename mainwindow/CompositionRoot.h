@@ -42,6 +42,7 @@
 #include "mainwindow/ForEditingLayers.h"
 #include "mainwindow/ForRadarOverlay.h"
 #include "mainwindow/ChartLightsOfWindow.h"
+#include "mainwindow/LightLabels.h"
 #include "mainwindow/ForRoutePainting.h"
 #include "overlay/routes/RouteLegPainter.h"
 #include "mainwindow/ForCore.h"
@@ -281,6 +282,7 @@ private:
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
     std::unique_ptr<ChartLightsOfWindow> chartLights_;  // the light table, its chart-image step and overlay layer
+    std::unique_ptr<LightLabelsLayer> lightLabels_;     // the labels of the lights under the pointer
     // Radar overlay: its echoes laid over the chart image before the chart-image layer.
     std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
     // Cursor panels

@@ -61,6 +61,12 @@ int MainWindowForHoverLabels::HoveredInfoLabel() const
     return form_.ChartClicks != nullptr ? form_.ChartClicks->State.HoveredInfoLabel : -1;
 }
 
+const std::vector<int32_t>& MainWindowForHoverLabels::HoveredLights() const
+{
+    static const std::vector<int32_t> none;
+    return form_.ChartClicks != nullptr ? form_.ChartClicks->State.HoveredLights : none;
+}
+
 const core::R_typ& MainWindowForHoverLabels::HoveredRoute() const { return core::PrimaryRoute; }
 
 overlay::Colour MainWindowForHoverLabels::WindowColour() const { return targets_.WindowColour(); }

@@ -46,7 +46,7 @@ private:
 };
 
 // What the chart mouse move found under the pointer: a waypoint of the monitored route, whose
-// wheel-over mark the route painter draws, and a leg label.
+// wheel-over mark the route painter draws, a leg label and the chart lights.
 class MainWindowForHoverLabels final : public overlay::ProgramForHoverLabels {
 public:
     MainWindowForHoverLabels(const TForm1& form, overlay::RouteLegPainter& routes,
@@ -56,6 +56,7 @@ public:
     }
     int HoveredRouteWaypoint() const override;
     int HoveredInfoLabel() const override;
+    const std::vector<int32_t>& HoveredLights() const override;
     const core::R_typ& HoveredRoute() const override;
     overlay::Colour WindowColour() const override;
     bool DrawWheelOverMark(QPainter& canvas, int w, QPoint offset) override;

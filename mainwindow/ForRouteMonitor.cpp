@@ -4,8 +4,10 @@
 #include <ctime>
 
 #include <QCheckBox>
+#include <QCursor>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlarmDlg.h"
 #include "core/route/RouteHelpers.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -20,6 +22,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -40,6 +43,10 @@ constexpr const char* kActiveRouteKey = "route_lib_active_route";
 constexpr const char* kStartupRouteStep = "route library start-up route";
 // The ETA button at the final waypoint when the language file has no word for it.
 constexpr const char* kFinalWaypointFallback = "WP end";
+// The join question when the language file has no words for it.
+constexpr const char* kJoinQuestionCaptionFallback = "Route monitoring";
+constexpr const char* kJoinQuestionFallback =
+    "Own ship is far off the route.\nClick the waypoint or leg of the route where it should be joined.";
 
 // The track-control alerts that end with the route (tc_ap_type 4).
 constexpr AlertType kTrackAlertsAtRouteEnd[] = {
@@ -102,6 +109,18 @@ void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
     UpdateHighlightStatus(form_);  // the route highlight indication follows the monitored route
 }
 
+bool WindowForRouteMonitor::AskToPickJoinWaypoint()
+{
+    // The chart must be free for the pick.
+    if (form_.WpDlg != nullptr && form_.WpDlg->isVisible()) form_.WpDlg->hide();
+    if (form_.AlarmDlg != nullptr && form_.AlarmDlg->isVisible()) form_.AlarmDlg->hide();
+    const QPoint centre = form_.mapToGlobal(form_.CentrePoint());
+    QCursor::setPos(centre.x() - 25, centre.y() + 60);
+    const std::string text = form::LanguageText(form::kTextMonitoringQuestion, kJoinQuestionFallback);
+    const std::string caption = form::LanguageText(form::kTextMonitoringQuestionCaption, kJoinQuestionCaptionFallback);
+    return vcl::ShowMessageBox(text, caption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDOK;
+}
+
 routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()
 {
     const core::SettingsBlock_typ& b = core::SettingsBlock;
@@ -118,6 +137,7 @@ routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()
     s.offCourseAlarmEnabled = g.off_course_alarm_enabled;
     s.offCourseLimitTenthsDeg = int32_t(std::lround(g.off_course_alarm_limit * 10.0));
     s.trackControl = g.TrackControlEnabled;
+    s.selectWaypointAccess = b.select_wp_access != 0;
     routemonitor::WarningSeconds(s.autopilotType, b.tc_warning, s.earlyWarningSeconds, s.lastWarningSeconds);
     return s;
 }

@@ -48,6 +48,7 @@ public:
     void RequestRouteSentences() override;
     void SetAutopilotRouteChangeCounter(int32_t value) override;
     void ShowCourseDeviationPanel(bool shown) override;
+    bool AskToPickJoinWaypoint() override;
 
 private:
     TForm1& form_;

@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "chartmanager/ChartLights.h"
+#include "overlay/OverlayLayerTable.h"
 #include "overlay/OverlayPrimitives.h"
 
+namespace korvan::overlay {
+class ProgramForHoverLabels;
+}
+
 namespace korvan::mainwindow {
+
+class ChartLightsOfWindow;
 
 // What the labels read of the lights and the settings.
 struct LightLabelInputs {
@@ -37,5 +44,25 @@ struct LightLabelResult {
 // characteristic on the clean chart canvas without a box.
 LightLabelResult PaintLightLabel(QPainter& overlayCanvas, QPainter& cleanChart, const LightLabelInputs& in,
                                  size_t index, bool onOverlay, QPoint offset, bool skipDescription);
+
+// The labels of the lights under the pointer (`hovered`, indexes into the lights in list order)
+// on the overlay, shifted by the pan offset: the lights that stand at the first valid one's
+// position, one below the other (20 pixels apart after each drawn characteristic); the
+// description of the position goes with the first light only. Each label drawn marks its area
+// dirty.
+void PaintHoveredLightLabels(QPainter& overlayCanvas, const LightLabelInputs& in, const std::vector<int32_t>& hovered,
+                             QPoint pan);
+
+// Overlay layer "light labels": the lights under the pointer that the chart mouse move found.
+class LightLabelsLayer final : public overlay::LayerPainter {
+public:
+    LightLabelsLayer(const ChartLightsOfWindow& lights, overlay::ProgramForHoverLabels& window)
+        : lights_(lights), window_(window) {}
+    void Paint(overlay::OverlayCanvas& on, bool tick) override;
+
+private:
+    const ChartLightsOfWindow& lights_;
+    overlay::ProgramForHoverLabels& window_;
+};
 
 }  // namespace korvan::mainwindow

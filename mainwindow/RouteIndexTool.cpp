@@ -5,6 +5,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CrossBearingPanel.h"
+#include "mainwindow/RouteUndo.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
@@ -53,6 +54,8 @@ void RouteIndexTool::btnRtIndexExecute(QObject* sender)
         btnRtIndex->setChecked(false);
         return;
     }
+    // The route as it was, for the route bar's undo.
+    if (auto* undo = form_.findChild<RouteUndo*>("RouteUndo")) undo->SaveRouteSnapshot("parallel index line edit");
     auto& s = form_.ChartClicks->State;
     s.EditToolActive = true;
     s.IndexLineState = chartmanager::clicks::kIndexLinePick;

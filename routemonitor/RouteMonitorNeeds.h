@@ -34,6 +34,10 @@ public:
     virtual void SetAutopilotRouteChangeCounter(int32_t value) = 0;
     // The course deviation panel shown or hidden, and the panels laid out again.
     virtual void ShowCourseDeviationPanel(bool shown) = 0;
+    // Own ship is too far off the track to join it: the route editor and the alert window are
+    // put away and the operator is asked whether to pick the waypoint to join the route at.
+    // True when the operator agrees (OK).
+    virtual bool AskToPickJoinWaypoint() = 0;
 };
 
 }  // namespace korvan::routemonitor

@@ -19,6 +19,7 @@ struct RouteMonitorSettings {
     bool offCourseAlarmEnabled = false;         // [Setup] off_course_alarm_enabled
     int32_t offCourseLimitTenthsDeg = 900;      // [Setup] off_course_alarm_limit
     bool trackControl = false;                  // the track-control flag
+    bool selectWaypointAccess = false;          // [Setup] select_wp_access: offer the join pick
     int32_t earlyWarningSeconds = 60;
     int32_t lastWarningSeconds = 30;
 

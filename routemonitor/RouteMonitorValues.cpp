@@ -248,8 +248,15 @@ void RouteMonitor::TrackJoinCheck(PassContext& c)
             c.route.waypoints[0].storeMark = 1;  // the route's second status byte: joined
             program_.RequestRepaint();
         } else {
-            // Too far off the track to join: the check repeats on the next pass.
             program_.SetAutopilotRouteChangeCounter(3);
+            // A route of the route library (it carries its library key) is never cut: the
+            // check repeats on every pass until own ship comes near the track. Otherwise the
+            // operator may pick the waypoint to join at; the next click on the route does it.
+            const bool libraryRoute = !c.route.alternatives.empty();
+            if (c.settings.selectWaypointAccess && !libraryRoute) {
+                state_.TrackJoinCountdown = 0;
+                if (program_.AskToPickJoinWaypoint()) state_.JoinSelectionRequest = true;
+            }
         }
     }
     if (state_.TrackJoinCountdown > 1) --state_.TrackJoinCountdown;

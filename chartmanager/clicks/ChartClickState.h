@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -122,6 +123,8 @@ struct ChartClickState {
     SelectedArea AreaRect{};           // the last area selected with two clicks
 
     // ---- Hover (kept by the mouse move; -1 none) ----
+    std::vector<int32_t> HoveredLights;  // every light within the hover distance, in list order
+    int32_t HoveredLight = -1;           // the last of them
     int32_t HoveredRouteWaypoint = -1;  // waypoint of the monitored primary route under the pointer
     int32_t HoveredInfoLabel = -1;      // leg label under the pointer (InfoLabelList index)
     bool LabelHoverPending = false;     // a hover result waits for its overlay repaint

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "chartmanager/ChartLights.h"
+#include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 
@@ -66,7 +68,7 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredRouteWaypoint >= 0) {
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;
@@ -81,6 +83,18 @@ void ChartClicks::HoverTests()
 {
     ChartClickState& s = State;
     const int32_t step = window_.ScaleStep();
+    // Lights, with "lights cursor info" on: their labels are drawn under the pointer.
+    s.HoveredLight = -1;
+    s.HoveredLights.clear();
+    if (step < kHoverBelowStep && ActiveMapConfig().GetToggle(kKeyLightsCursor)) {
+        const std::vector<TMapLightSector>& lights = window_.LightsInView();
+        for (size_t i = 0; i < lights.size(); ++i)
+            if (Hovers(lights[i].screen, s.CursorPoint)) {
+                s.HoveredLights.push_back(int32_t(i));
+                s.HoveredLight = int32_t(i);
+                s.LabelHoverPending = true;
+            }
+    }
     s.HoveredRouteWaypoint = -1;
     const core::R_typ& primary = core::PrimaryRoute;
     if (step < kWaypointHoverBelowStep && primary.state == kRouteSelected)

@@ -39,6 +39,8 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "objects/lst/ActiveRouteFiles.h"
+#include "platform/win/IniFile.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
 #include "overlay/OverlayPainter.h"
@@ -541,6 +543,12 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
 
     tool->btnRtIndex->click();
     ASSERT_TRUE(tool->Down());
+    {
+        // The route as it was is kept for the route bar's undo.
+        const win::IniFile snapshot(objects::ActiveRouteFiles::SnapshotId(home().path()));
+        EXPECT_EQ(snapshot.ReadInteger("RouteSnapshot", "route_num", 0), id);
+        EXPECT_EQ(snapshot.ReadString("RouteSnapshot", "route_operation", ""), "parallel index line edit");
+    }
     const int32_t step = form->Scales.ScaleStep;
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // on the first leg
     ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);

@@ -51,6 +51,7 @@
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/output/OutputCycle.h"
 #include "sentences/output/RouteSentences.h"
@@ -104,12 +105,15 @@ protected:
         core::RouteMonitoringActive = false;
     }
 
-    void StartUp(bool activate, const std::string& routeFile = kRoute)
+    // `joinPick`: [Setup] select_wp_access, the operator may pick where to join a route that
+    // own ship is far off at activation.
+    void StartUp(bool activate, const std::string& routeFile = kRoute, bool joinPick = false)
     {
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         test::PositionFromRmcOnChannelOne(block);
         block.rt_activate = activate ? 1 : 0;
+        block.select_wp_access = joinPick ? 1 : 0;
         block.wol_dist = 20;
         block.port_xmit[0] = sentences::kXmitApb;
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
@@ -117,7 +121,8 @@ protected:
         home().write("Brisline.ini", "[MenuSetup]\nrt_activate=" + std::string(activate ? "1" : "0") +
                                          "\nwol_dist=20\n[NmeaPort]\nport_xmit_1=1\n[RouteLib]\nroute_lib_enabled=1\n"
                                          "route_lib_route_folder=" + (home().path() / "Routes").string() +
-                                         "/\nroute_lib_active_route=demo.rtz\n");
+                                         "/\nroute_lib_active_route=demo.rtz\n[Setup]\nselect_wp_access=" +
+                                         (joinPick ? "1" : "0") + "\n");
         ConnectForProgramEntry();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
@@ -636,14 +641,20 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     EXPECT_GT(boxPixels, 20) << "the ETA box at waypoint " << eta;
 }
 
-TEST_F(RouteMonitoringStartupTest, WhileTheMonitorWaitsForItsStartAClickOnALegJoinsTheRouteThereFromOwnShip)
+TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJoinAndAClickOnALegJoinsItThere)
 {
     const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
     ce::GeoPoint points[3];
     LegsThrough(centre, points);
-    StartUp(true, RouteFile(points));
+    StartUp(true, RouteFile(points), true);
+    // A route of the library is never cut; this one stands for a route of the object store.
+    core::PrimaryRoute.alternatives.clear();
+    core::PrimaryRoute.routeId = 7;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    boxes.Answer(vcl::IDOK);
     form->show();
     QCoreApplication::processEvents();
     chartview::test::ViewHarness harness(form->MapBox->size());
@@ -654,11 +665,21 @@ TEST_F(RouteMonitoringStartupTest, WhileTheMonitorWaitsForItsStartAClickOnALegJo
     // Own ship 0.3 NM west of the first leg, heading north.
     ce::GeoPoint own{};
     ce::geo::RL_DirPosComputation(centre, own, -M_PI / 2, 0.3);
-    Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
+    form->AlarmDlg->show();
+    for (int update = 0; update < 8 && boxes.Calls().empty(); ++update) Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
 
-    // The operator agreed to pick where to join: a click in the middle of the second leg.
-    form->RouteMonitoringWork().Monitor().MutableState().JoinSelectionRequest = true;
+    // 0.3 NM off a corridor of 0.05 NM is too far to join: the question is asked once, with
+    // the alert window put away so that the chart is free for the pick.
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Route monitoring");
+    EXPECT_EQ(boxes.Calls()[0].flags, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST);
+    EXPECT_FALSE(form->AlarmDlg->isVisible());
+    EXPECT_TRUE(Monitor().State().JoinSelectionRequest);
+    Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
+    EXPECT_EQ(boxes.Calls().size(), 1u) << "asked once";
+
+    // The click in the middle of the second leg.
     ce::GeoPoint onLeg{};
     ce::geo::RL_DirPosComputation(points[1], onLeg, M_PI / 2, 0.3);
     QPoint click;

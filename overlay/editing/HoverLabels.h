@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPoint>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/state/RouteRecord.h"
 #include "overlay/OverlayLayerTable.h"
 
@@ -23,6 +26,8 @@ public:
     // InfoLabelList); -1 none.
     virtual int HoveredRouteWaypoint() const = 0;
     virtual int HoveredInfoLabel() const = 0;
+    // The chart lights under the pointer (indexes into the main window's lights, in list order).
+    virtual const std::vector<int32_t>& HoveredLights() const = 0;
     virtual const core::R_typ& HoveredRoute() const = 0;
     // The system window colour, the labels' background.
     virtual Colour WindowColour() const = 0;

@@ -51,8 +51,15 @@ public:
     void RequestRouteSentences() override { ++sentenceRequests; }
     void SetAutopilotRouteChangeCounter(int32_t) override {}
     void ShowCourseDeviationPanel(bool shown) override { panelShown = shown; }
+    bool AskToPickJoinWaypoint() override
+    {
+        ++joinQuestions;
+        return joinAnswer;
+    }
     int sentenceRequests = 0;
     bool panelShown = false;
+    int joinQuestions = 0;
+    bool joinAnswer = false;
 };
 
 // A route built as the route editor builds it (turn points and legs from the route helpers),
@@ -142,6 +149,55 @@ TEST_F(RouteMonitorTest, ActivationNeedsRtActivateOrARequestAndSailableTurns)
     settings_.activateOnRouteChange = true;
     other.StartRouteMonitoring(*route_, own_, settings_);
     EXPECT_FALSE(other.State().RouteMonitoringOn);
+}
+
+TEST_F(RouteMonitorTest, FarOffTheTrackAtActivationTheOperatorIsAskedOnceToPickTheJoinWaypoint)
+{
+    // Limit 0.1 NM; 0.4 NM off is more than 100/33 limits: too far to join.
+    struct Case {
+        bool selectWaypointAccess;
+        bool libraryRoute;
+        bool answer;
+        int questions;       // over six passes
+        bool pickRequested;  // the next click on the route joins it
+        int countdown;       // after the six passes
+    };
+    const Case cases[] = {
+        {true, false, true, 1, true, 0},
+        {true, false, false, 1, false, 0},
+        {true, true, true, 0, false, 1},  // a library route is never cut: the check repeats
+        {false, false, true, 0, false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.selectWaypointAccess << k.libraryRoute << k.answer);
+        BuildL();
+        if (k.libraryRoute) route_->alternatives = "Routes/north.rtz";
+        settings_.selectWaypointAccess = k.selectWaypointAccess;
+        program_.joinQuestions = 0;
+        program_.joinAnswer = k.answer;
+        monitor_.MutableState() = {};
+        At(Move(Move({0, 0x10000000}, 0, 4), 270, 0.4));
+        Start();
+        Pass();
+        Pass();
+        EXPECT_EQ(program_.joinQuestions, 0) << "the check waits for the third pass";
+        Settle();
+        EXPECT_EQ(program_.joinQuestions, k.questions);
+        EXPECT_EQ(monitor_.State().JoinSelectionRequest, k.pickRequested);
+        EXPECT_EQ(monitor_.State().TrackJoinCountdown, k.countdown);
+        EXPECT_TRUE(monitor_.State().RouteMonitoringOn);
+    }
+    // Near the track the route is joined without a question.
+    BuildL();
+    settings_.selectWaypointAccess = true;
+    program_.joinQuestions = 0;
+    monitor_.MutableState() = {};
+    At(Move(Move({0, 0x10000000}, 0, 4), 270, 0.25));  // 33 x 0.25 = 8.25 hundredths: inside
+    Start();
+    Settle();
+    EXPECT_EQ(program_.joinQuestions, 0);
+    EXPECT_EQ(monitor_.State().TrackJoinCountdown, 0);
+    EXPECT_EQ(route_->waypoints[0].storeMark, 1);
 }
 
 TEST_F(RouteMonitorTest, NearestWaypointAheadIgnoresWaypointsBehindTheCourse)

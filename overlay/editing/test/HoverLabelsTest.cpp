@@ -17,6 +17,7 @@ class FakeHover : public ProgramForHoverLabels {
 public:
     int HoveredRouteWaypoint() const override { return waypoint; }
     int HoveredInfoLabel() const override { return label; }
+    const std::vector<int32_t>& HoveredLights() const override { return lights; }
     const core::R_typ& HoveredRoute() const override { return route; }
     Colour WindowColour() const override { return 0x00FFFFFF; }
     bool DrawWheelOverMark(QPainter&, int w, QPoint) override
@@ -25,6 +26,7 @@ public:
         return false;
     }
     int waypoint = -1, label = -1, markAskedFor = -1;
+    std::vector<int32_t> lights;
     core::R_typ route;
 };
 
