@@ -24,6 +24,7 @@
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "overlay/routes/RouteCheckStarter.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
@@ -191,7 +192,7 @@ void TForm1::ckNoAlarmClick(QObject*)
 void TForm1::CountDownRouteRecheck()
 {
     if (RouteRecheckCountdown <= 0 || --RouteRecheckCountdown > 0) return;
-    sidePageNotes_.Note("the new route check of both routes after a safety change");
+    RouteChecks().CheckBothRoutes();
     loop::RequestOverlayRepaint();
 }
 

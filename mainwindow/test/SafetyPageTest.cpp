@@ -17,6 +17,8 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "overlay/routes/RouteCheckStarter.h"
+#include "core/state/RouteRecord.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
@@ -48,6 +50,35 @@ TEST_F(SafetyPageTest, TheContourNeverLiesAtOrAboveTheDraught)
         EXPECT_EQ(core::SettingsBlock.safety_depth, c.kept) << "the depth follows";
     }
     EXPECT_EQ(form.RouteRecheckCountdown, 3);
+}
+
+// A safety change checks both routes again three seconds later, the primary one first.
+TEST_F(SafetyPageTest, ASafetyChangeChecksBothRoutesAgain)
+{
+    TForm1 form;
+    Start(form);
+    for (core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
+        *route = {};
+        route->routeId = route == &core::PrimaryRoute ? 11 : 12;
+        route->count = 2;
+        route->waypoints[0].lat = 50.0;
+        route->waypoints[0].lon = 5.0;
+        route->waypoints[1].lat = 50.2;
+        route->waypoints[1].lon = 5.0;
+    }
+    core::ActiveRoute = &core::SecondaryRoute;
+    bool allow = true;
+    form.udSafetyContourChangingEx(nullptr, allow, 12, vcl::UpDownDirection::None);
+    for (int second = 0; second < 2; ++second) form.CountDownRouteRecheck();
+    EXPECT_EQ(form.RouteChecks().Countdown(false), 0) << "not before the third second";
+    form.CountDownRouteRecheck();
+    EXPECT_EQ(form.RouteChecks().Countdown(false), overlay::RouteCheckStarter::kCheckSeconds);
+    EXPECT_EQ(form.RouteChecks().Countdown(true), overlay::RouteCheckStarter::kCheckPending);
+    EXPECT_EQ(form.CheckPanel->Caption(), "Checking route 1");
+    EXPECT_EQ(core::ActiveRoute, &core::SecondaryRoute);
+    core::PrimaryRoute = {};
+    core::SecondaryRoute = {};
+    core::ActiveRoute = &core::PrimaryRoute;
 }
 
 TEST_F(SafetyPageTest, AHalfTypedNumberWaitsForTheNextDigit)

@@ -42,6 +42,16 @@ void RouteCheckStarter::StartRouteCheck()
     view->StartRouteCheck(self == 0);
 }
 
+void RouteCheckStarter::CheckBothRoutes()
+{
+    core::R_typ* const active = core::ActiveRoute;
+    for (size_t index = 0; index < countdown_.size(); ++index) {
+        core::ActiveRoute = &RouteOf(index);
+        StartRouteCheck();
+    }
+    core::ActiveRoute = active;
+}
+
 void RouteCheckStarter::OnceASecond()
 {
     for (int& countdown : countdown_)

@@ -46,6 +46,10 @@ public:
     // with the main view and starts the view's check. Nothing for a route without id or
     // waypoints.
     void StartRouteCheck();
+    // Checks the primary route, then the secondary route, each when it has an id and waypoints
+    // (the second waits for the first); the active route is left as it was. After a change of
+    // the safety settings both routes' findings are out of date.
+    void CheckBothRoutes();
     // The main view's check worker reports the end of a check; any thread.
     void MarkFinished() { finished_ = true; }
     // The one-second timer: counts the checks' panel time down and takes up a finished check.

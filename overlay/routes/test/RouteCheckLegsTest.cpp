@@ -241,5 +241,27 @@ TEST_F(RouteChecks, RouteWithoutIdIsNotChecked)
     EXPECT_EQ(starter.Countdown(false), 0);
 }
 
+TEST_F(RouteChecks, BothRoutesAreCheckedInTurnAndTheActiveRouteStays)
+{
+    core::ActiveRoute = &core::SecondaryRoute;
+    starter.CheckBothRoutes();
+    EXPECT_EQ(starter.Countdown(false), RouteCheckStarter::kCheckSeconds);
+    EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckPending);
+    EXPECT_EQ(window.log, std::vector<std::string>{"show Checking route 1"});
+    EXPECT_EQ(core::ActiveRoute, &core::SecondaryRoute);
+
+    // Without a primary route only the secondary one is checked.
+    starter.MarkFinished();
+    starter.OnceASecond();
+    starter.MarkFinished();
+    starter.OnceASecond();
+    core::PrimaryRoute.routeId = 0;
+    window.log.clear();
+    starter.CheckBothRoutes();
+    EXPECT_EQ(starter.Countdown(false), 0);
+    EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckSeconds);
+    EXPECT_EQ(window.log, std::vector<std::string>{"show Checking route 2"});
+}
+
 }  // namespace
 }  // namespace korvan::overlay
