@@ -27,6 +27,7 @@
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSymbDlg.h"
 #include "objects/windows/TTrackDlg.h"
@@ -46,7 +47,7 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
                                            &FindProgramWindow<objects::TPositionDlg>};
 
 // The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TDockingForm, TTideWin, TMarCalc, TReplayDlg, TAisListDlg, TBrgList,
+// of the classes TDockingForm, TTideWin, TMarCalc, TReplayDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
 // TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
@@ -58,6 +59,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
+    &FindProgramWindow<navtools::TAisListDlg>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
     &FindProgramWindow<navtools::TZocDlg>,
