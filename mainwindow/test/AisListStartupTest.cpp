@@ -13,6 +13,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/ForKeyCommands.h"
+#include "mainwindow/ForMainTick.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -110,6 +111,13 @@ TEST_F(AisListStartup, RightPressOnTheAisButtonShowsTheFedTargetsAndTheTickTakes
     EXPECT_TRUE(targetWindow->isVisible());
     EXPECT_EQ(form.MainView->center(), centre);
 
+    // The panel layout puts it against the side panel; while it is open the targets move with
+    // the 100 ms step even with every target display off.
+    form.LayoutPanels();
+    EXPECT_EQ(form.mapFromGlobal(list->frameGeometry().topRight()).x() + 1, form.MainPanel->x());
+    for (QToolButton* b : {form.AisBtn, form.Arpa1Btn, form.Arpa2Btn}) b->setChecked(false);
+    EXPECT_TRUE(WindowControlsForTick(form).TargetsShown());
+
     QTest::mousePress(form.AisBtn2, Qt::RightButton);
     EXPECT_FALSE(list->isVisible()) << "the vertical bar's twin hides it";
     MainWindowForKeyCommands keys(form);
@@ -117,6 +125,7 @@ TEST_F(AisListStartup, RightPressOnTheAisButtonShowsTheFedTargetsAndTheTickTakes
     EXPECT_TRUE(list->isVisible()) << "the keypad's list key";
     form.HideSecondaryWindows();
     EXPECT_FALSE(list->isVisible()) << "the display reset hides it";
+    EXPECT_FALSE(WindowControlsForTick(form).TargetsShown());
 }
 
 }  // namespace
