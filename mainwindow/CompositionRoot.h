@@ -282,8 +282,9 @@ private:
     std::unique_ptr<ChartLightsOfWindow> chartLights_;  // the light table, its chart-image step and overlay layer
     // Radar overlay: its echoes laid over the chart image before the chart-image layer.
     std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
-    // Cursor panels
+    // AIS target list
     std::unique_ptr<AisTargetList> aisList_;
+    // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;
     std::unique_ptr<RendezvousOfWindow> rendezvous_;
