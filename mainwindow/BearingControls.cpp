@@ -294,6 +294,7 @@ void BearingControls::btnVRM2Click(QObject*) { ToggleRingUnit(1, btnVRM2, txVRM2
 void BearingControls::ApplyHintTexts()
 {
     using form::LanguageText;
+    readouts_.ApplyUnitHints();
     const auto hint = [](bool relative, const char* relativeText, const char* trueText) {
         return QString::fromStdString(relative ? LanguageText(form::kTextBearingRelativeHint, relativeText)
                                                : LanguageText(form::kTextBearingTrueHint, trueText));

@@ -189,6 +189,9 @@ void CompositionRoot::ConnectForMainWindow()
     targets::ConnectAisMessageManager(aisMessages_.get());
     targets::Connect(targets::TargetWindowNeeds{.window = &windowForTargetWindow_, .aisData = &windowForAisData_});
     for (std::string_view name : targets::ConnectedTargetWindowNeeds().Missing()) missing.push_back(name);
+    // The AIS target list over the target table, shown by the AIS buttons' right press.
+    aisList_ = std::make_unique<AisTargetList>(form_);
+    if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
     // The chart legend's check of the charts at the chart position.
     chartLegends_.legend->SetChartImport(&chartImport_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");

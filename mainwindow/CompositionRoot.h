@@ -68,6 +68,7 @@
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/ForTargets.h"
 #include "mainwindow/ForAisData.h"
+#include "mainwindow/ForAisList.h"
 #include "mainwindow/ForTargetWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/ForAutopilotPanel.h"
@@ -140,6 +141,7 @@ public:
     PositionListWindow* PositionList() const { return positionList_.get(); }  // Position list window
     QueryWindow* Query() const { return queryWindow_.get(); }                  // Object information window
     ChartLegendWindows& ChartLegends() { return chartLegends_; }  // Legend, INT-1 and viewing groups windows
+    AisTargetList* AisList() const { return aisList_.get(); }  // the AIS target list window
     MainWindowForUserSettings* UserSettings() const { return userSettings_.get(); }  // The Default buttons' window
     // The lines of position and NAVTEX markers of a started window.
     static ChartMarks& MarksOf(TForm1& form);
@@ -285,6 +287,8 @@ private:
     std::unique_ptr<LightLabelsLayer> lightLabels_;     // the labels of the lights under the pointer
     // Radar overlay: its echoes laid over the chart image before the chart-image layer.
     std::unique_ptr<ChartImageWithRadar> chartImageWithRadar_;
+    // AIS target list
+    std::unique_ptr<AisTargetList> aisList_;
     // Cursor panels
     std::unique_ptr<MainWindowForCursorPanels> windowForCursorPanels_;
     std::unique_ptr<overlay::CursorPanels> cursorPanels_;

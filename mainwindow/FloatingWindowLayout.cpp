@@ -7,6 +7,7 @@
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/ProgramWindow.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
@@ -58,6 +59,7 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
     QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),
+                                     ProgramWindow<navtools::TAisListDlg>(),
                                      ProgramWindow<alerts::TAlarmDlg>(), ProgramWindow<alerts::TAlarmList>(),
                                      ProgramWindow<sensorinputs::TSetupPort>()};
     for (QWidget* window : rightAligned)

@@ -13,6 +13,7 @@
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
@@ -153,6 +154,7 @@ void MainWindowForCursorPanels::MakeReadouts()
         for (QToolButton* button : buttons)
             QObject::connect(button, &QToolButton::clicked, button, [this, kind] { ToggleMetres(kind); });
     }
+    ApplyUnitHints();
 }
 
 void MainWindowForCursorPanels::ToggleMetres(size_t kind)
@@ -162,11 +164,27 @@ void MainWindowForCursorPanels::ToggleMetres(size_t kind)
     const QString caption = metres_[kind] ? "m" : "NM";
     for (QToolButton* button : unitButtons_[kind]) {
         button->setText(caption);
-        button->setToolTip(metres_[kind] ? "Distances in metres" : "Distances in nautical miles");
+        if (k == BearingDistanceKind::RouteLeg)
+            button->setToolTip(metres_[kind] ? "Distances in metres" : "Distances in nautical miles");
     }
+    ApplyUnitHints();
     if (k == BearingDistanceKind::BearingTool) SetEditedVrmUnit(caption);
     ClearReadouts(k);
     FocusScalePanel(form_);
+}
+
+void MainWindowForCursorPanels::ApplyUnitHints()
+{
+    const auto hint = [](bool metres) {
+        return QString::fromStdString(metres ? form::LanguageText(form::kTextDistanceInMetresHint, "Distances in metres")
+                                             : form::LanguageText(form::kTextDistanceInMilesHint,
+                                                                  "Distances in nautical miles"));
+    };
+    for (BearingDistanceKind kind : {BearingDistanceKind::Cursor, BearingDistanceKind::BearingTool})
+        for (QToolButton* button : unitButtons_[Index(kind)]) button->setToolTip(hint(metres_[Index(kind)]));
+    // The compact bearing panel's VRM unit follows the bearing tool's.
+    if (auto* editedVrmUnit = form_.BrgPanelY->findChild<QToolButton*>("btnEblNmY"))
+        editedVrmUnit->setToolTip(hint(metres_[Index(BearingDistanceKind::BearingTool)]));
 }
 
 bool MainWindowForCursorPanels::Metres(BearingDistanceKind kind) const { return metres_[Index(kind)]; }

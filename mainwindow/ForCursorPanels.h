@@ -58,6 +58,9 @@ public:
     void SetRelative(overlay::BearingDistanceKind kind, bool relative);
     // The read-outs of a kind show "---" until the next pass fills them.
     void ClearReadouts(overlay::BearingDistanceKind kind);
+    // The hints of the cursor and bearing tool unit buttons by their unit: the language's text
+    // for metres or for nautical miles. The route unit button keeps its own hint.
+    void ApplyUnitHints();
 
     // The chart position under a chart box pixel went to the panels; false when the main view
     // cannot convert it.

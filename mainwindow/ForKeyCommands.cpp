@@ -11,8 +11,10 @@
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/WindowOpeners.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
@@ -112,6 +114,9 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
             openers->btnPickRt->setChecked(true);
             openers->RtSelectExecute(openers->btnPickRt);
         }
+    };
+    actions_[KeyCommand::ToggleTargetList] = [] {
+        if (auto* list = ProgramWindow<navtools::TAisListDlg>()) list->setVisible(list->isHidden());
     };
     actions_[KeyCommand::ZoomIn] = [this] { form_.ZoomInBtnClick(nullptr); };
     actions_[KeyCommand::ZoomOut] = [this] { form_.ZoomOutBtnClick(nullptr); };

@@ -283,7 +283,9 @@ bool WindowControlsForTick::TargetsShown() const
 {
     for (const QToolButton* b : {form_.AisBtn, form_.Arpa1Btn, form_.Arpa2Btn})
         if (b != nullptr && b->isChecked()) return true;
-    return false;
+    // The open target list shows the targets' values too.
+    const QWidget* list = form_.findChild<QWidget*>(QStringLiteral("AisListDlg"), Qt::FindDirectChildrenOnly);
+    return list != nullptr && list->isVisible();
 }
 
 void WindowControlsForTick::MonitorBrightnessChanged() { CheckMonitorBrightness(form_); }

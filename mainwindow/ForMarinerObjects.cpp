@@ -21,6 +21,7 @@
 #include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
@@ -176,6 +177,11 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
         vcl::ShowMessageBox(std::string(text), std::string(caption), flags);
     };
     store.links.stationTimeUtc = [] { return uint32_t(core::PcClockTime); };
+    // The store's notices ([AuxText] 22, the track retention notice) come from the language's
+    // numbered texts, filled by every language switch.
+    store.links.languageText = [](std::string_view section, std::string_view key) {
+        return form::LanguageText(form::LanguageTextSlotOf(section, key), "");
+    };
 }
 
 bool MarinerObjects::Open(const std::filesystem::path& programFolder)

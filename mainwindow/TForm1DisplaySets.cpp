@@ -27,6 +27,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/CompositionRoot.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -253,6 +254,7 @@ std::vector<QWidget*> TForm1::SecondaryWindows() const
     if (root_) {  // the chart legend and the zones of confidence
         windows.push_back(root_->ChartLegends().legend.get());
         windows.push_back(root_->ChartLegends().zocDlg.get());
+        if (root_->AisList()) windows.push_back(root_->AisList()->Dialog());
     }
     return windows;
 }

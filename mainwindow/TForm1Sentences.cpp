@@ -20,6 +20,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/AutopilotPause.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
@@ -164,6 +165,7 @@ unsigned TForm1::OneSecondSentencePass()
     if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
     sentences::CountDownOwnShipAges();
     if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
+    loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);
     if (sentences::AutopilotStatusB.freshness >= 0) --sentences::AutopilotStatusB.freshness;
     if (alarmManager_) alarmManager_->AlertTick();
     return expired;

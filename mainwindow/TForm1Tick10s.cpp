@@ -20,6 +20,7 @@
 #include "chartview/MapView.h"
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "routefiles/library/MultiRouteLibrary.h"
@@ -75,6 +76,7 @@ void TForm1::iTimers1Timer4(QObject*)
     if (core::KeypadPresent) sentences::KeypadPutString("A07,0");
     RefreshKeyboardPresence("_TKKBGetStat", core::Keyboard1Present);
     RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
+    if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
 
     if (const auto box = loop::TakeDeferredMessage(state.deferred)) {
         const QPoint centre = mapToGlobal(CentrePoint());

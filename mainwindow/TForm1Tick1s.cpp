@@ -190,7 +190,7 @@ void TForm1::OnceASecond()
                 Timeout(sentences::kTimeoutHeading1),  Timeout(sentences::kTimeoutHeading2),
                 Timeout(sentences::kTimeoutSpeedLog),  Timeout(sentences::kTimeoutDisplayMonitor)};
             if (const auto reason = loop::StepTrackModeSensorCheck(parts.trackModeCheck, sentences::AutopilotModeLetter == 'T',
-                                                                   0, timeouts)) {
+                                                                   sentences::TrackModeCountdown, timeouts)) {
                 const QPoint centre = mapToGlobal(CentrePoint());
                 QCursor::setPos(centre.x() - 25, centre.y() + 60);
                 vcl::ShowMessageBox(std::string(*reason), "Track Control not allowed", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
@@ -257,6 +257,7 @@ void TForm1::OnceASecond()
         // A type-2 autopilot is supervised once it confirmed the track request.
         lowSpeed.autopilotStateKnown = TrackRequests.confirmationStep >= kTrackConfirmed;
         lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
+        lowSpeed.graceCountdown = sentences::TrackModeCountdown;
         lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
         lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
         lowSpeed.minimumKnots = core::SettingsBlock.tc_speed_min;

@@ -24,6 +24,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
@@ -47,7 +48,7 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
                                            &FindProgramWindow<objects::TPositionDlg>};
 
 // The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TDockingForm, TTideWin, TReplayDlg, TAisListDlg, TBrgList,
+// of the classes TDockingForm, TTideWin, TReplayDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
 // TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
@@ -60,6 +61,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
+    &FindProgramWindow<navtools::TAisListDlg>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
     &FindProgramWindow<navtools::TZocDlg>,

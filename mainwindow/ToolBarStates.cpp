@@ -9,8 +9,11 @@
 #include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
+#include "core/settings/SettingsBlock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/output/OutputRequests.h"
 
 namespace korvan::mainwindow {
 
@@ -39,6 +42,9 @@ loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive)
     s.passwordProtected = !route.routePassword.empty() && route.routePassword != EnteredRoutePassword(form);
     s.underTrackControl = &route == &core::PrimaryRoute && form.RouteMonitoringWork().Monitor().State().RouteMonitoringOn &&
                           sentences::AutopilotModeLetter == kTrackMode;
+    s.autopilotPause = loop::AutopilotPauseHoldsRouteChanges(
+        core::SettingsBlock.tc_ap_type, form.RouteMonitoringWork().Monitor().State().RouteMonitoringOn,
+        sentences::RouteChangeCountdown.load());
     return s;
 }
 

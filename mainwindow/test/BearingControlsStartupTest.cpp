@@ -19,12 +19,14 @@
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreRecords.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
@@ -213,6 +215,32 @@ TEST_F(BearingControlsStartupTest, EventMarkDropsAMarkAtOwnShipAndASecondPressTa
     // F11 stores an event mark of its own type.
     QTest::keyClick(&form, Qt::Key_F11);
     EXPECT_EQ(objects->store.HeaderBuffer.count, 51);
+}
+
+TEST_F(BearingControlsStartupTest, UnitButtonHintsComeFromTheLanguageByTheirUnit)
+{
+    TForm1 form;
+    StartShown(form, true);
+    const std::filesystem::path file = home().path() / "deutsch.lng";
+    win::IniFile ini(file);
+    ini.WriteString("AuxText", "1", "Entfernung in Metern");
+    ini.WriteString("AuxText", "2", "Entfernung in Seemeilen");
+    form.ApplyLanguageTexts(file);
+    auto* cursorUnit = form.findChild<QToolButton*>("btnBrgNm");
+    auto* toolUnit = form.findChild<QToolButton*>("btnEblNmX");
+    auto* editedUnit = form.findChild<QToolButton*>("btnEblNmY");
+    ASSERT_TRUE(cursorUnit && toolUnit && editedUnit);
+    EXPECT_EQ(cursorUnit->toolTip(), "Entfernung in Seemeilen");
+    EXPECT_EQ(editedUnit->toolTip(), "Entfernung in Seemeilen");
+
+    cursorUnit->click();
+    EXPECT_EQ(cursorUnit->text(), "m");
+    EXPECT_EQ(form.findChild<QToolButton*>("btnBrgNmY")->toolTip(), "Entfernung in Metern");
+    EXPECT_EQ(toolUnit->toolTip(), "Entfernung in Seemeilen") << "the bearing tool keeps its unit";
+    toolUnit->click();
+    EXPECT_EQ(form.findChild<QToolButton*>("btnEblNm")->toolTip(), "Entfernung in Metern");
+    EXPECT_EQ(editedUnit->toolTip(), "Entfernung in Metern");
+    form::FillLanguageTexts(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/aislist/TAisListDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
@@ -58,6 +59,7 @@ const KeptWindow kKeptWindows[] = {
     {"TLegend", &FindProgramWindow<chartmanager::TLegend>},
     {"TAlarmDlg", &FindProgramWindow<alerts::TAlarmDlg>},
     {"TAlarmList", &FindProgramWindow<alerts::TAlarmList>},
+    {"TAisListDlg", &FindProgramWindow<navtools::TAisListDlg>},
     {"TWpDlg", &FindProgramWindow<objects::TWpDlg>},
     {"TQueryDlg", &FindProgramWindow<objects::TQueryDlg>},
     {"TCM93Inspector", &FindProgramWindow<chartmanager::TCM93Inspector>},

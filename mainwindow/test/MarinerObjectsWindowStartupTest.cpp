@@ -17,11 +17,13 @@
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSymbDlg.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -78,6 +80,21 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     dlg.btnEditSymb->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+}
+
+TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumberedTexts)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->store.links.languageText);
+    const std::filesystem::path file = home().path() / "deutsch.lng";
+    win::IniFile(file).WriteString("AuxText", "22", "Junge Tracks bleiben|gespeichert");
+    form->ApplyLanguageTexts(file);
+    EXPECT_EQ(objects->store.links.languageText("AuxText", "22"), "Junge Tracks bleiben\r\n gespeichert");
+    EXPECT_EQ(objects->store.links.languageText("AuxText", "99"), "") << "a key without a slot";
+    form::FillLanguageTexts(nullptr);
 }
 
 }  // namespace

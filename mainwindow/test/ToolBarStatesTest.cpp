@@ -8,10 +8,14 @@
 #include <memory>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
+#include "sentences/output/OutputRequests.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 
 namespace korvan::mainwindow::test {
@@ -152,6 +156,56 @@ TEST_F(ToolBarStatesStartupTest, RouteBarAndQueryToolFollowTheRouteAndItsEdit)
     form->OnceASecond();
     EXPECT_TRUE(form->QueryBtn->isEnabled());
     EXPECT_TRUE(Enabled(form->RouteBar, "btnR2"));
+}
+
+TEST(AutopilotPause, CountsDownToZeroAndHoldsRouteChangesOnlyForTheMonitoringTypeFourAutopilot)
+{
+    std::atomic<int32_t> countdown{2};
+    loop::CountDownAutopilotPause(countdown);
+    EXPECT_EQ(countdown.load(), 1);
+    loop::CountDownAutopilotPause(countdown);
+    loop::CountDownAutopilotPause(countdown);
+    EXPECT_EQ(countdown.load(), 0) << "stops at 0";
+    countdown = -1;
+    loop::CountDownAutopilotPause(countdown);
+    EXPECT_EQ(countdown.load(), -1) << "a countdown below 0 is left alone";
+
+    struct Case {
+        int type;
+        bool monitoring;
+        int32_t countdown;
+        bool holds;
+    } cases[] = {{4, true, 1, true}, {4, true, 0, false}, {4, false, 1, false}, {2, true, 1, false}, {1, true, 2, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(loop::AutopilotPauseHoldsRouteChanges(c.type, c.monitoring, c.countdown), c.holds)
+            << c.type << " " << c.monitoring << " " << c.countdown;
+}
+
+TEST_F(ToolBarStatesStartupTest, AutopilotPauseHoldsTheRouteChangesUntilItRunsOut)
+{
+    form->RouteExecute(nullptr);
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 0xFFFF;
+    route.count = 3;
+    route.state = 1;
+    const int type = core::SettingsBlock.tc_ap_type;
+    core::SettingsBlock.tc_ap_type = 4;
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = true;
+    sentences::RouteChangeCountdown = 2;  // a type-4 autopilot dropped out of the requested track
+    form->OnceASecond();
+    EXPECT_EQ(sentences::RouteChangeCountdown.load(), 1);
+    EXPECT_FALSE(Enabled(form->RouteBar, "btnDelRt"));
+    EXPECT_FALSE(Enabled(form->RouteBar, "btnChangeRt"));
+    EXPECT_TRUE(Enabled(form->RouteBar, "btnR2")) << "the route choice stays";
+    form->OnceASecond();  // the tool bars are refreshed before the countdown steps
+    EXPECT_EQ(sentences::RouteChangeCountdown.load(), 0);
+    EXPECT_FALSE(Enabled(form->RouteBar, "btnDelRt"));
+    form->OnceASecond();
+    EXPECT_EQ(sentences::RouteChangeCountdown.load(), 0) << "stays at 0";
+    EXPECT_TRUE(Enabled(form->RouteBar, "btnDelRt")) << "the pause ran out";
+    EXPECT_TRUE(Enabled(form->RouteBar, "btnChangeRt"));
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
+    core::SettingsBlock.tc_ap_type = type;
 }
 
 TEST_F(ToolBarStatesStartupTest, RouteWarningPanelFollowsTheActiveRoute)
