@@ -14,6 +14,23 @@ constexpr const char* kViewGroupsFile = "ViewGroups.ini";
 constexpr const char* kMapConfigFile = "MapConfig.ini";
 }  // namespace
 
+void LoadDisplaySetting(const std::filesystem::path& folder, int32_t setting)
+{
+    using namespace korvan::viewinggroups;
+    if (setting < 0 || setting >= kDisplaySettingCount) return;
+    const std::string section = std::to_string(setting);
+    TMapViewingGroup& tree = ViewingGroupTrees[size_t(setting)];
+    TMapConfig& config = MapConfigs[size_t(setting)];
+    tree = TMapViewingGroup();
+    tree.BuildDefaultTree();
+    tree.ApplyCategoryDefaults(DefaultCategoryOf(setting));
+    if (!tree.LoadFromIni(folder / kViewGroupsFile, section, nullptr))
+        korvan::win::LogError("LoadDisplaySetting", (folder / kViewGroupsFile).string() + ", section " + section + ": read stopped");
+    if (!config.Load(folder / kMapConfigFile, section))
+        korvan::win::LogError("LoadDisplaySetting", (folder / kMapConfigFile).string() + ", section " + section + ": read stopped");
+    config.SyncFromViewingGroups(tree);
+}
+
 void InitDisplaySettings(const std::filesystem::path& folder)
 {
     using namespace korvan::viewinggroups;
@@ -22,30 +39,19 @@ void InitDisplaySettings(const std::filesystem::path& folder)
         MapConfigs[i] = TMapConfig();
     }
     if (CMapEngineVersion < kEngineVersionDisplaySettings) return;
-    for (int i = 0; i < kDisplaySettingCount; ++i) {
-        const std::string section = std::to_string(i);
-        ViewingGroupTrees[i].BuildDefaultTree();
-        ViewingGroupTrees[i].ApplyCategoryDefaults(DefaultCategoryOf(i));
-        if (!ViewingGroupTrees[i].LoadFromIni(folder / kViewGroupsFile, section, nullptr))
-            korvan::win::LogError("InitDisplaySettings", (folder / kViewGroupsFile).string() + ", section " + section + ": read stopped");
-        if (!MapConfigs[i].Load(folder / kMapConfigFile, section))
-            korvan::win::LogError("InitDisplaySettings", (folder / kMapConfigFile).string() + ", section " + section + ": read stopped");
-        MapConfigs[i].SyncFromViewingGroups(ViewingGroupTrees[i]);
-    }
+    for (int i = 0; i < kDisplaySettingCount; ++i) LoadDisplaySetting(folder, i);
     DisplaySettingsChanged = false;
 }
 
-bool SaveDisplaySettings(const std::filesystem::path& folder)
+bool WriteDisplaySettings(const std::filesystem::path& folder)
 {
     using namespace korvan::viewinggroups;
-    if (!DisplaySettingsChanged || CMapEngineVersion < kEngineVersionDisplaySettings) return true;
-    DisplaySettingsChanged = false;
     bool ok = true;
     for (int i = 0; i < kDisplaySettingCount; ++i) {
         const std::string section = std::to_string(i);
         if (!ViewingGroupTrees[i].SaveToIni(folder / kViewGroupsFile, section, nullptr) ||
             !MapConfigs[i].Save(folder / kMapConfigFile, section)) {
-            korvan::win::LogError("SaveDisplaySettings", folder.string() + ", section " + section + ": write failed");
+            korvan::win::LogError("WriteDisplaySettings", folder.string() + ", section " + section + ": write failed");
             ok = false;
         }
     }

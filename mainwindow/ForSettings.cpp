@@ -1,8 +1,9 @@
 #include "mainwindow/ForSettings.h"
 
+#include "chartmanager/DisplaySettingsFiles.h"
 #include "core/CoreNeeds.h"
-
 #include "core/startup/InitApplication.h"
+#include "platform/win/Paths.h"
 #include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
@@ -22,6 +23,8 @@ void ProgramSettingsRecord::Show(const core::OperatorMessage& message) const { c
 void ProgramSettingsRecord::RunAfterMainIni() const { registry_.RunAfterMainIniSteps(); }
 
 std::optional<int> ProgramSettingsRecord::ChartEngineVersion() const { return viewinggroups::CMapEngineVersion; }
+
+void ProgramSettingsRecord::SaveDisplayConfigs() const { chartmanager::WriteDisplaySettings(win::ProgramFolder()); }
 
 void ProgramSettingsRecord::RestoreSystemColours() const
 {

@@ -4,9 +4,9 @@
 // exist (the main window's own address, the route library's section and rescan, ...); operator
 // messages go to the program's windows; the chart engine version is the detected one; the
 // system colours saved at start go back on the way out; the chart database list is the main
-// window's while the managers stage has connected it. The route controller interfaces, the
-// bearing list and the display configurations are not built yet: their needs have nothing to
-// do and no list to give.
+// window's while the managers stage has connected it; the display configurations are the five
+// viewing-group trees and chart display configurations. The route controller interfaces and the
+// bearing list are not built yet: their needs have nothing to do and no list to give.
 
 #include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsRegistry.h"
@@ -32,7 +32,7 @@ public:
     std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
     void SaveBearings() const override {}
     std::optional<int> ChartEngineVersion() const override;
-    void SaveDisplayConfigs() const override {}
+    void SaveDisplayConfigs() const override;
     void RestoreSystemColours() const override;
     void ReleaseDevices() const override;
 

@@ -1,8 +1,10 @@
 #include "mainwindow/ForStartup.h"
 
+#include "chartmanager/DisplaySettingsFiles.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
 #include "mainwindow/TForm1.h"
+#include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
 
@@ -13,6 +15,11 @@ std::optional<QPoint> ProgramStartup::MainWindowCentre() const { return form_.Ce
 std::vector<std::string> ProgramStartup::HostAddresses() const { return core::HostAddresses(); }
 
 void ProgramStartup::SetOwnAddress(const std::string& address) { form_.OwnAddressText = address; }
+
+void ProgramStartup::LoadDisplayConfiguration(int configuration)
+{
+    chartmanager::LoadDisplaySetting(win::ProgramFolder(), configuration);
+}
 
 core::DriverLibraryLoader& ProgramStartup::DriverLoader() { return core::SystemDriverLoader(); }
 

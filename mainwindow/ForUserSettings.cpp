@@ -352,14 +352,18 @@ void MainWindowForUserSettings::FinishOpenEdit()
         form_.LiOkExecute(nullptr);
 }
 
-// Route 1 takes the route last selected as route 1 again, read from the object store.
+// Route 1 takes the route last selected as route 1 again, in the direction it was taken in,
+// read from the object store.
 void MainWindowForUserSettings::RestoreRoute1()
 {
     Down(form_.RouteBtn, form_.RouteBtn2, true);
     core::R_typ& route = core::PrimaryRoute;
     route.routeId = core::IniGlobals.last_sel_r1_route;
     route.loadPending = 1;
-    if (!ReloadFromStore(form_, route)) {
+    // The direction it was last taken in, for the editing tools as for the load.
+    const bool forward = core::IniGlobals.last_sel_r1_wptour;
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.RouteForward = forward;
+    if (!ReloadFromStore(form_, route, forward)) {
         win::LogError("MainWindowForUserSettings::RestoreRoute1",
                       "route " + std::to_string(route.routeId) + " is not in the object store; route 1 stays empty");
         route.routeId = 0;

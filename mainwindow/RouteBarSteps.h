@@ -11,9 +11,9 @@ class TForm1;
 
 // Empties the route's waypoint slots; its header and texts are kept.
 void ClearWaypoints(core::R_typ& route);
-// The stored route `route.routeId` read again into `route` from the store; false when the
-// store does not hold it.
-bool ReloadFromStore(TForm1& form, core::R_typ& route);
+// The stored route `route.routeId` read again into `route` from the store, in its stored order
+// or, with `forward` false, reversed; false when the store does not hold it.
+bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward = true);
 // Monitoring of the primary route ends only when the operator agrees; true when it is off now.
 bool StopMonitoringAgreed(TForm1& form);
 

@@ -70,13 +70,14 @@ void ClearWaypoints(core::R_typ& route)
 
 // ---- Shared steps ----
 
-bool ReloadFromStore(TForm1& form, core::R_typ& route)
+bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward)
 {
     MarinerObjects* mariners = form.MarinerObjectStore();
     if (mariners == nullptr || !mariners->open || route.routeId == 0 || route.routeId == kRouteNotStored) return false;
     const int32_t id = route.routeId;
     ClearWaypoints(route);
     objects::RouteLoadOptions options;
+    options.forward = forward;
     options.safetyContourM = core::SettingsBlock.safety;
     if (chartview::MapView* view = form.MapBoxView) {
         options.toScreen = [view](core::WP_typ& wp) {

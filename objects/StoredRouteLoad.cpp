@@ -1,5 +1,7 @@
 #include "objects/StoredRouteLoad.h"
 
+#include "core/settings/IniGlobals.h"
+
 #include "outside/chartengine/geo/GeoPolygon.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int kMaxExtras = kRouteSlots - kRouteExtraFirstSlot;  // 50
 constexpr double kSplitLegNm = 300.0;
 constexpr double kJoinNm = 0.2;
+constexpr int32_t kUnstoredRouteId = 0xFFFF;  // a route drawn but not stored
 
 ce::GeoPoint PositionOf(const WP_typ& wp) { return {wp.lon, wp.lat}; }
 
@@ -114,6 +117,13 @@ void StoredRouteLoad::AddPoint(const PointRecord& point, std::string_view text, 
     previousLegGreatCircle_ = !critical && wp.legGeometry == 1 && options_.greatCircleSplit;
     route_.waypoints[slot] = std::move(wp);
     if (!critical && slot < kRouteMaxWaypoints) ++route_.count;
+    RememberRouteOne();
+}
+
+void StoredRouteLoad::RememberRouteOne() const {
+    if (&route_ != &core::PrimaryRoute || header_.id == 0 || header_.id == kUnstoredRouteId) return;
+    core::IniGlobals.last_sel_r1_route = header_.id;
+    core::IniGlobals.last_sel_r1_wptour = options_.forward;
 }
 
 void StoredRouteLoad::SplitGreatCircle(const WP_typ& to) {

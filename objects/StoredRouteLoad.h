@@ -4,7 +4,8 @@
 // route's defaults and texts come from its first point; a route can be loaded reversed, and
 // great-circle legs can be cut into shorter ones. The drawing of stored objects feeds the
 // points while it reads them (AddPoint per point, Finish after the last); TDbObj::
-// LoadStoredRoute reads a route and feeds it in one go.
+// LoadStoredRoute reads a route and feeds it in one go. Route 1 loaded from the store is kept
+// in the settings ([Info] last_sel_r1_route, last_sel_r1_wptour) for the default reset.
 
 #include "core/state/RouteRecord.h"
 #include "objects/StoreRecords.h"
@@ -61,6 +62,9 @@ private:
     void NoteJoin(const core::WP_typ& wp, int slot);
     void Join();
     int NearestOldWaypoint(const core::WP_typ& wp) const;
+    // Route 1 (the primary route) loaded with a stored id becomes the route the settings
+    // remember as the last route 1, with its direction as the waypoint-tour flag.
+    void RememberRouteOne() const;
 
     core::R_typ& route_;
     const IdRecord header_;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/settings/IniGlobals.h"
+
 namespace korvan::viewinggroups {
 
 std::array<TMapViewingGroup, kDisplaySettingCount> ViewingGroupTrees;
 int32_t ActiveDisplaySetting = kSettingUser1;
-bool DisplaySettingsChanged = false;
+bool& DisplaySettingsChanged = korvan::core::DisplayConfigChanged;
 
 TMapViewingGroup& ActiveViewingGroupTree()
 {

@@ -15,8 +15,9 @@ enum DisplaySetting : int32_t { kSettingBase = 0, kSettingStandard = 1, kSetting
 extern std::array<TMapViewingGroup, kDisplaySettingCount> ViewingGroupTrees;
 // The setting the main window, the dialogs and the user settings files work on (initially User 1).
 extern int32_t ActiveDisplaySetting;
-// The viewing groups or a chart display configuration changed since the last save.
-extern bool DisplaySettingsChanged;
+// The viewing groups or a chart display configuration changed since the last save: the settings
+// writer's own flag (core::DisplayConfigChanged), under the name the display code uses.
+extern bool& DisplaySettingsChanged;
 
 TMapViewingGroup& ActiveViewingGroupTree();
 // The display category whose defaults a setting's tree starts with: base, standard, all.

@@ -299,8 +299,7 @@ TEST_F(MapConfigTest, StartUpReadsAndSavesBothFiles)
     EXPECT_TRUE(MapConfigs[2].GetToggle(kKeySoundingsAll));   // User 1 shows everything
     EXPECT_FALSE(MapConfigs[1].GetToggle(kKeySoundingsAll));  // Standard hides the other groups
     ActiveMapConfig().SetToggle(kKeySoundingsAll, false);
-    ASSERT_TRUE(SaveDisplaySettings(folder.path()));
-    EXPECT_FALSE(DisplaySettingsChanged);
+    ASSERT_TRUE(WriteDisplaySettings(folder.path()));
     InitDisplaySettings(folder.path());
     EXPECT_FALSE(MapConfigs[2].GetToggle(kKeySoundingsAll));
     EXPECT_FALSE(ViewingGroupTrees[2].IsVisible(33010, false));

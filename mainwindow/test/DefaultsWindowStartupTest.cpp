@@ -228,11 +228,11 @@ TEST_F(DefaultsWindowStartupTest, ConfirmRestoresAnEmptyRoute1FromTheRouteLastSe
     mariners->objectList->btnImport->click();
     const int32_t id = core::PrimaryRoute.routeId;
     ASSERT_NE(id, 0);
+    EXPECT_EQ(core::IniGlobals.last_sel_r1_route, id) << "loaded as route 1: remembered";
 
     // Route 1 empty, route 2 active: the reset makes route 1 active and loads the remembered route.
     core::PrimaryRoute = core::R_typ{};
     form->Rt2Execute(nullptr);
-    core::IniGlobals.last_sel_r1_route = id;
     form->DefBtn->click();
     window->btnSetDefault->click();
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);

@@ -1,5 +1,7 @@
 #include "objects/test/StoreFixture.h"
 
+#include "core/settings/IniGlobals.h"
+#include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
 
 #include <cmath>
@@ -221,6 +223,29 @@ TEST_F(RouteLoadTest, JoiningPutsTheLoadedRouteIntoTheWaypointsHeld) {
         for (int i = 0; i < route->count; ++i) lons.push_back(std::round(LonDeg(route->waypoints[i]) * 10) / 10);
         EXPECT_EQ(lons, c.lonDeg);
     }
+}
+
+// Only route 1 with a stored id becomes the remembered route 1, with its direction.
+TEST_F(RouteLoadTest, Route1LoadedFromTheStoreIsRemembered) {
+    Store(3101, "Kept", {{60.0, 5.0}, {60.1, 5.1}});
+    core::IniGlobals.last_sel_r1_route = 0;
+    core::IniGlobals.last_sel_r1_wptour = true;
+    Load(3101);
+    EXPECT_EQ(core::IniGlobals.last_sel_r1_route, 0) << "not route 1";
+
+    RouteLoadOutcome out;
+    options.forward = false;
+    ASSERT_TRUE(db->LoadStoredRoute(3101, core::PrimaryRoute, options, out));
+    EXPECT_EQ(core::IniGlobals.last_sel_r1_route, 3101);
+    EXPECT_FALSE(core::IniGlobals.last_sel_r1_wptour) << "loaded reversed";
+
+    // The id of a route drawn but not stored is no route to remember.
+    Store(0xFFFF, "Drawn", {{61.0, 5.0}, {61.1, 5.1}});
+    core::PrimaryRoute = core::R_typ{};
+    ASSERT_TRUE(db->LoadStoredRoute(0xFFFF, core::PrimaryRoute, options, out));
+    EXPECT_EQ(core::IniGlobals.last_sel_r1_route, 3101);
+    core::PrimaryRoute = core::R_typ{};
+    core::IniGlobals.last_sel_r1_route = 0;
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// The five display settings through the program's own start-up: read from ViewGroups.ini and
+// MapConfig.ini, written back by the settings writer when they changed; and the automatic danger
+// display: a navigational hazard alert switches "all dangers" on in the display setting in force,
+// and the next application of the display settings keeps it on, with its viewing group shown in
+// the tree and in the main view.
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include <string>
+
+#include "alerts/AlarmManager.h"
+#include "chartmanager/Mapconfig.h"
+#include "chartmanager/test/FreshDisplaySettings.h"
+#include "chartview/MapView.h"
+#include "core/AlertType.h"
+#include "core/CoreNeeds.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlock.h"
+#include "platform/win/IniFile.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "viewinggroups/ComponentVersions.h"
+#include "viewinggroups/DisplaySettings.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using chartmanager::ActiveMapConfig;
+using chartmanager::kKeyDangersAll;
+
+constexpr int32_t kGroupAllDangers = 13;
+constexpr int32_t kGroupSoundings = 33010;
+constexpr AlertType kHazard = AlertType::AT_NAV_HAZARD_WARNING;
+
+class DisplaySettingsStartupTest : public test::StartedWindowTest {
+protected:
+    // The display settings as a new program process has them: no trees, default configurations,
+    // User 1 active, no engine version found yet.
+    DisplaySettingsStartupTest()
+    {
+        for (size_t i = 0; i < viewinggroups::ViewingGroupTrees.size(); ++i) {
+            viewinggroups::ViewingGroupTrees[i] = viewinggroups::TMapViewingGroup();
+            chartmanager::MapConfigs[i] = chartmanager::TMapConfig();
+        }
+        viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingUser1;
+        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+    }
+    ~DisplaySettingsStartupTest() override
+    {
+        if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
+        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+        korvan::test::ResetDisplaySettings(viewinggroups::kSettingUser1);
+    }
+
+    // The program's own start-up: the splash window's version detection, then the first tick
+    // with the program's start-up steps.
+    static void StartAsTheProgram(TForm1& form)
+    {
+        loop::ResetMainLoopState();
+        core::ConnectedCoreNeeds().chartSupport->DetectComponentVersions();
+        form.resize(1280, 1024);
+        form.show();
+        core::WindowsCreated = true;
+        form.iTimers1Timer3(nullptr);
+        ASSERT_TRUE(core::StartupComplete);
+        form.iTimers1Timer3(nullptr);
+    }
+
+    static bool AllDangersOn() { return ActiveMapConfig().GetToggle(kKeyDangersAll); }
+    static bool GroupShown(int32_t group = kGroupAllDangers)
+    {
+        return viewinggroups::ActiveViewingGroupTree().IsVisible(group, false);
+    }
+};
+
+// For each display selector: the hazard switches the toggle on through the main loop's alert
+// pass; the application that follows keeps the toggle, the tree's group and the view's group.
+TEST_F(DisplaySettingsStartupTest, AHazardKeepsAllDangersShownThroughTheNextApplication)
+{
+    TForm1 form;
+    StartAsTheProgram(form);
+    ASSERT_GE(viewinggroups::CMapEngineVersion, viewinggroups::kEngineVersionDisplaySettings);
+    ASSERT_TRUE(form.MainView);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    core::SettingsBlock.auto_safe_haz = 1;
+
+    for (QRadioButton* selector : {form.rbBase, form.rbStd, form.rbFull1, form.rbFull2, form.rbFull3}) {
+        SCOPED_TRACE(selector->objectName().toStdString());
+        selector->click();
+        ActiveMapConfig().SetToggle(kKeyDangersAll, false);
+        form.ApplyDisplaySettings();
+        ASSERT_FALSE(AllDangersOn());
+        ASSERT_FALSE(GroupShown());
+
+        alerts::TheAlarmManager->RaiseAlert(SingleKey(kHazard), kHazard, "wreck");
+        ASSERT_TRUE(WaitFor([] { return AllDangersOn(); })) << "the hazard switches all dangers on";
+        EXPECT_TRUE(GroupShown());
+
+        form.ApplyDisplaySettings();
+        EXPECT_TRUE(AllDangersOn()) << "the application keeps the toggle";
+        EXPECT_TRUE(GroupShown());
+        EXPECT_TRUE(form.MainView->IsGroupVisible(kGroupAllDangers));
+
+        alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
+        ASSERT_TRUE(WaitFor([] { return !core::HazardAlertActive; }));
+    }
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
