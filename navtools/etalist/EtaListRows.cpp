@@ -39,15 +39,15 @@ Mode Following(Mode mode, int32_t count)
 std::string ValueHeader(const EtaListInput& in)
 {
     switch (in.valueKind) {
-    case EtaValueKind::Ttg: return "TTG";
-    case EtaValueKind::Dtg: return "DTG";
-    case EtaValueKind::Eta: break;
+    case EtaValue::Ttg: return "TTG";
+    case EtaValue::Dtg: return "DTG";
+    case EtaValue::Eta: break;
     }
     switch (in.timeBase) {
-    case EtaTimeBase::Utc: return "ETA (UTC)";
-    case EtaTimeBase::ZoneTime:
+    case EtaClock::Utc: return "ETA (UTC)";
+    case EtaClock::ZoneTime:
         return core::FormatText(in.zoneDescriptionHours < 0 ? "ETA (%d)" : "ETA (+%d)", in.zoneDescriptionHours);
-    case EtaTimeBase::PcClock: break;
+    case EtaClock::PcClock: break;
     }
     return "ETA";
 }
@@ -83,19 +83,19 @@ std::string WaypointColumn(int32_t i, const std::string& text, bool last)
 
 }  // namespace
 
-EtaTimeBase EtaTimeBaseOf(int32_t stored) { return ModeOf<EtaTimeBase>(stored, 3); }
-EtaRowFilter EtaRowFilterOf(int32_t stored) { return ModeOf<EtaRowFilter>(stored, 3); }
-EtaValueKind EtaValueKindOf(int32_t stored) { return ModeOf<EtaValueKind>(stored, 3); }
-EtaTimeBase Next(EtaTimeBase base) { return Following(base, 3); }
-EtaRowFilter Next(EtaRowFilter filter) { return Following(filter, 3); }
-EtaValueKind Next(EtaValueKind kind) { return Following(kind, 3); }
+EtaClock EtaClockOf(int32_t stored) { return ModeOf<EtaClock>(stored, 3); }
+EtaRows EtaRowsOf(int32_t stored) { return ModeOf<EtaRows>(stored, 3); }
+EtaValue EtaValueOf(int32_t stored) { return ModeOf<EtaValue>(stored, 3); }
+EtaClock Next(EtaClock base) { return Following(base, 3); }
+EtaRows Next(EtaRows filter) { return Following(filter, 3); }
+EtaValue Next(EtaValue kind) { return Following(kind, 3); }
 
-double EtaStartTime(EtaTimeBase base, double pcClock, double programUtc, int32_t zoneDescriptionHours)
+double EtaStartTime(EtaClock base, double pcClock, double programUtc, int32_t zoneDescriptionHours)
 {
     switch (base) {
-    case EtaTimeBase::Utc: return programUtc;
-    case EtaTimeBase::ZoneTime: return programUtc - zoneDescriptionHours / kHoursPerDay;
-    case EtaTimeBase::PcClock: break;
+    case EtaClock::Utc: return programUtc;
+    case EtaClock::ZoneTime: return programUtc - zoneDescriptionHours / kHoursPerDay;
+    case EtaClock::PcClock: break;
     }
     return pcClock;
 }
@@ -163,8 +163,8 @@ EtaListRows BuildEtaListRows(const EtaListInput& in)
         const std::string text = EtaRowText(route.waypoints[i].remarks, scale);
         const bool last = i == count - 1;
         const bool check = i == in.check.waypointA || i == in.check.waypointB;
-        const bool filteredOut = (in.rowFilter == EtaRowFilter::Texts && text.empty()) ||
-                                 (in.rowFilter == EtaRowFilter::Stops && stop == 0);
+        const bool filteredOut = (in.rowFilter == EtaRows::Texts && text.empty()) ||
+                                 (in.rowFilter == EtaRows::Stops && stop == 0);
         if (i != in.selectedWaypoint && !last && !(check && checkMarksListed) && filteredOut) {
             eta += stop;
             ttg += stop;
@@ -173,9 +173,9 @@ EtaListRows BuildEtaListRows(const EtaListInput& in)
         if (out.firstListedWaypoint == -1 && i > in.selectedWaypoint) out.firstListedWaypoint = i;
         EtaListRow row{WaypointColumn(i, text, last), {}, i, check};
         switch (in.valueKind) {
-        case EtaValueKind::Ttg: row.valueText = usableSpeed ? EtaTtgText(ttg) : kNoValue; break;
-        case EtaValueKind::Dtg: row.valueText = core::FormatText("%0.2f NM", dtg); break;
-        case EtaValueKind::Eta: row.valueText = usableSpeed ? EtaClockText(eta) : kNoEta; break;
+        case EtaValue::Ttg: row.valueText = usableSpeed ? EtaTtgText(ttg) : kNoValue; break;
+        case EtaValue::Dtg: row.valueText = core::FormatText("%0.2f NM", dtg); break;
+        case EtaValue::Eta: row.valueText = usableSpeed ? EtaClockText(eta) : kNoEta; break;
         }
         if (i == in.selectedWaypoint) out.selectedRow = int(out.rows.size());
         out.rows.push_back(std::move(row));

@@ -14,20 +14,20 @@
 namespace korvan::navtools {
 
 // The clock the ETAs are given in ([Options] eta_cur_tz_selection).
-enum class EtaTimeBase : int32_t { PcClock = 0, Utc = 1, ZoneTime = 2 };
+enum class EtaClock : int32_t { PcClock = 0, Utc = 1, ZoneTime = 2 };
 // Which waypoints are listed ([Options] eta_cur_wp_selection).
-enum class EtaRowFilter : int32_t { All = 0, Texts = 1, Stops = 2 };
+enum class EtaRows : int32_t { All = 0, Texts = 1, Stops = 2 };
 // What the value column shows ([Options] eta_cur_val_selection).
-enum class EtaValueKind : int32_t { Eta = 0, Ttg = 1, Dtg = 2 };
+enum class EtaValue : int32_t { Eta = 0, Ttg = 1, Dtg = 2 };
 
 // A stored mode; a value out of its range (a hand-edited settings file) is the first mode.
-EtaTimeBase EtaTimeBaseOf(int32_t stored);
-EtaRowFilter EtaRowFilterOf(int32_t stored);
-EtaValueKind EtaValueKindOf(int32_t stored);
+EtaClock EtaClockOf(int32_t stored);
+EtaRows EtaRowsOf(int32_t stored);
+EtaValue EtaValueOf(int32_t stored);
 // The mode after a header click: each cycles through its values in order.
-EtaTimeBase Next(EtaTimeBase base);
-EtaRowFilter Next(EtaRowFilter filter);
-EtaValueKind Next(EtaValueKind kind);
+EtaClock Next(EtaClock base);
+EtaRows Next(EtaRows filter);
+EtaValue Next(EtaValue kind);
 
 // The check waypoints of the main window's route check panel, and how that panel shows.
 struct EtaCheckPanel {
@@ -52,9 +52,9 @@ struct EtaListInput {
     bool useActualSpeed = false;      // [Dialogs] wp_eta_curr
     double sogKnots = 0;
     bool mainWindowExists = true;
-    EtaTimeBase timeBase = EtaTimeBase::PcClock;
-    EtaRowFilter rowFilter = EtaRowFilter::All;
-    EtaValueKind valueKind = EtaValueKind::Eta;
+    EtaClock timeBase = EtaClock::PcClock;
+    EtaRows rowFilter = EtaRows::All;
+    EtaValue valueKind = EtaValue::Eta;
     double startTime = 0;             // now in the chosen time base, day number
     int32_t zoneDescriptionHours = 0; // zone time = UTC - description
 };
@@ -76,7 +76,7 @@ struct EtaListRows {
 };
 
 // The time in the chosen time base from the PC clock and the program's UTC (NowWithOffset).
-double EtaStartTime(EtaTimeBase base, double pcClock, double programUtc, int32_t zoneDescriptionHours);
+double EtaStartTime(EtaClock base, double pcClock, double programUtc, int32_t zoneDescriptionHours);
 
 // A time to go: "%d d %d hr" above a day, "%d hr %02d min" from an hour, "%d min", or
 // "< 1 min"; all parts rounded down.

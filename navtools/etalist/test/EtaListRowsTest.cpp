@@ -90,22 +90,22 @@ TEST_F(EtaListRowsTest, AllWaypointsAheadWithArrivalsStopsAndTexts)
 
 TEST_F(EtaListRowsTest, TtgAndDtgColumns)
 {
-    in.valueKind = EtaValueKind::Ttg;
+    in.valueKind = EtaValue::Ttg;
     EXPECT_EQ(BuildEtaListRows(in).caption, "WP TTGs");
     EXPECT_EQ(BuildEtaListRows(in).valueHeader, "TTG");
     EXPECT_EQ(Column(1), (Texts{"30 min", "1 hr 30 min", "3 hr 30 min", "4 hr 30 min"}));
-    in.valueKind = EtaValueKind::Dtg;
+    in.valueKind = EtaValue::Dtg;
     EXPECT_EQ(BuildEtaListRows(in).caption, "WP DTGs");
     EXPECT_EQ(Column(1), (Texts{"5.00 NM", "15.00 NM", "25.00 NM", "35.00 NM"}));
 }
 
 TEST_F(EtaListRowsTest, FiltersKeepTheStopTimesOfSkippedWaypoints)
 {
-    in.rowFilter = EtaRowFilter::Texts;
+    in.rowFilter = EtaRows::Texts;
     EXPECT_EQ(BuildEtaListRows(in).filterHeader, "Texts");
     EXPECT_EQ(Column(0), (Texts{"2:Pilot", "4:Berth", "5(end)"}));
     EXPECT_EQ(Column(1), (Texts{"18. 04:30", "18. 07:30", "18. 08:30"}));
-    in.rowFilter = EtaRowFilter::Stops;
+    in.rowFilter = EtaRows::Stops;
     EXPECT_EQ(BuildEtaListRows(in).filterHeader, "Stops");
     EXPECT_EQ(Column(0), (Texts{"3", "5(end)"}));
     // The selected waypoint is always listed and becomes the grid's selection.
@@ -118,7 +118,7 @@ TEST_F(EtaListRowsTest, FiltersKeepTheStopTimesOfSkippedWaypoints)
 
 TEST_F(EtaListRowsTest, CheckWaypointsAreMarkedAndListedWhileThePanelMeasuresThem)
 {
-    in.rowFilter = EtaRowFilter::Stops;
+    in.rowFilter = EtaRows::Stops;
     in.check = {.visible = true, .etaPageVisible = false, .etaSpeedTenths = 0, .waypointA = 1, .waypointB = 3};
     const EtaListRows rows = BuildEtaListRows(in);
     EXPECT_EQ(Column(0), (Texts{"2:Pilot", "3", "4:Berth", "5(end)"}));
@@ -130,7 +130,7 @@ TEST_F(EtaListRowsTest, CheckWaypointsAreMarkedAndListedWhileThePanelMeasuresThe
 
 TEST_F(EtaListRowsTest, SpeedsOfTheLegs)
 {
-    in.valueKind = EtaValueKind::Ttg;
+    in.valueKind = EtaValue::Ttg;
     // A leg of 10 NM at 0 kn without a route default counts as 0.01 kn: 1000 hours.
     route->defaultSpeed = 0;
     in.distanceToCurrentNm = 10.0;
@@ -151,9 +151,9 @@ TEST_F(EtaListRowsTest, NoSpeedAtAStandstillLeavesOnlyTheDistances)
     in.useActualSpeed = true;
     in.sogKnots = 0;
     EXPECT_EQ(Column(1), (Texts{"--. --:--", "--. --:--", "--. --:--", "--. --:--"}));
-    in.valueKind = EtaValueKind::Ttg;
+    in.valueKind = EtaValue::Ttg;
     EXPECT_EQ(Column(1)[3], "---");
-    in.valueKind = EtaValueKind::Dtg;
+    in.valueKind = EtaValue::Dtg;
     EXPECT_EQ(Column(1)[3], "35.00 NM");
 }
 
@@ -181,25 +181,25 @@ TEST(EtaListTexts, RowTextDropsTheChartScaleAndFollowingLines)
 TEST(EtaListModes, HeadersTimeBasesAndCycles)
 {
     EtaListInput in;
-    in.timeBase = EtaTimeBase::Utc;
+    in.timeBase = EtaClock::Utc;
     EXPECT_EQ(BuildEtaListRows(in).valueHeader, "ETA (UTC)");
-    in.timeBase = EtaTimeBase::ZoneTime;
+    in.timeBase = EtaClock::ZoneTime;
     in.zoneDescriptionHours = -2;
     EXPECT_EQ(BuildEtaListRows(in).valueHeader, "ETA (-2)");
     in.zoneDescriptionHours = 1;
     EXPECT_EQ(BuildEtaListRows(in).valueHeader, "ETA (+1)");
 
     // Zone time is UTC less the zone description.
-    EXPECT_DOUBLE_EQ(EtaStartTime(EtaTimeBase::PcClock, 10.0, 10.5, 3), 10.0);
-    EXPECT_DOUBLE_EQ(EtaStartTime(EtaTimeBase::Utc, 10.0, 10.5, 3), 10.5);
-    EXPECT_DOUBLE_EQ(EtaStartTime(EtaTimeBase::ZoneTime, 10.0, 10.5, -6), 10.75);
+    EXPECT_DOUBLE_EQ(EtaStartTime(EtaClock::PcClock, 10.0, 10.5, 3), 10.0);
+    EXPECT_DOUBLE_EQ(EtaStartTime(EtaClock::Utc, 10.0, 10.5, 3), 10.5);
+    EXPECT_DOUBLE_EQ(EtaStartTime(EtaClock::ZoneTime, 10.0, 10.5, -6), 10.75);
 
-    EXPECT_EQ(Next(EtaTimeBase::ZoneTime), EtaTimeBase::PcClock);
-    EXPECT_EQ(Next(EtaRowFilter::All), EtaRowFilter::Texts);
-    EXPECT_EQ(Next(EtaValueKind::Dtg), EtaValueKind::Eta);
-    EXPECT_EQ(EtaValueKindOf(7), EtaValueKind::Eta);
-    EXPECT_EQ(EtaRowFilterOf(-1), EtaRowFilter::All);
-    EXPECT_EQ(EtaTimeBaseOf(2), EtaTimeBase::ZoneTime);
+    EXPECT_EQ(Next(EtaClock::ZoneTime), EtaClock::PcClock);
+    EXPECT_EQ(Next(EtaRows::All), EtaRows::Texts);
+    EXPECT_EQ(Next(EtaValue::Dtg), EtaValue::Eta);
+    EXPECT_EQ(EtaValueOf(7), EtaValue::Eta);
+    EXPECT_EQ(EtaRowsOf(-1), EtaRows::All);
+    EXPECT_EQ(EtaClockOf(2), EtaClock::ZoneTime);
 }
 
 }  // namespace
