@@ -20,6 +20,7 @@
 #include "chartview/MapView.h"
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "routefiles/library/MultiRouteLibrary.h"
@@ -99,6 +100,7 @@ void TForm1::iTimers1Timer4(QObject*)
             manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
     }
 
+    RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
     RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
     // The hourly run: the display settings again on both views, the route library's log kept

@@ -24,6 +24,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/etalist/Dlgeta.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -48,7 +49,7 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
 // The other floating windows, in the order they are kept in place. The program has no window
 // of the classes TDockingForm, TTideWin, TMarCalc, TReplayDlg, TAisListDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
-// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
+// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
 // joins this table.
 constexpr FindWindow kFloatingWindows[] = {
@@ -60,7 +61,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
-    &FindProgramWindow<navtools::TZocDlg>,
+    &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<navtools::TEtaList>,
     &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
     &FindProgramWindow<iec450::TManage450Win>,
 };

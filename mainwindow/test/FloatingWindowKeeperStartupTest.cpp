@@ -22,6 +22,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/Dlgzoc.h"
+#include "navtools/etalist/Dlgeta.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -61,6 +62,7 @@ const KeptWindow kKeptWindows[] = {
     {"TCM93Inspector", &FindProgramWindow<chartmanager::TCM93Inspector>},
     {"TObjPic", &FindProgramWindow<objects::TObjPic>},
     {"TZocDlg", &FindProgramWindow<navtools::TZocDlg>},
+    {"TEtaList", &FindProgramWindow<navtools::TEtaList>},
     {"TViewGroupsDlg", &FindProgramWindow<chartmanager::TViewGroupsDlg>},
     {"TDngHighlightDlg", &FindProgramWindow<chartmanager::TDngHighlightDlg>},
     {"TManage450Win", &FindProgramWindow<iec450::TManage450Win>},
