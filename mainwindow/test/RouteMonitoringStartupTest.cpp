@@ -747,6 +747,16 @@ TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList
     EXPECT_TRUE(list->grab().save(QString::fromStdString((ReviewFolder() / "eta-list-started-night.png").string())));
     SwitchScheme(core::kSchemeDay);
 
+    // A click on waypoint 2's row makes it the ETA waypoint; the second ETA layout then shows the
+    // next waypoint the list shows.
+    core::IniGlobals.cur_route_mon_type = int32_t(routemonitor::RoutePanelLayout::SecondEta);
+    QTest::mouseClick(list->EtaGrid->viewport(), Qt::LeftButton, {}, list->EtaGrid->CellRect(0, 1).center());
+    EXPECT_EQ(Monitor().State().EtaWaypoint, 1);
+    Sail(45.0666667, west, 0.0);
+    EXPECT_EQ(list->FirstListedWaypoint, 2);
+    EXPECT_EQ(Monitor().State().SecondEtaWaypoint, 2);
+    core::IniGlobals.cur_route_mon_type = layout;
+
     QTest::mouseClick(wp, Qt::LeftButton);
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(wp->frameShadow(), QFrame::Raised);
