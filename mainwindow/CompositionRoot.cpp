@@ -39,6 +39,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
+#include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -482,6 +483,7 @@ void CompositionRoot::ConnectForChartManager()
     if (!form_.CM93Inspector) missing.push_back("main window: object inspector");
     if (!form_.Cm93Update) missing.push_back("main window: update panel");
     form_.CreateRouteEditor(programForRouteEditor_, windowForRouteEditor_);  // Route editor
+    if (etaList_) etaList_->FollowRouteEditor(*form_.WpDlg);  // the ETA list stands above it
     if (!form_.WpDlg) missing.push_back("main window: route editor");
     RequireConnected("chart manager", missing);
 }

@@ -197,6 +197,22 @@ WaypointEtaList::~WaypointEtaList()
     for (const ModeKey& mode : kModeKeys) registry_.values.erase(mode.key);
 }
 
+void WaypointEtaList::FollowRouteEditor(QWidget& editor)
+{
+    routeEditor_ = &editor;
+    editor.installEventFilter(this);
+}
+
+bool WaypointEtaList::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool showing = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (watched == routeEditor_ && showing && list && !list->isHidden()) {
+        list->Update();
+        list->PlaceAboveBottomPanels();
+    }
+    return false;
+}
+
 navtools::TEtaList* EtaListOf(const TForm1& form)
 {
     return form.findChild<navtools::TEtaList*>(QStringLiteral("EtaList"), Qt::FindDirectChildrenOnly);

@@ -62,7 +62,7 @@ private:
     WindowForChartClicks* chartClicks_ = nullptr;
 };
 
-class WaypointEtaList {
+class WaypointEtaList final : public QObject {
 public:
     // Made by the main window stage, before the settings load reads the list's modes.
     WaypointEtaList(TForm1& form, core::SettingsRegistry& registry);
@@ -70,10 +70,18 @@ public:
     WaypointEtaList(const WaypointEtaList&) = delete;
     WaypointEtaList& operator=(const WaypointEtaList&) = delete;
 
+    // While the list shows, the route editor's showing and hiding rebuild it and move it above
+    // the editor or back down.
+    void FollowRouteEditor(QWidget& editor);
+
     MainWindowForEtaListOfForm window;
     std::unique_ptr<navtools::TEtaList> list;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QObject* routeEditor_ = nullptr;
     core::SettingsRegistry& registry_;
 };
 

@@ -757,6 +757,13 @@ TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList
     EXPECT_EQ(Monitor().State().SecondEtaWaypoint, 2);
     core::IniGlobals.cur_route_mon_type = layout;
 
+    // The route editor shown below it lifts it; hidden again, the list goes back down.
+    const int bottom = list->frameGeometry().bottom();
+    form->WpDlg->show();
+    EXPECT_EQ(list->frameGeometry().bottom(), bottom - form->WpDlg->frameGeometry().height());
+    form->WpDlg->hide();
+    EXPECT_EQ(list->frameGeometry().bottom(), bottom);
+
     QTest::mouseClick(wp, Qt::LeftButton);
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(wp->frameShadow(), QFrame::Raised);

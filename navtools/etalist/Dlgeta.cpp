@@ -167,14 +167,19 @@ void TEtaList::hideEvent(QHideEvent* event)
 void TEtaList::FormShow()
 {
     Update();
+    PlaceAboveBottomPanels();
+    ScrollToSelection();
+    window_.ShownChanged(true);
+}
+
+void TEtaList::PlaceAboveBottomPanels()
+{
     const QRect main = window_.MainWindowRect();
     const int chrome = frameGeometry().height() - height();
     resize(width(), std::max(std::min(WantedHeight(), MaxHeight()) - chrome, 1));
     const int bottom = main.top() + main.height() - window_.BottomPanelsHeight();
     const QRect outer = frameGeometry();
     move(window_.MainPanelLeft() - outer.width(), bottom - outer.height());
-    ScrollToSelection();
-    window_.ShownChanged(true);
 }
 
 void TEtaList::FormHide() { window_.ShownChanged(false); }

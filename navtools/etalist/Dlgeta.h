@@ -35,6 +35,9 @@ public:
     int WantedHeight() const;
     int MaxHeight() const;
     void SetColumnWidths();
+    // Stands on the main window's bottom, above its visible bottom panels, at the left of its
+    // main panel, as high as the rows want within the room left.
+    void PlaceAboveBottomPanels();
     void EtaGridMouseDown(Qt::MouseButton button, QPoint at);  // grid client pixels
     void EtaGridSelectCell(int col, int row, bool& canSelect);
 
