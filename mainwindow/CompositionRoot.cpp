@@ -41,6 +41,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
+#include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -199,6 +200,11 @@ void CompositionRoot::ConnectForMainWindow()
     if (!chartLegends_.legend->PresLibConnected()) missing.push_back("chart legend: presentation library");
     // The maritime calculations window, hidden until the calculation button shows it.
     marCalc_ = std::make_unique<MarCalcOfWindow>(form_);
+    // Waypoint ETA list and the route monitor panel's "wp" and speed basis buttons.
+    etaList_ = std::make_unique<WaypointEtaList>(form_, ProgramSettings().Registry());
+    new RoutePanelEtaButtons(form_);
+    if (EtaListOf(form_) == nullptr) missing.push_back("main window: waypoint ETA list");
+    if (form_.findChild<RoutePanelEtaButtons*>("RoutePanelEtaButtons") == nullptr) missing.push_back("main window: route panel ETA buttons");
     RequireConnected("main window", missing);
 }
 
@@ -390,6 +396,7 @@ void CompositionRoot::ConnectForSettings()
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
+    if (etaList_) etaList_->window.Attach(*windowForChartClicks_);  // the ETA list's check waypoint picks
     // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
     // main window owns them.
     new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
@@ -450,6 +457,7 @@ void CompositionRoot::ConnectForSettings()
     if (!chartLayer_->MarksStepSet()) missing.push_back("overlay: chart marks of the chart-image layer");
     if (!windowForBearingTool_.Attached()) missing.push_back("overlay: bearing tool's cross-bearing panel");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
+    if (!etaList_ || !etaList_->window.Attached()) missing.push_back("waypoint ETA list: check waypoint picks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (marinerObjects_->program.chartLayer == nullptr) missing.push_back("mariner objects: chart-image layer");
@@ -494,6 +502,7 @@ void CompositionRoot::ConnectForChartManager()
     if (!form_.CM93Inspector) missing.push_back("main window: object inspector");
     if (!form_.Cm93Update) missing.push_back("main window: update panel");
     form_.CreateRouteEditor(programForRouteEditor_, windowForRouteEditor_);  // Route editor
+    if (etaList_) etaList_->FollowRouteEditor(*form_.WpDlg);  // the ETA list stands above it
     if (!form_.WpDlg) missing.push_back("main window: route editor");
     RequireConnected("chart manager", missing);
 }

@@ -95,6 +95,7 @@
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/ForNavStation.h"
+#include "mainwindow/ForEtaList.h"
 #include "routeexchange/navstation/BusNavStationDesktop.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -362,6 +363,9 @@ private:
     MainWindowForHoverLabels windowForHoverLabels_{form_, routeLegs_, windowForTargetPainting_};
     overlay::HoveredWaypointLayer hoveredWaypoint_{windowForHoverLabels_};
     overlay::HoveredCourseLabelLayer hoveredCourseLabel_{windowForHoverLabels_};
+    // Waypoint ETA list: made hidden by the main window stage, before the settings load reads its
+    // modes; its check waypoint picks go through the chart clicks' window (goes before it).
+    std::unique_ptr<WaypointEtaList> etaList_;
 };
 
 // The names of the needs found unconnected by the last check of each stage, each as

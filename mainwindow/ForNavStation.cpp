@@ -116,7 +116,7 @@ void NavStationOfWindow::SelectRoutesByName(const std::string& route1, const std
     EndEditingForSwitch(false);
     RouteMonitoring& monitoring = form_.RouteMonitoringWork();
     if (monitoring.Monitor().State().RouteMonitoringOn)
-        monitoring.Monitor().StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+        monitoring.StopRouteMonitoring();
     // The selection starts empty: no library route, no routes, no route check results.
     monitoring.Library().ClearRoute();
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);

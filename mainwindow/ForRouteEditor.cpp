@@ -7,6 +7,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/EnteredRoutePassword.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/MainLoopParts.h"
@@ -51,7 +52,11 @@ ce::GeoPoint ProgramForRouteEditorOfWindow::OwnShipPosition() const {
     return ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
 }
 
-void ProgramForRouteEditorOfWindow::RouteChanged() { loop::RequestOverlayRepaint(); }
+void ProgramForRouteEditorOfWindow::RouteChanged()
+{
+    loop::RequestOverlayRepaint();
+    RefreshEtaListWhenShown(form_);
+}
 
 void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp() { notBuilt_.Note("waypoint-table button"); }
 

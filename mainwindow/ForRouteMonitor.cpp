@@ -15,6 +15,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
@@ -165,6 +166,26 @@ void RouteMonitoring::StartRouteMonitoring()
     core::R_typ& route = core::PrimaryRoute;
     monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    RefreshEtaListWhenShown(form_);
+}
+
+void RouteMonitoring::StopRouteMonitoring()
+{
+    monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+    RefreshEtaListWhenShown(form_);
+}
+
+// A shown list follows the route; the second ETA layout shows the first waypoint the list shows
+// after the ETA waypoint.
+void RouteMonitoring::FollowEtaList(bool secondEta)
+{
+    navtools::TEtaList* list = EtaListOf(form_);
+    if (list == nullptr) return;
+    const routemonitor::RouteMonitorState& s = monitor_.State();
+    const EtaListBasis basis{s.ToWaypoint, s.EtaWaypoint, core::PrimaryRoute.routeId, core::PrimaryRoute.count};
+    if (basis != etaListBasis_ && (secondEta || !list->isHidden())) list->Update();
+    etaListBasis_ = basis;
+    if (secondEta) monitor_.MutableState().SecondEtaWaypoint = list->FirstListedWaypoint;
 }
 
 void RouteMonitoring::UpdateRouteMonitor()
@@ -188,6 +209,7 @@ void RouteMonitoring::UpdateRouteMonitor()
     choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
     choices.now = own.now;
     choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
+    FollowEtaList(choices.layout == routemonitor::RoutePanelLayout::SecondEta);
     if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
         // The language's word for the final waypoint.
         choices.finalWaypointText = form::LanguageText(form::kTextFinalWaypoint, kFinalWaypointFallback);

@@ -65,6 +65,8 @@ public:
     // No route import is built: no route carries the just-imported marker.
     bool ActiveRouteJustImported() const override { return false; }
     void StartRouteMonitoring() override;
+    // Stops monitoring the primary route; a shown waypoint ETA list follows.
+    void StopRouteMonitoring();
     void UpdateRouteMonitor() override;
     // Route reception from other stations is not built: no received route ever waits.
     bool ReceivedRoutePending() const override { return false; }
@@ -110,6 +112,13 @@ private:
     routefiles::TextTagManager tags_;
     std::string activeLibraryRoute_;  // route_lib_active_route
     int32_t criticalIndex_ = -1;      // the critical point last reported, -1 none
+    // The waypoint ETA list is rebuilt when the to-waypoint, the ETA waypoint or the route change.
+    struct EtaListBasis {
+        int32_t toWaypoint, etaWaypoint, routeId, count;
+        friend bool operator==(const EtaListBasis&, const EtaListBasis&) = default;
+    };
+    EtaListBasis etaListBasis_{-1, -1, 0, 0};
+    void FollowEtaList(bool secondEtaLayout);
 };
 
 }  // namespace korvan::mainwindow

@@ -36,6 +36,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForDangerHighlight.h"
 #include "mainwindow/ForDisplaySettings.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ProgramWindow.h"
@@ -271,6 +272,7 @@ const std::unordered_map<std::string_view, Apply>& Controls()
             {"wheel_zoom", [](TForm1& f, const UserValue& v) { Check(f.ckScrollWheel, On(v)); }},
             {"warning_special", [](TForm1& f, const UserValue& v) { Check(f.ckSpesAreWarn, On(v)); f.ckSpesAreWarnClick(nullptr); }},
             {"warning_navhazards", [](TForm1& f, const UserValue& v) { Check(f.ckNavHazWarn, On(v)); f.ckNavHazWarnClick(nullptr); }},
+            {"wp_eta_curr", [](TForm1& f, const UserValue&) { btnWpSpdClick(f, nullptr); }},
             {"warning_repeat_60s", [](TForm1& f, const UserValue& v) { Check(f.ckShortWarnInterval, On(v)); }},
             {"show_ass_tgt_as_ais", [](TForm1& f, const UserValue& v) { Check(f.ckAssRadarShow, On(v)); }},
             {"track_btn_down", [](TForm1& f, const UserValue& v) { Down(f.TrackBtn, f.TrackBtn2, On(v)); }},

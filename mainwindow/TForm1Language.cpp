@@ -14,6 +14,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/F1HelpPanel.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -41,6 +42,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     TakeDataFunctionTexts(language ? &*language : nullptr);
     form::FillLanguageTexts(language ? &*language : nullptr);
     if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
+    btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language
     if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();

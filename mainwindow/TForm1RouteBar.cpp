@@ -99,7 +99,7 @@ bool StopMonitoringAgreed(TForm1& form)
     RouteMonitoring& monitoring = form.RouteMonitoringWork();
     if (!monitoring.Monitor().State().RouteMonitoringOn) return true;
     if (!Yes(kStopMonitoringQuestion, kQuestionCaption)) return false;
-    monitoring.Monitor().StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+    monitoring.StopRouteMonitoring();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/RouteMonitorPictures.h"
 #include "mainwindow/RoutePanelCycling.h"
 #include "mainwindow/TForm1.h"
@@ -93,7 +94,7 @@ static_assert(std::size(kLayouts) == std::size(kLayoutPanels));
 
 // Below the layouts, always shown: the route name or remark line and the ETA row.
 constexpr LabelPlace kLabels[] = {
-    {"pnRouteName", 6, 108, 250, 20, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.routeName; }},
+    {"pnRouteName", 6, 108, 176, 20, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.routeName; }},
     {"btnWpEta", 6, 130, 60, 20, 12, false, Qt::AlignHCenter, [](const RoutePanelTexts& t) -> const std::string& { return t.etaButton; }},
     {"txETA", 70, 130, 110, 20, 14, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.eta; }},
     {"txDTGend", 184, 130, 72, 20, 12, false, Qt::AlignRight, [](const RoutePanelTexts& t) -> const std::string& { return t.dtgEnd; }},
@@ -198,7 +199,7 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
         name->setPalette(QPalette());
     }
     QLabel* button = WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
-    button->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    button->setFrameStyle(QFrame::Panel | (EtaListShown(*this) ? QFrame::Sunken : QFrame::Raised));
 
     QWidget* standard = LayoutPanel(*WpPanel, kLayoutPanels[0]);
     form::PaintBox* arrow = PictureBox(*standard, "PaintCrs", kArrowBox);

@@ -21,6 +21,7 @@
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "routefiles/library/MultiRouteLibrary.h"
@@ -101,6 +102,7 @@ void TForm1::iTimers1Timer4(QObject*)
             manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
     }
 
+    RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
     RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
     // The hourly run: the display settings again on both views, the route library's log kept

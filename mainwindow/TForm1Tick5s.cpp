@@ -26,6 +26,7 @@
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
+#include "navtools/etalist/Dlgeta.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -50,7 +51,7 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
 // The other floating windows, in the order they are kept in place. The program has no window
 // of the classes TDockingForm, TTideWin, TReplayDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
-// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TEtaList, TCIMainWin, TFormReadme,
+// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
 // joins this table.
 constexpr FindWindow kFloatingWindows[] = {
@@ -64,7 +65,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<navtools::TAisListDlg>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
-    &FindProgramWindow<navtools::TZocDlg>,
+    &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<navtools::TEtaList>,
     &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
     &FindProgramWindow<iec450::TManage450Win>,
 };

@@ -28,6 +28,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ProgramWindow.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
@@ -175,6 +176,28 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     EXPECT_EQ(recorder.Calls().back().caption, "Load settings error");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(b.boat_off, 3);
+}
+
+// The speed basis of the waypoint ETAs loads with the file and the route panel's button shows it.
+TEST_F(DefaultsWindowStartupTest, ALoadedSpeedBasisIsShownOnTheRoutePanel)
+{
+    Start();
+    auto* button = form->WpPanel->findChild<vcl::Panel*>(QStringLiteral("btnWpSpd"));
+    ASSERT_NE(button, nullptr);
+    core::SettingsBlock.wp_eta_curr = 0;
+    btnWpSpdClick(*form, button);  // the operator's click: current speed
+    ASSERT_EQ(core::SettingsBlock.wp_eta_curr, 1);
+    QTest::mousePress(form->DefBtn, Qt::RightButton);
+    dialogs.Answer((home().path() / "speed").string());
+    window->ButtonUserSave->click();
+    btnWpSpdClick(*form, button);
+    ASSERT_EQ(button->Caption(), "planned spd.");
+
+    QTest::mousePress(form->DefBtn, Qt::RightButton);
+    dialogs.Answer((home().path() / "speed.srncfg").string());
+    window->ButtonUserLoad->click();
+    EXPECT_EQ(core::SettingsBlock.wp_eta_curr, 1) << "loaded, not turned over by the button's handler";
+    EXPECT_EQ(button->Caption(), "current spd.");
 }
 
 TEST_F(DefaultsWindowStartupTest, ConfirmPutsChangedSettingsToTheirDefaults)

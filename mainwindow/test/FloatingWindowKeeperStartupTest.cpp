@@ -24,6 +24,7 @@
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
+#include "navtools/etalist/Dlgeta.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TPositionDlg.h"
@@ -65,6 +66,7 @@ const KeptWindow kKeptWindows[] = {
     {"TCM93Inspector", &FindProgramWindow<chartmanager::TCM93Inspector>},
     {"TObjPic", &FindProgramWindow<objects::TObjPic>},
     {"TZocDlg", &FindProgramWindow<navtools::TZocDlg>},
+    {"TEtaList", &FindProgramWindow<navtools::TEtaList>},
     {"TViewGroupsDlg", &FindProgramWindow<chartmanager::TViewGroupsDlg>},
     {"TDngHighlightDlg", &FindProgramWindow<chartmanager::TDngHighlightDlg>},
     {"TManage450Win", &FindProgramWindow<iec450::TManage450Win>},

@@ -34,6 +34,9 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForEtaList.h"
+#include "mainwindow/RouteCheckPanel.h"
+#include "core/helpers/Formatting.h"
 #include "mainwindow/RoutePanelCycling.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/TForm1.h"
@@ -708,6 +711,114 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
     EXPECT_TRUE(Monitor().State().RouteMonitoringOn);
     EXPECT_EQ(core::PrimaryRoute.count, 3);
     EXPECT_EQ(Monitor().State().ToWaypoint, 1) << "to the joining point";
+}
+
+// The waypoint ETA list: the route panel's "wp" button shows the waypoints ahead, a right click
+// on a row picks the check panel's stretch, and the list's modes go to the settings file.
+TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList)
+{
+    StartUp(true);
+    EXPECT_TRUE(MissingConnections().empty()) << ::testing::PrintToString(MissingConnections());
+    const double west = 10.0 - 0.05 / (60.0 * 0.7071);
+    Sail(45.0666667, west, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    navtools::TEtaList* list = EtaListOf(*form);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isHidden());
+    auto* wp = form->WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
+    ASSERT_NE(wp, nullptr);
+    const int32_t layout = core::IniGlobals.cur_route_mon_type;
+    QTest::mouseClick(wp, Qt::LeftButton);
+    ASSERT_FALSE(list->isHidden());
+    EXPECT_EQ(core::IniGlobals.cur_route_mon_type, layout) << "the click is the button's, not the panel's";
+    EXPECT_EQ(wp->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(list->EtaGrid->Cols(0), (QStringList{"All", "2", "3(end)"}));
+
+    // The distances to go: to waypoint 2 as the monitor has it, then its leg to waypoint 3.
+    const auto headerClick = [&](Qt::MouseButton button) {
+        QTest::mouseClick(list->EtaGrid->viewport(), button, {}, list->EtaGrid->CellRect(1, 0).center());
+    };
+    headerClick(Qt::RightButton);
+    headerClick(Qt::RightButton);
+    ASSERT_EQ(list->EtaValueKind, navtools::EtaValue::Dtg);
+    const core::WP_typ& second = core::PrimaryRoute.waypoints[1];
+    const double toWaypoint2 = Monitor().Outputs().DtgNm;
+    EXPECT_EQ(list->EtaGrid->Cells(1, 1).toStdString(), core::FormatText("%0.2f NM", toWaypoint2));
+    EXPECT_EQ(list->EtaGrid->Cells(1, 2).toStdString(),
+              core::FormatText("%0.2f NM", toWaypoint2 + second.turnArc + second.legStraight));
+    // The settings save writes the modes, the load sets them.
+    const core::ExternalSetting* valueKind = ProgramSettings().Registry().Find("Options", "eta_cur_val_selection");
+    ASSERT_NE(valueKind, nullptr);
+    EXPECT_EQ(valueKind->get(), core::IniValue{int64_t(2)});
+    ProgramSettings().Registry().Find("Options", "eta_cur_tz_selection")->set(int64_t(1));
+    EXPECT_EQ(list->EtaTimeBase, navtools::EtaClock::Utc);
+    headerClick(Qt::RightButton);  // back to the ETAs
+    EXPECT_EQ(list->EtaGrid->Cells(1, 0), "ETA (UTC)");
+
+    // A right click on waypoint 2's row makes it the stretch's start; the ETA waypoint (the last)
+    // its end.
+    QTest::mouseClick(list->EtaGrid->viewport(), Qt::RightButton, {}, list->EtaGrid->CellRect(0, 1).center());
+    EXPECT_FALSE(form->pnChkWp->isHidden());
+    EXPECT_EQ(form->ChkWp->FromPoint, 1);
+    EXPECT_EQ(form->ChkWp->ToPoint, 2);
+
+    std::filesystem::create_directories(ReviewFolder());
+    EXPECT_TRUE(list->grab().save(QString::fromStdString((ReviewFolder() / "eta-list-started.png").string())));
+    SwitchScheme(core::kSchemeNight);
+    EXPECT_TRUE(list->grab().save(QString::fromStdString((ReviewFolder() / "eta-list-started-night.png").string())));
+    SwitchScheme(core::kSchemeDay);
+
+    // A click on waypoint 2's row makes it the ETA waypoint; the second ETA layout then shows the
+    // next waypoint the list shows.
+    core::IniGlobals.cur_route_mon_type = int32_t(routemonitor::RoutePanelLayout::SecondEta);
+    QTest::mouseClick(list->EtaGrid->viewport(), Qt::LeftButton, {}, list->EtaGrid->CellRect(0, 1).center());
+    EXPECT_EQ(Monitor().State().EtaWaypoint, 1);
+    Sail(45.0666667, west, 0.0);
+    EXPECT_EQ(list->FirstListedWaypoint, 2);
+    EXPECT_EQ(Monitor().State().SecondEtaWaypoint, 2);
+    core::IniGlobals.cur_route_mon_type = layout;
+
+    // The route editor shown below it lifts it; hidden again, the list goes back down.
+    const int bottom = list->frameGeometry().bottom();
+    form->WpDlg->show();
+    EXPECT_EQ(list->frameGeometry().bottom(), bottom - form->WpDlg->frameGeometry().height());
+    form->WpDlg->hide();
+    EXPECT_EQ(list->frameGeometry().bottom(), bottom);
+
+    QTest::mouseClick(wp, Qt::LeftButton);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_EQ(wp->frameShadow(), QFrame::Raised);
+}
+
+TEST_F(RouteMonitoringStartupTest, TheSpeedBasisButtonSwitchesTheEtasBetweenPlannedAndCurrentSpeed)
+{
+    StartUp(true);
+    auto* button = form->WpPanel->findChild<vcl::Panel*>(QStringLiteral("btnWpSpd"));
+    ASSERT_NE(button, nullptr);
+    core::SettingsBlock.wp_eta_curr = 0;
+    btnWpSpdClick(*form, nullptr);  // as the settings load shows a loaded value: not turned over
+    EXPECT_EQ(core::SettingsBlock.wp_eta_curr, 0);
+    EXPECT_EQ(button->Caption(), "planned spd.");
+    btnWpEtaClick(*form);
+    navtools::TEtaList* list = EtaListOf(*form);
+    ASSERT_FALSE(list->isHidden());
+    EXPECT_EQ(list->PanelEtaType->Caption(), "planned spd.");
+
+    const auto schemeColour = [](int element) { return core::ToQColor(core::CurrentColours().Sys(element)); };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(core::SettingsBlock.wp_eta_curr, 1);
+    EXPECT_EQ(button->Caption(), "current spd.");
+    EXPECT_EQ(button->FaceColor(), schemeColour(core::COLOR_HIGHLIGHT));
+    EXPECT_EQ(list->PanelEtaType->Caption(), "current spd.") << "the shown list follows";
+    // A new colour scheme recolours the button in its highlight colour.
+    SwitchScheme(core::kSchemeNight);
+    EXPECT_EQ(button->FaceColor(), schemeColour(core::COLOR_HIGHLIGHT));
+    SwitchScheme(core::kSchemeDay);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(core::SettingsBlock.wp_eta_curr, 0);
+    EXPECT_EQ(button->Caption(), "planned spd.");
+    EXPECT_EQ(button->FaceColor(), schemeColour(core::COLOR_BTNFACE));
 }
 
 }  // namespace
