@@ -78,16 +78,6 @@ protected:
         return p;
     }
 
-    // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
-    // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans).
-    void MoveTo(QPoint at)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(form->MapBox, &move);
-        form->UpdateChartCursor();
-    }
-
     // The headers of the stored objects of one kind, in (kind, id) order.
     std::vector<objects::IdRecord> StoredOfKind(int16_t kind)
     {

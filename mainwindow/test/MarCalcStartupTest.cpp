@@ -92,9 +92,9 @@ TEST_F(MarCalcStartupTest, TheCalculationButtonShowsTheWindowWhileItIsDown)
     EXPECT_FALSE(form->CalcBtn2->isChecked());
 }
 
-// Disabled: in the started program the chart click with "Mark EP" down does not store the mark
-// every time (seen failing; the cause is not found yet).
-TEST_F(MarCalcStartupTest, DISABLED_AnEstimatedPositionMarkStartsDeadReckoningAndDrOffStopsIt)
+// The clicks come where the pointer was moved first: a click takes the cursor the main loop chose
+// for the pointer's last place (a pan cursor at the chart's edge pans) and its chart position.
+TEST_F(MarCalcStartupTest, AnEstimatedPositionMarkStartsDeadReckoningAndDrOffStopsIt)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     navtools::TMarCalc* calc = Calc();
@@ -109,7 +109,8 @@ TEST_F(MarCalcStartupTest, DISABLED_AnEstimatedPositionMarkStartsDeadReckoningAn
     calc->btnMarkEP->click();
     ASSERT_TRUE(form->EditChoices.SymbolDrawMode);
     const QPoint placed(420, 380);
-    form->MapBoxClick(form->MapBox, 0, placed.x(), placed.y());
+    MoveTo(placed);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
     std::vector<objects::IdRecord> marks = Marks();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].count, kEstimatedPositionSymbol);
@@ -124,6 +125,7 @@ TEST_F(MarCalcStartupTest, DISABLED_AnEstimatedPositionMarkStartsDeadReckoningAn
     calc->btnSetDR->click();
     EXPECT_TRUE(form->QueryBtn->isChecked());
     EXPECT_TRUE(form->QueryBtn2->isChecked());
+    MoveTo(QPoint(600, 500));
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, QPoint(600, 500));
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(calc->btnSetDR->isChecked());
@@ -131,7 +133,9 @@ TEST_F(MarCalcStartupTest, DISABLED_AnEstimatedPositionMarkStartsDeadReckoningAn
     // Picked with "Select EP for DR" down: dead reckoning starts from the mark, no information window.
     calc->btnSetDR->click();
     form->SymbolBtn->setChecked(true);
-    form->MapBoxClick(form->MapBox, 0, placed.x() + 2, placed.y() - 2);
+    const QPoint picked(placed.x() + 2, placed.y() - 2);
+    MoveTo(picked);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, picked);
     EXPECT_FALSE(calc->btnSetDR->isChecked());
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(form->QueryBtn2->isChecked());

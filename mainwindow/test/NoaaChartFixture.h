@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -47,6 +48,17 @@ protected:
         db = std::move(chartBox.db);
         harness = std::move(chartBox.harness);
         return true;
+    }
+
+    // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
+    // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans), at
+    // the position the pointer last moved to.
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+        form->UpdateChartCursor();
     }
 
     // The chart view in a colour scheme's palette; false when its scene did not come.

@@ -65,6 +65,7 @@ TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAga
     form->EditChoices.SymbolNumber = 52;
     form->sy_drawExecute(nullptr);
     const QPoint placed(420, 380);
+    MoveTo(placed);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
     std::vector<objects::IdRecord> marks = Marks();
     ASSERT_EQ(marks.size(), 1u);
@@ -87,7 +88,9 @@ TEST_F(ObjectInformationStartupTest, APlacedMarkIsNamedAndTheQueryToolShowsItAga
     // The query tool's click on the mark shows it again with its name and text.
     form->QueryBtn->setChecked(true);
     form->SymbolBtn->setChecked(true);
-    form->MapBoxClick(form->MapBox, 0, placed.x() + 4, placed.y() - 3);
+    const QPoint picked(placed.x() + 4, placed.y() - 3);
+    MoveTo(picked);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, picked);
     ASSERT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->Pick().header.id, marks[0].id);
     EXPECT_EQ(dlg->Text->text(), "Wreck");

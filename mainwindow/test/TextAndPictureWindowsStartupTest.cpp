@@ -62,6 +62,7 @@ TEST_F(TextAndPictureWindowsStartupTest, AMarksPictureOpensInThePictureWindowWhe
     form->SymbolBtn->setChecked(true);
     form->EditChoices.SymbolNumber = 52;
     form->sy_drawExecute(nullptr);
+    MoveTo(QPoint(420, 380));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, QPoint(420, 380));
     ASSERT_TRUE(query->isVisible());
     const objects::ObjectPick mark = query->Pick();
