@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "chartview/MapView.h"
@@ -47,6 +50,29 @@ protected:
         db = std::move(chartBox.db);
         harness = std::move(chartBox.harness);
         return true;
+    }
+
+    // The pointer over the chart box at `at`, as the mouse moves it, and the overlay repaint the
+    // move requested.
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+        QCoreApplication::processEvents();
+    }
+
+    // The chart box as the operator sees it, for review (and into KORVAN_KEEP_PNG when set).
+    void SaveReview(const char* name)
+    {
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        const QImage picture = form->MapBox->grab().toImage();
+        EXPECT_TRUE(picture.save(QString::fromStdString((review / name).string())));
+        if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+            EXPECT_TRUE(picture.save(QString(keep) + "/" + name));
+        }
     }
 
     // The chart view in a colour scheme's palette; false when its scene did not come.
