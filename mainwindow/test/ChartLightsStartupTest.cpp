@@ -1,7 +1,8 @@
 // The chart lights after the program's start-up on the NOAA cell: the lights in view collected
 // after a view change, a sector light's limit lines drawn into the chart image at its pixel, a
 // light pinned by a click showing its visibility circle, and an all-round light's marker going on
-// and off on the overlay with its rhythm. Day and night.
+// and off on the overlay with its rhythm; the light under the pointer labelled on the overlay with
+// "lights cursor info". Day and night.
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -269,6 +270,13 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
         EXPECT_EQ(labelPixels(form->MapBox->grab().toImage()), 0) << "scheme " << scheme << ": and leaves the screen";
         chartmanager::WindowColourSettings = saved;
     }
+
+    // Without own-ship data the labels' layer is not drawn, though the light is hovered.
+    form->OwnShipDataReady = false;
+    chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
+    MoveTo(lightAt + QPoint(3, 2));
+    EXPECT_FALSE(form->ChartClicks->State.HoveredLights.empty());
+    EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "no label without own-ship data";
     ASSERT_TRUE(ShowScheme(*harness, ce::kDayBright));
     form->AppearanceChanged = true;
     form->ChartViewChanged();
