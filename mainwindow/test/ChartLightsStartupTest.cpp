@@ -1,17 +1,17 @@
 // The chart lights after the program's start-up on the NOAA cell: the lights in view collected
 // after a view change, a sector light's limit lines drawn into the chart image at its pixel, a
 // light pinned by a click showing its visibility circle, and an all-round light's marker going on
-// and off on the overlay with its rhythm. Day and night.
+// and off on the overlay with its rhythm; the light under the pointer labelled on the overlay with
+// "lights cursor info". Day and night.
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "chartmanager/Mapconfig.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/WindowColours.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
@@ -40,7 +40,8 @@ protected:
     ~ChartLightsStartupTest() override  // program-wide state
     {
         chartmanager::TMapConfig& config = chartmanager::ActiveMapConfig();
-        for (const auto key : {chartmanager::kKeyLightsActive, chartmanager::kKeyFullLightLines}) config.SetToggle(key, false);
+        for (const auto key : {chartmanager::kKeyLightsActive, chartmanager::kKeyFullLightLines, chartmanager::kKeyLightsCursor})
+            config.SetToggle(key, false);
     }
 
     ChartLightsOfWindow& Lights() { return CompositionRoot::LightsOf(*form); }
@@ -187,11 +188,7 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
         form->ApplyColourTable(scheme);
         form->RepaintChart();
         form->PaintOverlay(false);
-        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
-        std::filesystem::create_directories(review);
-        EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-lights-day.png" : "chart-box-lights-night.png")).string())));
+        SaveReview(scheme == 0 ? "chart-box-lights-day.png" : "chart-box-lights-night.png");
     }
 
     // A right click on the pinned light takes the right-click mode; a second one unpins it.
@@ -209,6 +206,80 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
     tick.ChartViewChanged();
     EXPECT_TRUE(Lights().Lights().empty());
     EXPECT_FALSE(tick.ActiveLightsWanted());
+}
+
+constexpr overlay::Colour kLabelProbe = 0x00FF00FF;  // magenta: no chart colour
+
+// With "lights cursor info" on, the light under the pointer at a harbour scale is labelled on the
+// overlay beside its pixel, by day and by night; off the light the label goes.
+TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDayAndNight)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
+    chartmanager::TMapConfig& config = chartmanager::ActiveMapConfig();
+    config.SetToggle(chartmanager::kKeyLightsCursor, true);
+    form->ApplyDisplaySettings();
+    ASSERT_TRUE(form->DisplaySettings.AnyLightOption);
+    form->OwnShipDataReady = true;  // the light labels are among the layers drawn with own-ship data
+    chartview::MapView& view = harness->view;
+    view.BeginUpdate();
+    view.SetCenter(chartview::test::firstCellCentre(*db));
+    view.SetScale(15000, 0);
+    view.EndUpdate();
+    ASSERT_TRUE(harness->waitForScene());
+    form->ScaleIndex = form->Scales.ScaleStep = 5;  // 1:15000, below the hover step
+    form->PaintOverlay(false);
+    ChartViewsForTick& tick = form->MainLoopWork().chartViews;
+    tick.ChartViewChanged();
+    const std::vector<TMapLightSector>& lights = Lights().Lights();
+    const auto lit = std::find_if(lights.begin(), lights.end(), [&](const TMapLightSector& l) {
+        return InBox(l.screen) && !l.text.empty() && (l.sectorStart == l.sectorEnd || l.inSector);
+    });
+    ASSERT_NE(lit, lights.end()) << "a labelled light in view";
+    const QPoint lightAt = lit->screen;
+    form->ChartCursorShown = loop::kCursorEcdis;  // the pointer rests on the chart, not at a panning edge
+
+    // Label pixels right of the light, where its label line starts.
+    const auto labelPixels = [&](const QImage& image) {
+        int n = 0;
+        for (int y = lightAt.y() - 22; y < lightAt.y() + 22; ++y)
+            for (int x = lightAt.x() + 8; x < lightAt.x() + 200; ++x) n += ProbeNear(image, {x, y}, 0, kLabelProbe);
+        return n;
+    };
+    for (const int scheme : {0, 2}) {
+        // The scheme's chart, then the window recoloured by the view bookkeeping as after a scheme choice.
+        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
+        form->AppearanceChanged = true;
+        form->ChartViewChanged();
+        form->RepaintChart();
+        tick.ChartViewChanged();
+        ASSERT_FALSE(Lights().Lights().empty());
+        const chartmanager::WindowColours saved = chartmanager::WindowColourSettings;
+        chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
+        EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "scheme " << scheme << ": no label yet";
+        MoveTo(lightAt + QPoint(3, 2));
+        ASSERT_FALSE(form->ChartClicks->State.HoveredLights.empty()) << "scheme " << scheme;
+        EXPECT_GT(labelPixels(form->OverlayPainter_->OverlayImage()), 20) << "scheme " << scheme << ": the label text";
+        EXPECT_GT(labelPixels(form->MapBox->grab().toImage()), 20) << "scheme " << scheme << ": the label on screen";
+        chartmanager::WindowColourSettings = saved;  // the review picture in the scheme's own colours
+        form->PaintOverlay(false);
+        SaveReview(scheme == 0 ? "chart-box-light-label-day.png" : "chart-box-light-label-night.png");
+        chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
+        MoveTo(lightAt + QPoint(200, 150));
+        EXPECT_TRUE(form->ChartClicks->State.HoveredLights.empty());
+        EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "scheme " << scheme << ": the label goes";
+        EXPECT_EQ(labelPixels(form->MapBox->grab().toImage()), 0) << "scheme " << scheme << ": and leaves the screen";
+        chartmanager::WindowColourSettings = saved;
+    }
+
+    // Without own-ship data the labels' layer is not drawn, though the light is hovered.
+    form->OwnShipDataReady = false;
+    chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
+    MoveTo(lightAt + QPoint(3, 2));
+    EXPECT_FALSE(form->ChartClicks->State.HoveredLights.empty());
+    EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "no label without own-ship data";
+    ASSERT_TRUE(ShowScheme(*harness, ce::kDayBright));
+    form->AppearanceChanged = true;
+    form->ChartViewChanged();
 }
 
 }  // namespace

@@ -4,12 +4,8 @@
 // route (switched off once the route has no object id); the note and wheel-over mark of the
 // monitored route's waypoint under the pointer.
 
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/helpers/Geometry.h"
@@ -49,20 +45,6 @@ protected:
         QPoint s;
         EXPECT_TRUE(harness->view.GeoToScreen(p, s));
         return s;
-    }
-    void SaveReview(const char* name)
-    {
-        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
-        std::filesystem::create_directories(review);
-        EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / name).string())));
-    }
-    // The pointer over the chart box at `at`, as the mouse moves it.
-    void MoveTo(QPoint at)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(form->MapBox, &move);
     }
     const core::R_typ savedRoute_ = core::PrimaryRoute;
 };

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "chartview/MapView.h"
@@ -52,13 +54,27 @@ protected:
 
     // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
     // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans), at
-    // the position the pointer last moved to.
+    // the position the pointer last moved to. The overlay repaint the move requested is run.
     void MoveTo(QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &move);
         form->UpdateChartCursor();
+        QCoreApplication::processEvents();
+    }
+
+    // The chart box as the operator sees it, for review (and into KORVAN_KEEP_PNG when set).
+    void SaveReview(const char* name)
+    {
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        const QImage picture = form->MapBox->grab().toImage();
+        EXPECT_TRUE(picture.save(QString::fromStdString((review / name).string())));
+        if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+            EXPECT_TRUE(picture.save(QString(keep) + "/" + name));
+        }
     }
 
     // The chart view in a colour scheme's palette; false when its scene did not come.
