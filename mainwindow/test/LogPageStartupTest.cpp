@@ -118,7 +118,9 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
     EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
     for (const alerts::TAlarm& a : alarms->Alerts())
-        if (a.Type == AlertType::AT_LOST_AIS_ATON) EXPECT_FALSE(a.Active) << "rectified";
+        if (a.Type == AlertType::AT_LOST_AIS_ATON) {
+            EXPECT_FALSE(a.Active) << "rectified";
+        }
     EXPECT_EQ(messages->Count(), before - 1);
     EXPECT_EQ(aton.Number, -1);
     EXPECT_EQ(aton.Dynamic.Mmsi, 0u);

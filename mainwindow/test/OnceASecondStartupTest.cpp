@@ -175,8 +175,9 @@ TEST_F(OnceASecondTest, TheChartDateIsPassedOnceAMinute)
     const int minute = core::PcDateRecord.tm_min;
     form.MainLoopWork().lastMinute = minute;
     form.iTimers1Timer3(nullptr);
-    if (core::PcDateRecord.tm_min == minute)  // (a minute that turned during the tick was due)
+    if (core::PcDateRecord.tm_min == minute) {  // (a minute that turned during the tick was due)
         EXPECT_EQ(form.MainView->displayDate1(), 1.0) << "within the minute the date stays";
+    }
     form.MainLoopWork().lastMinute = -1;
     form.iTimers1Timer3(nullptr);
     for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()})

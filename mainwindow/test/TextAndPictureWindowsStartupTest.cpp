@@ -111,7 +111,9 @@ TEST_F(TextAndPictureWindowsStartupTest, AMarksPictureOpensInThePictureWindowWhe
     pic->ButtonRemovePic->click();
     EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(query->FileBtn->text(), "Add Picture");
-    if (mariners->store.ReadText(id, 0, text)) EXPECT_EQ(text.find("{IM}"), std::string::npos) << text;
+    if (mariners->store.ReadText(id, 0, text)) {
+        EXPECT_EQ(text.find("{IM}"), std::string::npos) << text;
+    }
 }
 
 TEST_F(TextAndPictureWindowsStartupTest, AnImportantLinesPositionListOpensInTheTextWindow)
