@@ -251,15 +251,22 @@ bool TMapConfig::SyncFromViewingGroups(const TMapViewingGroup& tree)
 {
     try {
         bool changed = false;
-        for (const auto& entry : Values) {
+        // The groups of a changed entry are re-applied to the active tree only when that is the
+        // tree read: another setting's tree (the start-up reading) must not rewrite the active one.
+        const bool activeTree = &tree == &korvan::viewinggroups::ActiveViewingGroupTree();
+        for (auto& entry : Values) {
             if (entry.ValueKind != kValueToggle || entry.LinkKind != kLinkViewingGroup || entry.LinkTarget == 0) continue;
             bool on = tree.IsVisible(entry.LinkTarget, false);
             for (const auto& sub : entry.SubToggles)
                 if (on && sub.LinkKind == kLinkViewingGroup && sub.LinkTarget != 0 && !tree.IsVisible(sub.LinkTarget, false)) on = false;
-            if (on != entry.BoolValue) {
+            if (on == entry.BoolValue) continue;
+            if (activeTree) {
                 SetToggle(entry.KeyIndex, on);
-                changed = true;
+            } else {
+                entry.BoolValue = on;
+                ValueChanged(IsChartLink(entry.LinkKind));
             }
+            changed = true;
         }
         return changed;
     } catch (const std::exception&) {

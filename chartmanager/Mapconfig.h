@@ -120,7 +120,8 @@ public:
     void SetDouble(int32_t key, double value);
 
     // Each group-linked entry becomes on exactly when its group and all its linked groups are
-    // visible in the tree. Whether any entry changed.
+    // visible in the tree; a changed entry re-applies its groups (SetToggle) only when the tree
+    // is the active one. Whether any entry changed.
     bool SyncFromViewingGroups(const korvan::viewinggroups::TMapViewingGroup& tree);
     // Sets the linked view properties; whether any was set.
     bool ApplyToMapView(korvan::chartview::MapView* view) const;

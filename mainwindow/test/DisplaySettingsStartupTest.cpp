@@ -109,5 +109,21 @@ TEST_F(DisplaySettingsStartupTest, AHazardKeepsAllDangersShownThroughTheNextAppl
     }
 }
 
+// User 1 as saved in the program folder comes back at start-up: reading the other settings
+// does not rewrite the active one.
+TEST_F(DisplaySettingsStartupTest, TheStartUpReadsUserOneAsSavedAndTheOtherSettingsLeaveIt)
+{
+    home().write("ViewGroups.ini", "[2]\n33010=0\n");
+    home().write("MapConfig.ini", "[2]\nsoundings_all=0\nshallow_contour=7\n");
+    TForm1 form;
+    StartAsTheProgram(form);
+    ASSERT_EQ(viewinggroups::ActiveDisplaySetting, viewinggroups::kSettingUser1);
+    EXPECT_FALSE(GroupShown(kGroupSoundings));
+    EXPECT_FALSE(ActiveMapConfig().GetToggle(chartmanager::kKeySoundingsAll));
+    EXPECT_EQ(ActiveMapConfig().GetDouble(chartmanager::kKeyShallowContour), 7.0);
+    EXPECT_TRUE(GroupShown(kGroupAllDangers)) << "the rest of User 1 as its category shows it";
+    EXPECT_TRUE(viewinggroups::ViewingGroupTrees[viewinggroups::kSettingStandard].IsHidden(viewinggroups::kGroupOther, true));
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow
