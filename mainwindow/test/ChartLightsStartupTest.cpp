@@ -256,7 +256,7 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
         const chartmanager::WindowColours saved = chartmanager::WindowColourSettings;
         chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
         EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "scheme " << scheme << ": no label yet";
-        MoveTo(lightAt + QPoint(3, 2));
+        HoverTo(lightAt + QPoint(3, 2));
         ASSERT_FALSE(form->ChartClicks->State.HoveredLights.empty()) << "scheme " << scheme;
         EXPECT_GT(labelPixels(form->OverlayPainter_->OverlayImage()), 20) << "scheme " << scheme << ": the label text";
         EXPECT_GT(labelPixels(form->MapBox->grab().toImage()), 20) << "scheme " << scheme << ": the label on screen";
@@ -264,7 +264,7 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
         form->PaintOverlay(false);
         SaveReview(scheme == 0 ? "chart-box-light-label-day.png" : "chart-box-light-label-night.png");
         chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
-        MoveTo(lightAt + QPoint(200, 150));
+        HoverTo(lightAt + QPoint(200, 150));
         EXPECT_TRUE(form->ChartClicks->State.HoveredLights.empty());
         EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "scheme " << scheme << ": the label goes";
         EXPECT_EQ(labelPixels(form->MapBox->grab().toImage()), 0) << "scheme " << scheme << ": and leaves the screen";
@@ -274,7 +274,7 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
     // Without own-ship data the labels' layer is not drawn, though the light is hovered.
     form->OwnShipDataReady = false;
     chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
-    MoveTo(lightAt + QPoint(3, 2));
+    HoverTo(lightAt + QPoint(3, 2));
     EXPECT_FALSE(form->ChartClicks->State.HoveredLights.empty());
     EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "no label without own-ship data";
     ASSERT_TRUE(ShowScheme(*harness, ce::kDayBright));

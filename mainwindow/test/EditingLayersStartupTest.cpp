@@ -159,7 +159,7 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         form->RepaintChart();
         frame.palette.NINFO = kProbeColour;
-        MoveTo(screen[1] + QPoint(4, 3));
+        HoverTo(screen[1] + QPoint(4, 3));
         ASSERT_EQ(form->ChartClicks->State.HoveredRouteWaypoint, 1);
         form->PaintOverlay(false);
         const QImage overlay = form->OverlayPainter_->OverlayImage();
@@ -178,7 +178,7 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
         form->PaintOverlay(false);
         SaveReview(scheme == 0 ? "chart-box-hovered-waypoint-day.png" : "chart-box-hovered-waypoint-night.png");
     }
-    MoveTo(screen[1] + QPoint(200, 150));
+    HoverTo(screen[1] + QPoint(200, 150));
     EXPECT_EQ(form->ChartClicks->State.HoveredRouteWaypoint, -1);
 }
 

@@ -54,13 +54,20 @@ protected:
 
     // The pointer moves to `at`, and the chart cursor follows it as the 100 ms pass makes it
     // follow: a click takes the cursor shown (a pan cursor left from the chart's edge pans), at
-    // the position the pointer last moved to. The overlay repaint the move requested is run.
+    // the position the pointer last moved to.
     void MoveTo(QPoint at)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->MapBox, &move);
         form->UpdateChartCursor();
+    }
+
+    // MoveTo, then the overlay repaint the move asked for, which runs on the next turn of the
+    // event loop.
+    void HoverTo(QPoint at)
+    {
+        MoveTo(at);
         QCoreApplication::processEvents();
     }
 
