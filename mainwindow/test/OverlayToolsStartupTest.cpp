@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chartmanager/Mapconfig.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
@@ -138,6 +139,9 @@ TEST_F(OverlayToolsStartupTest, EnteredPositionIsCrossedOnTheChartWhileThePositi
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
     auto* dlg = form->findChild<objects::TPositionDlg*>("PositionDlg");
     ASSERT_NE(dlg, nullptr);
+    // No latitude/longitude grid (it is drawn over the marks, and the display settings read at
+    // start-up may have it on): a grid line through the chart's centre would cover the arms.
+    chartmanager::ActiveMapConfig().SetToggle(chartmanager::kKeyGridLines, false);
     // The window opens on the chart's centre; OK takes that position and centres the chart on it.
     dlg->show();
     dlg->edLatChange();  // as typed
