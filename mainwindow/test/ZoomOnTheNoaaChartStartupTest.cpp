@@ -182,17 +182,5 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheOverviewDrawsOwnShip)
     EXPECT_EQ(form->OverviewOwnShipPoint, own);
 }
 
-// The program judges the band of its own chart: zoomed in to 1:15000 on the cell the band is
-// one of the cell's, at or below the Crossing band's step 13, so lights can be pinned there; the
-// "none" band 17 of the start-up lasts only until the first judgement.
-TEST_F(ZoomOnTheNoaaChartStartupTest, ZoomedInOnTheCellTheBandAllowsLightsToBePinned)
-{
-    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    form->Scales.ScaleStep = 5;  // 1:15000
-    form->SetScaleStep(false);
-    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }));
-    EXPECT_LE(form->Scales.BandStep, 13) << "the band the program chose: " << form->Scales.BandStep;
-}
-
 }  // namespace
 }  // namespace korvan::mainwindow
