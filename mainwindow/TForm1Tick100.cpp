@@ -10,6 +10,7 @@
 #include "mainwindow/ForTargetWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TargetInputsOfWindow.h"
 #include "mainwindow/loop/MainTick.h"
 #include "sentences/output/OutputThreads.h"
 
@@ -32,6 +33,7 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
+    if (inputs.mainLoopEnabled) PublishTargetInputs(*this);
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links

@@ -16,6 +16,7 @@
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetPasses.h"
 
 namespace korvan::mainwindow::loop {
@@ -168,6 +169,26 @@ void OwnShipUpdate::PlaceReferencePoint()
     display_.PlaceOwnShip(state_.known, state_.referencePoint, state_.turn, state_.speedKnots);
 }
 
+// The target store measures AIS targets from the position in use and radar targets from the
+// radar antennas, placed from it along the display course + the antenna's angle by the
+// rhumb line. Nothing changes while own ship is not known.
+void OwnShipUpdate::PlaceTargetOrigins()
+{
+    if (!state_.known) return;
+    const ce::GeoPoint own = ce::geo::toGeoPoint(state_.longitudeDeg, state_.latitudeDeg);
+    const auto antenna = [&](core::OffsetPair offset) {
+        ce::GeoPoint at = own;
+        if (offset.distanceNm > 0.0f)
+            ce::geo::RL_DirPosComputation(own, at, ce::geo::deg2rad(state_.displayCourseDeg) + offset.angleRad,
+                                          offset.distanceNm);
+        return at;
+    };
+    sentences::TargetInputsState& inputs = sentences::TargetInputs;
+    inputs.OwnPosition = own;
+    inputs.RadarAPosition = antenna(core::ShipReferenceOffsets.radarA);
+    inputs.RadarBPosition = antenna(core::ShipReferenceOffsets.radarB);
+}
+
 void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
 {
     const int course = state_.course.source;
@@ -285,6 +306,7 @@ void OwnShipUpdate::UpdateOwnShip()
     EnableControls();
     ShowPanel();
     PlaceReferencePoint();
+    PlaceTargetOrigins();
     // Targets reported within the last 12 s move on to where they are now.
     if (display_.TargetsShown()) sentences::DeadReckonTargets();
     StepTimedMarks(state_.timedMarks, state_.editedTimedMark, state_.courseDeg, state_.speedKnots);

@@ -2,7 +2,9 @@
 // The own-ship update of the main loop, about once a second: it chooses the position and
 // COG/SOG sources from the valid sensors, takes the own position, course and speed from them,
 // dead-reckons the position while no sensor gives one, fills the own-ship panel, places own
-// ship on the chart views and derives set and drift. Also the mariner danger look-ahead.
+// ship on the chart views, gives the target store own position and the two radar antenna
+// positions its targets are measured from, and derives set and drift. Also the mariner danger
+// look-ahead.
 // Main thread only.
 
 #include <chrono>
@@ -121,6 +123,7 @@ private:
     void ShowPanel();
     void UpdateSetAndDrift();
     void PlaceReferencePoint();
+    void PlaceTargetOrigins();
 
     OwnShipDisplay& display_;
     MarinerDangerCheck& danger_;

@@ -1,7 +1,10 @@
 #include "navtools/aislist/TAisListDlg.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "core/frame/FrameDecorator.h"
 #include "navtools/aislist/AisListNeeds.h"
@@ -19,6 +22,11 @@ constexpr int kFontPixels = 20;
 constexpr int kColumnWidths[kAisListColumns] = {176, 74, 68, 64};
 constexpr const char* kHeaders[kAisListColumns] = {"Name", "Dist", "CPA Dist", "CPA Time"};
 constexpr int kDesignRows = 10;
+// The widest texts a value column shows: distances within the decoder's 9999 NM range gate,
+// CPAs below the 1023 NM "not available" mark, and TCPAs in minutes or hours.
+constexpr const char* kWidestTexts[kAisListColumns][2] = {
+    {"", ""}, {"9999.99 Nm", "(lost)"}, {"1022.99 Nm", ""}, {"-99.9 min", "-999.9 hr"}};
+constexpr int kTextMargin = 6;  // the cell inset on the left, and room on the right
 constexpr int kCellInset = 2;
 constexpr int8_t kCpaAlarmRaised = 1;
 constexpr int8_t kCpaAlarmAcknowledged = 5;
@@ -60,12 +68,26 @@ TAisListDlg::TAisListDlg(MainWindowForAisList* window, QWidget* parent, Clock no
     Grid->SetEditing(false);
     Grid->SetRowSelect(true);
     Grid->SetScrollBars(vcl::GridScrollBars::Vertical);
-    for (int col = 0; col < kAisListColumns; ++col) Grid->SetColWidths(col, kColumnWidths[col]);
-
     BindEvents();
     core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
-    resize(kDesignWidth, kDesignHeight);
+    resize(kDesignWidth + FitColumns(), kDesignHeight);
+}
+
+// The designed widths were made for a condensed face; where the face in use is wider, a value
+// column widens until its widest text and its unit show whole. The extra width is returned.
+int TAisListDlg::FitColumns()
+{
+    const QFontMetrics metrics(font());
+    int extra = 0;
+    for (int col = 0; col < kAisListColumns; ++col) {
+        int needed = metrics.horizontalAdvance(QString::fromLatin1(kHeaders[col]));
+        for (const char* text : kWidestTexts[col]) needed = std::max(needed, metrics.horizontalAdvance(QString::fromLatin1(text)));
+        const int width = std::max(kColumnWidths[col], needed + kTextMargin);
+        Grid->SetColWidths(col, width);
+        extra += width - kColumnWidths[col];
+    }
+    return extra;
 }
 
 void TAisListDlg::BindEvents()

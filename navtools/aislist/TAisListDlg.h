@@ -67,6 +67,7 @@ protected:
 
 private:
     void BindEvents();
+    int FitColumns();
     QDateTime Now() const;
 
     MainWindowForAisList* window_;

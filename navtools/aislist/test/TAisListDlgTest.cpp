@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 
@@ -81,7 +82,8 @@ TEST_F(AisListDlgTest, TheFirstShowListsTheTargetsByDistanceAndAHeaderPressSorts
     TargetTable[5].Distance = 0.2f;
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "AIS Target List");
-    EXPECT_EQ(dlg.size(), QSize(414, 287));
+    EXPECT_EQ(dlg.height(), 287);
+    EXPECT_GE(dlg.width(), 414) << "the designed width, widened where the face in use needs it";
     EXPECT_EQ(dlg.Grid->RowCount(), 31);
     EXPECT_EQ(Cell(0, 0), "Name");
     EXPECT_EQ(Cell(3, 0), "CPA Time");
@@ -187,6 +189,22 @@ TEST_F(AisListDlgTest, RowsInCpaAlarmAreDrawnInTheAlarmColour)
     EXPECT_TRUE(rowHasColour(1, alarm));
     EXPECT_TRUE(rowHasColour(2, alarm));
     EXPECT_FALSE(rowHasColour(3, alarm));
+}
+
+TEST_F(AisListDlgTest, EveryValueShowsWithItsUnitAndTheColumnsFitTheWindow)
+{
+    Put(0, 1000, 9876.54f).Tcpa = -998.0f;  // the widest distance and TCPA the list can show
+    dlg.show();
+    const QFontMetrics metrics(dlg.font());
+    int total = 0;
+    for (int col = 0; col < kAisListColumns; ++col) {
+        total += dlg.Grid->ColWidths(col);
+        for (int row = 0; row <= dlg.Grid->RowCount() - 1; ++row)
+            EXPECT_LT(metrics.horizontalAdvance(Cell(col, row)) + 2, dlg.Grid->ColWidths(col))
+                << "column " << col << " row " << row << ": " << Cell(col, row).toStdString();
+    }
+    EXPECT_TRUE(Cell(1, 1).endsWith(" Nm"));
+    EXPECT_LE(total, dlg.Grid->viewport()->width()) << "no horizontal scrolling";
 }
 
 }  // namespace
