@@ -1,3 +1,4 @@
+#include "mainwindow/ForNavtex.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteIndexTool.h"
@@ -193,6 +194,8 @@ void CompositionRoot::ConnectForMainWindow()
     // The AIS target list over the target table, shown by the AIS buttons' right press.
     aisList_ = std::make_unique<AisTargetList>(form_);
     if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
+    // The NAVTEX window over the NAVTEX ring, shown by the NAVTEX buttons.
+    if (!(new NavtexWindow(form_))->Connected()) missing.push_back("main window: NAVTEX window");
     // The chart legend's check of the charts at the chart position.
     chartLegends_.legend->SetChartImport(&chartImport_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");

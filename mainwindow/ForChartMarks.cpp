@@ -1,3 +1,5 @@
+#include "mainwindow/ProgramWindow.h"
+#include "navtools/navtex/TNavtexDlg.h"
 #include "mainwindow/ForChartMarks.h"
 
 #include <QApplication>
@@ -84,8 +86,9 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
     chartImage.setFont(plain);
     marks.DrawLinesOfPosition(chartImage, 0, QPoint(0, 0), *view, ContextOf(frame, area));
 
-    // The NAVTEX window is not part of the program: it is never shown, so nothing is selected.
+    // The message in the visible NAVTEX window's text pane is highlighted.
     if (core::SettingsBlock.show_navtex != 0 && marks.NavtexOnChart) {
+        const navtools::TNavtexDlg* navtex = ProgramWindow<navtools::TNavtexDlg>();
         const QPalette& colours = QApplication::palette();
         const overlay::NavtexMarkerView on{.view = *view,
                                            .chartArea = area,
@@ -94,7 +97,7 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
                                                        ce::toColorRef(colours.color(QPalette::Disabled, QPalette::Text)),
                                                        overlay::MarinerColour(frame, kNewMessageColour),
                                                        ce::toColorRef(colours.color(QPalette::Base))},
-                                           .selected = -1};
+                                           .selected = navtex != nullptr && navtex->isVisible() ? navtex->SelectedIndex : -1};
         overlay::PaintNavtexMarkers(&chartImage, NavtexMessages(), on);
     }
 }

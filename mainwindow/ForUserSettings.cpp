@@ -42,6 +42,7 @@
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/form/PaintBox.h"
+#include "navtools/navtex/TNavtexDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSymbDlg.h"
 #include "objects/windows/TTrackDlg.h"
@@ -402,7 +403,7 @@ void MainWindowForUserSettings::RunStep(chartmanager::UserLoadStep step)
         HideProgramWindow<objects::TWpDlg>();
         if (form_.TrackDlg != nullptr) form_.TrackDlg->hide();
         break;
-    case UserLoadStep::HideNavtexDialog: break;  // the program has no NAVTEX window
+    case UserLoadStep::HideNavtexDialog: HideProgramWindow<navtools::TNavtexDlg>(); break;
     case UserLoadStep::RefreshButtonFlags: {
         auto& b = core::SettingsBlock;
         const auto down = [](const QToolButton* button) { return uint8_t(button != nullptr && button->isChecked()); };

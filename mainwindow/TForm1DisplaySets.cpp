@@ -25,6 +25,8 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/ForNavtex.h"
+#include "navtools/navtex/TNavtexDlg.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/CompositionRoot.h"
 #include "navtools/aislist/TAisListDlg.h"
@@ -256,6 +258,7 @@ std::vector<QWidget*> TForm1::SecondaryWindows() const
         windows.push_back(root_->ChartLegends().zocDlg.get());
         if (root_->AisList()) windows.push_back(root_->AisList()->Dialog());
     }
+    if (const NavtexWindow* navtex = NavtexWindowOf(*this)) windows.push_back(navtex->Dialog());
     return windows;
 }
 

@@ -24,6 +24,7 @@
 #include "core/state/GlobalState.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ForNavtex.h"
 #include "mainwindow/ADPManager.h"
 #include "mainwindow/ClockLabels.h"
 #include "core/state/RouteRecord.h"
@@ -172,6 +173,8 @@ void TForm1::OnceASecond()
     CountDownMessagePanel();
     // 15. Edit field refresh.
     RefreshEditFields();
+    // 16. NAVTEX: the receiver's mask request, the list after new messages.
+    if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
 
     // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
     // sensor check and the watchdog.

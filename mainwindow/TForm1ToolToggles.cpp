@@ -10,6 +10,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForNavtex.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -120,11 +121,7 @@ void TForm1::CalcBtnClick(QObject* sender)
 void TForm1::NavtexBtnClick(QObject*)
 {
     NavtexWindowWanted = NavtexBtn->isChecked();
-    // Released while its window is hidden (it is not built: always): the NAVTEX alert is over.
-    if (!NavtexWindowWanted && alerts::TheAlarmManager != nullptr)
-        alerts::TheAlarmManager->RectifyAlert(SingleKey(AlertType::AT_REFER_TO_NAVTEX), AlertType::AT_REFER_TO_NAVTEX);
-    toolToggleNotes_.Note("the NAVTEX window");
-    loop::RequestFullRedraw();
+    if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->ButtonChanged(NavtexWindowWanted);
 }
 
 }  // namespace korvan::mainwindow

@@ -393,7 +393,9 @@ TEST_F(ToolTogglesStartupTest, QueryNavtexAndTrackButtons)
     EXPECT_FALSE(form->QueryBtn->isChecked());
     EXPECT_FALSE(form->QueryBtn2->isChecked());
 
-    // Releasing NAVTEX with its window hidden ends the NAVTEX alert.
+    // The NAVTEX window rectifies the NAVTEX caution when it shows; hidden alone (a right press
+    // on the pressed button) it raises it again; releasing the button with the window hidden
+    // ends it.
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     constexpr AlertType kNavtex = AlertType::AT_REFER_TO_NAVTEX;
     const auto navtexRaised = [] {
@@ -405,6 +407,8 @@ TEST_F(ToolTogglesStartupTest, QueryNavtexAndTrackButtons)
     ASSERT_TRUE(navtexRaised());
     form->NavtexBtn->click();
     EXPECT_TRUE(form->NavtexWindowWanted);
+    EXPECT_FALSE(navtexRaised());
+    QTest::mousePress(form->NavtexBtn, Qt::RightButton);
     EXPECT_TRUE(navtexRaised());
     form->NavtexBtn2->click();
     EXPECT_FALSE(form->NavtexWindowWanted);

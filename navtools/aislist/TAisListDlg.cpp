@@ -5,11 +5,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 #include "core/frame/FrameDecorator.h"
 #include "navtools/aislist/AisListNeeds.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/GridColumnFit.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/vcl/WeightedTextColour.h"
 #include "sentences/targets/ArpaRecord.h"
 
 namespace korvan::navtools {
@@ -32,17 +35,6 @@ constexpr int8_t kCpaAlarmRaised = 1;
 constexpr int8_t kCpaAlarmAcknowledged = 5;
 constexpr int kRadar1 = 1;
 constexpr int kRadar2 = 2;
-
-// The window text colour weighted to red or to blue: on a light window a plain dark red or blue,
-// on a dark (dusk or night) window one of the text's own brightness, so nothing glares at night.
-QColor Weighted(const QPalette& palette, bool red)
-{
-    if (palette.color(QPalette::Base).lightness() >= 128) return red ? QColor(200, 0, 0) : QColor(0, 0, 200);
-    const QColor text = palette.color(QPalette::Text);
-    const int v = std::max({text.red(), text.green(), text.blue()});
-    const int strong = std::min(255, 2 * v);
-    return red ? QColor(strong, v / 3, v / 3) : QColor(v / 3, v / 2, strong);
-}
 
 }  // namespace
 
@@ -78,16 +70,12 @@ TAisListDlg::TAisListDlg(MainWindowForAisList* window, QWidget* parent, Clock no
 // column widens until its widest text and its unit show whole. The extra width is returned.
 int TAisListDlg::FitColumns()
 {
-    const QFontMetrics metrics(font());
-    int extra = 0;
+    std::array<QStringList, kAisListColumns> widest;
     for (int col = 0; col < kAisListColumns; ++col) {
-        int needed = metrics.horizontalAdvance(QString::fromLatin1(kHeaders[col]));
-        for (const char* text : kWidestTexts[col]) needed = std::max(needed, metrics.horizontalAdvance(QString::fromLatin1(text)));
-        const int width = std::max(kColumnWidths[col], needed + kTextMargin);
-        Grid->SetColWidths(col, width);
-        extra += width - kColumnWidths[col];
+        widest[size_t(col)] << QString::fromLatin1(kHeaders[col]);
+        for (const char* text : kWidestTexts[col]) widest[size_t(col)] << QString::fromLatin1(text);
     }
-    return extra;
+    return vcl::FitGridColumns(*Grid, QFontMetrics(font()), kColumnWidths, widest, kTextMargin);
 }
 
 void TAisListDlg::BindEvents()
@@ -199,8 +187,8 @@ void TAisListDlg::GridSelectCell(int, int, bool& canSelect)
     canSelect = true;
 }
 
-QColor TAisListDlg::AlarmTextColour() const { return Weighted(palette(), true); }
-QColor TAisListDlg::EmphasisTextColour() const { return Weighted(palette(), false); }
+QColor TAisListDlg::AlarmTextColour() const { return vcl::WeightedTextColour(palette(), true); }
+QColor TAisListDlg::EmphasisTextColour() const { return vcl::WeightedTextColour(palette(), false); }
 
 void TAisListDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
 {

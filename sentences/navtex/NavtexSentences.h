@@ -32,7 +32,7 @@ struct NavtexAssembly {
     std::string navtexText;      // the text of the message being completed
     int32_t navtexChannel = -1;  // input channel of the last NRX sentence 1 or NRM
     bool navtexChanged = false;  // a new or replaced message or mask; the main window clears it
-    int32_t nrmRequestCountdown = 0;  // seconds; 3600 after each NRM
+    int32_t nrmRequestCountdown = 10;  // seconds to the mask request: 10 after start, 3600 after each NRM
 };
 extern NavtexAssembly NavtexInput;
 
