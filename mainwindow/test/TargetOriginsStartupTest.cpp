@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -98,6 +99,41 @@ TEST_F(TargetOriginsStartup, AnAisTargetIsMeasuredFromOwnShipByTheRhumbLine)
     form->AisBtn->setChecked(false);
     form->iTimers1Timer1(nullptr);
     EXPECT_FALSE(sentences::TargetInputs.aisShown);
+}
+
+TEST_F(TargetOriginsStartup, TheRadarAntennasArePlacedFromOwnShipAlongItsCourse)
+{
+    constexpr double kOwnLat = -33.9, kOwnLon = 18.4;
+    sentences::ResetDecoder();
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    block.gps_bow1 = 20, block.gps_stbd1 = 0;      // the position antenna
+    block.radar_bow1 = 120, block.radar_stbd1 = 0;  // radar 1: 100 m aft of it
+    block.radar_bow2 = 20, block.radar_stbd2 = 50;  // radar 2: 50 m to starboard of it
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(kOwnLat, kOwnLon, 90.0);  // heading east
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_TRUE(form->MainLoopWork().ownShip.State().known);
+
+    // Without the radar selection flag radar 1 stands in the B slot and radar 2 in the A slot.
+    const struct {
+        const char* name;
+        ce::GeoPoint at;
+        double azimuth, metres;
+    } antennas[] = {{"radar 1, aft: west", sentences::TargetInputs.RadarBPosition, 270.0, 100.0},
+                    {"radar 2, to starboard: south", sentences::TargetInputs.RadarAPosition, 180.0, 50.0}};
+    for (const auto& a : antennas) {
+        SCOPED_TRACE(a.name);
+        double lat = 0, lon = 0;
+        GeographicLib::Rhumb::WGS84().Direct(kOwnLat, kOwnLon, a.azimuth, a.metres, lat, lon);
+        EXPECT_NEAR(ce::geo::nrm2deg(a.at.lat), lat, 2e-6);
+        EXPECT_NEAR(ce::geo::nrm2deg(a.at.lon), lon, 2e-6);
+    }
 }
 
 }  // namespace
