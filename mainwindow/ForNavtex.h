@@ -41,6 +41,7 @@ private:
 
 // A child of the main window, found with NavtexWindowOf.
 class NavtexWindow final : public QObject {
+    Q_OBJECT
 public:
     explicit NavtexWindow(TForm1& form);
     ~NavtexWindow() override;

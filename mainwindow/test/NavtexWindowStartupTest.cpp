@@ -116,11 +116,13 @@ TEST_F(NavtexWindowStartup, NavtexBtnShowsTheReceivedMessageAndTheTickAsksForThe
     EXPECT_EQ(dlg->windowTitle(), "Navtex");
     test::KeepDayAndNight(*dlg, "NavtexDlg-message");
 
-    // Deselecting its area leaves the list empty; "all" brings it back.
+    // Under "All" (the start-up choice), deselecting its area takes it off the list and the
+    // chart; selecting it again brings it back.
+    ASSERT_TRUE(dlg->rbAll->isChecked());
     dlg->cklArea->Item('L' - 'A')->click();
     EXPECT_EQ(dlg->btnAllAreas->text(), "none");
-    EXPECT_TRUE(dlg->Grid->Cells(0, 1).isEmpty() || dlg->Grid->Cells(0, 1) == "LB12");  // shown while in the pane
-    dlg->rbAll->click();
+    EXPECT_TRUE(dlg->Grid->Cells(0, 1).isEmpty());
+    EXPECT_EQ(core::NavtexRing[0].listed, 0);
     dlg->cklArea->Item('L' - 'A')->click();
     EXPECT_EQ(dlg->Grid->Cells(0, 1), "LB12");
 

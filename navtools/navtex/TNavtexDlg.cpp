@@ -196,8 +196,8 @@ TNavtexDlg::TNavtexDlg(MainWindowForNavtex* window, QWidget* parent) : QDialog(p
 
 void TNavtexDlg::BindEvents()
 {
-    Grid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState) {
-        GridDrawCell(canvas, col, row, rect);
+    Grid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+        GridDrawCell(canvas, col, row, rect, state.selected);
     };
     Grid->OnSelectCell = [this](int col, int row, bool& canSelect) { GridSelectCell(col, row, canSelect); };
     connect(Grid, &vcl::StringGrid::MouseDown, this,
@@ -432,12 +432,12 @@ void TNavtexDlg::GridMouseDown(Qt::MouseButton, QPoint at)
     LastClickedRow = row;
 }
 
-void TNavtexDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+void TNavtexDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected)
 {
     if (row < 1) return;
     const core::navtexmsgtyp* m = RingRecord(RowIndex(row));
     if (m == nullptr || (m->kept == 0 && m->aged == 0)) return;  // new messages keep the grid's drawing
-    canvas.fillRect(rect, Grid->CellColor());
+    canvas.fillRect(rect, selected ? palette().color(QPalette::Highlight) : Grid->CellColor());
     canvas.setFont(font());
     canvas.setPen(m->kept != 0 ? vcl::WeightedTextColour(palette(), false)
                                : palette().color(QPalette::Disabled, QPalette::Text));

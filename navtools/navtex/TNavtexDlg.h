@@ -72,7 +72,7 @@ public:
     void RefreshList();
     void GridSelectCell(int col, int row, bool& canSelect);
     void GridMouseDown(Qt::MouseButton button, QPoint at);  // grid client pixels
-    void GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
     void cklAreaClickCheck();
     void cklTypeClickCheck();
     void btnAllAreasClick();
