@@ -523,6 +523,7 @@ void TNavtexDlg::FiltersChanged(NavtexCheckList& list, QPushButton& allNone, boo
     FilterChanging = false;
 }
 
+// Row 2 first when row 1 is current, so that the selection handler runs for row 1.
 void TNavtexDlg::SelectFirstRow()
 {
     if (Grid->Row() == 1) Grid->FocusCell(0, 2);
@@ -552,7 +553,8 @@ void TNavtexDlg::AgeChanged(bool show66Hours, bool showAll)
     core::SettingsBlock.nt_66 = show66Hours ? 1 : 0;
     core::SettingsBlock.nt_all = showAll ? 1 : 0;
     RefreshList();
-    SelectFirstRow();
+    Grid->FocusCell(0, 1);
+    Grid->SetTopRow(1);
     if (window_) window_->RequestChartRepaint();
 }
 
