@@ -3,7 +3,8 @@
 // 1280x1024 chart view, the targets spread over the view: AIS class A and B vessels (a tenth
 // activated, with vectors and labels), radar targets, aids to navigation and base stations.
 //  - BM_PaintTargets2000: one pass of the target loop (screen points, CPA and bow crossing of
-//    every slot, then every symbol) onto the overlay bitmap; the median and the allocations per pass.
+//    every slot, then every symbol) onto the overlay bitmap; the median and worst of seven
+//    repetitions, the allocations per pass with operator new and all heap allocations per pass.
 // No other chart program is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/NoaaChartView.h"
@@ -124,17 +127,26 @@ void BM_PaintTargets2000(benchmark::State& state)
     QPainter canvas(&bitmap);
     OverlayCanvas on{bitmap, canvas, s->view, frame, {1.0f, 0.0f, bitmap.rect(), 0, 0}};
     layer.Paint(on, true);  // warms the fonts and the label texts
-    uint64_t allocations = 0;
+    uint64_t allocations = 0, heapAllocations = 0;
     for (auto _ : state) {
         bitmap.fill(Qt::white);
-        const uint64_t before = korvan::bench::Allocations();
+        const uint64_t before = korvan::bench::Allocations(), heapBefore = korvan::bench::HeapAllocations();
         layer.Paint(on, true);
         allocations += korvan::bench::Allocations() - before;
+        heapAllocations += korvan::bench::HeapAllocations() - heapBefore;
     }
     state.counters["allocations_per_pass"] = double(allocations) / double(state.iterations());
+    state.counters["heap_allocations_per_pass"] = double(heapAllocations) / double(state.iterations());
     state.counters["targets"] = layer.LastCount();
 }
-BENCHMARK(BM_PaintTargets2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+double Worst(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
+BENCHMARK(BM_PaintTargets2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

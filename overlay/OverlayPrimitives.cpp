@@ -96,11 +96,12 @@ int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QStr
     static TextLayouts layouts;
     static const QFont font = SmallFont();
     static const int h = QFontMetrics(font).height();
-    canvas.setPen(QPen(ToQColor(textColour), 1));
-    canvas.setBrush(QBrush(ToQColor(background)));
+    SetPen(canvas, textColour, 1);
     const int w = layouts.Get(font, text).width;
-    if (background != clNone) RoundedBox(canvas, x, y, x + w + 4, y + h);
-    canvas.setPen(ToQColor(textColour));
+    if (background != clNone) {
+        SetBrush(canvas, background);
+        RoundedBox(canvas, x, y, x + w + 4, y + h);
+    }
     canvas.setBrush(Qt::NoBrush);
     layouts.Draw(canvas, font, QPoint(x + 2, y), text);
     return w;
