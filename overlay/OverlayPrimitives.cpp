@@ -1,9 +1,11 @@
 #include "overlay/OverlayPrimitives.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPolygon>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +43,63 @@ int StrokeCount(int width) { return width <= 2 ? 3 : width == 3 ? 5 : 7; }
 
 constexpr std::array<Qt::PenStyle, 5> kPenStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                  Qt::DashDotDotLine};
+
+// The dash patterns of the line styles for a one-pixel pen, in pixel steps along the line's
+// longer axis, dash first: those the raster engine strokes for Qt's pen styles.
+struct DashPattern {
+    std::array<int, 6> steps;
+    size_t count;
+};
+constexpr std::array<DashPattern, 5> kDashPatterns{{{{}, 0},
+                                                    {{4, 2}, 2},
+                                                    {{1, 2}, 2},
+                                                    {{4, 2, 1, 2}, 4},
+                                                    {{4, 2, 1, 2, 1, 2}, 6}}};
+
+// The part of segment a-b within `bounds` (parametric clipping); false when none.
+bool ClipSegment(const QRectF& bounds, QPointF& a, QPointF& b)
+{
+    const QPointF d = b - a;
+    double t0 = 0.0, t1 = 1.0;
+    const std::array<std::pair<double, double>, 4> sides{{{-d.x(), a.x() - bounds.left()},
+                                                          {d.x(), bounds.right() - a.x()},
+                                                          {-d.y(), a.y() - bounds.top()},
+                                                          {d.y(), bounds.bottom() - a.y()}}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+    const QPointF from = a;
+    a = from + d * t0;
+    b = from + d * t1;
+    return true;
+}
+
+// The dashes of a one-pixel line from start to end (end excluded) shifted by `shift`, each a
+// solid line over its steps of the whole line, so that its pixels are the whole line's. The
+// raster engine cuts a line at a pixel beyond its device's edges and starts the pattern there.
+void AppendDashes(std::vector<QLineF>& out, const QRectF& device, QPoint start, QPoint end, QPoint shift,
+                  const DashPattern& pattern)
+{
+    QPointF from = start + shift, to = end + shift;
+    if (!ClipSegment(device.adjusted(-1, -1, 1, 1), from, to)) return;
+    const QPointF delta = to - from;
+    const double steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+    if (steps <= 0) return;
+    const auto at = [&](double step) { return from + delta * (step / steps); };
+    size_t k = 0;
+    for (double step = 0; step < steps; k = (k + 1) % pattern.count) {
+        const double next = step + pattern.steps[k];
+        if (k % 2 == 0) out.emplace_back(at(step), at(std::min(next, steps)));
+        step = next;
+    }
+}
 
 // The crossing of segment a-b with the first of the given rectangle edges it crosses.
 enum Edge { kTop, kRight, kBottom, kLeft };
@@ -137,14 +196,24 @@ void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint e
         style >= 0 && style < int(kPenStyles.size()) ? kPenStyles[size_t(style)] : canvas.pen().style();
     const bool strokes = !(style == kSolid || width == 1);
     const int penWidth = strokes ? 1 : width;
+    const int strokeCount = strokes ? StrokeCount(width) : 1;
+    const QPaintDevice* device = canvas.device();
+    if (style > kSolid && style < int(kDashPatterns.size()) && device != nullptr && canvas.transform().isIdentity()) {
+        // A styled line of one-pixel strokes as the solid dashes of the strokes: the raster engine
+        // allocates its pattern for every dashed line, and the target pass draws hundreds.
+        static std::vector<QLineF> dashes;
+        dashes.clear();
+        const QRectF bounds(0, 0, device->width(), device->height());
+        for (int i = 0; i < strokeCount; ++i)
+            AppendDashes(dashes, bounds, start, end, kStrokeShifts[size_t(i)], kDashPatterns[size_t(style)]);
+        SetPen(canvas, colour, 1, Qt::SolidLine, Qt::FlatCap);
+        canvas.drawLines(dashes.data(), int(dashes.size()));
+        return;
+    }
     SetPen(canvas, colour, penWidth, penStyle, Qt::FlatCap);
-    if (!strokes) {
-        canvas.drawLine(start, end);
-    } else {
-        for (int i = 0; i < StrokeCount(width); ++i) {
-            const QPoint shift = kStrokeShifts[size_t(i)];
-            canvas.drawLine(start + shift, end + shift);
-        }
+    for (int i = 0; i < strokeCount; ++i) {
+        const QPoint shift = strokes ? kStrokeShifts[size_t(i)] : QPoint();
+        canvas.drawLine(start + shift, end + shift);
     }
     if (penStyle != Qt::SolidLine) SetPen(canvas, colour, penWidth, Qt::SolidLine, Qt::FlatCap);
 }

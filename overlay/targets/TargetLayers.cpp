@@ -1,7 +1,6 @@
 #include "overlay/targets/TargetLayers.h"
 
 #include "chartview/MapView.h"
-#include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
 #include "overlay/navtools/GeoCircle.h"
 #include "overlay/targets/PenCache.h"
@@ -26,23 +25,20 @@ constexpr int32_t kBufferNearFullKey = 1548;
 constexpr uint16_t kHeadingNotSent = 4095;
 
 // The CPA, TCPA and bow-crossing values of slot `t` for this pass.
-void UpdateCpa(Arpa_typ& t, const OwnShipForTargets& own)
+void UpdateCpa(KeptCpa& kept, int slot, Arpa_typ& t, const OwnShipForTargets& own)
 {
     const bool moving = t.Kind > kKindRadar || (t.Dynamic.Heading < kHeadingNotSent && t.Acquisition == 'N');
     if (!moving || t.Kind == kKindAisStation || t.Cog >= kNoValue || t.Sog >= kNoValue ||
         (t.Kind == kKindAisMobile && t.Dynamic.NavStatus == kNavStatusSarAircraft))
         return;
+    const CpaInputs inputs{own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog};
     if (t.Kind == kKindRadar && (t.Flags & sentences::kFlagFromTtd)) {
         // The radar supplied CPA and TCPA; only the bow crossing is ours.
-        float bct = kNoValue, bcr = kNoValue;
-        if (t.Cog < kNoValue && t.Sog < kNoValue)
-            core::ComputeBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, bct, bcr);
-        t.Bct = bct, t.Bcr = bcr;
+        const CpaValues v = kept.BowCrossing(slot, inputs);
+        t.Bct = v.bctMinutes, t.Bcr = v.bcrNm;
     } else if (!own.noMotionSensor) {
-        float tcpa = kNoValue, cpa = kNoValue, bct = kNoValue, bcr = kNoValue;
-        core::ComputeCpaAndBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog,
-                                       tcpa, cpa, bct, bcr);
-        t.Tcpa = tcpa, t.Cpa = cpa, t.Bct = bct, t.Bcr = bcr;
+        const CpaValues v = kept.CpaAndBowCrossing(slot, inputs);
+        t.Tcpa = v.tcpaMinutes, t.Cpa = v.cpaNm, t.Bct = v.bctMinutes, t.Bcr = v.bcrNm;
     } else {
         t.Tcpa = t.Cpa = t.Bct = t.Bcr = kNoValue;
     }
@@ -81,7 +77,7 @@ void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
         ++count;
         QPoint screen;
         if (on.view.GeoToScreen(t.Pos, screen)) t.ScreenPos = {screen.x(), screen.y()};
-        UpdateCpa(t, pass.own);
+        UpdateCpa(keptCpa_, slot, t, pass.own);
 
         bool filtered = false;
         const uint8_t flags = t.Flags;
