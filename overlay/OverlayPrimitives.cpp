@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "overlay/PlainImage.h"
 #include "overlay/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 
@@ -56,8 +60,9 @@ constexpr std::array<DashPattern, 5> kDashPatterns{{{{}, 0},
                                                     {{4, 2, 1, 2}, 4},
                                                     {{4, 2, 1, 2, 1, 2}, 6}}};
 
-// The part of segment a-b within `bounds` (parametric clipping); false when none.
-bool ClipSegment(const QRectF& bounds, QPointF& a, QPointF& b)
+// The part of segment a-b within `bounds` as the range of its parameter (0 at a, 1 at b);
+// none when the segment misses the bounds.
+std::optional<std::pair<double, double>> ClipRange(const QRectF& bounds, QPointF a, QPointF b)
 {
     const QPointF d = b - a;
     double t0 = 0.0, t1 = 1.0;
@@ -67,37 +72,86 @@ bool ClipSegment(const QRectF& bounds, QPointF& a, QPointF& b)
                                                           {d.y(), bounds.bottom() - a.y()}}};
     for (const auto& [p, q] : sides) {
         if (p == 0) {
-            if (q < 0) return false;
+            if (q < 0) return std::nullopt;
             continue;
         }
         const double t = q / p;
         if (p < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
     }
-    if (t0 > t1) return false;
-    const QPointF from = a;
-    a = from + d * t0;
-    b = from + d * t1;
-    return true;
+    if (t0 > t1) return std::nullopt;
+    return std::pair{t0, t1};
+}
+
+// The raster engine cuts a line a pixel beyond its device's edges and starts the dash pattern
+// where it cuts: the range of a line's steps it keeps.
+std::optional<std::pair<double, double>> DeviceCut(QSize device, QPointF a, QPointF b)
+{
+    return ClipRange(QRectF(-1, -1, device.width() + 2, device.height() + 2), a, b);
 }
 
 // The dashes of a one-pixel line from start to end (end excluded) shifted by `shift`, each a
-// solid line over its steps of the whole line, so that its pixels are the whole line's. The
-// raster engine cuts a line at a pixel beyond its device's edges and starts the pattern there.
-void AppendDashes(std::vector<QLineF>& out, const QRectF& device, QPoint start, QPoint end, QPoint shift,
+// solid line over its steps of the whole line, so that its pixels are the whole line's.
+void AppendDashes(std::vector<QLineF>& out, QSize device, QPoint start, QPoint end, QPoint shift,
                   const DashPattern& pattern)
 {
-    QPointF from = start + shift, to = end + shift;
-    if (!ClipSegment(device.adjusted(-1, -1, 1, 1), from, to)) return;
-    const QPointF delta = to - from;
-    const double steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+    const QPointF a = start + shift, delta = end - start;
+    const auto cut = DeviceCut(device, a, a + delta);
+    if (!cut) return;
+    const QPointF from = a + delta * cut->first, to = a + delta * cut->second;
+    const QPointF part = to - from;
+    const double steps = std::max(std::abs(part.x()), std::abs(part.y()));
     if (steps <= 0) return;
-    const auto at = [&](double step) { return from + delta * (step / steps); };
+    const auto at = [&](double step) { return from + part * (step / steps); };
     size_t k = 0;
     for (double step = 0; step < steps; k = (k + 1) % pattern.count) {
         const double next = step + pattern.steps[k];
         if (k % 2 == 0) out.emplace_back(at(step), at(std::min(next, steps)));
         step = next;
+    }
+}
+
+// `numerator / denominator` rounded half up; the denominator is positive.
+int RoundedQuotient(int64_t numerator, int64_t denominator)
+{
+    const int64_t twice = 2 * numerator + denominator, divisor = 2 * denominator;
+    return int(twice >= 0 ? twice / divisor : -((-twice + divisor - 1) / divisor));
+}
+
+// Whether step `i` of a pattern started at step 0 lies in a dash.
+bool InDash(const DashPattern& pattern, int period, int i)
+{
+    int at = i % period;
+    if (at < 0) at += period;
+    for (size_t k = 0; k < pattern.count; ++k) {
+        if (at < pattern.steps[k]) return k % 2 == 0;
+        at -= pattern.steps[k];
+    }
+    return false;
+}
+
+// The dashes of a one-pixel aliased line from start to end (end excluded) written straight into
+// `image`: a pixel on every step along the longer axis, the other coordinate rounded from the
+// line, as the raster engine strokes it.
+void WriteDashes(QImage& image, QRgb pixel, QPoint start, QPoint end, const DashPattern& pattern)
+{
+    const int dx = end.x() - start.x(), dy = end.y() - start.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const auto cut = DeviceCut(image.size(), start, end);
+    if (steps == 0 || !cut) return;
+    const int anchor = int(std::lround(cut->first * steps));
+    const int first = std::max(0, int(std::ceil(cut->first * steps))), last = std::min(steps, int(cut->second * steps) + 1);
+    int period = 0;
+    for (size_t k = 0; k < pattern.count; ++k) period += pattern.steps[k];
+    const int width = image.width(), height = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int i = first; i < last; ++i) {
+        if (!InDash(pattern, period, i - anchor)) continue;
+        const int x = start.x() + RoundedQuotient(int64_t(dx) * i, steps);
+        const int y = start.y() + RoundedQuotient(int64_t(dy) * i, steps);
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
     }
 }
 
@@ -199,14 +253,24 @@ void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint e
     const int strokeCount = strokes ? StrokeCount(width) : 1;
     const QPaintDevice* device = canvas.device();
     if (style > kSolid && style < int(kDashPatterns.size()) && device != nullptr && canvas.transform().isIdentity()) {
-        // A styled line of one-pixel strokes as the solid dashes of the strokes: the raster engine
-        // allocates its pattern for every dashed line, and the target pass draws hundreds.
+        // A styled line of one-pixel strokes as the dashes of the strokes: the raster engine
+        // allocates its pattern for every dashed line, and the target pass draws hundreds. Written
+        // straight into a plain image, else drawn as solid pieces.
+        const DashPattern& pattern = kDashPatterns[size_t(style)];
+        SetPen(canvas, colour, 1, Qt::SolidLine, Qt::FlatCap);
+        QImage* plain = canvas.testRenderHint(QPainter::Antialiasing) ? nullptr : PlainImageOf(canvas);
+        if (plain != nullptr) {
+            const QRgb pixel = ToQColor(colour).rgba() | 0xFF000000u;
+            for (int i = 0; i < strokeCount; ++i) {
+                const QPoint shift = kStrokeShifts[size_t(i)];
+                WriteDashes(*plain, pixel, start + shift, end + shift, pattern);
+            }
+            return;
+        }
         static std::vector<QLineF> dashes;
         dashes.clear();
-        const QRectF bounds(0, 0, device->width(), device->height());
         for (int i = 0; i < strokeCount; ++i)
-            AppendDashes(dashes, bounds, start, end, kStrokeShifts[size_t(i)], kDashPatterns[size_t(style)]);
-        SetPen(canvas, colour, 1, Qt::SolidLine, Qt::FlatCap);
+            AppendDashes(dashes, QSize(device->width(), device->height()), start, end, kStrokeShifts[size_t(i)], pattern);
         canvas.drawLines(dashes.data(), int(dashes.size()));
         return;
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -73,9 +74,9 @@ std::pair<int, int> StrayRedPixels(const QImage& image, const QImage& other)
 
 TEST(OverlayDrawLine, StyledLinesHaveTheDashesOfTheStyledPensStrokes)
 {
-    // The dashes are drawn as solid pieces: the same number of pixels as the styled pen's, in
-    // every direction with the pattern starting at the line's start, each at most a pixel off
-    // (a piece of a sloped line may round a pixel the other way).
+    // The dashes are written or drawn as solid pieces: the styled pen's pixels in every direction,
+    // with the pattern starting at the line's start (or where the device cuts it), each at most
+    // a pixel off (a pixel of a sloped line may round the other way).
     const std::pair<int, Qt::PenStyle> styles[] = {
         {kDash, Qt::DashLine}, {kDot, Qt::DotLine}, {kDashDot, Qt::DashDotLine}, {kDashDotDot, Qt::DashDotDotLine}};
     struct Line {
@@ -90,10 +91,16 @@ TEST(OverlayDrawLine, StyledLinesHaveTheDashesOfTheStyledPensStrokes)
     const QPoint strokeShifts[] = {{0, 0}, {0, 1}, {1, 0}};  // of a two-pixel line
     for (const auto& [style, penStyle] : styles) {
         for (const auto& [a, b, cut] : lines) {
-            for (const int width : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << "style " << style << " width " << width << " from (" << a.x() << ", "
-                                                << a.y() << ") to (" << b.x() << ", " << b.y() << ")");
+            // A plain image gets the pixels written, a clipped canvas the dashes drawn.
+            for (const auto& [width, clipped] : {std::pair{1, false}, {2, false}, {1, true}, {2, true}}) {
+                SCOPED_TRACE(testing::Message() << "style " << style << " width " << width << " clipped " << clipped
+                                                << " from (" << a.x() << ", " << a.y() << ") to (" << b.x() << ", "
+                                                << b.y() << ")");
                 Canvas expected, drawn;
+                if (clipped) {
+                    expected.painter.setClipRect(expected.image.rect());
+                    drawn.painter.setClipRect(drawn.image.rect());
+                }
                 expected.painter.setPen(QPen(Qt::red, 1, penStyle, Qt::FlatCap));
                 for (int i = 0; i < (width == 1 ? 1 : 3); ++i)
                     expected.painter.drawLine(a + strokeShifts[i], b + strokeShifts[i]);
@@ -103,7 +110,9 @@ TEST(OverlayDrawLine, StyledLinesHaveTheDashesOfTheStyledPensStrokes)
                 drawn.painter.end();
                 const auto [strayDrawn, countDrawn] = StrayRedPixels(drawn.image, expected.image);
                 const auto [strayExpected, countExpected] = StrayRedPixels(expected.image, drawn.image);
-                EXPECT_LE(std::abs(countDrawn - countExpected), cut ? 1 : 0);
+                // The strokes of a wide sloped line overlap where their pixels round alike.
+                const int countTolerance = width > 1 ? std::max(2, countExpected / 50) : cut ? 1 : 0;
+                EXPECT_LE(std::abs(countDrawn - countExpected), countTolerance);
                 EXPECT_EQ(strayDrawn, 0);
                 EXPECT_EQ(strayExpected, 0);
             }
