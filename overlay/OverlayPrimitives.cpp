@@ -205,7 +205,8 @@ int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, C
 
 int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QString& text, Colour textColour)
 {
-    // The labels of every target on every pass: their layouts are kept.
+    // The labels of every target on every pass: their layouts are kept, written without setting
+    // the canvas's font (a painter copies every font it is given), with kept pens and brushes.
     static TextLayouts layouts;
     static const QFont font = SmallFont();
     static const int h = QFontMetrics(font).height();

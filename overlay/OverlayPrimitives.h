@@ -42,8 +42,7 @@ int LabelFontPoints(float displaySizeFactor);
 // 2 pixels lower with the tall-box flag. Returns the text width.
 int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text,
               Colour textColour, bool tallBox);
-// The same in "MS Sans Serif" 8 points, box from (x, y) to (x + w + 4, y + h). Written from kept
-// layouts every pass: it allocates nothing once a text was written, and leaves the canvas's font.
+// The same in "MS Sans Serif" 8 points, box from (x, y) to (x + w + 4, y + h).
 int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QString& text, Colour textColour);
 // Lines of `text` (separated by line breaks) left-aligned in a rounded box at (x, y). Returns the
 // text rectangle, or an empty (all zero) one when nothing was drawn.

@@ -3,6 +3,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "overlay/navtools/GeoCircle.h"
+#include "overlay/targets/KeptCpa.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetPainter.h"
@@ -23,6 +24,14 @@ constexpr int kRingMinRadius = 12;
 constexpr int32_t kBufferFullKey = 1549;
 constexpr int32_t kBufferNearFullKey = 1548;
 constexpr uint16_t kHeadingNotSent = 4095;
+
+// The values of every slot, kept from pass to pass with their inputs (whichever layer computed
+// them: the same inputs give the same values).
+KeptCpa& TargetCpa()
+{
+    static KeptCpa kept;
+    return kept;
+}
 
 // The CPA, TCPA and bow-crossing values of slot `t` for this pass.
 void UpdateCpa(KeptCpa& kept, int slot, Arpa_typ& t, const OwnShipForTargets& own)
@@ -77,7 +86,7 @@ void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
         ++count;
         QPoint screen;
         if (on.view.GeoToScreen(t.Pos, screen)) t.ScreenPos = {screen.x(), screen.y()};
-        UpdateCpa(keptCpa_, slot, t, pass.own);
+        UpdateCpa(TargetCpa(), slot, t, pass.own);
 
         bool filtered = false;
         const uint8_t flags = t.Flags;

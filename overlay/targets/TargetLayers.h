@@ -5,7 +5,6 @@
 // filtered targets in view. Main thread only, inside the overlay pass.
 
 #include "overlay/OverlayLayerTable.h"
-#include "overlay/targets/KeptCpa.h"
 #include "overlay/targets/ProgramForTargetPainting.h"
 
 namespace korvan::overlay {
@@ -37,7 +36,6 @@ private:
     void UpdateBufferAlerts(int count);
 
     ProgramForTargetPainting& program_;
-    KeptCpa keptCpa_;
     int previousCount_ = 0;
     bool hiddenInView_ = false;
 };
