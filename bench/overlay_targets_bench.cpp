@@ -7,7 +7,8 @@
 //    repetitions, the allocations per pass with operator new and all heap allocations per pass;
 //    own_ship_moving:1 moves own ship a little before every pass, so that every CPA is computed.
 //  - BM_OverlayPass2000: the whole overlay pass (the chart image copied, own ship's frame values,
-//    every layer in its order with own ship under way and its live track) with the same targets.
+//    every layer in its order with own ship under way and its live track) with the same targets,
+//    between two position updates and after own ship moved.
 //    The routes and the recorded track are in the chart image, drawn after a chart repaint: a
 //    pass copies them with the chart.
 // No other chart program is installed on this machine to measure beside it.
@@ -231,8 +232,11 @@ void BM_OverlayPass2000(benchmark::State& state)
     OverlayPainter painter(window, painters);
     painter.RepaintChart();
     painter.PaintOverlay(true);  // warms the fonts, the label texts and the CPA values
+    const bool ownShipMoving = state.range(0) != 0;
+    int32_t nudge = 1;
     uint64_t allocations = 0, heapAllocations = 0;
     for (auto _ : state) {
+        if (ownShipMoving) s->program.own.position.lat += (nudge = -nudge);
         const uint64_t before = korvan::bench::Allocations(), heapBefore = korvan::bench::HeapAllocations();
         painter.PaintOverlay(true);
         allocations += korvan::bench::Allocations() - before;
@@ -243,6 +247,9 @@ void BM_OverlayPass2000(benchmark::State& state)
     state.counters["targets"] = painters.targets.LastCount();
 }
 BENCHMARK(BM_OverlayPass2000)
+    ->ArgName("own_ship_moving")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(7)
