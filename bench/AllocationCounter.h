@@ -1,7 +1,7 @@
 #pragma once
 // Heap allocations of a benchmark program: a benchmark that links AllocationCounter.cpp has the
-// global operator new and the C library's malloc, calloc and realloc replaced by ones that count
-// every allocation.
+// global operator new and the C library's malloc, calloc, realloc and aligned allocations replaced
+// by ones that count every allocation.
 
 #include <cstdint>
 
