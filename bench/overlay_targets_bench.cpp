@@ -1,9 +1,16 @@
-// The overlay pass's target layer: 2000 targets of the target table painted over the real NOAA
+// The overlay pass and its target layer: 2000 targets of the target table painted over the real NOAA
 // cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/US4MD81M) shown at 1:30000 in a
 // 1280x1024 chart view, the targets spread over the view: AIS class A and B vessels (a tenth
 // activated, with vectors and labels), radar targets, aids to navigation and base stations.
 //  - BM_PaintTargets2000: one pass of the target loop (screen points, CPA and bow crossing of
-//    every slot, then every symbol) onto the overlay bitmap; the median and the allocations per pass.
+//    every slot, then every symbol) onto the overlay bitmap; the median and worst of seven
+//    repetitions, the allocations per pass with operator new and all heap allocations per pass;
+//    own_ship_moving:1 moves own ship a little before every pass, so that every CPA is computed.
+//  - BM_OverlayPass2000: the whole overlay pass (the chart image copied, own ship's frame values,
+//    every layer in its order with own ship under way and its live track) with the same targets,
+//    between two position updates and after own ship moved.
+//    The routes and the recorded track are in the chart image, drawn after a chart repaint: a
+//    pass copies them with the chart.
 // No other chart program is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -16,7 +23,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/NoaaChartView.h"
@@ -24,6 +33,8 @@
 #include "core/helpers/test/NeutralMainWindow.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "overlay/OverlayNeeds.h"
+#include "overlay/OverlayPainter.h"
 #include "overlay/targets/TargetLayers.h"
 #include "overlay/targets/TargetPainter.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -124,17 +135,126 @@ void BM_PaintTargets2000(benchmark::State& state)
     QPainter canvas(&bitmap);
     OverlayCanvas on{bitmap, canvas, s->view, frame, {1.0f, 0.0f, bitmap.rect(), 0, 0}};
     layer.Paint(on, true);  // warms the fonts and the label texts
-    uint64_t allocations = 0;
+    // With own ship moving, each pass computes every target's CPA again (a pass after a new own
+    // position); else the pass is one between two position updates.
+    const bool ownShipMoving = state.range(0) != 0;
+    int32_t nudge = 1;
+    uint64_t allocations = 0, heapAllocations = 0;
     for (auto _ : state) {
         bitmap.fill(Qt::white);
-        const uint64_t before = korvan::bench::Allocations();
+        if (ownShipMoving) s->program.own.position.lat += (nudge = -nudge);
+        const uint64_t before = korvan::bench::Allocations(), heapBefore = korvan::bench::HeapAllocations();
         layer.Paint(on, true);
         allocations += korvan::bench::Allocations() - before;
+        heapAllocations += korvan::bench::HeapAllocations() - heapBefore;
     }
     state.counters["allocations_per_pass"] = double(allocations) / double(state.iterations());
+    state.counters["heap_allocations_per_pass"] = double(heapAllocations) / double(state.iterations());
     state.counters["targets"] = layer.LastCount();
 }
-BENCHMARK(BM_PaintTargets2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+double Worst(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
+BENCHMARK(BM_PaintTargets2000)
+    ->ArgName("own_ship_moving")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
+
+// The main window's side of a whole overlay pass: the chart box of the bench view, own ship
+// under way at the view's centre with the track button down.
+class BenchWindow final : public WindowForOverlay {
+public:
+    explicit BenchWindow(Scene& scene) : scene_(scene) {}
+    bool InitialSettingsLoaded() const override { return true; }
+    MapView* MainView() const override { return &scene_.view; }
+    double ChartScale() const override { return 30000; }
+    int ChartDragKind() const override { return -1; }
+    bool WholeOverlayEachTick() const override { return false; }
+    bool ReplayOn() const override { return false; }
+    int RecordingDelaySeconds() const override { return 0; }
+    bool OwnShipDataReady() const override { return true; }
+    OwnShipForOverlay OwnShip() const override
+    {
+        const OwnShipForTargets& own = scene_.program.own;
+        OwnShipForOverlay out;
+        out.position = own.position;
+        out.positionValid = own.positionValid;
+        out.heading = own.courseOverGround;
+        out.headingCounter = 10;
+        out.headingSensorCurrent = true;
+        out.courseOverGround = own.courseOverGround;
+        out.speedOverGround = own.speedOverGround;
+        out.timeouts = {10, 10, 10, 10};
+        return out;
+    }
+    QSize ChartBoxSize() const override { return {1280, 1024}; }
+    void CopyToScreen(const QRect&) override {}
+    TrackChoices TrackSettings() const override { return {.trackButtonDown = true}; }
+    bool ForcedTrackPoint() const override { return false; }
+    void ClearForcedTrackPoint() override {}
+    void RecordTrackPoint() override {}
+    int ClockMinute() const override { return 0; }
+    int32_t ClockTime() const override { return 1'700'000'000; }
+
+private:
+    Scene& scene_;
+};
+
+// The layers of other painters: the target layers; the routes and the recorded track are drawn
+// into the chart image after a chart repaint, not on a pass.
+class BenchPainters final : public PaintersForOverlay {
+public:
+    explicit BenchPainters(ProgramForTargetPainting& program) : ring(program), targets(program) {}
+    void PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool tick) override
+    {
+        if (layer == OverlayLayer::AisActivationRing) ring.Paint(on, tick);
+        if (layer == OverlayLayer::Targets) targets.Paint(on, tick);
+    }
+    void PaintChartLayer(QPainter&, bool) override {}
+    void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
+    AisActivationRingLayer ring;
+    TargetsLayer targets;
+};
+
+void BM_OverlayPass2000(benchmark::State& state)
+{
+    Scene* s = MakeScene();
+    if (!s) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    BenchWindow window(*s);
+    BenchPainters painters(s->program);
+    OverlayPainter painter(window, painters);
+    painter.RepaintChart();
+    painter.PaintOverlay(true);  // warms the fonts, the label texts and the CPA values
+    const bool ownShipMoving = state.range(0) != 0;
+    int32_t nudge = 1;
+    uint64_t allocations = 0, heapAllocations = 0;
+    for (auto _ : state) {
+        if (ownShipMoving) s->program.own.position.lat += (nudge = -nudge);
+        const uint64_t before = korvan::bench::Allocations(), heapBefore = korvan::bench::HeapAllocations();
+        painter.PaintOverlay(true);
+        allocations += korvan::bench::Allocations() - before;
+        heapAllocations += korvan::bench::HeapAllocations() - heapBefore;
+    }
+    state.counters["allocations_per_pass"] = double(allocations) / double(state.iterations());
+    state.counters["heap_allocations_per_pass"] = double(heapAllocations) / double(state.iterations());
+    state.counters["targets"] = painters.targets.LastCount();
+}
+BENCHMARK(BM_OverlayPass2000)
+    ->ArgName("own_ship_moving")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ComputeStatistics("worst", Worst)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

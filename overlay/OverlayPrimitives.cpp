@@ -1,14 +1,20 @@
 #include "overlay/OverlayPrimitives.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPolygon>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "overlay/PlainImage.h"
 #include "overlay/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 
@@ -41,6 +47,113 @@ int StrokeCount(int width) { return width <= 2 ? 3 : width == 3 ? 5 : 7; }
 
 constexpr std::array<Qt::PenStyle, 5> kPenStyles{Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                  Qt::DashDotDotLine};
+
+// The dash patterns of the line styles for a one-pixel pen, in pixel steps along the line's
+// longer axis, dash first: those the raster engine strokes for Qt's pen styles.
+struct DashPattern {
+    std::array<int, 6> steps;
+    size_t count;
+};
+constexpr std::array<DashPattern, 5> kDashPatterns{{{{}, 0},
+                                                    {{4, 2}, 2},
+                                                    {{1, 2}, 2},
+                                                    {{4, 2, 1, 2}, 4},
+                                                    {{4, 2, 1, 2, 1, 2}, 6}}};
+
+// The part of segment a-b within `bounds` as the range of its parameter (0 at a, 1 at b);
+// none when the segment misses the bounds.
+std::optional<std::pair<double, double>> ClipRange(const QRectF& bounds, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    double t0 = 0.0, t1 = 1.0;
+    const std::array<std::pair<double, double>, 4> sides{{{-d.x(), a.x() - bounds.left()},
+                                                          {d.x(), bounds.right() - a.x()},
+                                                          {-d.y(), a.y() - bounds.top()},
+                                                          {d.y(), bounds.bottom() - a.y()}}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return std::nullopt;
+    return std::pair{t0, t1};
+}
+
+// The raster engine cuts a line a pixel beyond its device's edges and starts the dash pattern
+// where it cuts: the range of a line's steps it keeps.
+std::optional<std::pair<double, double>> DeviceCut(QSize device, QPointF a, QPointF b)
+{
+    return ClipRange(QRectF(-1, -1, device.width() + 2, device.height() + 2), a, b);
+}
+
+// The dashes of a one-pixel line from start to end (end excluded) shifted by `shift`, each a
+// solid line over its steps of the whole line, so that its pixels are the whole line's.
+void AppendDashes(std::vector<QLineF>& out, QSize device, QPoint start, QPoint end, QPoint shift,
+                  const DashPattern& pattern)
+{
+    const QPointF a = start + shift, delta = end - start;
+    const auto cut = DeviceCut(device, a, a + delta);
+    if (!cut) return;
+    const QPointF from = a + delta * cut->first, to = a + delta * cut->second;
+    const QPointF part = to - from;
+    const double steps = std::max(std::abs(part.x()), std::abs(part.y()));
+    if (steps <= 0) return;
+    const auto at = [&](double step) { return from + part * (step / steps); };
+    size_t k = 0;
+    for (double step = 0; step < steps; k = (k + 1) % pattern.count) {
+        const double next = step + pattern.steps[k];
+        if (k % 2 == 0) out.emplace_back(at(step), at(std::min(next, steps)));
+        step = next;
+    }
+}
+
+// `numerator / denominator` rounded half up; the denominator is positive.
+int RoundedQuotient(int64_t numerator, int64_t denominator)
+{
+    const int64_t twice = 2 * numerator + denominator, divisor = 2 * denominator;
+    return int(twice >= 0 ? twice / divisor : -((-twice + divisor - 1) / divisor));
+}
+
+// Whether step `i` of a pattern started at step 0 lies in a dash.
+bool InDash(const DashPattern& pattern, int period, int i)
+{
+    int at = i % period;
+    if (at < 0) at += period;
+    for (size_t k = 0; k < pattern.count; ++k) {
+        if (at < pattern.steps[k]) return k % 2 == 0;
+        at -= pattern.steps[k];
+    }
+    return false;
+}
+
+// The dashes of a one-pixel aliased line from start to end (end excluded) written straight into
+// `image`: a pixel on every step along the longer axis, the other coordinate rounded from the
+// line, as the raster engine strokes it.
+void WriteDashes(QImage& image, QRgb pixel, QPoint start, QPoint end, const DashPattern& pattern)
+{
+    const int dx = end.x() - start.x(), dy = end.y() - start.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const auto cut = DeviceCut(image.size(), start, end);
+    if (steps == 0 || !cut) return;
+    const int anchor = int(std::lround(cut->first * steps));
+    const int first = std::max(0, int(std::ceil(cut->first * steps))), last = std::min(steps, int(cut->second * steps) + 1);
+    int period = 0;
+    for (size_t k = 0; k < pattern.count; ++k) period += pattern.steps[k];
+    const int width = image.width(), height = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int i = first; i < last; ++i) {
+        if (!InDash(pattern, period, i - anchor)) continue;
+        const int x = start.x() + RoundedQuotient(int64_t(dx) * i, steps);
+        const int y = start.y() + RoundedQuotient(int64_t(dy) * i, steps);
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
+    }
+}
 
 // The crossing of segment a-b with the first of the given rectangle edges it crosses.
 enum Edge { kTop, kRight, kBottom, kLeft };
@@ -92,15 +205,17 @@ int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, C
 
 int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QString& text, Colour textColour)
 {
-    // The labels of every target on every pass: their layouts are kept.
+    // The labels of every target on every pass: their layouts are kept, written without setting
+    // the canvas's font (a painter copies every font it is given), with kept pens and brushes.
     static TextLayouts layouts;
     static const QFont font = SmallFont();
     static const int h = QFontMetrics(font).height();
-    canvas.setPen(QPen(ToQColor(textColour), 1));
-    canvas.setBrush(QBrush(ToQColor(background)));
+    SetPen(canvas, textColour, 1);
     const int w = layouts.Get(font, text).width;
-    if (background != clNone) RoundedBox(canvas, x, y, x + w + 4, y + h);
-    canvas.setPen(ToQColor(textColour));
+    if (background != clNone) {
+        SetBrush(canvas, background);
+        RoundedBox(canvas, x, y, x + w + 4, y + h);
+    }
     canvas.setBrush(Qt::NoBrush);
     layouts.Draw(canvas, font, QPoint(x + 2, y), text);
     return w;
@@ -136,14 +251,34 @@ void DrawLine(QPainter& canvas, Colour colour, int width, QPoint start, QPoint e
         style >= 0 && style < int(kPenStyles.size()) ? kPenStyles[size_t(style)] : canvas.pen().style();
     const bool strokes = !(style == kSolid || width == 1);
     const int penWidth = strokes ? 1 : width;
-    SetPen(canvas, colour, penWidth, penStyle, Qt::FlatCap);
-    if (!strokes) {
-        canvas.drawLine(start, end);
-    } else {
-        for (int i = 0; i < StrokeCount(width); ++i) {
-            const QPoint shift = kStrokeShifts[size_t(i)];
-            canvas.drawLine(start + shift, end + shift);
+    const int strokeCount = strokes ? StrokeCount(width) : 1;
+    const QPaintDevice* device = canvas.device();
+    if (style > kSolid && style < int(kDashPatterns.size()) && device != nullptr && canvas.transform().isIdentity()) {
+        // A styled line of one-pixel strokes as the dashes of the strokes: the raster engine
+        // allocates its pattern for every dashed line, and the target pass draws hundreds. Written
+        // straight into a plain image, else drawn as solid pieces.
+        const DashPattern& pattern = kDashPatterns[size_t(style)];
+        SetPen(canvas, colour, 1, Qt::SolidLine, Qt::FlatCap);
+        QImage* plain = canvas.testRenderHint(QPainter::Antialiasing) ? nullptr : PlainImageOf(canvas);
+        if (plain != nullptr) {
+            const QRgb pixel = ToQColor(colour).rgba() | 0xFF000000u;
+            for (int i = 0; i < strokeCount; ++i) {
+                const QPoint shift = kStrokeShifts[size_t(i)];
+                WriteDashes(*plain, pixel, start + shift, end + shift, pattern);
+            }
+            return;
         }
+        static std::vector<QLineF> dashes;
+        dashes.clear();
+        for (int i = 0; i < strokeCount; ++i)
+            AppendDashes(dashes, QSize(device->width(), device->height()), start, end, kStrokeShifts[size_t(i)], pattern);
+        canvas.drawLines(dashes.data(), int(dashes.size()));
+        return;
+    }
+    SetPen(canvas, colour, penWidth, penStyle, Qt::FlatCap);
+    for (int i = 0; i < strokeCount; ++i) {
+        const QPoint shift = strokes ? kStrokeShifts[size_t(i)] : QPoint();
+        canvas.drawLine(start + shift, end + shift);
     }
     if (penStyle != Qt::SolidLine) SetPen(canvas, colour, penWidth, Qt::SolidLine, Qt::FlatCap);
 }

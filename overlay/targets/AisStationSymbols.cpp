@@ -1,11 +1,13 @@
 #include "overlay/targets/AisStationSymbols.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "overlay/TextLayouts.h"
 #include "overlay/targets/OutlineImageCache.h"
@@ -35,11 +37,35 @@ void Diamond(QPainter& canvas, int x, int y, int d, Colour colour, Qt::PenStyle 
     canvas.drawPolyline(placed, 5);
 }
 
-void ArialFont(QPainter& canvas, int points)
+// Texts in "Arial" written again on every pass, from kept layouts: one writer for each use, as
+// a keeper serves one font at a time.
+class ArialWriter {
+public:
+    // The font at `points` (at least 1).
+    const QFont& Font(int points)
+    {
+        font_.setPointSize(std::max(1, points));
+        return font_;
+    }
+    int Width(int points, const QString& text) { return layouts_.Get(Font(points), text).width; }
+    // `text` with its top left at `topLeft` in the canvas's pen colour.
+    void Write(QPainter& canvas, int points, QPoint topLeft, const QString& text)
+    {
+        layouts_.Draw(canvas, Font(points), topLeft, text);
+    }
+
+private:
+    QFont font_{QStringLiteral("Arial")};
+    TextLayouts layouts_;
+};
+
+// The text of a status label (one of the fixed texts of AtonStatusLabel), made once.
+const QString& LabelText(const char* label)
 {
-    QFont font("Arial");
-    font.setPointSize(std::max(1, points));
-    canvas.setFont(font);
+    static std::unordered_map<const char*, QString> texts;
+    auto found = texts.find(label);
+    if (found == texts.end()) found = texts.emplace(label, QString::fromLatin1(label)).first;
+    return found->second;
 }
 
 // Status labels of an AtoN by its status byte, after "Missing" and "Off Posn".
@@ -190,18 +216,19 @@ void DrawAtonSymbol(OverlayCanvas& on, int x, int y, bool emphasis, uint8_t stat
     SetPen(canvas, palette.target, 1);
 
     if (*label != '\0') {
-        ArialFont(canvas, int(0.4 * d + 4));
-        const QString text = QString::fromLatin1(label);
-        const int w = canvas.fontMetrics().horizontalAdvance(text) / 2;
+        static ArialWriter writer;
+        const int points = int(0.4 * d + 4);
+        const QString& text = LabelText(label);
+        const int w = writer.Width(points, text) / 2;
         const int ax = x - w, ay = int(y - 2.2 * d);
         if (on.frame.colourScheme == kDayScheme) {
-            canvas.setPen(ToQColor(kBlack));
+            SetPen(canvas, kBlack, 1);
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    if (dx != 0 || dy != 0) TextOutTopLeft(canvas, ax + dx, ay + dy, text);
+                    if (dx != 0 || dy != 0) writer.Write(canvas, points, {ax + dx, ay + dy}, text);
         }
-        canvas.setPen(ToQColor(palette.LITYW));
-        TextOutTopLeft(canvas, ax, ay, text);
+        SetPen(canvas, palette.LITYW, 1);
+        writer.Write(canvas, points, {ax, ay}, text);
         SetPen(canvas, palette.target, 1);
     }
     AddOverlayDirtyRect(x - 2 * d, y - 2 * d, x + 2 * d, y + d + 2);
@@ -250,10 +277,11 @@ void DrawMobileAtonSymbol(OverlayCanvas& on, int x, int y, uint8_t status, uint8
     canvas.drawLine(x - r + 1, y - r + 1, x + r, y + r);
     canvas.drawLine(x - r + 1, y + r - 1, x + r, y - r);
 
-    ArialFont(canvas, int(0.4 * d + 1));
-    const QFontMetrics metrics = canvas.fontMetrics();
-    const int w = metrics.horizontalAdvance('M'), h = metrics.height();
-    TextOutTopLeft(canvas, x - w / 2, y - (d + h - 2), QStringLiteral("M"));
+    static ArialWriter writer;
+    const int points = int(0.4 * d + 1);
+    const QString letter = QStringLiteral("M");
+    const int w = writer.Width(points, letter), h = QFontMetrics(writer.Font(points)).height();
+    writer.Write(canvas, points, {x - w / 2, y - (d + h - 2)}, letter);
 
     if ((status & 0xFE) == 0xAE) {
         canvas.setBrush(ToQColor(target));
@@ -303,12 +331,11 @@ void DrawBaseStationSymbol(OverlayCanvas& on, int x, int y)
     SetPen(canvas, on.frame.palette.target, 1);
     Diamond(canvas, x, y, d, on.frame.palette.target, Qt::SolidLine);
     // Every base station in view writes the same two letters on every pass.
-    static TextLayouts layouts;
-    static QFont font("Arial");
-    font.setPointSize(std::max(1, int(0.4 * d + 3)));
+    static ArialWriter writer;
+    const int points = int(0.4 * d + 3);
     const QString text = QStringLiteral("BS");
-    const int height = QFontMetrics(font).height();
-    layouts.Draw(canvas, font, QPoint(x - layouts.Get(font, text).width / 2, y - height / 2), text);
+    const int height = QFontMetrics(writer.Font(points)).height();
+    writer.Write(canvas, points, {x - writer.Width(points, text) / 2, y - height / 2}, text);
     AddOverlayDirtyRect(x - 2 * d, y - 2 * d, x + 2 * d, y + d);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "overlay/PlainImage.h"
 #include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
@@ -102,17 +103,9 @@ void OutlineImageCache::DrawPolyline(QPainter& canvas, QPoint at, std::span<cons
 
 bool OutlineImageCache::WriteRuns(QPainter& canvas, QPoint at, const Outline& outline)
 {
-    QPaintDevice* device = canvas.device();
-    if (device == nullptr || device->devType() != QInternal::Image) return false;
-    QImage& image = *static_cast<QImage*>(device);
-    const QImage::Format format = image.format();
-    // Only where the painter would put the pen's colour on every pixel unchanged, and only into
-    // the buffer the painter paints on (a shared image would be copied on the first write).
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-         format != QImage::Format_ARGB32_Premultiplied) ||
-        !image.isDetached() || canvas.hasClipping() || canvas.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        canvas.opacity() != 1.0)
-        return false;
+    QImage* plain = PlainImageOf(canvas);
+    if (plain == nullptr) return false;
+    QImage& image = *plain;
     const QRgb pixel = outline.pixel;
     const int width = image.width(), height = image.height();
     uchar* bits = image.bits();

@@ -1,9 +1,9 @@
 #include "overlay/targets/TargetLayers.h"
 
 #include "chartview/MapView.h"
-#include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
 #include "overlay/navtools/GeoCircle.h"
+#include "overlay/targets/KeptCpa.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
 #include "overlay/targets/TargetPainter.h"
@@ -25,24 +25,29 @@ constexpr int32_t kBufferFullKey = 1549;
 constexpr int32_t kBufferNearFullKey = 1548;
 constexpr uint16_t kHeadingNotSent = 4095;
 
+// The values of every slot, kept from pass to pass with their inputs (whichever layer computed
+// them: the same inputs give the same values).
+KeptCpa& TargetCpa()
+{
+    static KeptCpa kept;
+    return kept;
+}
+
 // The CPA, TCPA and bow-crossing values of slot `t` for this pass.
-void UpdateCpa(Arpa_typ& t, const OwnShipForTargets& own)
+void UpdateCpa(KeptCpa& kept, int slot, Arpa_typ& t, const OwnShipForTargets& own)
 {
     const bool moving = t.Kind > kKindRadar || (t.Dynamic.Heading < kHeadingNotSent && t.Acquisition == 'N');
     if (!moving || t.Kind == kKindAisStation || t.Cog >= kNoValue || t.Sog >= kNoValue ||
         (t.Kind == kKindAisMobile && t.Dynamic.NavStatus == kNavStatusSarAircraft))
         return;
+    const CpaInputs inputs{own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog};
     if (t.Kind == kKindRadar && (t.Flags & sentences::kFlagFromTtd)) {
         // The radar supplied CPA and TCPA; only the bow crossing is ours.
-        float bct = kNoValue, bcr = kNoValue;
-        if (t.Cog < kNoValue && t.Sog < kNoValue)
-            core::ComputeBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog, bct, bcr);
-        t.Bct = bct, t.Bcr = bcr;
+        const CpaValues v = kept.BowCrossing(slot, inputs);
+        t.Bct = v.bctMinutes, t.Bcr = v.bcrNm;
     } else if (!own.noMotionSensor) {
-        float tcpa = kNoValue, cpa = kNoValue, bct = kNoValue, bcr = kNoValue;
-        core::ComputeCpaAndBowCrossing(own.position, own.courseOverGround, own.speedOverGround, t.Pos, t.Cog, t.Sog,
-                                       tcpa, cpa, bct, bcr);
-        t.Tcpa = tcpa, t.Cpa = cpa, t.Bct = bct, t.Bcr = bcr;
+        const CpaValues v = kept.CpaAndBowCrossing(slot, inputs);
+        t.Tcpa = v.tcpaMinutes, t.Cpa = v.cpaNm, t.Bct = v.bctMinutes, t.Bcr = v.bcrNm;
     } else {
         t.Tcpa = t.Cpa = t.Bct = t.Bcr = kNoValue;
     }
@@ -81,7 +86,7 @@ void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
         ++count;
         QPoint screen;
         if (on.view.GeoToScreen(t.Pos, screen)) t.ScreenPos = {screen.x(), screen.y()};
-        UpdateCpa(t, pass.own);
+        UpdateCpa(TargetCpa(), slot, t, pass.own);
 
         bool filtered = false;
         const uint8_t flags = t.Flags;

@@ -1,5 +1,6 @@
 #include "overlay/targets/TargetSituation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +81,29 @@ std::string TargetLabelText(const Arpa_typ& t)
     return text;
 }
 
+const QString& KeptLabelText(int slot, const Arpa_typ& t)
+{
+    struct Kept {
+        bool made = false;
+        int32_t number = 0;
+        int8_t kind = 0;
+        std::array<char, sizeof Arpa_typ::Name> name{};
+        QString text;
+    };
+    static std::array<Kept, sentences::kTargetSlots> kept;
+    Kept& k = kept.at(size_t(slot));
+    const bool unchanged = k.made && k.number == t.Number && k.kind == t.Kind &&
+                           std::memcmp(k.name.data(), t.Name, sizeof t.Name) == 0;
+    if (!unchanged) {
+        k.made = true;
+        k.number = t.Number;
+        k.kind = t.Kind;
+        std::memcpy(k.name.data(), t.Name, sizeof t.Name);
+        k.text = QString::fromStdString(TargetLabelText(t));
+    }
+    return k.text;
+}
+
 std::string CameraTitle(const Arpa_typ& t, const ProgramForTargetPainting& program)
 {
     if (t.Name[0] != '\0') return std::string(t.Name, strnlen(t.Name, sizeof t.Name));
@@ -134,7 +158,7 @@ void PaintTargetSituation(OverlayCanvas& on, const TargetPassValues& pass, Progr
             AddOverlayDirtyRect(x - 16, y - 1, x + w + 13, y + 38);
         }
     } else if (look.hover || (t.Activated && core::IniGlobals.targets_show_name)) {
-        const QString text = QString::fromStdString(TargetLabelText(t));
+        const QString& text = KeptLabelText(slot, t);
         if (look.hover) {
             const int w = DrawLabel(on.canvas, on.primitives, x + 6, y + 6, pass.windowColour, text, look.colour, false);
             AddOverlayDirtyRect(x - 16, y - 16, x + w + 13, y + 30);

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "overlay/OverlayPrimitives.h"
 
@@ -47,6 +50,73 @@ TEST(OverlayDrawLine, StylesWiderThanOnePixelBecomeParallelStrokes)
         for (int x = 20; x < 40; ++x)
             for (int y : canvas.RowsWith(QColor(255, 0, 0), x)) rows.insert(y);
         EXPECT_EQ(rows, c.rows) << "width " << c.width << " style " << c.style;
+    }
+}
+
+// Red pixels of `image` with no red pixel of `other` at most one pixel away; and the red count.
+std::pair<int, int> StrayRedPixels(const QImage& image, const QImage& other)
+{
+    const QRgb red = QColor(Qt::red).rgb();
+    int stray = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != red) continue;
+            ++count;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = other.valid(x + dx, y + dy) && other.pixel(x + dx, y + dy) == red;
+            if (!near) ++stray;
+        }
+    }
+    return {stray, count};
+}
+
+TEST(OverlayDrawLine, StyledLinesHaveTheDashesOfTheStyledPensStrokes)
+{
+    // The dashes are written or drawn as solid pieces: the styled pen's pixels in every direction,
+    // with the pattern starting at the line's start (or where the device cuts it), each at most
+    // a pixel off (a pixel of a sloped line may round the other way).
+    const std::pair<int, Qt::PenStyle> styles[] = {
+        {kDash, Qt::DashLine}, {kDot, Qt::DotLine}, {kDashDot, Qt::DashDotLine}, {kDashDotDot, Qt::DashDotDotLine}};
+    struct Line {
+        QPoint a, b;
+        bool cut;  // by the device's edge, where the pattern starts: a pixel more or less there
+    };
+    const Line lines[] = {
+        {{10, 100}, {390, 100}, false}, {{390, 100}, {10, 100}, false}, {{20, 20}, {300, 170}, false},
+        {{300, 170}, {20, 20}, false},  {{50, 10}, {80, 390}, false},   {{200, 390}, {30, 15}, false},
+        {{10, 10}, {300, 300}, false},  {{5, 390}, {390, 7}, false},    {{100, 100}, {103, 101}, false},
+        {{200, -333}, {200, 200}, true}, {{-50, 80}, {250, 390}, true}, {{380, 20}, {800, 60}, true}};
+    const QPoint strokeShifts[] = {{0, 0}, {0, 1}, {1, 0}};  // of a two-pixel line
+    for (const auto& [style, penStyle] : styles) {
+        for (const auto& [a, b, cut] : lines) {
+            // A plain image gets the pixels written, a clipped canvas the dashes drawn.
+            for (const auto& [width, clipped] : {std::pair{1, false}, {2, false}, {1, true}, {2, true}}) {
+                SCOPED_TRACE(testing::Message() << "style " << style << " width " << width << " clipped " << clipped
+                                                << " from (" << a.x() << ", " << a.y() << ") to (" << b.x() << ", "
+                                                << b.y() << ")");
+                Canvas expected, drawn;
+                if (clipped) {
+                    expected.painter.setClipRect(expected.image.rect());
+                    drawn.painter.setClipRect(drawn.image.rect());
+                }
+                expected.painter.setPen(QPen(Qt::red, 1, penStyle, Qt::FlatCap));
+                for (int i = 0; i < (width == 1 ? 1 : 3); ++i)
+                    expected.painter.drawLine(a + strokeShifts[i], b + strokeShifts[i]);
+                expected.painter.end();
+                DrawLine(drawn.painter, kRed, width, a, b, style);
+                EXPECT_EQ(drawn.painter.pen().style(), Qt::SolidLine);
+                drawn.painter.end();
+                const auto [strayDrawn, countDrawn] = StrayRedPixels(drawn.image, expected.image);
+                const auto [strayExpected, countExpected] = StrayRedPixels(expected.image, drawn.image);
+                // The strokes of a wide sloped line overlap where their pixels round alike.
+                const int countTolerance = width > 1 ? std::max(2, countExpected / 50) : cut ? 1 : 0;
+                EXPECT_LE(std::abs(countDrawn - countExpected), countTolerance);
+                EXPECT_EQ(strayDrawn, 0);
+                EXPECT_EQ(strayExpected, 0);
+            }
+        }
     }
 }
 

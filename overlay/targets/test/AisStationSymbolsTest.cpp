@@ -46,6 +46,16 @@ TEST_F(AisStationSymbols, AMissingVirtualAtonIsAYellowDiamondWithABlackHaloAndNo
     EXPECT_TRUE(Near({200, 200 - d - 1}, kBlack, 0) || Near({200, 200 - d + 1}, kBlack, 0));
     EXPECT_FALSE(Near({200, 200}, kTargetColour, 2));  // no centre cross
     EXPECT_FALSE(Near({200, 200 - d - 3}, kTargetColour, 1));  // no topmark while off position
+    // "Missing" above it in yellow, haloed in black by day.
+    int yellow = 0, black = 0;
+    for (int y = int(200 - 2.2 * d); y < int(200 - 2.2 * d) + 16; ++y) {
+        for (int x = 150; x < 250; ++x) {
+            yellow += At({x, y}) == ToQColor(kYellow);
+            black += At({x, y}) == ToQColor(kBlack);
+        }
+    }
+    EXPECT_GT(yellow, 3);
+    EXPECT_GT(black, yellow);
 
     // In position, the virtual AtoN shows its topmark (north cardinal cones above the diamond).
     Clear();

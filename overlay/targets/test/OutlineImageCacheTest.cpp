@@ -115,7 +115,9 @@ TEST(TextLayouts, KeptLayoutsWriteTheTextAsDrawTextDoes)
     {
         QPainter canvas(&kept);
         canvas.setPen(Qt::black);
+        const QFont before = canvas.font();
         layouts.Draw(canvas, font, QPoint(4, 6), text);
+        EXPECT_EQ(canvas.font(), before);
     }
     EXPECT_EQ(direct, kept);
     // Another font starts the keeper again.

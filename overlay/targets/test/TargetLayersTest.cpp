@@ -48,6 +48,20 @@ TEST_F(TargetLayers, EachSlotGetsItsScreenPointAndCpaBeforeItIsDrawn)
     PaintLayer(targets);
     EXPECT_EQ(t.Tcpa, sentences::kNotAvailable);
     EXPECT_EQ(t.Bcr, sentences::kNotAvailable);
+
+    // The values come back with the sensors and follow the target's and own ship's motion from
+    // pass to pass.
+    program.own.noMotionSensor = false;
+    PaintLayer(targets);
+    EXPECT_NEAR(t.Tcpa, 1.5, 0.05);
+    t.Sog = 20;
+    PaintLayer(targets);
+    EXPECT_NEAR(t.Tcpa, 1.2, 0.05);
+    t.Sog = 10;
+    program.own.speedOverGround = 0;
+    PaintLayer(targets);
+    EXPECT_NEAR(t.Tcpa, 3.0, 0.05);
+    EXPECT_NEAR(t.Cpa, 0.0, 0.01);
 }
 
 TEST_F(TargetLayers, TheTargetButtonsChooseWhatIsDrawn)

@@ -198,9 +198,16 @@ TEST_F(TargetPainter, LabelsAndCameraTitlesNameTheTargetByNameOrNumber)
     Arpa_typ& ais = Target(7, kKindAisMobile);
     ais.Number = 2300123;
     EXPECT_EQ(TargetLabelText(ais), "002300123");
+    EXPECT_EQ(KeptLabelText(7, ais), QStringLiteral("002300123"));
     EXPECT_EQ(CameraTitle(ais, program), "MMSI 002300123");
     sentences::CopyFixedText(ais.Name, sizeof ais.Name, "NORDIC STAR");
     EXPECT_EQ(TargetLabelText(ais), "NORDIC STAR");
+    // The kept label follows the slot's name and number from pass to pass.
+    EXPECT_EQ(KeptLabelText(7, ais), QStringLiteral("NORDIC STAR"));
+    sentences::CopyFixedText(ais.Name, sizeof ais.Name, "");
+    ais.Number = 2300124;
+    EXPECT_EQ(KeptLabelText(7, ais), QStringLiteral("002300124"));
+    sentences::CopyFixedText(ais.Name, sizeof ais.Name, "NORDIC STAR");
     Arpa_typ& simulated = Target(8, kKindSimulated);
     simulated.Number = 1008;
     EXPECT_EQ(CameraTitle(simulated, program), "TARGET ID 1008");
