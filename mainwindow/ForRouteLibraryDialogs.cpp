@@ -16,6 +16,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
@@ -171,6 +172,10 @@ RouteLibraryDialogs::RouteLibraryDialogs(TForm1& form, routefiles::MultiRouteLib
     // Route bar: the library's route options (its hint comes from the language file).
     btnAddRt = AddRouteBarButton(form, "btnAddRt", "Options", "Route library options");
     if (btnAddRt == nullptr) return;
+    if (form.btnDrawRt != nullptr) {  // after the route pick, before "New"
+        btnAddRt->stackUnder(form.btnDrawRt);
+        form.RouteBar->Arrange();
+    }
     window_.Attach(*Options, *btnAddRt);
     connect(btnAddRt, &QToolButton::clicked, this, [this] { RtAddExecute(btnAddRt); });
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -106,7 +108,8 @@ protected:
     // at waypoint 3. The
     // wheel-over lines lie 0.05 NM before the waypoints; the next waypoint's options are offered
     // within 0.15 NM of the line.
-    bool StartUp()
+    // `f1f2Type`: [RouteLib] route_lib_f1f2_type, what the route options command does.
+    bool StartUp(int f1f2Type = 0)
     {
         db = chartview::test::noaaDatabase();
         if (!db) return false;
@@ -129,7 +132,8 @@ protected:
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Brisline.ini", "[MenuSetup]\nrt_activate=1\nwol_dist=5\n[RouteLib]\nroute_lib_enabled=1\n"
                                      "route_lib_route_folder=" + (home().path() / "Routes").string() +
-                                     "/\nroute_lib_active_route=demo.rtz\nroute_lib_f1f2_type=0\nwp_alt_distance=0.15\n");
+                                     "/\nroute_lib_active_route=demo.rtz\nroute_lib_f1f2_type=" + std::to_string(f1f2Type) +
+                                     "\nwp_alt_distance=0.15\n");
         ConnectForProgramEntry();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
@@ -204,6 +208,9 @@ TEST_F(RouteLibraryDialogsStartupTest, TheLibraryButtonShowsTheOptionsWhoseDetou
     // The detour under the cursor, not in use: previewed on the overlay (layer 50).
     options.CheckListBoxAlts->setCurrentRow(0);
     EXPECT_GT(PixelsNear(detourMiddle, Magenta()), 3);
+    std::filesystem::create_directories(test::ReviewFolder());
+    form->OverlayPainter_->OverlayImage().save(QString::fromStdString((test::ReviewFolder() / "route-options-preview.png").string()));
+    form->RouteBar->grab().save(QString::fromStdString((test::ReviewFolder() / "route-bar-options.png").string()));
 
     // Checked: spliced into the monitored route, which now runs east through the detour.
     options.CheckListBoxAlts->item(0)->setCheckState(Qt::Checked);
@@ -219,6 +226,14 @@ TEST_F(RouteLibraryDialogsStartupTest, TheLibraryButtonShowsTheOptionsWhoseDetou
         EXPECT_EQ(PixelsNear(detourMiddle, Magenta()), 0) << "in use: no preview";
     }
     EXPECT_GT(PixelsNear(detourMiddle, routeColour), 0) << "the monitored route runs there";
+
+    // The 200 ms pass moves the selection a refill left pending.
+    options.CheckListBoxAlts->setCurrentRow(-1);
+    options.PendingSelect = true;
+    options.PendingIndex = 0;
+    form->iTimers1Timer2(nullptr);
+    EXPECT_FALSE(options.PendingSelect);
+    EXPECT_EQ(options.CheckListBoxAlts->currentRow(), 0);
 
     // Pressed again: hidden, the button up.
     dialogs->btnAddRt->click();
@@ -288,6 +303,18 @@ TEST_F(RouteLibraryDialogsStartupTest, ShiftF1ShowsAndHidesTheOptionsAndDeleting
     // Without a library route the command shows nothing.
     QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_FALSE(options.isVisible());
+}
+
+TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandTakesTheWaypointAheadsNextAlternative)
+{
+    if (!StartUp(1)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    Sail(Along(main[0], main[1], 0.2));
+    ASSERT_EQ(Monitor().ToWaypoint, 1);
+    dialogs->RouteOptionsCommand();
+    EXPECT_FALSE(dialogs->Options->isVisible());
+    ASSERT_EQ(core::PrimaryRoute.count, 6) << "the detour leaving at the waypoint ahead is taken";
+    EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], eastA));
+    EXPECT_TRUE(Monitor().RouteMonitoringOn);
 }
 
 }  // namespace
