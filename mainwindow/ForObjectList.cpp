@@ -52,6 +52,7 @@ void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
 
 void MainWindowForObjectListOfForm::RouteTaken()
 {
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->FollowTakenRoute();
     if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
     loop::RequestOverlayRepaint();
 }

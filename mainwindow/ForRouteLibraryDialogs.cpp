@@ -367,6 +367,15 @@ bool RouteLibraryDialogs::IsShortCut(QKeyEvent& key)
     return false;
 }
 
+void RouteLibraryDialogs::FollowTakenRoute()
+{
+    if (WpAlts->isVisible()) WpAlts->hide();
+    WpAlts->WaypointIndex = -1;
+    if (!Options->isVisible()) return;
+    if (LibraryRouteIsPrimary() && library_.Current.Loaded) Options->FillAlternatives();
+    else HideOptions();
+}
+
 void RouteLibraryDialogs::DropLibraryRoute()
 {
     if (!LibraryRouteIsPrimary()) return;

@@ -115,6 +115,9 @@ public:
     // The main window's shortcut hook: Up, Right and Down (with keypad setting 1 also Home, 1
     // and 3) for the visible alternatives window, else the options window, else the object list.
     bool IsShortCut(QKeyEvent& key);
+    // The object list took a route into the primary route: the next waypoint's options go, the
+    // shown route options follow the new library route or go with the old one.
+    void FollowTakenRoute();
     // The primary route no longer comes from the library: both windows go, the library drops
     // its route and the route's link is emptied. Nothing happens without a link.
     void DropLibraryRoute();

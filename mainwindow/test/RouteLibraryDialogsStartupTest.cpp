@@ -2,8 +2,9 @@
 // route with an eastern detour is monitored; the route bar's library button shows "Route
 // Options", whose unchecked detour is previewed on the overlay and, checked, spliced into the
 // monitored route; near the waypoint where the detour leaves, route monitoring offers "Next WP
-// Options", worked with the main window's cursor keys; Shift+F1 carrying the route options command
-// shows and hides the options; deleting the route drops the library route and both windows.
+// Options", worked with the main window's cursor keys, and forgotten when the object list takes
+// the route afresh; Shift+F1 carrying the route options command shows and hides the options;
+// deleting the route drops the library route and both windows.
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
@@ -40,6 +42,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "routefiles/dialogs/Dlgmrloptions.h"
@@ -274,6 +277,19 @@ TEST_F(RouteLibraryDialogsStartupTest, NearTheDetourMonitoringOffersTheNextWaypo
     Sail(Along(main[0], main[1], 0.7));
     ASSERT_EQ(Monitor().ToWaypoint, 1);
     EXPECT_FALSE(alternatives.isVisible());
+
+    // Taken afresh from the object list's library tab: the detour goes and the window forgets
+    // the waypoint it showed.
+    MarinerObjects& mariners = *form->MarinerObjectStore();
+    mariners.ShowObjectList(objects::kListRoutes);
+    objects::TDbObjWindow& list = *mariners.objectList;
+    list.TabControlMain->setCurrentIndex(1);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    list.btnSelect->click();
+    EXPECT_EQ(core::PrimaryRoute.count, 5);
+    EXPECT_EQ(alternatives.WaypointIndex, -1);
+    list.hide();
 }
 
 TEST_F(RouteLibraryDialogsStartupTest, ShiftF1ShowsAndHidesTheOptionsAndDeletingTheRouteDropsTheLibraryRoute)
