@@ -208,13 +208,19 @@ void RouteLibraryDialogs::HideOptions()
     if (Options->isVisible()) Options->hide();
 }
 
+void RouteLibraryDialogs::CloseOptions()
+{
+    HideOptions();
+    if (btnAddRt != nullptr) btnAddRt->setChecked(false);
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = false;
+}
+
 void RouteLibraryDialogs::RtAddExecute(QObject* sender)
 {
     if (form_.ChartClicks == nullptr) return;
     auto& s = form_.ChartClicks->State;
     if (Options->isVisible()) {
-        HideOptions();
-        s.EditToolActive = false;
+        CloseOptions();
         return;
     }
     if (LibraryRouteIsPrimary()) {
@@ -263,7 +269,7 @@ void RouteLibraryDialogs::RouteOptionsCommand()
 {
     if (!LibraryRouteIsPrimary()) return;
     if (Options->isVisible()) {
-        HideOptions();
+        CloseOptions();
         return;
     }
     if (WpAlts->isVisible()) WpAlts->close();
@@ -284,7 +290,7 @@ bool RouteLibraryDialogs::ShiftF3Done()
         return true;
     }
     if (!Options->isVisible()) return false;
-    HideOptions();
+    CloseOptions();
     return true;
 }
 

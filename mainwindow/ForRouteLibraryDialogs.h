@@ -129,6 +129,8 @@ public:
 private:
     void ShowOptions();
     void HideOptions();
+    // Hidden by the operator: the library button goes up and the route editing ends.
+    void CloseOptions();
     // While the route is monitored and the waypoint ahead has alternatives: its next one is
     // taken (the primary route follows); false when there is none to step to.
     bool SteppedToNextAlternative();
