@@ -321,7 +321,7 @@ TEST_F(RouteLibraryDialogsStartupTest, ShiftF1ShowsAndHidesTheOptionsAndDeleting
     EXPECT_FALSE(options.isVisible());
 }
 
-TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandTakesTheWaypointAheadsNextAlternative)
+TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepThroughTheWaypointAheadsAlternatives)
 {
     if (!StartUp(1)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     Sail(Along(main[0], main[1], 0.2));
@@ -331,6 +331,13 @@ TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandTakesTheWaypoint
     ASSERT_EQ(core::PrimaryRoute.count, 6) << "the detour leaving at the waypoint ahead is taken";
     EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], eastA));
     EXPECT_TRUE(Monitor().RouteMonitoringOn);
+
+    // A short Shift+F3 with the keypad steps on: back to the main route there.
+    core::IniGlobals.enable_keypad = 1;
+    QTest::keyPress(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyRelease(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(core::PrimaryRoute.count, 5);
+    EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], main[2]));
 }
 
 }  // namespace
