@@ -37,6 +37,7 @@
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/RouteCopyButton.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/RouteDisplayOptions.h"
 #include "mainwindow/WindowOpeners.h"
 #include "chartmanager/MapManager.h"
@@ -114,6 +115,7 @@ CompositionRoot::CompositionRoot(TForm1& form)
 
 CompositionRoot::~CompositionRoot()
 {
+    delete RouteLibraryDialogsOf(form_);  // its windows act on the library held here
     form_.OverlayPainter_.reset();  // it draws through the window and painters held here
     form_.ChartMovement_.reset();   // it moves the view through the window held here
     form_.TimeZeroLink = nullptr;    // Window procedure
@@ -345,6 +347,9 @@ void CompositionRoot::ConnectForSettings()
     new RouteCheckButton(form_);
     // The route bar's copy of the edited route as a new stored route.
     new RouteCopyButton(form_);
+    // The route library's windows with their overlay previews, and the route bar's library
+    // button; the main window owns them.
+    new RouteLibraryDialogs(form_, routeMonitoring_.Library(), overlayLayers_);
     // Position list window over the store, shown while a line or route is drawn.
     positionList_ = std::make_unique<PositionListWindow>(form_, *marinerObjects_, *userData_);
     // Text window, shown by the mariner objects window's position list and the data page.
@@ -471,6 +476,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");
+    if (const RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_); library == nullptr || !library->Connected())
+        missing.push_back("main window: route library windows");
     if (const auto* options = form_.findChild<RouteDisplayOptions*>("RouteDisplayOptions"); options == nullptr || options->ButtonsServed() == 0)
         missing.push_back("main window: route display options");
     if (form_.findChild<RouteIndexTool*>("RouteIndexTool") == nullptr) missing.push_back("main window: route index tool");

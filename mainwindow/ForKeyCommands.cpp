@@ -11,6 +11,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/WindowOpeners.h"
@@ -114,6 +115,9 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
             openers->btnPickRt->setChecked(true);
             openers->RtSelectExecute(openers->btnPickRt);
         }
+    };
+    actions_[KeyCommand::RouteOptions] = [this] {
+        if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->RouteOptionsCommand();
     };
     actions_[KeyCommand::ToggleTargetList] = [] {
         if (auto* list = ProgramWindow<navtools::TAisListDlg>()) list->setVisible(list->isHidden());

@@ -26,6 +26,8 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ScreenTestPanel.h"
 #include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/form/PaintBox.h"
@@ -160,7 +162,11 @@ bool WindowForKeys::ServiceMode() const { return form_.ServiceMode; }
 
 int32_t WindowForKeys::KeypadLevel() const { return core::IniGlobals.enable_keypad; }
 
-bool WindowForKeys::RouteLibraryKeypadRadar() const { return false; }  // the route library is not built
+bool WindowForKeys::RouteLibraryKeypadRadar() const
+{
+    const routefiles::MultiRouteLibrary& library = form_.RouteMonitoringWork().Library();
+    return library.Enabled && library.KeypadRadarF2;
+}
 
 bool WindowForKeys::TimeZeroLinkActive() const { return form_.TimeZeroLink != nullptr && form_.TimeZeroLink->Enabled(); }
 
@@ -221,7 +227,11 @@ int32_t WindowForKeys::ScaleStep() const { return form_.Scales.ScaleStep; }
 
 double WindowForKeys::MainViewScale() const { return form_.MainView ? form_.MainView->GetScale() : 0.0; }
 
-bool WindowForKeys::RouteLibraryHasRoutes() const { return false; }
+bool WindowForKeys::RouteLibraryHasRoutes() const
+{
+    const routefiles::MultiRouteLibrary& library = form_.RouteMonitoringWork().Library();
+    return library.Enabled && !library.Files.empty();
+}
 
 void WindowForKeys::MapBoxClick(bool right, bool withSender, uint8_t, QPoint at)
 {
@@ -339,11 +349,17 @@ void WindowForKeys::StartSymbolEdit() { notBuilt_.Note("the symbol editing"); }
 
 void WindowForKeys::StartLineEdit() { notBuilt_.Note("the line editing"); }
 
-void WindowForKeys::ToggleRouteAlternatives() { notBuilt_.Note("the route alternatives"); }
+void WindowForKeys::ToggleRouteAlternatives()
+{
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->ToggleRouteAlternatives();
+}
 
 void WindowForKeys::OpenRouteEditing() { notBuilt_.Note("the route editing"); }
 
-void WindowForKeys::ToggleRouteLibraryOptions() { notBuilt_.Note("the route library options"); }
+void WindowForKeys::ToggleRouteLibraryOptions()
+{
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->ToggleRouteOptions();
+}
 
 void WindowForKeys::ActivateRoute() { loop::RequestRouteActivation(); }
 
@@ -496,6 +512,12 @@ bool KeyPreview::Handle(const QKeyEvent& key)
     const int32_t vk = fk::VirtualKeyFromQt(key.key(), key.modifiers());
     const fk::ShiftState shift = fk::ShiftFromQt(key.modifiers());
     if (key.type() == QEvent::KeyRelease) return !key.isAutoRepeat() && keys_.FormKeyUp(vk, shift);
+    // The window's shortcut hook comes first: the cursor keys of a visible library window or
+    // object list.
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) {
+        QKeyEvent shortcut(key.type(), key.key(), key.modifiers(), key.text());
+        if (library->IsShortCut(shortcut)) return true;
+    }
     if (keys_.FormKeyDown(true, vk, shift)) return true;
     const QString text = key.text();
     return text.size() == 1 && text[0].unicode() < 0x80 && keys_.FormKeyPress(char(text[0].unicode()));

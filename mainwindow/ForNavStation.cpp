@@ -11,6 +11,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
@@ -118,6 +119,7 @@ void NavStationOfWindow::SelectRoutesByName(const std::string& route1, const std
     if (monitoring.Monitor().State().RouteMonitoringOn)
         monitoring.StopRouteMonitoring();
     // The selection starts empty: no library route, no routes, no route check results.
+    DropLibraryRoute(form_);
     monitoring.Library().ClearRoute();
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
     for (core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {

@@ -10,10 +10,12 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
+#include "routefiles/dialogs/Dlgmrloptions.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 
 namespace korvan::mainwindow {
@@ -43,14 +45,14 @@ uint32_t MainWindowForObjectListOfForm::Now() const { return static_cast<uint32_
 
 void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
 {
-    for (const char* name : {"btnPickRt", "btnDelRt"})
+    for (const char* name : {"btnPickRt", "btnAddRt", "btnDelRt"})
         if (auto* button = form_.findChild<QToolButton*>(name)) button->setChecked(false);
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = false;
-    notBuilt_.Note("the route add button");
 }
 
 void MainWindowForObjectListOfForm::RouteTaken()
 {
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->FollowTakenRoute();
     if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
     loop::RequestOverlayRepaint();
 }
@@ -80,6 +82,12 @@ bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string&)
 
 void MainWindowForObjectListOfForm::ExportActiveRoute() { notBuilt_.Note("route export"); }
 
-void MainWindowForObjectListOfForm::ShowRouteOptions() { notBuilt_.Note("route library options window"); }
+void MainWindowForObjectListOfForm::ShowRouteOptions()
+{
+    RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_);
+    if (library == nullptr || core::ActiveRoute->alternatives.empty()) return;
+    form_.LayoutPanels();
+    library->Options->show();
+}
 
 }  // namespace korvan::mainwindow

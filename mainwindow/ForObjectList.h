@@ -4,8 +4,7 @@
 // bar opens it through MarinerObjects::ShowObjectList (or the window's objects::ObjectListOpener
 // side).
 //
-// The route tool buttons, the route confirmation, the route export and options windows and
-// the LST import are not built yet: those steps are traced as not built.
+// The route export and the LST import are not built yet: those steps are traced as not built.
 
 #include <string>
 

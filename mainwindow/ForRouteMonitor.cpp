@@ -18,6 +18,7 @@
 #include "mainwindow/ForEtaList.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -171,6 +172,7 @@ void RouteMonitoring::StartRouteMonitoring()
 
 void RouteMonitoring::StopRouteMonitoring()
 {
+    DropLibraryRoute(form_);
     monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
     RefreshEtaListWhenShown(form_);
 }
@@ -216,6 +218,8 @@ void RouteMonitoring::UpdateRouteMonitor()
     }
     form_.ShowRouteMonitorValues(
         routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices));
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_))
+        library->OfferWaypointAlternatives(monitor_.State(), monitor_.Outputs(), own.sogKnots);
 }
 
 void RouteMonitoring::CheckCriticalPoints()

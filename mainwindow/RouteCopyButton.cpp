@@ -7,6 +7,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
 #include "objects/StoreRecords.h"
@@ -47,6 +48,7 @@ void RouteCopyButton::RtCopyExecute(QObject*)
         objects->window.queryWindow != nullptr)
         objects->window.queryWindow->ShowPickedObject();
     // The copy belongs to no route library entry.
+    if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
     route.routeId = id;
     route.alternatives.clear();
     form_.RouteLoadState = true;

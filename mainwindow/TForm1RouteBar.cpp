@@ -19,6 +19,7 @@
 #include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/windows/TWpDlg.h"
@@ -216,6 +217,7 @@ void TForm1::RtDelExecute(QObject*)
                 if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
                     mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
             if (core::IniGlobals.last_sel_r1_route == route.routeId) core::IniGlobals.last_sel_r1_route = 0;
+            if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
             route.routeId = 0;
             route.alternatives.clear();
             RememberedCount = 0;
@@ -304,6 +306,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     s.RubberBandOrigin = {-10000, -10000};
     RememberedCount = 0;
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+    if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
     route.routeId = 0;
     route.alternatives.clear();
     ClearWaypoints(route);
@@ -361,6 +364,7 @@ void TForm1::RtOkExecute(QObject*)
     core::R_typ& route = *core::ActiveRoute;
     RoutePanel->hide();
     ArrangeDataPanels(0);
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(*this); library && library->FinishShownOptions()) return;
     if (s.EditToolActive) {
         s.EditToolActive = false;
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
@@ -391,6 +395,7 @@ void TForm1::RtOkExecute(QObject*)
             if (route.routeId != 0 && route.routeId != kRouteNotStored)
                 if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
                     mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+            if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
             route.routeId = 0;
             route.alternatives.clear();
             ClearWaypoints(route);

@@ -1,5 +1,6 @@
 // The main loop's 200 ms pass: the state of the main window on the LEDs of the control-unit
-// keyboards, the depth samples of the depth trend, and the long presses of Shift+F3 and Shift+F6.
+// keyboards, the depth samples of the depth trend, the long presses of Shift+F3 and Shift+F6, and
+// the route options window's selection that a refill moved.
 
 #include <QAbstractButton>
 
@@ -10,6 +11,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -60,6 +62,7 @@ void TForm1::iTimers1Timer2(QObject*)
     parts.depthSamples.sum += sentences::OwnShipSensors.depth;
     ++parts.depthSamples.count;
     keys_->LongPressTick();
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(*this)) library->ApplyPendingSelection();
 }
 
 }  // namespace korvan::mainwindow

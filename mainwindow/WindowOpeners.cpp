@@ -9,6 +9,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForPositionWindow.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -119,6 +120,7 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
         return;
     }
     s.EditToolActive = true;
+    if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
     route.routeId = 0;
     route.alternatives.clear();  // no library link while another route is picked
     form_.RouteLoadState = true;
