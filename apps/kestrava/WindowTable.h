@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the main program, in the fixed order in which the entry creates them (the
-// first becomes the application's main window). Each subsystem that builds one of these
-// windows puts its factory into this table; an entry without a factory is a window that is
-// not built yet and is skipped.
+// first becomes the application's main window). A window that stands alone has its factory
+// in this table. An entry without a factory is skipped here: either the window needs the main
+// window and is made by the main window's composition root, or it is not built.
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
 struct WindowEntry {
     const char* name;       // the window class
-    WindowFactory create;   // empty: not built yet
+    WindowFactory create;   // empty: made by the main window, or not built
 };
 
 // All 63 windows, TForm1 first.
