@@ -28,6 +28,7 @@
 #include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -193,6 +194,9 @@ void CompositionRoot::ConnectForMainWindow()
     // The AIS target list over the target table, shown by the AIS buttons' right press.
     aisList_ = std::make_unique<AisTargetList>(form_);
     if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
+    // The docking display, hidden until a conning button shows it; its layers join the overlay.
+    const DockingDisplay* docking = new DockingDisplay(form_, windowForOverlay_, overlayLayers_);
+    if (!docking->Connected()) missing.push_back("main window: docking display");
     // The chart legend's check of the charts at the chart position.
     chartLegends_.legend->SetChartImport(&chartImport_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");
