@@ -183,7 +183,7 @@ bool DockingDisplay::ChartClickTakes(QPoint at)
         return true;
     }
     QPoint anchor;
-    if (form_.MainView == nullptr || !form_.MainView->GeoToScreen(core::SettingsBlock.anchor_position, anchor)) return false;
+    if (form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(core::SettingsBlock.anchor_position, anchor)) return false;
     if (std::abs(at.x() - anchor.x()) > kAnchorHitPx || std::abs(at.y() - anchor.y()) > kAnchorHitPx) return false;
     dialog_->AnchorBeingMoved = true;
     loop::RequestOverlayRepaint();

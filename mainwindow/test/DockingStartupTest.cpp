@@ -71,6 +71,10 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     block.sensor_port[sentences::kSlotHeading1 - 1] = kNetworkChannel1;
     block.sensor_id[sentences::kSlotHeading1 - 1] = sentences::kKindHDT;
     block.tc_rot_max = 12;
+    block.anchor_mode = 2;  // the watch on, its anchor where own ship lies, a 300 m circle
+    block.anchor_up = 0;
+    block.anchor_range = 30;
+    block.anchor_position = ce::geo::toGeoPoint(10.25, 54.5);
     ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
     auto form = std::make_unique<TForm1>();
     StartShown(*form, true);
@@ -82,6 +86,10 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     EXPECT_EQ(window.sRot->Minimum(), -240) << "20 x tc_rot_max";
     EXPECT_EQ(window.sRot->Maximum(), 240);
     EXPECT_EQ(window.sRot->MajorTicks(), 13);
+    EXPECT_TRUE(window.slMode->isChecked()) << "anchor_mode 2";
+    EXPECT_EQ(window.ssRange->value(), 30);
+    EXPECT_EQ(window.iRange->text(), "300");
+    EXPECT_DOUBLE_EQ(window.CircleRadiusNm, 300.0 / 1852.0);
 
     form->ConningBtn->click();
     ASSERT_TRUE(window.isVisible());
@@ -194,6 +202,33 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     form->PaintOverlay(false);
     EXPECT_FALSE(docking->Form().AnchorAlarm);
     EXPECT_FALSE(AnchorWarningActive());
+
+    // With the anchor watch page and Move down, a click within 10 pixels picks the anchor up;
+    // it follows the cursor until the next click drops it, which clears the plot and Move.
+    QTest::mousePress(form->ConningBtn, Qt::RightButton);
+    navtools::TDockingForm& window = docking->Form();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_TRUE(window.btnMove->isEnabled());
+    window.btnMove->setChecked(true);
+    form->MapBoxClick(form->MapBox, 0, anchor.x() + 30, anchor.y());
+    EXPECT_FALSE(window.AnchorBeingMoved) << "30 pixels away";
+    form->MapBoxClick(form->MapBox, 0, anchor.x() + 8, anchor.y() - 8);
+    ASSERT_TRUE(window.AnchorBeingMoved);
+    ce::GeoPoint movedGeo{};
+    ce::geo::DirPosComputation(anchorGeo, movedGeo, ce::geo::deg2rad(0), 0.2);
+    QPoint moved;
+    ASSERT_TRUE(harness->view.GeoToScreen(movedGeo, moved));
+    frame.cursor = moved;
+    frame.cursorGeo = movedGeo;
+    frame.palette.UINFB = kProbe;  // the planning circle
+    form->PaintOverlay(false);
+    EXPECT_EQ(core::SettingsBlock.anchor_position, movedGeo);
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 2, kProbe))
+        << "the planning circle around the cursor";
+    form->MapBoxClick(form->MapBox, 0, moved.x(), moved.y());
+    EXPECT_FALSE(window.AnchorBeingMoved);
+    EXPECT_FALSE(window.btnMove->isChecked());
+    EXPECT_EQ(window.Plot().Marker().x(), navtools::AnchorPlot::kClearedMarkerX);
 }
 
 }  // namespace

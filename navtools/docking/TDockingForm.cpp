@@ -153,11 +153,16 @@ void TDockingForm::MakeControls()
 
     // Anchor watch page.
     pnBow = Caption(c, "pnBow", {}, {16, 112, AnchorPlot::kSize, AnchorPlot::kSize});
-    iLabel4 = Caption(c, "iLabel4", QStringLiteral("-1000"), {244, 100, 36, 14});
-    iLabel5 = Caption(c, "iLabel5", QStringLiteral("-10"), {250, 340, 30, 14});
+    iLabel4 = Caption(c, "iLabel4", QStringLiteral("-1000"), {249, 113, 31, 12});
+    iLabel5 = Caption(c, "iLabel5", QStringLiteral("-10"), {252, 340, 28, 14});
+    for (ClickLabel* mark : {iLabel4, iLabel5}) {
+        QFont f = mark->font();
+        f.setPointSize(7);
+        mark->setFont(f);
+    }
     ssRange = new QSlider(Qt::Vertical, c);
     ssRange->setObjectName(QStringLiteral("ssRange"));
-    ssRange->setGeometry(252, 116, 24, 222);
+    ssRange->setGeometry(252, 126, 24, 212);
     ssRange->setRange(1, 100);
     ssRange->setValue(50);
     iLabel3 = Caption(c, "iLabel3", QStringLiteral("Drag(m)       Wind     Circle(m)"), {16, 352, 250, 18});
