@@ -574,6 +574,27 @@ void TDockingForm::ShowTransitPage()
     SetShown(iRouteROTLbl, route && ShowTurnRate);
 }
 
+void TDockingForm::ShowRoute(const DockingRouteValues& route)
+{
+    iRouteWP->setText(route.waypointLine);
+    iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
+    iRouteCTS->SetValue(route.ctsDeg);
+    if (route.nextCtsDeg >= 0.0) iRouteCTS2->SetValue(route.nextCtsDeg);
+    iRouteDTG->SetPrecision(route.dtgNm > 1000.0 ? 0 : route.dtgNm > 10.0 ? 1 : 2);
+    iRouteDTG->SetValue(route.dtgNm);
+    iRouteTurn->SetValue(route.turnRadiusNm);
+    iRouteROT->SetValue(route.plannedRotDegPerMin);
+    pnRouteTTG->setText(route.ttg);
+    const QString waypoint = route.etaWaypointIsLast ? QStringLiteral("FINAL WP") : QStringLiteral("WP %1").arg(route.etaWaypoint + 1);
+    if (ShowSpeedToGo && route.stgKnots > 0.0) {
+        pnRouteETALbl->setText(waypoint + QStringLiteral(" STG"));
+        pnRouteETA->setText(QString::asprintf("%.1f kt", route.stgKnots));
+    } else {
+        pnRouteETALbl->setText(waypoint + QStringLiteral(" ETA"));
+        pnRouteETA->setText(route.eta);
+    }
+}
+
 // ---- Anchor watch
 
 void TDockingForm::CheckAnchorWatch()

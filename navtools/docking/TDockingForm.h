@@ -31,6 +31,22 @@ class UpDown;
 
 namespace korvan::navtools {
 
+// The monitored route's leg as the transit page shows it (written by route monitoring).
+struct DockingRouteValues {
+    QString waypointLine;          // "To WOL 3 "
+    QString routeText;             // the waypoint's remark, else the route name
+    double ctsDeg = 0.0;
+    double nextCtsDeg = -1.0;      // the next leg's course; -1 at the last waypoint
+    double dtgNm = 0.0;
+    double turnRadiusNm = 0.0;     // of the to-waypoint
+    int plannedRotDegPerMin = 0;   // of the to-waypoint
+    QString ttg;                   // "hh:mm", dots while the ship stands still
+    int etaWaypoint = 0;           // from 0
+    bool etaWaypointIsLast = false;
+    QString eta;                   // the arrival text
+    double stgKnots = -1.0;        // speed to go to a planned arrival; -1 none
+};
+
 // Alert instance keys of the anchor watch (warning 551, alarm 283).
 inline constexpr int32_t kAnchorWatchWarningKey = 1551;
 inline constexpr int32_t kAnchorWatchAlarmKey = 1283;
@@ -57,6 +73,8 @@ public:
     void SetRangeSliderPosition(int tensOfMetres);
     // The conning buttons' state changes: shown in conning mode or on the anchor watch page.
     void ShowPage(bool conningMode);
+    // The route section of the transit page.
+    void ShowRoute(const DockingRouteValues& route);
 
     // ---- handlers
     void FormShow();

@@ -306,6 +306,36 @@ TEST_F(DockingForm, PagesAndTheTransitRouteSection)
     EXPECT_EQ(main.buttonReleases, 1);
 }
 
+TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
+{
+    DockingRouteValues route{.waypointLine = "To WOL 3 ", .routeText = "Harbour approach", .ctsDeg = 87.25,
+                             .nextCtsDeg = 132.0, .dtgNm = 12.345, .turnRadiusNm = 0.5, .plannedRotDegPerMin = 30,
+                             .ttg = "01:14", .etaWaypoint = 2, .eta = "18.  14:05", .stgKnots = -1.0};
+    form.ShowRoute(route);
+    EXPECT_EQ(form.iRouteWP->text(), "To WOL 3 ");
+    EXPECT_EQ(form.iRouteCTS->text(), QString::fromUtf8("87.3°"));
+    EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
+    EXPECT_EQ(form.iRouteDTG->text(), "12.3 NM");  // one decimal above 10 NM
+    EXPECT_EQ(form.iRouteTurn->text(), "0.50 NM");
+    EXPECT_EQ(form.iRouteROT->text(), QString::fromUtf8("30 °/min"));
+    EXPECT_EQ(form.pnRouteTTG->text(), "01:14");
+    EXPECT_EQ(form.pnRouteETALbl->text(), "WP 3 ETA");
+    EXPECT_EQ(form.pnRouteETA->text(), "18.  14:05");
+    // A planned arrival at the final waypoint shows the speed to go while that option is on.
+    route.etaWaypointIsLast = true;
+    route.stgKnots = 11.26;
+    route.nextCtsDeg = -1.0;  // the last leg keeps the shown next course
+    route.dtgNm = 4.5;
+    form.ShowRoute(route);
+    EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP STG");
+    EXPECT_EQ(form.pnRouteETA->text(), "11.3 kt");
+    EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
+    EXPECT_EQ(form.iRouteDTG->text(), "4.50 NM");
+    form.pnRouteETAClick();
+    form.ShowRoute(route);
+    EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP ETA");
+}
+
 TEST_F(DockingForm, KeysRestoreTheMonitorCloseOrGoToTheMainWindow)
 {
     form.show();
