@@ -15,6 +15,7 @@
 #include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -90,6 +91,8 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     EXPECT_EQ(window.ssRange->value(), 30);
     EXPECT_EQ(window.iRange->text(), "300");
     EXPECT_DOUBLE_EQ(window.CircleRadiusNm, 300.0 / 1852.0);
+    EXPECT_EQ(MainWindowForOverlay(*form).OwnShip().rateOfTurn, window.SmoothedTurnRateForVector())
+        << "the curved own-ship vector turns with the smoothed turn rate";
 
     form->ConningBtn->click();
     ASSERT_TRUE(window.isVisible());

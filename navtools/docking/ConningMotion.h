@@ -47,6 +47,9 @@ public:
     void Run(const ConningMotionInputs& in, ConningMotionValues& values);
     // Degrees per minute; 0 while the turn is too small to show.
     float SmoothedTurnRate() const { return smoothedTurnRate_; }
+    // The same value for the curved own-ship vector, which halves it when it turns curved; the
+    // next run computes it afresh.
+    float* SmoothedTurnRateForVector() { return &smoothedTurnRate_; }
 
 private:
     void StepRateOfTurn(double heading, ConningMotionValues& values);

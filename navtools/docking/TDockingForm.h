@@ -111,6 +111,7 @@ public:
     double CircleRadiusNm = 10.0;
     QColor ValueColour, SectionColour, PortColour, StarboardColour;
     const ConningMotion& Motion() const { return motion_; }
+    float* SmoothedTurnRateForVector() { return motion_.SmoothedTurnRateForVector(); }
     const AnchorPlot& Plot() const { return plot_; }
     bool MoveDown() const;
 
