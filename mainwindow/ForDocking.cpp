@@ -15,6 +15,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "navtools/docking/TDockingForm.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -60,6 +61,13 @@ int32_t WindowForDocking::ConningStatusWord() const { return form_.ConningStatus
 bool WindowForDocking::WaypointPanelVisible() const { return form_.WpPanel != nullptr && form_.WpPanel->isVisible(); }
 
 int WindowForDocking::MainWindowHeight() const { return form_.height(); }
+
+std::optional<QRect> WindowForDocking::FirstShownEditBar() const
+{
+    for (const QWidget* bar : std::initializer_list<const QWidget*>{form_.RouteBar, form_.SymbBar, form_.LineBar})
+        if (bar != nullptr && bar->isVisible()) return QRect(bar->mapTo(&form_, QPoint(0, 0)), bar->size());
+    return std::nullopt;
+}
 
 void WindowForDocking::LayoutPanels() { form_.LayoutPanels(); }
 

@@ -32,6 +32,7 @@ public:
     int32_t ConningStatusWord() const override;
     bool WaypointPanelVisible() const override;
     int MainWindowHeight() const override;
+    std::optional<QRect> FirstShownEditBar() const override;
     void LayoutPanels() override;
     void ReleaseConningButtons() override;
     void RequestOverlayRedraw() override;

@@ -3,7 +3,10 @@
 // beside the sensor state, its panels and keys, the display monitor, the chart redraw and the
 // alert manager. The main window implements it; the composition root connects it.
 
+#include <QRect>
+
 #include <cstdint>
+#include <optional>
 
 #include "core/AlertType.h"
 #include "navtools/docking/AnchorWatch.h"
@@ -30,6 +33,8 @@ public:
     virtual int32_t ConningStatusWord() const = 0;
     virtual bool WaypointPanelVisible() const = 0;
     virtual int MainWindowHeight() const = 0;
+    // The first shown of the route, symbol and line tool bars, in the main window's pixels.
+    virtual std::optional<QRect> FirstShownEditBar() const = 0;
     virtual void LayoutPanels() = 0;
     // Both conning tool buttons up, without their action.
     virtual void ReleaseConningButtons() = 0;

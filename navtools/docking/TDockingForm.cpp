@@ -774,6 +774,10 @@ void TDockingForm::imgCentreMouseUp(QPoint global)
     dragging_ = false;
     if (global != dragFrom_) move(pos() + (global - dragFrom_));
     program_.RequestOverlayRedraw();
+    // A window dropped over the first shown edit bar moves right of it.
+    if (const std::optional<QRect> bar = program_.FirstShownEditBar();
+        bar && x() < bar->x() + bar->width() && y() < bar->y() + bar->height())
+        move(bar->x() + bar->width(), y());
 }
 
 }  // namespace korvan::navtools

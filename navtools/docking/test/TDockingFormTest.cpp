@@ -29,6 +29,7 @@ struct MainWindow final : MainWindowForDocking {
     bool waypointPanel = false;
     bool externalVideo = false;
     bool alertManager = true;
+    std::optional<QRect> editBar;
     int redraws = 0, layouts = 0, buttonReleases = 0, activity = 0;
     std::vector<int> restoredKeys, forwardedKeys;
     std::vector<std::pair<int32_t, AlertType>> raised, rectified;
@@ -39,6 +40,7 @@ struct MainWindow final : MainWindowForDocking {
     int32_t ConningStatusWord() const override { return word; }
     bool WaypointPanelVisible() const override { return waypointPanel; }
     int MainWindowHeight() const override { return 1000; }
+    std::optional<QRect> FirstShownEditBar() const override { return editBar; }
     void LayoutPanels() override { ++layouts; }
     void ReleaseConningButtons() override { ++buttonReleases; }
     void RequestOverlayRedraw() override { ++redraws; }
@@ -334,6 +336,20 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
     form.pnRouteETAClick();
     form.ShowRoute(route);
     EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP ETA");
+}
+
+TEST_F(DockingForm, DraggingMovesTheWindowClearOfTheEditBar)
+{
+    form.move(300, 400);
+    form.imgCentreMouseDown({500, 500});
+    form.imgCentreMouseMove({450, 520});
+    EXPECT_TRUE(form.MovedByOperator);
+    form.imgCentreMouseUp({450, 520});
+    EXPECT_EQ(form.pos(), QPoint(250, 420));
+    main.editBar = QRect(0, 100, 320, 600);  // the dropped window's corner lies over the bar
+    form.imgCentreMouseDown({500, 500});
+    form.imgCentreMouseUp({480, 500});
+    EXPECT_EQ(form.pos(), QPoint(320, 420));
 }
 
 TEST_F(DockingForm, KeysRestoreTheMonitorCloseOrGoToTheMainWindow)
