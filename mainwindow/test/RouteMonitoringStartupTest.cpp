@@ -63,6 +63,7 @@
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/RdvTargets.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "navtools/docking/TDockingForm.h"
 
 namespace korvan::mainwindow {
@@ -737,6 +738,7 @@ TEST_F(RouteMonitoringStartupTest, TheDockingDisplaysTransitPageShowsTheMonitore
     EXPECT_NEAR(window.iRouteDTG->Value(), Monitor().Outputs().DtgNm, 1e-4);
     EXPECT_NEAR(window.iRouteCTS->Value(), core::ShownBearingDeg(Monitor().Outputs().CourseToSteerDeg), 1e-4);
     EXPECT_TRUE(window.pnRouteETALbl->text().endsWith(" ETA") || window.pnRouteETALbl->text().endsWith(" STG"));
+    test::KeepDayAndNight(window, "DockingForm-transit");
 }
 
 TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList)
