@@ -435,7 +435,7 @@ void TDockingForm::showEvent(QShowEvent* event)
 void TDockingForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    FormHide();
+    if (isHidden()) FormHide();  // not while only the main window is hidden
 }
 
 bool TDockingForm::MoveDown() const { return btnMove->isChecked(); }

@@ -352,6 +352,22 @@ TEST_F(DockingForm, DraggingMovesTheWindowClearOfTheEditBar)
     EXPECT_EQ(form.pos(), QPoint(320, 420));
 }
 
+TEST(DockingFormOverMainWindow, HidingTheMainWindowLeavesTheConningButtonsDown)
+{
+    MainWindow main;
+    QWidget mainWindow;
+    mainWindow.resize(1280, 1024);
+    TDockingForm form(&mainWindow, main, std::filesystem::temp_directory_path());
+    mainWindow.show();
+    form.ShowPage(true);
+    mainWindow.hide();
+    mainWindow.show();
+    EXPECT_EQ(main.buttonReleases, 0);
+    EXPECT_TRUE(form.isVisible());
+    form.hide();
+    EXPECT_EQ(main.buttonReleases, 1);
+}
+
 TEST_F(DockingForm, KeysRestoreTheMonitorCloseOrGoToTheMainWindow)
 {
     form.show();
