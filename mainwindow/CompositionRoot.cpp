@@ -29,6 +29,7 @@
 #include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -198,6 +199,9 @@ void CompositionRoot::ConnectForMainWindow()
     if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
     // The NAVTEX window over the NAVTEX ring, shown by the NAVTEX buttons.
     if (!(new NavtexWindow(form_))->Connected()) missing.push_back("main window: NAVTEX window");
+    // The docking display, hidden until a conning button shows it; its layers join the overlay.
+    const DockingDisplay* docking = new DockingDisplay(form_, windowForOverlay_, overlayLayers_);
+    if (!docking->Connected()) missing.push_back("main window: docking display");
     // The chart legend's check of the charts at the chart position.
     chartLegends_.legend->SetChartImport(&chartImport_, &chartStateForLegend_);
     if (!chartLegends_.legend->ChartImportConnected()) missing.push_back("chart legend: chart import");

@@ -1,4 +1,6 @@
 #include "mainwindow/ForChartDangerAlerts.h"
+#include "mainwindow/ForDocking.h"
+#include "navtools/docking/TDockingForm.h"
 
 #include "alerts/windows/OwnShipDangerCheck.h"
 #include "chartmanager/MapManager.h"
@@ -20,5 +22,12 @@ std::optional<alerts::OwnShipViewState> ChartsForAlertManager::MainViewOwnShip()
 }
 
 int32_t ChartsForAlertManager::AnchorMode() const { return core::SettingsBlock.anchor_mode; }
+
+std::optional<bool> ChartsForAlertManager::DockingAnchorWatchAlarm() const
+{
+    const DockingDisplay* docking = DockingOf(form_);
+    if (docking == nullptr) return std::nullopt;
+    return docking->Form().AnchorAlarm;
+}
 
 }  // namespace korvan::mainwindow

@@ -1,7 +1,7 @@
 #pragma once
 // What the program gives the alert manager's chart danger alerts: the chart manager's open
-// databases, the main chart view's own-ship record, the anchor mode; the docking display is not
-// part of the program, so its anchor-watch alarm is never there.
+// databases, the main chart view's own-ship record, the anchor mode and the docking display's
+// anchor-watch alarm.
 
 #include "alerts/AlertManagerNeeds.h"
 
@@ -15,8 +15,7 @@ public:
     bool ChartDatabaseOpen() const override;
     std::optional<alerts::OwnShipViewState> MainViewOwnShip() const override;
     int32_t AnchorMode() const override;
-    // No docking display: none.
-    std::optional<bool> DockingAnchorWatchAlarm() const override { return std::nullopt; }
+    std::optional<bool> DockingAnchorWatchAlarm() const override;
 
 private:
     const TForm1& form_;

@@ -7,6 +7,7 @@
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 
@@ -28,7 +29,7 @@ overlay::CurvedEblLeadInput MainWindowForCurvedEbl::LeadInput() const
     const overlay::OwnShipForOverlay own = overlay_.OwnShip();
     overlay::CurvedEblLeadInput in;
     in.own = own.position;
-    in.rateOfTurnDegPerMin = own.rateOfTurn ? *own.rateOfTurn : 0.0f;
+    in.rateOfTurnDegPerMin = sentences::OwnShipSensors.rateOfTurn;  // the rate of turn, not the vector's smoothed one
     in.wheelOverSetting = core::SettingsBlock.wol_dist;
     const routemonitor::RouteMonitorState& state = form_.RouteMonitoringWork().Monitor().State();
     const core::R_typ& route = core::PrimaryRoute;

@@ -7,7 +7,9 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/LogPage.h"
+#include "navtools/docking/TDockingForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
@@ -74,7 +76,9 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     own.heading = sensors.heading;
     own.headingCounter = sensors.headingAge > 0 ? sensors.headingAge : 0;
     own.headingSensorCurrent = timeouts[sentences::kTimeoutHeading1] > 0 || timeouts[sentences::kTimeoutHeading2] > 0;
-    own.rateOfTurn = &sentences::OwnShipSensors.rateOfTurn;
+    // The curved vector turns with the docking display's smoothed turn rate.
+    DockingDisplay* docking = DockingOf(form_);
+    own.rateOfTurn = docking != nullptr ? docking->Form().SmoothedTurnRateForVector() : &sentences::OwnShipSensors.rateOfTurn;
     own.vectorMinutes = core::SettingsBlock.boat_vector;
     own.timeouts = {timeouts[sentences::kTimeoutPosition1], timeouts[sentences::kTimeoutPosition2],
                     timeouts[sentences::kTimeoutCogSog1], timeouts[sentences::kTimeoutCogSog2]};

@@ -1,4 +1,6 @@
 #include "mainwindow/ForOverlayTools.h"
+#include "mainwindow/ForDocking.h"
+#include "navtools/docking/TDockingForm.h"
 
 #include <QToolButton>
 
@@ -53,12 +55,13 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
     const chartview::MapView* view = form_.MapBoxView;
     if (!view || !form_.OverlayPainter_) return;
     const core::SettingsBlock_typ& block = core::SettingsBlock;
+    const DockingDisplay* docking = DockingOf(form_);
     const overlay::AnchorGuardState guard{.anchorUp = block.anchor_up != 0,
                                           .mode = block.anchor_mode,
                                           .position = block.anchor_position,
                                           .rangeTensOfMetres = block.anchor_range,
-                                          .alarmActive = false,
-                                          .beingMoved = false};
+                                          .alarmActive = docking != nullptr && docking->Form().AnchorAlarm,
+                                          .beingMoved = docking != nullptr && docking->Docking().anchorBeingMoved};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
     mainwindow::PaintChartMarks(chartImage, form_, marks_, sar_);
     if (positions_.dialog && positions_.dialog->isVisible())

@@ -42,8 +42,8 @@ private:
 
 // The chart marks of the chart-image layer, drawn after its routes: the QRS grids, the anchor
 // guard ([AnchorGuard] settings), the lines of position, the NAVTEX positions and the entered
-// position of the open position entry window. The docking window, whose Move button and anchor watch alarm also steer the guard,
-// is not built: the guard is never being moved and its alarm never active. The maritime
+// position of the open position entry window; the guard follows the docking window's anchor
+// watch alarm and is left out while the anchor is being moved. The maritime
 // calculations window and the weather window's point pick, which also show the entered position,
 // are not built either.
 class ChartImageWithMarks final : public overlay::ChartMarksStep {

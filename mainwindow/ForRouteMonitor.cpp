@@ -15,7 +15,10 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/ForEtaList.h"
+#include "navtools/docking/TDockingForm.h"
+#include "core/helpers/Formatting.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
@@ -162,6 +165,38 @@ routemonitor::OwnShipForRoute RouteMonitoring::OwnShip() const
     return r;
 }
 
+namespace {
+
+// The monitored leg into the shown docking display's transit page.
+void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMonitorState& state,
+                               const routemonitor::RouteMonitorOutputs& out, const routemonitor::RoutePanelTexts& texts,
+                               double sogKnots)
+{
+    DockingDisplay* docking = DockingOf(form);
+    if (docking == nullptr || !docking->Form().isVisible()) return;
+    const core::R_typ& route = core::PrimaryRoute;
+    const int p = state.ToWaypoint;
+    const bool onRoute = p >= 0 && p < route.count;
+    const int radius = onRoute && route.waypoints[p].turnRadius != 0 ? route.waypoints[p].turnRadius : route.defaultRadius;
+    navtools::DockingRouteValues values;
+    values.waypointLine = QString::fromStdString(texts.ctsCaption);
+    values.routeText = QString::fromStdString(texts.routeName);
+    values.ctsDeg = core::ShownBearingDeg(out.CourseToSteerDeg);
+    values.nextCtsDeg = out.NextLegCourseDeg < 0.0f ? -1.0 : core::ShownBearingDeg(out.NextLegCourseDeg);
+    values.dtgNm = out.DtgNm;
+    values.turnRadiusNm = radius / 100.0;
+    values.plannedRotDegPerMin = onRoute ? int(route.waypoints[p].monitorValue * 0.1 + 0.5) : 0;
+    values.ttg = sogKnots > 0.0 ? QString::fromStdString(core::FormatTimeToGoClock(out.DtgNm, float(sogKnots)))
+                                : QStringLiteral(".............. ");
+    values.etaWaypoint = state.EtaWaypoint;
+    values.etaWaypointIsLast = state.EtaWaypoint == route.count - 1;
+    values.eta = QString::fromStdString(texts.eta);
+    values.stgKnots = out.PlannedArrival > 0 ? out.StgKnots : -1.0;
+    docking->Form().ShowRoute(values);
+}
+
+}  // namespace
+
 void RouteMonitoring::StartRouteMonitoring()
 {
     core::R_typ& route = core::PrimaryRoute;
@@ -216,11 +251,14 @@ void RouteMonitoring::UpdateRouteMonitor()
         // The language's word for the final waypoint.
         choices.finalWaypointText = form::LanguageText(form::kTextFinalWaypoint, kFinalWaypointFallback);
     }
-    form_.ShowRouteMonitorValues(
-        routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices));
+    const routemonitor::RoutePanelTexts texts =
+        routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices);
+    form_.ShowRouteMonitorValues(texts);
+    ShowRouteInDockingDisplay(form_, monitor_.State(), monitor_.Outputs(), texts, own.sogKnots);
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_))
         library->OfferWaypointAlternatives(monitor_.State(), monitor_.Outputs(), own.sogKnots);
 }
+
 
 void RouteMonitoring::CheckCriticalPoints()
 {

@@ -1,4 +1,5 @@
 #include "mainwindow/ForSentences.h"
+#include "mainwindow/ForDocking.h"
 
 #include "objects/userdata/ObjectSentences.h"
 
@@ -26,7 +27,10 @@ void MainWindowForSentenceLayer::ShowAutopilotHeading(float degrees)
     if (apPanel != nullptr) apPanel->ShowHeading(degrees);
 }
 
-void MainWindowForSentenceLayer::ShowDockingHeading(float) {}
+void MainWindowForSentenceLayer::ShowDockingHeading(float degrees)
+{
+    if (DockingDisplay* docking = DockingOf(form_)) docking->ShowHeading(degrees);
+}
 
 void MainWindowForSentenceLayer::SetTripDistance(double) {}
 

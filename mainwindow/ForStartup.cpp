@@ -1,4 +1,6 @@
 #include "mainwindow/ForStartup.h"
+#include "mainwindow/ForDocking.h"
+#include "navtools/docking/TDockingForm.h"
 
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "core/startup/DriverLibraries.h"
@@ -22,5 +24,10 @@ void ProgramStartup::LoadDisplayConfiguration(int configuration)
 }
 
 core::DriverLibraryLoader& ProgramStartup::DriverLoader() { return core::SystemDriverLoader(); }
+
+void ProgramStartup::ApplyDockingColours()
+{
+    if (DockingDisplay* docking = DockingOf(form_)) docking->Form().ApplyColours();
+}
 
 }  // namespace korvan::mainwindow

@@ -3,7 +3,7 @@
 // screen, the host's addresses, the system's driver libraries and the chart loading set-up (the
 // chart import manager; the chart loading window itself is not built) and the five chart display
 // configurations with their viewing-group trees. The past-track window, the object store, the
-// bearing list, the safety edits and the docking window are not built yet: their steps have
+// bearing list and the safety edits are not built yet: their steps have
 // nothing to do, and no subsystem has start values of its own to set here.
 
 #include "core/startup/StartupNeeds.h"
@@ -27,7 +27,7 @@ public:
     void ShowSafetyTexts(const core::SafetyEditTexts&) override {}
     std::vector<std::string> HostAddresses() const override;
     void SetOwnAddress(const std::string& address) override;
-    void ApplyDockingColours() override {}
+    void ApplyDockingColours() override;
     core::DriverLibraryLoader& DriverLoader() override;
 
 private:

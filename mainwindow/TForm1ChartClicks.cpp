@@ -2,6 +2,7 @@
 // the overview chart's press.
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForDocking.h"
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
@@ -15,6 +16,9 @@ void TForm1::MapBoxClick(QObject* sender, int button, int x, int y)
     using chartmanager::clicks::ClickSender;
     using chartmanager::clicks::MouseButton;
     if (ChartClicks == nullptr) return;
+    // The docking window's anchor, picked up or dropped with its Move button down.
+    if (button == int(MouseButton::Left))
+        if (DockingDisplay* docking = DockingOf(*this); docking != nullptr && docking->ChartClickTakes({x, y})) return;
     const ClickSender from = sender == nullptr ? ClickSender::None : sender == MapBox ? ClickSender::ChartBox : ClickSender::Window;
     const MouseButton pressed = button >= 0 && button <= 2 ? MouseButton(button) : MouseButton::Other;
     ChartClicks->MapBoxClick(from, pressed, x, y);

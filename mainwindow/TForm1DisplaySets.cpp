@@ -31,6 +31,8 @@
 #include "mainwindow/CompositionRoot.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForDocking.h"
+#include "navtools/docking/TDockingForm.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -259,6 +261,7 @@ std::vector<QWidget*> TForm1::SecondaryWindows() const
         if (root_->AisList()) windows.push_back(root_->AisList()->Dialog());
     }
     if (const NavtexWindow* navtex = NavtexWindowOf(*this)) windows.push_back(navtex->Dialog());
+    if (const DockingDisplay* docking = DockingOf(*this)) windows.push_back(&docking->Form());
     return windows;
 }
 

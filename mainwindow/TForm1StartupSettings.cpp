@@ -16,6 +16,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "platform/vcl/MultiTimer.h"
@@ -131,6 +132,7 @@ void TForm1::ApplySettingsToWindow()
     udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
+    if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
 }
 

@@ -29,6 +29,7 @@
 #include "mainwindow/ClockLabels.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForEditingFeedback.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ToolBarStates.h"
@@ -160,8 +161,9 @@ void TForm1::OnceASecond()
     CountDownTransfer();
     // 10. The critical point warned about blinks.
     RouteMonitoringWork().BlinkCriticalPoint();
-    // 11. Wind panel.
+    // 11. Wind panel; the docking display's motion values, shown or not.
     RefreshWindPanel();
+    if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
     // 12. Target ageing.
     sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     // 13. Track-control requests and the wheel-over entry.

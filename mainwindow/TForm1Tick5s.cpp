@@ -21,6 +21,8 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForDocking.h"
+#include "navtools/docking/TDockingForm.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
@@ -50,12 +52,13 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
                                            &FindProgramWindow<objects::TPositionDlg>};
 
 // The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TDockingForm, TTideWin, TReplayDlg, TBrgList,
+// of the classes TTideWin, TReplayDlg, TBrgList,
 // TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
 // TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TCIMainWin, TFormReadme,
 // TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
 // joins this table.
 constexpr FindWindow kFloatingWindows[] = {
+    &FindProgramWindow<navtools::TDockingForm>,
     &FindProgramWindow<autopilot::TAPForm>,
     &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<navtools::TMarCalc>,
     &FindProgramWindow<objects::TTrackDlg>,

@@ -12,6 +12,7 @@
 #include "platform/vcl/Panel.h"
 #include "mainwindow/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForDocking.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/TArpaDlg.h"
@@ -52,8 +53,7 @@ void TForm1::AisExecute(QObject*)
 
 void TForm1::ConningBtnClick(QObject*)
 {
-    toolBarNotes_.Note("the conning and docking display");
-    loop::RequestFullRedraw();
+    if (DockingDisplay* docking = DockingOf(*this)) docking->ConningButtonClick();
 }
 
 void TForm1::ClockClick(QObject*)

@@ -146,7 +146,10 @@ bool OverlayPainter::PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const 
     switch (layer) {
         case OverlayLayer::OwnShipVectorEnd: ComputeVectorEndPoint(on, own, tick); return true;
         case OverlayLayer::SecondPosition: DrawSecondPositionSymbol(on, own); return true;
-        case OverlayLayer::OwnShip: DrawOwnShipSymbol(on, own, replay); return true;
+        case OverlayLayer::OwnShip:
+            DrawOwnShipSymbol(on, own, replay);
+            painters_.PaintLayer(layer, on, tick);  // the docking data, over the own-ship symbol
+            return true;
         case OverlayLayer::HeadingLineEnds:
             if (HeadingLinesShown(own, replay)) ComputeHeadingLines(on, own);
             return true;

@@ -62,6 +62,9 @@
 #include "sentences/output/test/PtyPorts.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/RdvTargets.h"
+#include "mainwindow/ForDocking.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "navtools/docking/TDockingForm.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -715,6 +718,29 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
 
 // The waypoint ETA list: the route panel's "wp" button shows the waypoints ahead, a right click
 // on a row picks the check panel's stretch, and the list's modes go to the settings file.
+TEST_F(RouteMonitoringStartupTest, TheDockingDisplaysTransitPageShowsTheMonitoredLeg)
+{
+    StartUp(true);
+    DockingDisplay* docking = DockingOf(*form);
+    ASSERT_NE(docking, nullptr);
+    navtools::TDockingForm& window = docking->Form();
+    form->show();  // the window and its waypoint panel are shown on the screen
+    form->ConningBtn->click();
+    window.EmptyAreaClick();  // the transit page
+    ASSERT_TRUE(window.TransitPage);
+    Sail(45.0666667, 10.0 - 0.05 / (60.0 * 0.7071), 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    window.Update();
+    EXPECT_TRUE(window.iRouteCTS->isVisible()) << "the waypoint panel is shown";
+    auto* caption = form->WpPanel->findChild<QLabel*>(QStringLiteral("boxCTS"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(window.iRouteWP->text(), caption->text());
+    EXPECT_NEAR(window.iRouteDTG->Value(), Monitor().Outputs().DtgNm, 1e-4);
+    EXPECT_NEAR(window.iRouteCTS->Value(), core::ShownBearingDeg(Monitor().Outputs().CourseToSteerDeg), 1e-4);
+    EXPECT_TRUE(window.pnRouteETALbl->text().endsWith(" ETA") || window.pnRouteETALbl->text().endsWith(" STG"));
+    test::KeepDayAndNight(window, "DockingForm-transit");
+}
+
 TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList)
 {
     StartUp(true);

@@ -114,8 +114,9 @@ TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUnti
 {
     painter->RepaintChart();
     painter->PaintOverlay(false);
-    // Every layer but the own-ship ones drawn here, in ascending order.
-    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 6));
+    // Every layer but the own-ship ones drawn here, in ascending order; the own-ship symbol's
+    // layer also runs its painter (the docking data).
+    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 5));
     EXPECT_TRUE(std::is_sorted(painters.layers.begin(), painters.layers.end()));
     EXPECT_EQ(painters.layers.front(), OverlayLayer::AnchorDropPlanning);
     EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);
