@@ -42,6 +42,10 @@ struct LopTable_typ {
 
 extern LopTable_typ LopTable;
 
+// The text of an empty row.
+inline constexpr std::array<const char*, kLopSlotCount> kLopDefaultTexts{"Brg.1", "Brg.2", "Brg.3",
+                                                                          "Rng.1", "Rng.2", "Rng.3"};
+
 // 0 idle; 1..6 the "*" of slot n (1-based) is down and the landmark click is awaited; 7..12 the
 // landmark of slot n - 6 is set and the second click is awaited.
 extern uint8_t LopPickMode;
