@@ -18,6 +18,8 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarCalc.h"
+#include "mainwindow/ForOverlay.h"
+#include "mainwindow/ForRadarMarks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -79,6 +81,9 @@ TEST_F(LopStartupTest, ClicksPlaceLopsOnTheOverlayAndTheSecondGivesTheEstimatedP
     EXPECT_EQ(navtools::LopPickMode, 7);
     EXPECT_TRUE(form->BearingBtn->isChecked());
     EXPECT_FALSE(form->BearingBtn->isEnabled()) << "the bearing tool is the placement's until the second click";
+    const overlay::RadarMarksForOverlay radar = MainWindowForRadarMarks(MainWindowForOverlay(*form)).RadarMarks();
+    EXPECT_EQ(radar.calculatorMode, 7);
+    EXPECT_LE((radar.pickedPoint - landmark1).manhattanLength(), 2) << "a radar bearing runs back from the landmark";
     HoverTo(ownSide1 - QPoint(50, 50));
     EXPECT_TRUE(calc->pnVal[0]->Caption().endsWith(QString::fromUtf8(" °"))) << "the value follows the pointer";
     Click(ownSide1);
