@@ -21,6 +21,7 @@
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/ForRadarMarks.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -129,6 +130,47 @@ TEST_F(LopStartupTest, ClicksPlaceLopsOnTheOverlayAndTheSecondGivesTheEstimatedP
     test::KeepDayAndNight(*calc, "MarCalcLopSlots");
     SaveReview("chart-box-lops.png");
     calc->btnDrOff->click();
+}
+
+TEST_F(LopStartupTest, ReAnchorPicksALopByItsAnchorAndTheNextClickMovesIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    navtools::TMarCalc* calc = Calc();
+    ASSERT_NE(calc, nullptr);
+    form->CalcBtn->click();
+    calc->PageControl1->setCurrentWidget(calc->TabLop);
+    calc->btnLop[0]->click();
+    Click(QPoint(300, 300));
+    Click(QPoint(500, 500));
+    ASSERT_TRUE(calc->ckLop[0]->isChecked());
+
+    // "ReAnchor": the pick cursor over the anchor, the click picks, the drag cursor follows.
+    calc->btnReAnchor2->click();
+    MarCalcOfWindow& window = *CompositionRoot::MarCalcOf(*form);
+    EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorHook);
+    EXPECT_EQ(window.LopCursor(QPoint(400, 300)), std::nullopt);
+    Click(QPoint(305, 296));
+    EXPECT_EQ(calc->SelectedLop, 0);
+    EXPECT_EQ(window.LopCursor(QPoint(305, 296)), loop::kCursorDrag);
+    EXPECT_FALSE(form->BearingBtn->isChecked()) << "the click went to the LOP page, not the bearing tool";
+
+    // The next click carries the LOP parallel so that its anchor lies there.
+    Click(QPoint(350, 320));
+    EXPECT_EQ(calc->SelectedLop, -1);
+    QPoint anchor, far;
+    ASSERT_TRUE(form->MapBoxView->GeoToScreen(navtools::LopTable.Anchor[0], anchor));
+    ASSERT_TRUE(form->MapBoxView->GeoToScreen(navtools::LopTable.FarPoint[0], far));
+    EXPECT_LE((anchor - QPoint(350, 320)).manhattanLength(), 2);
+    EXPECT_LE((far - QPoint(550, 520)).manhattanLength(), 3);
+    EXPECT_TRUE(calc->btnReAnchor->isChecked());
+
+    // A right click ends re-anchoring and does nothing else.
+    const int step = form->Scales.ScaleStep;
+    MoveTo(QPoint(600, 600));
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, QPoint(600, 600));
+    EXPECT_FALSE(calc->btnReAnchor->isChecked());
+    EXPECT_FALSE(calc->btnReAnchor2->isChecked());
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "no zoom";
 }
 
 TEST_F(LopStartupTest, AnObservedBearingBecomesALopOnlyOnTheLopPage)
