@@ -209,6 +209,8 @@ void CompositionRoot::ConnectForMainWindow()
     if (!chartLegends_.legend->PresLibConnected()) missing.push_back("chart legend: presentation library");
     // The maritime calculations window, hidden until the calculation button shows it.
     marCalc_ = std::make_unique<MarCalcOfWindow>(form_);
+    chartMarks_.calculations = &marCalc_->Window();
+    if (chartMarks_.calculations == nullptr) missing.push_back("chart marks: lines of position");
     // Waypoint ETA list and the route monitor panel's "wp" and speed basis buttons.
     etaList_ = std::make_unique<WaypointEtaList>(form_, ProgramSettings().Registry());
     new RoutePanelEtaButtons(form_);

@@ -103,6 +103,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         form_.Scales.CursorPoint = at;
         clicks_->MapBoxMouseMove(at.x(), at.y());
+        LopPointerMoved();
     }));
     hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonRelease, [this](QEvent*) { clicks_->MapBoxMouseUp(); }));
     hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonPress, [this](QEvent* e) {

@@ -114,8 +114,15 @@ public:
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                         const std::string& caption) override;
     void HidePickReport() override;
+    // The calculations window's lines of position (ForLopClicks.cpp).
+    bool LopPlacementTakesClick(QPoint at) override;
+    bool LopPageTakesClick(QPoint at) override;
+    bool LopMovingEnds() override;
+    bool LopFromRadarTakesClick(QPoint at) override;
 
 private:
+    // While a placement awaits its second click the awaited LOP's value follows the pointer.
+    void LopPointerMoved();
     void MakeBearingHints();
     // The store's writes with the tools' drawing state handed over; null while the store is not open.
     overlay::ObjectStoreWrites* StoreWrites();

@@ -11,6 +11,8 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/marcalc/LopTable.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
@@ -53,9 +55,27 @@ overlay::PrimitiveContext ContextOf(const overlay::OverlayFrame& frame, QRect ar
 
 }  // namespace
 
+void ChartMarks::TakeLinesOfPosition()
+{
+    if (calculations == nullptr) return;
+    const navtools::LopTable_typ& table = navtools::LopTable;
+    for (size_t i = 0; i < size_t(overlay::kLopSlots); ++i) {
+        const size_t slot = i % size_t(navtools::kLopSlotCount);
+        // A LOP taken from data carries its bearing mark; one placed or moved by hand a circle.
+        lops.lop[i] = {table.Anchor[i], table.FarPoint[i], table.Bearing[slot], table.Manual[slot] != 0};
+    }
+    for (int k = 0; k < overlay::kLopsShown; ++k) {
+        lops.shown[size_t(k)] = calculations->LopShown(k);
+        lops.labels[size_t(k)] = calculations->LopLabel(k);
+        lops.times[size_t(k)] = calculations->LopTime(k);
+    }
+    lops.extend = calculations->ExtendLops();
+}
+
 void ChartMarks::DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
                                      const overlay::PrimitiveContext& context)
 {
+    TakeLinesOfPosition();
     lopPainter.DrawLinesOfPosition(canvas, set, pan, view, context, lops);
     for (size_t s = 0; s < size_t(overlay::kLopSlots); ++s) {
         core::LopStartPoints[s] = {lopPainter.starts[s].x(), lopPainter.starts[s].y()};
@@ -108,6 +128,10 @@ void LinesOfPositionLayer::Paint(overlay::OverlayCanvas& on, bool)
     bold.setBold(true);
     on.canvas.setFont(bold);
     marks_.DrawLinesOfPosition(on.canvas, kLopOverlaySet, on.frame.OverlayPanOffset, on.view, on.primitives);
+    if (marks_.calculations == nullptr || marks_.calculations->SelectedLop < 0) return;
+    const QColor colour = overlay::ToQColor(on.primitives.legLabelColour);
+    for (const QRect& r : marks_.calculations->DrawMovingLop(on.canvas, on.frame.OverlayPanOffset, colour))
+        overlay::AddOverlayDirtyRect(r.left(), r.top(), r.right(), r.bottom());
 }
 
 }  // namespace korvan::mainwindow

@@ -15,20 +15,29 @@ class MapView;
 namespace korvan::objects {
 class TSarDlg;
 }
+namespace korvan::navtools {
+class TMarCalc;
+}
 
 namespace korvan::mainwindow {
 
 class TForm1;
 
-// What the marks are drawn from. The calculation window fills the lines of position; the
-// painters keep their picking points for the chart mouse.
+// What the marks are drawn from. The lines of position come from the calculation window's
+// table and rows; the painters keep their picking points for the chart mouse.
 struct ChartMarks {
-    // Twelve slots with, for the six shown, the check boxes, labels, times and "Extend LOPs".
+    // The calculations window whose LOP rows (check boxes, labels, times, "Extend LOPs") and
+    // picked LOP are drawn; connected by the composition root.
+    const navtools::TMarCalc* calculations = nullptr;
+    // Twelve slots with, for the six shown, the check boxes, labels, times and "Extend LOPs",
+    // as taken from the table and the window before each drawing.
     overlay::LinesOfPositionInput lops;
     overlay::LinesOfPosition lopPainter;
     // NAVTEX positions are drawn on the chart ([Setup] show_navtex must be on too).
     bool NavtexOnChart = true;
 
+    // The lines of position as the table and the window's rows hold them now.
+    void TakeLinesOfPosition();
     // Draws one set (0 chart image, 6 overlay) and publishes the picking points of every slot.
     void DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
                              const overlay::PrimitiveContext& context);
@@ -39,7 +48,8 @@ struct ChartMarks {
 // listed messages.
 void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar);
 
-// Layer 17: the second set of lines of position, thicker, on the overlay.
+// Layer 17: the second set of lines of position, thicker, on the overlay, and the LOP picked
+// for moving at the cursor.
 class LinesOfPositionLayer final : public overlay::LayerPainter {
 public:
     explicit LinesOfPositionLayer(ChartMarks& marks) : marks_(marks) {}

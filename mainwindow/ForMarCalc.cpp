@@ -1,20 +1,33 @@
 #include "mainwindow/ForMarCalc.h"
 
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <cstdlib>
 
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/state/GlobalState.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForOverlay.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ObjectDateFilter.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "navtools/marcalc/LopGeometry.h"
+#include "navtools/marcalc/LopTable.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/objects/ObjectStoreWrites.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 
@@ -69,16 +82,42 @@ bool MarCalcOfWindow::StartDeadReckoningFromMark(int symbol, const ce::GeoPoint&
     if (symbol != kEstimatedPositionSymbol || !window_->SetDrDown()) return false;
     window_->ReleaseSetDr();
     SetQueryTool(false);
-    // Dead reckoning from the mark by the program's own start, which keeps it out of the
-    // operator's DR mode (the large "S"); position sentences do not end it while it is the source.
-    form_.StartDeadReckoningMode(at, kOriginSetByHand);
-    form_.DeadReckoningMode = false;
-    core::PrimaryPositionSource = kSourceDeadReckoning;
+    StartDeadReckoningAt(at);
     window_->WriteDrLog(navtools::marcalc::DrEvent::EpSelectedDrStart, at);
     return true;
 }
 
 void MarCalcOfWindow::PickToolsClosed() { window_->ReleaseSetDr(); }
+
+void MarCalcOfWindow::StartDeadReckoningAt(const ce::GeoPoint& at)
+{
+    // The program's own start keeps it out of the operator's DR mode (the large "S"); position
+    // sentences do not end it while it is the source.
+    form_.StartDeadReckoningMode(at, kOriginSetByHand);
+    form_.DeadReckoningMode = false;
+    core::PrimaryPositionSource = kSourceDeadReckoning;
+}
+
+std::optional<int> MarCalcOfWindow::LopCursor(QPoint mouse) const
+{
+    const navtools::TMarCalc& page = *window_;
+    if (!page.isVisible() || !page.LopPageActive() || !page.IsPlacingLop()) return std::nullopt;
+    if (page.SelectedLop >= 0) return loop::kCursorDrag;
+    for (int s = 0; s < navtools::kLopBearingSlots; ++s) {
+        const std::optional<QPoint> a = GeoToScreen(navtools::LopTable.Anchor[size_t(s)]);
+        const std::optional<QPoint> f = GeoToScreen(navtools::LopTable.FarPoint[size_t(s)]);
+        if (!a || !f) continue;
+        const bool onAnchor = std::abs(mouse.x() - a->x()) <= navtools::marcalc::kLopPickPixels &&
+                              std::abs(mouse.y() - a->y()) <= navtools::marcalc::kLopPickPixels;
+        if (onAnchor || (page.ExtendLops() && navtools::marcalc::IsNearLopLine(mouse, *f, *a))) return loop::kCursorHook;
+    }
+    return std::nullopt;
+}
+
+void MarCalcOfWindow::OwnShipUpdated()
+{
+    if (form_.MainLoopWork().ownShip.State().known) window_->AgeLops();
+}
 
 ce::GeoPoint MarCalcOfWindow::OwnShipPosition() const
 {
@@ -122,10 +161,7 @@ void MarCalcOfWindow::CalculationWindowShown() { CalcWindowOpen = true; }
 void MarCalcOfWindow::CalculationWindowHidden()
 {
     SetPair(form_.CalcBtn, form_.CalcBtn2, false);
-    SetPair(form_.BearingBtn, form_.BearingBtn2, false);
-    for (QToolButton* button : {form_.BearingBtn, form_.BearingBtn2})
-        if (button != nullptr) button->setEnabled(true);
-    if (auto* bearings = form_.findChild<BearingControls*>("BearingControls")) bearings->BearingExecute(nullptr);
+    ReleaseBearingTool();
     for (QWidget* panel : {static_cast<QWidget*>(form_.EtaPanel), static_cast<QWidget*>(form_.CpaPanel)})
         if (panel != nullptr) panel->hide();
     CalcWindowOpen = false;
@@ -195,6 +231,88 @@ std::optional<ce::GeoPoint> MarCalcOfWindow::LastSensorPosition() const
 void MarCalcOfWindow::LogsMayHaveChanged()
 {
     if (auto* page = form_.findChild<LogPage*>("LogPage")) page->dtLogDateChange(nullptr);
+}
+
+// ---- Lines of position ----
+
+void MarCalcOfWindow::ReleaseBearingTool()
+{
+    SetPair(form_.BearingBtn, form_.BearingBtn2, false);
+    for (QToolButton* button : {form_.BearingBtn, form_.BearingBtn2})
+        if (button != nullptr) button->setEnabled(true);
+    if (auto* bearings = form_.findChild<BearingControls*>("BearingControls")) bearings->BearingExecute(nullptr);
+}
+
+void MarCalcOfWindow::CloseBearingEntry(bool hints)
+{
+    if (auto* cross = form_.findChild<QLineEdit*>("edCross")) cross->clear();
+    if (auto* crossing = form_.findChild<QWidget*>("CrossPanel")) crossing->hide();
+    for (QWidget* panel : {static_cast<QWidget*>(form_.EtaPanel), static_cast<QWidget*>(form_.CpaPanel)})
+        if (panel != nullptr) panel->hide();
+    if (hints && form_.pnBrgHint != nullptr) form_.pnBrgHint->hide();
+}
+
+void MarCalcOfWindow::RequestChartRepaint() { loop::RequestFullRedraw(); }
+
+std::optional<QPoint> MarCalcOfWindow::GeoToScreen(const ce::GeoPoint& at) const
+{
+    QPoint screen;
+    if (form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(at, screen)) return std::nullopt;
+    return screen;
+}
+
+std::optional<ce::GeoPoint> MarCalcOfWindow::ScreenToGeo(QPoint at) const
+{
+    ce::GeoPoint geo{};
+    if (form_.MapBoxView == nullptr || !form_.MapBoxView->ScreenToGeo(at, geo)) return std::nullopt;
+    return geo;
+}
+
+QPoint MarCalcOfWindow::ChartCursorPoint() const { return form_.Scales.CursorPoint; }
+
+QSize MarCalcOfWindow::ChartAreaSize() const { return form_.MapBox != nullptr ? form_.MapBox->size() : QSize(); }
+
+QPoint MarCalcOfWindow::OwnShipScreenPoint() const
+{
+    const overlay::OwnShipForOverlay own = MainWindowForOverlay(form_).OwnShip();
+    return own.positionValid ? GeoToScreen(own.position).value_or(QPoint()) : QPoint();
+}
+
+double MarCalcOfWindow::HalfScreenHeightNm() const
+{
+    if (form_.MapBoxView == nullptr || form_.MapBox == nullptr) return 0;
+    const float pixelsPerNm = overlay::MeasurePixelsPerNm(*form_.MapBoxView, form_.MapBox->size());
+    return pixelsPerNm > 0 ? form_.ScreenH() * 0.5 / pixelsPerNm : 0;
+}
+
+double MarCalcOfWindow::OwnShipCourseDeg() const { return form_.MainLoopWork().ownShip.State().displayCourseDeg; }
+
+navtools::MarCalcWindow::RadarPoint MarCalcOfWindow::SelectedRadar() const
+{
+    const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+    // The program keeps no configured radar names: the radar that sends the cursor is named by its number.
+    const bool radar2 = core::SettingsBlock.radar_cursor2 != 0;
+    return {.antenna = MainWindowForOverlay(form_).OwnShip().radarAntenna,
+            .eblDeg = sensors.cursorBearing,
+            .vrmHundredths = sensors.cursorAge > 0 ? sensors.cursorRange : 0,
+            .name = radar2 ? "Radar 2" : "Radar 1"};
+}
+
+std::optional<ce::GeoPoint> MarCalcOfWindow::StartDeadReckoningFromFix(const ce::GeoPoint& fix)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return std::nullopt;
+    OpenObjectDateFilter();
+    // The automatic fix opens no information window.
+    objects->window.automaticFix = true;
+    objects->writes.StoreMarkerPoint(fix, kEstimatedPositionSymbol, kEstimatedPositionOption, 0);
+    objects->window.automaticFix = false;
+    const ce::GeoPoint stored = overlay::ChartPositionOf(overlay::StoreLatitude(fix), overlay::StoreLongitude(fix));
+    StartDeadReckoningAt(stored);
+    SetPair(form_.SymbolBtn, form_.SymbolBtn2, true);
+    form_.UpdateDataCopyOptions();
+    loop::RequestFullRedraw();
+    return stored;
 }
 
 }  // namespace korvan::mainwindow

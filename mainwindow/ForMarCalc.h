@@ -4,7 +4,10 @@
 // main window. The chart clicks hand it the estimated-position marks: one placed with "Mark EP",
 // one picked with "Select EP for DR" to start dead reckoning from.
 
+#include <QPoint>
+
 #include <memory>
+#include <optional>
 
 #include "navtools/marcalc/MarCalcWindow.h"
 #include "navtools/marcalc/TMarCalc.h"
@@ -25,6 +28,7 @@ public:
     MarCalcOfWindow& operator=(const MarCalcOfWindow&) = delete;
 
     navtools::TMarCalc& Window() { return *window_; }
+    const navtools::TMarCalc& Window() const { return *window_; }
 
     // The calculation tool button (either twin): both take its state; the window is visible
     // exactly while it is down.
@@ -37,6 +41,12 @@ public:
     bool StartDeadReckoningFromMark(int symbol, const ce::GeoPoint& at);
     // The pick tools closed: "Select EP for DR" goes up with them.
     void PickToolsClosed();
+    // The chart cursor while the LOP page picks and moves LOPs: the drag cursor with a LOP in
+    // hand, the pick cursor over a bearing LOP's anchor (or, with "Extend LOPs", its line);
+    // none otherwise. `mouse` in chart client pixels.
+    std::optional<int> LopCursor(QPoint mouse) const;
+    // One pass of the own-ship update ran: the lines of position age while own ship is known.
+    void OwnShipUpdated();
 
     // navtools::MarCalcWindow
     ce::GeoPoint OwnShipPosition() const override;
@@ -60,10 +70,26 @@ public:
     std::tm ProgramClock() const override;
     std::optional<ce::GeoPoint> LastSensorPosition() const override;
     void LogsMayHaveChanged() override;
+    void ReleaseBearingTool() override;
+    void CloseBearingEntry(bool hints) override;
+    void RequestChartRepaint() override;
+    std::optional<QPoint> GeoToScreen(const ce::GeoPoint& at) const override;
+    std::optional<ce::GeoPoint> ScreenToGeo(QPoint at) const override;
+    QPoint ChartCursorPoint() const override;
+    QSize ChartAreaSize() const override;
+    QPoint OwnShipScreenPoint() const override;
+    double HalfScreenHeightNm() const override;
+    double OwnShipCourseDeg() const override;
+    RadarPoint SelectedRadar() const override;
+    std::optional<ce::GeoPoint> StartDeadReckoningFromFix(const ce::GeoPoint& fix) override;
 
     bool CalcWindowOpen = false;
 
 private:
+    // Dead reckoning from an estimated position, as position source 2 and out of the
+    // operator's DR mode.
+    void StartDeadReckoningAt(const ce::GeoPoint& at);
+
     TForm1& form_;
     // The symbol tool's choice while "Mark EP" borrows it.
     struct SymbolChoice {

@@ -68,7 +68,7 @@ public:
     overlay::ObjectColourFilter& ColourFilter() override { return colourFilter; }
     bool ChartRepaintRequested() const override { return chartRepaint_.Pending(); }
     void RequestChartRepaint() override;
-    bool AutomaticDeadReckoningFix() const override { return false; }
+    bool AutomaticDeadReckoningFix() const override { return automaticFix; }
     bool WaypointDialogVisible() const override { return false; }
     bool InformationWindowVisible() const override;
     void ShowInformationWindow() override;
@@ -83,6 +83,8 @@ public:
     overlay::ObjectColourFilter colourFilter;
     int trackWindowColour = 1;
     ce::GeoPoint lastStoredPoint{};
+    // The calculations window stores the estimated position of its lines of position.
+    bool automaticFix = false;
     // The object information window that shows the store's picked header; set by the
     // composition root.
     QueryWindow* queryWindow = nullptr;

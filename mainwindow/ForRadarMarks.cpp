@@ -1,6 +1,8 @@
 #include "mainwindow/ForRadarMarks.h"
 
+#include "chartview/MapView.h"
 #include "mainwindow/ForOverlay.h"
+#include "navtools/marcalc/LopTable.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
@@ -11,9 +13,12 @@ overlay::RadarMarksForOverlay MainWindowForRadarMarks::RadarMarks() const
     overlay::RadarMarksForOverlay marks;
     marks.bearingUpdateCounter = sensors.receivedBearingAge;
     marks.bearingDeg = sensors.receivedBearingExact;
-    // The maritime calculator, which can take the line's origin from the picked point, is not
-    // built: the line starts at own ship.
-    marks.calculatorMode = 0;
+    // While a bearing line of position waits for its second click the line runs back from its
+    // landmark.
+    marks.calculatorMode = navtools::LopPickMode;
+    const int slot = navtools::LopSlotOfMode(navtools::LopPickMode);
+    if (const chartview::MapView* view = overlay_.MainView(); view != nullptr && slot >= 0)
+        view->GeoToScreen(navtools::LopTable.Anchor[size_t(slot)], marks.pickedPoint);
     marks.cursorRangeHundredths = sensors.cursorAge > 0 && sensors.cursorRange > 0 ? uint32_t(sensors.cursorRange) : 0;
     marks.cursorBearingDeg = sensors.cursorBearing;
     marks.antenna = overlay_.OwnShip().radarAntenna;

@@ -3,6 +3,7 @@
 
 #include "objects/userdata/ObjectSentences.h"
 
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
@@ -15,6 +16,17 @@ namespace korvan::mainwindow {
 bool MainWindowForSentenceLayer::ReplayActive() const { return logPage != nullptr && logPage->ReplayActive(); }
 
 int MainWindowForSentenceLayer::PositionSensorInUse() const { return form_.PositionSensorInUse(); }
+
+bool MainWindowForSentenceLayer::LopPageShowing() const
+{
+    const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
+    return calc != nullptr && calc->Window().isVisible() && calc->Window().LopPageActive();
+}
+
+void MainWindowForSentenceLayer::AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg)
+{
+    if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->Window().AddRadarLop(number, name, dayFraction, bearingDeg);
+}
 
 double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
 {

@@ -19,6 +19,7 @@
 #include "mainwindow/ForDocking.h"
 #include "mainwindow/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "navtools/marcalc/LopTable.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Paths.h"
@@ -68,6 +69,7 @@ void TForm1::LoadInitialSettings()
     // Chart manager links: the blink timer.
     iThreadTimers1->SetEnabled(2, true);
     ApplyToolBarSettings();
+    navtools::LopPickMode = 0;  // no line of position is being placed
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     StartCompanionPrograms();

@@ -7,6 +7,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForTargetWindow.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -34,8 +35,12 @@ void TForm1::iTimers1Timer1(QObject*)
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
     if (inputs.mainLoopEnabled) PublishTargetInputs(*this);
+    const auto lastOwnShipUpdate = mainLoop_->ownShip.State().lastUpdate;
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
+    // Each own-ship update ages the lines of position of the calculations window.
+    if (mainLoop_->ownShip.State().lastUpdate != lastOwnShipUpdate)
+        if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     keys_->PollTimeZeroKeys();
     PublishOutputTick();

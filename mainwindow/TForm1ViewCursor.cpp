@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/colours/SchemeCursors.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -65,6 +66,8 @@ void TForm1::UpdateChartCursor()
     // The on-screen indications, the docked windows and the editing modes other than the query
     // are not built: none lies under the mouse, none is docked, none is active.
     in.modeCursor = QueryBtn->isChecked() ? loop::kCursorHelp : loop::kCursorEcdis;
+    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this))
+        if (const std::optional<int> lop = calc->LopCursor(LastChartMouse)) in.modeCursor = *lop;
     in.mouseMoved = ChartMouseMoved;
 
     const loop::ChartCursorChoice choice = loop::ChooseChartCursor(in);

@@ -80,6 +80,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (symbols.move) return MoveSymbolClick();
     if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();
     if (s.ObjectSelectKind == kSelectRoute && window_.RoutePickOnChart()) return PickRouteForEditing(sender);
+    if (window_.LopPlacementTakesClick(at) || window_.LopPageTakesClick(at)) return;
     if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
 
     // The object and route chain.
@@ -121,6 +122,7 @@ void ChartClicks::RightChain(QPoint at)
                           s.LineShape >= kFirstTwoClickShape;
     if ((s.EditToolActive && objects_.LineBarShown() && lineTool) || s.ObjectSelectKind == kSelectLine)
         return objects_.FinishLine();
+    if (window_.LopMovingEnds()) return;
     if (window_.ToolDown(ToolButton::Query)) {
         window_.SetToolDown(ToolButton::Query, false);
         window_.HidePickReport();
@@ -161,6 +163,7 @@ void ChartClicks::RightChain(QPoint at)
 void ChartClicks::MiddleChain(QPoint at)
 {
     if (window_.ToolDown(ToolButton::Bearing) && !State.EventMarkMode) return MeasureMiddleClick();
+    if (!window_.ToolDown(ToolButton::Bearing) && window_.LopFromRadarTakesClick(at)) return;
     if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
         window_.ChartMovedByOperator();
     CommonTail(MouseButton::Middle);

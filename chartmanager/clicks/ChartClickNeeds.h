@@ -162,6 +162,16 @@ public:
     virtual void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                                 const std::string& caption) = 0;
     virtual void HidePickReport() = 0;
+
+    // ---- The maritime calculations window's lines of position ----
+    // A placement waits for a chart click: the click is its landmark or its second point.
+    virtual bool LopPlacementTakesClick(QPoint at) = 0;
+    // The window shows its LOP page with "ReAnchor" or a "Move" down: the click picks or moves a LOP.
+    virtual bool LopPageTakesClick(QPoint at) = 0;
+    // A right click ends picking and moving LOPs; true when they were on.
+    virtual bool LopMovingEnds() = 0;
+    // A middle click on the radar's EBL/VRM point with the LOP page shown adds its two LOPs.
+    virtual bool LopFromRadarTakesClick(QPoint at) = 0;
 };
 
 }  // namespace korvan::chartmanager::clicks

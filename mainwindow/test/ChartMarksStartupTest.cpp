@@ -3,6 +3,7 @@
 // the overlay) and the marker of a listed NAVTEX message with a position. Day and night.
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,11 +14,14 @@
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForChartMarks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "navtools/marcalc/LopTable.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
@@ -67,16 +71,27 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     // Lines of position west of the grid: a bearing line 0.3 NM north of the centre, west to
     // east, and a range circle of 0.15 NM around a point 0.4 NM south; the second set's line
     // 0.2 NM further north.
-    ChartMarks& marks = CompositionRoot::MarksOf(*form);
+    // The copy of a LOP placed by hand starts with a small circle.
     const ce::GeoPoint lineStart = Moved(Moved(centre, 0, 0.3), 270, 1.05), lineEnd = Moved(lineStart, 90, 0.6);
     const ce::GeoPoint circleCentre = Moved(Moved(centre, 180, 0.4), 270, 0.8), circleEdge = Moved(circleCentre, 90, 0.15);
     const ce::GeoPoint secondStart = Moved(lineStart, 0, 0.2), secondEnd = Moved(lineEnd, 0, 0.2);
-    marks.lops.lop[0] = {lineStart, lineEnd, float(M_PI / 2), false};
-    marks.lops.lop[3] = {circleCentre, circleEdge, 0.0f, false};
-    marks.lops.lop[6] = {secondStart, secondEnd, float(M_PI / 2), true};
-    marks.lops.shown[0] = marks.lops.shown[3] = true;
-    marks.lops.labels[0] = "LOP 1";
-    marks.lops.times[0] = " 12:34";
+    navtools::LopTable_typ& lops = navtools::LopTable;
+    lops.Clear();
+    lops.Anchor[0] = lineStart;
+    lops.FarPoint[0] = lineEnd;
+    lops.Bearing[0] = float(M_PI / 2);
+    lops.Manual[0] = 1;
+    lops.Anchor[3] = circleCentre;
+    lops.FarPoint[3] = circleEdge;
+    lops.Anchor[6] = secondStart;
+    lops.FarPoint[6] = secondEnd;
+    lops.Anchor[9] = circleCentre;
+    lops.FarPoint[9] = circleEdge;
+    navtools::TMarCalc& calc = CompositionRoot::MarCalcOf(*form)->Window();
+    calc.ckLop[0]->setChecked(true);
+    calc.ckLop[3]->setChecked(true);
+    calc.edText[0]->setText("LOP 1");
+    calc.edTime[0]->setText(" 12:34");
 
     // A new NAVTEX message the NAVTEX window lists, with its position 0.3 NM east of the centre.
     core::SettingsBlock.show_navtex = 1;
@@ -151,6 +166,7 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     const QPoint o = screen(gridOrigin), far = screen(Moved(gridOrigin, 0, 1.6));
     EXPECT_FALSE(ProbeNear(chart, o + (far - o) / 2, 1, kLabelProbe)) << "unchecked grid";
     EXPECT_FALSE(ProbeNear(chart, navtexAt + QPoint(0, 6), 6, kNavtexProbe)) << "unlisted message";
+    lops.Clear();
 }
 
 }  // namespace

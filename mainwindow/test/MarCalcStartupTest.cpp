@@ -24,6 +24,7 @@
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StoredObjectAt.h"
+#include "mainwindow/test/TodaysDrLog.h"
 #include "navtools/marcalc/DrLog.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/StoreKeys.h"
@@ -40,17 +41,7 @@ protected:
 
     std::vector<objects::IdRecord> Marks() { return test::StoredMarks(*form); }
 
-    std::string TodaysDrLog()
-    {
-        const std::time_t now = std::time(nullptr);
-        std::tm t{};
-        localtime_r(&now, &t);
-        std::ifstream in(navtools::marcalc::DrLogFile(home().path(), t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
-                         std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string TodaysDrLog() { return test::TodaysDrLog(home().path()); }
 
     void HideInformationWindow()
     {

@@ -4,10 +4,13 @@
 // symbol placing, query tool and dead reckoning that its estimated positions drive. The main
 // window implements it; tests pass their own.
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -61,6 +64,38 @@ public:
     virtual std::optional<ce::GeoPoint> LastSensorPosition() const = 0;
     // The log page looks again at which logs exist.
     virtual void LogsMayHaveChanged() = 0;
+
+    // ---- Lines of position ----
+    // The bearing tool buttons released and enabled, and the tool following them (off).
+    virtual void ReleaseBearingTool() = 0;
+    // The bearing tool's entry closed: its cross edit cleared, the cross, ETA and CPA panels
+    // hidden, and with `hints` the bearing hint panel too.
+    virtual void CloseBearingEntry(bool hints) = 0;
+    // The chart and its overlay repainted by the next pass of the main loop.
+    virtual void RequestChartRepaint() = 0;
+    // The main chart view: the client pixel of a position and back; none outside the view's projection.
+    virtual std::optional<QPoint> GeoToScreen(const ce::GeoPoint& at) const = 0;
+    virtual std::optional<ce::GeoPoint> ScreenToGeo(QPoint at) const = 0;
+    virtual QPoint ChartCursorPoint() const = 0;  // the mouse on the chart, client pixels
+    virtual QSize ChartAreaSize() const = 0;
+    virtual QPoint OwnShipScreenPoint() const = 0;
+    // The distance, NM, that half the screen height spans at the main chart's scale.
+    virtual double HalfScreenHeightNm() const = 0;
+    // The course used for dead reckoning and vectors: the heading in use, else the COG.
+    virtual double OwnShipCourseDeg() const = 0;
+    // The selected radar's EBL/VRM point, laid off from its antenna, and the radar's name.
+    struct RadarPoint {
+        ce::GeoPoint antenna{};
+        double eblDeg = 0;          // degrees true
+        int32_t vrmHundredths = 0;  // 1/100 NM; 0: none
+        std::string name;
+    };
+    virtual RadarPoint SelectedRadar() const = 0;
+    // The estimated position of the lines of position: stored as an estimated-position mark
+    // now (shown even by a time filter that would hide it), dead reckoning started from the
+    // stored position as position source 2 with the own symbols layer on. The stored position;
+    // none when the store could not take the mark (dead reckoning unchanged).
+    virtual std::optional<ce::GeoPoint> StartDeadReckoningFromFix(const ce::GeoPoint& fix) = 0;
 };
 
 }  // namespace korvan::navtools

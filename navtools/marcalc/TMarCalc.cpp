@@ -21,6 +21,7 @@
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "core/helpers/ShipTime.h"
+#include "navtools/marcalc/LopTable.h"
 #include "navtools/marcalc/MarCalcWindow.h"
 #include "navtools/marcalc/PositionFields.h"
 #include "outside/chartengine/geo/Datum.h"
@@ -38,14 +39,15 @@ constexpr int kMiniMoveDown = 344;  // keeps the bottom edge where it was
 constexpr int kDatumRowsDropped = 15;
 constexpr int kDefaultDatumIndex = 1;  // WGS 84
 constexpr int kCourseFieldLength = 5;
+constexpr int kLopTextHeight = 25;
 
 const QDate kDayZero(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& mask = {})
+QLineEdit* NewEdit(QWidget* parent, const QByteArray& name, const QString& mask = {})
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    edit->setObjectName(QString::fromLatin1(name));
     if (!mask.isEmpty()) edit->setInputMask(mask);
     return edit;
 }
@@ -58,10 +60,10 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption)
     return b;
 }
 
-QToolButton* NewToggle(QWidget* parent, const char* name, const char* caption)
+QToolButton* NewToggle(QWidget* parent, const QByteArray& name, const char* caption)
 {
     auto* b = new QToolButton(parent);
-    b->setObjectName(name);
+    b->setObjectName(QString::fromLatin1(name));
     b->setText(QString::fromLatin1(caption));
     b->setCheckable(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -229,16 +231,73 @@ void TMarCalc::CreateLopPage()
     TabLop = new QWidget;
     TabLop->setObjectName("TabLop");
     PageControl1->addTab(TabLop, "  LOP");
-    auto* page = new QGridLayout(TabLop);
+    auto* page = new QVBoxLayout(TabLop);
+    page->addWidget(CreateLopGroup(" Bearing ", 0));
+    page->addWidget(CreateLopGroup("Distance", kLopBearingSlots));
+    btnClearLop = NewButton(TabLop, "btnClearLop", "Clear");
+    btnAutoDR = NewButton(TabLop, "btnAutoDR", "Auto DR");
     btnMarkEP = NewToggle(TabLop, "btnMarkEP", "Mark EP");
     btnSetDR = NewToggle(TabLop, "btnSetDR", "Select EP for DR");
     btnDrOff = NewButton(TabLop, "btnDrOff", "DR off");
     btnMini = NewButton(TabLop, "btnMini", "Minisize");
-    page->setRowStretch(0, 1);
-    page->addWidget(btnMarkEP, 1, 0);
-    page->addWidget(btnSetDR, 1, 1);
-    page->addWidget(btnDrOff, 1, 2);
-    page->addWidget(btnMini, 1, 3);
+    auto* foot = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnClearLop, btnAutoDR, btnMarkEP, btnSetDR, btnDrOff, btnMini})
+        foot->addWidget(w);
+    page->addStretch(1);
+    page->addLayout(foot);
+}
+
+QWidget* TMarCalc::CreateLopGroup(const char* caption, int firstSlot)
+{
+    auto* group = new QGroupBox(QString::fromLatin1(caption), TabLop);
+    auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(NewLabel(group, "Set  Show  Value       Time       Age       Text"), 0, 0, 1, 7);
+    for (int slot = firstSlot; slot < firstSlot + kLopBearingSlots; ++slot) {
+        const size_t k = size_t(slot);
+        const QByteArray n = QByteArray::number(slot + 1);
+        btnLop[k] = NewToggle(group, "btnLop" + n, "*");
+        btnLop[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        ckLop[k] = new QCheckBox(group);
+        ckLop[k]->setObjectName("ckLop" + n);
+        pnVal[k] = new vcl::Panel(group);
+        pnVal[k]->setObjectName("pnVal" + n);
+        pnVal[k]->SetBevelOuter(vcl::Bevel::Lowered);
+        pnVal[k]->setMinimumWidth(80);
+        edTime[k] = NewEdit(group, "edTime" + n, " 00:00");
+        edTime[k]->setMaximumWidth(60);
+        pnAge[k] = new vcl::Panel(group);
+        pnAge[k]->setObjectName("pnAge" + n);
+        pnAge[k]->SetBevelOuter(vcl::Bevel::Lowered);
+        pnAge[k]->setMinimumWidth(50);
+        edText[k] = NewEdit(group, "edText" + n);
+        edText[k]->setText(kLopDefaultTexts[k]);
+        edText[k]->setFixedHeight(kLopTextHeight);
+        btnMove[k] = NewToggle(group, "btnMove" + n, "Move");
+        btnMove[k]->setProperty("Tag", slot);
+        btnMove[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        const int row = slot - firstSlot + 1;
+        int column = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{btnLop[k], ckLop[k], pnVal[k], edTime[k], pnAge[k], edText[k], btnMove[k]})
+            grid->addWidget(w, row, column++);
+    }
+    if (firstSlot == 0) {
+        btnAutoLop = NewToggle(group, "btnAutoLop", "Auto 2xLOP");
+        btnReAnchor = NewToggle(group, "btnReAnchor", "ReAnchor");
+        btnReAnchor->hide();
+        ckAutoDr = new QCheckBox("Auto DR", group);
+        ckAutoDr->setObjectName("ckAutoDr");
+        ckAutoDr->setEnabled(false);
+        ckExtendLop = new QCheckBox("Extend LOPs", group);
+        ckExtendLop->setObjectName("ckExtendLop");
+        auto* row = new QHBoxLayout;
+        row->addWidget(btnAutoLop);
+        row->addWidget(ckAutoDr);
+        row->addWidget(ckExtendLop);
+        row->addStretch(1);
+        grid->addLayout(row, kLopBearingSlots + 1, 0, 1, 7);
+    }
+    return group;
 }
 
 void TMarCalc::CreateMiniBar()
@@ -248,9 +307,14 @@ void TMarCalc::CreateMiniBar()
     pnMini->SetBevelOuter(vcl::Bevel::None);
     auto* bar = new QHBoxLayout(pnMini);
     bar->setContentsMargins(2, 2, 2, 2);
+    btnAutoLop2 = NewToggle(pnMini, "btnAutoLop2", "Auto 2xLOP");
+    btnReAnchor2 = NewToggle(pnMini, "btnReAnchor2", "ReAnchor");
+    btnAutoDR2 = NewButton(pnMini, "btnAutoDR2", "Auto DR");
     btnDrOff2 = NewButton(pnMini, "btnDrOff2", "DR off");
+    btnClearLop2 = NewButton(pnMini, "btnClearLop2", "Clear");
     btnMaxi = NewButton(pnMini, "btnMaxi", "Maxisize");
-    bar->addWidget(btnDrOff2);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAutoLop2, btnReAnchor2, btnAutoDR2, btnDrOff2, btnClearLop2})
+        bar->addWidget(w);
     bar->addStretch(1);
     bar->addWidget(btnMaxi);
     pnMini->hide();
@@ -281,6 +345,7 @@ void TMarCalc::BindEvents()
     connect(btnSetDR, &QToolButton::clicked, this, [this] { btnSetDRClick(); });
     connect(btnDrOff, &QPushButton::clicked, this, [this] { btnDrOffClick(); });
     connect(btnDrOff2, &QPushButton::clicked, this, [this] { btnDrOffClick(); });
+    BindLopEvents();
     // Key preview: the window sees every key of its controls first.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -457,6 +522,13 @@ void TMarCalc::FormShow()
     edFromLon->setText(marcalc::LongitudeFieldText(own));
     edSpeed->setText(QString::fromStdString(core::FormatText("%.1f", window_.OwnShipSogKnots())));
     btnCalcToClick();
+    // The LOP page: the rows of empty slots reset, any placement ended; "Auto DR" waits for
+    // "Auto 2xLOP"; no slot is picked for re-anchoring.
+    btnClearLopClick(nullptr);
+    ckAutoDr->setChecked(false);
+    ckAutoDr->setEnabled(false);
+    btnReAnchor->setChecked(false);
+    btnReAnchor2->setChecked(false);
     window_.CalculationWindowShown();
 }
 
@@ -468,6 +540,10 @@ void TMarCalc::FormHide()
         window_.EndSymbolPlacing();
     }
     btnSetDR->setChecked(false);
+    // The lines of position stay; their placing ends.
+    btnClearLopClick(nullptr);
+    for (QToolButton* star : btnLop) star->setChecked(false);
+    LopPickMode = 0;
 }
 
 void TMarCalc::PageControl1Change()

@@ -58,6 +58,10 @@ public:
     bool CompactBearingPanelShown() const override { return compactPanel; }
     void SetEblSpin(int32_t tenths) override { eblSpin = tenths; }
     void AddBearingToList(int kind) override { Called("bearing " + std::to_string(kind)); }
+    bool LopPlacementTakesClick(QPoint) override { return false; }
+    bool LopPageTakesClick(QPoint) override { return false; }
+    bool LopMovingEnds() override { return false; }
+    bool LopFromRadarTakesClick(QPoint) override { return false; }
     void ShowArrivalPanel(bool) override {}
     void HideArrivalPanels() override {}
     void ShowRoutePanel() override {}

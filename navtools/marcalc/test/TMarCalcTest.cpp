@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "navtools/marcalc/MarCalcWindow.h"
+#include "navtools/marcalc/test/FakeMarCalcWindow.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -28,47 +29,7 @@ namespace geo = ce::geo;
 
 namespace {
 
-struct MainWindow final : MarCalcWindow {
-    ce::GeoPoint own = geo::toGeoPoint(10.5, 59.25);
-    double sog = 12.34, cog = 45.0;
-    ce::GeoPoint centre = geo::toGeoPoint(-5.5, -33.75);
-    std::vector<ce::GeoPoint> pans;
-    QRect main{0, 0, 1280, 1024};
-    int shown = 0, hidden = 0, layouts = 0, activity = 0, restored = 0, logsChanged = 0, drStops = 0;
-    bool video = false, placing = false, query = false;
-    std::optional<ce::GeoPoint> sensor;
-
-    ce::GeoPoint OwnShipPosition() const override { return own; }
-    double OwnShipSogKnots() const override { return sog; }
-    double OwnShipCogDeg() const override { return cog; }
-    ce::GeoPoint ChartCenter() const override { return centre; }
-    void PanChartTo(const ce::GeoPoint& at) override { pans.push_back(at); }
-    QRect MainWindowRect() const override { return main; }
-    QRect ChartPanelRect() const override { return {0, 40, 1000, 984}; }
-    QRect RightPanelRect() const override { return {1000, 0, 280, 1024}; }
-    void LayoutPanels() override { ++layouts; }
-    void CalculationWindowShown() override { ++shown; }
-    void CalculationWindowHidden() override { ++hidden; }
-    void RegisterOperatorActivity() override { ++activity; }
-    bool ExternalVideoShown() const override { return video; }
-    void RestoreMonitorInput() override { ++restored; video = false; }
-    void StartEstimatedPositionPlacing() override { placing = true; }
-    void EndSymbolPlacing() override { placing = false; }
-    void SetQueryTool(bool down) override { query = down; }
-    void StopDeadReckoning() override { ++drStops; }
-    std::tm ProgramClock() const override
-    {
-        std::tm t{};
-        t.tm_year = 126;
-        t.tm_mon = 2;
-        t.tm_mday = 7;
-        t.tm_hour = 14;
-        t.tm_min = 5;
-        return t;
-    }
-    std::optional<ce::GeoPoint> LastSensorPosition() const override { return sensor; }
-    void LogsMayHaveChanged() override { ++logsChanged; }
-};
+using MainWindow = korvan::navtools::test::FakeMarCalcWindow;
 
 class MarCalcTest : public ::testing::Test {
 protected:
