@@ -4,8 +4,9 @@
 // bar opens it through MarinerObjects::ShowObjectList (or the window's objects::ObjectListOpener
 // side).
 //
-// The route tool buttons, the route confirmation, the route export and options windows and
-// the LST import are not built yet: those steps are traced as not built.
+// An LST route file is imported through the user-data copy's route-file mode. The route add
+// button and the route export and options windows are not built yet: those steps are traced as
+// not built.
 
 #include <string>
 
@@ -19,11 +20,12 @@ class MultiRouteLibrary;
 namespace korvan::mainwindow {
 
 class TForm1;
+class UserDataOfStore;
 
 class MainWindowForObjectListOfForm final : public objects::MainWindowForObjectList {
 public:
-    MainWindowForObjectListOfForm(TForm1& form, routefiles::MultiRouteLibrary& library)
-        : form_(form), library_(library)
+    MainWindowForObjectListOfForm(TForm1& form, routefiles::MultiRouteLibrary& library, UserDataOfStore& userData)
+        : form_(form), library_(library), userData_(userData)
     {
     }
     int ObjectToolBar() const override { return objectToolBar; }
@@ -56,6 +58,7 @@ public:
 private:
     TForm1& form_;
     routefiles::MultiRouteLibrary& library_;
+    UserDataOfStore& userData_;
     NotBuiltYet notBuilt_{"ObjectList"};
 };
 
