@@ -64,6 +64,17 @@ protected:
         }
     }
 
+    // The started window whose chart box shows a view of its own at 1:200000 around kCentre.
+    void StartOverTheTrackView()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(nullptr, kCentre, 200000);
+        form->MapBoxView = &harness->view;
+        form->ScaleIndex = loop::ScaleIndexOf(200000);
+    }
+
     static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
     std::unique_ptr<chartview::test::ViewHarness> harness;
     std::unique_ptr<TForm1> form;
@@ -71,12 +82,7 @@ protected:
 
 TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShows)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-    harness->start(nullptr, kCentre, 200000);
-    form->MapBoxView = &harness->view;
-    form->ScaleIndex = loop::ScaleIndexOf(200000);
+    StartOverTheTrackView();
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_NE(objects, nullptr);
     ASSERT_NE(form->TrackDlg, nullptr) << "the settings stage makes the window over the store";
@@ -118,12 +124,7 @@ TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShow
 
 TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartClick)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-    harness->start(nullptr, kCentre, 200000);
-    form->MapBoxView = &harness->view;
-    form->ScaleIndex = loop::ScaleIndexOf(200000);
+    StartOverTheTrackView();
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_TRUE(objects != nullptr && form->TrackDlg != nullptr && form->ChartClicks != nullptr);
     // An old track of three points 1 NM apart, shown with all tracks.
