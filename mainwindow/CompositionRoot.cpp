@@ -326,11 +326,12 @@ void CompositionRoot::ConnectForSettings()
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
     marinerObjects_->ConnectSettings(ProgramSettings().Registry(), win::ProgramFolder());  // Route display settings
-    marinerObjects_->CreateObjectList(form_, routeMonitoring_.Library());  // Object list and route library window
     // User-data copy: the station transfer imports its uploaded file into the store, in place of
     // the placeholder the main window stage connected (an exchange a test put there stays).
     userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);
     if (form_.UserDataExchange == &noUserDataExchange_) form_.UserDataExchange = userData_.get();
+    // Object list and route library window; its LST import goes through the user-data copy.
+    marinerObjects_->CreateObjectList(form_, routeMonitoring_.Library(), *userData_);
     windowForSentences_.objectSentences = &userData_->objectSentences;
     // Past tracks window over the store, opened by the Track buttons.
     pastTracks_ = std::make_unique<PastTracksWindow>(form_, *marinerObjects_);

@@ -300,14 +300,9 @@ std::string WindowForChartClicks::AuxText(const std::string& key) const
     return form::LanguageText(form::LanguageTextSlotOf(kAuxTextSection, key), "");
 }
 
-// Monitoring is stopped by the route monitor's own stop, which asks the operator; until that is
-// connected here a monitored route is never replaced from the chart.
-bool WindowForChartClicks::StopRouteMonitoring()
-{
-    if (!RouteMonitoringActive()) return true;
-    notBuilt_.Note("stopping route monitoring from the chart");
-    return false;
-}
+// A monitored route is replaced from the chart only when the operator agrees to stop monitoring;
+// the shown route's check findings go with it.
+bool WindowForChartClicks::StopRouteMonitoring() { return StopRouteMonitoringAsked(form_); }
 
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }

@@ -4,6 +4,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/startup/StartupState.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "mainwindow/ErrorBox.h"
@@ -44,7 +45,8 @@ bool WindowForScales::FormsReady() const { return core::WindowsCreated; }
 
 bool WindowForScales::AutoButtonDown() const { return form_.AutoBtn->isChecked(); }
 
-void WindowForScales::ResetChartWaitCounter() { form_.ChartNotBuilt.Note("the chart wait counter"); }
+// The once-a-second tick counts the wait from here and shows it until the view has drawn.
+void WindowForScales::ResetChartWaitCounter() { core::ChartRedrawWatch = 0; }
 
 void WindowForScales::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)
 {

@@ -6,14 +6,18 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
 #include "core/AlertType.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "viewinggroups/DisplaySettings.h"
 
@@ -51,7 +55,7 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
 
 void WindowForDisplaySettings::ForceSafeHazardDisplay() { form_.ForceSafeHazardDisplay(); }
 
-void WindowForDisplaySettings::ResetChartWaitCounter() { form_.ChartNotBuilt.Note("the chart wait counter"); }
+void WindowForDisplaySettings::ResetChartWaitCounter() { core::ChartRedrawWatch = 0; }
 
 chartmanager::CategoryButtonState WindowForDisplaySettings::CategoryButton() const
 {
@@ -84,9 +88,17 @@ void WindowForDisplaySettings::SetPaperChartAlert(bool raised)
 
 bool WindowForDisplaySettings::PaperChartSymbols() const { return core::SettingsBlock.pres_mode == core::kPresInt1; }
 
-bool WindowForDisplaySettings::RoutesTimeSpan(double&, double&) const { return false; }
+bool WindowForDisplaySettings::RoutesTimeSpan(double& first, double& last) const
+{
+    return form_.WpDlg != nullptr && form_.WpDlg->Table().GetRoutesTimeSpan(first, last);
+}
 
-void WindowForDisplaySettings::RequestMonitoredRouteCheck() { form_.ChartNotBuilt.Note("the monitored route check"); }
+// A selected stored route is checked again against the new period of the date-dependent objects.
+void WindowForDisplaySettings::RequestMonitoredRouteCheck()
+{
+    const core::R_typ& route = *core::ActiveRoute;
+    if (route.routeId != 0 && route.state == chartmanager::clicks::kRouteSelected) form_.StartRouteCheck();
+}
 
 bool WindowForDisplaySettings::ViewGroupsDialogInClick() const { return windows_.ViewGroupsInClick(); }
 

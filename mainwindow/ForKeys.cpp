@@ -26,13 +26,19 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ScreenTestPanel.h"
 #include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ProgramWindow.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
+#include "mainwindow/WindowOpeners.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TSymbDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
@@ -55,6 +61,39 @@ constexpr const char* kKeyFields[] = {
     "edEBL", "edVRM", "edCSShallowCont", "edCSDeepCont", "edCEBLcrs", "edCEBLturn", "edCEBLdist",
 };
 constexpr size_t kCharacterFields = 13;
+
+// By EditBar: the bar's Finish button and its handler.
+struct EditBarFinish {
+    QToolButton* TForm1::*ok;
+    void (TForm1::*execute)(QObject* sender);
+};
+constexpr EditBarFinish kEditBarFinish[] = {
+    {&TForm1::btnRtOk, &TForm1::RtOkExecute},
+    {&TForm1::btnSyOk, &TForm1::SyOkExecute},
+    {&TForm1::btnLiOk, &TForm1::LiOkExecute},
+};
+
+constexpr int kRouteBarIdleSeconds = 60;
+
+// F7 and F8 without their bar: the mariner objects window opens the bar, as its edit buttons do;
+// then the bar's draw button is pressed.
+struct EditBarStart {
+    void (objects::TSymbDlg::*open)();
+    QToolButton* TForm1::*draw;
+    void (TForm1::*execute)(QObject* sender);
+};
+constexpr EditBarStart kSymbolBarStart{&objects::TSymbDlg::btnEditSymbClick, &TForm1::btnSyDraw, &TForm1::sy_drawExecute};
+constexpr EditBarStart kLineBarStart{&objects::TSymbDlg::btnEditLineClick, &TForm1::btnLiDraw, &TForm1::LiDrawExecute};
+
+void StartEditBar(TForm1& form, const EditBarStart& start)
+{
+    objects::TSymbDlg* objects = ProgramWindow<objects::TSymbDlg>();
+    QToolButton* draw = form.*start.draw;
+    if (objects == nullptr || draw == nullptr) return;
+    (objects->*start.open)();
+    draw->setChecked(true);
+    (form.*start.execute)(draw);
+}
 
 // By KeyButton: the button's name; its twin carries the suffix 2.
 constexpr const char* kButtonNames[] = {
@@ -249,10 +288,12 @@ void WindowForKeys::ShowF1Panel(bool shown)
 
 bool WindowForKeys::F1PanelShown() const { return !form_.F1Panel->isHidden(); }
 
-void WindowForKeys::FinishEditBar(fk::EditBar bar, int)
+void WindowForKeys::FinishEditBar(fk::EditBar bar, int times)
 {
-    static const char* const names[] = {"the route bar's OK", "the symbol bar's OK", "the line bar's OK"};
-    notBuilt_.Note(names[int(bar)]);
+    const EditBarFinish& finish = kEditBarFinish[size_t(bar)];
+    QToolButton* ok = form_.*finish.ok;
+    if (ok == nullptr) return;
+    for (int press = 0; press < times; ++press) (form_.*finish.execute)(ok);
 }
 
 void WindowForKeys::ZoomIn(uint8_t) { form_.ZoomInBtnClick(form_.ZoomInBtn); }
@@ -345,16 +386,36 @@ void WindowForKeys::BringUpNameBase()
 
 void WindowForKeys::ShowLegend() { legends_.btnLegendClick(); }
 
-void WindowForKeys::StartSymbolEdit() { notBuilt_.Note("the symbol editing"); }
+void WindowForKeys::StartSymbolEdit() { StartEditBar(form_, kSymbolBarStart); }
 
-void WindowForKeys::StartLineEdit() { notBuilt_.Note("the line editing"); }
+void WindowForKeys::StartLineEdit() { StartEditBar(form_, kLineBarStart); }
 
 void WindowForKeys::ToggleRouteAlternatives()
 {
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->ToggleRouteAlternatives();
 }
 
-void WindowForKeys::OpenRouteEditing() { notBuilt_.Note("the route editing"); }
+// The route bar comes up (the route buttons pressed when they are up) and stays for its idle
+// time; an open object list finishes its route and closes, else the route pick opens it.
+void WindowForKeys::OpenRouteEditing()
+{
+    if (form_.RouteBtn != nullptr && !form_.RouteBtn->isChecked()) {
+        SetButtonDown(KeyButton::Route, true);
+        form_.RouteExecute(form_.RouteBtn);
+    }
+    form_.RouteBarIdleCountdown = kRouteBarIdleSeconds;
+    form_.RouteBar->show();
+    form_.RouteBar->raise();
+    form_.LayoutPanels();
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects != nullptr && objects->objectList && objects->objectList->isVisible()) {
+        objects->objectList->btnOKClick();
+    } else if (auto* openers = form_.findChild<WindowOpeners*>("WindowOpeners")) {
+        openers->btnPickRt->setChecked(true);
+        openers->RtSelectExecute(openers->btnPickRt);
+    }
+    form_.activateWindow();
+}
 
 void WindowForKeys::ToggleRouteLibraryOptions()
 {
@@ -363,7 +424,8 @@ void WindowForKeys::ToggleRouteLibraryOptions()
 
 void WindowForKeys::ActivateRoute() { loop::RequestRouteActivation(); }
 
-void WindowForKeys::StopRouteMonitoring() { notBuilt_.Note("the key stop of route monitoring"); }
+// Held long, the key stops monitoring once the operator has agreed.
+void WindowForKeys::StopRouteMonitoring() { StopRouteMonitoringAsked(form_); }
 
 void WindowForKeys::StepWheelField(fk::WheelField field, int direction)
 {

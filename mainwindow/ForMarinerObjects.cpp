@@ -212,9 +212,9 @@ void MarinerObjects::DisconnectSettings(core::SettingsRegistry& registry)
     registry.values.erase(OptionsKey(kShowAllRoutesEdit));
 }
 
-void MarinerObjects::CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library)
+void MarinerObjects::CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library, UserDataOfStore& userData)
 {
-    objectListSide = std::make_unique<MainWindowForObjectListOfForm>(form, library);
+    objectListSide = std::make_unique<MainWindowForObjectListOfForm>(form, library, userData);
     objectList = std::make_unique<objects::TDbObjWindow>(store, *objectListSide, &form);
 }
 

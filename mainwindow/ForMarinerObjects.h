@@ -117,7 +117,7 @@ struct MarinerObjects {
 
     // The object list and route library window over the store, hidden until the object tools
     // open it (ShowObjectList, or its objects::ObjectListOpener side).
-    void CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library);
+    void CreateObjectList(TForm1& form, routefiles::MultiRouteLibrary& library, UserDataOfStore& userData);
     // Opens the list of tracks, routes or lines (1..3) with the object tools of that kind.
     void ShowObjectList(int listKind);
     std::unique_ptr<MainWindowForObjectListOfForm> objectListSide;

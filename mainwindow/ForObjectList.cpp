@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include <cstdio>
 #include <ctime>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -11,14 +12,23 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
+#include "mainwindow/ForUserData.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
 #include "routefiles/dialogs/Dlgmrloptions.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 
 namespace korvan::mainwindow {
+
+namespace {
+const char* const kImportCaption = "Import";
+}  // namespace
 
 routefiles::MultiRouteLibrary* MainWindowForObjectListOfForm::OfferedRouteLibrary()
 {
@@ -74,10 +84,34 @@ void MainWindowForObjectListOfForm::ShowTrack(int32_t id)
     loop::RequestOverlayRepaint();
 }
 
-bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string&)
+// The first route of the file is stored (beside a twin already in the store) and becomes the
+// route in the editor; the operator is told which route came in, or that none did.
+bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string& path)
 {
-    notBuilt_.Note("LST route import");
-    return false;
+    objects::CopySelection selection;
+    selection.kinds.routes = true;
+    userData_.data.BeginRun();
+    const objects::CopyOutcome outcome = userData_.copy.Import(path, selection, true, {});
+    core::R_typ& route = *core::ActiveRoute;
+    if (outcome.firstRouteId != 0) {
+        ClearWaypoints(route);
+        route.routeId = outcome.firstRouteId;
+        route.state = 0;
+        if (!ReloadFromStore(form_, route)) route.loadPending = 1;
+    }
+    char text[512];
+    if (outcome.firstRouteId == 0) {
+        if (!outcome.error.empty()) win::LogError("TDbObj::btnImportClick", path + ": " + outcome.error);
+        std::snprintf(text, sizeof text, "%s '%s'",
+                      form::LanguageText(form::kTextNoRoutesToImport, "No valid routes were found to import in ").c_str(),
+                      path.c_str());
+    } else {
+        std::snprintf(text, sizeof text, "%s '%s'",
+                      form::LanguageText(form::kTextRouteImportedAs, "The route has been imported as").c_str(),
+                      route.name);
+    }
+    vcl::ShowMessageBox(text, kImportCaption, vcl::MB_OK);
+    return outcome.firstRouteId != 0;
 }
 
 void MainWindowForObjectListOfForm::ExportActiveRoute() { notBuilt_.Note("route export"); }

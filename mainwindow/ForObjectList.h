@@ -4,7 +4,8 @@
 // bar opens it through MarinerObjects::ShowObjectList (or the window's objects::ObjectListOpener
 // side).
 //
-// The route export and the LST import are not built yet: those steps are traced as not built.
+// An LST route file is imported through the user-data copy's route-file mode. The route export
+// is not built yet: that step is traced as not built.
 
 #include <string>
 
@@ -18,11 +19,12 @@ class MultiRouteLibrary;
 namespace korvan::mainwindow {
 
 class TForm1;
+class UserDataOfStore;
 
 class MainWindowForObjectListOfForm final : public objects::MainWindowForObjectList {
 public:
-    MainWindowForObjectListOfForm(TForm1& form, routefiles::MultiRouteLibrary& library)
-        : form_(form), library_(library)
+    MainWindowForObjectListOfForm(TForm1& form, routefiles::MultiRouteLibrary& library, UserDataOfStore& userData)
+        : form_(form), library_(library), userData_(userData)
     {
     }
     int ObjectToolBar() const override { return objectToolBar; }
@@ -55,6 +57,7 @@ public:
 private:
     TForm1& form_;
     routefiles::MultiRouteLibrary& library_;
+    UserDataOfStore& userData_;
     NotBuiltYet notBuilt_{"ObjectList"};
 };
 

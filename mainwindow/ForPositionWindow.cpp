@@ -2,11 +2,13 @@
 
 #include <QToolButton>
 
+#include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 
 namespace korvan::mainwindow {
@@ -25,7 +27,25 @@ void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
 {
     windowShown = shown;
     if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->setChecked(shown);
-    notBuilt_.Note("the panels around the position window");
+    form_.LayoutPanels();
+}
+
+// The third OK finishes the edit bar in view; the route bar only while its route is drawn or
+// edited.
+void MainWindowForPositionWindowOfForm::FinishEdit()
+{
+    const auto shown = [](const QWidget* bar) { return bar != nullptr && !bar->isHidden(); };
+    if (shown(form_.SymbBar)) form_.SyOkExecute(form_.btnSyOk);
+    if (shown(form_.LineBar)) form_.LiOkExecute(form_.btnLiOk);
+    if (shown(form_.RouteBar) && core::ActiveRoute->state > chartmanager::clicks::kRouteSelected)
+        form_.RtOkExecute(form_.btnRtOk);
+}
+
+bool MainWindowForPositionWindowOfForm::RestoreMonitorInput()
+{
+    if (!form_.ExternalVideoShown()) return false;
+    form_.RestoreMonitorInput();
+    return true;
 }
 
 void MainWindowForPositionWindowOfForm::ReleaseAutoButtons()
@@ -44,7 +64,7 @@ bool MainWindowForPositionWindowOfForm::CentreChartAt(const ce::GeoPoint& positi
 
 bool MainWindowForPositionWindowOfForm::PlacingOrEditing() const
 {
-    return objects_.window.drawing.drawingMode >= 2 || core::ActiveRoute->state >= 2;
+    return form_.EditChoices.SymbolDrawMode || objects_.window.drawing.drawingMode >= 2 || core::ActiveRoute->state >= 2;
 }
 
 QPoint MainWindowForPositionWindowOfForm::GeoToScreen(const ce::GeoPoint& position) const

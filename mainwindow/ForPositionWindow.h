@@ -3,12 +3,9 @@
 // "Auto" buttons it releases, and the window itself, owned by the composition root.
 //
 // The "Pos." button that opens the window is one of the window openers (WindowOpeners.h).
-// Not built yet on the main window's side: the panels laid out around the window, the edit
-// bars that the third step finishes, and the monitor input switch.
 
 #include <memory>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/windows/PositionWindowNeeds.h"
 #include "objects/windows/TPositionDlg.h"
 
@@ -28,9 +25,9 @@ public:
     bool PlacingOrEditing() const override;
     QPoint GeoToScreen(const ce::GeoPoint& position) const override;
     void ChartClickAt(const QPoint& pixel) override;
-    void FinishEdit() override { notBuilt_.Note("the edit bars"); }
+    void FinishEdit() override;
     void ClosePositionWindow() override;
-    bool RestoreMonitorInput() override { return false; }
+    bool RestoreMonitorInput() override;
     QString StepCaption(int step) const override;
 
     ce::GeoPoint enteredPosition{};
@@ -39,7 +36,6 @@ public:
 private:
     TForm1& form_;
     MarinerObjects& objects_;
-    NotBuiltYet notBuilt_{"PositionWindow"};
 };
 
 struct PositionWindow {

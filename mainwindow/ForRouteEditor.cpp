@@ -1,6 +1,7 @@
 #include "mainwindow/ForRouteEditor.h"
 
 #include <QDateTime>
+#include <QToolButton>
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -58,7 +59,17 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     RefreshEtaListWhenShown(form_);
 }
 
-void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp() { notBuilt_.Note("waypoint-table button"); }
+bool MainWindowForRouteEditorOfWindow::RouteEditButtonDown() const
+{
+    for (const QToolButton* b : {form_.btnDrawRt, form_.btnDrawPlusRt, form_.btnChangeRt})
+        if (b != nullptr && b->isChecked()) return true;
+    return false;
+}
+
+void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp()
+{
+    if (form_.btnCalcRt != nullptr) form_.btnCalcRt->setChecked(false);
+}
 
 QRect MainWindowForRouteEditorOfWindow::ChartPanelRect() const {
     if (!form_.MapBox) return {};
@@ -75,9 +86,16 @@ ce::GeoPoint ChartViewCentre() {
 
 void MainWindowForRouteEditorOfWindow::SetRouteRefreshRequest(int) { loop::RequestOverlayRepaint(); }
 
-void MainWindowForRouteEditorOfWindow::FinishRouteEditing() { notBuilt_.Note("route editing (finish)"); }
+// The route bar's Finish, as its button does it.
+void MainWindowForRouteEditorOfWindow::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
 
-void MainWindowForRouteEditorOfWindow::StartRouteEditing() { notBuilt_.Note("route editing (start)"); }
+// The route bar's change-route button pressed.
+void MainWindowForRouteEditorOfWindow::StartRouteEditing()
+{
+    if (form_.btnChangeRt == nullptr) return;
+    form_.btnChangeRt->setChecked(true);
+    form_.RtEditExecute(form_.btnChangeRt);
+}
 
 void MainWindowForRouteEditorOfWindow::RouteDisplayChanged()
 {

@@ -2,14 +2,9 @@
 // The route editor in the main program: what its route table needs of the program (route
 // monitoring's progress, the clocks, track control, the chart cursor and own ship) and what
 // its window needs of the main window (the chart panel it docks to, the route buttons and
-// the overlay).
-//
-// The main window has no route drawing or editing buttons and no waypoint-table button yet:
-// RouteEditButtonDown answers false and the start and finish of route editing are traced as
-// not built. No object store is open in the main program yet, so edits stay in the route
-// record.
+// the overlay). The editor's " Edit wayp." box starts and finishes route editing as the
+// route bar's buttons do.
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/routes/RouteEditorNeeds.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
 
@@ -45,7 +40,7 @@ private:
 class MainWindowForRouteEditorOfWindow final : public objects::MainWindowForRouteEditor {
 public:
     explicit MainWindowForRouteEditorOfWindow(TForm1& form) : form_(form) {}
-    bool RouteEditButtonDown() const override { return false; }
+    bool RouteEditButtonDown() const override;
     void WaypointTableButtonUp() override;
     QRect ChartPanelRect() const override;
     ce::GeoPoint ChartCentre() const override;
@@ -57,7 +52,6 @@ public:
 
 private:
     TForm1& form_;
-    NotBuiltYet notBuilt_{"RouteEditor"};
 };
 
 }  // namespace korvan::mainwindow

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsBlock.h"
@@ -44,18 +45,23 @@ void MainWindowForTrackWindowOfForm::SetObjectRefreshCountdown(int seconds)
 
 void MainWindowForTrackWindowOfForm::ShowTrackList() { objects_.ShowObjectList(objects::kListTracks); }
 
+// The tools the chart clicks use next: a left click on a past track recolours, cuts or deletes
+// it; a right click ends them (the chart clicks' own rule).
 void MainWindowForTrackWindowOfForm::SetTrackColourMode()
 {
-    trackColourMode = true;
     if (form_.TrackDlg) objects_.window.trackWindowColour = form_.TrackDlg->TrackColourCodeValue();
-    notBuilt_.Note("the track colour tool of the chart clicks");
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.TrackColourMode = true;
+}
+
+void MainWindowForTrackWindowOfForm::SetTrackCutMode()
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.TrackCutMode = true;
 }
 
 void MainWindowForTrackWindowOfForm::SetTrackDeleteMode()
 {
-    trackDeleteMode = true;
     objects_.store.links.trackDeleteNotice = true;
-    notBuilt_.Note("the track delete tool of the chart clicks");
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.ObjectDeleteMode = chartmanager::clicks::kDeleteTracks;
 }
 
 void MainWindowForTrackWindowOfForm::ClearOwnTrackRing()
@@ -64,7 +70,9 @@ void MainWindowForTrackWindowOfForm::ClearOwnTrackRing()
     loop::RequestFullRedraw();
 }
 
-void MainWindowForTrackWindowOfForm::TrackToRouteChanged() { notBuilt_.Note("the route tool bar's pick hint"); }
+// The main window is labelled again: the route pick button's hint tells whether a past track
+// may be picked as a route.
+void MainWindowForTrackWindowOfForm::TrackToRouteChanged() { form_.cmbLanguageChange(nullptr); }
 
 // The program's value, which the chart's drawing reads each frame and the settings save keeps;
 // also written to the main ini at once.

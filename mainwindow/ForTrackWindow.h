@@ -1,14 +1,11 @@
 #pragma once
 // The past tracks window in the main program: what it needs of the main window (its Track
 // buttons, the chart refresh, the main ini's track period keys, the save dialog), the window
-// itself made over the program's object store, and the Track buttons that open it.
-//
-// Not built yet on the main window's side: the chart click handling's colour, cut and delete
-// tools for tracks; the modes are kept here for them.
+// itself made over the program's object store, and the Track buttons that open it. Its colour,
+// cut and delete tools are modes of the chart clicks.
 
 #include <memory>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/windows/TTrackDlg.h"
 #include "objects/windows/TrackWindowNeeds.h"
 
@@ -26,7 +23,7 @@ public:
     void SetTypingHoldOff(int) override {}
     void ShowTrackList() override;
     void SetTrackColourMode() override;
-    void SetTrackCutMode() override { trackCutMode = true; }
+    void SetTrackCutMode() override;
     void SetTrackDeleteMode() override;
     void ClearOwnTrackRing() override;
     void TrackToRouteChanged() override;
@@ -36,12 +33,9 @@ public:
     bool ExportTrackSoundings() const override;
     std::filesystem::path ChooseSoundingsFile() override;
 
-    bool trackColourMode = false, trackCutMode = false, trackDeleteMode = false;
-
 private:
     TForm1& form_;
     MarinerObjects& objects_;
-    NotBuiltYet notBuilt_{"PastTracks"};
 };
 
 // The window and its main-window side, owned by the composition root.

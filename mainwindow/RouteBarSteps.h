@@ -16,5 +16,9 @@ void ClearWaypoints(core::R_typ& route);
 bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward = true);
 // Monitoring of the primary route ends only when the operator agrees; true when it is off now.
 bool StopMonitoringAgreed(TForm1& form);
+// The main window's stop of route monitoring, asked for from the chart or the keys: monitoring
+// ends when the operator agrees, and the shown route's check findings go with it. False when
+// the operator refused.
+bool StopRouteMonitoringAsked(TForm1& form);
 
 }  // namespace korvan::mainwindow

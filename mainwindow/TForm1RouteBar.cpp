@@ -104,6 +104,13 @@ bool StopMonitoringAgreed(TForm1& form)
     return true;
 }
 
+bool StopRouteMonitoringAsked(TForm1& form)
+{
+    if (!StopMonitoringAgreed(form)) return false;
+    if (form.MapBoxView != nullptr) form.MapBoxView->ClearRouteCheckResults(0);
+    return true;
+}
+
 // ---- Opening and closing ----
 
 void TForm1::RouteExecute(QObject* sender)

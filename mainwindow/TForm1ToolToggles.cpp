@@ -8,10 +8,12 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Objinspctor.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForNavtex.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TTrackDlg.h"
@@ -95,6 +97,13 @@ void TForm1::ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button)
 void TForm1::TrackExecute(QObject* sender)
 {
     if (TakeOverFromQueryTool({QueryBtn, QueryBtn2}, {TrackBtn, TrackBtn2})) HideQueryWindows();
+    // The past tracks window's delete and cut tools end.
+    if (ChartClicks != nullptr) {
+        chartmanager::clicks::ChartClickState& s = ChartClicks->State;
+        if (s.ObjectDeleteMode == chartmanager::clicks::kDeleteTracks) s.ObjectDeleteMode = chartmanager::clicks::kDeleteNone;
+        s.TrackCutMode = false;
+    }
+    if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.trackDeleteNotice = false;
     auto* button = qobject_cast<QToolButton*>(sender);
     core::SettingsBlock.track_btn_down = button && button->isChecked() ? 1 : 0;
     if (TrackDlg && button && button->isChecked()) TrackDlg->show();

@@ -28,6 +28,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "routemonitor/RouteMonitor.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/RouteIndexTool.h"
 #include "mainwindow/TForm1.h"
@@ -197,6 +198,39 @@ TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistance
     EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txEbl"), bearing, 0.1);
     EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txVrm"), distanceNm, 0.01 + distanceNm * 0.005);
     EXPECT_EQ(form->Scales.ScaleStep, loop::ScaleIndexOf(15000));
+}
+
+TEST_F(ChartClicksStartupTest, AMeasurementReplacesTheMonitoredRouteOnlyWhenTheOperatorStopsMonitoring)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    core::PrimaryRoute = core::R_typ{};
+    core::PrimaryRoute.routeId = chartmanager::clicks::kRouteNotStored;
+    core::PrimaryRoute.count = 2;
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.RouteMonitoringOn = true;
+    form->BearingBtn->setChecked(true);
+    const QPoint from(300, 600), to(900, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    MoveTo(to);
+    // The right click offers the measurement as a route, then asks to stop monitoring. An alert
+    // still waiting from the start-up takes the first click as its acknowledgement.
+    const auto offer = [&](int stopAnswer) {
+        recorder.Clear();
+        recorder.Answer(vcl::IDYES);
+        recorder.Answer(stopAnswer);
+        for (int click = 0; click < 2 && recorder.Calls().empty(); ++click)
+            QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, to);
+        ASSERT_EQ(recorder.Calls().size(), 2u);
+        EXPECT_EQ(recorder.Calls()[1].text, "Stop route monitoring?");
+    };
+    offer(vcl::IDNO);
+    EXPECT_TRUE(monitor.RouteMonitoringOn);
+    EXPECT_EQ(core::PrimaryRoute.count, 2) << "the monitored route stays";
+    offer(vcl::IDYES);
+    EXPECT_FALSE(monitor.RouteMonitoringOn);
+    EXPECT_EQ(core::PrimaryRoute.count, 3) << "own ship, the measurement's origin and its end";
+    core::PrimaryRoute = core::R_typ{};
 }
 
 TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)

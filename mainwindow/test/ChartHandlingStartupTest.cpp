@@ -197,9 +197,12 @@ TEST_F(ChartHandlingStartupTest, BandButtonsTakeTheirStepAndFromCrossingOnFollow
         EXPECT_EQ(centre == away, !b.recentres);
         if (b.recentres) {
             EXPECT_NEAR(ce::geo::nrm2deg(centre.lat), ce::geo::nrm2deg(ship.lat), 1e-3);
-            EXPECT_EQ(core::ChartRedrawWatch, 0);
         }
+        EXPECT_EQ(core::ChartRedrawWatch, 0) << "the new scale starts the chart wait counter";
     }
+    core::ChartRedrawWatch = -1;
+    form->ApplyDisplaySettings();
+    EXPECT_EQ(core::ChartRedrawWatch, 0) << "so do new display settings";
     // Without Auto, Harbour keeps the chart where it is.
     form->AutoBtn->setChecked(false);
     form->MainView->BeginUpdate();

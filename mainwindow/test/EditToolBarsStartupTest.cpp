@@ -17,7 +17,9 @@
 #include <memory>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
@@ -31,6 +33,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
@@ -258,6 +261,85 @@ TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWo
     Press(form->btnSyOk);
     EXPECT_FALSE(form->SymbBar->isVisible());
     EXPECT_FALSE(form->SymbSelection->isVisible());
+}
+
+// ---- The edit bars by key ----
+
+TEST_F(EditToolBarsStartupTest, FunctionKeysOpenTheEditBarsReadyToDrawAndFinishThem)
+{
+    StartUp();
+    form->activateWindow();
+    // F7 and F8 open their bar from the mariner objects window with its draw tool pressed; the
+    // same key again finishes the bar in two presses.
+    struct Case {
+        Qt::Key key;
+        form::ToolBarStrip* TForm1::*bar;
+        QToolButton* TForm1::*draw;
+    } cases[] = {{Qt::Key_F7, &TForm1::SymbBar, &TForm1::btnSyDraw}, {Qt::Key_F8, &TForm1::LineBar, &TForm1::btnLiDraw}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QTest::keyClick(form.get(), c.key);
+        EXPECT_TRUE((form.get()->*c.bar)->isVisible());
+        EXPECT_TRUE((form.get()->*c.draw)->isChecked());
+        EXPECT_TRUE(form->ChartClicks->State.EditToolActive);
+        QTest::keyClick(form.get(), c.key);
+        EXPECT_FALSE((form.get()->*c.bar)->isVisible());
+        EXPECT_FALSE(form->ChartClicks->State.EditToolActive);
+    }
+    // F6 opens the route bar; with the bar shown it presses Finish, which closes a bar without a
+    // route.
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    ASSERT_TRUE(form->RouteBar->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    EXPECT_FALSE(form->RouteBar->isVisible());
+}
+
+TEST_F(EditToolBarsStartupTest, ShiftF6OpensRouteEditingWhenReleasedSoonAndStopsMonitoringWhenHeld)
+{
+    StartUp();
+    core::IniGlobals.enable_keypad = 1;
+    form->activateWindow();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->objectList);
+    const auto shiftF6 = [&](bool heldLong) {
+        QTest::keyPress(form.get(), Qt::Key_F6, Qt::ShiftModifier);
+        if (heldLong) {
+            form->Keys()->LongPressTime = -1.0;  // already held long enough
+            form->iTimers1Timer2(nullptr);
+            form->Keys()->LongPressTime = 2.0 / 86400.0;
+        }
+        QTest::keyRelease(form.get(), Qt::Key_F6, Qt::ShiftModifier);
+    };
+
+    // Released soon: the route bar comes up and the route pick opens the object list...
+    shiftF6(false);
+    EXPECT_TRUE(form->RouteBar->isVisible());
+    EXPECT_TRUE(form->RouteBtn->isChecked() && form->RouteBtn2->isChecked());
+    EXPECT_TRUE(objects->objectList->isVisible());
+    EXPECT_TRUE(Button(form->RouteBar, "btnPickRt")->isChecked());
+    // ... and again, the open list is finished and closes.
+    shiftF6(false);
+    EXPECT_FALSE(objects->objectList->isVisible());
+    EXPECT_TRUE(form->RouteBar->isVisible());
+
+    // Held long while the route is monitored: the operator is asked; No keeps monitoring, Yes
+    // stops it. The release does nothing more.
+    core::PrimaryRoute = NamedRoute("Harbour", 0xFFFF, 3);
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.RouteMonitoringOn = true;
+    const bool barShown = form->RouteBar->isVisible();
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    shiftF6(true);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_TRUE(monitor.RouteMonitoringOn);
+    recorder.Answer(vcl::IDYES);
+    shiftF6(true);
+    EXPECT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_FALSE(monitor.RouteMonitoringOn);
+    EXPECT_EQ(form->RouteBar->isVisible(), barShown) << "the release after a long press opens nothing";
+    EXPECT_FALSE(objects->objectList->isVisible());
+    core::IniGlobals.enable_keypad = 0;
 }
 
 // Points of the line being drawn, as the chart clicks store them.

@@ -6,19 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "chartmanager/Mapconfig.h"
+#include "chartmanager/DatePeriods.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerDanger.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForUserData.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/test/BayApproachRoute.h"
 #include "objects/windows/TWpDlg.h"
+#include "overlay/routes/RouteCheckStarter.h"
 #include "outside/chartengine/geo/Units.h"
 #include "chartview/MapView.h"
 #include "mainwindow/form/PaintBox.h"
@@ -102,6 +108,86 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     EXPECT_FALSE(list.btnImport->isEnabled());
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) list.grab().save(QString(keep) + "/DbObjLibraryTab.png");
     list.hide();
+}
+
+TEST_F(ObjectListStartupTest, AnLstRouteFileIsImportedAsANewRouteThatTheEditorTakes)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_TRUE(mariners && mariners->objectList && userData);
+    objects::TDbObjWindow& list = *mariners->objectList;
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    const auto import = [&](const std::filesystem::path& file) {
+        recorder.Clear();
+        mariners->ShowObjectList(objects::kListRoutes);
+        dialogs.Answer(file.string());
+        list.btnImport->click();
+    };
+
+    // A stored route in the editor, written out as an LST route file.
+    core::PrimaryRoute = core::R_typ{};
+    import(home().path() / "Import/bay.rtz");
+    const int32_t stored = core::PrimaryRoute.routeId;
+    ASSERT_NE(stored, 0);
+    const std::filesystem::path lst = home().path() / "Import/bay.lst";
+    ASSERT_TRUE(userData->routeFiles.ExportActiveRoutes(objects::LstRouteKind::kActive, lst));
+
+    // Imported beside its twin: the editor takes the new route, not the one it held.
+    import(lst);
+    EXPECT_NE(core::PrimaryRoute.routeId, 0);
+    EXPECT_NE(core::PrimaryRoute.routeId, stored);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_FALSE(list.isVisible());
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "Import");
+    EXPECT_EQ(recorder.Calls()[0].text, "The route has been imported as 'Bay approach'");
+
+    // A file without a route stores nothing and leaves the editor's route.
+    const int32_t taken = core::PrimaryRoute.routeId;
+    home().write("Import/empty.lst", "$PZRVI,no route here\r\n");
+    import(home().path() / "Import/empty.lst");
+    EXPECT_EQ(core::PrimaryRoute.routeId, taken);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text,
+              "No valid routes were found to import in  '" + (home().path() / "Import/empty.lst").string() + "'");
+    EXPECT_TRUE(list.isVisible());
+    list.hide();
+}
+
+TEST_F(ObjectListStartupTest, ASelectedRouteIsCheckedAgainWhenTheDateDependentPeriodMoves)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    mariners->objectList->btnImport->click();
+    ASSERT_NE(core::PrimaryRoute.routeId, 0);
+    overlay::RouteCheckStarter& checks = form->RouteChecks();
+    for (int second = 0; second <= overlay::RouteCheckStarter::kCheckSeconds && checks.Countdown(false) != 0; ++second)
+        checks.OnceASecond();
+    ASSERT_EQ(checks.Countdown(false), 0) << "no check of the route runs";
+
+    // "1 month ahead" chosen while the stored stop date is today: the period moves.
+    chartmanager::TMapConfig& config = chartmanager::ActiveMapConfig();
+    const double today = chartmanager::TodayDate();
+    const auto choose = [&](int32_t item) {
+        config.SetInt(chartmanager::kKeyDateDepIndex, item);
+        config.SetDouble(chartmanager::kKeyDateDepStop, today);
+        form->UpdateChartSettingsControls();
+    };
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteIdle;
+    choose(8);
+    EXPECT_EQ(config.GetDouble(chartmanager::kKeyDateDepStop), today + 30);
+    EXPECT_EQ(checks.Countdown(false), 0) << "a route that is not selected is left";
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteSelected;
+    choose(8);
+    EXPECT_GT(checks.Countdown(false), 0) << "the selected route's check started";
 }
 
 TEST_F(ObjectListStartupTest, TargetWatchSeesTheStoredDangerLine)

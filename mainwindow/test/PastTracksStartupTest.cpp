@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QToolButton>
 
 #include <cstdlib>
+#include <optional>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/colours/ColourScheme.h"
@@ -61,6 +64,17 @@ protected:
         }
     }
 
+    // The started window whose chart box shows a view of its own at 1:200000 around kCentre.
+    void StartOverTheTrackView()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(nullptr, kCentre, 200000);
+        form->MapBoxView = &harness->view;
+        form->ScaleIndex = loop::ScaleIndexOf(200000);
+    }
+
     static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
     std::unique_ptr<chartview::test::ViewHarness> harness;
     std::unique_ptr<TForm1> form;
@@ -68,12 +82,7 @@ protected:
 
 TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShows)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
-    harness->start(nullptr, kCentre, 200000);
-    form->MapBoxView = &harness->view;
-    form->ScaleIndex = loop::ScaleIndexOf(200000);
+    StartOverTheTrackView();
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_NE(objects, nullptr);
     ASSERT_NE(form->TrackDlg, nullptr) << "the settings stage makes the window over the store";
@@ -111,6 +120,53 @@ TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShow
     dlg.btnHide->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->TrackBtn->isChecked()) << "Hide releases the Track buttons";
+}
+
+TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartClick)
+{
+    StartOverTheTrackView();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && form->TrackDlg != nullptr && form->ChartClicks != nullptr);
+    // An old track of three points 1 NM apart, shown with all tracks.
+    StoreTrack(objects->store, 1003, 3, 1.0, 1'600'000'000u);
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    dlg.rbLast->click();
+    dlg.cbTimeLast->setCurrentIndex(10);
+    dlg.cbTimeLastChange();
+    form->OverlayPainter_->RepaintChart();
+    ce::GeoPoint first{}, middle{};
+    ce::geo::DirPosComputation(kCentre, first, 0.0, 3 * 0.05);
+    ce::geo::DirPosComputation(first, middle, M_PI / 2, 1.5);
+    QPoint onTrack;
+    ASSERT_TRUE(harness->view.GeoToScreen(middle, onTrack));
+    chartmanager::clicks::ChartClickState& tools = form->ChartClicks->State;
+    const auto header = [&] {
+        objects::IdRecord h;
+        return objects->store.ReadHeader(objects::kKindTrack, 1003, h) == 0 ? std::optional(h) : std::nullopt;
+    };
+
+    // Colour: the clicked track takes the window's colour; a right click ends the tool.
+    dlg.ColourPanelClick(objects::kTrackRed);
+    dlg.btnColor->click();
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_TRUE(tools.TrackColourMode);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->type, objects::kTrackRed);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, onTrack);
+    EXPECT_FALSE(tools.TrackColourMode);
+
+    // Delete: pressing the Track buttons again ends the tool; armed again, a click deletes.
+    form->TrackBtn->click();
+    dlg.btnDel->click();
+    EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteTracks);
+    form->TrackBtn->click();
+    EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteNone);
+    EXPECT_FALSE(objects->store.links.trackDeleteNotice);
+    dlg.btnDel->click();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    EXPECT_FALSE(header()) << "the clicked track is deleted";
 }
 
 }  // namespace

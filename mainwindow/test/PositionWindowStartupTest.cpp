@@ -1,6 +1,7 @@
 // The position entry window through the program's start-up: made with the store over the main
 // chart view, filled with the chart centre, and a typed position moves the chart there.
 
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
@@ -50,6 +52,36 @@ TEST_F(PositionWindowStartupTest, TypedPositionMovesTheMainChart)
     harness->view.GetViewParameters(nullptr, nullptr, &lat, nullptr, nullptr);
     EXPECT_NEAR(ce::geo::nrm2deg(lat), 59.5, 0.01);
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/PositionDlgStarted.png");
+    dlg->hide();
+}
+
+TEST_F(PositionWindowStartupTest, ThePositionPlacesASymbolAndTheThirdOkFinishesTheSymbolBar)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* dlg = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    ASSERT_NE(dlg, nullptr);
+    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+    harness->start(nullptr, ce::GeoPoint{ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(59.0)}, 50000);
+    form->MapBoxView = &harness->view;
+    ASSERT_TRUE(harness->view.ready());
+    // Placing symbols with the symbol bar.
+    form->SymbBar->show();
+    form->btnSyDraw->setChecked(true);
+    form->sy_drawExecute(form->btnSyDraw);
+    ASSERT_TRUE(form->EditChoices.SymbolDrawMode);
+
+    dlg->show();
+    dlg->edLat->setText(QString::fromUtf8(" 59°00.500' N"));
+    dlg->edLatChange();
+    for (int step : {2, 3}) {
+        dlg->OKBtn->click();
+        EXPECT_EQ(dlg->Step(), step);
+    }
+    dlg->OKBtn->click();  // the third OK
+    EXPECT_EQ(dlg->Step(), 0);
+    EXPECT_FALSE(form->EditChoices.SymbolDrawMode) << "the symbol bar's Finish ended the placing";
+    EXPECT_TRUE(form->SymbBar->isVisible()) << "one Finish, as the bar's first press";
     dlg->hide();
 }
 

@@ -1,16 +1,21 @@
 // The route editor through the program's start-up: the window is made with the managers,
 // shows the library route that the start-up loaded, and commits an edited cell into it.
 
+#include <QCheckBox>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TWpDlg.h"
 #include "objects/windows/test/BayApproachRoute.h"
@@ -62,6 +67,40 @@ TEST_F(RouteEditorStartupTest, EditorShowsTheLoadedRouteAndTakesAnEdit)
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 65);
     EXPECT_EQ(editor.Grid->Cells(objects::kColSpeed, 2), "6.5 kn");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) editor.grab().save(QString(keep) + "/WpDlgStarted.png");
+    editor.hide();
+}
+
+TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDoes)
+{
+    StartUp();
+    ASSERT_TRUE(form->WpDlg && form->ChartClicks);
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    core::PrimaryRoute.routeId = chartmanager::clicks::kRouteNotStored;  // edited in memory
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteSelected;
+    objects::TWpDlg& editor = *form->WpDlg;
+    form->RouteBtn->click();
+    ASSERT_TRUE(form->RouteBar->isVisible());
+
+    // The table button shows the editor; hidden, the editor releases the button.
+    form->btnCalcRt->click();
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_FALSE(editor.ckEditWp->isChecked()) << "no route button edits";
+    QTest::mouseClick(editor.ckEditWp, Qt::LeftButton);
+    EXPECT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteEditing);
+    EXPECT_TRUE(form->btnChangeRt->isChecked());
+    EXPECT_TRUE(form->ChartClicks->State.EditToolActive);
+    QTest::mouseClick(editor.ckEditWp, Qt::LeftButton);
+    EXPECT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected) << "Finish ends the edit";
+    EXPECT_FALSE(form->btnChangeRt->isChecked());
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    editor.hide();
+    EXPECT_FALSE(form->btnCalcRt->isChecked());
+
+    // Shown while the route is being edited, the box is ticked.
+    form->btnChangeRt->click();
+    ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteEditing);
+    editor.show();
+    EXPECT_TRUE(editor.ckEditWp->isChecked());
     editor.hide();
 }
 
