@@ -80,6 +80,7 @@ public:
     bool CompactBearingPanelShown() const override;
     void SetEblSpin(int32_t tenthsOfDegree) override;
     void AddBearingToList(int kind) override;
+    bool BearingListTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     void ShowArrivalPanel(bool cpa) override;
     void HideArrivalPanels() override;
     void ShowRoutePanel() override;

@@ -36,13 +36,13 @@ public:
     void PositionUpdated() override;
     // The changed target table is noted for the display.
     void TargetsChanged() override;
-    // The overlay painter, the radar LOP page, the bearing list and the route exchange do not
-    // exist yet: a received bearing, an observed bearing and another station's route sentence
-    // have nowhere to go.
+    // The overlay painter, the radar LOP page and the route exchange do not exist yet: a
+    // received bearing and another station's route sentence have nowhere to go.
     void PaintOverlay() override {}
     bool LopPageShowing() const override { return false; }
     void AddRadarLop(int, const std::string&, double, float) override {}
-    void AddBearing(int, double) override {}
+    // An observed bearing goes to the bearing list.
+    void AddBearing(int source, double dayFraction) override;
     // Another station's $PZRVS and $PZRVP go into the object store once it is open.
     void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}

@@ -28,6 +28,8 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/CompositionRoot.h"
 #include "navtools/aislist/TAisListDlg.h"
+#include "navtools/brglist/TBrgList.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -256,6 +258,7 @@ std::vector<QWidget*> TForm1::SecondaryWindows() const
         windows.push_back(root_->ChartLegends().zocDlg.get());
         if (root_->AisList()) windows.push_back(root_->AisList()->Dialog());
     }
+    windows.push_back(BearingListOf(*this));
     return windows;
 }
 

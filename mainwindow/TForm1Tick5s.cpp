@@ -25,6 +25,7 @@
 #include "mainwindow/loop/FloatingWindows.h"
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
+#include "navtools/brglist/TBrgList.h"
 #include "navtools/etalist/Dlgeta.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
@@ -62,7 +63,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
-    &FindProgramWindow<navtools::TAisListDlg>,
+    &FindProgramWindow<navtools::TAisListDlg>,      &FindProgramWindow<navtools::brglist::TBrgList>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
     &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<navtools::TEtaList>,

@@ -36,6 +36,8 @@ namespace korvan::navtools::brglist {
 namespace {
 
 constexpr int kFontPixels = 20;
+constexpr int kButtonFontPixels = 17;
+constexpr int kButtonPadding = 6;
 constexpr int kPanel1Height = 57;
 constexpr int kPanel2Height = 32;
 constexpr int kRowHeight = 24;
@@ -126,13 +128,18 @@ TBrgList::TBrgList(MainWindowForBrgList* window, std::filesystem::path programFo
     Panel2->setObjectName("Panel2");
     Panel2->setFixedHeight(kPanel2Height);
     auto* buttons = new QHBoxLayout(Panel2);
-    buttons->setContentsMargins(2, 1, 2, 1);
-    buttons->setSpacing(2);
+    buttons->setContentsMargins(1, 1, 1, 1);
+    buttons->setSpacing(1);
+    // Ten captions share the window's width: each button is as wide as its caption.
+    QFont captions = font();
+    captions.setPixelSize(kButtonFontPixels);
     auto add = [&](QPushButton*& b, const char* name, const char* caption) {
         b = new QPushButton(caption, Panel2);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(b);
+        b->setFont(captions);
+        b->setMinimumWidth(QFontMetrics(captions).horizontalAdvance(caption) + kButtonPadding);
+        buttons->addWidget(b, 1);
     };
     add(btnAll, "btnAll", "All");
     add(btnNone, "btnNone", "None");

@@ -58,6 +58,7 @@ public:
     bool CompactBearingPanelShown() const override { return compactPanel; }
     void SetEblSpin(int32_t tenths) override { eblSpin = tenths; }
     void AddBearingToList(int kind) override { Called("bearing " + std::to_string(kind)); }
+    bool BearingListTakesClick(QPoint, MouseButton) override { return false; }
     void ShowArrivalPanel(bool) override {}
     void HideArrivalPanels() override {}
     void ShowRoutePanel() override {}
