@@ -58,9 +58,10 @@ std::optional<ce::GeoPoint> WindowForBrgList::ScreenToGeo(QPoint at) const
     return out;
 }
 
-ce::GeoPoint WindowForBrgList::OwnShipPosition() const
+std::optional<ce::GeoPoint> WindowForBrgList::OwnShipPosition() const
 {
     const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
+    if (!own.known) return std::nullopt;
     return ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
 }
 
@@ -73,11 +74,14 @@ navtools::brglist::ObservedBearingReading WindowForBrgList::ObservedBearing() co
     return {sentences::observedBearing, sentences::observationNumber};
 }
 
-// The radar cursor from own ship's position: the program keeps no separate antenna position.
-navtools::brglist::RadarCursorReading WindowForBrgList::RadarCursor() const
+navtools::brglist::RadarCursorReading WindowForBrgList::RadarCursor() const { return RadarCursorOf(form_); }
+
+navtools::brglist::RadarCursorReading RadarCursorOf(TForm1& form)
 {
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
-    return {OwnShipPosition(), sensors.cursorBearing, sensors.cursorAge > 0 ? sensors.cursorRange : 0};
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+    return {ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), sensors.cursorBearing,
+            sensors.cursorAge > 0 ? sensors.cursorRange : 0};
 }
 
 ce::GeoPoint WindowForBrgList::ChartCursorPosition() const

@@ -27,7 +27,7 @@ public:
 
     std::optional<QPoint> GeoToScreen(const ce::GeoPoint& at) const override;
     std::optional<ce::GeoPoint> ScreenToGeo(QPoint at) const override;
-    ce::GeoPoint OwnShipPosition() const override;
+    std::optional<ce::GeoPoint> OwnShipPosition() const override;
     double DeadReckoningCourseDeg() const override;
     double SpeedOverGroundKnots() const override;
     double CourseOverGroundDeg() const override;
@@ -81,6 +81,10 @@ private:
     std::unique_ptr<navtools::brglist::TBrgList> window_;
     SelectedBearingLayer selected_;
 };
+
+// The radar cursor from own ship's position (the program keeps no separate antenna position):
+// its reference, bearing and range in hundredths of a nautical mile (0 while the radar sends none).
+navtools::brglist::RadarCursorReading RadarCursorOf(TForm1& form);
 
 // The main window's bearing list; null before the composition root made it.
 navtools::brglist::TBrgList* BearingListOf(const TForm1& form);

@@ -27,6 +27,8 @@
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -264,6 +266,18 @@ void WindowForChartClicks::AddBearingToList(int kind)
             if (window.isVisible() && window.PageControl1->currentWidget() == window.TabLop) return;
         }
     list->AddBearing(kind, 0.0);
+}
+
+std::optional<QPoint> WindowForChartClicks::RadarCursorScreen() const
+{
+    constexpr double kHundredthsPerNm = 100.0;
+    const navtools::brglist::RadarCursorReading radar = RadarCursorOf(form_);
+    if (radar.rangeHundredthsNm <= 0 || form_.MapBoxView == nullptr) return std::nullopt;
+    ce::GeoPoint at{};
+    ce::geo::DirPosComputation(radar.reference, at, ce::geo::deg2rad(radar.bearingDeg), radar.rangeHundredthsNm / kHundredthsPerNm);
+    QPoint screen;
+    if (!form_.MapBoxView->GeoToScreen(at, screen)) return std::nullopt;
+    return screen;
 }
 
 bool WindowForChartClicks::BearingListTakesClick(QPoint at, chartmanager::clicks::MouseButton button)

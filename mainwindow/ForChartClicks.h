@@ -81,6 +81,7 @@ public:
     void SetEblSpin(int32_t tenthsOfDegree) override;
     void AddBearingToList(int kind) override;
     bool BearingListTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
+    std::optional<QPoint> RadarCursorScreen() const override;
     void ShowArrivalPanel(bool cpa) override;
     void HideArrivalPanels() override;
     void ShowRoutePanel() override;

@@ -1,9 +1,11 @@
 // The bearing list through the program's own start-up on the NOAA cell: the bearing file left by
 // the last run is read, an EBL/VRM measurement's middle click adds a bearing that the list shows
-// and the chart image draws (day and night), a right click on the bearing button hides and shows
+// and the chart image draws (day and night), an observed-bearing sentence without own ship's
+// position adds none, a right click on the bearing button hides and shows
 // the window, and the program's exit writes the file with every bearing.
 
 #include <QTest>
+#include <QTime>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForBrgList.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/ChartProbes.h"
@@ -20,12 +23,16 @@
 #include "navtools/brglist/TBrgList.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/StringGrid.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/autopilotinput/ObservedBearing.h"
+#include "sentences/decoder/DecodeSentences.h"
 
 namespace korvan::mainwindow::test {
 namespace {
 
 using navtools::brglist::BearingEntries;
 constexpr overlay::Colour kLineProbe = 0x00FF00FF;  // NINFO: the bearings and their labels
+constexpr int kSerialChannel = 3;                   // COM4
 
 class BearingListStartupTest : public NoaaChartStartupTest {
 protected:
@@ -72,6 +79,16 @@ TEST_F(BearingListStartupTest, AMeasuredBearingIsListedDrawnAndKeptForTheNextSta
     EXPECT_EQ(list->Grid->Cells(navtools::brglist::kColLop, 1), "  X") << "the newest in the first row";
     EXPECT_EQ(list->Grid->Cells(navtools::brglist::kColNote, 2), "last watch");
     EXPECT_EQ(list->frameGeometry().bottom(), form->frameGeometry().bottom()) << "along the main window's foot";
+
+    // An observed bearing received as a sentence reaches the list, which takes no bearing from
+    // own ship while own ship's position is not known (a line from nowhere).
+    ASSERT_FALSE(form->MainLoopWork().ownShip.State().known);
+    const QTime now = QTime::currentTime();
+    const std::string polop = sentences::WithNmeaChecksum(
+        "$POLOP,07,x,A,BUOY,1,2,3,x,45.0,T,0," + now.toString("hhmmss").toStdString() + ",L");
+    sentences::DecodeSentences(kSerialChannel, 0, polop);
+    EXPECT_EQ(sentences::observationNumber, 7) << "the sentence was taken";
+    EXPECT_EQ(BearingEntries.size(), 2u);
     KeepDayAndNight(*list, "BrgList");
 
     // The chart image draws the bearing while the list shows, in both schemes.
@@ -103,7 +120,7 @@ TEST_F(BearingListStartupTest, AMeasuredBearingIsListedDrawnAndKeptForTheNextSta
     QTest::mouseClick(form->BearingBtn, Qt::RightButton);
     EXPECT_TRUE(list->isVisible());
 
-    // The exit's settings save writes the file; the next start reads both bearings.
+    // The exit's settings save writes the file with every bearing for the next start.
     core::SettingsBlock.mmsi = 257123456;
     form->close();
     ASSERT_TRUE(form->ExitInProgress);

@@ -48,7 +48,8 @@ struct LightNearClick {
 class MainWindowForBrgList : public ChartScreen {
 public:
     // ---- Own ship and sensors ----
-    virtual ce::GeoPoint OwnShipPosition() const = 0;
+    // None while own ship's position is not known.
+    virtual std::optional<ce::GeoPoint> OwnShipPosition() const = 0;
     virtual double DeadReckoningCourseDeg() const = 0;  // the heading used for calculations
     virtual double SpeedOverGroundKnots() const = 0;
     virtual double CourseOverGroundDeg() const = 0;

@@ -207,9 +207,15 @@ void TBrgList::AddBearing(int kind, double observationDayFraction)
     TBearings e;
     e.time = Now();
     e.kind = BearingKind(kind);
+    // Every bearing but an entered one starts at own ship: without its position there is no line.
+    const std::optional<ce::GeoPoint> own = window_->OwnShipPosition();
+    if (!own && e.kind != BearingKind::Entered) {
+        win::LogError("TBrgList::AddBearing", "own ship's position is not known: the bearing is not added");
+        return;
+    }
     switch (e.kind) {
     case BearingKind::Chart:
-        e.from = window_->OwnShipPosition();
+        e.from = *own;
         e.to = window_->ChartCursorPosition();
         break;
     case BearingKind::Entered: {
@@ -222,7 +228,7 @@ void TBrgList::AddBearing(int kind, double observationDayFraction)
     case BearingKind::Observed: {
         const double elapsed = std::max(0.0, (e.time - std::floor(e.time)) - observationDayFraction);
         e.time -= elapsed;
-        e.from = Moved(window_->OwnShipPosition(), window_->DeadReckoningCourseDeg() + 180.0,
+        e.from = Moved(*own, window_->DeadReckoningCourseDeg() + 180.0,
                        elapsed * 24.0 * window_->SpeedOverGroundKnots());
         const ObservedBearingReading observed = window_->ObservedBearing();
         const double pixelsPerNm = window_->ChartPixelsPerNm();
@@ -233,7 +239,7 @@ void TBrgList::AddBearing(int kind, double observationDayFraction)
     }
     default: {
         const RadarCursorReading radar = window_->RadarCursor();
-        e.from = window_->OwnShipPosition();
+        e.from = *own;
         e.to = Moved(radar.reference, radar.bearingDeg, radar.rangeHundredthsNm / kHundredthsPerNm);
         e.note = "Radar";
         break;

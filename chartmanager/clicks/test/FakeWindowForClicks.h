@@ -59,6 +59,7 @@ public:
     void SetEblSpin(int32_t tenths) override { eblSpin = tenths; }
     void AddBearingToList(int kind) override { Called("bearing " + std::to_string(kind)); }
     bool BearingListTakesClick(QPoint, MouseButton) override { return false; }
+    std::optional<QPoint> RadarCursorScreen() const override { return radarCursorScreen; }
     void ShowArrivalPanel(bool) override {}
     void HideArrivalPanels() override {}
     void ShowRoutePanel() override {}
@@ -151,6 +152,7 @@ public:
     int autoImage = 0;
     int32_t eblSpin = -1;
     std::optional<QPoint> ownShipScreen;
+    std::optional<QPoint> radarCursorScreen;
     ce::GeoPoint ownShip{};
     chartview::MapView* view = nullptr;
     ChartClicks* clicks = nullptr;

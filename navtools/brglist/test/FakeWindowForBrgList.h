@@ -34,7 +34,7 @@ public:
     }
     std::optional<ce::GeoPoint> ScreenToGeo(QPoint at) const override { return At(at.x(), at.y()); }
 
-    ce::GeoPoint OwnShipPosition() const override { return ownShip; }
+    std::optional<ce::GeoPoint> OwnShipPosition() const override { return ownShipKnown ? std::optional(ownShip) : std::nullopt; }
     double DeadReckoningCourseDeg() const override { return course; }
     double SpeedOverGroundKnots() const override { return speed; }
     double CourseOverGroundDeg() const override { return course; }
@@ -64,6 +64,7 @@ public:
     void ShowPrintText(const std::filesystem::path& file) override { printed = file; }
 
     ce::GeoPoint ownShip = At(500, 500), cursor = At(500, 300);
+    bool ownShipKnown = true;
     double course = 0.0, speed = 0.0;
     ObservedBearingReading observed;
     RadarCursorReading radar;

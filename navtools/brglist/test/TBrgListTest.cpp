@@ -16,6 +16,9 @@
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/brglist/test/FakeWindowForBrgList.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Com.h"
 
@@ -89,6 +92,18 @@ TEST_F(TBrgListTest, EachKindOfBearingStartsAndEndsWhereItsSourceSays)
     EXPECT_EQ(window.GeoToScreen(observed.from), QPoint(500, 600));
     EXPECT_NEAR(observed.bearingDeg, 45.0, 0.05);
     EXPECT_NEAR(observed.rangeNm, 5.0, 0.01) << "half the screen height at the chart's scale";
+}
+
+TEST_F(TBrgListTest, WithoutOwnShipsPositionOnlyAnEnteredBearingIsAdded)
+{
+    window.ownShipKnown = false;
+    for (const BearingKind kind : {BearingKind::Chart, BearingKind::Observed, BearingKind::BearingAndRange})
+        list->AddBearing(int(kind), 0.0);
+    EXPECT_TRUE(BearingEntries.empty());
+    EXPECT_TRUE(list->isHidden());
+    window.entered = {FakeWindowForBrgList::At(600, 500), FakeWindowForBrgList::At(500, 500)};
+    list->AddBearing(int(BearingKind::Entered), 0.0);
+    EXPECT_EQ(BearingEntries.size(), 1u);
 }
 
 TEST_F(TBrgListTest, AnObservationFromBeforeMidnightProcessedAfterItIsNotInThePast)
@@ -282,6 +297,55 @@ TEST_F(TBrgListTest, TheBearingFileOfTheLogFolderAndThePrintText)
     BearingEntries.clear();
     list->RefreshGrid();
     EXPECT_FALSE(list->WriteBearingPrintFile(Folder() / "empty.txt")) << "an empty list prints nothing";
+}
+
+// Export writes the selected entries to the file the operator chooses; with the list empty the
+// button imports, and a file without the exact header is refused with a message.
+TEST_F(TBrgListTest, ExportAndImportThroughTheOperatorsFile)
+{
+    vcl::RecordingFileDialogs dialogs;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs(dialogs);
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    Add(BearingKind::Chart, {500, 300});
+    Add(BearingKind::Chart, {300, 500});
+    BearingEntries[1].selected = true;
+    BearingEntries[1].note = "chosen";
+    list->RefreshGrid();
+    const std::filesystem::path chosen = Folder() / "chosen.csv";
+    dialogs.Answer(chosen.string());
+    list->btnExport->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].request.filter, "Excel CSV file (*.csv)|*.csv");
+    EXPECT_EQ(dialogs.Calls()[0].request.initialDir, (Folder() / "Log").string());
+    const BearingFileContents written = ReadBearingFile(chosen, true);
+    ASSERT_EQ(written.entries.size(), 1u) << "the selected entry only";
+    EXPECT_EQ(written.entries[0].note, "chosen");
+
+    list->btnAll->click();
+    list->btnDelete->click();
+    ASSERT_EQ(list->btnExport->text(), "Import");
+    dialogs.Answer(std::nullopt);
+    list->btnExport->click();
+    EXPECT_TRUE(BearingEntries.empty()) << "a cancelled import loads nothing";
+    dialogs.Answer(chosen.string());
+    list->btnExport->click();
+    ASSERT_EQ(BearingEntries.size(), 1u);
+    EXPECT_EQ(list->Grid->Cells(kColNote, 1), "chosen");
+    EXPECT_EQ(list->btnExport->text(), "Export");
+
+    const std::filesystem::path bad = Folder() / "bad.csv";
+    std::ofstream(bad, std::ios::binary) << "From lat.;From lon.\r\n59.0;10.0;59.1;10.1;2026-12-18;07:41:06;0;1;045.0;1852;\"x\"\r\n";
+    BearingEntries[0].selected = true;
+    list->RefreshGrid();
+    list->btnDelete->click();
+    ASSERT_TRUE(BearingEntries.empty());
+    dialogs.Answer(bad.string());
+    list->btnExport->click();
+    EXPECT_TRUE(BearingEntries.empty());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Error in bearing list file format, unable to load the file");
+    EXPECT_EQ(boxes.Calls()[0].caption, "KORVAN");
 }
 
 }  // namespace
