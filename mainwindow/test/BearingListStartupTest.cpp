@@ -120,6 +120,28 @@ TEST_F(BearingListStartupTest, AMeasuredBearingIsListedDrawnAndKeptForTheNextSta
     QTest::mouseClick(form->BearingBtn, Qt::RightButton);
     EXPECT_TRUE(list->isVisible());
 
+    // ReAnchor: the first chart click picks the bearing by its far end, the overlay shows it moved
+    // to the pointer, the second click anchors it there on the same bearing.
+    list->btnReAnchor->click();
+    EXPECT_FALSE(form->BearingBtn->isChecked()) << "ReAnchor lets the bearing tool go";
+    Click(to + QPoint(6, -6), Qt::LeftButton);
+    ASSERT_EQ(list->ReanchorPick(), 1);
+    const QPoint anchor(520, 300);
+    MoveTo(anchor);
+    form->OverlayPainter_->Frame().palette.NINFO = kLineProbe;
+    form->PaintOverlay(false);
+    EXPECT_TRUE(ProbeNear(form->OverlayPainter_->OverlayImage(), anchor + QPoint(4, 0), 1, kLineProbe))
+        << "the picked bearing's circle at the pointer";
+    const double bearing = BearingEntries[1].bearingDeg;
+    Click(anchor, Qt::LeftButton);
+    EXPECT_EQ(list->ReanchorPick(), -1);
+    QPoint moved;
+    ASSERT_TRUE(form->MapBoxView->GeoToScreen(BearingEntries[1].to, moved));
+    EXPECT_LE((moved - anchor).manhattanLength(), 2);
+    EXPECT_DOUBLE_EQ(BearingEntries[1].bearingDeg, bearing);
+    Click(anchor, Qt::RightButton);
+    EXPECT_FALSE(list->btnReAnchor->isChecked()) << "a right click lets ReAnchor go";
+
     // The exit's settings save writes the file with every bearing for the next start.
     core::SettingsBlock.mmsi = 257123456;
     form->close();
