@@ -15,6 +15,7 @@
 #include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/navtools/BearingRangeEntry.h"
+#include "navtools/brglist/TBrgList.h"
 #include "objects/StoreRecords.h"
 #include "overlay/OverlayNeeds.h"
 #include "platform/vcl/Panel.h"
@@ -390,7 +392,7 @@ void BearingControls::BearingBtnMouseDown(QObject*, Qt::MouseButton button)
 {
     if (button != Qt::RightButton) return;
     sentences::RegisterOperatorActivity(0);
-    notBuilt_.Note("the bearing list window");
+    if (QWidget* list = BearingListOf(form_)) list->setVisible(list->isHidden());
 }
 
 // ---- Event marks

@@ -70,7 +70,7 @@ public:
 
     // The bearing tool on or off (BearingBtn, BearingBtn2); `sender` null: not from a button.
     void BearingExecute(QObject* sender);
-    // A right click records operator activity; the bearing list window is not built.
+    // A right click records operator activity and shows or hides the bearing list window.
     void BearingBtnMouseDown(QObject* sender, Qt::MouseButton button);
     // F10 at own ship; the button held down keeps the bearing from the mark for 20 seconds.
     void EventMarkExecute(QObject* sender);

@@ -25,6 +25,7 @@
 #include "core/window/CoreWindows.h"
 #include "mainwindow/ForAlerts.h"
 #include "mainwindow/ForAlertList.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/ForAntiGrounding.h"
 #include "mainwindow/ForChartDangerAlerts.h"
 #include "mainwindow/ForChartSupport.h"
@@ -44,6 +45,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
+#include "navtools/brglist/TBrgList.h"
 #include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/win/Paths.h"
@@ -216,6 +218,9 @@ void CompositionRoot::ConnectForMainWindow()
     new RoutePanelEtaButtons(form_);
     if (EtaListOf(form_) == nullptr) missing.push_back("main window: waypoint ETA list");
     if (form_.findChild<RoutePanelEtaButtons*>("RoutePanelEtaButtons") == nullptr) missing.push_back("main window: route panel ETA buttons");
+    // The bearing list, hidden until a bearing is added; start-up reads its bearing file.
+    new BearingListOfWindow(form_);
+    if (BearingListOf(form_) == nullptr || !BearingListOf(form_)->Connected()) missing.push_back("main window: bearing list");
     RequireConnected("main window", missing);
 }
 
@@ -452,6 +457,9 @@ void CompositionRoot::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
+    // The bearing being re-anchored.
+    if (auto* bearings = form_.findChild<BearingListOfWindow*>("BearingList", Qt::FindDirectChildrenOnly))
+        overlayLayers_.Set(overlay::OverlayLayer::SelectedBearing, bearings->SelectedBearing());
     overlayLayers_.Set(overlay::OverlayLayer::SensorPointGrid, sensorPointGrid_);
     overlayLayers_.Set(overlay::OverlayLayer::SensorPointGroups, sensorPointGroups_);
     overlayLayers_.Set(overlay::OverlayLayer::RoutePositionMarkers, routePositionMarkers_);

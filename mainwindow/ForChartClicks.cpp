@@ -19,11 +19,16 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/CrossBearingPanel.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteCheckPanel.h"
+#include "navtools/brglist/TBrgList.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -227,9 +232,12 @@ void WindowForChartClicks::EnableTool(ToolButton button, bool enabled)
 
 int WindowForChartClicks::AutoButtonImage() const { return form_.AutoBtn->property("imageIndex").toInt(); }
 
-// The bearing tool opens the value entry only while the bearing list window shows, and this
-// program has no bearing list window.
-void WindowForChartClicks::ShowCrossPanel(QPoint) { notBuilt_.Note("the bearing list window"); }
+// The bearing tool opens the value entry only while the bearing list window shows.
+void WindowForChartClicks::ShowCrossPanel(QPoint at)
+{
+    const navtools::brglist::TBrgList* list = BearingListOf(form_);
+    if (list != nullptr && list->isVisible()) crossPanel_.OpenAt(at, false);
+}
 void WindowForChartClicks::HideCrossPanel() { crossPanel_.Hide(); }
 void WindowForChartClicks::ClearCrossEntry() { crossPanel_.Clear(); }
 
@@ -246,7 +254,45 @@ void WindowForChartClicks::SetEblSpin(int32_t tenthsOfDegree)
 {
     if (auto* controls = form_.findChild<BearingControls*>("BearingControls")) controls->udEBL->SetPosition(tenthsOfDegree);
 }
-void WindowForChartClicks::AddBearingToList(int) { notBuilt_.Note("the bearing list"); }
+// The calculations window's lines-of-position page takes the measured bearings instead, all but
+// the radar cursor's.
+void WindowForChartClicks::AddBearingToList(int kind)
+{
+    constexpr int kRadarCursorBearing = int(navtools::brglist::BearingKind::BearingAndRange);
+    navtools::brglist::TBrgList* list = BearingListOf(form_);
+    if (list == nullptr) return;
+    if (kind != kRadarCursorBearing)
+        if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) {
+            const navtools::TMarCalc& window = calc->Window();
+            if (window.isVisible() && window.PageControl1->currentWidget() == window.TabLop) return;
+        }
+    list->AddBearing(kind, 0.0);
+}
+
+std::optional<QPoint> WindowForChartClicks::RadarCursorScreen() const
+{
+    constexpr double kHundredthsPerNm = 100.0;
+    const navtools::brglist::RadarCursorReading radar = RadarCursorOf(form_);
+    if (radar.rangeHundredthsNm <= 0 || form_.MapBoxView == nullptr) return std::nullopt;
+    ce::GeoPoint at{};
+    ce::geo::DirPosComputation(radar.reference, at, ce::geo::deg2rad(radar.bearingDeg), radar.rangeHundredthsNm / kHundredthsPerNm);
+    QPoint screen;
+    if (!form_.MapBoxView->GeoToScreen(at, screen)) return std::nullopt;
+    return screen;
+}
+
+bool WindowForChartClicks::BearingListTakesClick(QPoint at, chartmanager::clicks::MouseButton button)
+{
+    navtools::brglist::TBrgList* list = BearingListOf(form_);
+    if (list == nullptr || !list->ReanchorDown()) return false;
+    if (button == chartmanager::clicks::MouseButton::Right) {
+        list->ReleaseReanchor();
+        return true;
+    }
+    if (!list->isVisible()) return false;
+    list->ReanchorClick(at);
+    return true;
+}
 
 void WindowForChartClicks::ShowArrivalPanel(bool cpa)
 {

@@ -2,8 +2,9 @@
 // The main window's side of the chart clicks: the chart box's presses, moves and releases and
 // the overview's presses go to the click dispatcher, and what the dispatcher needs of the window
 // (tool buttons, panels, scale steps, the object inspector, the route points) comes from here.
-// Where the window part a tool needs is not built (bearing list, value entry), the step is
-// named once in the trace log. Drawn and edited route points go into the mariner object store.
+// Bearings go to the bearing list, which also takes the chart clicks while its ReAnchor button is
+// down. Where the window part a tool needs is not built, the step is named once in the trace log.
+// Drawn and edited route points go into the mariner object store.
 
 #include <QPointer>
 
@@ -80,6 +81,8 @@ public:
     bool CompactBearingPanelShown() const override;
     void SetEblSpin(int32_t tenthsOfDegree) override;
     void AddBearingToList(int kind) override;
+    bool BearingListTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
+    std::optional<QPoint> RadarCursorScreen() const override;
     void ShowArrivalPanel(bool cpa) override;
     void HideArrivalPanels() override;
     void ShowRoutePanel() override;

@@ -10,9 +10,11 @@
 #include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/TForm1.h"
 #include "navtools/marcalc/LopTable.h"
 #include "navtools/marcalc/TMarCalc.h"
+#include "navtools/brglist/TBrgList.h"
 #include "objects/windows/TSarDlg.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
@@ -100,6 +102,10 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
                                   frame.palette.NINFO);
         }
     }
+
+    // The bearing list's bearings while its window shows.
+    if (const navtools::brglist::TBrgList* bearings = BearingListOf(form); bearings != nullptr && bearings->isVisible())
+        bearings->PaintBearings(chartImage, ContextOf(frame, area));
 
     QFont plain = chartImage.font();
     plain.setBold(false);

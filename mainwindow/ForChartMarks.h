@@ -44,8 +44,8 @@ struct ChartMarks {
 };
 
 // The chart-image steps of the marks, after the anchor guard: the checked QRS grids while the
-// presentation button is up, the first set of lines of position, and the NAVTEX markers of the
-// listed messages.
+// presentation button is up, the bearing list's bearings while it shows, the first set of lines
+// of position, and the NAVTEX markers of the listed messages.
 void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar);
 
 // Layer 17: the second set of lines of position, thicker, on the overlay, and the LOP picked

@@ -4,10 +4,12 @@
 #include "objects/userdata/ObjectSentences.h"
 
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "navtools/brglist/TBrgList.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -53,6 +55,11 @@ void MainWindowForSentenceLayer::PositionUpdated()
 }
 
 void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }
+
+void MainWindowForSentenceLayer::AddBearing(int source, double dayFraction)
+{
+    if (navtools::brglist::TBrgList* list = BearingListOf(form_)) list->AddBearing(source, dayFraction);
+}
 
 void MainWindowForSentenceLayer::DecodeRouteSentence(const std::string& convertedLine)
 {

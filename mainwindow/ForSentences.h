@@ -36,14 +36,14 @@ public:
     void PositionUpdated() override;
     // The changed target table is noted for the display.
     void TargetsChanged() override;
-    // The overlay painter, the bearing list and the route exchange do not exist yet: a received
-    // bearing and another station's route sentence have nowhere to go.
+    // The overlay painter and the route exchange do not exist yet: another station's route
+    // sentence has nowhere to go.
     void PaintOverlay() override {}
     // An observed bearing becomes a line of position while the calculations window shows its
-    // LOP page.
+    // LOP page, and goes to the bearing list.
     bool LopPageShowing() const override;
     void AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg) override;
-    void AddBearing(int, double) override {}
+    void AddBearing(int source, double dayFraction) override;
     // Another station's $PZRVS and $PZRVP go into the object store once it is open.
     void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}

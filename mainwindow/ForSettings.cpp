@@ -3,6 +3,8 @@
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
+#include "mainwindow/ProgramWindow.h"
+#include "navtools/brglist/TBrgList.h"
 #include "platform/win/Paths.h"
 #include "viewinggroups/ComponentVersions.h"
 
@@ -21,6 +23,11 @@ const core::SectionHandler* ProgramSettingsRecord::Section(std::string_view name
 void ProgramSettingsRecord::Show(const core::OperatorMessage& message) const { core::ShowOperatorMessage(message); }
 
 void ProgramSettingsRecord::RunAfterMainIni() const { registry_.RunAfterMainIniSteps(); }
+
+void ProgramSettingsRecord::SaveBearings() const
+{
+    if (auto* list = ProgramWindow<navtools::brglist::TBrgList>()) list->ExportBearings(true);
+}
 
 std::optional<int> ProgramSettingsRecord::ChartEngineVersion() const { return viewinggroups::CMapEngineVersion; }
 

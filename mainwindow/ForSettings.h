@@ -5,8 +5,8 @@
 // messages go to the program's windows; the chart engine version is the detected one; the
 // system colours saved at start go back on the way out; the chart database list is the main
 // window's while the managers stage has connected it; the display configurations are the five
-// viewing-group trees and chart display configurations. The route controller interfaces and the
-// bearing list are not built yet: their needs have nothing to do and no list to give.
+// viewing-group trees and chart display configurations; the bearing list writes its bearing
+// file. The route controller interfaces are not built yet: their needs have nothing to do.
 
 #include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsRegistry.h"
@@ -30,7 +30,7 @@ public:
     bool RouteControllerIsBrunvoll() const override { return false; }
     void RunAfterMainIni() const override;
     std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
-    void SaveBearings() const override {}
+    void SaveBearings() const override;
     std::optional<int> ChartEngineVersion() const override;
     void SaveDisplayConfigs() const override;
     void RestoreSystemColours() const override;

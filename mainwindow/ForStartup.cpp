@@ -5,10 +5,20 @@
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/InitApplication.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/brglist/TBrgList.h"
 #include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
+
+void ProgramStartup::LoadBearings()
+{
+    if (navtools::brglist::TBrgList* list = BearingListOf(form_)) {
+        list->ImportBearings(true);
+        list->RefreshGrid();
+    }
+}
 
 core::ScreenSize ProgramStartup::Screen() const { return core::PrimaryScreenSize(); }
 

@@ -2,8 +2,8 @@
 // The program's side of the start-up: the main window's centre and own address, the primary
 // screen, the host's addresses, the system's driver libraries and the chart loading set-up (the
 // chart import manager; the chart loading window itself is not built) and the five chart display
-// configurations with their viewing-group trees. The past-track window, the object store, the
-// bearing list and the safety edits are not built yet: their steps have
+// configurations with their viewing-group trees, and the bearing list's saved bearings. The
+// past-track window, the object store and the safety edits are not built yet: their steps have
 // nothing to do, and no subsystem has start values of its own to set here.
 
 #include "core/startup/StartupNeeds.h"
@@ -22,7 +22,7 @@ public:
     std::optional<QPoint> MainWindowCentre() const override;
     std::vector<std::pair<std::string, std::function<void()>>> StartValues() override { return {}; }
     void OpenObjectStore() override {}
-    void LoadBearings() override {}
+    void LoadBearings() override;
     void LoadDisplayConfiguration(int configuration) override;
     void ShowSafetyTexts(const core::SafetyEditTexts&) override {}
     std::vector<std::string> HostAddresses() const override;

@@ -30,6 +30,8 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/CompositionRoot.h"
 #include "navtools/aislist/TAisListDlg.h"
+#include "navtools/brglist/TBrgList.h"
+#include "mainwindow/ForBrgList.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ForDocking.h"
 #include "navtools/docking/TDockingForm.h"
@@ -262,6 +264,7 @@ std::vector<QWidget*> TForm1::SecondaryWindows() const
     }
     if (const NavtexWindow* navtex = NavtexWindowOf(*this)) windows.push_back(navtex->Dialog());
     if (const DockingDisplay* docking = DockingOf(*this)) windows.push_back(&docking->Form());
+    windows.push_back(BearingListOf(*this));
     return windows;
 }
 

@@ -28,6 +28,7 @@
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "navtools/navtex/TNavtexDlg.h"
+#include "navtools/brglist/TBrgList.h"
 #include "navtools/etalist/Dlgeta.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDlgFileEdit.h"
@@ -67,6 +68,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
     &FindProgramWindow<navtools::TAisListDlg>,      &FindProgramWindow<navtools::TNavtexDlg>,
+    &FindProgramWindow<navtools::brglist::TBrgList>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
     &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<navtools::TEtaList>,

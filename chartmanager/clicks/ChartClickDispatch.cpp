@@ -80,7 +80,9 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (symbols.move) return MoveSymbolClick();
     if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();
     if (s.ObjectSelectKind == kSelectRoute && window_.RoutePickOnChart()) return PickRouteForEditing(sender);
-    if (window_.LopPlacementTakesClick(at) || window_.LopPageTakesClick(at)) return;
+    if (window_.LopPlacementTakesClick(at)) return;
+    if (window_.BearingListTakesClick(at, MouseButton::Left)) return;
+    if (window_.LopPageTakesClick(at)) return;
     if (window_.ToolDown(ToolButton::Bearing) && !s.EventMarkMode) return MeasureLeftClick(at);
 
     // The object and route chain.
@@ -122,6 +124,7 @@ void ChartClicks::RightChain(QPoint at)
                           s.LineShape >= kFirstTwoClickShape;
     if ((s.EditToolActive && objects_.LineBarShown() && lineTool) || s.ObjectSelectKind == kSelectLine)
         return objects_.FinishLine();
+    if (window_.BearingListTakesClick(at, MouseButton::Right)) return;
     if (window_.LopMovingEnds()) return;
     if (window_.ToolDown(ToolButton::Query)) {
         window_.SetToolDown(ToolButton::Query, false);

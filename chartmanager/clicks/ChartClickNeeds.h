@@ -90,6 +90,11 @@ public:
     virtual void SetEblSpin(int32_t tenthsOfDegree) = 0;
     // A bearing of `kind` (1 EBL/VRM 1, 2 EBL/VRM 2, 4 the radar cursor) to the bearing list.
     virtual void AddBearingToList(int kind) = 0;
+    // The bearing list's re-anchoring while its ReAnchor button is down: a left click goes to it,
+    // a right click lets the button go. True when it took the click.
+    virtual bool BearingListTakesClick(QPoint at, MouseButton button) = 0;
+    // The radar's cursor on the chart (chart pixels); none while the radar sends no cursor range.
+    virtual std::optional<QPoint> RadarCursorScreen() const = 0;
     // EtaPanel or CpaPanel in front (the other hidden); both hidden.
     virtual void ShowArrivalPanel(bool cpa) = 0;
     virtual void HideArrivalPanels() = 0;

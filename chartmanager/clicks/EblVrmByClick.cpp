@@ -1,6 +1,6 @@
 // The bearing tool by click: a left click starts a measurement at the click (or ends it on own
 // ship), a right click fixes its end or turns it into a route, a middle click hands the bearing
-// to the bearing list.
+// to the bearing list (the radar cursor's bearing and range when it is next to the cursor).
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -18,6 +18,7 @@ namespace {
 constexpr double kArrivalPanelMinSpeedKn = 1.0;
 constexpr int kBearingFromEblVrm1 = 1;
 constexpr int kBearingFromEblVrm2 = 2;
+constexpr int kBearingFromRadarCursor = 4;
 const char* const kHintSave = "Save";
 const char* const kHintTarget = "Target";
 const char* const kHintSecondWaypoint = "WP 2";
@@ -135,10 +136,14 @@ void ChartClicks::RouteFromMeasurement()
 void ChartClicks::MeasureMiddleClick()
 {
     ChartClickState& s = State;
+    const std::optional<QPoint> radarCursor = window_.RadarCursorScreen();
     if (s.MeasureActive) {
         window_.AddBearingToList(kBearingFromEblVrm2);
         window_.ClearCrossEntry();
         window_.HideCrossPanel();
+    } else if (radarCursor && std::abs(radarCursor->x() - s.CursorPoint.x()) < kLightHitPx &&
+               std::abs(radarCursor->y() - s.CursorPoint.y()) < kLightHitPx) {
+        window_.AddBearingToList(kBearingFromRadarCursor);
     } else {
         window_.AddBearingToList(kBearingFromEblVrm1);
     }

@@ -83,13 +83,17 @@ DrLogBlock BuildDrLogBlock(const DrLogEntry& entry)
 
 bool AppendDrLog(const std::filesystem::path& programFolder, const DrLogEntry& entry)
 {
-    const std::tm& t = entry.clock;
-    const std::filesystem::path file = DrLogFile(programFolder, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return AppendDrLogText(programFolder, entry.clock, BuildDrLogBlock(entry).text);
+}
+
+bool AppendDrLogText(const std::filesystem::path& programFolder, const std::tm& clock, std::string_view block)
+{
+    const std::filesystem::path file = DrLogFile(programFolder, clock.tm_year + 1900, clock.tm_mon + 1, clock.tm_mday);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) return false;
-    std::string text = win::Utf8ToCp1252(BuildDrLogBlock(entry).text);
+    std::string text = win::Utf8ToCp1252(block);
     std::string crlf;
     crlf.reserve(text.size() + 16);
     for (const char c : text) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -55,5 +56,7 @@ DrLogBlock BuildDrLogBlock(const DrLogEntry& entry);
 // Appends the entry's block to its day's file (the Log folder is made when missing). False when
 // the file could not be opened or written; what was written of the block stays.
 bool AppendDrLog(const std::filesystem::path& programFolder, const DrLogEntry& entry);
+// Appends a block (UTF-8, "\n" line ends) to the log of the day of `clock` in the same way.
+bool AppendDrLogText(const std::filesystem::path& programFolder, const std::tm& clock, std::string_view block);
 
 }  // namespace korvan::navtools::marcalc

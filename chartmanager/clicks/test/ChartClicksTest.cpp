@@ -198,6 +198,34 @@ TEST_F(ChartClicksTest, TheBearingToolMeasuresFromTheClickOrFromALightBesideIt)
     EXPECT_EQ(window.step, 5) << "the bearing tool's clicks never zoom";
 }
 
+// The middle click hands the bearing list the measurement (EBL/VRM 2), the radar cursor's bearing
+// and range when the pointer is within 19 pixels of it, or own ship's bearing to the pointer.
+TEST_F(ChartClicksTest, TheMiddleClickHandsTheBearingListTheRightKindOfBearing)
+{
+    window.down = {ToolButton::Bearing};
+    window.radarCursorScreen = QPoint(400, 300);
+    const struct {
+        QPoint at;
+        bool measuring;
+        const char* call;
+    } cases[] = {
+        {{419, 281}, false, "bearing 4"},
+        {{420, 300}, false, "bearing 1"},
+        {{400, 300}, true, "bearing 2"},
+    };
+    for (const auto& c : cases) {
+        window.calls.clear();
+        clicks.State.MeasureActive = c.measuring;
+        Press(MouseButton::Middle, c.at);
+        EXPECT_TRUE(window.Was(c.call)) << c.call;
+    }
+    window.radarCursorScreen.reset();
+    window.calls.clear();
+    clicks.State.MeasureActive = false;
+    Press(MouseButton::Middle, {400, 300});
+    EXPECT_TRUE(window.Was("bearing 1")) << "no radar cursor";
+}
+
 TEST_F(ChartClicksTest, ARightClickDuringAMeasurementTurnsItIntoARouteWhenAsked)
 {
     window.down = {ToolButton::Bearing};

@@ -62,6 +62,8 @@ public:
     bool LopPageTakesClick(QPoint) override { return false; }
     bool LopMovingEnds() override { return false; }
     bool LopFromRadarTakesClick(QPoint) override { return false; }
+    bool BearingListTakesClick(QPoint, MouseButton) override { return false; }
+    std::optional<QPoint> RadarCursorScreen() const override { return radarCursorScreen; }
     void ShowArrivalPanel(bool) override {}
     void HideArrivalPanels() override {}
     void ShowRoutePanel() override {}
@@ -154,6 +156,7 @@ public:
     int autoImage = 0;
     int32_t eblSpin = -1;
     std::optional<QPoint> ownShipScreen;
+    std::optional<QPoint> radarCursorScreen;
     ce::GeoPoint ownShip{};
     chartview::MapView* view = nullptr;
     ChartClicks* clicks = nullptr;
