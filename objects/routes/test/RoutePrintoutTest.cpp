@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,20 @@ TEST_F(RoutePrintoutTest, PositionsAreTwelveCharactersWithoutTheirBlanks)
 {
     EXPECT_EQ(CompactLatLonText(int32_t((59 + 1.954 / 60) * 600000), false), " 59\xb0" "01.954'N");
     EXPECT_EQ(CompactLatLonText(int32_t((10 + 29.192 / 60) * 600000), true), "010\xb0" "29.192'E");
+}
+
+// Whole store units survive the route's own units: 10° is not printed as 9°59.999'.
+TEST_F(RoutePrintoutTest, StorePositionsArePrintedAsStored)
+{
+    Add(0, 0, 0, 0, 0);
+    for (const double degrees : {10.0, 45.0, 45.1666667, -70.25}) {
+        route->waypoints[0].lat = ce::geo::deg2nrm(std::trunc(degrees / 2 * 600000) / 600000);
+        route->waypoints[0].lon = ce::geo::deg2nrm(std::trunc(degrees * 600000) / 600000);
+        const std::string line = Lines(RouteCsvText(*route, {}, 0))[1];
+        EXPECT_EQ(line.substr(2, 25), CompactLatLonText(int32_t(std::trunc(degrees / 2 * 600000)), false) + ";" +
+                                          CompactLatLonText(int32_t(std::trunc(degrees * 600000)), true))
+            << degrees;
+    }
 }
 
 TEST_F(RoutePrintoutTest, OnlyAStoredSelectedRouteIsPrinted)
