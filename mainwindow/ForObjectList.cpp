@@ -12,6 +12,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
+#include "mainwindow/ForTextWindow.h"
 #include "mainwindow/ForUserData.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
@@ -114,7 +115,12 @@ bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string& path)
     return outcome.firstRouteId != 0;
 }
 
-void MainWindowForObjectListOfForm::ExportActiveRoute() { notBuilt_.Note("route export"); }
+// The text window keeps the route format last used; without it nothing can be exported.
+void MainWindowForObjectListOfForm::ExportActiveRoute()
+{
+    if (objects::TDlgFileEdit* text = TextWindowOf(form_)) text->ExportActiveRoute();
+    else win::LogError("TDbObj::btnExportClick", "no text window to export the route through");
+}
 
 void MainWindowForObjectListOfForm::ShowRouteOptions()
 {

@@ -5,11 +5,10 @@
 // side).
 //
 // An LST route file is imported through the user-data copy's route-file mode. The route export
-// is not built yet: that step is traced as not built.
+// runs through the text window, which remembers the route format last used.
 
 #include <string>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/windows/ObjectListWindowNeeds.h"
 
 namespace korvan::routefiles {
@@ -58,7 +57,6 @@ private:
     TForm1& form_;
     routefiles::MultiRouteLibrary& library_;
     UserDataOfStore& userData_;
-    NotBuiltYet notBuilt_{"ObjectList"};
 };
 
 }  // namespace korvan::mainwindow

@@ -29,6 +29,11 @@
 #include "chartview/MapView.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/FileDialogs.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "objects/routes/RoutePrintout.h"
+#include "routefiles/RtzManager.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -153,6 +158,76 @@ TEST_F(ObjectListStartupTest, AnLstRouteFileIsImportedAsANewRouteThatTheEditorTa
     EXPECT_EQ(recorder.Calls()[0].text,
               "No valid routes were found to import in  '" + (home().path() / "Import/empty.lst").string() + "'");
     EXPECT_TRUE(list.isVisible());
+    list.hide();
+}
+
+// A stored route picked from the list and exported with the list's Export button: the CSV table
+// and the RTZ file hold the waypoints at their stored positions, and the next export proposes
+// the format used last.
+TEST_F(ObjectListStartupTest, TheExportOfAPickedStoredRouteWritesItsStoredPositions)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    objects::TDbObjWindow& list = *mariners->objectList;
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    list.btnImport->click();
+    ASSERT_NE(core::PrimaryRoute.routeId, 0);
+
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    list.btnSelect->click();
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    ASSERT_TRUE(list.btnExport->isEnabled());
+
+    const std::filesystem::path folder = home().path() / "Export";
+    std::filesystem::create_directories(folder);
+    recorder.Clear();
+    dialogs.Answer((folder / "bay.csv").string());
+    list.btnExport->click();
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "Saved");
+    EXPECT_EQ(dialogs.Calls().back().request.initialDir, (home().path() / "Data").string());
+    const std::string csv = korvan::test::readFile(folder / "bay.csv");
+    // Each waypoint's line starts with the position of its point record in the store.
+    rec::RecordEngine& engine = mariners->store.Engine();
+    objects::PointRecord p;
+    const int32_t id = core::PrimaryRoute.routeId;
+    int points = 0;
+    for (rec::Status s = engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, 1), rec::Bytes(p));
+         s == rec::kNoError && p.id == id; s = engine.ReadNext(objects::PointIndex, rec::Bytes(p)), ++points) {
+        const std::string line = std::to_string(p.number) + ";" + objects::CompactLatLonText(p.lat, false) + ";" +
+                                 objects::CompactLatLonText(p.lon, true) + ";";
+        EXPECT_NE(csv.find("\r\n" + line), std::string::npos) << line << "\n" << csv;
+    }
+    EXPECT_EQ(points, 3);
+    EXPECT_NE(csv.find("\r\nBay approach;"), std::string::npos);
+
+    // The next export proposes CSV; an RTZ file reads back at the stored positions.
+    recorder.Clear();
+    dialogs.Answer((folder / "bay.rtz").string());
+    list.btnExport->click();
+    EXPECT_EQ(dialogs.Calls().back().request.fileName, "Bay approach.csv");
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "Saved");
+    routefiles::RTZManager& rtz = routefiles::TheRTZManager();
+    rtz.ClearRTZ();
+    ASSERT_TRUE(rtz.LoadRTZ(folder / "bay.rtz")) << rtz.LastError;
+    core::R_typ back;
+    ASSERT_TRUE(rtz.RTZtoRTYP(&back)) << rtz.LastError;
+    rtz.ClearRTZ();
+    ASSERT_EQ(back.count, 3);
+    const double stored[3][2] = {{45.0, 10.0}, {45.1666667, 10.0}, {45.1666667, 10.2357}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ce::geo::nrm2deg(back.waypoints[i].lat), stored[i][0], 2.0 / 600000) << i;
+        EXPECT_NEAR(ce::geo::nrm2deg(back.waypoints[i].lon), stored[i][1], 2.0 / 600000) << i;
+    }
     list.hide();
 }
 

@@ -3,6 +3,7 @@
 #include "core/helpers/Formatting.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
+#include "objects/routes/RoutePrintout.h"
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
@@ -13,11 +14,7 @@ namespace korvan::objects {
 
 std::string ExportCoordinateText(int32_t value, bool isLongitude)
 {
-    // Counted in single-byte characters, the degree sign being one.
-    std::string text = win::Utf8ToCp1252(core::FormatLatLon(value, isLongitude));
-    for (size_t index : {size_t(4), size_t(11)})
-        if (index < text.size()) text.erase(index, 1);
-    return win::Cp1252ToUtf8(text);
+    return win::Cp1252ToUtf8(CompactLatLonText(value, isLongitude));
 }
 
 std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now)

@@ -1,6 +1,7 @@
 #include "objects/routes/RoutePrintout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -35,9 +36,11 @@ LegValues LegOf(const core::R_typ& route, const core::WP_typ& wp)
             (wp.turnRadius != 0 ? wp.turnRadius : route.defaultRadius) * 0.01, wp.stayMinutes};
 }
 
+// The route's position (normalised units) back in the store's 1/600000 degree: to the nearest
+// unit, so that a stored 10°00.000' is not printed as 9°59.999' after the units' round trip.
 std::string PositionText(int32_t units, bool isLongitude)
 {
-    return CompactLatLonText(int32_t(ce::geo::nrm2deg(units) * core::kLatLonUnitsPerDegree), isLongitude);
+    return CompactLatLonText(int32_t(std::lround(ce::geo::nrm2deg(units) * core::kLatLonUnitsPerDegree)), isLongitude);
 }
 
 std::string NoBlanks(std::string text)
@@ -50,6 +53,16 @@ std::string Decimals(std::string text)
 {
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
+}
+
+// A text field of the CSV file: one that holds the separator or a quote is quoted, its quotes
+// doubled, so that a name such as "Fedje; north" stays one column.
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
 }
 
 // The waypoint's remarks as printed lines of at most 85 characters, before the waypoint's line.
@@ -154,11 +167,11 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
             else if (c == '\r') c = ',';
             else if (c == '\n') c = ' ';
         }
-        out += notes + ";\r\n";
+        out += CsvField(notes) + ";\r\n";
     }
     out += "\r\nName;From;To;Owner;Tags;Date;Length(NM);WPs;\r\n";
-    out += std::string(route.name) + route.name2 + ";";
-    for (const std::string* text : {&texts.from, &texts.to, &texts.owner, &texts.tags}) out += *text + ";";
+    out += CsvField(std::string(route.name) + route.name2) + ";";
+    for (const std::string* text : {&texts.from, &texts.to, &texts.owner, &texts.tags}) out += CsvField(*text) + ";";
     if (storedTime != 0) {
         const std::time_t time = storedTime;
         const bool wholeDay = LocalText(time, "%H:%M:%S") == "00:00:00";

@@ -1,7 +1,8 @@
 #pragma once
 // The active route as text for the text window: the route printout (date, name, one line per
 // waypoint with its leg, remarks before their waypoint, the totals) and the CSV route file
-// (semicolon-separated, decimal commas, with the route's stored texts in a summary line). Both
+// (semicolon-separated, decimal commas, with the route's stored texts in a summary line; a
+// text holding a semicolon or a quote is quoted with its quotes doubled). Both
 // are Windows-1252 text with CR LF line ends. Zero route defaults are set in the route record
 // to 8.0 kn, 0.10 NM and 0.10 NM first, as the route exports do.
 

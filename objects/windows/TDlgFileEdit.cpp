@@ -10,8 +10,6 @@
 #include <iterator>
 
 #include "core/state/RouteRecord.h"
-#include "objects/exchange/RtzExchange.h"
-#include "objects/routes/RoutePrintout.h"
 #include "objects/windows/TextPages.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -27,38 +25,11 @@ using vcl::Place;
 namespace {
 
 constexpr char kTextFilter[] = "Text file (*.txt)|*.txt";
-constexpr char kSaveFailed[] = "Save failed";
-constexpr char kSaved[] = "Saved";
 constexpr QSize kRoutePrintoutSize(755, 400);
 constexpr int kRoutePrintoutHeaderLines = 5;
 
-// The route formats of the save dialog, by index (1-based, as the dialog counts).
-enum RouteType : int { kLst = 1, kCsv = 2, kText = 3, kPdf = 4, kRtz = 5, kRtzPackage = 6 };
-struct RouteFormat {
-    const char* description;
-    const char* extension;
-};
-constexpr RouteFormat kRouteFormats[] = {{"Sorna LST file (*.lst)", ".lst"}, {"Excel CSV file (*.csv)", ".csv"},
-                                         {"Text file (*.txt)", ".txt"},      {"PDF file (*.pdf)", ".pdf"},
-                                         {"RTZ file (*.rtz)", ".rtz"},       {"RTZP file (*.rtzp)", ".rtzp"}};
 constexpr char kRouteFilter[] = "Sorna LST file (*.lst)|*.lst|Excel CSV file (*.csv)|*.csv|Text file (*.txt)|*.txt|"
                                 "PDF file (*.pdf)|*.pdf|RTZ file (*.rtz)|*.rtz|RTZP file (*.rtzp)|*.rtzp";
-
-const RouteFormat& FormatOf(int type) { return kRouteFormats[std::clamp(type, 1, 6) - 1]; }
-
-// The route format of the file's extension (any case); 0 for any other.
-int RouteTypeOf(const std::filesystem::path& file)
-{
-    const QString extension = QString::fromStdString(file.extension().string()).toLower();
-    for (int type = kLst; type <= kRtzPackage; ++type)
-        if (extension == FormatOf(type).extension) return type;
-    return 0;
-}
-
-void ShowSaved(const std::filesystem::path& file)
-{
-    vcl::ShowMessageBox(std::string(kRouteSavedText) + " " + file.string(), kSaved, vcl::MB_OK | vcl::MB_ICONINFORMATION);
-}
 
 }  // namespace
 
@@ -198,7 +169,7 @@ void TDlgFileEdit::OKBtnClick()
         request.initialDir = (LastSaveDir.empty() ? ReportTextFile.parent_path() : LastSaveDir).string();
         if (route.name[0] != 0) {
             const std::string name(route.name);
-            request.fileName = (name.find(':') != std::string::npos ? "*" : name) + FormatOf(LastRouteType).extension;
+            request.fileName = (name.find(':') != std::string::npos ? "*" : name) + RouteFileFormatOf(LastRouteType).extension;
         }
     } else {
         request.filter = kTextFilter;
@@ -217,16 +188,7 @@ void TDlgFileEdit::OKBtnClick()
     }
     // The dialog tells the file, not the format line the operator left it on: a name without a
     // route format's extension is offered the one of the format proposed.
-    if (RouteTypeOf(file) == 0) {
-        std::filesystem::path suggested = file;
-        suggested.replace_extension(FormatOf(LastRouteType).extension);
-        const std::string question = "You have specified filename '" + file.filename().string() +
-                                     "', but have selected the filetype '" + FormatOf(LastRouteType).description +
-                                     "'.\n\nDo you want the filename changed to '" + suggested.filename().string() +
-                                     " instead?";
-        if (vcl::ShowMessageBox(question, "Change route filename?", vcl::MB_YESNO | vcl::MB_ICONQUESTION) == vcl::IDYES)
-            file = suggested;
-    }
+    if (RouteFileTypeOf(file) == kRouteFileNone) file = AskRouteFileExtension(file, LastRouteType);
     ReportTextFile = file;
     SaveRoute(file);
 }
@@ -237,47 +199,26 @@ bool TDlgFileEdit::SaveMemo(const std::filesystem::path& file)
     std::string bytes;
     for (const QString& line : MemoLines()) bytes += win::Utf8ToCp1252(line.toStdString()) + "\r\n";
     const win::WriteResult written = win::AtomicWriteFile(file, bytes);
-    if (!written) vcl::ShowMessageBox("File save failed\nReason:" + written.error, kSaveFailed, vcl::MB_OK | vcl::MB_ICONERROR);
+    if (!written) ReportRouteFileSaveFailed(written.error);
     return bool(written);
 }
 
+// LST and CSV close the window before the outcome is told; the others leave it open. A name of
+// no route format saves the memo.
 void TDlgFileEdit::SaveRoute(std::filesystem::path file)
 {
-    core::R_typ& route = *core::ActiveRoute;
-    switch (const int type = RouteTypeOf(file)) {
-    case kRtz:
-    case kRtzPackage:
-        LastRouteType = type;
-        ExportRtz(route, file);  // says "Saved" or "Save failed"; the window stays
-        return;
-    case kPdf:
-        // The PDF is the route report window's, which this program does not have.
-        vcl::ShowMessageBox("File save failed\nReason:no route report to write as PDF", kSaveFailed,
-                            vcl::MB_OK | vcl::MB_ICONERROR);
-        return;
-    case kCsv: {
-        LastRouteType = kCsv;
-        const MainWindowForTextWindow::StoredRoute stored = main_.ActiveStoredRoute();
-        const win::WriteResult written = win::AtomicWriteFile(file, RouteCsvText(route, stored.texts, stored.time));
-        hide();
-        if (!written) vcl::ShowMessageBox("File save failed\nReason:" + written.error, kSaveFailed, vcl::MB_OK | vcl::MB_ICONERROR);
-        else ShowSaved(file);
+    const RouteFileType type = RouteFileTypeOf(file);
+    if (type == kRouteFileNone || type == kRouteFileText) {
+        LastRouteType = kRouteFileText;
+        if (SaveMemo(file)) ReportRouteFileSaved(file);
         return;
     }
-    case kLst: {
-        LastRouteType = kLst;
-        const bool written = main_.WriteActiveRouteLst(file);
-        hide();
-        if (!written) vcl::ShowMessageBox("File save failed\nReason:the route file was not written", kSaveFailed,
-                                          vcl::MB_OK | vcl::MB_ICONERROR);
-        else ShowSaved(file);
-        return;
-    }
-    default:
-        LastRouteType = kText;
-        if (SaveMemo(file)) ShowSaved(file);
-    }
+    if (type != kRouteFilePdf) LastRouteType = type;
+    if (type == kRouteFileLst || type == kRouteFileCsv) hide();
+    WriteRouteFile(*core::ActiveRoute, file, type, main_);
 }
+
+void TDlgFileEdit::ExportActiveRoute() { ExportRouteToChosenFile(*core::ActiveRoute, LastRouteType, main_); }
 
 // On the default printer; a text without one, or a print that fails, ends without a message.
 void TDlgFileEdit::PrintBtnClick()

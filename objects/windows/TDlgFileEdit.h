@@ -31,6 +31,10 @@ public:
     // The route printout: the file, shown 755 x 400, editable, 5 heading lines, route mode on.
     void ShowRoutePrintout(const std::filesystem::path& file);
 
+    // The object list's Export: the active route into a file the operator names, the route
+    // format last used preselected (and remembered).
+    void ExportActiveRoute();
+
     // ---- published handlers
     void FormShow();
     void FormHide();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -37,9 +38,9 @@ protected:
     void Add(double latDeg, double lonDeg, double legNm, double courseDeg, uint16_t speedX10, std::string remarks = {})
     {
         core::WP_typ& wp = route->waypoints[route->count++];
-        // One unit more: the printed minutes are truncated.
-        wp.lat = ce::geo::deg2nrm(latDeg) + 1;
-        wp.lon = ce::geo::deg2nrm(lonDeg) + 1;
+        // One unit away from zero: the printed minutes are truncated.
+        wp.lat = ce::geo::deg2nrm(latDeg) + (latDeg < 0 ? -1 : 1);
+        wp.lon = ce::geo::deg2nrm(lonDeg) + (lonDeg < 0 ? -1 : 1);
         wp.legDistance = legNm;
         wp.legCourse = courseDeg;
         wp.legSpeed = speedX10;
@@ -52,6 +53,20 @@ TEST_F(RoutePrintoutTest, PositionsAreTwelveCharactersWithoutTheirBlanks)
 {
     EXPECT_EQ(CompactLatLonText(int32_t((59 + 1.954 / 60) * 600000), false), " 59\xb0" "01.954'N");
     EXPECT_EQ(CompactLatLonText(int32_t((10 + 29.192 / 60) * 600000), true), "010\xb0" "29.192'E");
+}
+
+// Whole store units survive the route's own units: 10° is not printed as 9°59.999'.
+TEST_F(RoutePrintoutTest, StorePositionsArePrintedAsStored)
+{
+    Add(0, 0, 0, 0, 0);
+    for (const double degrees : {10.0, 45.0, 45.1666667, -70.25}) {
+        route->waypoints[0].lat = ce::geo::deg2nrm(std::trunc(degrees / 2 * 600000) / 600000);
+        route->waypoints[0].lon = ce::geo::deg2nrm(std::trunc(degrees * 600000) / 600000);
+        const std::string line = Lines(RouteCsvText(*route, {}, 0))[1];
+        EXPECT_EQ(line.substr(2, 25), CompactLatLonText(int32_t(std::trunc(degrees / 2 * 600000)), false) + ";" +
+                                          CompactLatLonText(int32_t(std::trunc(degrees * 600000)), true))
+            << degrees;
+    }
 }
 
 TEST_F(RoutePrintoutTest, OnlyAStoredSelectedRouteIsPrinted)
@@ -115,6 +130,66 @@ TEST_F(RoutePrintoutTest, TheCsvFileHasOneLineAWaypointAndTheStoredTexts)
     EXPECT_EQ(lines[2], "2; 59\xb0" "15.000'N;010\xb0" "03.000'E;;;;;;;;;") << "seven empty leg fields and empty notes";
     EXPECT_EQ(lines[4], "Name;From;To;Owner;Tags;Date;Length(NM);WPs;");
     EXPECT_EQ(lines[5], "OsloKiel;Oslo;Kiel;Ops;#ferry;;15.50 NM;");
+}
+
+// One route whose legs cover the units, the hemispheres and a leg of no length; the lines as a
+// spreadsheet reads them.
+TEST_F(RoutePrintoutTest, CsvLegsCarryTheirOwnUnitsOrTheRouteDefaults)
+{
+    route->defaultSpeed = 0;  // every default 0: 8.0 kn, 0.10 NM, 0.10 NM
+    Add(-33.5, -70.25, 25, 359.96, 125);
+    Add(-33.5, -70.25, 0, 0, 0);  // no length: a leg time of 0
+    Add(0.5, 179.75, 12.35, 90, 0);
+    Add(1, 179.9, 0, 0, 0);
+    core::WP_typ& first = route->waypoints[0];
+    first.xtd = 25;
+    first.turnRadius = 150;
+    first.stayMinutes = 30;
+    const std::vector<std::string> lines = Lines(RouteCsvText(*route, {}, 0));
+    ASSERT_EQ(lines.size(), 9u);
+    const struct {
+        int line;
+        std::string text;
+    } cases[] = {
+        {1, "1; 33\xb0" "30.000'S;070\xb0" "15.000'W;25,0;360,0\xb0;12,5;0,25;1,50;30;120;;"},
+        {2, "2; 33\xb0" "30.000'S;070\xb0" "15.000'W;0,0;0,0\xb0;8,0;0,10;0,10;0;0;;"},
+        {3, "3; 00\xb0" "30.000'N;179\xb0" "45.000'E;12,3;90,0\xb0;8,0;0,10;0,10;0;93;;"},
+        {4, "4; 01\xb0" "00.000'N;179\xb0" "54.000'E;;;;;;;;;"},
+        {7, "OsloKiel;;;;;;37.35 NM;"},  // the total keeps its decimal point
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line;
+    EXPECT_EQ(route->defaultSpeed, 80) << "the defaults the file used are kept in the route";
+    EXPECT_EQ(route->defaultXtd, 10);
+    EXPECT_EQ(route->defaultRadius, 10);
+}
+
+// Texts holding the separator or a quote stay one column; notes keep their own replacements.
+TEST_F(RoutePrintoutTest, CsvTextsWithSeparatorsOrQuotesStayOneColumn)
+{
+    const struct {
+        const char* name;
+        const char* owner;
+        const char* remarks;
+        std::string waypointLineEnd;
+        std::string summary;
+    } cases[] = {
+        {"Plain", "Ops", "Pilot", ";Pilot;", "Plain;;;Ops;;;0.00 NM;"},
+        {"Fedje; north", "Ops", "x", ";x;", "\"Fedje; north\";;;Ops;;;0.00 NM;"},
+        {"The \"Rock\"", "A;B", "say \"hi\"; go", ";\"say \"\"hi\"\": go\";",
+         "\"The \"\"Rock\"\"\";;;\"A;B\";;;0.00 NM;"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::strcpy(route->name, c.name);
+        route->name2[0] = 0;
+        Add(59, 10, 0, 0, 0, c.remarks);
+        ObjectTexts texts;
+        texts.owner = c.owner;
+        const std::vector<std::string> lines = Lines(RouteCsvText(*route, texts, 0));
+        ASSERT_EQ(lines.size(), 6u) << c.name;
+        EXPECT_TRUE(lines[1].ends_with(c.waypointLineEnd)) << lines[1];
+        EXPECT_EQ(lines[4], c.summary);
+    }
 }
 
 }  // namespace
