@@ -19,7 +19,14 @@ using rec::kDuplicatesPurged;
 using rec::kNoError;
 using rec::Status;
 
-int32_t StoreUnits(double degrees) { return int32_t(std::trunc(degrees * 600000.0)); }
+int32_t StoreUnits(double degrees)
+{
+    // A value read back from a stored unit (units / 600000) comes out a hair off the unit in
+    // floating point; truncating that would lose a unit on every save of a loaded object.
+    const double units = degrees * 600000.0;
+    const double nearest = std::round(units);
+    return int32_t(std::abs(units - nearest) < 1e-6 ? nearest : std::trunc(units));
+}
 
 namespace {
 

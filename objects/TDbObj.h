@@ -167,7 +167,8 @@ private:
     double lastLonDeg_ = 0, lastLatDeg_ = 0;
 };
 
-// 1/600000 degree from degrees, truncated toward zero.
+// 1/600000 degree from degrees, truncated toward zero; a value within floating-point error of
+// a whole unit (a stored unit read back as degrees) gives that unit.
 int32_t StoreUnits(double degrees);
 
 // The track-recording values of the program's settings block, and back.

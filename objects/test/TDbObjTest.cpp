@@ -209,5 +209,21 @@ TEST_F(StoreTest, DeletingARouteTakesItsIndexLinesAndOrphanPointsGo) {
     EXPECT_FALSE(HasText(55, 1));
 }
 
+// Degrees read back from stored units convert to the same units, so saving a loaded object
+// again moves none of its points; other values are truncated toward zero.
+TEST(StoreUnitsTest, StoredUnitsSurviveTheRoundTripAndFractionsAreTruncated)
+{
+    for (int32_t units : {0, 1, -1, 23310000, -45678901, 6000000, 107999999, -107999999, 54000000, 35999999}) {
+        EXPECT_EQ(StoreUnits(units / 600000.0), units) << units;
+    }
+    int32_t lost = 0;
+    for (int32_t units = 23000000; units < 23100000; ++units)
+        if (StoreUnits(units / 600000.0) != units) ++lost;
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(StoreUnits(59.25), 35550000);
+    EXPECT_EQ(StoreUnits(10.0000009), 6000000) << "a fraction of a unit is truncated";
+    EXPECT_EQ(StoreUnits(-10.0000009), -6000000);
+}
+
 }  // namespace
 }  // namespace korvan::objects::test
