@@ -154,15 +154,20 @@ void BM_PaintTargets2000(benchmark::State& state)
 }
 double Worst(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
 
-BENCHMARK(BM_PaintTargets2000)
-    ->ArgName("own_ship_moving")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+// Both passes run with own ship still and moving, seven times, reporting median and worst.
+void PassRuns(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("own_ship_moving")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(7)
+        ->ComputeStatistics("worst", Worst)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_PaintTargets2000)->Apply(PassRuns);
 
 // The main window's side of a whole overlay pass: the chart box of the bench view, own ship
 // under way at the view's centre with the track button down.
@@ -246,15 +251,7 @@ void BM_OverlayPass2000(benchmark::State& state)
     state.counters["heap_allocations_per_pass"] = double(heapAllocations) / double(state.iterations());
     state.counters["targets"] = painters.targets.LastCount();
 }
-BENCHMARK(BM_OverlayPass2000)
-    ->ArgName("own_ship_moving")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(7)
-    ->ComputeStatistics("worst", Worst)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OverlayPass2000)->Apply(PassRuns);
 
 }  // namespace
 
