@@ -30,6 +30,7 @@
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/ForSecureSync.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -216,6 +217,9 @@ void CompositionRoot::ConnectForMainWindow()
     new RoutePanelEtaButtons(form_);
     if (EtaListOf(form_) == nullptr) missing.push_back("main window: waypoint ETA list");
     if (form_.findChild<RoutePanelEtaButtons*>("RoutePanelEtaButtons") == nullptr) missing.push_back("main window: route panel ETA buttons");
+    // The GNSS interference monitor with its panel, log window and [Options] keys.
+    const auto* gnssMonitor = new GnssMonitorOfWindow(form_, ProgramSettings().Registry());
+    if (!gnssMonitor->PanelExists()) missing.push_back("main window: GNSS monitor panel");
     RequireConnected("main window", missing);
 }
 
@@ -243,10 +247,10 @@ void CompositionRoot::ConnectForManagers()
     sentences::RegisterSentenceHandler(sentences::kHBT, &HandleHbtForInsAndAlerts);
 
     // The sentence layer: the alert manager (with the remote acknowledge of the alarm port),
-    // the main window, no equipment managers, the PC clock.
+    // the main window, the GNSS interference monitor (no other equipment managers), the PC clock.
     const sentences::SentenceLayerNeeds sentenceNeeds{.alerts = &alertsForSentences_,
                                                       .window = &windowForSentences_,
-                                                      .equipment = &noEquipment_,
+                                                      .equipment = GnssMonitorOf(form_),
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);

@@ -88,4 +88,10 @@ void SecSyncPanelControls::Fill(const SecSyncPanelView& view, const SecSyncPanel
     lblSecSyncLine2->setText(QString::fromStdString(view.line2));
 }
 
+void SecSyncPanelControls::EnableLog(const SecSyncPanelColours& colours)
+{
+    btnSecSyncLog->setEnabled(true);
+    SetTextColour(*btnSecSyncLog, colours.text);
+}
+
 }  // namespace korvan::navtools

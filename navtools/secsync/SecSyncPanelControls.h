@@ -36,6 +36,8 @@ public:
     explicit SecSyncPanelControls(vcl::Panel& panel);
 
     void Fill(const SecSyncPanelView& view, const SecSyncPanelColours& colours);
+    // An event was written: "Show log" is enabled.
+    void EnableLog(const SecSyncPanelColours& colours);
 
     // The operator's clicks: the check box (its new state already set) and "Show log".
     std::function<void()> OnUsePositionClick;
