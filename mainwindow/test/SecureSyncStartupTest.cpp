@@ -16,6 +16,7 @@
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForSecureSync.h"
@@ -26,6 +27,7 @@
 #include "navtools/secsync/TMSecSyncLogDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/IniFile.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -147,6 +149,15 @@ TEST_F(SecureSyncStartup, StatusSentencesDriveThePanelTheLogAndTheLogWindow)
     // The GPS label's click unpins and hides it.
     QTest::mouseClick(form->txGPS, Qt::LeftButton);
     EXPECT_TRUE(panel.isHidden());
+
+    // The settings save writes the monitor's keys; the emergency position stays off.
+    core::SettingsBlock.mmsi = 257000000;  // a configured ship saves
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+    const win::IniFile ini(home() / "Brisline.ini");
+    EXPECT_TRUE(ini.ReadBool("Options", "enable_msecuresync", false));
+    EXPECT_FALSE(ini.ReadBool("Options", "enable_msecuresync_pos", true));
+    EXPECT_EQ(ini.ReadInteger("Options", "msecuresync_m_from_bow", 0), 20);
+    EXPECT_EQ(ini.ReadInteger("Options", "msecuresync_m_to_stbd", -1), 0);
 }
 
 TEST_F(SecureSyncStartup, WithoutTheOptionStatusSentencesAreIgnored)
