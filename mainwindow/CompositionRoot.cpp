@@ -31,6 +31,7 @@
 #include "mainwindow/ForChartSupport.h"
 #include "mainwindow/ForCore.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/ForSecureSync.h"
 #include "mainwindow/ForSentences.h"
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -221,6 +222,9 @@ void CompositionRoot::ConnectForMainWindow()
     // The bearing list, hidden until a bearing is added; start-up reads its bearing file.
     new BearingListOfWindow(form_);
     if (BearingListOf(form_) == nullptr || !BearingListOf(form_)->Connected()) missing.push_back("main window: bearing list");
+    // The GNSS interference monitor with its panel, log window and [Options] keys.
+    const auto* gnssMonitor = new GnssMonitorOfWindow(form_, ProgramSettings().Registry());
+    if (!gnssMonitor->PanelExists()) missing.push_back("main window: GNSS monitor panel");
     RequireConnected("main window", missing);
 }
 
@@ -248,10 +252,10 @@ void CompositionRoot::ConnectForManagers()
     sentences::RegisterSentenceHandler(sentences::kHBT, &HandleHbtForInsAndAlerts);
 
     // The sentence layer: the alert manager (with the remote acknowledge of the alarm port),
-    // the main window, no equipment managers, the PC clock.
+    // the main window, the GNSS interference monitor (no other equipment managers), the PC clock.
     const sentences::SentenceLayerNeeds sentenceNeeds{.alerts = &alertsForSentences_,
                                                       .window = &windowForSentences_,
-                                                      .equipment = &noEquipment_,
+                                                      .equipment = GnssMonitorOf(form_),
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);

@@ -1,13 +1,15 @@
 #pragma once
 // The autopilot panel in the program: its commands go to the autopilot port as track-control
-// sentences, and the autopilot input shows, hides and feeds it. The mode panel, the track and
-// heading buttons, the curved EBL and the EMRI link are not built: their answers stay the neutral
-// ones of NoAutopilotControls.
+// sentences, and the autopilot input shows, hides and feeds it. The EMRI autopilot's reports go
+// to the program's EMRI link, enabled when [Setup] tc_ap_type is 4. The mode panel, the track and
+// heading buttons and the curved EBL are not built: their answers stay the neutral ones of
+// NoAutopilotControls.
 
 #include <memory>
 
 #include "mainwindow/NoAutopilotControls.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "navtools/emri/EmriManager.h"
 
 namespace korvan::mainwindow {
 
@@ -29,10 +31,9 @@ class AutopilotControlsOfWindow final : public sentences::ProgramForAutopilotInp
 public:
     // `trackConfirmation`: the main window's track-confirmation counter (1 after the operator's
     // track request, 2 once the autopilot confirmed track mode).
-    AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel, int& trackConfirmation)
-        : rest_(rest), panel_(panel), trackConfirmation_(trackConfirmation)
-    {
-    }
+    // The EMRI link is the program's while these controls exist.
+    AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel, int& trackConfirmation);
+    ~AutopilotControlsOfWindow() override;
 
     bool StartupFinished() const override { return rest_.StartupFinished(); }
     void SetModePanelText(const std::string& text) override { rest_.SetModePanelText(text); }
@@ -67,14 +68,15 @@ public:
     void SetCeblCourseTenths(int tenths) override { rest_.SetCeblCourseTenths(tenths); }
     void SetCeblTurnHundredths(int hundredths) override { rest_.SetCeblTurnHundredths(hundredths); }
 
-    bool EmriEnabled() const override { return rest_.EmriEnabled(); }
-    void EmriParsePessa(const std::string& sentence) override { rest_.EmriParsePessa(sentence); }
-    bool EmriParsePessd(const std::string& sentence) override { return rest_.EmriParsePessd(sentence); }
+    bool EmriEnabled() const override { return emri_.enabled; }
+    void EmriParsePessa(const std::string& sentence) override { emri_.ParsePESSA(sentence); }
+    bool EmriParsePessd(const std::string& sentence) override { return emri_.ParsePESSD(sentence); }
 
 private:
     NoAutopilotControls& rest_;
     autopilot::TAPForm& panel_;
     int& trackConfirmation_;
+    navtools::EmriManager emri_;
 };
 
 }  // namespace korvan::mainwindow

@@ -25,6 +25,7 @@
 #include "mainwindow/ForNoticeConditions.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/secsync/MSecureSyncManager.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -149,7 +150,10 @@ void WindowControlsForTick::UpdatePositionIndications()
     gnss.navStatus = fix.modeLetter == 'S' || fix.modeLetter == 'C' || fix.modeLetter == 'U' || fix.modeLetter == 'V'
                          ? fix.modeLetter : ' ';
     gnss.continuous = true;
-    gnss.monitorLetter = '0';
+    if (const navtools::MSecureSyncManager* monitor = navtools::TheSecureSync(); monitor && monitor->HasStatusData()) {
+        gnss.monitorLetter = monitor->Interference();
+        gnss.monitorText = monitor->InterferenceText();
+    }
     const loop::IntegrityLetters& letters = sentences::InsIntegrity.letters;
     if (!shownIntegrity_.Changed(gnss, letters)) return;
 

@@ -19,6 +19,7 @@
 #include "mainwindow/ForQueryWindow.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteIndexTool.h"
+#include "mainwindow/SettingBindings.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -41,13 +42,6 @@ constexpr const char* kShowAllRoutesEdit = "show_all_routes_edit";
 
 std::string OptionsKey(const char* key) { return std::string("Options/") + key; }
 
-core::ExternalSetting FlagSetting(bool& flag)
-{
-    return {[&flag] { return core::IniValue{int64_t(flag ? 1 : 0)}; },
-            [&flag](const core::IniValue& v) {
-                if (const auto* i = std::get_if<int64_t>(&v)) flag = *i != 0;
-            }};
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/AutopilotPause.h"
+#include "navtools/emri/EmriManager.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
@@ -156,6 +157,12 @@ void TForm1::PublishOutputTick()
     autopilot.utcSecond = own.utcSecond;
     autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
+    if (const navtools::EmriManager* emri = navtools::TheEmriManager()) {
+        autopilot.emri.headingFreshness = emri->pessaFreshness;
+        autopilot.emri.lastHeadingDeg = emri->pessa.numbers[1];
+        autopilot.emri.statusFreshness = emri->pessdFreshness;
+        autopilot.emri.modeLetters = emri->pessd.modeLetters;
+    }
     sentences::PublishAutopilotState(autopilot);
 }
 

@@ -30,6 +30,8 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForEditingFeedback.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/ForSecureSync.h"
+#include "navtools/emri/EmriManager.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/ToolBarStates.h"
@@ -164,6 +166,10 @@ void TForm1::OnceASecond()
     // 11. Wind panel; the docking display's motion values, shown or not.
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
+    // The EMRI autopilot's report freshness; the GNSS interference monitor's status and
+    // emergency position lives.
+    if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();
+    if (GnssMonitorOfWindow* monitor = GnssMonitorOf(*this)) monitor->Tick();
     // 12. Target ageing.
     sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     // 13. Track-control requests and the wheel-over entry.

@@ -10,6 +10,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsRegistry.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/SettingBindings.h"
 #include "mainwindow/MonitorVideo.h"
 #include "mainwindow/SetupPanels.h"
 #include "mainwindow/TForm1.h"
@@ -80,13 +81,6 @@ constexpr std::array<const char*, kVideoInputs> kInputKeys{"Options/other_video_
 constexpr std::array<const char*, kVideoInputs> kNameKeys{"Options/other_video_source_name", "Options/other_video_source_name_2",
                                                           "Options/other_video_source_name_3", "Options/other_video_source_name_4"};
 
-core::ExternalSetting IntSetting(int32_t& value)
-{
-    return {[&value] { return core::IniValue{int64_t(value)}; },
-            [&value](const core::IniValue& v) {
-                if (const auto* i = std::get_if<int64_t>(&v)) value = int32_t(*i);
-            }};
-}
 
 }  // namespace
 

@@ -125,6 +125,7 @@ PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss,
         AddPair(position, letters, 0, 1);
     }
     NoInfoWhenEmpty(position);
+    if (!gnss.monitorText.empty()) AddLine(position, gnss.monitorText, gnss.monitorLetter != 'N');
     if (navWarn && out.satsCaption == "OK") out.satsCaption.clear();
 
     SensorPairHint(out.cogSog, letters, 2, s.positionSource == 0, s.positionSource == 1, s.cogSog1Valid, s.cogSog2Valid, s.cogSog1Port,

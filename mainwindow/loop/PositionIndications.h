@@ -20,7 +20,10 @@ struct GnssStatusSnapshot {
     bool position2Lost = true;
     char navStatus = ' ';
     bool continuous = true;
-    char monitorLetter = '0';
+    // The GNSS interference monitor's interference letter and text while its status is current
+    // (blank and empty otherwise).
+    char monitorLetter = ' ';
+    std::string monitorText;
     friend bool operator==(const GnssStatusSnapshot&, const GnssStatusSnapshot&) = default;
 };
 
