@@ -29,6 +29,12 @@ public:
     void RegisterOperatorActivity() override {}
 
 private:
+    void AddChartActions();
+    void AddToolActions();
+    void AddControlKeyboardActions();
+    void ToggleTargets(bool ais);
+    void ClickChartAtCursor();
+
     TForm1& form_;
     std::map<keys::KeyCommand, std::function<void()>> actions_;
     NotBuiltYet notBuilt_{"KeyCommands"};
