@@ -31,9 +31,13 @@
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "navtools/aislist/TAisListDlg.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TPositionDlg.h"
+#include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/StringGrid.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::mainwindow {
@@ -93,6 +97,9 @@ bool CrossHairShown(const TForm1& form)
 
 BearingControls* BearingControlsOf(TForm1& form) { return form.findChild<BearingControls*>("BearingControls"); }
 
+bool Focused(const QWidget* widget) { return widget && widget->hasFocus(); }
+
+constexpr int kWaypointTextColumn = 12;  // the waypoint table's text column: letters by multi-tap
 constexpr int32_t kWorldOverviewStep = 19;     // "Scale W 1:100M"
 constexpr double kPositionMarkMinSogKnots = 0.2;
 constexpr int kScrollPanelPointerOffsetPx = 20;
@@ -311,12 +318,39 @@ void MainWindowForKeyCommands::AddControlKeyboardActions()
                 (form_.*t.execute)(t.button);
             }
     };
+    actions_[KeyCommand::Confirm] = [this] { Confirm(); };
     actions_[KeyCommand::AcknowledgeOrScrollSW] = [this] {
         if (core::HandleAcknowledgeKey(true, false, 0)) loop::HoldOffAcknowledgeKey();
         if (loop::MainLoop.counters.acknowledgeHoldOff > 0) return;
         Press(form_.AutoBtn, form_.AutoBtn2, false);
         form_.btnScrollSW->click();
     };
+}
+
+// The confirm key: the next field of an entry window, the letter case of a text field, the end
+// of a chart query, or a query at the cross-hair cursor; the first that applies.
+void MainWindowForKeyCommands::Confirm()
+{
+    const auto capsLock = [this] {
+        SendKey(keys::kVkCapital, false);
+        SendKey(keys::kVkCapital, true);
+    };
+    if (const auto* position = form_.findChild<objects::TPositionDlg*>("PositionDlg"); Shown(position)) {
+        if (Focused(position->edLon)) SendKey(keys::kVkReturn, false);
+        return SendKey(keys::kVkTab, false);
+    }
+    if (Shown(form_.findChild<navtools::TMarCalc*>()) || Shown(form_.OffsetPanel) || Shown(form_.pnDR))
+        return SendKey(keys::kVkTab, false);
+    if (form_.QueryBtn->isChecked()) {
+        const auto* query = ProgramWindow<objects::TQueryDlg>();
+        if (query && (Focused(query->Text) || Focused(query->ObjInfo))) return capsLock();
+        Press(form_.QueryBtn, form_.QueryBtn2, false);
+        return form_.QueryExecute(form_.QueryBtn);
+    }
+    if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid && form_.WpDlg->Grid->Col() == kWaypointTextColumn)
+        return capsLock();
+    if (form_.MainLoopWork().keypadPress.focusWindow == keys::kEntryCommands && CrossHairShown(form_))
+        ClickChartAtCursor();
 }
 
 // AIS targets (AisBtn) or radar 1 targets (Arpa1Btn) on or off, the twin following.

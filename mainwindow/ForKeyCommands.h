@@ -32,6 +32,7 @@ private:
     void AddChartActions();
     void AddToolActions();
     void AddControlKeyboardActions();
+    void Confirm();
     void ToggleTargets(bool ais);
     void ClickChartAtCursor();
 
