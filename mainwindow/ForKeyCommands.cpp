@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDial>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -27,6 +28,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/WindowOpeners.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -176,6 +178,11 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
     AddChartActions();
     AddToolActions();
     AddControlKeyboardActions();
+    // The autopilot panel's knob, one step (the keys run these only while the panel is shown).
+    for (const auto& [command, step] : {std::pair{KeyCommand::AutopilotKnobDown, -1}, {KeyCommand::AutopilotKnobUp, 1}})
+        actions_[command] = [this, step] {
+            if (auto* panel = form_.findChild<autopilot::TAPForm*>()) panel->iKnob->setValue(panel->iKnob->value() + step);
+        };
 }
 
 void MainWindowForKeyCommands::AddChartActions()
@@ -406,6 +413,11 @@ void MainWindowForKeyCommands::RestoreMonitorInput(int) { form_.RestoreMonitorIn
 bool MainWindowForKeyCommands::StandardButtonUp() const { return form_.StdBtn && !form_.StdBtn->isChecked(); }
 
 bool MainWindowForKeyCommands::OwnPositionValid() const { return form_.PositionSensorInUse() >= 0; }
+
+bool MainWindowForKeyCommands::AutopilotPanelVisible() const
+{
+    return Shown(form_.findChild<autopilot::TAPForm*>());
+}
 
 bool MainWindowForKeyCommands::ScrollPanelVisible() const { return form_.pnScroll && form_.pnScroll->isVisible(); }
 

@@ -25,7 +25,7 @@ public:
     bool OwnPositionValid() const override;
     bool ScrollPanelVisible() const override;
     bool CRoutesDialogVisible() const override { return false; }
-    bool AutopilotPanelVisible() const override { return false; }
+    bool AutopilotPanelVisible() const override;
     void RegisterOperatorActivity() override {}
 
 private:

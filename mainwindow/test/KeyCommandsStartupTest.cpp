@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDial>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -16,6 +17,7 @@
 #include "mainwindow/ForKeyCommands.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -34,6 +36,8 @@ void Set(QToolButton* a, QToolButton* b, bool down)
     a->setChecked(down);
     b->setChecked(down);
 }
+
+QDial* Knob(TForm1& f) { return f.findChild<autopilot::TAPForm*>()->iKnob; }
 
 struct Step {
     const char* what;
@@ -123,6 +127,9 @@ TEST_F(KeyCommandsStartupTest, CommandsActOnTheStartedWindow)
         {"confirm ends the chart query", {}, KeyCommand::Confirm, [](TForm1& f) { return Up(f.QueryBtn, f.QueryBtn2); }},
         {"confirm at the cross-hair cursor queries", {}, KeyCommand::Confirm,
          [](TForm1& f) { return Down(f.QueryBtn, f.QueryBtn2); }},
+        {"autopilot knob one step down", [](TForm1& f) { Knob(f)->setValue(0); }, KeyCommand::AutopilotKnobDown,
+         [](TForm1& f) { return Knob(f)->value() == -1; }},
+        {"autopilot knob one step up", {}, KeyCommand::AutopilotKnobUp, [](TForm1& f) { return Knob(f)->value() == 0; }},
         {"route key opens the route bar", {}, KeyCommand::RouteKey,
          [](TForm1& f) { return !f.RouteBar->isHidden() && Down(f.RouteBtn, f.RouteBtn2); }},
         {"standard display from the Std/User key", [](TForm1& f) { Set(f.StdBtn, f.StdBtn2, false); },
