@@ -15,6 +15,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/helpers/AcknowledgeAction.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -235,6 +237,17 @@ void MainWindowForKeyCommands::AddChartActions()
         form_.AutoExecute(form_.AutoBtn);
     };
     actions_[KeyCommand::ReleaseAuto] = [this] { Press(form_.AutoBtn, form_.AutoBtn2, false); };
+    // With no bearing or range marker active (the window has no marker selection): the chart
+    // centred on the chart cursor, the pointer to the chart's centre.
+    actions_[KeyCommand::MarkerOffsetOrCentre] = [this] {
+        Press(form_.AutoBtn, form_.AutoBtn2, false);
+        if (!form_.MainView) return;
+        form_.MainView->BeginUpdate();
+        const bool moved = form_.MainView->SetCenterAtScreenPoint(form_.LastChartMouse);
+        form_.MainView->EndUpdate();
+        if (moved) core::ChartRedrawWatch = 0;
+        QCursor::setPos(form_.MapBox->mapToGlobal(form_.ViewCentre));
+    };
     actions_[KeyCommand::ReturnAtCrossHair] = [this] {
         if (CrossHairShown(form_)) SendKey(keys::kVkReturn, false);
     };
