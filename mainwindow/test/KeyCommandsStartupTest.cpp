@@ -144,6 +144,13 @@ TEST_F(KeyCommandsStartupTest, CommandsActOnTheStartedWindow)
         keys.Run(step.command);
         EXPECT_TRUE(step.shows(*form));
     }
+    // The numbered band commands, in order, press the eight band buttons.
+    const KeyCommand bands[] = {KeyCommand::ScaleWorld20M, KeyCommand::ScaleA, KeyCommand::ScaleB, KeyCommand::ScaleC,
+                                KeyCommand::ScaleD,        KeyCommand::ScaleE, KeyCommand::ScaleF, KeyCommand::ScaleG};
+    for (int level = chartmanager::kScaleBands - 1; level >= 0; --level) {
+        keys.Run(bands[level]);
+        EXPECT_EQ(form->ScaleBand, level);
+    }
 }
 
 }  // namespace
