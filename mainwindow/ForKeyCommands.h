@@ -25,10 +25,17 @@ public:
     bool OwnPositionValid() const override;
     bool ScrollPanelVisible() const override;
     bool CRoutesDialogVisible() const override { return false; }
-    bool AutopilotPanelVisible() const override { return false; }
+    bool AutopilotPanelVisible() const override;
     void RegisterOperatorActivity() override {}
 
 private:
+    void AddChartActions();
+    void AddToolActions();
+    void AddControlKeyboardActions();
+    void Confirm();
+    void ToggleTargets(bool ais);
+    void ClickChartAtCursor();
+
     TForm1& form_;
     std::map<keys::KeyCommand, std::function<void()>> actions_;
     NotBuiltYet notBuilt_{"KeyCommands"};
