@@ -9,6 +9,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForOverlay.h"
@@ -115,6 +116,7 @@ DockingDisplay::DockingDisplay(TForm1& form, const MainWindowForOverlay& overlay
 {
     setObjectName(QStringLiteral("DockingDisplay"));
     dialog_ = new navtools::TDockingForm(&form, window_, win::ProgramFolder());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { dialog_->ApplyColours(); });
     layers.Set(overlay::OverlayLayer::AnchorDropPlanning, layers_.Planning());
     layers.Set(overlay::OverlayLayer::OwnShip, layers_.Data());
     for (QToolButton* button : {form.ConningBtn, form.ConningBtn2}) {
@@ -130,6 +132,8 @@ DockingDisplay::DockingDisplay(TForm1& form, const MainWindowForOverlay& overlay
             if (dialog_->AnchorBeingMoved) loop::RequestOverlayRepaint();
         });
 }
+
+DockingDisplay::~DockingDisplay() { core::RemoveColourSchemeListener(colourListener_); }
 
 bool DockingDisplay::Connected() const { return dialog_ != nullptr && hookedButtons_ == 2; }
 

@@ -55,6 +55,7 @@ class DockingDisplay final : public QObject, public overlay::ProgramForDockingLa
 public:
     // Made as a child of the main window; its layers go into `layers`.
     DockingDisplay(TForm1& form, const MainWindowForOverlay& overlay, overlay::OverlayLayerTable& layers);
+    ~DockingDisplay() override;
 
     navtools::TDockingForm& Form() const { return *dialog_; }
     // The window is made and both conning buttons' other-button press hooked.
@@ -86,6 +87,7 @@ private:
     navtools::TDockingForm* dialog_ = nullptr;  // owned by the main window
     overlay::DockingLayers layers_;
     int hookedButtons_ = 0;
+    int colourListener_ = -1;  // recolours the window at each colour scheme change
 };
 
 // The main window's docking display; null before the composition root made it.

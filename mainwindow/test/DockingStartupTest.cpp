@@ -149,6 +149,31 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     EXPECT_TRUE(window.ConningMode);
 }
 
+
+// A window left open while the operator goes from day to night takes the night colours.
+TEST_F(DockingStartup, AnOpenWindowFollowsTheColourSchemeChange)
+{
+    auto form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    navtools::TDockingForm& window = DockingOf(*form)->Form();
+    form->ConningBtn->click();
+    ASSERT_TRUE(window.isVisible());
+    const auto background = [&window] { return window.grab().toImage().pixelColor(2, 2).lightness(); };
+    const int day = background();
+
+    // Night through the main window's own handler; its 100 ms pass recolours the windows.
+    const auto choose = [&form](int item) {
+        form->Daylight->setCurrentIndex(item);
+        form->DaylightChange(form->Daylight);
+        form->iTimers1Timer1(nullptr);
+    };
+    choose(2);
+    const int night = background();
+    choose(0);
+    EXPECT_LE(night, day / 2) << "day " << day << ", night " << night;
+    EXPECT_EQ(background(), day) << "and back to day";
+}
+
 class DockingOverlayStartup : public test::NoaaChartStartupTest {
 protected:
     // The anchor watch warning is in the alert list and not rectified.

@@ -372,7 +372,9 @@ void TDockingForm::ApplyColours()
     for (const ArrowScheme& scheme : kArrowSchemes)
         for (int i = scheme.firstIndex; i < scheme.firstIndex + kWindClasses; ++i)
             core::RecolorImage(&ImageList1, i, std::span(&scheme.drawn, 1), -1, nullptr, std::span(&scheme.shown, 1));
-    UpdateWindArrow();
+    // The panels and values take the scheme too: a window left open from day to night must not
+    // stay in day colours.
+    ApplySkin();
 }
 
 void TDockingForm::paintEvent(QPaintEvent*)
