@@ -277,21 +277,29 @@ void BearingControls::btnEblTrueXClick(QObject* sender)
     FocusScalePanel(form_);
 }
 
-void BearingControls::ToggleRingUnit(int ring, QToolButton* button, QLabel* text)
+void BearingControls::ShowRingRange(int ring)
 {
-    bool& metres = ringMetres_[size_t(ring)];
-    metres = !metres;
+    QToolButton* button = ring == 0 ? btnVRM1 : btnVRM2;
+    QLabel* text = ring == 0 ? txVRM1 : txVRM2;
     bool kilometres = false;
-    const bool metric = core::FormatDistance(metres, kilometres, form_.BearingRangeMarkers_.vrm[size_t(ring)].rangeNm);
+    const bool metric =
+        core::FormatDistance(ringMetres_[size_t(ring)], kilometres, form_.BearingRangeMarkers_.vrm[size_t(ring)].rangeNm);
     const QString range = QString::fromStdString(core::ScratchText);
     const QString caption = metric ? "m" : "NM";
     if (button->text() != caption) button->setText(caption);
     text->setText(range);
+}
+
+void BearingControls::ToggleRingUnit(int ring, QToolButton* button)
+{
+    bool& metres = ringMetres_[size_t(ring)];
+    metres = !metres;
+    ShowRingRange(ring);
     button->setToolTip(metres ? "Range in metres" : "Range in nautical miles");
 }
 
-void BearingControls::btnVRM1Click(QObject*) { ToggleRingUnit(0, btnVRM1, txVRM1); }
-void BearingControls::btnVRM2Click(QObject*) { ToggleRingUnit(1, btnVRM2, txVRM2); }
+void BearingControls::btnVRM1Click(QObject*) { ToggleRingUnit(0, btnVRM1); }
+void BearingControls::btnVRM2Click(QObject*) { ToggleRingUnit(1, btnVRM2); }
 
 void BearingControls::ApplyHintTexts()
 {

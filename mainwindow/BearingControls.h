@@ -62,6 +62,9 @@ public:
     // The range of VRM 1 or 2 in metres or nautical miles.
     void btnVRM1Click(QObject* sender);
     void btnVRM2Click(QObject* sender);
+    // VRM 1 or 2 (`ring` 0 or 1): its range in txVRM1/2 in the ring's unit, and the unit button
+    // "m" when the text is metric, else "NM".
+    void ShowRingRange(int ring);
     // Wind speeds in knots or metres per second.
     void btnWindKnotClick(QObject* sender);
     // The hints of the true/relative and wind unit switches for their state, in the language
@@ -104,7 +107,7 @@ private:
     void MakeControls();
     void BindEvents();
     void SetEblBearing(double degrees);
-    void ToggleRingUnit(int ring, QToolButton* button, QLabel* text);
+    void ToggleRingUnit(int ring, QToolButton* button);
     void CountDownEventMark();
     void SwitchBearingFromMarkOff();
     bool HeadingAvailable() const;

@@ -36,6 +36,7 @@
 #include "mainwindow/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/BearingControls.h"
+#include "mainwindow/MarkerPanels.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
@@ -423,7 +424,9 @@ void CompositionRoot::ConnectForSettings()
     if (etaList_) etaList_->window.Attach(*windowForChartClicks_);  // the ETA list's check waypoint picks
     // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
     // main window owns them.
-    new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
+    auto* bearingControls = new BearingControls(form_, *marinerObjects_, *windowForCursorPanels_, windowForOverlay_);
+    // The EBL and VRM panels' lamps and bearings, which the keypad's marker keys and knobs use.
+    new MarkerPanels(form_, *bearingControls);
     // The route bar's index line tool, and the drawing tools' feedback on the overlay.
     new RouteIndexTool(form_, *crossPanel_);
     // The route monitor panel's layout cycling on a click.

@@ -28,6 +28,7 @@
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/MarkerPanels.h"
 #include "mainwindow/WindowOpeners.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/form/PaintBox.h"
@@ -100,6 +101,7 @@ bool CrossHairShown(const TForm1& form)
 }
 
 BearingControls* BearingControlsOf(TForm1& form) { return form.findChild<BearingControls*>("BearingControls"); }
+MarkerPanels* MarkerPanelsOf(TForm1& form) { return form.findChild<MarkerPanels*>("MarkerPanels"); }
 
 bool Focused(const QWidget* widget) { return widget && widget->hasFocus(); }
 
@@ -237,9 +239,10 @@ void MainWindowForKeyCommands::AddChartActions()
         form_.AutoExecute(form_.AutoBtn);
     };
     actions_[KeyCommand::ReleaseAuto] = [this] { Press(form_.AutoBtn, form_.AutoBtn2, false); };
-    // With no bearing or range marker active (the window has no marker selection): the chart
+    // The active marker's origin to the chart cursor and back; with no marker active the chart
     // centred on the chart cursor, the pointer to the chart's centre.
     actions_[KeyCommand::MarkerOffsetOrCentre] = [this] {
+        if (MarkerPanels* markers = MarkerPanelsOf(form_); markers && markers->OffsetActiveMarker()) return;
         Press(form_.AutoBtn, form_.AutoBtn2, false);
         if (!form_.MainView) return;
         form_.MainView->BeginUpdate();
@@ -248,6 +251,12 @@ void MainWindowForKeyCommands::AddChartActions()
         if (moved) core::ChartRedrawWatch = 0;
         QCursor::setPos(form_.MapBox->mapToGlobal(form_.ViewCentre));
     };
+    for (const auto& [command, action] :
+         {std::pair{KeyCommand::EblSelection, &MarkerPanels::EblSelection}, {KeyCommand::EblOnNext, &MarkerPanels::EblOnNext},
+          {KeyCommand::VrmSelection, &MarkerPanels::VrmSelection}, {KeyCommand::VrmOnNext, &MarkerPanels::VrmOnNext}})
+        actions_[command] = [this, action] {
+            if (MarkerPanels* markers = MarkerPanelsOf(form_)) (markers->*action)();
+        };
     actions_[KeyCommand::ReturnAtCrossHair] = [this] {
         if (CrossHairShown(form_)) SendKey(keys::kVkReturn, false);
     };

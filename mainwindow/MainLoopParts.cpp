@@ -3,6 +3,8 @@
 #include <QAbstractSlider>
 
 #include "core/startup/DriverLibraries.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/MarkerPanels.h"
 #include "mainwindow/TForm1.h"
 #include "platform/win/Trace.h"
 #include "sentences/monitor/MonitorCommands.h"
@@ -44,9 +46,9 @@ void KeypadKnobsForWindow::HandleKeypadKey(int code, int value)
     if (keyCommands) keyCommands->HandleKeypadKey(code, value);
 }
 
-void KeypadKnobsForWindow::TurnEbl(double)
+void KeypadKnobsForWindow::TurnEbl(double stepDeg)
 {
-    win::Trace("PollKeypadCommand", "the EBL panel is not built: the EBL knob is not applied");
+    if (auto* markers = form_.findChild<MarkerPanels*>(QStringLiteral("MarkerPanels"))) markers->TurnEbl(stepDeg);
 }
 
 void KeypadKnobsForWindow::StepMonitorBrightness(int direction)
@@ -65,9 +67,15 @@ void KeypadKnobsForWindow::StepRadarTransparency(int)
     win::Trace("PollKeypadCommand", "the radar overlay is not built: the transparency knob is not applied");
 }
 
-void KeypadKnobsForWindow::TurnVrm(double)
+void KeypadKnobsForWindow::TurnVrm(double stepNm)
 {
-    win::Trace("PollKeypadCommand", "the VRM panel is not built: the VRM knob is not applied");
+    if (auto* markers = form_.findChild<MarkerPanels*>(QStringLiteral("MarkerPanels"))) markers->TurnVrm(stepNm);
+}
+
+double KeypadKnobsForWindow::DisplaySizeFactor() const
+{
+    const float factor = core::SettingsBlock.resolution_factor;
+    return factor > 0.0f ? factor : 1.0;
 }
 
 }  // namespace korvan::mainwindow

@@ -28,8 +28,8 @@ namespace korvan::mainwindow {
 class TForm1;
 
 // The keypad's knobs and keys on the main window: the monitor brightness steps on sBrillVal; the
-// keys go to the key commands; the EBL, the VRM and the radar transparency belong to parts of the
-// window not built yet.
+// EBL and VRM knobs turn the lit marker of the EBL and VRM panels; the keys go to the key
+// commands; the radar transparency belongs to a part of the window not built yet.
 class KeypadKnobsForWindow final : public sentences::WindowForKeypad {
 public:
     explicit KeypadKnobsForWindow(TForm1& form) : form_(form) {}
@@ -38,7 +38,8 @@ public:
     void StepMonitorBrightness(int direction) override;
     void StepRadarTransparency(int direction) override;
     void TurnVrm(double stepNm) override;
-    double DisplaySizeFactor() const override { return 1.0; }
+    // The monitor profile's resolution factor (1 when not set).
+    double DisplaySizeFactor() const override;
 
     keys::KeyCommands* keyCommands = nullptr;  // the keypad's keys
 
