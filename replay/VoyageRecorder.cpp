@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMinutesPerHour = 60;
 constexpr int kDaysPerYearSpan = 366;  // a key that only has to be unique per local date
+constexpr int kCentury = 2000;       // the files name years by their last two digits
 
 ReplayRecord TargetRecord(uint16_t minute, const sentences::Arpa_typ& t)
 {
@@ -48,7 +49,7 @@ void VoyageRecorder::RecordVoyageMinute(const std::tm& now)
     lastRecordedMinute_ = minute;
     const uint16_t minuteOfDay = uint16_t(now.tm_hour * kMinutesPerHour + now.tm_min);
     const std::vector<ReplayRecord> records = MinuteRecords(minuteOfDay, own, program_.MainChart());
-    const std::filesystem::path file = ReplayFileOf(programFolder_, now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
+    const std::filesystem::path file = ReplayFileOf(programFolder_, kCentury + now.tm_year % 100, now.tm_mon + 1, now.tm_mday);
     if (const AppendResult result = AppendReplayRecords(file, records); !result)
         program_.RecordingFailed(result.error);
 }

@@ -21,7 +21,8 @@ public:
         : program_(program), programFolder_(std::move(programFolder)) {}
 
     // Called once a second while no replay runs: appends the minute of the local time `now`
-    // (a std::tm of the local clock) once, when own ship has a position. A minute that cannot be
+    // (a std::tm of the local clock; years since 1900, or the
+    // two-digit year) once, when own ship has a position. A minute that cannot be
     // appended is not tried again and is reported.
     void RecordVoyageMinute(const std::tm& now);
 
