@@ -1,6 +1,8 @@
 #include "mainwindow/ForReplay.h"
 
+#include <QDateEdit>
 #include <QLabel>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include "chartview/MapView.h"
@@ -83,9 +85,8 @@ void ProgramOfWindowForReplay::ShowReplayedMinute(int year, int month, int day, 
     ShowClockMinute(form_, replayed);
 }
 
-// The stored AIS data window, which would name a ship to follow, is not part of the program.
-int64_t ProgramOfWindowForReplay::WatchedMmsi() const { return -1; }
-void ProgramOfWindowForReplay::ForgetWatchedMmsi() {}
+int64_t ProgramOfWindowForReplay::WatchedMmsi() const { return watchedMmsi; }
+void ProgramOfWindowForReplay::ForgetWatchedMmsi() { watchedMmsi = -1; }
 
 void ProgramOfWindowForReplay::CentreMainViewOn(ce::GeoPoint at)
 {
@@ -183,6 +184,19 @@ void VoyageReplayOfWindow::OnceASecond()
     replay::DeadReckonReplayed(dialog_->DeadReckoningFactor());
     replay::KeepReplayedSensorsValid();
     for (sentences::Arpa_typ& t : sentences::TargetTable) t.Age = 0;
+}
+
+void VoyageReplayOfWindow::StartReplayAt(const QDateTime& moment)
+{
+    LogPage* page = form_.findChild<LogPage*>("LogPage");
+    if (page == nullptr) return;
+    if (!page->btnReplay->isChecked()) {
+        page->btnReplay->setChecked(true);
+        page->btnReplayClick(page->btnReplay);
+    }
+    dialog_->dtDate->setDate(moment.date());
+    dialog_->dtTime->setTime(moment.time());
+    dialog_->btnStartClick();
 }
 
 VoyageReplayOfWindow* VoyageReplayOf(const TForm1& form)

@@ -5,6 +5,7 @@
 // While the replay is on, the one-second tick paces the playback, dead-reckons own ship and the
 // targets between the recorded minutes and holds the targets' ages, so that nothing times out.
 
+#include <QDateTime>
 #include <QObject>
 
 #include <memory>
@@ -28,6 +29,7 @@ class ProgramOfWindowForReplay final : public replay::ProgramForVoyageRecording,
 public:
     explicit ProgramOfWindowForReplay(TForm1& form) : form_(form) {}
     replay::TReplayDlg* dialog = nullptr;
+    int64_t watchedMmsi = -1;  // the MMSI the stored AIS data window showed last; -1 none
 
     // The recording
     replay::RecordedOwnShip OwnShip() const override;
@@ -74,6 +76,10 @@ public:
     // The one-second tick: the minute recorded while the replay is off; the replay paced,
     // own ship and targets dead-reckoned and kept while it is on.
     void OnceASecond();
+    // The stored AIS data window: the ship it shows (the chart is centred on it once when the
+    // replay comes to it), and the replay started at the moment it shows (local time).
+    void WatchMmsi(uint32_t mmsi) { program_.watchedMmsi = mmsi; }
+    void StartReplayAt(const QDateTime& moment);
 
 private:
     TForm1& form_;

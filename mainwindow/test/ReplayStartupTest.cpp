@@ -30,6 +30,7 @@
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "targets/TargetWindowNeeds.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -222,6 +223,31 @@ TEST_F(ReplayStartupTest, OwnShipAndTargetsMoveOnBetweenMinutesAndClosingTheWind
     dialog.close();
     EXPECT_FALSE(page.btnReplay->isChecked());
     EXPECT_FALSE(page.ReplayActive());
+}
+
+TEST_F(ReplayStartupTest, TheStoredAisDataWindowReplaysItsShipsMomentCentredOnTheShip)
+{
+    const std::filesystem::path file = replay::ReplayFileOf(home().path(), 2026, 3, 15);
+    ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(612, 0.2)));
+    ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(613, 0.4)));
+    targets::MainWindowForAisData* aisData = targets::ConnectedTargetWindowNeeds().aisData;
+    ASSERT_NE(aisData, nullptr);
+    form->AutoBtn->setChecked(true);
+
+    aisData->SetReplayTargetMmsi(kShipA);
+    aisData->StartReplayAt(QDateTime(QDate(2026, 3, 15), QTime(10, 7)));
+    EXPECT_TRUE(Page().btnReplay->isChecked());
+    EXPECT_TRUE(Page().ReplayActive());
+    replay::TReplayDlg& dialog = Dialog();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QTime(10, 12), dialog.dtTime->time());
+    EXPECT_TRUE(dialog.btnSpd->isEnabled());
+    // The chart is centred on the ship and no longer follows own ship.
+    EXPECT_FALSE(form->AutoBtn->isChecked());
+    const ReplayRecord ship = Minute(612, 0.2)[2];
+    EXPECT_NEAR(ce::geo::nrm2deg(ship.Lat), ce::geo::nrm2deg(form->MainView->center().lat), 1e-4);
+    EXPECT_NEAR(ce::geo::nrm2deg(ship.Lon), ce::geo::nrm2deg(form->MainView->center().lon), 1e-4);
+    Page().btnReplay->click();
 }
 
 }  // namespace
