@@ -73,6 +73,8 @@ public:
 
     // The Log page's switch: the window shown while the replay is on; off ends the replay.
     void ReplaySwitched(bool on);
+    // The clocks show the replayed time while the replay is on.
+    bool ReplayOn() const { return replayOn_; }
     // The one-second tick: the minute recorded while the replay is off; the replay paced,
     // own ship and targets dead-reckoned and kept while it is on.
     void OnceASecond();

@@ -191,7 +191,9 @@ void TForm1::OnceASecond()
     // sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
-        ShowClockMinute(*this, now);
+        // While the replay is on, the clocks show the replayed minute.
+        if (const VoyageReplayOfWindow* replay = VoyageReplayOf(*this); replay == nullptr || !replay->ReplayOn())
+            ShowClockMinute(*this, now);
         // The chart date of both views (dated chart objects change by the day at most).
         PassDisplayDates(MainView.get());
         PassDisplayDates(OverviewView.get());

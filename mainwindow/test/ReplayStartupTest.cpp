@@ -8,12 +8,14 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "chartview/MapView.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForReplay.h"
@@ -142,6 +144,14 @@ TEST_F(ReplayStartupTest, ShowPositionsPlacesTheRecordedMinuteAndStartPlaysTheDa
     EXPECT_EQ(QTime(10, 12), dialog.dtTime->time());
     EXPECT_TRUE(dialog.btnSpd->isEnabled());
     EXPECT_EQ(2026, dialog.ReplayYear);
+    // The main window's clock shows the replayed date and minute, also after the live minute turns.
+    const auto label = [this](const char* name) { return form->findChild<QLabel*>(name)->text().toStdString(); };
+    EXPECT_EQ("15.03.26", label("TimeDateLabel"));
+    EXPECT_EQ("10", label("TimeHrLabel"));
+    EXPECT_EQ("12", label("TimeMinLabel"));
+    form->MainLoopWork().lastMinute = -1;
+    OneSecond();
+    EXPECT_EQ("12", label("TimeMinLabel"));
     const std::vector<ReplayRecord> minute = Minute(612, 0.2);
     EXPECT_EQ((ce::GeoPoint{minute[0].Lon, minute[0].Lat}), sentences::PositionSensors[0].position);
     for (int pass = 0; pass < 25; ++pass) form->iTimers1Timer1(nullptr);
