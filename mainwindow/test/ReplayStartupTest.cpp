@@ -169,6 +169,8 @@ TEST_F(ReplayStartupTest, ShowPositionsPlacesTheRecordedMinuteAndStartPlaysTheDa
     core::GeodesicDistBrg(offNm, bearing, sentences::TargetTable[size_t(radar)].Pos, {minute[3].Lon, minute[3].Lat});
     EXPECT_LT(offNm, 0.001);
     test::KeepDayAndNight(dialog, "replay-window");
+    form->iTimers1Timer1(nullptr);
+    test::KeepGrab(*form, "replay-situation.png");
 
     // Paused: the targets do not age away.
     for (int s = 0; s < 5; ++s) OneSecond();
