@@ -1,4 +1,5 @@
 #include "mainwindow/ForNavtex.h"
+#include "mainwindow/ForReplay.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteIndexTool.h"
@@ -358,6 +359,9 @@ void CompositionRoot::ConnectForSettings()
     const LogPage* logPage = new LogPage(form_);
     windowForOverlay_.logPage = logPage;
     windowForSentences_.logPage = logPage;
+    // The voyage recording of every minute, and the replay window that the Log page's replay
+    // switch shows.
+    new VoyageReplayOfWindow(form_);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -495,6 +499,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
+    if (const VoyageReplayOfWindow* replay = VoyageReplayOf(form_); replay == nullptr || !replay->Connected())
+        missing.push_back("main window: voyage recording and replay");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForReplay.h"
 #include "mainwindow/TForm1.h"
 #include "sentences/input/InputReading.h"
 
@@ -21,9 +22,15 @@ bool WindowForAisData::ExternalVideoShown() const { return form_.ExternalVideoSh
 
 void WindowForAisData::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
 
-void WindowForAisData::SetReplayTargetMmsi(uint32_t /*mmsi*/) { notes_.Note("the replay's target choice"); }
+void WindowForAisData::SetReplayTargetMmsi(uint32_t mmsi)
+{
+    if (VoyageReplayOfWindow* replay = VoyageReplayOf(form_)) replay->WatchMmsi(mmsi);
+}
 
-void WindowForAisData::StartReplayAt(const QDateTime& /*moment*/) { notes_.Note("the replay window"); }
+void WindowForAisData::StartReplayAt(const QDateTime& moment)
+{
+    if (VoyageReplayOfWindow* replay = VoyageReplayOf(form_)) replay->StartReplayAt(moment);
+}
 
 rec::RecordEngine* WindowForAisData::AisInfoStore()
 {

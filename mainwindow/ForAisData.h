@@ -1,10 +1,9 @@
 #pragma once
 // The main window as the AIS data window sees it: its place and its "Query ais database"
 // button, the operator activity and monitor input of the key handling, and the object store
-// whose AIS information file the window browses. The replay is not built yet: the replay of a
-// shown moment and the replay's target choice are traced as not built.
+// whose AIS information file the window browses, and the replay of a shown moment, which
+// centres the chart on the shown ship when the replay comes to it.
 
-#include "mainwindow/NotBuiltYet.h"
 #include "targets/TargetWindowNeeds.h"
 
 namespace korvan::mainwindow {
@@ -26,7 +25,6 @@ public:
 
 private:
     TForm1& form_;
-    NotBuiltYet notes_{"TAisDbDlg"};
 };
 
 }  // namespace korvan::mainwindow

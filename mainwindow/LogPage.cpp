@@ -11,6 +11,7 @@
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/ForReplay.h"
 #include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -149,21 +150,21 @@ void LogPage::btnReplayClick(QObject*)
     for (core::TrackPoint& point : block.OwnTrackRing) point.lon = 0;
     block.track_ring_index = 0;
 
-    Notes().Note("the replay window");
+    // The replay window shows while the button is down; releasing it ends the replay.
+    replayActive_ = down;
+    if (VoyageReplayOfWindow* replay = VoyageReplayOf(form_)) replay->ReplaySwitched(down);
     alerts::AlarmManager* alarms = alerts::TheAlarmManager;
     if (down) {
         if (alarms != nullptr) alarms->SetSuspended(true);
         form_.pnDR->hide();
         form_.LayoutPanels();
-    } else {
-        Notes().Note("the end of the replay");
-        if (alarms != nullptr) alarms->SetSuspended(false);
+    } else if (alarms != nullptr) {
+        alarms->SetSuspended(false);
     }
     // The chart's indications show the replay alone while it runs.
     chartmanager::NoticeStates.ReplayMode = down;
     loop::RequestFullRedraw();
     form_.OverlaySettleCountdown = kReplaySettleSeconds;
-    replayActive_ = down;
 }
 
 void LogPage::btnScreenshotsClick(QObject*)

@@ -37,6 +37,9 @@ public:
     // runs; up: the replay ends and the alert manager resumes.
     void btnReplayClick(QObject* sender);
     void btnScreenshotsClick(QObject* sender);
+    // Every target slot freed for a replay: lost AIS alerts rectified, the text messages of
+    // search-and-rescue devices deleted.
+    void ClearTargetsForReplay();
 
     // The replay switch is down: live sentences and alerts wait.
     bool ReplayActive() const { return replayActive_; }
@@ -55,7 +58,7 @@ private:
         const char* writer; // the report writer that makes the file first; null: none
     };
     void ShowReport(const Report& report);
-    void ClearTargetsForReplay();
+
 
     TForm1& form_;
     bool replayActive_ = false;

@@ -25,6 +25,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ForNavtex.h"
+#include "mainwindow/ForReplay.h"
 #include "mainwindow/ADPManager.h"
 #include "mainwindow/ClockLabels.h"
 #include "core/state/RouteRecord.h"
@@ -183,12 +184,16 @@ void TForm1::OnceASecond()
     RefreshEditFields();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
+    // The voyage minute recorded, or the replay paced.
+    if (VoyageReplayOfWindow* replay = VoyageReplayOf(*this)) replay->OnceASecond();
 
     // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
     // sensor check and the watchdog.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
-        ShowClockMinute(*this, now);
+        // While the replay is on, the clocks show the replayed minute.
+        if (const VoyageReplayOfWindow* replay = VoyageReplayOf(*this); replay == nullptr || !replay->ReplayOn())
+            ShowClockMinute(*this, now);
         // The chart date of both views (dated chart objects change by the day at most).
         PassDisplayDates(MainView.get());
         PassDisplayDates(OverviewView.get());
