@@ -37,6 +37,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/LogPage.h"
+#include "mainwindow/ForScreenshots.h"
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/RouteCopyButton.h"
@@ -357,6 +358,8 @@ void CompositionRoot::ConnectForSettings()
     const LogPage* logPage = new LogPage(form_);
     windowForOverlay_.logPage = logPage;
     windowForSentences_.logPage = logPage;
+    // The screenshot window behind the Log page's "Screenshots" button.
+    new ScreenshotsWindow(form_, logPage->btnScreenshots);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -492,6 +495,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
+    if (ScreenshotsWindowOf(form_) == nullptr || !ScreenshotsWindowOf(form_)->Connected())
+        missing.push_back("main window: screenshot window");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");
