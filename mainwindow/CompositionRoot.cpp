@@ -39,6 +39,7 @@
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/MarkerPanels.h"
 #include "mainwindow/LogPage.h"
+#include "mainwindow/ForScreenshots.h"
 #include "mainwindow/RouteUndo.h"
 #include "mainwindow/RouteCheckButton.h"
 #include "mainwindow/RouteCopyButton.h"
@@ -362,6 +363,8 @@ void CompositionRoot::ConnectForSettings()
     // The voyage recording of every minute, and the replay window that the Log page's replay
     // switch shows.
     new VoyageReplayOfWindow(form_);
+    // The screenshot window behind the Log page's "Screenshots" button.
+    new ScreenshotsWindow(form_, logPage->btnScreenshots);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -501,6 +504,8 @@ void CompositionRoot::ConnectForSettings()
     if (form_.findChild<LogPage*>("LogPage") == nullptr) missing.push_back("main window: log page");
     if (const VoyageReplayOfWindow* replay = VoyageReplayOf(form_); replay == nullptr || !replay->Connected())
         missing.push_back("main window: voyage recording and replay");
+    if (ScreenshotsWindowOf(form_) == nullptr || !ScreenshotsWindowOf(form_)->Connected())
+        missing.push_back("main window: screenshot window");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");

@@ -4,6 +4,7 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForReports.h"
 #include "mainwindow/ForUserData.h"
 #include "mainwindow/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
@@ -46,6 +47,8 @@ void MainWindowForTextWindowOfForm::RoutePrintoutClosed()
 {
     if (btnPrintRt != nullptr) btnPrintRt->setChecked(false);
 }
+
+void MainWindowForTextWindowOfForm::ArchiveChartUsageLog() { ArchiveChartUsageLogNow(); }
 
 TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData)
     : window(form, objects, userData), dialog(std::make_unique<objects::TDlgFileEdit>(window, &form)), form_(form)

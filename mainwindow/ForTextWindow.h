@@ -29,6 +29,7 @@ public:
     StoredRoute ActiveStoredRoute() override;
     bool WriteActiveRouteLst(const std::filesystem::path& file) override;
     void RoutePrintoutClosed() override;
+    void ArchiveChartUsageLog() override;
 
     QToolButton* btnPrintRt = nullptr;  // the route bar's "Print"
 

@@ -2,6 +2,9 @@
 
 #include "navtools/marcalc/DrLog.h"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -13,9 +16,13 @@
 #include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/ForReplay.h"
 #include "mainwindow/ForTextWindow.h"
+#include "mainwindow/ForScreenshots.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/vcl/Panel.h"
+#include "replay/ReplayFile.h"
+#include "reports/EncUsageLog.h"
+#include "reports/VoyageLogs.h"
 #include "platform/win/Paths.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/AisMessageManager.h"
@@ -28,13 +35,6 @@ constexpr int kReportHeight = 400;
 constexpr int kReplaySettleSeconds = 5;          // the overlay leaves out its display-mode step
 constexpr int32_t kLostTargetAlertKeyBase = 3000;  // + slot: the lost AIS alerts of a target
 constexpr uint8_t kFirstDeviceStationType = 30;  // locating devices and aids to navigation
-
-std::string DateName(QDate date)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d%02d%02d", date.year() - 2000, date.month(), date.day());
-    return name;
-}
 
 QToolButton* PageButton(QWidget* page, const char* name, const char* caption, QRect at, bool toggle)
 {
@@ -63,7 +63,7 @@ std::filesystem::path DeadReckoningLogOf(const std::filesystem::path& programFol
 
 std::filesystem::path VoyageLogOf(const std::filesystem::path& programFolder, QDate date)
 {
-    return programFolder / "Replay" / (DateName(date) + ".rpl");
+    return replay::ReplayFileOf(programFolder, date.year(), date.month(), date.day());
 }
 
 LogPage::LogPage(TForm1& form) : QObject(&form), form_(form)
@@ -74,12 +74,17 @@ LogPage::LogPage(TForm1& form) : QObject(&form), form_(form)
     dtLogDate->setObjectName("dtLogDate");
     dtLogDate->setDisplayFormat("dd. MMM. yyyy");
     dtLogDate->setCalendarPopup(true);
-    dtLogDate->setGeometry(8, 8, 234, 24);
+    dtLogDate->setGeometry(8, 8, 154, 24);
     btnLogLog = PageButton(page, "btnLogLog", "20 min.", {8, 40, 74, 26}, false);
     btnLogNoon = PageButton(page, "btnLogNoon", "Noon", {88, 40, 74, 26}, false);
     btnLogDetail = PageButton(page, "btnLogDetail", "Details", {168, 40, 74, 26}, false);
     btn12hENC = PageButton(page, "btn12hENC", "12 hr ENC", {8, 72, 114, 26}, false);
     btnDRfix = PageButton(page, "btnDRfix", "DR fix", {128, 72, 114, 26}, false);
+    cbLogHr = new QComboBox(page);
+    cbLogHr->setObjectName("cbLogHr");
+    for (int hour = 0; hour < 24; ++hour) cbLogHr->addItem(QString::asprintf("%02d:00", hour));
+    cbLogHr->setCurrentIndex(0);
+    cbLogHr->setGeometry(168, 8, 74, 24);  // beside the date
     btnReplay = PageButton(page, "btnReplay", "Replay situation", {8, 120, 234, 26}, true);
     btnScreenshots = PageButton(page, "btnScreenshots", "Screenshots", {8, 220, 234, 26}, true);
 
@@ -113,16 +118,48 @@ void LogPage::ShowReport(const Report& report)
         return;
     }
     const std::filesystem::path home = win::ProgramFolder();
-    const std::filesystem::path file = report.file ? home / "log" / report.file : DeadReckoningLogOf(home, dtLogDate->date());
-    if (report.writer != nullptr) Notes().Note(report.writer);
+    const std::filesystem::path file = report.file ? win::ResolveNoCase(home, std::string("log\\") + report.file) : DeadReckoningLogOf(home, dtLogDate->date());
+    if (report.write) report.write(file);
     text->ShowFile(file, {report.width, kReportHeight}, false, report.mode);
+    text->EncLogMode = report.encLog;
 }
 
-void LogPage::btnLogLogClick(QObject*) { ShowReport({"log20min.txt", 550, 3, "the 20-minute log report"}); }
-void LogPage::btnLogNoonClick(QObject*) { ShowReport({"logNoon.txt", 550, 3, "the noon log report"}); }
-void LogPage::btnLogDetailClick(QObject*) { ShowReport({"logDetail.txt", 550, 5, "the detailed log report"}); }
-void LogPage::btn12hENCClick(QObject*) { ShowReport({"ENCused.txt", 550, 3, "the ENC use report"}); }
-void LogPage::btnDRfixClick(QObject*) { ShowReport({nullptr, 580, 0, nullptr}); }
+void LogPage::btnLogLogClick(QObject*)
+{
+    const auto write = [this](const std::filesystem::path& file) {
+        const QDate date = dtLogDate->date();
+        reports::WriteLog20Min(VoyageLogOf(win::ProgramFolder(), date), file, reports::ShipOfSettings(), date);
+    };
+    ShowReport({"log20min.txt", 550, 3, write});
+}
+void LogPage::btnLogNoonClick(QObject*)
+{
+    const auto write = [this](const std::filesystem::path& file) {
+        const QDate date = dtLogDate->date();
+        const std::filesystem::path home = win::ProgramFolder();
+        reports::WriteNoonReport(VoyageLogOf(home, date.addDays(-1)), VoyageLogOf(home, date), file, reports::ShipOfSettings(),
+                                 date, reports::HoursWestOfGreenwich(date));
+    };
+    ShowReport({"logNoon.txt", 550, 3, write});
+}
+void LogPage::btnLogDetailClick(QObject*)
+{
+    const auto write = [this](const std::filesystem::path& file) {
+        const QDate date = dtLogDate->date();
+        reports::WriteEcdisLogReport(VoyageLogOf(win::ProgramFolder(), date), file, reports::ShipOfSettings(), date,
+                                     std::max(cbLogHr->currentIndex(), 0));
+    };
+    ShowReport({"logDetail.txt", 550, 5, write});
+}
+void LogPage::btn12hENCClick(QObject*)
+{
+    const auto write = [this](const std::filesystem::path& file) {
+        reports::WriteEncUsageReport(reports::EncUsageRingFile(win::ProgramFolder()), file, reports::ShipOfSettings(),
+                                     dtLogDate->date());
+    };
+    ShowReport({"ENCused.txt", 550, 3, write, true});
+}
+void LogPage::btnDRfixClick(QObject*) { ShowReport({nullptr, 580, 0, {}}); }
 
 void LogPage::ClearTargetsForReplay()
 {
@@ -169,9 +206,7 @@ void LogPage::btnReplayClick(QObject*)
 
 void LogPage::btnScreenshotsClick(QObject*)
 {
-    // The screenshots window is not part of the program yet: the button does not stay down.
-    Notes().Note("the screenshots window");
-    btnScreenshots->setChecked(false);
+    if (ScreenshotsWindow* window = ScreenshotsWindowOf(form_)) window->FollowButton(btnScreenshots->isChecked());
 }
 
 }  // namespace korvan::mainwindow

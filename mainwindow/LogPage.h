@@ -10,7 +10,9 @@
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
 
+class QComboBox;
 class QDateEdit;
 class QToolButton;
 
@@ -45,6 +47,7 @@ public:
     bool ReplayActive() const { return replayActive_; }
 
     QDateEdit* dtLogDate = nullptr;
+    QComboBox* cbLogHr = nullptr;  // the hour of the detail log: "00:00" to "23:00"
     QToolButton *btnLogLog = nullptr, *btnLogNoon = nullptr, *btnLogDetail = nullptr;
     QToolButton *btn12hENC = nullptr, *btnDRfix = nullptr;
     QToolButton *btnReplay = nullptr, *btnScreenshots = nullptr;
@@ -55,7 +58,8 @@ private:
         const char* file;   // in the "log" folder; null: the dead-reckoning log of the date
         int width;
         int mode;           // the text window's heading lines
-        const char* writer; // the report writer that makes the file first; null: none
+        std::function<void(const std::filesystem::path&)> write;  // makes the file first; empty: none
+        bool encLog = false;  // the chart usage report: printing or saving it archives the ring
     };
     void ShowReport(const Report& report);
 

@@ -1,8 +1,8 @@
 // The once-a-second work of the main window after start-up: the clock panel, the chart
 // engine's answer timer, the sentence layer's share (sensor time-outs, target ageing, alert
 // tick), the slot actions of lost sensors, the heading and position difference alarms, the
-// track-mode sensor check and the watchdog once a minute, the keypad heartbeat and the radar
-// overlay's messages.
+// track-mode sensor check, the watchdog and the chart usage ring once a minute, the keypad
+// heartbeat and the radar overlay's messages.
 
 #include <QComboBox>
 #include <QCursor>
@@ -24,8 +24,10 @@
 #include "core/state/GlobalState.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForNavtex.h"
 #include "mainwindow/ForReplay.h"
+#include "mainwindow/ForReports.h"
 #include "mainwindow/ADPManager.h"
 #include "mainwindow/ClockLabels.h"
 #include "core/state/RouteRecord.h"
@@ -188,7 +190,7 @@ void TForm1::OnceASecond()
     if (VoyageReplayOfWindow* replay = VoyageReplayOf(*this)) replay->OnceASecond();
 
     // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
-    // sensor check and the watchdog.
+    // sensor check, the watchdog and the chart usage ring.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
         // While the replay is on, the clocks show the replayed minute.
@@ -198,6 +200,8 @@ void TForm1::OnceASecond()
         PassDisplayDates(MainView.get());
         PassDisplayDates(OverviewView.get());
         RefreshDisplayEachMinute();
+        // The chart usage ring: the cell in use at the chart position this minute.
+        if (root_) RecordChartUsageMinute(root_->ChartLegends().legend->DataSets, now);
         sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         SetupNetworkSockets();  // a server that an error closed comes back
         if (core::SettingsBlock.tc_ap_type < 2) {

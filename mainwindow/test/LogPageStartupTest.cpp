@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -12,6 +13,9 @@
 #include <fstream>
 
 #include "alerts/AlarmManager.h"
+#include "outside/chartengine/geo/Units.h"
+#include "replay/ReplayFile.h"
+#include "tests/TestSupport.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/ForTextWindow.h"
 #include "objects/windows/TDlgFileEdit.h"
@@ -19,6 +23,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/AisMessageManager.h"
@@ -83,7 +88,65 @@ TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShows
     EXPECT_FALSE(text->isVisible());
     page.btn12hENC->click();
     EXPECT_TRUE(text->isVisible());
-    EXPECT_EQ(text->ReportTextFile, folder / "log" / "ENCused.txt");
+    EXPECT_EQ(text->ReportTextFile, win::ProgramPath("log\\ENCused.txt")) << "in the log folder, whatever its case";
+}
+
+// The three log buttons write their reports from the day's recording before showing them.
+TEST_F(LogPageStartupTest, TheLogButtonsWriteTheirReportsFromTheDaysRecording)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    const QDate date(2026, 3, 15);
+    const std::filesystem::path folder = home().path();
+    const auto own = [](int minute, double lat) {
+        return replay::ReplayRecord{uint16_t(minute), replay::kOwnShipTag, ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(lat), 100, 900, 905};
+    };
+    const replay::ReplayRecord chart{10 * 60 + 7, replay::kChartTag, ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(59.5), 14,
+                                     replay::kDisplayEnc, 0};
+    ASSERT_TRUE(replay::AppendReplayRecords(VoyageLogOf(folder, date.addDays(-1)), std::vector{own(13 * 60, 59.0)}));
+    ASSERT_TRUE(replay::AppendReplayRecords(VoyageLogOf(folder, date),
+                                            std::vector{own(9 * 60 + 30, 59.4), own(10 * 60 + 7, 59.5), chart, own(10 * 60 + 21, 59.6)}));
+    page.dtLogDate->setDate(date);
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    const auto shown = [&](QToolButton* button, const char* file) {
+        if (text->isVisible()) button->click();  // only hides
+        EXPECT_FALSE(text->isVisible());
+        button->click();
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->ReportTextFile, win::ProgramPath(std::string("log\\") + file));
+        EXPECT_FALSE(text->EncLogMode);
+        return text->Memo->toPlainText().split('\n');
+    };
+
+    QStringList lines = shown(page.btnLogLog, "log20min.txt");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("20 min. log ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[3], QString::fromUtf8("09:30   59°24.000'N   010°30.000'E   090.0°   090.5°   10.0 kt"));
+    EXPECT_TRUE(lines[4].startsWith("10:07"));
+    EXPECT_TRUE(lines[5].startsWith("10:21"));
+    EXPECT_EQ(text->HeaderLines, 3);
+    const std::string bytes = korvan::test::readFile(text->ReportTextFile);
+    EXPECT_NE(bytes.find(" 59\xb0" "24.000'N   010\xb0" "30.000'E   090.0\xb0"), std::string::npos) << "Windows-1252 degree signs";
+    EXPECT_NE(bytes.find("kt\r\n10:07"), std::string::npos) << "CR LF line ends";
+
+    lines = shown(page.btnLogNoon, "logNoon.txt");
+    EXPECT_TRUE(lines[0].startsWith("Noon report ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("13:00")) << "noon of the day before onwards";
+    EXPECT_TRUE(lines[4].startsWith("09:30"));
+    EXPECT_TRUE(lines[5].startsWith("10:07"));
+
+    page.cbLogHr->setCurrentIndex(10);
+    lines = shown(page.btnLogDetail, "logDetail.txt");
+    EXPECT_EQ(text->HeaderLines, 5);
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("Ecdis log "));
+    EXPECT_TRUE(lines[3].startsWith("center  Lat."));
+    EXPECT_TRUE(lines[5].startsWith("10:07"));
+    EXPECT_EQ(lines[6], QString::fromUtf8("chart   59°30.000'N   010°30.000'E 1:500000  -   X   -   -   -"));
+    EXPECT_TRUE(lines[7].startsWith("10:21"));
+    text->hide();
 }
 
 TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)

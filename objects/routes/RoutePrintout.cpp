@@ -36,13 +36,6 @@ LegValues LegOf(const core::R_typ& route, const core::WP_typ& wp)
             (wp.turnRadius != 0 ? wp.turnRadius : route.defaultRadius) * 0.01, wp.stayMinutes};
 }
 
-// The route's position (normalised units) back in the store's 1/600000 degree: to the nearest
-// unit, so that a stored 10°00.000' is not printed as 9°59.999' after the units' round trip.
-std::string PositionText(int32_t units, bool isLongitude)
-{
-    return CompactLatLonText(int32_t(std::lround(ce::geo::nrm2deg(units) * core::kLatLonUnitsPerDegree)), isLongitude);
-}
-
 std::string NoBlanks(std::string text)
 {
     std::erase(text, ' ');
@@ -114,6 +107,11 @@ std::string CompactLatLonText(int32_t value, bool isLongitude)
     return text;
 }
 
+std::string GeoPointLatLonText(int32_t units, bool isLongitude)
+{
+    return CompactLatLonText(int32_t(std::lround(ce::geo::nrm2deg(units) * core::kLatLonUnitsPerDegree)), isLongitude);
+}
+
 std::optional<std::string> RoutePrintoutText(core::R_typ& route, std::time_t now)
 {
     if (route.routeId == 0 || route.state != kSelectedState) return std::nullopt;
@@ -129,7 +127,7 @@ std::optional<std::string> RoutePrintoutText(core::R_typ& route, std::time_t now
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
         out += RemarkLines(wp.remarks);
-        out += core::FormatText("%03d: ", i + 1) + PositionText(wp.lat, false) + "  " + PositionText(wp.lon, true);
+        out += core::FormatText("%03d: ", i + 1) + GeoPointLatLonText(wp.lat, false) + "  " + GeoPointLatLonText(wp.lon, true);
         if (i == count - 1) break;
         const LegValues leg = LegOf(route, wp);
         out += core::FormatText("%8.1f   %05.1f", wp.legDistance, wp.legCourse) + char(0xB0);
@@ -151,7 +149,7 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
     for (int i = 0; i < count; ++i) {
         const core::WP_typ& wp = route.waypoints[i];
-        out += core::FormatText("%d;", i + 1) + PositionText(wp.lat, false) + ";" + PositionText(wp.lon, true) + ";";
+        out += core::FormatText("%d;", i + 1) + GeoPointLatLonText(wp.lat, false) + ";" + GeoPointLatLonText(wp.lon, true) + ";";
         if (i < count - 1) {
             const LegValues leg = LegOf(route, wp);
             out += Decimals(core::FormatText("%.1f;%.1f", wp.legDistance, wp.legCourse)) + char(0xB0) + ";";

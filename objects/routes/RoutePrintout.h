@@ -23,6 +23,11 @@ inline constexpr char kRouteSavedText[] = "The route has been saved as";
 // (Windows-1252, the degree sign 0xB0), minutes truncated.
 std::string CompactLatLonText(int32_t value, bool isLongitude);
 
+// A chart position coordinate (2^32 units = 360 degrees) as CompactLatLonText, taken to the
+// nearest 1/600000 degree so that a stored 10°00.000' is not printed as 9°59.999' after the
+// units' round trip. The coordinate text of the printouts and the logs.
+std::string GeoPointLatLonText(int32_t units, bool isLongitude);
+
 // The printout of a stored route in hand (route id set, state 1); none otherwise. `now` is the
 // local time written at its top.
 std::optional<std::string> RoutePrintoutText(core::R_typ& route, std::time_t now);

@@ -91,6 +91,7 @@ void TDlgFileEdit::FormHide()
 {
     if (RouteMode) main_.RoutePrintoutClosed();
     RouteMode = false;
+    EncLogMode = false;
 }
 
 void TDlgFileEdit::showEvent(QShowEvent* event)
@@ -184,6 +185,7 @@ void TDlgFileEdit::OKBtnClick()
     if (!RouteMode) {
         ReportTextFile = file;
         SaveMemo(file);
+        if (EncLogMode) main_.ArchiveChartUsageLog();
         return;
     }
     // The dialog tells the file, not the format line the operator left it on: a name without a
@@ -231,6 +233,7 @@ void TDlgFileEdit::PrintBtnClick()
     printer.setDocName(QString::fromStdString(ReportTextFile.filename().string()));
     if (!PaintTextPages(printer, MemoLines(), HeaderLines))
         win::Trace("TDlgFileEdit::PrintBtnClick", "the print job failed");
+    if (EncLogMode) main_.ArchiveChartUsageLog();
 }
 
 }  // namespace korvan::objects

@@ -52,6 +52,9 @@ public:
     std::filesystem::path LastSaveDir;  // folder of the last saved file; empty at first
     // The route printout is shown: Save writes the active route (until the window hides).
     bool RouteMode = false;
+    // The chart usage report is shown: printing or saving it archives the usage ring (until
+    // the window hides).
+    bool EncLogMode = false;
     // The route format last saved, index of the route formats (1 LST, 2 CSV, 3 text, 4 PDF,
     // 5 RTZ, 6 RTZ package).
     int LastRouteType = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // What the text window needs of the main window: the corner it is placed at, and for the
-// route export the active route's stored texts, its LST file and the route print button.
+// route export the active route's stored texts, its LST file and the route print button; for
+// the chart usage report its archive.
 
 #include <QPoint>
 
@@ -16,6 +17,8 @@ public:
     virtual QPoint ChartAreaBottomRight() const = 0;
     // The window hid: the route print button is released.
     virtual void RoutePrintoutClosed() = 0;
+    // The chart usage report was printed or saved: the usage ring is archived for the hour.
+    virtual void ArchiveChartUsageLog() = 0;
 };
 
 }  // namespace korvan::objects

@@ -27,10 +27,12 @@ struct FakeTextWindow final : MainWindowForTextWindow {
         return lstWritten;
     }
     void RoutePrintoutClosed() override { ++printoutClosed; }
+    void ArchiveChartUsageLog() override { ++archived; }
     StoredRoute stored;
     std::vector<std::filesystem::path> lstFiles;
     bool lstWritten = true;
     int printoutClosed = 0;
+    int archived = 0;
 };
 
 class TDlgFileEditTest : public ::testing::Test {
@@ -79,6 +81,23 @@ TEST_F(TDlgFileEditTest, ShowsTheFileAtTheChartsCornerAndSavesItAsTheOperatorEdi
     EXPECT_EQ(dialogs.Calls()[1].request.initialDir, saved.parent_path().string());
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(TDlgFileEditTest, SavingTheChartUsageReportArchivesTheRingUntilTheWindowHides)
+{
+    home.write("line.txt", "ENC 12 hr.log\r\n");
+    dlg.ShowFile(log, QSize(550, 400), false, 3);
+    dlg.EncLogMode = true;
+    dialogs.Answer((home.path() / "usage.txt").string());
+    dlg.OKBtnClick();
+    EXPECT_EQ(main.archived, 1);
+
+    dlg.hide();
+    EXPECT_FALSE(dlg.EncLogMode);
+    dlg.ShowFile(log, QSize(550, 400), false, 3);
+    dialogs.Answer((home.path() / "other.txt").string());
+    dlg.OKBtnClick();
+    EXPECT_EQ(main.archived, 1);
 }
 
 TEST_F(TDlgFileEditTest, AMissingFileOrAFailedSaveIsReported)
