@@ -424,7 +424,7 @@ void CompositionRoot::ConnectForSettings()
     MakeDangerHighlight();
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_,
                                                                    *crossPanel_, *chartLights_);
-    storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_);
+    storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_, *userData_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);

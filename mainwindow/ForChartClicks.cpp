@@ -21,6 +21,7 @@
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForBrgList.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteCheckPanel.h"
@@ -205,6 +206,9 @@ std::array<QToolButton*, 2> WindowForChartClicks::Buttons(ToolButton button) con
     case ToolButton::Route: return {form_.RouteBtn, form_.RouteBtn2};
     case ToolButton::Auto: return {form_.AutoBtn, form_.AutoBtn2};
     case ToolButton::RouteIndex: return {form_.RouteBar->findChild<QToolButton*>("btnRtIndex"), nullptr};
+    case ToolButton::Ais: return {form_.AisBtn, form_.AisBtn2};
+    case ToolButton::Arpa1: return {form_.Arpa1Btn, form_.Arpa1Btn2};
+    case ToolButton::Arpa2: return {form_.Arpa2Btn, form_.Arpa2Btn2};
     }
     return {nullptr, nullptr};
 }
@@ -359,6 +363,8 @@ void WindowForChartClicks::FinishRouteEditing()
     FlushStoreWrite();  // Finish reloads the route from the store
     form_.RtOkExecute(nullptr);
 }
+
+void WindowForChartClicks::DropLibraryRoute() { mainwindow::DropLibraryRoute(form_); }
 
 overlay::ObjectStoreWrites* StoreWritesOfClicks(TForm1& form, const chartmanager::clicks::ChartClickState& state)
 {

@@ -99,6 +99,7 @@ public:
     bool RouteMonitoringActive() const override;
     void StartRouteCheck() override;
     void FinishRouteEditing() override;
+    void DropLibraryRoute() override;
     bool StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate) override;
     bool RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry) override;
     void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) override;
@@ -117,6 +118,14 @@ public:
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                         const std::string& caption) override;
     void HidePickReport() override;
+    // What a click without a tool picks (ForDefaultClicks.cpp).
+    std::vector<chartmanager::clicks::TargetOnChart> TargetsOnChart() const override;
+    int32_t SelectedTarget() const override;
+    void SelectAndShowTarget(int32_t slot) override;
+    void ShowOwnShipAsTarget() override;
+    bool NavtexMarkersShown() const override;
+    bool NavtexWindowVisible() const override;
+    bool OpenNavtexMessage(int32_t ringIndex) override;
     // The calculations window's lines of position (ForLopClicks.cpp).
     bool LopPlacementTakesClick(QPoint at) override;
     bool LopPageTakesClick(QPoint at) override;

@@ -11,6 +11,7 @@
 #include "mainwindow/ForChartClicks.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "mainwindow/ForUserData.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/chartlayer/ChartLayerPainter.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
@@ -31,6 +32,8 @@ using chartmanager::clicks::StoreWalk;
 
 // The Data tab's function list: its second entry copies in from a file.
 constexpr int kEntryCopyInFromFile = 1;
+// Ticks of the ten-second timer before a route with a new index line goes to the partner station.
+constexpr int kIndexLineReplicationTicks = 3600;
 
 // The line bar's colour buttons by stored colour 1..6.
 constexpr std::array<const char*, 6> kLineColourButtons = {"btnLiRed",   "btnLiBlue",    "btnLiGreen",
@@ -164,8 +167,11 @@ bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFiel
     if (objects == nullptr || !form_.OverlayPainter_) return false;
     ce::GeoPoint first{}, second{};
     if (!core::IndexLineEnds(at, bearingDeg, form_.OverlayPainter_->Frame().pixelsPerNm, first, second)) return false;
-    if (!objects->writes.StoreIndexLine(first, second, line.routeId, line.leg, line.bearingDeg, line.offsetHundredths))
+    // While routes are replicated, the route with a new index line is sent to the partner again.
+    if (!objects->writes.StoreIndexLine(first, second, line.routeId, line.leg, line.bearingDeg, line.offsetHundredths,
+                                        form_.ReplicationActive))
         return false;
+    if (form_.ReplicationActive) userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
     form_.RepaintChart();  // the stored lines are drawn into the chart image
     return true;
 }

@@ -16,11 +16,16 @@ namespace korvan::mainwindow {
 class TForm1;
 class CrossBearingPanel;
 struct MarinerObjects;
+class UserDataOfStore;
 
 class StoreForChartClicks final : public chartmanager::clicks::ObjectStoreForChartClicks {
 public:
-    // `crossPanel` is the value entry a position line opens.
-    StoreForChartClicks(TForm1& form, CrossBearingPanel& crossPanel) : form_(form), crossPanel_(crossPanel) {}
+    // `crossPanel` is the value entry a position line opens; `userData` keeps the countdown to
+    // the next replication of the routes to the partner station.
+    StoreForChartClicks(TForm1& form, CrossBearingPanel& crossPanel, UserDataOfStore& userData)
+        : form_(form), crossPanel_(crossPanel), userData_(userData)
+    {
+    }
     // The tools' state the writes read (drawing number, line mode, route order).
     void Attach(const chartmanager::clicks::ChartClicks& clicks) { clicks_ = &clicks; }
 
@@ -61,6 +66,7 @@ private:
 
     TForm1& form_;
     CrossBearingPanel& crossPanel_;
+    UserDataOfStore& userData_;
     const chartmanager::clicks::ChartClicks* clicks_ = nullptr;
     NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
 };

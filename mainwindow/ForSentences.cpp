@@ -5,6 +5,7 @@
 
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForBrgList.h"
+#include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/LogPage.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
@@ -60,6 +61,8 @@ void MainWindowForSentenceLayer::AddBearing(int source, double dayFraction)
 {
     if (navtools::brglist::TBrgList* list = BearingListOf(form_)) list->AddBearing(source, dayFraction);
 }
+
+void MainWindowForSentenceLayer::DropLibraryRoute() { mainwindow::DropLibraryRoute(form_); }
 
 void MainWindowForSentenceLayer::DecodeRouteSentence(const std::string& convertedLine)
 {

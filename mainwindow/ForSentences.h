@@ -47,6 +47,7 @@ public:
     // Another station's $PZRVS and $PZRVP go into the object store once it is open.
     void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}
+    void DropLibraryRoute() override;
     objects::ObjectSentenceDecoder* objectSentences = nullptr;  // connected by the composition root
     const LogPage* logPage = nullptr;                           // connected by the composition root
     autopilot::TAPForm* apPanel = nullptr;                      // connected by the composition root

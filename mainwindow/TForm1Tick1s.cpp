@@ -60,6 +60,7 @@
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/routes/RouteInputSentences.h"
 #include "mainwindow/ForTargetWindow.h"
 #include "sentences/targets/TargetPasses.h"
 
@@ -309,6 +310,8 @@ void TForm1::OnceASecond()
         if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
     // 31. Operator activity.
     sentences::TickOperatorActivity();
+    // The route another device named with RTE is built once its countdown runs out.
+    sentences::RouteBuildSecondTick();
     // 32. The radar overlay's messages.
     const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
     if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {

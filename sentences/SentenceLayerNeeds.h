@@ -71,6 +71,9 @@ public:
     // exchange, then the note that one arrived.
     virtual void DecodeRouteSentence(const std::string& convertedLine) = 0;
     virtual void RouteSentenceReceived() = 0;
+    // The primary route, rebuilt from another device's route, is no longer the route library's:
+    // the library lets go of it (its windows hidden, its current route cleared, the link emptied).
+    virtual void DropLibraryRoute() = 0;
 };
 
 // Provided by the equipment managers (route controller, GNSS monitor).

@@ -11,15 +11,6 @@
 
 namespace korvan::chartmanager::clicks {
 
-namespace {
-
-bool Within(QPoint a, QPoint b, int limitExclusive)
-{
-    return std::abs(a.x() - b.x()) < limitExclusive && std::abs(a.y() - b.y()) < limitExclusive;
-}
-
-}  // namespace
-
 core::R_typ& WorkedRoute() { return core::ActiveRoute != nullptr ? *core::ActiveRoute : core::PrimaryRoute; }
 
 void ChartClicks::MapBoxMouseDown(ClickSender sender, MouseButton button, int x, int y)
@@ -60,7 +51,7 @@ void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int
 bool ChartClicks::OwnShipHit(QPoint at) const
 {
     const std::optional<QPoint> own = window_.OwnShipScreen();
-    return own.has_value() && Within(at, *own, kOwnShipHitPx);
+    return own.has_value() && WithinPixels(at, *own, kOwnShipHitPx);
 }
 
 void ChartClicks::LeftChain(ClickSender sender, QPoint at)
@@ -93,14 +84,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (route.state == kRouteEditing) return EditRouteClick(at);
     if (s.LineEditMode == kLineEditing) return EditLineClick();
     if (window_.ToolDown(ToolButton::RouteIndex)) return IndexLineClick();
-
-    // No tool: the light selection or the acknowledge action may take the click; else the chart
-    // zooms in on it when a real press asked.
-    const bool routeInHand = route.state >= kRouteDrawing;
-    if ((!routeInHand && window_.LightSelectionTakesClick(at, MouseButton::Left)) || window_.AcknowledgeFromChart()) return;
-    if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
-    if (sender != ClickSender::None && window_.ScaleStep() >= 1) ZoomInAt(at);
-    CommonTail(MouseButton::Left);
+    DefaultChain(sender, at);
 }
 
 void ChartClicks::RightChain(QPoint at)

@@ -27,8 +27,17 @@ struct TMapLightSector;
 namespace korvan::chartmanager::clicks {
 
 // The tool buttons the dispatcher reads and sets; each stands for the button and its twin
-// (RouteIndex, the route bar's index line tool, has none).
-enum class ToolButton { Query, Bearing, Track, Symbol, Calc, Route, Auto, RouteIndex };
+// (RouteIndex, the route bar's index line tool, has none). Ais, Arpa1 and Arpa2 show the AIS
+// targets and the targets of radar 1 and radar 2.
+enum class ToolButton { Query, Bearing, Track, Symbol, Calc, Route, Auto, RouteIndex, Ais, Arpa1, Arpa2 };
+
+// A target drawn on the main chart.
+struct TargetOnChart {
+    int32_t slot = -1;      // 0..1999
+    int32_t id = -1;        // the target's number; radar 2's targets count from 3000
+    int8_t kind = 0;        // the target table's kind: below 4 radar, 4..7 AIS, 8 seismic streamer
+    QPoint screen;          // its symbol's pixel on the chart box
+};
 
 // Images of AutoBtn that the right mouse button on it toggles.
 inline constexpr int kAutoImageZoomOut = 34;
@@ -120,6 +129,9 @@ public:
     virtual void StartRouteCheck() = 0;
     // TForm1::RtOkExecute: the route tool's Finish.
     virtual void FinishRouteEditing() = 0;
+    // The route library lets go of the route it gave the primary route (its windows hidden, its
+    // current route cleared, the link emptied); nothing when the primary route is not from it.
+    virtual void DropLibraryRoute() = 0;
     // TForm1::StoreObjectPoint: stores the next point of the route or line being drawn.
     virtual bool StoreObjectPoint(const ce::GeoPoint& at, int kind, bool failOnDuplicate) = 0;
     // The stored point `number` (1-based) of the active route or line: new position, leg
@@ -167,6 +179,22 @@ public:
     virtual void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                                 const std::string& caption) = 0;
     virtual void HidePickReport() = 0;
+
+    // ---- What a click without a tool picks ----
+    // The targets in use that the display filters show now, with their symbols' pixels.
+    virtual std::vector<TargetOnChart> TargetsOnChart() const = 0;
+    // The slot the target window shows; -1 none.
+    virtual int32_t SelectedTarget() const = 0;
+    // The target window shows `slot`.
+    virtual void SelectAndShowTarget(int32_t slot) = 0;
+    // The target window shows own ship as an AIS target.
+    virtual void ShowOwnShipAsTarget() = 0;
+    // The NAVTEX markers are drawn on the chart (the setting and the chart's switch are on).
+    virtual bool NavtexMarkersShown() const = 0;
+    virtual bool NavtexWindowVisible() const = 0;
+    // The NAVTEX window, shown, opens the message at `ringIndex` in its text pane; false when its
+    // list does not hold the message.
+    virtual bool OpenNavtexMessage(int32_t ringIndex) = 0;
 
     // ---- The maritime calculations window's lines of position ----
     // A placement waits for a chart click: the click is its landmark or its second point.

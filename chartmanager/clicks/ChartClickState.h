@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -30,6 +31,13 @@ inline constexpr int kOwnShipHitPx = 12;     // |d| < 12: own ship and target sy
 inline constexpr int kLightHitPx = 20;       // |d| < 20: lights, radar cursor, stations
 inline constexpr int kHoverPx = 20;          // |d| < 20: hover labels, lights, waypoints
 inline constexpr int kRepeatClickPx = 5;     // |d| < 5: a drawing click on the previous one
+// `a` lies less than `limitExclusive` pixels from `b` on both axes.
+inline bool WithinPixels(QPoint a, QPoint b, int limitExclusive)
+{
+    return std::abs(a.x() - b.x()) < limitExclusive && std::abs(a.y() - b.y()) < limitExclusive;
+}
+// Within 10 px on both axes: the window of waypoints, track points and markers.
+inline bool WithinObjectHit(QPoint a, QPoint b) { return WithinPixels(a, b, kObjectHitPx + 1); }
 // The last pick was a point of the recent own track (no stored object has this id).
 inline constexpr int32_t kOwnTrackPointPicked = 272727;
 // Hover tests run only below these scale steps.
@@ -133,6 +141,9 @@ struct ChartClickState {
     // ---- Pick report ----
     int32_t LastPickedId = 0;          // kOwnTrackPointPicked after an own-track point; 0 none
     ce::GeoPoint PickPosition{};
+
+    // ---- Picks of a click without a tool ----
+    int32_t LastNavtexPicked = -1;     // ring index of the NAVTEX message picked last; -1 none
 };
 
 }  // namespace korvan::chartmanager::clicks

@@ -7,6 +7,10 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClickState.h"
@@ -14,6 +18,7 @@
 
 namespace korvan::core {
 struct R_typ;
+struct navtexmsgtyp;
 }
 
 namespace korvan::chartmanager::clicks {
@@ -48,6 +53,12 @@ private:
     void RightChain(QPoint at);
     void MiddleChain(QPoint at);
     void CommonTail(MouseButton button);
+    // A left click that no tool took (DefaultPicksByClick.cpp): own ship, a target or a NAVTEX
+    // message under it is shown in its window; the monitored route's start or next waypoint is
+    // picked; else the chart zooms in on it.
+    void DefaultChain(ClickSender sender, QPoint at);
+    bool TargetClick(QPoint at);
+    bool NavtexClick();
     void ZoomInAt(QPoint at);
     void ZoomOutAt(QPoint at);
     bool OwnShipHit(QPoint at) const;
@@ -144,6 +155,26 @@ bool StartRouteAtOwnShip(core::R_typ& route, int32_t index, bool waypointHit, co
 int32_t LatLonUnits(int32_t chartUnits);
 // The rectangle spanned by two corners, whichever corner came first.
 SelectedArea AreaBetween(const ce::GeoPoint& a, const ce::GeoPoint& b);
+
+// Which targets a click may pick: AIS targets while they are shown, radar targets while their
+// radar's targets are shown.
+struct PickableTargets {
+    bool ais = false;
+    bool radar1 = false;  // numbers below 3000
+    bool radar2 = false;  // numbers from 3000
+};
+// The target a click at `at` picks: the first pickable target whose symbol lies within 11 px that
+// is not the one `selected`, else the selected one when it lies there; -1 none. Clicks on a
+// place where several targets lie step through them.
+int32_t TargetPickedAt(const std::vector<TargetOnChart>& targets, QPoint at, int32_t selected, PickableTargets pickable);
+
+// The NAVTEX message whose marker (its first position or one of its further positions, at the
+// pixel `pixelOf` gives) lies within 10 px of `at`, among the messages the NAVTEX window lists on
+// the chart; -1 none. The search starts after `lastPicked` and wraps, so that clicks on markers
+// lying together step through them; messages read (and not kept) are found only after all
+// others. `ring` holds the 300 messages of the NAVTEX ring.
+int32_t NavtexMessageAt(std::span<const core::navtexmsgtyp> ring, int32_t lastPicked, QPoint at,
+                        const std::function<std::optional<QPoint>(const ce::GeoPoint&)>& pixelOf);
 
 // The route record the route tools work on (core::ActiveRoute).
 core::R_typ& WorkedRoute();

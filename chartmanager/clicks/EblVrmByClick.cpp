@@ -100,6 +100,8 @@ void ChartClicks::RouteFromMeasurement()
     s.BearingFixed = false;
 
     core::R_typ& route = WorkedRoute();
+    // The route no longer is the library's: the library lets go of it before its link is emptied.
+    if (&route == &core::PrimaryRoute) window_.DropLibraryRoute();
     const std::optional<QPoint> ownScreen = window_.OwnShipScreen();
     SetRoutePoint(route.waypoints[0], window_.OwnShipPosition(), ownScreen.value_or(QPoint()));
     SetRoutePoint(route.waypoints[1], s.FirstPointGeo, s.RubberBandOrigin);

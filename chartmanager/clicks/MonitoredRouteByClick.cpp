@@ -18,11 +18,6 @@ namespace korvan::chartmanager::clicks {
 
 namespace {
 
-bool WithinObjectWindow(QPoint a, QPoint b)
-{
-    return std::abs(a.x() - b.x()) <= kObjectHitPx && std::abs(a.y() - b.y()) <= kObjectHitPx;
-}
-
 // Pixels from `p` to the segment a-b.
 double SegmentDistancePx(QPoint p, QPoint a, QPoint b)
 {
@@ -58,7 +53,7 @@ int32_t ChartClicks::MonitoredWaypointUnderPointer() const
     const core::R_typ& route = core::PrimaryRoute;
     for (int32_t i = 0; i < route.count && i < core::kRouteMaxWaypoints; ++i) {
         QPoint at;
-        if (view->GeoToScreen({route.waypoints[i].lon, route.waypoints[i].lat}, at) && WithinObjectWindow(at, State.CursorPoint))
+        if (view->GeoToScreen({route.waypoints[i].lon, route.waypoints[i].lat}, at) && WithinObjectHit(at, State.CursorPoint))
             return i;
     }
     return -1;
@@ -67,7 +62,7 @@ int32_t ChartClicks::MonitoredWaypointUnderPointer() const
 bool ChartClicks::CheckRangeClick()
 {
     int32_t pick = -1;
-    if (const std::optional<QPoint> own = window_.OwnShipScreen(); own && WithinObjectWindow(*own, State.CursorPoint))
+    if (const std::optional<QPoint> own = window_.OwnShipScreen(); own && WithinObjectHit(*own, State.CursorPoint))
         pick = kCheckEndOwnShip;
     else
         pick = MonitoredWaypointUnderPointer();

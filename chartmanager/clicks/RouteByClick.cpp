@@ -14,11 +14,6 @@ namespace korvan::chartmanager::clicks {
 
 namespace {
 
-bool WithinObjectHit(QPoint a, QPoint b)
-{
-    return std::abs(a.x() - b.x()) <= kObjectHitPx && std::abs(a.y() - b.y()) <= kObjectHitPx;
-}
-
 QPoint ScreenOf(const core::WP_typ& wp) { return {wp.screenX, wp.screenY}; }
 
 // Distance and course of every leg from its waypoints.

@@ -28,6 +28,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForUserData.h"
 #include "routemonitor/RouteMonitor.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/RouteIndexTool.h"
@@ -636,6 +637,25 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, aside + QPoint(148, 2));
     EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
     EXPECT_EQ(form->Scales.ScaleStep, step);
+    const auto routeType = [&] {
+        for (const objects::IdRecord& h : StoredOfKind(objects::kKindRoute))
+            if (h.id == id) return int(h.type);
+        return -1;
+    };
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    EXPECT_NE(routeType(), 27) << "without replication the first line left the route as it was";
+    EXPECT_EQ(userData->window.replicationCountdown, 0);
+
+    // While routes are replicated, a new line marks its route for the partner station and sets
+    // the countdown to sending it.
+    form->ReplicationActive = true;
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(0, 30));
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
+    EXPECT_EQ(routeType(), 27);
+    EXPECT_EQ(userData->window.replicationCountdown, 3600);
+    form->ReplicationActive = false;
     form->RtOkExecute(nullptr);
     EXPECT_FALSE(tool->Down());
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);

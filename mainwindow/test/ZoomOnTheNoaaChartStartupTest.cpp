@@ -106,6 +106,22 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheZoomButtonsStepToTheLargestScaleAndBack
     }
 }
 
+// The band buttons judge the chart when the main loop serves a drawing of the view (the view
+// change that also takes the new scale index): once that has happened at 1:15000, the band is one
+// of the cell's, at or below the Crossing band's step 13, so lights can be pinned there.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheViewChangeAtANewScaleJudgesTheBandOfThatScale)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    constexpr int32_t kCrossingStep = 13;
+    constexpr int32_t kStep15000 = 5;
+    form->Scales.ScaleStep = kStep15000;
+    form->SetScaleStep(false);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->ScaleIndex == kStep15000; }, kStepDrawnWithinMs))
+        << "the view change at 1:15000 was never served";
+    EXPECT_LE(form->Scales.BandStep, kCrossingStep) << "the band the program chose: " << form->Scales.BandStep;
+    EXPECT_TRUE(form->Scales.LevelAvailable[size_t(form->Scales.BandLevel)]);
+}
+
 // Own ship is on the cell: the notice has an ENC there, and the scale panel offers the cell's
 // compilation scale at own ship.
 TEST_F(ZoomOnTheNoaaChartStartupTest, TheNoticeAndTheScalePanelJudgeTheChartWhereOwnShipIs)

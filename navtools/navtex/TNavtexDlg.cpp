@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/ShipTime.h"
@@ -296,6 +297,32 @@ NavtexListFilter TNavtexDlg::Filter() const
 }
 
 int TNavtexDlg::RowIndex(int row) const { return row >= 0 && row < kGridRows ? rowIndex_[size_t(row)] : -1; }
+
+int TNavtexDlg::ListedRow(int ringIndex) const
+{
+    const core::navtexmsgtyp* m = RingRecord(ringIndex);
+    if (m == nullptr) return -1;
+    const QString code = QString::fromLatin1(m->code, qsizetype(strnlen(m->code, sizeof m->code)));
+    for (int row = 1; row < kGridRows; ++row)
+        if (rowIndex_[size_t(row)] == ringIndex && Grid->Cells(0, row) == code) return row;
+    return -1;
+}
+
+bool TNavtexDlg::OpenMessageFromChart(int ringIndex)
+{
+    if (ListedRow(ringIndex) < 1) return false;
+    CurrentRow = SelectedIndex = -1;
+    if (!isVisible()) show();
+    const int row = ListedRow(ringIndex);  // showing lists the messages afresh
+    if (row < 1) return false;
+    bool canSelect = true;
+    GridSelectCell(0, row, canSelect);
+    Grid->FocusCell(0, row);
+    ShowPane(true);
+    btnKeep->setEnabled(btnKeep->text() != "Keep" || KeptCount < kMaxKept);
+    PanelNote->hide();
+    return true;
+}
 
 void TNavtexDlg::showEvent(QShowEvent* event)
 {

@@ -92,6 +92,10 @@ public:
 
     // The ring index of a grid row's message, -1 none.
     int RowIndex(int row) const;
+    // The message at `ringIndex`, picked by its marker on the chart: the window is shown with the
+    // message's row selected and its text pane open; false, with nothing changed, when the list
+    // does not hold the message.
+    bool OpenMessageFromChart(int ringIndex);
     int CurrentRow = -1;
     int LastClickedRow = -1;
     int SelectedIndex = -1;
@@ -127,6 +131,8 @@ private:
     void FiltersChanged(NavtexCheckList& list, QPushButton& allNone, bool areas);
     void AgeChanged(bool show66Hours, bool showAll);
     void SelectFirstRow();
+    // The grid row (1..300) that lists the message at `ringIndex` under its identifier; -1 none.
+    int ListedRow(int ringIndex) const;
     void FillMaskMemo();
     NavtexListFilter Filter() const;
 

@@ -99,9 +99,10 @@ public:
     bool StoreShape(int16_t kind, const ce::GeoPoint& first, const ce::GeoPoint& second, int colour, int16_t bearingTenths);
     // A route index line from `first` to `second` on leg `leg` (0-based, stored order) of route
     // `routeId`, with the leg's course in whole degrees and the line's distance from the leg in
-    // 1/100 NM. False when the write failed (nothing is stored).
+    // 1/100 NM. With `replicateRoute` the route's own record is marked for the partner station
+    // (type 27) in the same write. False when the write failed (nothing is stored).
     bool StoreIndexLine(const ce::GeoPoint& first, const ce::GeoPoint& second, int32_t routeId, int16_t leg,
-                        int16_t bearingDeg, int16_t offsetHundredths);
+                        int16_t bearingDeg, int16_t offsetHundredths, bool replicateRoute);
     // Inserts after or deletes point n (1-based) of the edited object or the active route.
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();

@@ -119,6 +119,9 @@ void BuildRouteFromRte() {
     route.defaultSpeed = core::SettingsBlock.wp_spd_std;
     route.defaultXtd = core::SettingsBlock.wp_index_std;
     route.defaultRadius = core::SettingsBlock.wp_turn_std;
+    // The rebuilt primary route is no longer the route library's.
+    if (&route == &core::PrimaryRoute && !route.alternatives.empty())
+        if (MainWindowForSentences* window = MainWindowFor("BuildRouteFromRte")) window->DropLibraryRoute();
     route.routeId = core::kRouteIdSkipsBearingTest;
     route.routeFrom.clear();
     route.routeTo.clear();

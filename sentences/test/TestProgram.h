@@ -36,6 +36,7 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     std::function<void(int source, double dayFraction)> addBearing;
     std::function<void(const std::string& convertedLine)> decodeRouteSentence;
     std::function<void()> routeSentenceReceived;
+    std::function<void()> dropLibraryRoute;
     // equipment managers
     std::function<bool()> routeControllerIsType4;
     std::function<bool()> secureSyncEnabled;
@@ -72,6 +73,7 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     void AddBearing(int source, double dayFraction) override;
     void DecodeRouteSentence(const std::string& convertedLine) override;
     void RouteSentenceReceived() override;
+    void DropLibraryRoute() override;
     bool RouteControllerIsType4() const override;
     bool SecureSyncEnabled() const override;
     bool EmergencyPositionEnabled() const override;

@@ -251,6 +251,16 @@ TEST_F(ChartClicksTest, ARightClickDuringAMeasurementTurnsItIntoARouteWhenAsked)
     EXPECT_TRUE(window.ToolDown(ToolButton::Route));
     EXPECT_FALSE(window.ToolDown(ToolButton::Bearing));
     EXPECT_TRUE(window.Was("route check"));
+    EXPECT_FALSE(window.Was("drop library route")) << "a route other than the primary one";
+
+    // The primary route from the route library is let go by the library.
+    core::ActiveRoute = &core::PrimaryRoute;
+    window.down = {ToolButton::Bearing};
+    Press(MouseButton::Left, {300, 200});
+    Press(MouseButton::Right, {600, 260});
+    EXPECT_TRUE(window.Was("drop library route"));
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
 
     // With the end on the measurement's origin the route has two waypoints.
     window.down = {ToolButton::Bearing};

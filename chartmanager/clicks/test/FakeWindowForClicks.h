@@ -122,6 +122,7 @@ public:
         deleted.push_back(number);
     }
     void RouteChanged() override {}
+    void DropLibraryRoute() override { Called("drop library route"); }
     bool RoutePickOnChart() const override { return pickOnChart; }
     bool TakePickedRoute(int32_t id, bool forward) override
     {
@@ -143,6 +144,21 @@ public:
         caption = c;
     }
     void HidePickReport() override { Called("hide pick report"); }
+    std::vector<TargetOnChart> TargetsOnChart() const override { return targets; }
+    int32_t SelectedTarget() const override { return selectedTarget; }
+    void SelectAndShowTarget(int32_t slot) override
+    {
+        selectedTarget = slot;
+        Called("show target " + std::to_string(slot));
+    }
+    void ShowOwnShipAsTarget() override { Called("show own ship"); }
+    bool NavtexMarkersShown() const override { return navtexMarkers; }
+    bool NavtexWindowVisible() const override { return navtexWindow; }
+    bool OpenNavtexMessage(int32_t ringIndex) override
+    {
+        Called("open navtex " + std::to_string(ringIndex));
+        return true;
+    }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
@@ -176,6 +192,9 @@ public:
     int32_t monitorTo = 0, monitorNext = -1;
     bool startPick = false;
     CheckRangeEnds checkRange{};
+    std::vector<TargetOnChart> targets;
+    int32_t selectedTarget = -1;
+    bool navtexMarkers = false, navtexWindow = false;
 
 private:
     void Called(const std::string& call) { calls.push_back(call); }

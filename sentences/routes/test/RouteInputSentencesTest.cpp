@@ -106,6 +106,12 @@ TEST_F(RouteInput, RouteBuiltFromRteAndWplInTheRteOrder) {
     Wpl("5810.000,N,01000.000,E,2");
     Wpl("5820.000,N,01010.000,E,3");
     core::PrimaryRoute.routeFrom = "Old";
+    core::PrimaryRoute.alternatives = "library link";
+    int drops = 0;
+    TestHooks().dropLibraryRoute = [&] {
+        ++drops;
+        core::PrimaryRoute.alternatives.clear();
+    };
     Feed("$GPRTE,1,1,c,R,3,2,1", kChannel);
     EXPECT_EQ(routeBuildCountdown, 5);
     for (int i = 0; i < 4; ++i) RouteBuildSecondTick();
@@ -120,6 +126,7 @@ TEST_F(RouteInput, RouteBuiltFromRteAndWplInTheRteOrder) {
     EXPECT_EQ(core::PrimaryRoute.waypoints[0].pendingFlag, 1);
     EXPECT_EQ(core::PrimaryRoute.routeId, 65535);
     EXPECT_TRUE(core::PrimaryRoute.routeFrom.empty());
+    EXPECT_EQ(drops, 1) << "the route library let go of the route it gave";
     EXPECT_EQ(RouteChangedFlag, 1);
 }
 
