@@ -330,11 +330,20 @@ TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
     struct Seen {
         bool identity = false, clipped = true, defaultPen = false, noBrush = false, sourceOver = false;
         qreal opacity = 0;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         QFont font;
     };
     auto look = [](QPainter& p) {
-        return Seen{p.transform().isIdentity(), p.hasClipping(),   p.pen() == QPen(), p.brush().style() == Qt::NoBrush,
-                    p.compositionMode() == QPainter::CompositionMode_SourceOver, p.opacity(), p.font()};
+        return Seen{p.transform().isIdentity(),
+                    p.hasClipping(),
+                    p.pen() == QPen(),
+                    p.brush().style() == Qt::NoBrush,
+                    p.compositionMode() == QPainter::CompositionMode_SourceOver,
+                    p.opacity(),
+                    p.renderHints(),
+                    p.layoutDirection(),
+                    p.font()};
     };
     auto spoil = [](QPainter& p) {
         p.translate(200, 200);
@@ -344,9 +353,14 @@ TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
         p.setBrush(Qt::green);
         p.setCompositionMode(QPainter::CompositionMode_Xor);
         p.setOpacity(0.2);
-        QFont big("DejaVu Serif", 40);
-        p.setFont(big);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setLayoutDirection(Qt::RightToLeft);
+        p.setFont(QFont("DejaVu Serif", 40));
     };
+    QImage probe(8, 8, QImage::Format_RGB32);
+    QPainter fresh(&probe);
+    const Seen opened = look(fresh);
     std::vector<Seen> seen, seenChart;
     painters.draw = [&](OverlayLayer layer, OverlayCanvas& on) {
         if (layer != OverlayLayer::Targets) return;
@@ -363,16 +377,18 @@ TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
     }
     ASSERT_EQ(seen.size(), 2u);
     ASSERT_EQ(seenChart.size(), 2u);
-    for (const auto* list : {&seen, &seenChart}) {
-        const Seen& second = (*list)[1];
-        EXPECT_TRUE(second.identity);
-        EXPECT_FALSE(second.clipped);
-        EXPECT_TRUE(second.defaultPen);
-        EXPECT_TRUE(second.noBrush);
-        EXPECT_TRUE(second.sourceOver);
-        EXPECT_EQ(second.opacity, 1.0);
-        EXPECT_EQ(second.font, (*list)[0].font);
-    }
+    for (const auto* list : {&seen, &seenChart})
+        for (const Seen& s : *list) {
+            EXPECT_TRUE(s.identity);
+            EXPECT_FALSE(s.clipped);
+            EXPECT_TRUE(s.defaultPen);
+            EXPECT_TRUE(s.noBrush);
+            EXPECT_TRUE(s.sourceOver);
+            EXPECT_EQ(s.opacity, 1.0);
+            EXPECT_EQ(s.hints, opened.hints);
+            EXPECT_EQ(s.direction, opened.direction);
+            EXPECT_EQ(s.font, opened.font);
+        }
 }
 
 TEST_F(OverlayPass, TheBitmapsAreNotReadInsideThePassNorTheChartUnderItOutside)
