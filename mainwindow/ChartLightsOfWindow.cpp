@@ -193,7 +193,7 @@ void ChartLightsOfWindow::Paint(overlay::OverlayCanvas& on, bool tick)
     on.canvas.save();
     for (chartmanager::TMapLightSector& light : lights_) {
         if (!light.lit) continue;
-        chartmanager::PaintLightFlash(on.canvas, true, pan, area, light, form_.OverlayPainter_->ChartImage(),
+        chartmanager::PaintLightFlash(on.canvas, true, pan, area, light, form_.OverlayPainter_->ChartImageInPass(),
                                       chartmanager::WindowColourSettings);
         overlay::AddDirtyAround(light.screen + pan, kFlashDirtyHalf);
     }

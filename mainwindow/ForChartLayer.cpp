@@ -41,6 +41,8 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     c.ownTrackQueried = objects != nullptr && objects->window.queryWindow != nullptr &&
                         objects->window.queryWindow->dialog->ShowsOwnTrackPoint();
     c.positionDelivered = form_.PositionSensorInUse() >= 0;
+    c.radar1TargetsShown = form_.Arpa1Btn && form_.Arpa1Btn->isChecked();
+    c.radar2TargetsShown = form_.Arpa2Btn && form_.Arpa2Btn->isChecked();
     c.trackPeriodDays = core::IniGlobals.track_select_last_num_days;
     c.trackInterval1 = core::SettingsBlock.trk_show_timestep;
     c.trackInterval2 = core::SettingsBlock.trk_show_timestep2;

@@ -36,14 +36,13 @@ void TForm1::RepaintChart()
 
 void TForm1::MapBoxPaint(QPainter& canvas)
 {
-    if (OverlayPainter_ != nullptr && !OverlayPainter_->OverlayImage().isNull()) {
+    const QSize overlaySize = OverlayPainter_ != nullptr ? OverlayPainter_->BitmapSize() : QSize();
+    if (!overlaySize.isEmpty()) {
         // Until the next pass makes the overlay of a resized chart box, the part it does not
         // cover stays empty.
-        const QImage& overlay = OverlayPainter_->OverlayImage();
-        if (overlay.size() != MapBox->size()) canvas.fillRect(MapBox->rect(), MapBox->palette().color(QPalette::Base));
+        if (overlaySize != MapBox->size()) canvas.fillRect(MapBox->rect(), MapBox->palette().color(QPalette::Base));
         const QRect area = canvas.clipBoundingRect().toAlignedRect();
-        const QRect copy = (area.isEmpty() ? MapBox->rect() : area).intersected(overlay.rect());
-        canvas.drawImage(copy.topLeft(), overlay, copy);
+        OverlayPainter_->DrawOverlay(canvas, (area.isEmpty() ? MapBox->rect() : area).intersected(QRect(QPoint(), overlaySize)));
         return;
     }
     if (MapBoxView == nullptr || MapBoxView->Paint(&canvas) != 0)

@@ -3,10 +3,12 @@
 #include <QPainter>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "chartview/MapView.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/CanvasReset.h"
 #include "overlay/OwnShipMarks.h"
 
 namespace korvan::overlay {
@@ -42,31 +44,83 @@ OverlayPainter::OverlayPainter(WindowForOverlay& window, PaintersForOverlay& pai
 {
 }
 
+OverlayPainter::~OverlayPainter() { CloseCanvases(); }
+
+void OverlayPainter::CloseCanvases()
+{
+    if (chartCanvas_.isActive()) chartCanvas_.end();
+    if (overlayCanvas_.isActive()) overlayCanvas_.end();
+}
+
 void OverlayPainter::CreateBitmaps()
 {
     const QSize size = window_.ChartBoxSize();
     if (chartImage_.size() == size && overlayImage_.size() == size) return;
+    std::lock_guard lock(OverlayLock);
+    CloseCanvases();
     chartImage_ = QImage(size, QImage::Format_RGB32);
     overlayImage_ = QImage(size, QImage::Format_RGB32);
     chartImage_.fill(Qt::white);
     overlayImage_.fill(Qt::white);
+    OpenCanvases();
+}
+
+void OverlayPainter::OpenCanvases()
+{
+    if (chartImage_.isNull() || overlayImage_.isNull()) return;
+    chartCanvas_.begin(&chartImage_);
+    overlayCanvas_.begin(&overlayImage_);
+    chartFont_ = chartCanvas_.font();
+    overlayFont_ = overlayCanvas_.font();
+}
+
+std::unique_lock<std::mutex> OverlayPainter::ReaderLock() const
+{
+    std::unique_lock lock(OverlayLock, std::try_to_lock);
+    // Everything runs on the main thread: a held lock means a reader inside the pass.
+    if (!lock.owns_lock()) throw std::logic_error("overlay bitmaps read inside the overlay pass");
+    return lock;
+}
+
+QImage OverlayPainter::ChartImage() const
+{
+    const auto lock = ReaderLock();
+    return chartImage_.copy();
+}
+
+QImage OverlayPainter::OverlayImage() const
+{
+    const auto lock = ReaderLock();
+    return overlayImage_.copy();
+}
+
+void OverlayPainter::DrawOverlay(QPainter& onto, const QRect& area) const
+{
+    const auto lock = ReaderLock();
+    onto.drawImage(area.topLeft(), overlayImage_, area);
+}
+
+const QImage& OverlayPainter::ChartImageInPass() const
+{
+    if (!inPass_) throw std::logic_error("the chart image under the overlay read outside the overlay pass");
+    return chartImage_;
 }
 
 void OverlayPainter::RepaintChart()
 {
     if (!window_.InitialSettingsLoaded() || window_.ChartDragKind() == kChartDragOfChart) return;
     CreateBitmaps();
+    if (!chartCanvas_.isActive()) return;
     frame_.OverlayPanOffset = {};
     frame_.OverviewPanOffset = {};
-    {
-        QPainter chart(&chartImage_);
-        if (chartview::MapView* view = window_.MainView()) {
-            view->Paint(&chart);
-            track_.ChartMoved(*view);
-        }
-        if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
-        painters_.PaintChartLayer(chart, false);
+    ResetCanvas(chartCanvas_, chartFont_);
+    if (chartview::MapView* view = window_.MainView()) {
+        view->Paint(&chartCanvas_);
+        track_.ChartMoved(*view);
     }
+    if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
+    ResetCanvas(chartCanvas_, chartFont_);
+    painters_.PaintChartLayer(chartCanvas_, false);
     core::OverlayRepaintPending = false;
     SetWholeDirty(chartImage_.size());
 }
@@ -87,13 +141,16 @@ void OverlayPainter::PaintOverlay(bool tick)
     const chartview::MapView* view = window_.MainView();
     if (view == nullptr) return;
     CreateBitmaps();
+    if (!overlayCanvas_.isActive()) return;
     QRect finalArea;
     {
         std::lock_guard lock(OverlayLock);
         const OwnShipForOverlay own = window_.OwnShip();
         const bool replay = window_.ReplayOn();
         const bool chartDragged = window_.ChartDragKind() == kChartDragOfChart;
-        QPainter canvas(&overlayImage_);
+        QPainter& canvas = overlayCanvas_;
+        ResetCanvas(canvas, overlayFont_);
+        ResetCanvas(chartCanvas_, chartFont_);
         if (chartDragged) {
             SetWholeDirty(overlayImage_.size());
             canvas.fillRect(overlayImage_.rect(), ToQColor(frame_.palette.CHGRF));
@@ -101,11 +158,10 @@ void OverlayPainter::PaintOverlay(bool tick)
         const QRect saved = core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect();
         canvas.drawImage(frame_.OverlayPanOffset, chartImage_);
         StartFrame(*view, own);
-        QPainter chart(&chartImage_);
-        chartCanvas_ = &chart;
         OverlayCanvas on{overlayImage_, canvas, *view, frame_, {}};
         on.primitives = {frame_.displaySizeFactor, frame_.chartRotation, overlayImage_.rect(), frame_.palette.NINFO,
                          frame_.palette.SNDG2};
+        inPass_ = true;
         try {
             if (tick && !replay && window_.RecordingDelaySeconds() <= 0) {
                 if (window_.WholeOverlayEachTick())
@@ -114,16 +170,16 @@ void OverlayPainter::PaintOverlay(bool tick)
                     core::OverlayDirtyRect = {frame_.ownShip.x() - 20, frame_.ownShip.y() - 20, frame_.ownShip.x() + 40,
                                               frame_.ownShip.y() + 20};
                 core::OverlayDirtyRectValid = true;
-                track_.Record(on, chart, own);
+                track_.Record(on, chartCanvas_, own);
             } else {
                 core::OverlayDirtyRectValid = false;
             }
             PaintLayers(on, own, tick);
         } catch (...) {
-            chartCanvas_ = nullptr;
+            inPass_ = false;
             throw;
         }
-        chartCanvas_ = nullptr;
+        inPass_ = false;
         finalArea = saved.united(core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect());
     }
     lastCopied_ = finalArea;
@@ -154,7 +210,7 @@ bool OverlayPainter::PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const 
             if (HeadingLinesShown(own, replay)) ComputeHeadingLines(on, own);
             return true;
         case OverlayLayer::OwnShipVectorAndLines: DrawOwnShipVectorAndLines(on, own, replay); return true;
-        case OverlayLayer::LiveTrack: track_.PaintLiveSegments(on, *chartCanvas_, own, tick); return true;
+        case OverlayLayer::LiveTrack: track_.PaintLiveSegments(on, chartCanvas_, own, tick); return true;
         default: return false;
     }
 }

@@ -5,9 +5,15 @@
 // image at the pan offset, then every layer in its fixed order; only the changed area (this
 // frame's and the previous frame's) is copied to the screen.
 //
-// Main thread only. The overlay lock is held for the whole pass and entered by nothing else.
+// Main thread only. The two painters stay open on the bitmaps from their making to their
+// replacement, so a pass allocates nothing to start drawing; each pass and chart repaint starts
+// them from their opening state. A copy of an open bitmap would change under the next pass, so
+// no reader gets one: readers take deep copies or paint from the bitmap, under the overlay lock,
+// which the pass holds for its whole run.
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <mutex>
 
@@ -20,6 +26,7 @@ namespace korvan::overlay {
 class OverlayPainter {
 public:
     OverlayPainter(WindowForOverlay& window, PaintersForOverlay& painters);
+    ~OverlayPainter();
     OverlayPainter(const OverlayPainter&) = delete;
     OverlayPainter& operator=(const OverlayPainter&) = delete;
 
@@ -34,15 +41,28 @@ public:
     void RepaintChart();
 
     OverlayFrame& Frame() { return frame_; }
-    const QImage& ChartImage() const { return chartImage_; }
-    const QImage& OverlayImage() const { return overlayImage_; }
+    // Copies of the bitmaps as the last pass or repaint left them, taken under the overlay lock;
+    // later passes never change them. A null image before the bitmaps are made. Throws
+    // std::logic_error when called from inside a pass (the pass holds the lock).
+    QImage ChartImage() const;
+    QImage OverlayImage() const;
+    // Draws `area` of the overlay bitmap at the same place on `onto`, under the overlay lock.
+    void DrawOverlay(QPainter& onto, const QRect& area) const;
+    QSize BitmapSize() const { return overlayImage_.size(); }
+    // The chart image under the overlay, for the layers of a pass to paint from while the pass
+    // runs; never to be copied or kept. Throws std::logic_error outside a pass.
+    const QImage& ChartImageInPass() const;
     // The area the last pass copied to the screen.
     QRect LastCopiedArea() const { return lastCopied_; }
 
-    std::mutex OverlayLock;
+    mutable std::mutex OverlayLock;
 
 private:
+    void OpenCanvases();
+    void CloseCanvases();
     void StartFrame(const chartview::MapView& view, const OwnShipForOverlay& own);
+    // Takes the overlay lock for a reader; throws when the pass holds it.
+    std::unique_lock<std::mutex> ReaderLock() const;
     void PaintLayers(OverlayCanvas& on, const OwnShipForOverlay& own, bool tick);
     // Paints a layer this painter draws itself; false for the layers of other painters.
     bool PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const OwnShipForOverlay& own, bool tick);
@@ -52,10 +72,17 @@ private:
     OverlayFrame frame_;
     QImage chartImage_;
     QImage overlayImage_;
+    // Open on the bitmaps above (declared after them: they end before the bitmaps go), with the
+    // fonts they opened with.
+    QPainter chartCanvas_;
+    QPainter overlayCanvas_;
+    QFont chartFont_;
+    QFont overlayFont_;
+    bool inPass_ = false;
     QRect lastCopied_;
     OwnTrack track_;
-    QPainter* chartCanvas_ = nullptr;  // on the chart image during a pass
 };
+
 
 // Pixels per nautical mile of a view at its centre, measured on the chart; 0 when the view
 // cannot convert.

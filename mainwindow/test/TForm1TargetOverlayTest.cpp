@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -29,6 +31,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TrailSettings.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
 namespace korvan::mainwindow {
@@ -50,6 +53,7 @@ protected:
         if (form) form->MapBoxView = form->MiniBoxView = nullptr;
         form.reset();
         sentences::InitTargetTable();
+        sentences::TrailSettings = {};
         core::IniGlobals.ais_multiport_input = false;
     }
 
@@ -161,6 +165,84 @@ TEST_F(TForm1TargetOverlayTest, AisVesselsFromTheDecoderAreDrawnAtTheirPositions
         EXPECT_TRUE(shown.save(QString::fromStdString(
             (ReviewFolder() / (scheme == 0 ? "chart-box-targets-day.png" : "chart-box-targets-night.png")).string())));
     }
+}
+
+// Nothing in the program asks for a trail yet: the test sets the request on two of three AIS
+// vessels, as a trail control would.
+TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageByDayAndNight)
+{
+    StartUp();
+    OwnShipAt(centre);
+    form->AisBtn->setChecked(true);
+    form->OwnShipDataReady = true;
+    sentences::TrailSettings = {.TrailDots = 4, .AisTrails = 1};
+    core::IniGlobals.ais_multiport_input = true;
+    constexpr int kVessels = 3, kPast = 6;
+    std::array<ce::GeoPoint, kVessels> at{};
+    for (int i = 0; i < kVessels; ++i) {
+        ce::geo::DirPosComputation(centre, at[size_t(i)], (30 + 120 * i) * M_PI / 180, 0.5);
+        const std::string payload = sentences::test::PositionReport(uint32_t(244100000 + i), ce::geo::nrm2deg(at[size_t(i)].lon),
+                                                                    ce::geo::nrm2deg(at[size_t(i)].lat), 0, 0, 90, 60, 900);
+        sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    // Each vessel came from the west: a past position every 0.03 NM, the oldest farthest.
+    std::array<sentences::Arpa_typ*, kVessels> vessel{};
+    for (int s = 0, i = 0; s < sentences::kTargetSlots; ++s) {
+        sentences::Arpa_typ& t = sentences::TargetTable[size_t(s)];
+        if (t.Number == -1) continue;
+        ASSERT_LT(i, kVessels);
+        vessel[size_t(i)] = &t;
+        t.TrackCount = kPast;
+        for (int p = 0; p < kPast; ++p) ce::geo::DirPosComputation(t.Pos, t.TrackGeo[size_t(p)], 1.5 * M_PI, 0.03 * (kPast - p));
+        t.TrailRequest = i < 2 ? 1 : 0;
+        t.Activated = i == 2 ? 1 : 0;  // the third one activated by range
+        ++i;
+    }
+    ASSERT_NE(vessel[2], nullptr);
+
+    QRgb trail[2]{};
+    for (const int scheme : {ce::kDayBright, ce::kNight}) {
+        SCOPED_TRACE(scheme);
+        const bool night = scheme == ce::kNight;
+        if (night) {
+            harness->view.BeginUpdate();
+            harness->view.SetPalette(scheme);
+            harness->view.EndUpdate();
+            ASSERT_TRUE(harness->waitForScene());
+        }
+        form->RepaintChart();
+        const QImage chart = form->OverlayPainter_->ChartImage();
+        trail[night] = overlay::ToQColor(overlay::PaletteOfScheme(scheme).ARPAT).rgb();
+        auto dotAt = [&](const ce::GeoPoint& p) {
+            QPoint px;
+            EXPECT_TRUE(harness->view.GeoToScreen(p, px));
+            return chart.pixel(px - QPoint(1, 1)) == trail[night];
+        };
+        for (int i = 0; i < kVessels; ++i)
+            for (int p = 0; p < kPast; ++p)
+                EXPECT_EQ(dotAt(vessel[size_t(i)]->TrackGeo[size_t(p)]), i < 2 && p >= kPast - 4) << "vessel " << i << " point " << p;
+        EXPECT_EQ(vessel[0]->TrailCount, 4);
+        EXPECT_EQ(vessel[0]->Activated, 1) << "a vessel with a trail is activated";
+        EXPECT_EQ(vessel[2]->Activated, 1) << "and the one the range activated stays so";
+        EXPECT_EQ(vessel[2]->TrailCount, 0);
+
+        form->PaintOverlay(false);
+        std::filesystem::create_directories(ReviewFolder());
+        EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
+            (ReviewFolder() / (night ? "target-trails-night.png" : "target-trails-day.png")).string())));
+    }
+    EXPECT_NE(trail[0], trail[1]);
+
+    // A radar target's trail goes with its radar's button.
+    form->Arpa1Btn->setChecked(false);
+    sentences::Arpa_typ& radar = *vessel[1];
+    radar.Kind = 0;
+    radar.Number = 1007;
+    form->RepaintChart();
+    EXPECT_EQ(radar.TrailCount, 0);
+    form->Arpa1Btn->setChecked(true);
+    form->RepaintChart();
+    EXPECT_EQ(radar.TrailCount, 4);
 }
 
 TEST_F(TForm1TargetOverlayTest, TheOverviewShowsOwnShipAndTheMainViewFollowsOwnShipWithAutoDown)

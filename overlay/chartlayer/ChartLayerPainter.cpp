@@ -10,6 +10,7 @@
 #include "core/helpers/ShipTime.h"
 #include "core/settings/SettingsBlock.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/chartlayer/TargetTrails.h"
 
 namespace korvan::overlay {
 
@@ -94,6 +95,12 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
     else track_.clear();
     routes_.PaintRoutes(canvas);
+    if (const chartview::MapView* view = window_.MainView())
+        PaintTargetTrails(canvas, *view, frame,
+                          {.paperChartPresentation = choices.paperChartPresentation,
+                           .replay = window_.ReplayOn(),
+                           .radar1TargetsShown = choices.radar1TargetsShown,
+                           .radar2TargetsShown = choices.radar2TargetsShown});
     if (marks_ != nullptr) marks_->PaintChartMarks(canvas);
 
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);

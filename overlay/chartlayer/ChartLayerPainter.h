@@ -1,12 +1,12 @@
 #pragma once
 // The chart-image layer: what the main window draws into the chart image after each chart
 // redraw, so that the overlay pass copies it under the moving graphics every frame. Drawn here:
-// own ship's past track from the track ring with its time labels, the routes, the north arrow
-// of the paper chart presentation, the on-screen indications (through the window, which keeps
-// their record) and the depth unit label. The stored mariner objects, target trails, tool
-// anchors, weather and routing previews, search grids, the anchor guard and NAVTEX markers belong
-// to the painters of their own subsystems; the latitude/longitude grid is the window's. Main
-// thread only.
+// own ship's past track from the track ring with its time labels, the routes, the target trails
+// (TargetTrails.h), the north arrow of the paper chart presentation, the on-screen indications
+// (through the window, which keeps their record) and the depth unit label. The stored mariner
+// objects, tool anchors, weather and routing previews, search grids, the anchor guard and NAVTEX
+// markers belong to the painters of their own subsystems; the latitude/longitude grid is the
+// window's. Main thread only.
 
 #include <QPainter>
 #include <QPoint>
@@ -33,6 +33,8 @@ struct ChartLayerChoices {
     bool ownTrackQueried = false;         // the query window shows the own track: drawn in object colour 1
     bool secondTrackTwelveHours = false;  // the Secondary group's "12 hr" choice (else "1 hr")
     bool positionDelivered = false;       // a position sensor has delivered since start-up
+    bool radar1TargetsShown = false;      // Arpa1Btn down
+    bool radar2TargetsShown = false;      // Arpa2Btn down
     double trackPeriodDays = 0.0;         // [Setup] track_select_last_num_days
     int trackInterval1 = 0, trackInterval2 = 0;  // trk_show_timestep, trk_show_timestep2
     QRect chartArea;                      // the chart drawing area of the chart box

@@ -293,6 +293,123 @@ TEST_F(OverlayPass, APainterFailureLeavesTheLockAndSkipsTheScreenCopy)
     painter->OverlayLock.unlock();
 }
 
+TEST_F(OverlayPass, CopiesTakenBetweenPassesStayAsTheyWereWhileTheBitmapsMoveOn)
+{
+    painters.drawChart = [](QPainter& chart) { chart.fillRect(QRect(0, 0, 40, 40), Qt::red); };
+    painter->RepaintChart();
+    painter->PaintOverlay(true);
+    const QImage overlay = painter->OverlayImage();
+    const QImage chart = painter->ChartImage();
+    const QImage overlayPixels = overlay.copy(), chartPixels = chart.copy();
+    ASSERT_EQ(chart.pixelColor(20, 20), QColor(Qt::red));
+
+    painters.drawChart = [](QPainter& chart) { chart.fillRect(QRect(0, 0, 40, 40), Qt::blue); };
+    painter->RepaintChart();
+    window->own.position.lat += 20000;  // own ship moves up the screen
+    painter->PaintOverlay(true);
+    painter->PaintOverlay(true);
+
+    EXPECT_EQ(painter->ChartImage().pixelColor(20, 20), QColor(Qt::blue));
+    EXPECT_EQ(painter->OverlayImage().pixelColor(20, 20), QColor(Qt::blue));
+    EXPECT_NE(painter->OverlayImage(), overlayPixels) << "own ship moved";
+    EXPECT_EQ(chart, chartPixels);
+    EXPECT_EQ(overlay, overlayPixels);
+
+    // The screen copy paints the overlay as it now is.
+    QImage screen(painter->BitmapSize(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter onto(&screen);
+    painter->DrawOverlay(onto, QRect(10, 10, 30, 30));
+    onto.end();
+    EXPECT_EQ(screen.pixelColor(20, 20), QColor(Qt::blue));
+    EXPECT_EQ(screen.pixelColor(5, 5), QColor(Qt::black));
+}
+
+TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
+{
+    struct Seen {
+        bool identity = false, clipped = true, defaultPen = false, noBrush = false, sourceOver = false;
+        qreal opacity = 0;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QFont font;
+    };
+    auto look = [](QPainter& p) {
+        return Seen{p.transform().isIdentity(),
+                    p.hasClipping(),
+                    p.pen() == QPen(),
+                    p.brush().style() == Qt::NoBrush,
+                    p.compositionMode() == QPainter::CompositionMode_SourceOver,
+                    p.opacity(),
+                    p.renderHints(),
+                    p.layoutDirection(),
+                    p.font()};
+    };
+    auto spoil = [](QPainter& p) {
+        p.translate(200, 200);
+        p.rotate(30);
+        p.setClipRect(QRect(0, 0, 1, 1));
+        p.setPen(QPen(Qt::red, 9));
+        p.setBrush(Qt::green);
+        p.setCompositionMode(QPainter::CompositionMode_Xor);
+        p.setOpacity(0.2);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setLayoutDirection(Qt::RightToLeft);
+        p.setFont(QFont("DejaVu Serif", 40));
+    };
+    QImage probe(8, 8, QImage::Format_RGB32);
+    QPainter fresh(&probe);
+    const Seen opened = look(fresh);
+    std::vector<Seen> seen, seenChart;
+    painters.draw = [&](OverlayLayer layer, OverlayCanvas& on) {
+        if (layer != OverlayLayer::Targets) return;
+        seen.push_back(look(on.canvas));
+        spoil(on.canvas);
+    };
+    painters.drawChart = [&](QPainter& chart) {
+        seenChart.push_back(look(chart));
+        spoil(chart);
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        painter->RepaintChart();
+        painter->PaintOverlay(true);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seenChart.size(), 2u);
+    for (const auto* list : {&seen, &seenChart})
+        for (const Seen& s : *list) {
+            EXPECT_TRUE(s.identity);
+            EXPECT_FALSE(s.clipped);
+            EXPECT_TRUE(s.defaultPen);
+            EXPECT_TRUE(s.noBrush);
+            EXPECT_TRUE(s.sourceOver);
+            EXPECT_EQ(s.opacity, 1.0);
+            EXPECT_EQ(s.hints, opened.hints);
+            EXPECT_EQ(s.direction, opened.direction);
+            EXPECT_EQ(s.font, opened.font);
+        }
+}
+
+TEST_F(OverlayPass, TheBitmapsAreNotReadInsideThePassNorTheChartUnderItOutside)
+{
+    painter->RepaintChart();
+    EXPECT_THROW(painter->ChartImageInPass(), std::logic_error);
+    QSize chartInPass;
+    painters.draw = [&](OverlayLayer layer, OverlayCanvas&) {
+        if (layer != OverlayLayer::Targets) return;
+        chartInPass = painter->ChartImageInPass().size();
+        (void)painter->OverlayImage();
+    };
+    EXPECT_THROW(painter->PaintOverlay(true), std::logic_error);
+    EXPECT_EQ(chartInPass, QSize(800, 800));
+    EXPECT_TRUE(window->copies.empty());
+    // The lock is free again and the bitmaps read.
+    painters.draw = nullptr;
+    EXPECT_FALSE(painter->OverlayImage().isNull());
+    EXPECT_THROW(painter->ChartImageInPass(), std::logic_error);
+}
+
 TEST_F(OverlayPass, ReviewPictureOfOwnShipOnTheNoaaChart)
 {
     const auto db = chartview::test::noaaDatabase();

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -55,17 +56,25 @@ private:
 
 class RecordingPainters : public PaintersForOverlay {
 public:
-    void PaintLayer(OverlayLayer layer, OverlayCanvas&, bool) override
+    void PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool) override
     {
         layers.push_back(layer);
         if (throwAt == layer) throw std::runtime_error("painter failed");
+        if (draw) draw(layer, on);
     }
-    void PaintChartLayer(QPainter&, bool) override { ++chartLayerPasses; }
+    void PaintChartLayer(QPainter& chartImage, bool) override
+    {
+        ++chartLayerPasses;
+        if (drawChart) drawChart(chartImage);
+    }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int kind) override { labels.push_back(kind); }
     std::vector<int> labels;
     std::vector<OverlayLayer> layers;
     OverlayLayer throwAt{};
     int chartLayerPasses = 0;
+    // What the test draws in every layer of a pass, and into the chart image after a repaint.
+    std::function<void(OverlayLayer, OverlayCanvas&)> draw;
+    std::function<void(QPainter&)> drawChart;
 };
 
 }  // namespace korvan::overlay::test

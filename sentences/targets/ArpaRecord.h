@@ -125,11 +125,11 @@ struct Arpa_typ {
     TargetScreenPoint ScreenPos;                         // Pos in main chart view pixels
     int16_t TrackCount;                                  // valid history points 0..119
     int8_t TrackMinute;                                  // minute of the last history point
-    uint8_t reserved2919;
+    uint8_t TrailRequest;                                // the operator asked for this target's trail
     int32_t Number;                                      // identity; -1 the slot is free
     uint8_t Colour;                                      // display colour index, 3 for a new target
     uint8_t Shown;                                       // 1 for a new target
-    uint8_t reserved2926[2];
+    int16_t TrailCount;                                  // history points the chart image's trail shows
     int32_t Age;                                         // seconds since the last accepted report
     uint8_t Activated;                                   // AIS target drawn with vectors
     uint8_t ActivatedManually;                           // the operator set Activated
@@ -160,6 +160,7 @@ struct Arpa_typ {
 static_assert(sizeof(Arpa_typ) == 3126);
 static_assert(offsetof(Arpa_typ, TrackGeo) == 1924 && offsetof(Arpa_typ, ReportedPos) == 2892);
 static_assert(offsetof(Arpa_typ, Number) == 2920 && offsetof(Arpa_typ, Age) == 2928);
+static_assert(offsetof(Arpa_typ, TrailRequest) == 2919 && offsetof(Arpa_typ, TrailCount) == 2926);
 static_assert(offsetof(Arpa_typ, Distance) == 2936 && offsetof(Arpa_typ, Status) == 2968);
 static_assert(offsetof(Arpa_typ, Name) == 2971 && offsetof(Arpa_typ, Dynamic) == 3008);
 static_assert(offsetof(Arpa_typ, Static) == 3045 && offsetof(Arpa_typ, Flags) == 3125);

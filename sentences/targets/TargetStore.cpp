@@ -108,6 +108,8 @@ void InitialiseSlot(int s, StoreCall& call) {
     if (NameIsBlank(name) || kind == kStoreAisReport || kind == kStoreAisStation) name.clear();
     CopyFixedText(slot.Name, sizeof slot.Name, name.c_str());
     slot.TrackCount = 0;
+    slot.TrailRequest = 0;  // a new target has no trail until asked for
+    slot.TrailCount = 0;
     slot.LostState = 0;
     slot.Colour = 3;
     slot.Shown = 1;
