@@ -15,6 +15,20 @@ using vcl::Place;
 namespace {
 
 constexpr int kFoldedHeight = 92, kOpenHeight = 300;
+constexpr int kKeypadTop = 92;
+
+// The keypad's keys: Tab, "NSEW" (the Up key, which turns the hemisphere), the arrows, the
+// digits, Bksp, Enter and the point, with their virtual key codes.
+const vcl::KeyRows& PositionKeys() {
+    static const vcl::KeyRows rows{
+        {{"Tab", vcl::vk::Tab}, {"NSEW", vcl::vk::Up}, {"Left", vcl::vk::Left}, {"Right", vcl::vk::Right}},
+        {{"7", 103, 1, "7", "7"}, {"8", 104, 1, "8", "8"}, {"9", 105, 1, "9", "9"}, {"Bksp", vcl::vk::Back}},
+        {{"4", 100, 1, "4", "4"}, {"5", 101, 1, "5", "5"}, {"6", 102, 1, "6", "6"}},
+        {{"1", 97, 1, "1", "1"}, {"2", 98, 1, "2", "2"}, {"3", 99, 1, "3", "3"}, {"Enter", vcl::vk::Return}},
+        {{"0", vcl::vk::Numpad0, 2, "0", "0"}, {".", vcl::vk::OemPeriod, 1, ".", "."}},
+    };
+    return rows;
+}
 constexpr int kKeyEsc = 27, kKeyInsert = 45, kKeyUp = 38, kKeyScrollLock = 145;
 
 // The fields' masks and the format button's caption, by format.
@@ -51,6 +65,11 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
     OKBtn = Place(new QPushButton(this), "OKBtn", 124, 36, 68, 24);
     btnKbd = Place(new QPushButton("6", this), "btnKbd", 8, 64, 24, 22);
+    iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 8, kKeypadTop, 184, kOpenHeight - kKeypadTop - 8);
+    iKeyBoard1->SetKeyPadKeys(PositionKeys());
+    iKeyBoard1->setVisible(false);
+    edLat->installEventFilter(this);
+    edLon->installEventFilter(this);
     SetMasks();
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(SecBtn, &QPushButton::clicked, this, [this] { SecBtnClick(); });
@@ -171,6 +190,18 @@ void TPositionDlg::btnKbdClick() {
     const bool folded = height() == kFoldedHeight;
     resize(width(), folded ? kOpenHeight : kFoldedHeight);
     btnKbd->setText(folded ? "5" : "6");
+    iKeyBoard1->setVisible(folded);
+}
+
+void TPositionDlg::edLatEnter() { iKeyBoard1->SetTypingTarget(edLat); }
+void TPositionDlg::edLonEnter() { iKeyBoard1->SetTypingTarget(edLon); }
+
+bool TPositionDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == edLat) edLatEnter();
+        if (watched == edLon) edLonEnter();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TPositionDlg::FormKeyDown(int key) {

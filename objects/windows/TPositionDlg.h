@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "objects/windows/PositionWindowNeeds.h"
+#include "platform/vcl/KeyBoard.h"
 
 namespace korvan::objects {
 
@@ -30,15 +31,20 @@ public:
     // True when the key was consumed.
     bool FormKeyDown(int key);
     void edLatChange();
+    // A field got the focus: the keypad types into it.
+    void edLatEnter();
+    void edLonEnter();
 
     QLineEdit *edLat, *edLon;
     QPushButton *OKBtn, *SecBtn, *btnKbd;
+    vcl::IKeyBoard* iKeyBoard1;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetMasks();

@@ -17,6 +17,7 @@
 
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
@@ -60,6 +61,12 @@ public:
     void ckShowLanesClick(QObject* sender);
     void ckShowInfoClick(QObject* sender);
     void ckShowWpNumClick(QObject* sender);
+    // The on-screen keypad shown with its "X" button, or hidden with it.
+    void btnKbdClick(QObject* sender);
+    void btnXClick(QObject* sender);
+    // The grid got the focus: the keypad types into it.
+    void GridEnter(QObject* sender);
+    void FormResize(QObject* sender);
 
     // ---- components
     vcl::StringGrid* Grid = nullptr;
@@ -81,6 +88,9 @@ public:
     QCheckBox* ckShowInfo = nullptr;
     vcl::Panel* PanelWpNum = nullptr;
     QCheckBox* ckShowWpNum = nullptr;
+    QPushButton* btnKbd = nullptr;
+    QPushButton* btnX = nullptr;
+    vcl::IKeyBoard* iKeyBoard1 = nullptr;
 
     bool shown = false;
     int selCol = kColEta;
@@ -91,6 +101,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
