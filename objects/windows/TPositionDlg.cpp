@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
 
 namespace korvan::objects {
@@ -20,12 +21,13 @@ constexpr int kKeypadTop = 92;
 // The keypad's keys: Tab, "NSEW" (the Up key, which turns the hemisphere), the arrows, the
 // digits, Bksp, Enter and the point, with their virtual key codes.
 const vcl::KeyRows& PositionKeys() {
+    using vcl::NumpadDigit;
     static const vcl::KeyRows rows{
         {{"Tab", vcl::vk::Tab}, {"NSEW", vcl::vk::Up}, {"Left", vcl::vk::Left}, {"Right", vcl::vk::Right}},
-        {{"7", 103, 1, "7", "7"}, {"8", 104, 1, "8", "8"}, {"9", 105, 1, "9", "9"}, {"Bksp", vcl::vk::Back}},
-        {{"4", 100, 1, "4", "4"}, {"5", 101, 1, "5", "5"}, {"6", 102, 1, "6", "6"}},
-        {{"1", 97, 1, "1", "1"}, {"2", 98, 1, "2", "2"}, {"3", 99, 1, "3", "3"}, {"Enter", vcl::vk::Return}},
-        {{"0", vcl::vk::Numpad0, 2, "0", "0"}, {".", vcl::vk::OemPeriod, 1, ".", "."}},
+        {NumpadDigit(7), NumpadDigit(8), NumpadDigit(9), {"Bksp", vcl::vk::Back}},
+        {NumpadDigit(4), NumpadDigit(5), NumpadDigit(6)},
+        {NumpadDigit(1), NumpadDigit(2), NumpadDigit(3), {"Enter", vcl::vk::Return}},
+        {NumpadDigit(0, 2), vcl::PointKey()},
     };
     return rows;
 }

@@ -9,7 +9,10 @@
 #include <QWidget>
 
 #include "objects/windows/PositionWindowNeeds.h"
-#include "platform/vcl/KeyBoard.h"
+
+namespace korvan::vcl {
+class IKeyBoard;
+}
 
 namespace korvan::objects {
 

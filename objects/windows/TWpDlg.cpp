@@ -13,6 +13,7 @@
 #include "core/helpers/Geometry.h"
 #include "objects/TDbObj.h"
 #include "objects/StoreKeys.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/Trace.h"
 

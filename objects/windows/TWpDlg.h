@@ -17,10 +17,13 @@
 
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
-#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
+
+namespace korvan::vcl {
+class IKeyBoard;
+}
 
 namespace korvan::objects {
 

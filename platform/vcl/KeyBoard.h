@@ -40,6 +40,10 @@ struct KeyCap {
 };
 using KeyRows = std::vector<std::vector<KeyCap>>;
 
+// The keypad's digit key 0..9 (numeric keypad codes 96..105) and its point key ("." 190).
+KeyCap NumpadDigit(int digit, int span = 1);
+KeyCap PointKey();
+
 enum class KeyBoardStyle { NumericKeyPad, Full };
 
 class IKeyBoard : public QWidget {

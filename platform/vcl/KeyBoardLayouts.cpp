@@ -19,7 +19,7 @@ KeyRows Full(std::vector<KeyCap> numbers, std::vector<KeyCap> top, std::vector<K
              std::vector<KeyCap> bottom) {
     numbers.push_back({"Bksp", vk::Back, 4});
     top.insert(top.begin(), KeyCap{"Tab", vk::Tab, 3});
-    home.insert(home.begin(), KeyCap{"Caps", vk::Capital, 4});
+    home.insert(home.begin(), KeyCap{"Caps", vk::Capital, 3});
     home.push_back({"Enter", vk::Return, 3});
     bottom.insert(bottom.begin(), KeyCap{"Shift", vk::Shift, 3});
     bottom.push_back({"Shift", vk::Shift, 5});
@@ -74,12 +74,19 @@ const KeyRows& EnglishUk() {
 
 }  // namespace
 
+KeyCap NumpadDigit(int digit, int span) {
+    const std::string text(1, char('0' + digit));
+    return {text, vk::Numpad0 + digit, span, text, text};
+}
+
+KeyCap PointKey() { return {".", vk::OemPeriod, 1, ".", "."}; }
+
 const KeyRows& StandardKeyPadRows() {
     static const KeyRows rows{
-        {{"7", 103, 1, "7", "7"}, {"8", 104, 1, "8", "8"}, {"9", 105, 1, "9", "9"}, {"Bksp", vk::Back}},
-        {{"4", 100, 1, "4", "4"}, {"5", 101, 1, "5", "5"}, {"6", 102, 1, "6", "6"}, {"Tab", vk::Tab}},
-        {{"1", 97, 1, "1", "1"}, {"2", 98, 1, "2", "2"}, {"3", 99, 1, "3", "3"}, {"Enter", vk::Return}},
-        {{"0", vk::Numpad0, 2, "0", "0"}, {".", vk::OemPeriod, 1, ".", "."}, {"-", 109, 1, "-", "-"}},
+        {NumpadDigit(7), NumpadDigit(8), NumpadDigit(9), {"Bksp", vk::Back}},
+        {NumpadDigit(4), NumpadDigit(5), NumpadDigit(6), {"Tab", vk::Tab}},
+        {NumpadDigit(1), NumpadDigit(2), NumpadDigit(3), {"Enter", vk::Return}},
+        {NumpadDigit(0, 2), PointKey(), {"-", 109, 1, "-", "-"}},
         {{"N", 'N', 1, "N", "N"}, {"S", 'S', 1, "S", "S"}, {"E", 'E', 1, "E", "E"}, {"W", 'W', 1, "W", "W"}},
     };
     return rows;

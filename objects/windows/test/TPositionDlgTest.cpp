@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/vcl/KeyBoard.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "objects/routes/test/RouteFixture.h"
+#include "platform/vcl/KeyBoard.h"
 #include "objects/windows/TWpDlg.h"
 #include "tests/TestSupport.h"
 
