@@ -69,6 +69,7 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     btnKbd = Place(new QPushButton("6", this), "btnKbd", 8, 64, 24, 22);
     iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 8, kKeypadTop, 184, kOpenHeight - kKeypadTop - 8);
     iKeyBoard1->SetKeyPadKeys(PositionKeys());
+    btnKbd->setFocusPolicy(Qt::NoFocus);  // folding the keypad out leaves the field typed into
     iKeyBoard1->setVisible(false);
     edLat->installEventFilter(this);
     edLon->installEventFilter(this);
