@@ -93,6 +93,7 @@ TEST_F(OnScreenKeyboardsStartupTest, TheRouteEditorKeypadTypesASpeedIntoTheGrid)
     }
     route.count = 3;
     route.state = 1;
+    route.routeId = core::kRouteIdSkipsBearingTest;  // a route without a stored object
     route.defaultSpeed = 100;
     route.defaultXtd = 10;
     route.defaultRadius = 10;
@@ -110,6 +111,8 @@ TEST_F(OnScreenKeyboardsStartupTest, TheRouteEditorKeypadTypesASpeedIntoTheGrid)
     Type(editor.iKeyBoard1, {98, 96, vk::OemPeriod, 101, vk::Return});  // 2 0 . 5 Enter
     QCoreApplication::processEvents();
     EXPECT_EQ(route.waypoints[0].legSpeed, 205);
+    EXPECT_EQ(editor.Grid->Cells(objects::kColSpeed, 1), "20.5 kn");
+    EXPECT_EQ(editor.Grid->RowCount(), 4) << "every waypoint listed";
     test::KeepDayAndNight(editor, "WpDlgKeypad");
     editor.btnXClick(editor.btnX);
     EXPECT_FALSE(editor.iKeyBoard1->isVisible());

@@ -20,7 +20,7 @@ KeyRows Full(std::vector<KeyCap> numbers, std::vector<KeyCap> top, std::vector<K
     numbers.push_back({"Bksp", vk::Back, 4});
     top.insert(top.begin(), KeyCap{"Tab", vk::Tab, 3});
     home.insert(home.begin(), KeyCap{"Caps", vk::Capital, 3});
-    home.push_back({"Enter", vk::Return, 3});
+    home.push_back({"\u21B5", vk::Return, 3});  // Enter, as the narrow key shows it
     bottom.insert(bottom.begin(), KeyCap{"Shift", vk::Shift, 3});
     bottom.push_back({"Shift", vk::Shift, 5});
     return {numbers, top, home, bottom,
