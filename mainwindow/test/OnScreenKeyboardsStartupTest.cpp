@@ -116,6 +116,10 @@ TEST_F(OnScreenKeyboardsStartupTest, TheRouteEditorKeypadTypesASpeedIntoTheGrid)
     test::KeepDayAndNight(editor, "WpDlgKeypad");
     editor.btnXClick(editor.btnX);
     EXPECT_FALSE(editor.iKeyBoard1->isVisible());
+    // A language picked while the editor is open shows its keypad again.
+    form->cmbLanguageChange(form->cmbLanguage);
+    EXPECT_TRUE(editor.iKeyBoard1->isVisible());
+    EXPECT_EQ(editor.Grid->Cells(objects::kColSpeed, 1), "20.5 kn") << "the route recalculated and shown";
     editor.hide();
     route = core::R_typ{};
 }
