@@ -1,5 +1,6 @@
 #include "mainwindow/ForQueryWindow.h"
 
+#include <QComboBox>
 #include <QImageReader>
 
 #include <cmath>
@@ -75,6 +76,11 @@ void MainWindowForQueryWindowOfForm::ShowRouteEditorAgain()
 QRect MainWindowForQueryWindowOfForm::MainWindowFrame() const { return form_.frameGeometry(); }
 
 int MainWindowForQueryWindowOfForm::OverlayWidth() const { return form_.MapBox ? form_.MapBox->width() : form_.width(); }
+
+std::string MainWindowForQueryWindowOfForm::LanguageShown() const
+{
+    return form_.cmbLanguage ? form_.cmbLanguage->currentText().toStdString() : std::string();
+}
 
 void MainWindowForQueryWindowOfForm::HideChartInspectors()
 {

@@ -39,6 +39,7 @@ public:
     void ShowRouteEditorAgain() override;
     QRect MainWindowFrame() const override;
     int OverlayWidth() const override;
+    std::string LanguageShown() const override;
     void HideChartInspectors() override;
     void FocusPositionWindow() override;
     void LayoutPanels() override;

@@ -11,6 +11,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
@@ -98,6 +99,7 @@ void MainWindowForRouteLibraryDialogsOfForm::RecalculateRoute()
     primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
     primary.alternatives = library_.Current.FullPath();
     routemonitor::PrepareRouteLegs(primary);
+    core::ClearWaypointMarkers();
     if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
     loop::RequestFullRedraw();
 }

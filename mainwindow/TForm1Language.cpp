@@ -19,6 +19,8 @@
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
+#include "objects/windows/TQueryDlg.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 
@@ -49,6 +51,13 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     rgDataData->SetItemIndex(dataFunction);
     LoadChartSettingsTexts(languageFile);  // Chart manager links
     if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
+    // The open text-entry windows take the keyboard of the new language.
+    if (WpDlg != nullptr && WpDlg->isVisible()) {
+        WpDlg->btnKbdClick(nullptr);
+        WpDlg->UpdateRoute(true);
+    }
+    if (auto* information = findChild<objects::TQueryDlg*>("QueryDlg"); information && information->isVisible())
+        information->FormShow();
 }
 
 void TForm1::cmbLanguageChange(QObject*)

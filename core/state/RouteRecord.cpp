@@ -1,4 +1,5 @@
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 
 namespace korvan::core {
 
@@ -10,5 +11,6 @@ R_typ* ActiveRoute = &PrimaryRoute;
 int32_t CurrentWaypointIndex = 0;
 double PixelsPerNm = 1.0;
 double WheelOverDistance = 0.0;
+std::array<int32_t, 2> WaypointMarkers{kNoWaypointMarker, kNoWaypointMarker};
 
 }  // namespace korvan::core

@@ -31,6 +31,7 @@
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
@@ -56,6 +57,7 @@ namespace {
 using test::Rmc;
 
 constexpr int kRouteOptionsCommand = 21;
+constexpr overlay::Colour kMarkedProbe = 0x00123456;
 
 // An RTZ route through the positions, 0.05 NM turn radius and corridor.
 std::string RouteFile(const std::string& name, const std::vector<ce::GeoPoint>& points)
@@ -164,13 +166,15 @@ protected:
     }
     const routemonitor::RouteMonitorState& Monitor() { return form->RouteMonitoringWork().Monitor().State(); }
     // Pixels of `colour` within 3 pixels of the position on the overlay just painted.
-    int PixelsNear(const ce::GeoPoint& at, const QColor& colour)
+    // Pixels of `colour` within 3 of the screen point of `at`, moved by `offset`.
+    int PixelsNear(const ce::GeoPoint& at, const QColor& colour, QPoint offset = {})
     {
         form->RepaintChart();
         form->PaintOverlay(true);
         const QImage image = form->OverlayPainter_->OverlayImage();
         QPoint p;
         if (!harness->view.GeoToScreen(at, p)) return 0;
+        p += offset;
         int count = 0;
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
@@ -215,8 +219,22 @@ TEST_F(RouteLibraryDialogsStartupTest, TheLibraryButtonShowsTheOptionsWhoseDetou
     form->OverlayPainter_->OverlayImage().save(QString::fromStdString((test::ReviewFolder() / "route-options-preview.png").string()));
     form->RouteBar->grab().save(QString::fromStdString((test::ReviewFolder() / "route-bar-options.png").string()));
 
-    // Checked: spliced into the monitored route, which now runs east through the detour.
+    // A marked waypoint of the monitored route is ringed in the marked colour, an unmarked one
+    // is not.
+    overlay::OverlayPalette& palette = form->OverlayPainter_->Frame().palette;
+    const overlay::Colour markedColour = palette.UINFM;
+    palette.UINFM = kMarkedProbe;
+    ASSERT_NE(Monitor().EtaWaypoint, 3) << "the ETA waypoint has a box in place of its ring";
+    core::WaypointMarkers = {3, core::kNoWaypointMarker};
+    EXPECT_GT(PixelsNear(main[3], overlay::ToQColor(kMarkedProbe), {0, 8}), 0) << "the marked waypoint's ring";
+    EXPECT_EQ(PixelsNear(main[2], overlay::ToQColor(kMarkedProbe), {0, 8}), 0);
+
+    // Checked: spliced into the monitored route, which now runs east through the detour. The
+    // route taken from the library has no marked waypoints.
     options.CheckListBoxAlts->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(core::WaypointMarkers[0], core::kNoWaypointMarker);
+    EXPECT_EQ(PixelsNear(main[3], overlay::ToQColor(kMarkedProbe), {0, 8}), 0);
+    palette.UINFM = markedColour;
     ASSERT_EQ(core::PrimaryRoute.count, 6);
     EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], eastA));
     EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[3], eastB));

@@ -43,6 +43,8 @@ public:
     virtual QRect MainWindowFrame() const = 0;
     // The width of the chart overlay in pixels.
     virtual int OverlayWidth() const = 0;
+    // The language the main window's language list shows ("norsk", "english", ...).
+    virtual std::string LanguageShown() const = 0;
     virtual void HideChartInspectors() = 0;
     virtual void FocusPositionWindow() = 0;  // when it is visible
     virtual void LayoutPanels() = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
 
 namespace korvan::objects {
@@ -15,6 +16,21 @@ using vcl::Place;
 namespace {
 
 constexpr int kFoldedHeight = 92, kOpenHeight = 300;
+constexpr int kKeypadTop = 92;
+
+// The keypad's keys: Tab, "NSEW" (the Up key, which turns the hemisphere), the arrows, the
+// digits, Bksp, Enter and the point, with their virtual key codes.
+const vcl::KeyRows& PositionKeys() {
+    using vcl::NumpadDigit;
+    static const vcl::KeyRows rows{
+        {{"Tab", vcl::vk::Tab}, {"NSEW", vcl::vk::Up}, {"Left", vcl::vk::Left}, {"Right", vcl::vk::Right}},
+        {NumpadDigit(7), NumpadDigit(8), NumpadDigit(9), {"Bksp", vcl::vk::Back}},
+        {NumpadDigit(4), NumpadDigit(5), NumpadDigit(6)},
+        {NumpadDigit(1), NumpadDigit(2), NumpadDigit(3), {"Enter", vcl::vk::Return}},
+        {NumpadDigit(0, 2), vcl::PointKey()},
+    };
+    return rows;
+}
 constexpr int kKeyEsc = 27, kKeyInsert = 45, kKeyUp = 38, kKeyScrollLock = 145;
 
 // The fields' masks and the format button's caption, by format.
@@ -51,6 +67,12 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
     OKBtn = Place(new QPushButton(this), "OKBtn", 124, 36, 68, 24);
     btnKbd = Place(new QPushButton("6", this), "btnKbd", 8, 64, 24, 22);
+    iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 8, kKeypadTop, 184, kOpenHeight - kKeypadTop - 8);
+    iKeyBoard1->SetKeyPadKeys(PositionKeys());
+    btnKbd->setFocusPolicy(Qt::NoFocus);  // folding the keypad out leaves the field typed into
+    iKeyBoard1->setVisible(false);
+    edLat->installEventFilter(this);
+    edLon->installEventFilter(this);
     SetMasks();
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(SecBtn, &QPushButton::clicked, this, [this] { SecBtnClick(); });
@@ -171,6 +193,18 @@ void TPositionDlg::btnKbdClick() {
     const bool folded = height() == kFoldedHeight;
     resize(width(), folded ? kOpenHeight : kFoldedHeight);
     btnKbd->setText(folded ? "5" : "6");
+    iKeyBoard1->setVisible(folded);
+}
+
+void TPositionDlg::edLatEnter() { iKeyBoard1->SetTypingTarget(edLat); }
+void TPositionDlg::edLonEnter() { iKeyBoard1->SetTypingTarget(edLon); }
+
+bool TPositionDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == edLat) edLatEnter();
+        if (watched == edLon) edLonEnter();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TPositionDlg::FormKeyDown(int key) {

@@ -10,6 +10,10 @@
 
 #include "objects/windows/PositionWindowNeeds.h"
 
+namespace korvan::vcl {
+class IKeyBoard;
+}
+
 namespace korvan::objects {
 
 class TPositionDlg : public QWidget {
@@ -30,15 +34,20 @@ public:
     // True when the key was consumed.
     bool FormKeyDown(int key);
     void edLatChange();
+    // A field got the focus: the keypad types into it.
+    void edLatEnter();
+    void edLonEnter();
 
     QLineEdit *edLat, *edLon;
     QPushButton *OKBtn, *SecBtn, *btnKbd;
+    vcl::IKeyBoard* iKeyBoard1;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetMasks();

@@ -12,6 +12,7 @@
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
@@ -28,6 +29,9 @@ constexpr int kLeastHeight = 180;
 constexpr int kFirstCriticalSlot = 500;
 constexpr int kRouteTextNumber = 1;
 constexpr int kEditHeight = 26;
+// The keyboards take a quarter of a wide chart overlay, else this width.
+constexpr int kKeyboardWidth = 320, kWideOverlay = 1120;
+constexpr char kNorwegian[] = "norsk";
 constexpr int16_t kDangerArea = 10;         // line types above it are areas
 constexpr int16_t kSymbolTimeOfDay = 51;    // a position mark with its time
 constexpr int kCriticalTime = 1, kCriticalDistance = 2;
@@ -172,14 +176,32 @@ TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidge
     buttons->setSpacing(1);
     for (QPushButton* b : {OKBtn, QueryBtn, FileBtn, WpBtn}) buttons->addWidget(b, 1);
 
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    iKeyBoard1 = new vcl::IKeyBoard(Panel1);
+    iKeyBoard1->setObjectName("iKeyBoard1");
+    iKeyBoard1->SetLayout(vcl::kLayoutEnglishUk);
+    iKeyBoard2 = new vcl::IKeyBoard(Panel1);
+    iKeyBoard2->setObjectName("iKeyBoard2");
+    iKeyBoard2->SetLayout(vcl::kLayoutNorwegian);
+    iKeyBoard2->hide();
+    auto* keyboards = new QVBoxLayout(Panel1);
+    keyboards->setContentsMargins(0, 0, 0, 0);
+    keyboards->addWidget(iKeyBoard1);
+    keyboards->addWidget(iKeyBoard2);
+
     auto* halves = new QHBoxLayout;
     halves->addWidget(Panel5, 1);
     halves->addWidget(Panel6, 1);
-    auto* all = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addLayout(halves, 1);
+    column->addWidget(Panel3);
+    auto* all = new QHBoxLayout(this);
     all->setContentsMargins(2, 2, 2, 2);
     all->setSpacing(2);
-    all->addLayout(halves, 1);
-    all->addWidget(Panel3);
+    all->addLayout(column, 1);
+    all->addWidget(Panel1);
     BindEvents();
 }
 
@@ -201,6 +223,22 @@ void TQueryDlg::BindEvents()
     connect(edPW, &QLineEdit::textChanged, this, [this] { edPWChange(); });
     connect(btnPWSet, &QPushButton::clicked, this, [this] { btnPWSetClick(); });
     connect(sbtRecentTags, &QToolButton::clicked, this, [this] { sbtRecentTagsClick(); });
+    for (QWidget* w : {static_cast<QWidget*>(Text), static_cast<QWidget*>(ObjInfo), static_cast<QWidget*>(dtTime),
+                       static_cast<QWidget*>(seMinutes), static_cast<QWidget*>(edFR), static_cast<QWidget*>(edTO),
+                       static_cast<QWidget*>(edOW), static_cast<QWidget*>(edTG), static_cast<QWidget*>(edPW)})
+        w->installEventFilter(this);
+}
+
+bool TQueryDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) TextEnter(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void TQueryDlg::TextEnter(QWidget* sender)
+{
+    iKeyBoard1->SetTypingTarget(sender);
+    iKeyBoard2->SetTypingTarget(sender);
 }
 
 void TQueryDlg::ShowObject(const ObjectPick& pick)
@@ -274,6 +312,11 @@ void TQueryDlg::FormShow()
     if (!editor.isEmpty()) move(editor.left(), editor.top() - frameGeometry().height());
     else move(frame.left(), frame.top() + frame.height() - frameGeometry().height());
     if (!locked_) (editor.isEmpty() ? static_cast<QWidget*>(Text) : ObjInfo)->setFocus();
+    // The keyboard of the main window's language. The desktop's own keyboard layout is the
+    // desktop session's and stays as it is.
+    const bool norwegian = main_.LanguageShown() == kNorwegian;
+    iKeyBoard1->setVisible(!norwegian);
+    iKeyBoard2->setVisible(norwegian);
     main_.LayoutPanels();
     if (pick_.header.kind == kKindTrack || ownTrackIndex_ >= 0) main_.SetOverlayDirty();
     ObjInfo->document()->setModified(false);
@@ -524,6 +567,8 @@ void TQueryDlg::WpBtnClick(bool sender)
 void TQueryDlg::FormResize()
 {
     WpBtn->setVisible(IsRoute());
+    const int overlay = main_.OverlayWidth();
+    Panel1->setFixedWidth(overlay >= kWideOverlay ? overlay / 4 : kKeyboardWidth);
 }
 
 void TQueryDlg::ckWarningClick()

@@ -29,6 +29,10 @@ namespace korvan::routefiles {
 class TRecentTagDlg;
 }
 
+namespace korvan::vcl {
+class IKeyBoard;
+}
+
 namespace korvan::objects {
 
 class TDbObj;
@@ -60,6 +64,9 @@ public:
     void FileBtnClick();
     void WpBtnClick(bool sender);
     void FormResize();
+    // A text control got the focus: both on-screen keyboards type into it. Shared by Text,
+    // ObjInfo, dtTime, seMinutes, edFR, edTO, edOW, edTG and edPW.
+    void TextEnter(QWidget* sender);
     void ckWarningClick();
     void rbMinutesClick();
     void rbNmClick();
@@ -99,6 +106,10 @@ public:
     // Panel3: the buttons.
     QWidget* Panel3;
     QPushButton *OKBtn, *QueryBtn, *FileBtn, *WpBtn;
+    // Panel1: the on-screen keyboards, English (iKeyBoard1) and Norwegian (iKeyBoard2); the
+    // one of the main window's language is shown.
+    QWidget* Panel1;
+    vcl::IKeyBoard *iKeyBoard1, *iKeyBoard2;
 
     std::string addPictureCaption = "Add Picture";
     std::string showPictureCaption = "Show Picture";
@@ -107,6 +118,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class RecentTagTargets;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include "core/helpers/Geometry.h"
 #include "objects/TDbObj.h"
 #include "objects/StoreKeys.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/Trace.h"
 
@@ -24,6 +26,9 @@ constexpr std::array<int, kGridColumns> kColWidths{26, 26, 111, 108, 63, 54, 60,
 constexpr std::array<const char*, kGridColumns> kTitles{"wp",   "GC",   "Lat.", "Lon.",  "Dist.", "Course", "Speed",
                                                         "Lane", "Turn", "ROT",  "ETA",   "Delay", "Remarks", ""};
 constexpr int kBoxesHeight = 46;
+constexpr int kKeypadWidth = 180;
+constexpr int kLeastKeypadScreenWidth = 1020;  // narrower screens have no room for the keypad
+constexpr int kKbdButtonWidth = 80, kXButtonWidth = 28;
 constexpr qint64 kTypingHoldMs = 800;
 // Colours of the anchor ETA, the highlighted row and a turn that cannot be sailed.
 const QColor kAnchorColour(0, 128, 0);
@@ -92,6 +97,13 @@ void TWpDlg::BuildForm() {
     PanelWpNum = Place(new vcl::Panel(this), "PanelWpNum", x + 244, y + 2, 90, 28);
     ckShowWpNum = Place(new QCheckBox("WP num", PanelWpNum), "ckShowWpNum", 4, 2, 84, 24);
     PanelWpNum->setVisible(false);
+    btnKbd = Place(new QPushButton("Keyboard", this), "btnKbd", 0, y + 4, kKbdButtonWidth, 24);
+    btnX = Place(new QPushButton("X", this), "btnX", 0, y + 4, kXButtonWidth, 24);
+    iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 0, kBoxesHeight, kKeypadWidth, 100);
+    iKeyBoard1->SetNumericKeyPad();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnKbd, btnX}) w->setFocusPolicy(Qt::NoFocus);
+    iKeyBoard1->hide();
+    btnX->hide();
 }
 
 void TWpDlg::BindEvents() {
@@ -123,6 +135,14 @@ void TWpDlg::BindEvents() {
     connect(ckShowLanes, &QCheckBox::clicked, this, [this] { ckShowLanesClick(ckShowLanes); });
     connect(ckShowInfo, &QCheckBox::clicked, this, [this] { ckShowInfoClick(ckShowInfo); });
     connect(ckShowWpNum, &QCheckBox::clicked, this, [this] { ckShowWpNumClick(ckShowWpNum); });
+    connect(btnKbd, &QPushButton::clicked, this, [this] { btnKbdClick(btnKbd); });
+    connect(btnX, &QPushButton::clicked, this, [this] { btnXClick(btnX); });
+    Grid->installEventFilter(this);
+}
+
+bool TWpDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid && event->type() == QEvent::FocusIn) GridEnter(Grid);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TWpDlg::showEvent(QShowEvent* event) {
@@ -146,8 +166,38 @@ void TWpDlg::keyPressEvent(QKeyEvent* event) {
 
 void TWpDlg::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Grid->setGeometry(0, kBoxesHeight, width(), std::max(height() - kBoxesHeight, 0));
+    FormResize(this);
 }
+
+void TWpDlg::FormResize(QObject*) {
+    Grid->setGeometry(0, kBoxesHeight, width(), std::max(height() - kBoxesHeight, 0));
+    const QScreen* shown = screen();
+    if (shown == nullptr || shown->geometry().width() < kLeastKeypadScreenWidth) {
+        iKeyBoard1->hide();
+        btnX->hide();
+        return;
+    }
+    // The keypad stands over the right end of the grid, the two buttons above its right edge.
+    const QRect grid = Grid->geometry();
+    const int right = grid.right() + 1;
+    iKeyBoard1->setGeometry(right - kKeypadWidth, grid.top() + 1, kKeypadWidth, std::max(grid.height() - 2, 0));
+    btnX->move(right - kXButtonWidth, btnX->y());
+    btnKbd->move(btnX->x() - 2 - kKbdButtonWidth, btnKbd->y());
+}
+
+void TWpDlg::btnKbdClick(QObject*) {
+    iKeyBoard1->show();
+    iKeyBoard1->raise();
+    btnX->show();
+    FormResize(this);
+}
+
+void TWpDlg::btnXClick(QObject*) {
+    iKeyBoard1->hide();
+    btnX->hide();
+}
+
+void TWpDlg::GridEnter(QObject*) { iKeyBoard1->SetTypingTarget(Grid); }
 
 // ---- recalculation shown
 

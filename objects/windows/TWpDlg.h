@@ -21,6 +21,10 @@
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
 
+namespace korvan::vcl {
+class IKeyBoard;
+}
+
 namespace korvan::objects {
 
 class TWpDlg : public QWidget {
@@ -60,6 +64,12 @@ public:
     void ckShowLanesClick(QObject* sender);
     void ckShowInfoClick(QObject* sender);
     void ckShowWpNumClick(QObject* sender);
+    // The on-screen keypad shown with its "X" button, or hidden with it.
+    void btnKbdClick(QObject* sender);
+    void btnXClick(QObject* sender);
+    // The grid got the focus: the keypad types into it.
+    void GridEnter(QObject* sender);
+    void FormResize(QObject* sender);
 
     // ---- components
     vcl::StringGrid* Grid = nullptr;
@@ -81,6 +91,9 @@ public:
     QCheckBox* ckShowInfo = nullptr;
     vcl::Panel* PanelWpNum = nullptr;
     QCheckBox* ckShowWpNum = nullptr;
+    QPushButton* btnKbd = nullptr;
+    QPushButton* btnX = nullptr;
+    vcl::IKeyBoard* iKeyBoard1 = nullptr;
 
     bool shown = false;
     int selCol = kColEta;
@@ -91,6 +104,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();

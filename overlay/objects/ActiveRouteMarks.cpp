@@ -6,6 +6,7 @@
 
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
+#include "core/state/WaypointMarkers.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
@@ -21,6 +22,7 @@ constexpr int kCornerColour = 1, kPassedCornerColour = 3;
 constexpr int kLastRingZoomStep = 15;  // from 1:1 000 000 on, the labels are left out
 constexpr QPoint kLabelOffset(-6, -12);
 constexpr int kEtaLabel = 2000;     // added to the number of the ETA waypoint
+constexpr int kMarkedLabel = 1000;  // added to the number of a marked waypoint
 constexpr int kMonitoredRing = 24;  // diameter of the ring round the monitored waypoint
 constexpr Colour kLabelBoxColour = 0x00FFFFFF;
 
@@ -40,13 +42,16 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
 {
     const OverlayFrame& frame = program_.Frame();
     const Colour colour = primary ? frame.palette.PLRTE : frame.palette.APLRT;
+    const bool marked = number < kEtaLabel && number >= kMarkedLabel;
+    if (marked) number -= kMarkedLabel;
     if (number >= kEtaLabel) {
         const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation};
         DrawLabel(canvas, context, at.x() - 12, at.y(), kLabelBoxColour, "ETA", colour, false);
         ++etaLabels_;
         return;
     }
-    SetPen(canvas, colour, 3);
+    // A marked waypoint's rings stand out in the mariner's magenta; its text keeps the route's colour.
+    SetPen(canvas, marked ? frame.palette.UINFM : colour, 3);
     canvas.setBrush(Qt::NoBrush);
     // The ring of the monitored waypoint round the waypoint itself.
     if (monitored)
@@ -76,8 +81,9 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ&
         QPoint at;
         if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
         const bool eta = primary && i == choices.etaWaypoint;
-        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0), wp, primary,
-                          primary && i == choices.monitoredWaypoint);
+        const bool marked = primary && core::IsMarkedWaypoint(i);
+        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0) + (marked ? kMarkedLabel : 0), wp,
+                          primary, primary && i == choices.monitoredWaypoint);
         const bool blinkedOff = primary && i == choices.criticalPoint && wp.approachAck == 0;
         if (wp.alarmType != 0 && !blinkedOff) DrawCorners(canvas, at, i < currentWaypoint - 1);
     }

@@ -2,7 +2,8 @@
 // The marks of the routes in the two route records, drawn over their legs: each waypoint's
 // label (a ring round it with "W n" above, " (!)" when it has remarks) in the route's colour,
 // on the primary route an "ETA" box at route monitoring's ETA waypoint in place of its label and
-// a wider ring round the waypoint monitoring steers to,
+// a wider ring round the waypoint monitoring steers to, the rings of the two marked waypoints
+// (core/state/WaypointMarkers.h) in the marked colour,
 // the four corner marks of a waypoint's critical point (in the passed style once the monitored
 // waypoint is two or more beyond it), and, while a route is only shown, its critical points
 // off the waypoints with their symbol and corner marks. Main thread only.

@@ -5,6 +5,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "core/state/WaypointMarkers.h"
 
 namespace korvan::test {
 
@@ -29,6 +30,7 @@ void ResetProgramState()
     core::CurrentWaypointIndex = 0;
     core::PixelsPerNm = 1.0;
     core::WheelOverDistance = 0.0;
+    core::ClearWaypointMarkers();
 }
 
 }  // namespace korvan::test

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/vcl/KeyBoard.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -93,6 +98,43 @@ TEST_F(TPositionDlgTest, SecondsFormatHemisphereKeyAndLatitudeBeyondThePole) {
     dlg.OKBtn->click();
     EXPECT_EQ(main.autoReleased, 0) << "a latitude beyond 90 degrees is refused";
     EXPECT_EQ(dlg.Step(), 1);
+    dlg.hide();
+}
+
+TEST_F(TPositionDlgTest, KeypadTypesThePositionTurnsTheHemisphereAndTabsToTheLongitude) {
+    main.centre = {ce::geo::deg2nrm(1.0), ce::geo::deg2nrm(1.0)};
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_FALSE(dlg.iKeyBoard1->isVisible());
+    dlg.btnKbdClick();
+    EXPECT_TRUE(dlg.iKeyBoard1->isVisible());
+    EXPECT_EQ(dlg.height(), 300);
+    ASSERT_EQ(dlg.iKeyBoard1->TypingTarget(), dlg.edLat);  // the latitude has the focus
+    auto press = [&](const char* keys) {
+        for (const char* k = keys; *k; ++k) {
+            const int key = *k == '.' ? vcl::vk::OemPeriod : *k == 'T' ? vcl::vk::Tab : *k == 'H' ? vcl::vk::Up
+                          : *k == 'B' ? vcl::vk::Back : vcl::vk::Numpad0 + (*k - '0');
+            QTest::mouseClick(dlg.iKeyBoard1->Key(key), Qt::LeftButton);
+        }
+    };
+    dlg.edLat->setCursorPosition(0);
+    press("59019540B4");  // a wrong last digit taken back
+    EXPECT_EQ(dlg.edLat->displayText(), QString::fromUtf8(" 59°01.954' N"));
+    EXPECT_EQ(dlg.Step(), 1);
+    press("HT");
+    EXPECT_EQ(dlg.edLat->displayText(), QString::fromUtf8(" 59°01.954' S"));
+    ASSERT_EQ(QApplication::focusWidget(), dlg.edLon);
+    EXPECT_EQ(dlg.iKeyBoard1->TypingTarget(), dlg.edLon);
+    press("01029192HH");  // E to W and back
+    EXPECT_EQ(dlg.edLon->displayText(), QString::fromUtf8("010°29.192' E"));
+    dlg.OKBtn->click();
+    EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lat), -(59 + 1.954 / 60), 1e-6);
+    EXPECT_NEAR(ce::geo::nrm2deg(main.centredAt.lon), 10 + 29.192 / 60, 1e-6);
+    press("H");
+    EXPECT_TRUE(dlg.edLon->displayText().endsWith('W'));
+    dlg.btnKbdClick();
+    EXPECT_FALSE(dlg.iKeyBoard1->isVisible());
     dlg.hide();
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "objects/test/StoreFixture.h"
+#include "platform/vcl/KeyBoard.h"
 #include "objects/windows/TQueryDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
@@ -29,7 +32,8 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     void UpdateRouteEditor() override { ++editorUpdates; }
     void ShowRouteEditorAgain() override { ++editorShown; }
     QRect MainWindowFrame() const override { return {0, 0, 1280, 1000}; }
-    int OverlayWidth() const override { return 1280; }
+    int OverlayWidth() const override { return overlayWidth; }
+    std::string LanguageShown() const override { return language; }
     void HideChartInspectors() override { ++inspectorsHidden; }
     void FocusPositionWindow() override {}
     void LayoutPanels() override {}
@@ -58,6 +62,8 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     QRect editor;
     int32_t reloaded = 0;
     int editorUpdates = 0, editorShown = 0, inspectorsHidden = 0, dirty = 0 , countdown = 0;
+    int overlayWidth = 1280;
+    std::string language = "english";
     ce::GeoPoint queried{};
 };
 
@@ -186,6 +192,80 @@ TEST_F(TQueryDlgTest, SitsAboveTheRouteEditorOrAtTheBottomOfTheMainWindow)
     main.editor = {0, 600, 800, 300};
     dlg->ShowObject(Stored(kKindSymbol, 731, "Buoy 2"));
     EXPECT_EQ(dlg->frameGeometry().bottom() + 1, 600);
+}
+
+TEST_F(TQueryDlgTest, TheKeyboardOfTheLanguageTypesIntoTheFieldEnteredAndTabMovesOn)
+{
+    dlg->ShowObject(Route(702, "{FR}A\r\nhello"));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_TRUE(dlg->iKeyBoard1->isVisible());
+    EXPECT_FALSE(dlg->iKeyBoard2->isVisible());
+    EXPECT_EQ(dlg->iKeyBoard1->LayoutName(), vcl::kLayoutEnglishUk);
+    EXPECT_EQ(dlg->iKeyBoard1->height(), dlg->Panel1->height());
+
+    dlg->edFR->setFocus();
+    dlg->edFR->clear();
+    ASSERT_EQ(dlg->iKeyBoard1->TypingTarget(), dlg->edFR);
+    EXPECT_EQ(dlg->iKeyBoard2->TypingTarget(), dlg->edFR) << "both keyboards follow the focus";
+    auto type = [&](vcl::IKeyBoard* keys, std::initializer_list<int> virtualKeys) {
+        for (int k : virtualKeys) QTest::mouseClick(keys->Key(k), Qt::LeftButton);
+    };
+    type(dlg->iKeyBoard1, {vcl::vk::Shift, 'O', 'D', 'D', 'A', vcl::vk::Back, vcl::vk::Back, 'D', 'A', vcl::vk::Tab});
+    EXPECT_EQ(dlg->edFR->text(), "Odda");
+    ASSERT_EQ(QApplication::focusWidget(), dlg->edTO);
+    EXPECT_EQ(dlg->iKeyBoard1->TypingTarget(), dlg->edTO);
+    type(dlg->iKeyBoard1, {'B', vcl::vk::Return});
+    EXPECT_EQ(dlg->edTO->text(), "b");
+
+    dlg->ObjInfo->setFocus();
+    dlg->ObjInfo->moveCursor(QTextCursor::End);
+    type(dlg->iKeyBoard1, {vcl::vk::Return, 'O', 'K'});
+    EXPECT_EQ(dlg->ObjInfo->toPlainText(), "hello\nok");
+    dlg->OKBtn->click();
+    std::string stored;
+    ASSERT_TRUE(db->ReadText(702, 1, stored));
+    EXPECT_EQ(stored.substr(0, 19), "{FR}Odda\r\n{TO}b\r\nhe");
+    EXPECT_TRUE(stored.ends_with("ok")) << stored;
+
+}
+
+TEST_F(TQueryDlgTest, InNorwegianTheNorwegianKeyboardIsShown)
+{
+    auto type = [&](vcl::IKeyBoard* keys, std::initializer_list<int> virtualKeys) {
+        for (int k : virtualKeys) QTest::mouseClick(keys->Key(k), Qt::LeftButton);
+    };
+    main.language = "norsk";
+    dlg->ShowObject(Stored(kKindSymbol, 741, "Skj", 53));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_FALSE(dlg->iKeyBoard1->isVisible());
+    ASSERT_TRUE(dlg->iKeyBoard2->isVisible());
+    dlg->Text->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg->Text; }));
+    EXPECT_EQ(dlg->iKeyBoard2->TypingTarget(), dlg->Text);
+    dlg->Text->end(false);
+    constexpr int kOem7 = 222;  // "æ" in the Norwegian layout
+    type(dlg->iKeyBoard2, {kOem7, 'R'});
+    EXPECT_EQ(dlg->Text->text(), QString::fromUtf8("Skjær"));
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/QueryDlgNorsk.png");
+    dlg->OKBtn->click();
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(kKindSymbol, 741, h), 0);
+    EXPECT_STREQ(h.text, "Skj\xE6r") << "stored in the single-byte code page";
+}
+
+TEST_F(TQueryDlgTest, KeyboardsTakeAQuarterOfAWideOverlay)
+{
+    const struct {
+        int overlay, width;
+    } rows[] = {{1024, 320}, {1119, 320}, {1120, 280}, {1280, 320}, {1600, 400}, {1920, 480}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.overlay);
+        main.overlayWidth = r.overlay;
+        dlg->FormResize();
+        EXPECT_EQ(dlg->Panel1->maximumWidth(), r.width);
+    }
 }
 
 TEST_F(TQueryDlgTest, ASymbolIsDescribedAndRenamed)

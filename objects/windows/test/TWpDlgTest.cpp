@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <QToolButton>
 
 #include <cstring>
 
 #include "objects/routes/test/RouteFixture.h"
+#include "platform/vcl/KeyBoard.h"
 #include "objects/windows/TWpDlg.h"
 #include "tests/TestSupport.h"
 
@@ -173,6 +176,35 @@ TEST_F(TWpDlgTest, HidingCommitsAPendingEditAndReleasesTheButton) {
     dlg->hide();
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].stayMinutes, 20);
     EXPECT_EQ(main.buttonUps, 1);
+}
+
+TEST_F(TWpDlgTest, KeypadTypesIntoTheGridAndItsXButtonHidesIt) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_FALSE(dlg->iKeyBoard1->isVisible()) << "hidden at start";
+    EXPECT_FALSE(dlg->btnX->isVisible());
+    QTest::mouseClick(dlg->btnKbd, Qt::LeftButton);
+    ASSERT_TRUE(dlg->iKeyBoard1->isVisible());
+    EXPECT_TRUE(dlg->btnX->isVisible());
+    // The keypad stands inside the window, at the grid's right end, the buttons above it.
+    EXPECT_EQ(dlg->iKeyBoard1->geometry().right(), dlg->Grid->geometry().right());
+    EXPECT_EQ(dlg->btnX->geometry().right(), dlg->iKeyBoard1->geometry().right());
+    EXPECT_EQ(dlg->iKeyBoard1->height(), dlg->Grid->height() - 2);
+
+    dlg->Grid->FocusCell(kColSpeed, 2);
+    dlg->Grid->setFocus();
+    ASSERT_EQ(dlg->iKeyBoard1->TypingTarget(), dlg->Grid);
+    for (int key : {97, 98, vcl::vk::OemPeriod, 101, vcl::vk::Return})  // 1 2 . 5 Enter
+        QTest::mouseClick(dlg->iKeyBoard1->Key(key), Qt::LeftButton);
+    QCoreApplication::processEvents();  // the grid hands its editor's text over queued
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 125);
+    EXPECT_EQ(Cell(kColSpeed, 2), "12.5 kn");
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/WpDlgKeypad.png");
+
+    dlg->btnXClick(dlg->btnX);
+    EXPECT_FALSE(dlg->iKeyBoard1->isVisible());
+    EXPECT_FALSE(dlg->btnX->isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/navtools/test/NavToolCanvas.h"
+#include "core/state/WaypointMarkers.h"
 #include "overlay/objects/ActiveRouteMarks.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/targets/TargetPainter.h"
@@ -384,6 +385,28 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     }
     EXPECT_EQ(marks.EtaLabelsDrawn(), 0);
     program.choices.etaWaypoint = program.choices.monitoredWaypoint = -1;
+
+    // A marked waypoint of the primary route is ringed in the marked colour; its text is the
+    // waypoint's own number ("W 2", the 1000 taken off). The secondary route has no marks.
+    ASSERT_NE(frame.palette.UINFM, frame.palette.PLRTE);
+    auto draw = [&](bool primary) {
+        Clear();
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, primary, 0);
+    };
+    const QRect labelText(second + QPoint(5, -28), QSize(60, 14));
+    draw(true);
+    const QImage unmarkedText = bitmap.copy(labelText);
+    core::WaypointMarkers = {core::kNoWaypointMarker, 1};
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 3);
+    EXPECT_TRUE(Near(second + QPoint(0, 8), frame.palette.UINFM)) << "the marked waypoint's ring";
+    EXPECT_TRUE(Near(Screen(At(90, 0.4)) + QPoint(0, 8), frame.palette.PLRTE)) << "an unmarked one's";
+    EXPECT_EQ(bitmap.copy(labelText), unmarkedText);
+    draw(false);
+    EXPECT_TRUE(Near(second + QPoint(0, 8), frame.palette.APLRT));
+    EXPECT_FALSE(Near(second + QPoint(0, 8), frame.palette.UINFM));
+    core::ClearWaypointMarkers();
 
     // A critical point warned about blinks: its corners go while its warned flag is clear.
     program.choices.criticalPoint = 1;
