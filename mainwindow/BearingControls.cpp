@@ -18,6 +18,7 @@
 #include "mainwindow/ForBrgList.h"
 #include "mainwindow/ForCursorPanels.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/EventHook.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/navtools/BearingRangeEntry.h"
 #include "navtools/brglist/TBrgList.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TSymbDlg.h"
 #include "overlay/OverlayNeeds.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
@@ -479,7 +481,7 @@ void BearingControls::PlaceMarkAtShip(int32_t key)
     }
     if (f10 || !core::IniGlobals.disable_f11_f12_symbol_filter_change) {
         SetDown({form_.SymbolBtn, form_.SymbolBtn2}, true);
-        notBuilt_.Note("the symbol window's choice of all symbols");
+        if (objects::TSymbDlg* symbols = ProgramWindow<objects::TSymbDlg>()) symbols->ckAllClick(true);
     }
     form_.UpdateDataCopyOptions();
     objects_.window.RequestChartRepaint();

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "platform/vcl/UpDown.h"
 
 class QDial;
@@ -116,7 +115,6 @@ private:
     MarinerObjects& objects_;
     MainWindowForCursorPanels& readouts_;
     const overlay::WindowForOverlay& overlayWindow_;
-    NotBuiltYet notBuilt_{"BearingControls"};
     EblControl lastEblControl_ = EblControl::None;
     std::array<bool, 2> ringMetres_{};  // VRM 1 and VRM 2 in metres
     int eventMarkCountdown_ = -1;

@@ -2,11 +2,19 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/ProgramWindow.h"
+#include "mainwindow/autopilot/TAPForm.h"
+#include "navtools/brglist/TBrgList.h"
+#include "navtools/docking/TDockingForm.h"
+#include "navtools/marcalc/TMarCalc.h"
+#include "navtools/navtex/TNavtexDlg.h"
+#include "navtools/secsync/TMSecSyncLogDlg.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TPositionDlg.h"
@@ -37,7 +45,68 @@ void MoveTo(const QWidget& form, QWidget& window, QPoint at)
     if (window.pos() != target) window.move(target);
 }
 
+void SetFrameWidth(QWidget& window, int width)
+{
+    const int frame = window.frameGeometry().width() - window.width();
+    if (window.frameGeometry().width() != width) window.resize(std::max(width - frame, 0), window.height());
+}
+
+constexpr int kDockingOverlap = 10;   // the bottom windows reach this far under the docking display
+constexpr int kDockingInset = 4;      // the unmoved docking display's gap to the left edge
+
+navtools::TDockingForm* DockingDisplay(const QWidget& form) { return form.findChild<navtools::TDockingForm*>(); }
+
 }  // namespace
+
+void PlaceDockingDisplay(const QWidget& form, int left, const QWidget* editBar)
+{
+    navtools::TDockingForm* docking = DockingDisplay(form);
+    if (docking == nullptr) return;
+    const QRect at = InForm(form, *docking);
+    if (!docking->MovedByOperator) {
+        MoveTo(form, *docking, QPoint(left + kDockingInset, at.y()));
+        return;
+    }
+    if (editBar == nullptr) return;
+    const QRect bar = InForm(form, *editBar);
+    if (bar.x() + bar.width() > at.x() && bar.y() + bar.height() > at.y())
+        MoveTo(form, *docking, QPoint(bar.x() + bar.width(), at.y()));
+}
+
+int DockingDisplayShift(const QWidget& form)
+{
+    const navtools::TDockingForm* docking = DockingDisplay(form);
+    if (!Showing(docking) || docking->MovedByOperator) return 0;
+    return docking->frameGeometry().width() - kDockingOverlap;
+}
+
+int PlaceAutopilotPanel(const QWidget& form, int right)
+{
+    QWidget* panel = ProgramWindow<autopilot::TAPForm>();
+    if (!Showing(panel)) return right;
+    const QRect at = InForm(form, *panel);
+    const int a = right - at.width();
+    MoveTo(form, *panel, QPoint(a, at.y()));
+    return a;
+}
+
+void PlaceBottomWindows(const QWidget& form, int left, int width)
+{
+    QWidget* inspector = ProgramWindow<chartmanager::TCM93Inspector>();
+    QWidget* const docked[] = {inspector, ProgramWindow<objects::TQueryDlg>(), ProgramWindow<objects::TWpDlg>(),
+                               ProgramWindow<navtools::TNavtexDlg>()};
+    for (QWidget* window : docked) {
+        if (window == nullptr) continue;
+        MoveTo(form, *window, QPoint(left, InForm(form, *window).y()));
+        SetFrameWidth(*window, width);
+    }
+    const QWidget* alarmWindow = ProgramWindow<alerts::TAlarmDlg>();
+    if (inspector != nullptr && alarmWindow != nullptr && (Showing(alarmWindow) || Showing(ProgramWindow<alerts::TAlarmList>())))
+        SetFrameWidth(*inspector, width - alarmWindow->frameGeometry().width());
+    navtools::TMarCalc* calculator = ProgramWindow<navtools::TMarCalc>();
+    if (calculator != nullptr && !calculator->LopPageActive())
+        MoveTo(form, *calculator, QPoint(left, InForm(form, *calculator).y()));
+}
 
 int FloatingBottomLine(const FloatingWindowEdges& edges)
 {
@@ -59,7 +128,8 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
     QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),
-                                     ProgramWindow<navtools::TAisListDlg>(),
+                                     ProgramWindow<navtools::brglist::TBrgList>(),
+                                     ProgramWindow<navtools::TMSecSyncLogDlg>(), ProgramWindow<navtools::TAisListDlg>(),
                                      ProgramWindow<alerts::TAlarmDlg>(), ProgramWindow<alerts::TAlarmList>(),
                                      ProgramWindow<sensorinputs::TSetupPort>()};
     for (QWidget* window : rightAligned)

@@ -64,10 +64,9 @@ bool WindowForBlinkTimer::KeypadEnabled() const { return core::IniGlobals.enable
 
 void WindowForBlinkTimer::BlinkKeypadLamp() { blinker_.Blink(); }
 
-void WindowForBlinkTimer::RefreshHarbourPanelColours()
-{
-    if (form_.ckNoAlarm != nullptr && form_.ckNoAlarm->isChecked()) form_.ChartNotBuilt.Note("the harbour mode panel");
-}
+// The harbour-mode panel keeps the fixed yellow and black it was made with in every colour
+// scheme: the refresh has nothing to change.
+void WindowForBlinkTimer::RefreshHarbourPanelColours() {}
 
 bool WindowForBlinkTimer::DistanceFromLog() const { return core::IniGlobals.dist_from_vlw; }
 

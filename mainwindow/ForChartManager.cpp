@@ -11,16 +11,11 @@
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ZoomPreviewFrame.h"
+#include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/GreatCircle.h"
-#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
-
-namespace {
-
-constexpr const char* kWhere = "ForChartManager";
-
-}  // namespace
 
 bool ChartViewsOfWindow::ViewsReady() const
 {
@@ -55,11 +50,13 @@ void WindowForScales::ShowErrorBox(const std::string& section, int32_t entry, in
 
 void WindowForScales::ApplyDisplaySettings() { form_.ApplyDisplaySettings(); }
 
-void WindowForScales::ClearLightSelections() { win::Trace(kWhere, "the light selection slots are not built"); }
+// The chart lights unpin their three selections themselves when they are collected again after
+// the band changed (ChartLightsOfWindow::CollectLights), which every scale change brings about.
+void WindowForScales::ClearLightSelections() {}
 
-void WindowForScales::PaintZoomPreview(const chartmanager::ZoomPreviewFrame&)
+void WindowForScales::PaintZoomPreview(const chartmanager::ZoomPreviewFrame& frame)
 {
-    win::Trace(kWhere, "the zoom preview frame is not painted: the chart panel's overlay is not built");
+    if (form_.MapBox != nullptr) ZoomPreviewFrame::Show(*form_.MapBox, frame);
 }
 
 void WindowForScales::SetBandButton(int32_t level, bool enabled, int32_t)

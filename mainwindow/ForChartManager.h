@@ -2,10 +2,10 @@
 // What the chart manager's scale steps need of the program: the main window's two chart views,
 // its controls (the band buttons of both tool bars, the Auto button, the error boxes) and the
 // chart legend's status of the charts at the chart position.
-// Not built yet, and so done as little as the interface allows, each traced: the chart wait
-// counter of the main timer, the light selection slots,
-// the zoom preview frame on the chart panel, the object list window, and the band buttons'
-// pictures (only their enabled state is set).
+// The zoom preview frame stands over the chart box until the next overlay repaint. Not built
+// yet, and so done as little as the interface allows: the object list window's re-sort and the
+// band buttons' pictures (only their enabled state is set). The chart lights unpin their
+// selections themselves.
 
 #include "chartmanager/ChartImportForLegend.h"
 #include "chartmanager/Chartlegend.h"

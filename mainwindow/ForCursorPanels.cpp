@@ -9,13 +9,16 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/CrossBearingPanel.h"
+#include "mainwindow/ForMarCalc.h"
 #include "mainwindow/ForChartLayer.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "navtools/marcalc/LopTable.h"
 #include "platform/vcl/Panel.h"
 #include "overlay/OverlayNeeds.h"
 #include "overlay/OverlayPainter.h"
@@ -251,6 +254,10 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
     in.cpaPanelVisible = cpaPanel_ && !cpaPanel_->isHidden();
     in.etaPanelVisible = etaPanel_ && !etaPanel_->isHidden();
     in.now = int64_t(std::time(nullptr));
+    // The calculations window's placing state: while a LOP awaits its second click, the tool's
+    // read-out is the LOP's value and a number typed in the cross panel a bearing or a range.
+    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_); calc != nullptr && calc->Window().isVisible())
+        in.calcValueSlot = navtools::LopPickMode;
     return in;
 }
 
@@ -299,8 +306,10 @@ void MainWindowForCursorPanels::SetToolEnd(const ce::GeoPoint& end)
     if (chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks) clicks->State.SecondPointGeo = end;
 }
 
-// The maritime calculations window is not built: it has no value panels to fill.
-void MainWindowForCursorPanels::SetCalcValue(int, const QString&) {}
+void MainWindowForCursorPanels::SetCalcValue(int slot, const QString& text)
+{
+    if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->Window().ShowAwaitedValue(slot, text);
+}
 
 void MainWindowForCursorPanels::ShowEtaInsteadOfCpa()
 {

@@ -2,8 +2,8 @@
 // The cursor, bearing tool and route read-outs of the main window's side panels, as the cursor
 // panels write them: the labels and unit buttons they fill, and the chart box's mouse moves that
 // show the cursor's position. A bearing typed into the cross-bearing panel turns the bearing
-// tool's end (the end the chart clicks keep). The maritime calculations window is not built
-// yet: its value panels stay as they are.
+// tool's end (the end the chart clicks keep). While a line of position of the maritime
+// calculations window awaits its second click, the tool's read-out is that LOP's value.
 
 #include <QPointer>
 #include <QString>

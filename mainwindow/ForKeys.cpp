@@ -353,7 +353,7 @@ void WindowForKeys::ExecuteShortcutCommand(int32_t command)
     if (command >= 0) form_.MainLoopWork().keyCommands.ExecuteShortcutCommand(unsigned(command));
 }
 
-void WindowForKeys::ToggleTzView() { notBuilt_.Note("the TimeZero view"); }
+void WindowForKeys::ToggleTzView() { form_.ToggleTzView(); }
 
 void WindowForKeys::SendTimeZeroCommand(fk::TimeZeroCommand) { notBuilt_.Note("the TimeZero link's commands"); }
 

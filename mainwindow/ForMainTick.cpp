@@ -1,6 +1,8 @@
 #include "mainwindow/ForMainTick.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
+#include "core/helpers/ChartSetList.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
@@ -25,6 +28,7 @@
 #include "mainwindow/ForNoticeConditions.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/DaylightItems.h"
 #include "navtools/secsync/MSecureSyncManager.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
@@ -60,6 +64,7 @@ static_assert(std::size(kOwnShipLabels) == static_cast<size_t>(loop::OwnShipText
 
 constexpr int kWestLongitudeShift = 7;  // pixels
 constexpr int kCursorFence = 10;  // pixels kept free at the right screen edge
+constexpr int kDaylightCornerWidth = 200, kDaylightCornerHeight = 10;  // chart pixels: the selectors' corner
 
 // The position sensor whose fix the satellite text describes: the one in use, else sensor 1.
 int PositionSensorIndex(const TForm1& form)
@@ -101,8 +106,15 @@ void WindowControlsForTick::FenceCursor()
 
 void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator(); }
 
-void WindowControlsForTick::RecolourToolbar() { Unbuilt("the tool-bar recolouring after a colour-scheme change"); }
-void WindowControlsForTick::RefreshChartSetList() { Unbuilt("the chart-set list refresh"); }
+// The scheme change already recoloured the pictures through its listener; this finds them done
+// unless a scheme was set without one.
+void WindowControlsForTick::RecolourToolbar()
+{
+    form_.RecolorImageLists(TForm1::kToolBarImageKind);
+    form_.PaintAlertIndicator();
+}
+
+void WindowControlsForTick::RefreshChartSetList() { core::RefreshChartSetList(true); }
 
 bool WindowControlsForTick::TakeOverviewResizeRequest()
 {
@@ -199,9 +211,20 @@ void WindowControlsForTick::UpdatePositionIndications()
 void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt, text); }
 
 void WindowControlsForTick::UpdateChartCursor() { form_.UpdateChartCursor(); }
-void WindowControlsForTick::RepairDaylightSelector() { Unbuilt("the day/dusk/night selector repair"); }
+void WindowControlsForTick::RepairDaylightSelector()
+{
+    const QPoint mouse = form_.LastChartMouse;
+    if (mouse.x() >= kDaylightCornerWidth || mouse.y() >= kDaylightCornerHeight) return;
+    if (form_.Daylight == nullptr || form_.Daylight->count() == form::kDaylightItems.size()) return;
+    for (QComboBox* box : {form_.Daylight, form_.Daylight2}) {
+        if (box == nullptr) continue;
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(form::kDaylightItems);
+        box->setCurrentIndex(core::SettingsBlock.colour_mode);
+    }
+}
 
-void WindowControlsForTick::Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
 
 void WindowControlsForTick::SwitchRadarOverlayOff()
 {

@@ -1,8 +1,7 @@
 #pragma once
 // What the program gives the main loop: the main window's controls (found by their names once
-// the window has built them; a control the window does not have is skipped), the driver
-// library's chart position link, and the named neutral parts for what the main window does
-// not hold yet: the route monitoring and the mariner objects' danger test.
+// the window has built them; a control the window does not have is skipped) and the driver
+// library's chart position link.
 
 #include <QPointer>
 
@@ -10,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "mainwindow/loop/OwnShipUpdate.h"
 #include "mainwindow/loop/PositionIndications.h"
@@ -66,13 +64,10 @@ private:
     void SetText(Control control, std::string_view text) const;
 
     void ShowHint(const char* const* labels, const loop::IntegrityHint& hint);
-    // Logs once that a step of the pass is not built.
-    void Unbuilt(const char* what);
 
     TForm1& form_;
     bool longitudeShifted_ = false;  // txLon moved right for a west longitude
     loop::ShownIntegrityInputs shownIntegrity_;
-    NotBuiltYet notBuilt_{"MainLoop"};
     mutable std::array<QPointer<QWidget>, ControlCount> controls_{};
     mutable std::array<bool, ControlCount> looked_{};
 };

@@ -22,6 +22,14 @@ bool TargetCrossesMarinerDanger(const TForm1& form, const ce::GeoPoint& from, co
     return Crosses(form, {{from, {}, to, {}}, false});
 }
 
+double MarinerDangerOfStore::CheckTimeSeconds() const
+{
+    constexpr int32_t kTenthOfASecondItem = 1;  // " 0.1 sec." is stored as 1
+    return form_.DangerCheckSeconds == kTenthOfASecondItem ? 0.1 : double(form_.DangerCheckSeconds);
+}
+
+double MarinerDangerOfStore::CheckWidthNm() const { return form_.DangerCheckWidthNm; }
+
 bool MarinerDangerOfStore::CrossesMarinerDanger(const double (&latDeg)[4], const double (&lonDeg)[4])
 {
     objects::DangerLookAhead box;

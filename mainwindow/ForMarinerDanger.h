@@ -1,8 +1,7 @@
 #pragma once
 // The mariner danger crossing test of the object store for the main loop's look-ahead box and
-// for the AIS vessel watch. The anti-grounding check's selectors are not built: its choices
-// are their defaults (10 minutes ahead, 0.1 NM to each side). Before the store is open nothing
-// is crossed.
+// for the AIS vessel watch. The look-ahead box reaches as far ahead and to each side as the
+// anti-grounding check's selectors say. Before the store is open nothing is crossed.
 
 #include "mainwindow/loop/OwnShipUpdate.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -17,8 +16,9 @@ bool TargetCrossesMarinerDanger(const TForm1& form, const ce::GeoPoint& from, co
 class MarinerDangerOfStore final : public loop::MarinerDangerCheck {
 public:
     explicit MarinerDangerOfStore(const TForm1& form) : form_(form) {}
-    double CheckTimeSeconds() const override { return 600.0; }
-    double CheckWidthNm() const override { return 0.1; }
+    // The anti-grounding check's look-ahead time (cbFwd) and width (cbSector).
+    double CheckTimeSeconds() const override;
+    double CheckWidthNm() const override;
     bool CrossesMarinerDanger(const double (&latDeg)[4], const double (&lonDeg)[4]) override;
 
 private:

@@ -7,7 +7,9 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/CrossBearingPanel.h"
+#include "mainwindow/ForMarCalc.h"
 #include "mainwindow/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
@@ -64,7 +66,8 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
                                           .beingMoved = docking != nullptr && docking->Docking().anchorBeingMoved};
     overlay::PaintAnchorGuard(chartImage, *view, form_.OverlayPainter_->Frame(), guard);
     mainwindow::PaintChartMarks(chartImage, form_, marks_, sar_);
-    if (positions_.dialog && positions_.dialog->isVisible())
+    const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
+    if ((positions_.dialog && positions_.dialog->isVisible()) || (calc != nullptr && calc->Window().isVisible()))
         overlay::PaintEnteredPositionCross(chartImage, *view, form_.OverlayPainter_->Frame(),
                                            positions_.window.enteredPosition);
 }

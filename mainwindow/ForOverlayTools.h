@@ -42,10 +42,10 @@ private:
 
 // The chart marks of the chart-image layer, drawn after its routes: the QRS grids, the anchor
 // guard ([AnchorGuard] settings), the lines of position, the NAVTEX positions and the entered
-// position of the open position entry window; the guard follows the docking window's anchor
-// watch alarm and is left out while the anchor is being moved. The maritime
-// calculations window and the weather window's point pick, which also show the entered position,
-// are not built either.
+// position while the position entry window or the maritime calculations window is open; the
+// guard follows the docking window's anchor watch alarm and is left out while the anchor is
+// being moved. The weather window's point pick, which also shows the entered position, is not
+// built.
 class ChartImageWithMarks final : public overlay::ChartMarksStep {
 public:
     ChartImageWithMarks(TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar, const PositionWindow& positions)

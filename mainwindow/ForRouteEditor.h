@@ -23,7 +23,8 @@ public:
     int64_t StationTimeUtc() const override;
     double NowDays() const override;
     int32_t TimeZoneSteps() const override;
-    // No track control steers the ship: the navigation tools and equipment links are not built.
+    // Engaged needs an active track-control session, whose counter this program does not keep
+    // (no track-control session is ever started here): never engaged.
     bool TrackControlEngaged() const override { return false; }
     bool TrackControlConfigured() const override;
     int32_t MinTurnRadiusTc() const override;

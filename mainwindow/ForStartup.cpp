@@ -1,4 +1,8 @@
 #include "mainwindow/ForStartup.h"
+
+#include <QLineEdit>
+
+#include <utility>
 #include "mainwindow/ForDocking.h"
 #include "navtools/docking/TDockingForm.h"
 
@@ -18,6 +22,14 @@ void ProgramStartup::LoadBearings()
         list->ImportBearings(true);
         list->RefreshGrid();
     }
+}
+
+void ProgramStartup::ShowSafetyTexts(const core::SafetyEditTexts& texts)
+{
+    const std::pair<QLineEdit*, const std::string&> edits[] = {
+        {form_.edDraught, texts.edDraught}, {form_.edSafetyContour, texts.edSafetyContour}, {form_.edSafetyDepth, texts.edSafetyDepth}};
+    for (const auto& [edit, text] : edits)
+        if (edit != nullptr) edit->setText(QString::fromStdString(text));
 }
 
 core::ScreenSize ProgramStartup::Screen() const { return core::PrimaryScreenSize(); }

@@ -2,9 +2,10 @@
 // The program's side of the start-up: the main window's centre and own address, the primary
 // screen, the host's addresses, the system's driver libraries and the chart loading set-up (the
 // chart import manager; the chart loading window itself is not built) and the five chart display
-// configurations with their viewing-group trees, and the bearing list's saved bearings. The
-// past-track window, the object store and the safety edits are not built yet: their steps have
-// nothing to do, and no subsystem has start values of its own to set here.
+// configurations with their viewing-group trees, the bearing list's saved bearings and the
+// safety edits' texts. The object store is opened, with its 100 past-track selection slots
+// empty, by the composition root when it makes the managers, after this stage: its two steps
+// here have nothing left to do. No subsystem has start values of its own to set here.
 
 #include "core/startup/StartupNeeds.h"
 #include "mainwindow/ForChartImport.h"
@@ -24,7 +25,7 @@ public:
     void OpenObjectStore() override {}
     void LoadBearings() override;
     void LoadDisplayConfiguration(int configuration) override;
-    void ShowSafetyTexts(const core::SafetyEditTexts&) override {}
+    void ShowSafetyTexts(const core::SafetyEditTexts& texts) override;
     std::vector<std::string> HostAddresses() const override;
     void SetOwnAddress(const std::string& address) override;
     void ApplyDockingColours() override;

@@ -3,7 +3,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "chartview/MapView.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/MainLoopParts.h"
+#include "objects/TDbObj.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/form/PaintBox.h"
 
 #include "mainwindow/NetworkInputSocket.h"
@@ -30,7 +39,32 @@ QRect WindowForTargetWindow::ChartAreaOnScreen() const {
 
 void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }
 
-void WindowForTargetWindow::SaveTargetTrack(int32_t /*slot*/) { notes_.Note("TDbObj::SaveTargetTrack"); }
+// The target's history goes into the object store as a past track; the target keeps its newest
+// point only. Nothing without the store or a target in the slot.
+void WindowForTargetWindow::SaveTargetTrack(int32_t slot)
+{
+    MarinerObjects* mariners = form_.MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open || !sentences::IsUsedTargetSlot(slot)) return;
+    sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+    const int count = std::clamp<int>(t.TrackCount, 0, sentences::kTrackHistoryPoints);
+    std::vector<objects::TargetHistoryEntry> history(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        history[size_t(i)] = {.lonDeg = ce::geo::nrm2deg(t.TrackGeo[i].lon),
+                              .latDeg = ce::geo::nrm2deg(t.TrackGeo[i].lat),
+                              .sogKn = t.TrackSog[i] / 10.0,
+                              .cogDeg = t.TrackCog[i] / 10.0,
+                              .time = uint32_t(t.TrackTime[i])};
+    const std::string name(t.Name, strnlen(t.Name, sizeof t.Name));
+    mariners->store.SaveTargetTrack(history, t.Kind, name);
+    if (history.size() != 1 || count <= 1) return;  // not stored: the history stays
+    const int newest = count - 1;
+    t.TrackGeo[0] = t.TrackGeo[newest];
+    t.TrackCog[0] = t.TrackCog[newest];
+    t.TrackSog[0] = t.TrackSog[newest];
+    t.TrackTime[0] = t.TrackTime[newest];
+    t.TrackScreen[0] = t.TrackScreen[newest];
+    t.TrackCount = 1;
+}
 
 void WindowForTargetWindow::SetAisObjectButtonDown(bool down) {
     if (auto* button = form_.findChild<QToolButton*>("btnAisObjectSel")) button->setChecked(down);
@@ -52,7 +86,7 @@ void WindowForTargetWindow::ShowRadarTargetButtons() {
 
 void WindowForTargetWindow::LayoutPanels() { form_.LayoutPanels(); }
 
-void WindowForTargetWindow::SetKeypadEntryMode(int /*mode*/) {}
+void WindowForTargetWindow::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
 
 targets::AisPortKind WindowForTargetWindow::AisPort() const {
     const int channel = sentences::aisChannel;

@@ -3,7 +3,6 @@
 // redraw, the panel layout and the AIS input channel on which the own voyage data go to the
 // transponder. Also the target window's share of the main window's timers.
 
-#include "mainwindow/NotBuiltYet.h"
 #include "targets/TargetWindowNeeds.h"
 
 namespace korvan::mainwindow {
@@ -17,14 +16,13 @@ public:
     // The colour marking mode is not part of this program's display settings: off.
     bool ColourMarkingMode() const override { return false; }
     void RequestOverlayRedraw() override;
-    // Past tracks are not stored by this program yet: the request is traced as not built.
     void SaveTargetTrack(int32_t slot) override;
     void LayoutPanels() override;
-    // The keypad's text entry mode is not built: nothing to switch.
+    // The keypad's entry mode, which its key handling reads.
     void SetKeypadEntryMode(int mode) override;
     targets::AisPortKind AisPort() const override;
     bool SendOnAisPort(const std::string& sentence) override;
-    // The main window has no "Select AIS types" button yet: traced as not built.
+    // The "Select AIS types" button of the AIS page.
     void SetAisObjectButtonDown(bool down) override;
     // The centre of the main chart view (0, 0 before the view is made).
     ce::GeoPoint ChartCentre() const override;
@@ -33,7 +31,6 @@ public:
 
 private:
     TForm1& form_;
-    NotBuiltYet notes_{"TArpaDlg"};
 };
 
 // The 100 ms step: the visible target window follows its target (not aids to navigation,

@@ -60,7 +60,7 @@ routefiles::LstDefaults MainWindowForUserData::LastRouteDefaults() const
     return {b.wp_index_std, b.wp_turn_std, b.wp_spd_std};
 }
 
-void MainWindowForUserData::OpenTransferFtp() { notBuilt_.Note("the FTP link to the partner station"); }
+void MainWindowForUserData::OpenTransferFtp() { form_.OpenTransferFtp(); }
 
 UserDataOfStore::UserDataOfStore(TForm1& form, objects::TDbObj& store)
     : window(form), data(store, window), copy(data, window), routeFiles(store, window)

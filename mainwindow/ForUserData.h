@@ -3,14 +3,14 @@
 // side, the LST route files' program side, and the station transfer's import of an uploaded
 // transfer file into the object store.
 //
-// Not built yet on the main window's side: its 10-second timer, which counts the replication
-// countdown down (and then sends the marked routes) and shows the copy's result codes; both
-// are kept here for it. The acknowledgement of replicated routes stays with the unbuilt part.
+// Not built yet on the main window's side: the replication steps of its 10-second timer, which
+// count the replication countdown down (and then send the marked routes) and show the copy's
+// result codes; both are kept here for them. The acknowledgement of replicated routes stays
+// with those steps. A written route file goes to the partner station over the station link.
 
 #include <filesystem>
 #include <memory>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "objects/userdata/ObjectSentences.h"
@@ -48,7 +48,6 @@ public:
 
 private:
     TForm1& form_;
-    NotBuiltYet notBuilt_{"UserData"};
 };
 
 // The user-data copy over the program's object store, and the transfer file's import.

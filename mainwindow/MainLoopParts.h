@@ -82,8 +82,8 @@ struct MainLoopParts {
     loop::DifferenceAlarm headingDifference;
     loop::DifferenceAlarm positionDifference;
     loop::TrackModeSensorCheck trackModeCheck;
-    // Whether the start/watchdog program is expected to run; the service-mode check that decides
-    // it is not built, so the watchdog is not supervised.
+    // Whether the start/watchdog program is expected to run, as the service-mode check
+    // (TForm1::CheckServiceMode) decides it.
     bool watchdogExpected = false;
 
     // The names of the needs still unconnected.

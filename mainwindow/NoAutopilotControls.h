@@ -1,6 +1,8 @@
 #pragma once
-// The program's side of the autopilot input while the autopilot panel and window, the curved
-// EBL and the EMRI link are not built: connected by the composition root on purpose.
+// The program's side of the autopilot input for what the main window does not have: the
+// autopilot mode panel (pnApMode), the Track and Heading buttons and the curved EBL. The
+// autopilot panel and the EMRI link answer for themselves (AutopilotControlsOfWindow), which
+// passes the rest here; connected by the composition root on purpose.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // the side panel with its pages. Positions follow the screen (TForm1Layout.cpp).
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/DaylightItems.h"
 #include "mainwindow/form/CompactTabStyle.h"
 
 #include <QCheckBox>
@@ -69,7 +70,6 @@ QComboBox* NewCombo(QWidget* parent, const QString& name, const QStringList& ite
     return combo;
 }
 
-const QStringList kDaylightItems{"Day", "Dusk", "Night"};
 const QStringList kDispModeItems{"North up", "Head up", "Course up", "Radar 1", "Radar 2"};
 
 }  // namespace
@@ -99,7 +99,7 @@ void TForm1::CreateToolBars()
                 auto* column = new QVBoxLayout(cell);
                 column->setContentsMargins(1, 1, 1, 1);
                 column->setSpacing(0);
-                auto* day = NewCombo(cell, QStringLiteral("Daylight") + bar.suffix, kDaylightItems);
+                auto* day = NewCombo(cell, QStringLiteral("Daylight") + bar.suffix, form::kDaylightItems);
                 auto* mode = NewCombo(cell, QStringLiteral("DispMode") + bar.suffix, kDispModeItems);
                 day->setToolTip("Day, dusk or night colours");
                 mode->setToolTip("Chart orientation");

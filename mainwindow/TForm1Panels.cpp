@@ -132,14 +132,15 @@ void TForm1::LayoutPanels()
     const int h = vertical && Shown(ToolBar2) ? ToolBar2->width() : 0;
     for (QWidget* bar : {RouteBar, SymbBar, LineBar}) left(bar, h);
     const bool editBar = Shown(RouteBar) || Shown(SymbBar) || Shown(LineBar);
+    PlaceDockingDisplay(*this, h, Shown(RouteBar) ? RouteBar : Shown(SymbBar) ? SymbBar : Shown(LineBar) ? LineBar : nullptr);
     const int l = h + (editBar ? RouteBar->width() : 0);
     for (QWidget* w : std::initializer_list<QWidget*>{F1Panel, pnBrill, SymbSelection}) left(w, l);
     if (QWidget* chartTimer = findChild<QWidget*>(QStringLiteral("pnChartTimer"))) left(chartTimer, l);
     top(SymbSelection, c);
     left(pnBrgHint, l + 85);
 
-    // 5. Beside the left column.
-    const int m = h;
+    // 5. Beside the left column, right of the docking display while it stands there.
+    const int m = h + DockingDisplayShift(*this);
     for (QWidget* w : {pnEBL1, pnEBL2, pnRadar}) left(w, m);
     left(pnRadarMsg, m + (Shown(pnRadar) ? pnRadar->width() : 0));
 
@@ -149,9 +150,12 @@ void TForm1::LayoutPanels()
     const int shift = Shown(AdpPanel) ? AdpPanel->width() : Shown(pnChkWp) ? pnChkWp->width() : 0;
     for (QWidget* w : {EtaPanel, CpaPanel}) left(w, w->x() - shift);
 
-    // 7. Beside the autopilot panel (not built: the right edge itself).
-    const int a = r;
+    // 7. Beside the autopilot panel.
+    const int a = PlaceAutopilotPanel(*this, r);
     for (QWidget* w : {pnVRM1, pnVRM2}) left(w, a - w->width());
+
+    // 5, 8. The windows docked at the bottom, between the left column and the autopilot panel.
+    PlaceBottomWindows(*this, m, a - h - DockingDisplayShift(*this));
 
     // 1, 4, 6, 9. The floating windows, and the bottom line the docked windows leave.
     const FloatingWindowEdges edges{c, l, r, H};

@@ -6,12 +6,20 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
+#include "chartmanager/Noticemanager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Setupdate.h"
 #include "core/colours/SchemeCursors.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
+#include "objects/windows/TQueryDlg.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 
@@ -22,6 +30,22 @@ constexpr int kRouteBarIdleSeconds = 60;
 constexpr int kMovedPixels = 1;
 
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
+
+// The top of the highest of the windows docked at the bottom of the chart that show (route
+// editor, query window, chart object inspector, chart update window), in `chartPanel` pixels.
+std::optional<int> DockedWindowsTop(const QWidget& chartPanel)
+{
+    const QWidget* const docked[] = {ProgramWindow<objects::TWpDlg>(), ProgramWindow<objects::TQueryDlg>(),
+                                     ProgramWindow<chartmanager::TCM93Inspector>(),
+                                     ProgramWindow<chartmanager::TCm93Update>()};
+    std::optional<int> top;
+    for (const QWidget* window : docked) {
+        if (window == nullptr || !window->isVisible()) continue;
+        const int y = chartPanel.mapFromGlobal(window->frameGeometry().topLeft()).y();
+        top = top ? std::min(*top, y) : y;
+    }
+    return top;
+}
 
 // The cursor of a number: the program's own cursors from the screen cursors, the standard ones
 // from Qt. Null when the program's cursor is not loaded.
@@ -63,12 +87,15 @@ void TForm1::UpdateChartCursor()
     in.lineBarVisible = Shown(LineBar);
     in.routeButtonDown = RouteBtn->isChecked();
     in.horizontalToolBar = !VerticalToolBarMode();
-    // The on-screen indications, the docked windows and the editing modes other than the query
-    // are not built: none lies under the mouse, none is docked, none is active.
+    in.onScreenIndication =
+        chartmanager::GlobalNoticeManager.HitTest(in.x - MapBox->x(), in.y - MapBox->y());
+    in.dockedTop = DockedWindowsTop(*MapPanel);
+    // Of the editing modes, the query and the calculator's lines of position are told here.
     in.modeCursor = QueryBtn->isChecked() ? loop::kCursorHelp : loop::kCursorEcdis;
     if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this))
         if (const std::optional<int> lop = calc->LopCursor(LastChartMouse)) in.modeCursor = *lop;
     in.mouseMoved = ChartMouseMoved;
+    Scales.CursorPoint = LastChartMouse;  // where a zoom preview centres
 
     const loop::ChartCursorChoice choice = loop::ChooseChartCursor(in);
     if (choice.popRouteBar) {

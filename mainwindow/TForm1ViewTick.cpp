@@ -1,9 +1,12 @@
 #include "mainwindow/TForm1ViewTick.h"
 
+#include <algorithm>
+
 #include "chartview/MapView.h"
 #include "core/helpers/AlertDisplay.h"
 #include "mainwindow/ChartLightsOfWindow.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ZoomPreviewFrame.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -20,6 +23,11 @@ void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
 void ChartViewsForTick::ChartViewChanged()
 {
     form_.ChartViewChanged();
+    // What the scale steps read of the view: its displayed scale, centre and size.
+    chartmanager::ScaleState& scales = form_.Scales;
+    scales.MainScale = uint32_t(std::max<int32_t>(form_.CurrentScale, 0));
+    scales.ChartCentre = form_.ViewCentre;
+    scales.ChartPanelSize = form_.MapBox->size();
     if (lights_ != nullptr) lights_->CollectLights();
 }
 
@@ -34,13 +42,21 @@ void ChartViewsForTick::RepaintChartAndOverlay()
 {
     form_.RepaintChart();
     form_.PaintOverlay(true);
-    form_.MapBox->update();
+    OverlayRepainted();
 }
 
 void ChartViewsForTick::PaintOverlayPartly()
 {
     form_.PaintOverlay(false);
+    OverlayRepainted();
+}
+
+// The repainted overlay replaces a zoom preview frame; the next scale step starts a new one.
+void ChartViewsForTick::OverlayRepainted()
+{
     form_.MapBox->update();
+    form_.Scales.ZoomPreviewPending = false;
+    ZoomPreviewFrame::Clear(*form_.MapBox);
 }
 
 void ChartViewsForTick::RepaintOverview() { form_.MiniBox->update(); }

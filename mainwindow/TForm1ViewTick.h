@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "overlay/navtools/BearingToolLayers.h"
 
@@ -43,12 +42,11 @@ public:
     bool LightsConnected() const { return lights_ != nullptr; }
 
 private:
-    void Unbuilt(const char* what) { notBuilt_.Note(std::string(what) + " of the main loop"); }
+    void OverlayRepainted();
 
     TForm1& form_;
     ChartLightsOfWindow* lights_ = nullptr;  // connected by the settings stage
     overlay::ChartPositionLinkMark linkMark_;
-    NotBuiltYet notBuilt_{"MainLoop"};
 };
 
 }  // namespace korvan::mainwindow

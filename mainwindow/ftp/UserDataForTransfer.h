@@ -38,7 +38,8 @@ public:
     virtual void AcknowledgeReplicatedRoute(int32_t routeId) = 0;
 };
 
-// The user-data exchange is not built yet: a received file stays where it was stored.
+// Stands in until the object store opens at manager creation, when the store's user-data copy
+// takes over: a file received before then stays where it was stored.
 class NoUserDataExchange final : public UserDataForStationTransfer {
 public:
     void BackupUserData(const UserDataBackupRequest&) override { notes_.Note("the copy of user data"); }

@@ -18,6 +18,9 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/BearingControls.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "objects/windows/TSymbDlg.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/test/OwnShipFeed.h"
@@ -212,9 +215,14 @@ TEST_F(BearingControlsStartupTest, EventMarkDropsAMarkAtOwnShipAndASecondPressTa
     EXPECT_EQ(c.LastMarkId(), 0);
     EXPECT_NE(objects->store.ReadHeader(objects::kKindSymbol, id, mark), 0);
 
-    // F11 stores an event mark of its own type.
+    // F11 stores an event mark of its own type, and the mariner objects window shows all symbols.
+    objects::TSymbDlg* symbols = ProgramWindow<objects::TSymbDlg>();
+    ASSERT_NE(symbols, nullptr);
+    symbols->ckAllClick(false);
     QTest::keyClick(&form, Qt::Key_F11);
     EXPECT_EQ(objects->store.HeaderBuffer.count, 51);
+    EXPECT_TRUE(symbols->ckAll->isChecked());
+    EXPECT_EQ(core::SettingsBlock.obj_sel_fixed, 0);
 }
 
 TEST_F(BearingControlsStartupTest, UnitButtonHintsComeFromTheLanguageByTheirUnit)

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarCalc.h"
@@ -198,6 +200,32 @@ TEST_F(LopStartupTest, AnObservedBearingBecomesALopOnlyOnTheLopPage)
     sentences::DecodeSentences(3, -1, polop("45.0", "V"));
     sentences::DecodeSentences(3, -1, polop("361.0", "L"));
     EXPECT_FALSE(calc->ckLop[1]->isChecked());
+}
+
+TEST_F(LopStartupTest, ARangeTypedForADistanceLopPutsTheToolEndAtThatRangeAndShowsIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    navtools::TMarCalc* calc = Calc();
+    ASSERT_NE(calc, nullptr);
+    form->CalcBtn->click();
+    calc->PageControl1->setCurrentWidget(calc->TabLop);
+    calc->btnLop[3]->click();
+    ASSERT_EQ(navtools::LopPickMode, 4);
+    Click(QPoint(400, 400));
+    ASSERT_EQ(navtools::LopPickMode, 10);
+
+    // A number typed in the cross panel is the range of the distance LOP, not a bearing.
+    auto* edCross = form->findChild<QLineEdit*>("edCross");
+    ASSERT_NE(edCross, nullptr);
+    ASSERT_TRUE(edCross->isVisible());
+    edCross->setText("2.0");
+    HoverTo(QPoint(650, 420));
+    EXPECT_EQ(calc->pnVal[3]->Caption(), " 2.0 NM");
+    double rangeNm = 0, bearingDeg = 0, cursorBearingDeg = 0;
+    core::RhumbLineDistBrg(rangeNm, bearingDeg, navtools::LopTable.Anchor[3], form->ChartClicks->State.SecondPointGeo);
+    EXPECT_NEAR(rangeNm, 2.0, 0.01) << "the tool's end lies at the typed range";
+    core::RhumbLineDistBrg(rangeNm, cursorBearingDeg, navtools::LopTable.Anchor[3], form->ChartClicks->State.CursorGeo);
+    EXPECT_NEAR(bearingDeg, cursorBearingDeg, 0.5) << "towards the pointer";
 }
 
 }  // namespace

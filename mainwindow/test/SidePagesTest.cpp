@@ -114,7 +114,7 @@ TEST_F(SidePagesTest, StoredSettingsAppearInTheirControls)
         {form.cmbAisLost, "3 NM"},          {form.cmbAisTrack, "24 h.(12m)"},    {form.cmbClassBRange, "20 NM"},
         {form.ckAisClassB, "checked"},      {form.ckTargetNames, "unchecked"},   {form.ckAisRelCrs, "checked"},
         {form.cmbCpaPos, "Dangers"},        {form.ckLostAlarm, "checked"},       {form.ckShipsign, "checked"},
-        {form.ckShipoutline, "checked"},    {form.ckCurvedVector, "unchecked"},  // cleared at every load    {form.ckLongHeadLine, "checked"},
+        {form.ckShipoutline, "checked"},    {form.ckCurvedVector, "unchecked"} /* cleared at every load */, {form.ckLongHeadLine, "checked"},
         {form.ckHints, "unchecked"},        {form.ckAlarmWp, "checked"},         {form.ckScrollWheel, "checked"},
         {form.udSafetyContour, "12"},       {form.edSafetyContour, " 12 m"},     {form.udSafetyDepth, "8"},
         {form.edSafetyDepth, " 8 m"},       {form.ckRouteActivate, "checked"},   {form.cbFwd, " 1 min."},
@@ -398,7 +398,7 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
     } looks[] = {{"day", core::kSchemeDay, {}}, {"night", core::kSchemeNight, night}};
     for (const auto& look : looks) {
         core::ApplyColourScheme(look.scheme, core::kPresS52, look.source);
-        for (QWidget* page : {form.TabSetup, form.TabBoat, form.TabData, form.TabSafety, form.TabAis}) {
+        for (QWidget* page : {form.TabSetup, form.TabChart, form.TabBoat, form.TabData, form.TabLog, form.TabSafety, form.TabAis}) {
             form.ToolDlg->setCurrentWidget(page);
             QApplication::processEvents();
             const QImage shot = form.ToolDlg->grab().toImage();
@@ -409,9 +409,8 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
         }
     }
     core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
-    // The pages follow the scheme: far darker at night (the first page, which the tool button
-    // shows).
-    EXPECT_LT(lightness[1]["TabSetup"], lightness[0]["TabSetup"] / 2);
+    // Every page follows the scheme: far darker at night.
+    for (const auto& [page, day] : lightness[0]) EXPECT_LT(lightness[1][page], day / 2) << page.toStdString();
 }
 
 }  // namespace

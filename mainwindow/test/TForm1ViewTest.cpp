@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -16,7 +18,9 @@
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/loop/ChartCursor.h"
+#include "objects/windows/TQueryDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -136,6 +140,79 @@ TEST_F(ChartViewTick, TheChartCursorFollowsTheMouseOverMapBox)
     form.iTimers1Timer1(nullptr);
     EXPECT_EQ(form.ChartCursorShown, loop::kCursorHelp);
     EXPECT_EQ(form.MapBox->cursor().shape(), Qt::WhatsThisCursor);
+}
+
+TEST_F(ChartViewTick, AWindowDockedAtTheBottomWidensTheBottomScrollZone)
+{
+    QWidget* query = ProgramWindow<objects::TQueryDlg>();
+    ASSERT_NE(query, nullptr);
+    const int w = form.MapPanel->width(), h = form.MapPanel->height();
+    query->show();
+    query->move(form.MapPanel->mapToGlobal(QPoint(0, h - 300)));
+    MoveMouse({w / 2, h - 320});  // within 40 pixels above its top
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(form.ChartCursorShown, loop::kCursorMoveS);
+    query->hide();
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(form.ChartCursorShown, loop::kCursorEcdis) << "the zone goes with the window";
+}
+
+TEST_F(ChartViewTick, TheDaylightSelectorsAreRefilledWhileTheMouseRestsAtTheirCorner)
+{
+    core::SettingsBlock.colour_mode = uint8_t(TForm1::kSchemeDuskItem);
+    form.Daylight->clear();
+    form.Daylight2->clear();
+    MoveMouse({300, 5});  // beside the corner: left alone
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(form.Daylight->count(), 0);
+    MoveMouse({150, 5});
+    form.iTimers1Timer1(nullptr);
+    for (QComboBox* box : {form.Daylight, form.Daylight2}) {
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(2), "Night");
+        EXPECT_EQ(box->currentIndex(), TForm1::kSchemeDuskItem) << "the scheme in use";
+    }
+    core::SettingsBlock.colour_mode = 0;
+}
+
+TEST_F(ChartViewTick, AChartSetRefreshRequestRebuildsTheListFromTheChartManager)
+{
+    form.ChartSetList = {{"Gone", true}};
+    loop::RequestChartSetListRefresh();
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(loop::MainLoop.requests.chartSetListRefresh, 0);
+    for (const auto& [text, checked] : form.ChartSetList) EXPECT_NE(text, "Gone");
+}
+
+TEST_F(ChartViewTick, ASecondScaleStepBeforeTheRepaintShowsTheZoomPreviewUntilTheOverlayIsRepainted)
+{
+    const auto preview = [&] { return form.MapBox->findChild<QWidget*>("ZoomPreviewFrame"); };
+    loop::RequestViewChanged();
+    form.iTimers1Timer1(nullptr);  // the pass keeps the displayed scale and the chart's centre
+    ASSERT_GT(form.Scales.MainScale, 0u);
+    form.Scales.ZoomPreviewPending = false;
+    form.ZoomOutBtnClick(form.ZoomOutBtn);
+    EXPECT_EQ(preview(), nullptr) << "the first step only marks the chart as not repainted";
+    ASSERT_TRUE(form.Scales.ZoomPreviewPending);
+
+    form.ZoomOutBtnClick(form.ZoomOutBtn);
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_EQ(preview()->geometry(), form.MapBox->rect());
+    // It paints the frame over the chart and leaves the rest of the box to the chart.
+    QImage drawn(preview()->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    preview()->render(&drawn);
+    int painted = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) painted += qAlpha(drawn.pixel(x, y)) != 0;
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, drawn.width() * drawn.height() / 10);
+
+    loop::RequestOverlayRepaint();
+    form.iTimers1Timer1(nullptr);
+    EXPECT_FALSE(preview()->isVisible());
+    EXPECT_FALSE(form.Scales.ZoomPreviewPending);
 }
 
 TEST(ChartCursor, ZonesModesAndTheRouteBarPopUp)

@@ -10,7 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdio>
+
 #include "core/settings/IniGlobals.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/keys/KeyCommands.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "tests/TestSupport.h"
 #include "platform/vcl/Panel.h"
@@ -95,6 +103,56 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
 
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TargetWindowStartup, SaveStoresTheTargetsHistoryAsAPastTrackAndKeepsItsNewestPoint)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+    constexpr int kPoints = 6;
+    constexpr int32_t kFirstTime = 1700000000;
+    for (int i = 0; i < kPoints; ++i) {
+        t.TrackGeo[i] = {ce::geo::deg2nrm(-76.4 + 0.01 * i), ce::geo::deg2nrm(38.9)};
+        t.TrackSog[i] = int16_t(50 + i);
+        t.TrackCog[i] = 900;
+        t.TrackTime[i] = kFirstTime + 60 * i;
+    }
+    t.TrackCount = kPoints;
+    std::snprintf(t.Name, sizeof t.Name, "%s", "NORTH STAR");
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+
+    // The target keeps its newest point only.
+    EXPECT_EQ(t.TrackCount, 1);
+    EXPECT_EQ(t.TrackTime[0], kFirstTime + 60 * (kPoints - 1));
+    // The store holds the history as a past track named after the target, ending at the newest point.
+    rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
+    objects::IdRecord h;
+    ASSERT_EQ(engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, objects::kKindTrack, 9000), rec::Bytes(h)),
+              rec::kNoError);
+    ASSERT_EQ(h.kind, objects::kKindTrack);
+    EXPECT_EQ(h.count, kPoints);
+    EXPECT_STREQ(h.text, "NORTH STAR");
+    EXPECT_NEAR(h.lon1 / 600000.0, -76.4 + 0.01 * (kPoints - 1), 1e-5);
+}
+
+TEST_F(TargetWindowStartup, TheOwnDataEditorTurnsTheKeypadToTextEntryUntilTheWindowHides)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    window->btnOwnClick(window->btnOwn);
+    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryLetters) << "keypad keys type characters";
+    window->hide();
+    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryCommands);
 }
 
 TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarget)

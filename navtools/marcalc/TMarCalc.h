@@ -127,6 +127,9 @@ public:
     // While the bearing tool follows the cursor during a placement, the awaited slot's value
     // shows the bearing or distance of `cursor` from the landmark.
     void ShowRangeBearingReadout(const ce::GeoPoint& cursor);
+    // The value of the slot that the placing state `pickMode` (7..12) awaits, as the main window's
+    // bearing tool read-out gives it; any other state writes nothing.
+    void ShowAwaitedValue(int pickMode, const QString& text);
     // What the overlay reads of each slot's row.
     bool LopShown(int slot) const;
     QString LopLabel(int slot) const;

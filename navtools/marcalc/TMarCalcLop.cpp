@@ -479,6 +479,11 @@ void TMarCalc::ShowRangeBearingReadout(const ce::GeoPoint& cursor)
                                               : core::FormatText(kDistanceValue, distanceNm));
 }
 
+void TMarCalc::ShowAwaitedValue(int pickMode, const QString& text)
+{
+    if (LopAwaitsSecondClick(pickMode)) pnVal[size_t(LopSlotOfMode(pickMode))]->SetCaption(text);
+}
+
 bool TMarCalc::LopShown(int slot) const { return ckLop[size_t(slot)]->isChecked(); }
 QString TMarCalc::LopLabel(int slot) const { return edText[size_t(slot)]->text(); }
 QString TMarCalc::LopTime(int slot) const { return edTime[size_t(slot)]->text(); }

@@ -67,7 +67,8 @@ std::string ObjectRowCaption(const IdRecord& h)
 }  // namespace
 
 // The recent-tag window's tags go into the list's search text. The object information window
-// that would take them otherwise is not built: it is never shown.
+// (TQueryDlg) opens a recent-tag window of its own, which gives it its tags: this one serves the
+// list alone.
 class TDbObjWindow::RecentTagTargets final : public routefiles::TagTargetsForRecentTags {
 public:
     explicit RecentTagTargets(TDbObjWindow& list) : list_(list) {}
