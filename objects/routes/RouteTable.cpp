@@ -28,8 +28,10 @@ constexpr int kStateSelected = 1;
 constexpr int kStateDrawing = 2;
 constexpr int kStateEditing = 3;
 
+// To the nearest 1/600000 degree, as the route printout: a chart unit is about a twentieth of
+// that, so truncating would show 10.5 degrees as 10 29.999'.
 int32_t DisplayUnits(int32_t geoUnits) {
-    return int32_t(ce::geo::nrm2deg(geoUnits) * core::kLatLonUnitsPerDegree);
+    return int32_t(std::lround(ce::geo::nrm2deg(geoUnits) * core::kLatLonUnitsPerDegree));
 }
 
 double LegNm(const WP_typ& wp) { return wp.turnArc + wp.legStraight; }

@@ -88,6 +88,18 @@ protected:
     RouteTable table{program};
 };
 
+// Whole units of a waypoint placed from degrees (an import, a click) show as themselves: 10.5
+// degrees is 010 30.000', not 010 29.999'.
+TEST_F(RouteCommitTest, WaypointPositionsShowTheirWholeUnits) {
+    core::WP_typ& wp = core::PrimaryRoute.waypoints[1];
+    wp.lat = ce::geo::deg2nrm(59.1);
+    wp.lon = ce::geo::deg2nrm(-10.5);
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(table.Rows()[2][kColLat], " 59° 06.000' N");
+    EXPECT_EQ(table.Rows()[2][kColLon], "010° 30.000' W");
+    EXPECT_EQ(table.Rows()[1][kColLat], " 01° 00.000' N");
+}
+
 TEST_F(RouteCommitTest, PositionEditMovesTheWaypointItsLegsAndItsStoredPoint) {
     Edit(kColLat, 2, " 01° 30.000' N");
     const core::WP_typ& wp = core::PrimaryRoute.waypoints[1];
