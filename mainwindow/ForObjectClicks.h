@@ -5,7 +5,6 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/clicks/ObjectClickNeeds.h"
-#include "mainwindow/NotBuiltYet.h"
 
 namespace korvan::overlay {
 class ObjectStoreWrites;
@@ -68,7 +67,6 @@ private:
     CrossBearingPanel& crossPanel_;
     UserDataOfStore& userData_;
     const chartmanager::clicks::ChartClicks* clicks_ = nullptr;
-    NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
 };
 
 }  // namespace korvan::mainwindow

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "mainwindow/NotBuiltYet.h"
 #include "objects/windows/PositionListWindowNeeds.h"
 #include "objects/windows/TListDlg.h"
 

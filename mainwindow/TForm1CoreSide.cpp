@@ -1,9 +1,11 @@
-// The main window as the core's helpers see it. The chart area, the route panels and the alert
-// panel are not built yet: each answer is
-// that of a window without the control, and each request has nothing to act on. The chart set
-// list is ChartSetList, the own address OwnAddressText, the height is the window's own. The
-// danger-list refresh and the chart refresh countdown go to the main loop's timers.
+// The main window as the core's helpers see it: the chart cursor of the chart clicks, the next
+// waypoint's panel and the monitored route's distance to go, the alert list button, the side
+// panel's Hide box. The alert counters have no fields on this window: their text is empty and
+// the counts go nowhere. The chart set list is ChartSetList, the own address OwnAddressText, the
+// height is the window's own. The danger-list refresh and the chart refresh countdown go to the
+// main loop's timers.
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "mainwindow/TForm1.h"
 
@@ -12,23 +14,42 @@
 
 #include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "overlay/routes/RouteCheckStarter.h"
+#include "platform/vcl/Panel.h"
+#include "routemonitor/RouteMonitor.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::mainwindow {
 
-ce::GeoPoint TForm1::ChartCursorPosition() const { return {}; }
-bool TForm1::WaypointPanelShown() const { return false; }
-float TForm1::DistanceToCurrentWaypointNm() const { return 0; }
+ce::GeoPoint TForm1::ChartCursorPosition() const { return ChartClicks != nullptr ? ChartClicks->State.CursorGeo : ce::GeoPoint{}; }
+bool TForm1::WaypointPanelShown() const { return WpPanel != nullptr && WpPanel->isVisible(); }
+// The route monitor's distance to go to the waypoint ahead.
+float TForm1::DistanceToCurrentWaypointNm() const
+{
+    return root_ != nullptr ? float(root_->RouteMonitoringWork().Monitor().Outputs().DtgNm) : 0.0f;
+}
 // The main chart view's category; all objects while there is none.
 int32_t TForm1::DisplayCategory() const { return MainView ? MainView->displayCategory() : chartview::kCategoryAll; }
-bool TForm1::AlertListButtonPressed() const { return false; }
+bool TForm1::AlertListButtonPressed() const { return btnAlert != nullptr && btnAlert->isChecked(); }
 std::string TForm1::AlarmCounterText() const { return {}; }
 void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
-bool TForm1::HideBoxChecked() const { return false; }
-void TForm1::ShowMainPanel() {}
+bool TForm1::HideBoxChecked() const { return ckHideX != nullptr && ckHideX->isChecked(); }
+// An alarm brings the hidden side panel back over the chart, with its Hide box on it.
+void TForm1::ShowMainPanel()
+{
+    if (MainPanel == nullptr || !MainPanel->isHidden()) return;
+    MainPanel->show();
+    MainPanel->raise();
+    if (SlavePanel != nullptr) SlavePanel->hide();
+    if (ckHideX != nullptr) {
+        ckHideX->move(MainPanel->x() + MainPanel->width() - ckHideX->width() - 4, MainPanel->y() + 2);
+        ckHideX->raise();
+    }
+}
 bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
 // The main view's route check worker reports the end of a check (on its own thread).
 void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }

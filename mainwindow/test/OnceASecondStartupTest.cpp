@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlarmTypes.h"
@@ -22,6 +24,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "chartview/MapView.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
@@ -268,6 +271,29 @@ TEST(InsIntegrityTick, EitherCountdownRunningOutWithTheOtherIdleLosesTheIntegrit
         EXPECT_EQ(sentences::InsIntegrity.letters[5] == 'N', c.lost) << c.integrity << "," << c.heartbeat;
     }
     sentences::ResetInsIntegrity();
+}
+
+// An alarm brings back the side panel the operator hid; the core reads the Hide box and the
+// alert list button from the window itself.
+TEST_F(OnceASecondTest, AnAlarmBringsBackTheHiddenSidePanel)
+{
+    StartShown(form, true);
+    core::MainWindowForCore& side = form;
+    form.ckHideX->setChecked(true);
+    form.ckHideXClick(form.ckHideX);
+    ASSERT_TRUE(form.MainPanel->isHidden());
+    EXPECT_TRUE(side.HideBoxChecked());
+    form.btnAlert->setChecked(true);
+    EXPECT_TRUE(side.AlertListButtonPressed());
+    form.btnAlert->setChecked(false);
+
+    alerts::TheAlarmManager->RaiseAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
+    form.iTimers1Timer3(nullptr);  // announced, and shown by the second's alert display
+    ASSERT_TRUE(core::TopAlertIsAlarm);
+    EXPECT_FALSE(form.MainPanel->isHidden());
+    EXPECT_TRUE(form.ckHideX->isVisible());
+    alerts::TheAlarmManager->RectifyAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM);
 }
 
 }  // namespace
