@@ -2,6 +2,7 @@
 
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/DangerSet.h"
+#include "chartview/DaylightMode.h"
 #include "chartview/RouteCheck.h"
 
 #include "chartview/DisplayParameters.h"
@@ -275,8 +276,7 @@ void MapView::SetPresentationSize(int32_t first, int32_t second)
 bool MapView::SetDaylightMode(int32_t mode)
 {
     if (!ready()) return false;
-    mode = std::clamp(mode, 0, 2);
-    const int32_t scheme = mode == 0 ? ce::kDayBright : mode == 1 ? ce::kDusk : ce::kNight;
+    const int32_t scheme = ChartSchemeOfDaylightMode(mode);
     BeginUpdate();
     const bool ok = mapManager_->SetColourScheme(scheme, 1);
     EndUpdate();

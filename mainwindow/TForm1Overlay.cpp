@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
@@ -27,7 +28,7 @@ void TForm1::RepaintChart()
         const int scheme = MapBoxView->colourScheme();
         if (scheme != overlayPaletteScheme_) {
             OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
-            OverlayPainter_->Frame().colourScheme = scheme;
+            OverlayPainter_->Frame().colourScheme = chartview::DaylightModeOfChartScheme(scheme);
             overlayPaletteScheme_ = scheme;
         }
     }

@@ -11,13 +11,13 @@
 
 #include <exception>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForScreenImage.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/OverviewPanelFit.h"
-#include "outside/chartengine/draw/ColourTable.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/AtomicWrite.h"
@@ -29,15 +29,6 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int kMiniBoxMargin = 2;
-
-// The day, dusk or night mode (0..2) of a chart colour scheme, as the view's daylight switch
-// takes it.
-int32_t DaylightModeOf(int32_t scheme)
-{
-    if (scheme == ce::kDusk) return 1;
-    if (scheme == ce::kNight) return 2;
-    return 0;
-}
 
 bool Shown(const QWidget* w) { return w != nullptr && w->isVisible(); }
 
@@ -79,7 +70,7 @@ void TForm1::ProduceScreenImage()
         // to the station's.
         const std::optional<int32_t> remote = remoteViewClients_->RemoteColourScheme();
         const int32_t station = MainView != nullptr ? MainView->colourScheme() : ThirdView->colourScheme();
-        if (remote && *remote != station) ThirdView->SetDaylightMode(DaylightModeOf(station));
+        if (remote && *remote != station) ThirdView->SetDaylightMode(chartview::DaylightModeOfChartScheme(station));
 
         QByteArray jpeg;
         QBuffer buffer(&jpeg);

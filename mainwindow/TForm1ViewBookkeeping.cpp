@@ -15,6 +15,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/WindowColours.h"
+#include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
@@ -38,15 +39,6 @@ namespace korvan::mainwindow {
 namespace {
 constexpr int kLinkBlinkAfterLimit = 9;
 constexpr int kPresInt1 = 1;
-
-// The window's scheme (day, dusk, night) of a chart colour scheme (three day schemes, dusk,
-// night).
-int WindowScheme(int32_t chartScheme)
-{
-    if (chartScheme == ce::kDusk) return core::kSchemeDusk;
-    if (chartScheme == ce::kNight) return core::kSchemeNight;
-    return core::kSchemeDay;
-}
 
 // The window colours from the chart colour table of the scheme: the S-52 user-interface
 // colours for background and text, the chart's own colours for the samples.
@@ -114,9 +106,10 @@ void TForm1::ChartViewChanged()
         AppearanceChanged = false;
         loop::MainLoop.requests.toolbarRecolour = 1;
         const int32_t scheme = view.colourScheme();
-        core::ApplyColourScheme(WindowScheme(scheme), core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
+        const int32_t windowScheme = chartview::DaylightModeOfChartScheme(scheme);
+        core::ApplyColourScheme(windowScheme, core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
                                 ChartSourceColours(view, scheme));
-        ApplyColourTable(WindowScheme(scheme));
+        ApplyColourTable(windowScheme);
         mainLoop_->controls.ForgetShownIntegrity();
     }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <numbers>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
@@ -79,6 +80,9 @@ TEST(DaylightMode, ModesAreClampedToTheThreeSchemes)
         ASSERT_TRUE(h.view.SetDaylightMode(mode));
         EXPECT_EQ(h.manager.lastScheme, scheme) << mode;
     }
+    // And back from the chart's scheme: the three day schemes are day.
+    for (auto [scheme, mode] : {std::pair{ce::kDayBright, 0}, {ce::kDayBlackback, 0}, {ce::kDayWhiteback, 0}, {ce::kDusk, 1}, {ce::kNight, 2}})
+        EXPECT_EQ(DaylightModeOfChartScheme(scheme), mode) << scheme;
     MapView bare;
     EXPECT_FALSE(bare.SetDaylightMode(1));
     EXPECT_EQ(h.view.SetOption(12, 1), korvan::win::E_INVALIDARG);

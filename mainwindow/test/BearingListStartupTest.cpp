@@ -93,11 +93,8 @@ TEST_F(BearingListStartupTest, AMeasuredBearingIsListedDrawnAndKeptForTheNextSta
 
     // The chart image draws the bearing while the list shows, in both schemes.
     form->PaintOverlay(false);
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowScheme(*harness, ce::kNight));
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         form->OverlayPainter_->Frame().palette.NINFO = kLineProbe;
         form->RepaintChart();
         const QImage& chart = form->OverlayPainter_->ChartImage();
@@ -105,10 +102,10 @@ TEST_F(BearingListStartupTest, AMeasuredBearingIsListedDrawnAndKeptForTheNextSta
         for (int i = 20; i <= 80; i += 10) hits += ProbeNear(chart, from + (to - from) * i / 100, 1, kLineProbe);
         EXPECT_GE(hits, 6) << "scheme " << scheme << ": the bearing line";
         EXPECT_TRUE(ProbeNear(chart, to + QPoint(4, 0), 1, kLineProbe)) << "scheme " << scheme << ": the LOP's circle";
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->RepaintChart();
         form->PaintOverlay(false);
-        SaveReview(scheme == 0 ? "chart-box-bearings-day.png" : "chart-box-bearings-night.png");
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-bearings-night.png" : "chart-box-bearings-day.png");
     }
 
     // A right click on the bearing button hides the list; the chart image then leaves it out.

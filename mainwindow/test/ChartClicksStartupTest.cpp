@@ -619,17 +619,16 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     // The next line's preview beside it, day and night.
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});
     MoveTo(aside + QPoint(0, 70));
-    for (const int scheme : {0, 2}) {
-        ASSERT_TRUE(ShowChartInScheme(scheme));
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
         form->RepaintChart();
-        form->RepaintChart();
-        frame.palette = overlay::PaletteOfScheme(scheme);
+        frame.palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->PaintOverlay(false);
         const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
         const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-index-lines-day.png" : "chart-box-index-lines-night.png")).string())));
+            (review / (scheme == core::kSchemeNight ? "chart-box-index-lines-night.png" : "chart-box-index-lines-day.png")).string())));
     }
 
     // A right click on the line's end (the store finds index lines by their ends) deletes it;

@@ -106,9 +106,8 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
     const QPoint flashAt = lights[flashing].screen;
     const uint8_t flashClass = lights[flashing].periodClass;
     const int lightTick = TickWhere(lights[flashing], true), darkTick = TickWhere(lights[flashing], false);
-    for (const int scheme : {0, 2}) {
-        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
-        form->ApplyColourTable(scheme);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         UseProbeColours();
         form->RepaintChart();
         form->LightRhythmCounters.tick[flashClass] = uint8_t(lightTick);
@@ -156,9 +155,8 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
     EXPECT_EQ(Lights().Pinned().slot[2].position, lightAt);
     EXPECT_EQ(Lights().Pinned().slot[2].mode, 0);
 
-    for (const int scheme : {0, 2}) {
-        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
-        form->ApplyColourTable(scheme);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         UseProbeColours();
         form->RepaintChart();
         const QImage& chart = form->OverlayPainter_->ChartImage();
@@ -188,10 +186,13 @@ TEST_F(ChartLightsStartupTest, FlashingMarkersSectorLinesAndAPinnedLightInDayAnd
         form->ApplyColourTable(scheme);
         form->RepaintChart();
         form->PaintOverlay(false);
-        SaveReview(scheme == 0 ? "chart-box-lights-day.png" : "chart-box-lights-night.png");
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-lights-night.png" : "chart-box-lights-day.png");
     }
 
-    // A right click on the pinned light takes the right-click mode; a second one unpins it.
+    // A right click on the pinned light takes the right-click mode; a second one unpins it. (The
+    // scheme choice's view bookkeeping found no band of the harness view's chart: the harbour band
+    // again.)
+    form->Scales.BandStep = 5;
     form->ChartCursorShown = loop::kCursorEcdis;
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, click);
     EXPECT_TRUE(Lights().Pinned().slot[2].used);
@@ -245,12 +246,8 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
             for (int x = lightAt.x() + 8; x < lightAt.x() + 200; ++x) n += ProbeNear(image, {x, y}, 0, kLabelProbe);
         return n;
     };
-    for (const int scheme : {0, 2}) {
-        // The scheme's chart, then the window recoloured by the view bookkeeping as after a scheme choice.
-        ASSERT_TRUE(ShowScheme(*harness, scheme == 0 ? ce::kDayBright : ce::kNight));
-        form->AppearanceChanged = true;
-        form->ChartViewChanged();
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         tick.ChartViewChanged();
         ASSERT_FALSE(Lights().Lights().empty());
         const chartmanager::WindowColours saved = chartmanager::WindowColourSettings;
@@ -262,7 +259,7 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
         EXPECT_GT(labelPixels(form->MapBox->grab().toImage()), 20) << "scheme " << scheme << ": the label on screen";
         chartmanager::WindowColourSettings = saved;  // the review picture in the scheme's own colours
         form->PaintOverlay(false);
-        SaveReview(scheme == 0 ? "chart-box-light-label-day.png" : "chart-box-light-label-night.png");
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-light-label-night.png" : "chart-box-light-label-day.png");
         chartmanager::WindowColourSettings.LabelTextColour = kLabelProbe;
         HoverTo(lightAt + QPoint(200, 150));
         EXPECT_TRUE(form->ChartClicks->State.HoveredLights.empty());
@@ -277,9 +274,7 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
     HoverTo(lightAt + QPoint(3, 2));
     EXPECT_FALSE(form->ChartClicks->State.HoveredLights.empty());
     EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "no label without own-ship data";
-    ASSERT_TRUE(ShowScheme(*harness, ce::kDayBright));
-    form->AppearanceChanged = true;
-    form->ChartViewChanged();
+    ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeDay));
 }
 
 }  // namespace

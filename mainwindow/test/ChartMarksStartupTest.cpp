@@ -103,11 +103,8 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
     const QPoint navtexAt = screen(message.position);
 
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowScheme(*harness, ce::kNight));
-        }
-        form->RepaintChart();  // takes the scheme's palette; the probe colours go in after it
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));  // takes the scheme's palette; the probe colours go in after it
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.NINFO = kLabelProbe;
         frame.palette.SNDG2 = kNavtexProbe;
@@ -146,14 +143,14 @@ TEST_F(ChartMarksStartupTest, GridsLinesOfPositionAndNavtexMarkersAreOnTheChartI
         EXPECT_EQ(core::LopStartPoints[6].x, a2.x());
 
         // The review picture in the scheme's own colours.
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->RepaintChart();
         form->PaintOverlay(false);
         const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
         const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-marks-day.png" : "chart-box-marks-night.png")).string())));
+            (review / (scheme == core::kSchemeNight ? "chart-box-marks-night.png" : "chart-box-marks-day.png")).string())));
     }
 
     // Unchecked, the grid is gone from the next chart image; a message no longer listed too.

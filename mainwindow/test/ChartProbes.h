@@ -1,11 +1,16 @@
 #pragma once
-// Pixel probes of the chart box tests: a probe colour near a point, and the main view switched
-// to a colour scheme before the chart is repainted.
+// Pixel probes of the chart box tests: a probe colour near a point, the main view switched to a
+// chart colour scheme before the chart is repainted, and the main window switched to day, dusk
+// or night as the operator switches it.
 
+#include <QComboBox>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/TForm1.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayFrame.h"
 
@@ -29,6 +34,21 @@ inline bool ShowScheme(chartview::test::ViewHarness& harness, int32_t scheme)
     harness.view.SetPalette(scheme);
     harness.view.EndUpdate();
     return harness.waitForScene();
+}
+
+// The main window in a window scheme as the operator's choice in the Daylight box puts it: the
+// box's handler, the chart manager recolouring the chart box's view (done here on the harness
+// view, whose manager only records), the view bookkeeping recolouring the windows, and the chart
+// repaint taking the overlay's palette from the view. False when the view's scene did not come.
+// The window colours are global: the fixtures put the day colours back as a test ends.
+inline bool ChooseScheme(TForm1& form, chartview::test::ViewHarness& harness, int windowScheme)
+{
+    form.Daylight->setCurrentIndex(windowScheme);
+    form.DaylightChange(form.Daylight);
+    if (!ShowScheme(harness, chartview::ChartSchemeOfDaylightMode(windowScheme))) return false;
+    form.ChartViewChanged();
+    form.RepaintChart();
+    return true;
 }
 
 }  // namespace korvan::mainwindow::test

@@ -58,11 +58,8 @@ TEST_F(CurvedEblStartupTest, TheCurvedEblRunsRoundTheTurnOntoTheSetCourseInDayAn
     ASSERT_TRUE(form->CeblManager.show);
 
     form->PaintOverlay(false);
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowScheme(*harness, ce::kNight));
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         form->OverlayPainter_->Frame().palette.RESBL = kProbe;
         form->PaintOverlay(true);
         const QImage& overlay = form->OverlayPainter_->OverlayImage();
@@ -77,12 +74,12 @@ TEST_F(CurvedEblStartupTest, TheCurvedEblRunsRoundTheTurnOntoTheSetCourseInDayAn
         EXPECT_TRUE(ProbeNear(overlay, screen(turnEnd, 90, 0.3), 2, kProbe)) << "scheme " << scheme << ": along 090";
         EXPECT_FALSE(ProbeNear(overlay, screen(centre, 180, 0.2), 3, kProbe)) << "nothing astern";
 
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->PaintOverlay(false);
         const std::filesystem::path review = ReviewFolder();
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-curved-ebl-day.png" : "chart-box-curved-ebl-night.png")).string())));
+            (review / (scheme == core::kSchemeNight ? "chart-box-curved-ebl-night.png" : "chart-box-curved-ebl-day.png")).string())));
     }
 
     // Unchecked, the line is gone.

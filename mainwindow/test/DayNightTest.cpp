@@ -20,6 +20,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -103,6 +104,10 @@ TEST_F(DayNight, EachSchemeReachesTheViewsTheWindowAndTheMonitorBrilliance)
         EXPECT_EQ(core::CurrentColours().scheme, s.windowScheme) << s.shot;
         EXPECT_EQ(form.MainView->colourScheme(), s.viewScheme) << s.shot;
         EXPECT_EQ(form.OverviewView->colourScheme(), s.viewScheme) << s.shot;
+        // The overlay takes the scheme's palette and knows the scheme as a window scheme.
+        form.RepaintChart();
+        EXPECT_EQ(form.OverlayPainter_->Frame().colourScheme, s.windowScheme) << s.shot;
+        EXPECT_EQ(form.OverlayPainter_->Frame().palette.SNDG2, overlay::PaletteOfScheme(s.viewScheme).SNDG2) << s.shot;
 
         QApplication::processEvents();
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -86,12 +86,9 @@ TEST_F(EditingLayersStartupTest, SensorPointSetsAndTheRoutePositionMarkerAreDraw
     table.PlannedPos1 = planned;
     form->PaintOverlay(false);  // measures the view
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowChartInScheme(scheme));
-        }
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         // The first repaint in a scheme takes the scheme's palette; the probe colour goes in after.
-        form->RepaintChart();
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.UINFM = kProbeColour;
         form->RepaintChart();
@@ -113,9 +110,9 @@ TEST_F(EditingLayersStartupTest, SensorPointSetsAndTheRoutePositionMarkerAreDraw
         EXPECT_FALSE(ProbeNear(form->OverlayPainter_->OverlayImage(), (east1 + east2) / 2, 2, kProbeColour));
         form->rbFull1->setChecked(true);
 
-        frame.palette = overlay::PaletteOfScheme(scheme);
+        frame.palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->PaintOverlay(false);
-        SaveReview(scheme == 0 ? "chart-box-point-sets-day.png" : "chart-box-point-sets-night.png");
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-point-sets-night.png" : "chart-box-point-sets-day.png");
     }
 
     // A route without an object id loses its marker.
@@ -151,11 +148,8 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
     route.waypoints[1].remarks = "Pilot boards here\r\nand stays";
     form->PaintOverlay(false);
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowChartInScheme(scheme));
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         form->RepaintChart();
         frame.palette.NINFO = kProbeColour;
@@ -165,7 +159,7 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
         const QImage overlay = form->OverlayPainter_->OverlayImage();
         // The mark's arm to starboard of the northbound leg, east of the waypoint.
         EXPECT_TRUE(ProbeNear(overlay, screen[1] + QPoint(60, 0), 3, kProbeColour)) << "scheme " << scheme << ": the mark";
-        frame.palette.NINFO = overlay::PaletteOfScheme(scheme).NINFO;
+        frame.palette.NINFO = overlay::PaletteOfScheme(harness->view.colourScheme()).NINFO;
         const overlay::Colour sndg2 = frame.palette.SNDG2;
         frame.palette.SNDG2 = kProbeColour;
         form->PaintOverlay(false);
@@ -176,7 +170,7 @@ TEST_F(EditingLayersStartupTest, TheMonitoredWaypointUnderThePointerShowsItsNote
         EXPECT_GT(note, 20) << "scheme " << scheme << ": the note beside the waypoint";
         frame.palette.SNDG2 = sndg2;
         form->PaintOverlay(false);
-        SaveReview(scheme == 0 ? "chart-box-hovered-waypoint-day.png" : "chart-box-hovered-waypoint-night.png");
+        SaveReview(scheme == core::kSchemeNight ? "chart-box-hovered-waypoint-night.png" : "chart-box-hovered-waypoint-day.png");
     }
     HoverTo(screen[1] + QPoint(200, 150));
     EXPECT_EQ(form->ChartClicks->State.HoveredRouteWaypoint, -1);

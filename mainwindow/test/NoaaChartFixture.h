@@ -20,6 +20,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartBox.h"
+#include "mainwindow/test/SchemePictures.h"
 
 namespace korvan::mainwindow::test {
 
@@ -29,6 +30,7 @@ protected:
     {
         if (form) form->MapBoxView = nullptr;
         form.reset();
+        SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
     }
 
     // False (the test skips) without the shared data.

@@ -84,13 +84,10 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
     // A first pass measures the view's pixels per nautical mile.
     form->PaintOverlay(false);
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowChartInScheme(scheme));
-        }
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         // The chart repaint takes the scheme's palette when it first meets the scheme: the probe
         // colours go in after it.
-        form->RepaintChart();
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
         frame.palette.UINFB = kProbeColour;  // mariner colour 2: the anchor guard
         frame.palette.SNDG2 = kProbeColour;  // the selection marker
@@ -124,13 +121,14 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
         link.SetLinkMarker(true);
 
         // The review picture in the scheme's own colours.
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness->view.colourScheme());
+        form->RepaintChart();  // the anchor guard and the selection marker are in the chart image
         form->PaintOverlay(false);
         const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
         const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-bearing-tool-day.png" : "chart-box-bearing-tool-night.png")).string())));
+            (review / (scheme == core::kSchemeNight ? "chart-box-bearing-tool-night.png" : "chart-box-bearing-tool-day.png")).string())));
     }
 }
 
@@ -152,11 +150,8 @@ TEST_F(OverlayToolsStartupTest, EnteredPositionIsCrossedOnTheChartWhileThePositi
     QPoint at;
     ASSERT_TRUE(harness->view.GeoToScreen(typed, at));
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            ASSERT_TRUE(ShowChartInScheme(scheme));
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
         form->OverlayPainter_->Frame().palette.DNGHL = kProbeColour;  // mariner colour 1
         form->RepaintChart();
         form->PaintOverlay(false);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/state/GlobalState.h"
@@ -48,7 +49,7 @@ protected:
     // The chart image of the scheme, with the mariner colours 2 and 3 as probe colours.
     QImage ChartImage(int scheme)
     {
-        form->OverlayPainter_->Frame().colourScheme = scheme;
+        form->OverlayPainter_->Frame().colourScheme = chartview::DaylightModeOfChartScheme(scheme);
         form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
         form->OverlayPainter_->Frame().palette.UINFB = kProbeBlue;
         form->OverlayPainter_->Frame().palette.ARPAT = kProbeGreen;

@@ -22,6 +22,7 @@
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/ChartProbes.h"
+#include "mainwindow/test/SchemePictures.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -34,6 +35,7 @@ protected:
     {
         if (form) form->MapBoxView = nullptr;
         form.reset();
+        test::SetWindowScheme(core::kSchemeDay);
     }
 
     std::unique_ptr<TForm1> form;
@@ -82,14 +84,8 @@ TEST_F(TForm1NavigationToolsTest, ShownEblAndVrmPanelsPutTheirMarkersOnTheChartI
         return s;
     };
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            harness.view.BeginUpdate();
-            harness.view.SetPalette(2);
-            harness.view.EndUpdate();
-            ASSERT_TRUE(harness.waitForScene());
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, harness, scheme));
         form->OverlayPainter_->Frame().palette.NINFO = kProbeColour;
         form->PaintOverlay(false);
         const QImage overlay = form->OverlayPainter_->OverlayImage();
@@ -101,13 +97,13 @@ TEST_F(TForm1NavigationToolsTest, ShownEblAndVrmPanelsPutTheirMarkersOnTheChartI
             EXPECT_TRUE(ProbeNear(overlay, ringAt(bearing), 3)) << "scheme " << scheme << " ring at " << bearing;
 
         // The review picture in the scheme's own colours.
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness.view.colourScheme());
         form->PaintOverlay(false);
         const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
         const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
         std::filesystem::create_directories(review);
         EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
-            (review / (scheme == 0 ? "chart-box-ebl-vrm-day.png" : "chart-box-ebl-vrm-night.png")).string())));
+            (review / (scheme == core::kSchemeNight ? "chart-box-ebl-vrm-night.png" : "chart-box-ebl-vrm-day.png")).string())));
     }
 }
 

@@ -22,6 +22,8 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/ChartProbes.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
@@ -52,6 +54,7 @@ protected:
     {
         if (form) form->MapBoxView = form->MiniBoxView = nullptr;
         form.reset();
+        test::SetWindowScheme(core::kSchemeDay);
         sentences::InitTargetTable();
         sentences::TrailSettings = {};
         core::IniGlobals.ais_multiport_input = false;
@@ -130,14 +133,8 @@ TEST_F(TForm1TargetOverlayTest, AisVesselsFromTheDecoderAreDrawnAtTheirPositions
     for (int s = 0; s < sentences::kTargetSlots; ++s) stored += sentences::TargetTable[size_t(s)].Number != -1;
     ASSERT_EQ(stored, 50);
 
-    for (const int scheme : {0, 2}) {
-        if (scheme == 2) {
-            harness->view.BeginUpdate();
-            harness->view.SetPalette(2);
-            harness->view.EndUpdate();
-            ASSERT_TRUE(harness->waitForScene());
-        }
-        form->RepaintChart();
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
         form->OverlayPainter_->Frame().palette.target = kProbeColour;
         form->PaintOverlay(true);
         const QImage overlay = form->OverlayPainter_->OverlayImage();
@@ -158,12 +155,12 @@ TEST_F(TForm1TargetOverlayTest, AisVesselsFromTheDecoderAreDrawnAtTheirPositions
         }
         EXPECT_EQ(found, 50) << "scheme " << scheme;
         // The review picture in the scheme's own colours.
-        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(scheme);
+        form->OverlayPainter_->Frame().palette = overlay::PaletteOfScheme(harness->view.colourScheme());
         form->PaintOverlay(false);
         std::filesystem::create_directories(ReviewFolder());
         const QImage shown = form->MapBox->grab().toImage();
         EXPECT_TRUE(shown.save(QString::fromStdString(
-            (ReviewFolder() / (scheme == 0 ? "chart-box-targets-day.png" : "chart-box-targets-night.png")).string())));
+            (ReviewFolder() / (scheme == core::kSchemeNight ? "chart-box-targets-night.png" : "chart-box-targets-day.png")).string())));
     }
 }
 
@@ -201,18 +198,12 @@ TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageBy
     ASSERT_NE(vessel[2], nullptr);
 
     QRgb trail[2]{};
-    for (const int scheme : {ce::kDayBright, ce::kNight}) {
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         SCOPED_TRACE(scheme);
-        const bool night = scheme == ce::kNight;
-        if (night) {
-            harness->view.BeginUpdate();
-            harness->view.SetPalette(scheme);
-            harness->view.EndUpdate();
-            ASSERT_TRUE(harness->waitForScene());
-        }
-        form->RepaintChart();
+        const bool night = scheme == core::kSchemeNight;
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
         const QImage chart = form->OverlayPainter_->ChartImage();
-        trail[night] = overlay::ToQColor(overlay::PaletteOfScheme(scheme).ARPAT).rgb();
+        trail[night] = overlay::ToQColor(overlay::PaletteOfScheme(night ? ce::kNight : ce::kDayBright).ARPAT).rgb();
         auto dotAt = [&](const ce::GeoPoint& p) {
             QPoint px;
             EXPECT_TRUE(harness->view.GeoToScreen(p, px));
