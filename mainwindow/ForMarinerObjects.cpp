@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -56,6 +57,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
 {
     overlay::MarinerObjectChoices c;
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
+    c.labelBoxColour = ce::toColorRef(form_.palette().color(QPalette::Base));
     c.rotatedOrientation = form_.DispMode && form_.DispMode->currentIndex() > 0;
     c.infoLane = core::SettingsBlock.info_lane != 0;
     const auto* indexTool = form_.findChild<RouteIndexTool*>("RouteIndexTool");

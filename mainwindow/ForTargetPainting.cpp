@@ -18,6 +18,8 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -69,8 +71,7 @@ bool MainWindowForTargetPainting::BlinkPhase() const
 
 overlay::Colour MainWindowForTargetPainting::WindowColour() const
 {
-    const QColor c = form_.palette().color(QPalette::Base);
-    return overlay::Colour(c.red() | (c.green() << 8) | (c.blue() << 16));
+    return ce::toColorRef(form_.palette().color(QPalette::Base));
 }
 
 bool MainWindowForTargetPainting::AisShown() const { return Down(form_.AisBtn); }

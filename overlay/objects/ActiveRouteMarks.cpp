@@ -24,7 +24,6 @@ constexpr QPoint kLabelOffset(-6, -12);
 constexpr int kEtaLabel = 2000;     // added to the number of the ETA waypoint
 constexpr int kMarkedLabel = 1000;  // added to the number of a marked waypoint
 constexpr int kMonitoredRing = 24;  // diameter of the ring round the monitored waypoint
-constexpr Colour kLabelBoxColour = 0x00FFFFFF;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
     if (marked) number -= kMarkedLabel;
     if (number >= kEtaLabel) {
         const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation};
-        DrawLabel(canvas, context, at.x() - 12, at.y(), kLabelBoxColour, "ETA", colour, false);
+        DrawLabel(canvas, context, at.x() - 12, at.y(), program_.ObjectChoices().labelBoxColour, "ETA", colour, false);
         ++etaLabels_;
         return;
     }

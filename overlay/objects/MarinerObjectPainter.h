@@ -68,6 +68,7 @@ struct WeatherDownloadArea {
 
 struct MarinerObjectChoices {
     QRect chartArea;                   // the chart drawing area
+    Colour labelBoxColour = 0x00FFFFFF;  // the window colour of the scheme shown: label boxes
     bool rotatedOrientation = false;   // the chart orientation list is on any entry but the first
     bool routeIndexToolDown = false;   // the route index tool button
     bool infoLane = false;             // "info_lane": index lines show no leg course

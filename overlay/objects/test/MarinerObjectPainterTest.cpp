@@ -369,14 +369,20 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
 
     // Route monitoring's ETA waypoint shows "ETA" in place of its label; the waypoint it steers
     // to gets the wide ring. Neither on the secondary route.
+    // The "ETA" box takes the window colour of the scheme shown (dark at night), not white.
     program.choices.etaWaypoint = 2;
     program.choices.monitoredWaypoint = 1;
+    program.choices.labelBoxColour = 0x00302010;
     Clear();
     {
         QPainter canvas(&bitmap);
         marks.DrawActiveRouteMarks(canvas, route, true, 0);
     }
     EXPECT_EQ(marks.EtaLabelsDrawn(), 1);
+    int boxPixels = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) boxPixels += bitmap.pixelColor(x, y) == ToQColor(0x00302010);
+    EXPECT_GT(boxPixels, 20) << "the ETA label box in the window colour";
     EXPECT_EQ(marks.LabelsDrawn(), 2);
     EXPECT_TRUE(Near(second + QPoint(-12, 0), frame.palette.PLRTE)) << "the monitored waypoint's wide ring";
     {
