@@ -187,7 +187,6 @@ private:
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
-    NoEquipmentManagers noEquipment_;
     sentences::SystemUtcClock pcClock_;
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
