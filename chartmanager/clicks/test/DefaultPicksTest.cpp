@@ -184,6 +184,12 @@ TEST_F(DefaultClicks, TheCurvedEblIsOfferedTheClickAfterTheNavtexMarkersAndBefor
     window.curvedEblTakes = false;
     Press(at + QPoint(1, 0));
     EXPECT_EQ(window.step, 4) << "not taken: the chart zooms in";
+
+    window.curvedEblDrag = true;
+    window.overlayPaints = 0;
+    clicks.MapBoxMouseMove(310, 210);
+    clicks.MapBoxMouseMove(320, 220);
+    EXPECT_EQ(window.overlayPaints, 2) << "the dragged line is redrawn on every move";
 }
 
 }  // namespace
