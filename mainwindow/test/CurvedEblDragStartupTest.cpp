@@ -44,7 +44,7 @@ protected:
     }
 
     // The overlay drawn again with the curved EBL in the probe colour.
-    const QImage& Overlay()
+    QImage Overlay()
     {
         form->OverlayPainter_->Frame().palette.RESBL = kProbe;
         form->PaintOverlay(true);
@@ -55,12 +55,12 @@ protected:
 TEST_F(CurvedEblDragStartupTest, TheEndPointDraggedOnTheChartLengthensTheLineUntilTheNextClick)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
-    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-
-    // Own ship at the centre heading north; the line turns onto 090 (radius 0.3 NM after the
-    // 0.2 NM wheel-over setting) and is 1.2 NM long: its end lies 0.53 NM along 090 from the turn
-    // end.
-    sentences::PositionSensors[0].position = centre;
+    // Own ship half a mile west of the chart's centre heading north; the line turns onto 090
+    // (radius 0.3 NM after the 0.2 NM wheel-over setting) and is 1.2 NM long: its end lies
+    // 0.53 NM along 090 from the turn end.
+    ce::GeoPoint own{};
+    ce::geo::DirPosComputation(chartview::test::firstCellCentre(*db), own, -M_PI / 2, 0.5);
+    sentences::PositionSensors[0].position = own;
     core::SensorTimeouts[sentences::kTimeoutPosition1] = 10;
     sentences::OwnShipSensors.heading = 0;
     core::SettingsBlock.wol_dist = 20;
@@ -73,12 +73,14 @@ TEST_F(CurvedEblDragStartupTest, TheEndPointDraggedOnTheChartLengthensTheLineUnt
     ASSERT_TRUE(form->CeblManager.show);
     form->RepaintChart();
     ce::GeoPoint wheelOver{}, turnCentre{}, turnEnd{};
-    ce::geo::DirPosComputation(centre, wheelOver, 0, 0.2);
+    ce::geo::DirPosComputation(own, wheelOver, 0, 0.2);
     ce::geo::DirPosComputation(wheelOver, turnCentre, M_PI / 2, 0.3);
     ce::geo::DirPosComputation(turnCentre, turnEnd, 0, 0.3);
     const double endAlongNm = 1.2 - (0.2 + 0.3 * M_PI / 2);
     const QPoint end = Screen(turnEnd, 90, endAlongNm), beyond = Screen(turnEnd, 90, endAlongNm + 0.15);
-    ASSERT_TRUE(form->MapBox->rect().contains(beyond));
+    // Away from the chart's edges, where a click pans.
+    const QRect inner = form->MapBox->rect().adjusted(50, 50, -50, -50);
+    ASSERT_TRUE(inner.contains(Screen(turnEnd, 90, endAlongNm + 0.4))) << inner.width() << " x " << inner.height();
     EXPECT_TRUE(ProbeNear(Overlay(), Screen(turnEnd, 90, endAlongNm - 0.05), 2, kProbe)) << "drawn up to its end";
     EXPECT_FALSE(ProbeNear(Overlay(), beyond, 3, kProbe)) << "not beyond it";
 
