@@ -131,6 +131,9 @@ public:
     bool LopPageTakesClick(QPoint at) override;
     bool LopMovingEnds() override;
     bool LopFromRadarTakesClick(QPoint at) override;
+    // The curved EBL's handles (CurvedEblHandles.cpp).
+    bool CurvedEblTakesClick(const ce::GeoPoint& at) override;
+    bool CurvedEblFollowsPointer(const ce::GeoPoint& at) override;
 
 private:
     // While a placement awaits its second click the awaited LOP's value follows the pointer.

@@ -13,6 +13,7 @@
 #include "chartmanager/Setupdate.h"
 #include "core/colours/SchemeCursors.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/CurvedEblHandles.h"
 #include "mainwindow/ProgramWindow.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -94,6 +95,8 @@ void TForm1::UpdateChartCursor()
     in.modeCursor = QueryBtn->isChecked() ? loop::kCursorHelp : loop::kCursorEcdis;
     if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this))
         if (const std::optional<int> lop = calc->LopCursor(LastChartMouse)) in.modeCursor = *lop;
+    // With no other mode's cursor, the curved EBL's handles show the drag cursor.
+    if (in.modeCursor == loop::kCursorEcdis && CurvedEblHandleUnder(*this, LastChartMouse)) in.modeCursor = loop::kCursorDrag;
     in.mouseMoved = ChartMouseMoved;
     Scales.CursorPoint = LastChartMouse;  // where a zoom preview centres
 

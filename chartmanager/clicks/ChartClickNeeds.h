@@ -196,6 +196,15 @@ public:
     // list does not hold the message.
     virtual bool OpenNavtexMessage(int32_t ringIndex) = 0;
 
+    // ---- The curved EBL's handles ----
+    // A click at the chart position `at`: the curved EBL, shown and not off, ends the drag of its
+    // handle in hand or takes up the handle there (its end point, its final leg); true when it
+    // took the click.
+    virtual bool CurvedEblTakesClick(const ce::GeoPoint& at) = 0;
+    // The handle in hand follows the pointer at `at`: the curved EBL panel takes the dragged
+    // distance or course as the operator's own entry. True when a handle is in hand.
+    virtual bool CurvedEblFollowsPointer(const ce::GeoPoint& at) = 0;
+
     // ---- The maritime calculations window's lines of position ----
     // A placement waits for a chart click: the click is its landmark or its second point.
     virtual bool LopPlacementTakesClick(QPoint at) = 0;

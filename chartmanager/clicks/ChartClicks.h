@@ -55,7 +55,8 @@ private:
     void CommonTail(MouseButton button);
     // A left click that no tool took (DefaultPicksByClick.cpp): own ship, a target or a NAVTEX
     // message under it is shown in its window; the monitored route's start or next waypoint is
-    // picked; else the chart zooms in on it.
+    // picked; the curved EBL's handle there is taken up or the one in hand put down; else the
+    // chart zooms in on it.
     void DefaultChain(ClickSender sender, QPoint at);
     bool TargetClick(QPoint at);
     bool NavtexClick();

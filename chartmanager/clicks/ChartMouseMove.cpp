@@ -1,8 +1,8 @@
 // The chart box's mouse move: the cursor point and its chart position, the waypoint of the
-// monitored route and the leg label under the pointer, the point of a route being drawn and the
-// point being moved follow the pointer, and the overlay is repainted at once while the bearing
-// tool's end or an index line's preview follows it or a waypoint is hovered, else once for a
-// hover result found.
+// monitored route and the leg label under the pointer, the point of a route being drawn, the
+// point being moved and the curved EBL's handle in hand follow the pointer, and the overlay is
+// repainted at once while the bearing tool's end, an index line's preview or the curved EBL
+// follows it or a waypoint is hovered, else once for a hover result found.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -64,11 +64,14 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
     }
 
+    // The curved EBL's handle in hand sets its distance or course.
+    const bool curvedEblDrag = window_.CurvedEblFollowsPointer(s.CursorGeo);
+
     // The bearing tool's end and the index line's preview follow the pointer at once, and a
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0) {
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;

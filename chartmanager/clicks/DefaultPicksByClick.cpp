@@ -1,11 +1,12 @@
 // A left click that no tool took: what lies under it is shown in its window, in this order: own
 // ship (as an AIS target) and the targets in the target window, a NAVTEX message in the NAVTEX
-// window; on the monitored route the click picks its start or next waypoint. Else a light or the
+// window; on the monitored route the click picks its start or next waypoint; the curved EBL's end
+// point or final leg is taken up for dragging, or the drag in hand ends. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
 // Not in this program, so not offered here: the camera marker and the camera target (no camera
-// link), the curved EBL's handles (its line is not dragged), tide and stream stations, chart tide
-// objects, piracy reports and the manual update editor (no windows for them).
+// link), tide and stream stations, chart tide objects, piracy reports and the manual update
+// editor (no windows for them).
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -84,6 +85,8 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (TargetClick(at)) return;
     if (NavtexClick()) return;
     if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
+    // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
+    if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
 
     const bool routeInHand = WorkedRoute().state >= kRouteDrawing;
     if ((!routeInHand && window_.LightSelectionTakesClick(at, MouseButton::Left)) || window_.AcknowledgeFromChart()) return;

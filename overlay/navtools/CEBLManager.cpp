@@ -50,4 +50,42 @@ void CEBLManager::SetParameters(double course, double turn, double distance, boo
     }
 }
 
+bool CEBLManager::HitTestCurve(const ce::GeoPoint& at, double pixelsPerNm) const
+{
+    return mode == CeblMode::Manual && line.NearFinalLeg(at, pixelsPerNm);
+}
+
+bool CEBLManager::HitTestEndPoint(const ce::GeoPoint& at, double pixelsPerNm) const
+{
+    return mode != CeblMode::Off && line.NearEndPoint(at, pixelsPerNm);
+}
+
+double CEBLManager::DragCourse(const ce::GeoPoint& at) const { return line.CourseThrough(at); }
+
+double CEBLManager::DragDistance(const ce::GeoPoint& at) const { return line.LengthTo(at); }
+
+bool CEBLManager::HandlesOnChart() const { return show && mode != CeblMode::Off && line.Computed(); }
+
+bool CEBLManager::ChartClick(const ce::GeoPoint& at, double pixelsPerNm)
+{
+    if (!show || mode == CeblMode::Off) return false;
+    if (courseDragActive || distanceDragActive) {
+        courseDragActive = distanceDragActive = false;
+        return true;
+    }
+    // The end point lies on the final leg: it is tested first. Without a computed line nothing
+    // is hit.
+    if (HitTestEndPoint(at, pixelsPerNm))
+        distanceDragActive = true;
+    else if (HitTestCurve(at, pixelsPerNm))
+        courseDragActive = true;
+    return distanceDragActive || courseDragActive;
+}
+
+bool CEBLManager::HandleAt(const ce::GeoPoint& at, double pixelsPerNm) const
+{
+    return HandlesOnChart() && (courseDragActive || distanceDragActive || HitTestEndPoint(at, pixelsPerNm) ||
+                                HitTestCurve(at, pixelsPerNm));
+}
+
 }  // namespace korvan::overlay

@@ -1,10 +1,14 @@
 #pragma once
 // The curved EBL's settings and values: whether it is shown, its mode, and the set course, turn
-// radius and length the operator or the autopilot gives it. Kept in the [CEBL] section of the
-// main settings file. The line's geometry and drawing are not part of it yet.
+// radius and length the operator or the autopilot gives it, kept in the [CEBL] section of the
+// main settings file; its line, and the operator's drags of the line's handles on the chart.
+// Main thread only.
 
 #include <cstdint>
 #include <string_view>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/navtools/CurvedEblLine.h"
 
 namespace korvan::win {
 class IniFile;
@@ -28,6 +32,25 @@ public:
     // distance is. Nothing when all three are unchanged.
     void SetParameters(double courseDeg, double turnNm, double distanceNm, bool fromAutopilot);
 
+    // The handles, for a chart position and the chart's scale in pixels per NM. HitTestCurve:
+    // Manual mode only, within 10 pixels of the final leg; HitTestEndPoint: not Off, within 10
+    // pixels of the end point. No hit before the line is computed or when the geodesy fails.
+    bool HitTestCurve(const ce::GeoPoint& at, double pixelsPerNm) const;
+    bool HitTestEndPoint(const ce::GeoPoint& at, double pixelsPerNm) const;
+    // The set course (degrees 0 <= c < 360) for the final leg dragged to `at`, -1 none; the
+    // distance (NM 0..10) for the end point dragged to `at` (CurvedEblLine::CourseThrough, LengthTo).
+    double DragCourse(const ce::GeoPoint& at) const;
+    double DragDistance(const ce::GeoPoint& at) const;
+
+    // The line is shown, not off, and computed: its handles can be taken.
+    bool HandlesOnChart() const;
+    // A chart click while the line is shown and not off: it ends the drag in hand, else a click on
+    // the end point starts a distance drag and, in Manual mode, one on the final leg a course
+    // drag. True when the click was taken.
+    bool ChartClick(const ce::GeoPoint& at, double pixelsPerNm);
+    // A handle is in hand, or lies under the pointer at `at`, while the handles are on the chart.
+    bool HandleAt(const ce::GeoPoint& at, double pixelsPerNm) const;
+
     bool show = false;
     CeblMode mode = CeblMode::Manual;
     double straightToleranceDeg = 0.5;
@@ -36,6 +59,10 @@ public:
     double courseDeg = 0.0;
     double turnNm = 0.5;
     double distanceNm = 5.0;
+    bool courseDragActive = false;    // the operator drags the final leg's direction
+    bool distanceDragActive = false;  // the operator drags the end point
+    // Computed by the overlay from own ship and the settings, drawn there.
+    CurvedEblLine line;
 };
 
 }  // namespace korvan::overlay

@@ -14,16 +14,20 @@ constexpr int kBoundsMargin = 3;
 void CurvedEblLayer::Paint(OverlayCanvas& on, bool tick)
 {
     CEBLManager& cebl = program_.CurvedEbl();
-    if (!cebl.show || cebl.mode == CeblMode::Off || cebl.turnNm <= 0 || !program_.OwnShipCurrent()) return;
+    CurvedEblLine& curve = cebl.line;
+    if (!cebl.show || cebl.mode == CeblMode::Off || cebl.turnNm <= 0 || !program_.OwnShipCurrent()) {
+        curve.Forget();
+        return;
+    }
     if (tick) {
         const CurvedEblLeadInput lead = program_.LeadInput();
-        line_.Update(cebl, lead.own, program_.CourseOverGround(), program_.Heading(), CurvedEblLeadNm(lead));
+        curve.Update(cebl, lead.own, program_.CourseOverGround(), program_.Heading(), CurvedEblLeadNm(lead));
     }
-    line_.Follow(cebl);
-    const CurvedEblLine::Line& line = line_.Geometry();
+    curve.Follow(cebl);
+    const CurvedEblLine::Line& line = curve.Geometry();
     ce::GeoRect viewRect{};
-    if (!line_.Computed() || !on.view.GetViewRect(viewRect) || !ce::geo::cross(line.bounds, viewRect)) return;
-    line_.Paint(on, on.frame.palette.RESBL);
+    if (!curve.Computed() || !on.view.GetViewRect(viewRect) || !ce::geo::cross(line.bounds, viewRect)) return;
+    curve.Paint(on, on.frame.palette.RESBL);
     QPoint a, b;
     if (!on.view.GeoToScreen({line.bounds.west, line.bounds.north}, a) ||
         !on.view.GeoToScreen({line.bounds.east, line.bounds.south}, b))

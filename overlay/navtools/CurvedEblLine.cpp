@@ -2,6 +2,7 @@
 
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -9,7 +10,9 @@
 #include "core/helpers/Geometry.h"
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/geo/RhumbLine.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/navtools/CEBLManager.h"
 
 namespace korvan::overlay {
 
@@ -17,6 +20,17 @@ namespace {
 
 constexpr double kStraightWheelOverNm = 0.05;
 constexpr int kPenWidth = 3;
+// Handles: a pointer within this many pixels takes them.
+constexpr double kHandlePx = 10.0;
+// A dragged point counts as ahead of the turn end when its foot on this much of the final leg is
+// not the turn end itself; as behind own ship likewise on this much of its course line.
+constexpr double kAheadOfTurnEndNm = 0.05;
+constexpr double kAheadOfOwnShipNm = 0.1;
+// A point behind own ship this many turn radii from its course line turns the line about.
+constexpr double kAboutTurnRadii = 2.0;
+constexpr double kAboutDeg = 180.0, kAboutOtherSideDeg = 180.1;
+// The shortest final leg a drag gives a straight line.
+constexpr double kShortestStraightLegNm = 0.1;
 
 double Normalised(double deg)
 {
@@ -39,6 +53,40 @@ std::optional<ce::GeoPoint> Along(const ce::GeoPoint& from, double bearingDeg, d
     ce::GeoPoint out{};
     if (ce::geo::DirPosComputation(from, out, Normalised(bearingDeg) * M_PI / 180.0, nm) != 0) return std::nullopt;
     return out;
+}
+
+// Rhumb-line distance (NM) and bearing (degrees 0..360) from `from` to `to`; none when the
+// geodesy fails.
+struct Rhumb {
+    double nm = 0.0;
+    double bearingDeg = 0.0;
+};
+std::optional<Rhumb> RhumbBetween(const ce::GeoPoint& from, const ce::GeoPoint& to)
+{
+    if (from == to) return Rhumb{};
+    double nm = 0, bearingRad = 0;
+    if (ce::geo::RL_InvPosComputation(from, to, &nm, &bearingRad) != 0 || !std::isfinite(nm) || !std::isfinite(bearingRad))
+        return std::nullopt;
+    return Rhumb{nm, Normalised(bearingRad * 180.0 / M_PI)};
+}
+
+// The foot of `p` on the line a-b in the plane of longitude and latitude, not extended unless
+// asked; `atStart` when it is `a` itself (p lies before a, or a = b).
+struct Foot {
+    ce::GeoPoint point{};
+    bool atStart = false;
+};
+Foot FootOn(const ce::GeoPoint& a, const ce::GeoPoint& b, const ce::GeoPoint& p, bool extendBefore, bool extendBeyond)
+{
+    const core::PlanePoint start = core::ToRadians(a);
+    core::PlanePoint foot;
+    core::ClosestPointOnLine(start, core::ToRadians(b), core::ToRadians(p), foot, extendBefore, extendBeyond);
+    return {core::FromRadians(foot), foot == start};
+}
+
+bool WithinHandle(const std::optional<Rhumb>& away, double pixelsPerNm)
+{
+    return away.has_value() && pixelsPerNm > 0 && away->nm * pixelsPerNm < kHandlePx;
 }
 
 CurvedEblLine::Inputs WithSettings(CurvedEblLine::Inputs in, const CEBLManager& settings)
@@ -139,6 +187,56 @@ void CurvedEblLine::Compute(const Inputs& in)
     cover.calc(next.bounds);
     line_ = next;
     computed_ = true;
+}
+
+bool CurvedEblLine::NearFinalLeg(const ce::GeoPoint& at, double pixelsPerNm) const
+{
+    if (!computed_) return false;
+    const Foot foot = FootOn(line_.turnEnd, line_.endPoint, at, false, false);
+    return WithinHandle(RhumbBetween(at, foot.point), pixelsPerNm);
+}
+
+bool CurvedEblLine::NearEndPoint(const ce::GeoPoint& at, double pixelsPerNm) const
+{
+    return computed_ && WithinHandle(RhumbBetween(line_.endPoint, at), pixelsPerNm);
+}
+
+double CurvedEblLine::CourseThrough(const ce::GeoPoint& at) const
+{
+    constexpr double kNone = -1.0;
+    if (!computed_) return kNone;
+    const double ownCourse = inputs_.ownCourseDeg, radius = inputs_.turnNm;
+    const std::optional<Rhumb> fromCentre = RhumbBetween(line_.turnCentre, at);
+    if (!fromCentre || fromCentre->nm < radius) return kNone;
+    const std::optional<ce::GeoPoint> legAhead = Along(line_.turnEnd, inputs_.setCourseDeg, kAheadOfTurnEndNm);
+    if (!legAhead || FootOn(line_.turnEnd, *legAhead, at, false, false).atStart) return kNone;
+    const std::optional<Rhumb> fromKnuckle = RhumbBetween(line_.knuckle, at);
+    if (!fromKnuckle) return kNone;
+    double course = fromKnuckle->bearingDeg;
+
+    // Behind own ship and near its course line: the line turns about.
+    const std::optional<ce::GeoPoint> courseAhead = Along(line_.start, ownCourse, kAheadOfOwnShipNm);
+    if (!courseAhead) return kNone;
+    if (FootOn(line_.start, *courseAhead, at, false, false).atStart) {
+        const Foot astern = FootOn(line_.start, *courseAhead, at, true, false);
+        const std::optional<Rhumb> toCourseLine = RhumbBetween(at, astern.point);
+        if (!toCourseLine) return kNone;
+        if (toCourseLine->nm < kAboutTurnRadii * radius)
+            course = ownCourse +
+                     (core::AngleDifference(ownCourse, toCourseLine->bearingDeg) >= 0 ? kAboutDeg : kAboutOtherSideDeg);
+    }
+    return Normalised(course);
+}
+
+double CurvedEblLine::LengthTo(const ce::GeoPoint& at) const
+{
+    const double curve = line_.curveLengthNm;
+    if (!computed_ || curve > kMaxDragNm) return 0.0;
+    const Foot foot = FootOn(line_.turnEnd, line_.endPoint, at, false, true);
+    const std::optional<Rhumb> along = RhumbBetween(line_.turnEnd, foot.point);
+    if (!along) return curve;
+    const double leg = line_.straight ? std::max(along->nm, kShortestStraightLegNm) : along->nm;
+    return std::min(curve + leg, kMaxDragNm);
 }
 
 void CurvedEblLine::Paint(OverlayCanvas& on, Colour colour) const

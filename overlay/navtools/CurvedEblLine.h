@@ -7,9 +7,10 @@
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayCanvas.h"
-#include "overlay/navtools/CEBLManager.h"
 
 namespace korvan::overlay {
+
+class CEBLManager;
 
 // What the lead distance depends on. In a turn of the monitored route (the to-waypoint is above
 // 1 and below the count, the wheel-over line is passed and the curved EBL's route link is not
@@ -58,6 +59,9 @@ public:
     void Follow(const CEBLManager& settings);
     // Computes the points; a failed geodesy computation leaves the previous line.
     void Compute(const Inputs& in);
+    // The line is not drawn (hidden, off or without own ship): it has no points until the next
+    // computation, so that its handles cannot be taken where nothing is seen.
+    void Forget() { computed_ = false; }
 
     bool Computed() const { return computed_; }
     const Line& Geometry() const { return line_; }
@@ -65,6 +69,24 @@ public:
     // Draws the line solid, 3 pixels wide, in `colour` on the overlay (pan offset applied); the
     // arc is drawn in runs that touch the chart area, whose points are marked dirty.
     void Paint(OverlayCanvas& on, Colour colour) const;
+
+    // The handles on the chart, for a chart position `at` and the chart's scale `pixelsPerNm`:
+    // within 10 pixels of the final leg (turn end to end point, by the rhumb-line distance to the
+    // nearest point of it) or of the end point. False before the line is computed, without a
+    // scale or when the geodesy fails.
+    bool NearFinalLeg(const ce::GeoPoint& at, double pixelsPerNm) const;
+    bool NearEndPoint(const ce::GeoPoint& at, double pixelsPerNm) const;
+    // The set course (degrees, 0 <= c < 360) for the final leg dragged to `at`: the rhumb-line
+    // bearing from the knuckle point to it; a point behind own ship within twice the turn radius
+    // of its course line turns the line about (own course + 180). -1 for a point inside the turn
+    // circle or not ahead of the turn end, before the line is computed, or when the geodesy fails.
+    double CourseThrough(const ce::GeoPoint& at) const;
+    // The whole length (NM, 0 .. kMaxDragNm) for the end point dragged to `at`: the curve length
+    // plus the distance from the turn end to the foot of `at` on the final leg extended beyond
+    // the end point (on a straight line at least 0.1 NM). 0 when the curve alone is longer than
+    // kMaxDragNm; the curve length when the geodesy fails.
+    double LengthTo(const ce::GeoPoint& at) const;
+    static constexpr double kMaxDragNm = 10.0;
 
     // Most points of the drawn arc: the wheel-over point, up to 181 steps of one degree, the turn end.
     static constexpr int kArcPoints = 182;

@@ -167,5 +167,30 @@ TEST_F(DefaultClicks, AtTheSmallestScalesTheOpenNavtexWindowKeepsItsChoice)
     EXPECT_FALSE(window.Was("open navtex 7")) << "markers not drawn";
 }
 
+TEST_F(DefaultClicks, TheCurvedEblIsOfferedTheClickAfterTheNavtexMarkersAndBeforeTheChartZooms)
+{
+    const QPoint at(300, 200);
+    window.navtexMarkers = true;
+    NavtexAt(7, at);
+    window.curvedEblTakes = true;
+    Press(at);
+    EXPECT_FALSE(window.Was("curved EBL click")) << "the NAVTEX marker first";
+    window.calls.clear();
+    window.navtexMarkers = false;
+    Press(at);
+    EXPECT_TRUE(window.Was("curved EBL click"));
+    EXPECT_EQ(window.step, 5) << "taken: no zoom";
+    EXPECT_FALSE(clicks.State.CentreCursorPending) << "the pointer stays on the handle";
+    window.curvedEblTakes = false;
+    Press(at + QPoint(1, 0));
+    EXPECT_EQ(window.step, 4) << "not taken: the chart zooms in";
+
+    window.curvedEblDrag = true;
+    window.overlayPaints = 0;
+    clicks.MapBoxMouseMove(310, 210);
+    clicks.MapBoxMouseMove(320, 220);
+    EXPECT_EQ(window.overlayPaints, 2) << "the dragged line is redrawn on every move";
+}
+
 }  // namespace
 }  // namespace korvan::chartmanager::clicks

@@ -159,6 +159,12 @@ public:
         Called("open navtex " + std::to_string(ringIndex));
         return true;
     }
+    bool CurvedEblTakesClick(const ce::GeoPoint&) override
+    {
+        Called("curved EBL click");
+        return curvedEblTakes;
+    }
+    bool CurvedEblFollowsPointer(const ce::GeoPoint&) override { return curvedEblDrag; }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
@@ -195,6 +201,7 @@ public:
     std::vector<TargetOnChart> targets;
     int32_t selectedTarget = -1;
     bool navtexMarkers = false, navtexWindow = false;
+    bool curvedEblTakes = false, curvedEblDrag = false;
 
 private:
     void Called(const std::string& call) { calls.push_back(call); }
