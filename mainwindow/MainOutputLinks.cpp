@@ -1,7 +1,6 @@
 #include "mainwindow/MainOutputLinks.h"
 
 #include <QMetaObject>
-#include <QPushButton>
 
 #include <string>
 
@@ -51,11 +50,7 @@ void MainOutputLinks::SendToRadarRouteSocket(std::string_view text) {
         Qt::QueuedConnection);
 }
 
-void MainOutputLinks::SetTrackButtonEnabled(bool enabled) {
-    if (form_ == nullptr) return;
-    QMetaObject::invokeMethod(
-        form_, [form = form_, enabled] { form->btnApTrack->setEnabled(enabled); }, Qt::QueuedConnection);
-}
+void MainOutputLinks::SetTrackButtonEnabled(bool) {}
 
 void MainOutputLinks::SendToOutputClients(std::string_view text) {
     if (outputServer_) outputServer_->SendToConnectedClients(text);
