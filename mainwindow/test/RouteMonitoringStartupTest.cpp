@@ -625,7 +625,7 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     EXPECT_FALSE(near(away, routeColour));
 
     // The waypoint monitoring steers to is ringed wide, away from its legs (from the south, to
-    // the east); the ETA waypoint shows "ETA" in a white box left and up of it.
+    // the east); the ETA waypoint shows "ETA" in a box of the window colour left and up of it.
     const auto pixelNear = [&](QPoint p, const QColor& colour) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
@@ -640,10 +640,11 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     ASSERT_TRUE(eta >= 0 && eta < 3);
     QPoint etaAt;
     ASSERT_TRUE(harness.view.GeoToScreen(points[eta], etaAt));
+    const QColor windowColour = form->palette().color(QPalette::Base);
     int boxPixels = 0;
     for (int dy = -9; dy <= -2; ++dy)
         for (int dx = -16; dx <= -6; ++dx)
-            if (image.pixelColor(etaAt + QPoint(dx, dy)) == QColor(Qt::white)) ++boxPixels;
+            if (image.pixelColor(etaAt + QPoint(dx, dy)) == windowColour) ++boxPixels;
     EXPECT_GT(boxPixels, 20) << "the ETA box at waypoint " << eta;
 }
 
