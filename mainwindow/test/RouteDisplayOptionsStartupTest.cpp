@@ -16,6 +16,7 @@
 #include "mainwindow/RouteDisplayOptions.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/OverlayPainter.h"
@@ -125,10 +126,15 @@ TEST_F(RouteDisplayOptionsStartupTest, TheOtherStoredRouteLeavesTheChartWhileANe
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, QPoint(300, 700));
     form->RepaintChart();
     const QImage withOther = form->OverlayPainter_->ChartImage().copy();
+    // The stored route's first leg, in the other route's colour. (The view may add the stored
+    // route's check findings to its scene at any time, so the pictures are probed, not compared.)
+    const QPoint storedLeg(500, 360);
+    const overlay::Colour storedColour = form->OverlayPainter_->Frame().palette.APLRT;
+    EXPECT_TRUE(ProbeNear(withOther, storedLeg, 2, storedColour)) << "the stored route is drawn";
 
     ASSERT_TRUE(RightClickRedraws(form->btnDrawRt));
     form->RepaintChart();
-    EXPECT_NE(form->OverlayPainter_->ChartImage(), withOther) << "the stored route is no longer drawn";
+    EXPECT_FALSE(ProbeNear(form->OverlayPainter_->ChartImage(), storedLeg, 2, storedColour)) << "the stored route is no longer drawn";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         withOther.save(QString(keep) + "/RouteDisplayWithOtherRoutes.png");
         form->OverlayPainter_->ChartImage().save(QString(keep) + "/RouteDisplayWithoutOtherRoutes.png");
@@ -136,7 +142,7 @@ TEST_F(RouteDisplayOptionsStartupTest, TheOtherStoredRouteLeavesTheChartWhileANe
 
     ASSERT_TRUE(RightClickRedraws(form->btnDrawRt));
     form->RepaintChart();
-    EXPECT_EQ(form->OverlayPainter_->ChartImage(), withOther) << "drawn again";
+    EXPECT_TRUE(ProbeNear(form->OverlayPainter_->ChartImage(), storedLeg, 2, storedColour)) << "drawn again";
     form->MapBoxView = nullptr;  // the chart view goes with the box
 
 }
