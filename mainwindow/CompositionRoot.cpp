@@ -262,13 +262,13 @@ void CompositionRoot::ConnectForManagers()
                                                       .clock = &pcClock_};
     sentences::Connect(sentenceNeeds);
     sentences::ConnectTargetLinks(&programForTargets_);
-    // The autopilot panel, hidden until the autopilot input or the operator shows it.
+    // The autopilot panel, hidden until the autopilot input or the operator shows it; the
+    // autopilot input answers from the window.
     if (!apPanel_) {
         apPanelLink_ = std::make_unique<ApPanelOfWindow>(form_);
         apPanel_ = std::make_unique<autopilot::TAPForm>(&form_, *apPanelLink_);
         apPanel_->hide();
-        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(noAutopilotControls_, *apPanel_,
-                                                                         form_.TrackRequests.confirmationStep);
+        autopilotControls_ = std::make_unique<AutopilotControlsOfWindow>(form_, *apPanel_);
     }
     windowForSentences_.apPanel = apPanel_.get();
     sentences::ConnectAutopilotInput(autopilotControls_.get());

@@ -72,7 +72,6 @@
 #include "mainwindow/ForTargetWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/ForAutopilotPanel.h"
-#include "mainwindow/NoAutopilotControls.h"
 #include "outside/croutes/RouteEngine.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
@@ -215,9 +214,7 @@ private:
     // Chart view weather layer
     NoWeatherLayer noWeatherLayer_;
     ProgramForTargets programForTargets_;
-    // The autopilot mode panel and buttons, the curved EBL and the EMRI link are not built yet;
-    // the autopilot panel is, made with the managers.
-    NoAutopilotControls noAutopilotControls_;
+    // The autopilot panel and the autopilot input's answers, made with the managers.
     std::unique_ptr<ApPanelOfWindow> apPanelLink_;
     std::unique_ptr<autopilot::TAPForm> apPanel_;
     std::unique_ptr<AutopilotControlsOfWindow> autopilotControls_;

@@ -1,9 +1,22 @@
 #include "mainwindow/ForAutopilotPanel.h"
 
+#include <QPushButton>
+
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TrackControlPanel.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
+#include "mainwindow/trackcontrol/AutopilotWheelOver.h"
+#include "overlay/navtools/CEBLManager.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "routemonitor/RouteMonitor.h"
 #include "sentences/input/InputReading.h"
 
 namespace korvan::mainwindow {
@@ -17,19 +30,68 @@ void ApPanelOfWindow::LayoutPanels() { form_.LayoutPanels(); }
 void ApPanelOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
 int ApPanelOfWindow::DayNightMode() const { return core::CurrentColours().scheme; }
 
-AutopilotControlsOfWindow::AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel,
-                                                     int& trackConfirmation)
-    : rest_(rest), panel_(panel), trackConfirmation_(trackConfirmation)
+AutopilotControlsOfWindow::AutopilotControlsOfWindow(TForm1& form, autopilot::TAPForm& panel)
+    : form_(form), panel_(panel)
 {
     // Made after the start-up settings load, which marks the EMRI interface for tc_ap_type 4.
     emri_.enabled = core::IniGlobals.EmriInterfaceActive;
     navtools::SetTheEmriManager(&emri_);
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        PaintApMode(form_, sentences::ApPanelColours(sentences::AutopilotPanelState));
+    });
 }
 
 AutopilotControlsOfWindow::~AutopilotControlsOfWindow()
 {
+    core::RemoveColourSchemeListener(colourListener_);
     if (navtools::TheEmriManager() == &emri_) navtools::SetTheEmriManager(nullptr);
 }
+
+// The track-control panel and requests
+
+bool AutopilotControlsOfWindow::StartupFinished() const { return core::StartupComplete; }
+void AutopilotControlsOfWindow::SetModePanelText(const std::string& text)
+{
+    form_.pnApMode->SetCaption(QString::fromStdString(text));
+}
+void AutopilotControlsOfWindow::SetModePanelColours(sentences::ApPanelColours colours) { PaintApMode(form_, colours); }
+void AutopilotControlsOfWindow::EnableTrackButton(bool on) { form_.btnApTrack->setEnabled(on); }
+void AutopilotControlsOfWindow::EnableHeadingButton(bool on) { form_.btnApHdg->setEnabled(on); }
+void AutopilotControlsOfWindow::PressHeadingButton() { form_.btnApHdgClick(nullptr); }
+
+int AutopilotControlsOfWindow::HeadingRequestCountdown() const
+{
+    const int left = form_.TrackRequests.headingCountdown;
+    return left > 0 ? left : -1;
+}
+
+int AutopilotControlsOfWindow::TrackRequestCountdown() const { return form_.TrackRequests.trackCountdown; }
+bool AutopilotControlsOfWindow::RouteMonitoringActive() const { return core::RouteMonitoringActive; }
+bool AutopilotControlsOfWindow::PrimaryRouteActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
+
+bool AutopilotControlsOfWindow::TurnInProgress() const
+{
+    return core::RouteMonitoringActive && form_.RouteMonitoringWork().Monitor().State().WheelOverPassed;
+}
+
+void AutopilotControlsOfWindow::AdvanceTrackConfirmation()
+{
+    int& step = form_.TrackRequests.confirmationStep;
+    if (step == 1) step = 2;
+}
+
+void AutopilotControlsOfWindow::UpdateWheelOverDistance(bool trackMode, int distanceMetres)
+{
+    constexpr int kRedrawSeconds = 2;
+    const int wheelOver = trackMode ? trackcontrol::WheelOverFromAutopilot(distanceMetres, core::WheelOverDistance, TurnInProgress())
+                                    : form_.udWheelover->Position();
+    int16_t& setting = core::SettingsBlock.wol_dist;
+    if (wheelOver == setting) return;
+    setting = int16_t(wheelOver);
+    form_.WheelOverRedrawCountdown = kRedrawSeconds;
+}
+
+// The autopilot panel
 
 bool AutopilotControlsOfWindow::ApWindowShowing() const { return panel_.isVisible(); }
 
@@ -47,5 +109,33 @@ bool AutopilotControlsOfWindow::ApCourseChangePending() const { return panel_.Co
 void AutopilotControlsOfWindow::ShowApSetCourse(float course) { panel_.ShowSetCourse(course); }
 bool AutopilotControlsOfWindow::ApSliderIdle() const { return panel_.SliderIdle(); }
 void AutopilotControlsOfWindow::MoveApRateSlider(int rate) { panel_.MoveRateSlider(rate); }
+
+// The curved EBL
+
+bool AutopilotControlsOfWindow::CeblOwnShipMode() const
+{
+    return form_.CeblManager.show && form_.CeblManager.mode == overlay::CeblMode::Autopilot;
+}
+bool AutopilotControlsOfWindow::CeblUseActive() const { return form_.CeblManager.useActive; }
+float AutopilotControlsOfWindow::CeblCourse() const { return float(form_.CeblManager.courseDeg); }
+float AutopilotControlsOfWindow::CeblTurn() const { return float(form_.CeblManager.turnNm); }
+
+void AutopilotControlsOfWindow::CeblUpdateOwnShip(float courseDeg, float turnNm)
+{
+    overlay::CEBLManager& cebl = form_.CeblManager;
+    const double course = cebl.courseDeg, turn = cebl.turnNm;
+    cebl.SetParameters(courseDeg, turnNm, cebl.distanceNm, true);
+    if (cebl.courseDeg != course || cebl.turnNm != turn) loop::RequestOverlayRepaint();
+}
+
+void AutopilotControlsOfWindow::SetCeblCourseTenths(int tenths)
+{
+    if (form_.udCEBLcrs->Position() != tenths) form_.udCEBLcrs->SetPosition(tenths);
+}
+
+void AutopilotControlsOfWindow::SetCeblTurnHundredths(int hundredths)
+{
+    if (form_.udCEBLturn->Position() != hundredths) form_.udCEBLturn->SetPosition(hundredths);
+}
 
 }  // namespace korvan::mainwindow

@@ -1,15 +1,15 @@
 #pragma once
-// The autopilot panel in the program: its commands go to the autopilot port as track-control
-// sentences, and the autopilot input shows, hides and feeds it. The EMRI autopilot's reports go
-// to the program's EMRI link, enabled when [Setup] tc_ap_type is 4. The mode panel, the track and
-// heading buttons and the curved EBL are not built: their answers stay the neutral ones of
-// NoAutopilotControls.
+// The autopilot in the program: the autopilot panel's commands go to the autopilot port as
+// track-control sentences, and the autopilot input answers from the main window: the
+// track-control panel (pnApMode, btnApTrack, btnApHdg), the track and heading requests, the route
+// monitor, the wheel-over distance, the autopilot panel, the curved EBL in its autopilot mode and
+// the EMRI link, enabled when [Setup] tc_ap_type is 4.
 
 #include <memory>
 
-#include "mainwindow/NoAutopilotControls.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "navtools/emri/EmriManager.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow {
 
@@ -29,28 +29,30 @@ private:
 
 class AutopilotControlsOfWindow final : public sentences::ProgramForAutopilotInput {
 public:
-    // `trackConfirmation`: the main window's track-confirmation counter (1 after the operator's
-    // track request, 2 once the autopilot confirmed track mode).
-    // The EMRI link is the program's while these controls exist.
-    AutopilotControlsOfWindow(NoAutopilotControls& rest, autopilot::TAPForm& panel, int& trackConfirmation);
+    // The EMRI link is the program's while these controls exist; pnApMode follows the colour
+    // scheme.
+    AutopilotControlsOfWindow(TForm1& form, autopilot::TAPForm& panel);
     ~AutopilotControlsOfWindow() override;
 
-    bool StartupFinished() const override { return rest_.StartupFinished(); }
-    void SetModePanelText(const std::string& text) override { rest_.SetModePanelText(text); }
-    void SetModePanelColours(sentences::ApPanelColours colours) override { rest_.SetModePanelColours(colours); }
-    void EnableTrackButton(bool on) override { rest_.EnableTrackButton(on); }
-    void EnableHeadingButton(bool on) override { rest_.EnableHeadingButton(on); }
-    void PressHeadingButton() override { rest_.PressHeadingButton(); }
-    int HeadingRequestCountdown() const override { return rest_.HeadingRequestCountdown(); }
-    int TrackRequestCountdown() const override { return rest_.TrackRequestCountdown(); }
-    bool RouteMonitoringActive() const override { return rest_.RouteMonitoringActive(); }
-    bool PrimaryRouteActive() const override { return rest_.PrimaryRouteActive(); }
-    bool TurnInProgress() const override { return rest_.TurnInProgress(); }
-    void AdvanceTrackConfirmation() override
-    {
-        if (trackConfirmation_ == 1) trackConfirmation_ = 2;
-    }
-    void UpdateWheelOverDistance(bool on, int metres) override { rest_.UpdateWheelOverDistance(on, metres); }
+    // The track-control panel and requests.
+    bool StartupFinished() const override;
+    void SetModePanelText(const std::string& text) override;
+    void SetModePanelColours(sentences::ApPanelColours colours) override;
+    void EnableTrackButton(bool on) override;
+    void EnableHeadingButton(bool on) override;
+    void PressHeadingButton() override;  // as the program, not the operator
+    // Below 0 while no heading request waits.
+    int HeadingRequestCountdown() const override;
+    int TrackRequestCountdown() const override;
+    bool RouteMonitoringActive() const override;
+    bool PrimaryRouteActive() const override;
+    bool TurnInProgress() const override;  // the monitored route's wheel-over line is passed
+    // The track-confirmation counter: 1 after the operator's track request, 2 once the
+    // autopilot confirmed track mode.
+    void AdvanceTrackConfirmation() override;
+    // [MenuSetup] wol_dist: in track mode from the autopilot's distance to its wheel-over point,
+    // otherwise udWheelover's; a change redraws the wheel-over marks.
+    void UpdateWheelOverDistance(bool trackMode, int distanceMetres) override;
 
     // The autopilot panel.
     bool ApWindowShowing() const override;
@@ -60,23 +62,25 @@ public:
     bool ApSliderIdle() const override;
     void MoveApRateSlider(int rate) override;
 
-    bool CeblOwnShipMode() const override { return rest_.CeblOwnShipMode(); }
-    bool CeblUseActive() const override { return rest_.CeblUseActive(); }
-    float CeblCourse() const override { return rest_.CeblCourse(); }
-    float CeblTurn() const override { return rest_.CeblTurn(); }
-    void CeblUpdateOwnShip(float course, float turn) override { rest_.CeblUpdateOwnShip(course, turn); }
-    void SetCeblCourseTenths(int tenths) override { rest_.SetCeblCourseTenths(tenths); }
-    void SetCeblTurnHundredths(int hundredths) override { rest_.SetCeblTurnHundredths(hundredths); }
+    // The curved EBL: shown and in its autopilot mode, it takes the autopilot's course and turn
+    // radius, and udCEBLcrs and udCEBLturn show them.
+    bool CeblOwnShipMode() const override;
+    bool CeblUseActive() const override;
+    float CeblCourse() const override;
+    float CeblTurn() const override;
+    void CeblUpdateOwnShip(float courseDeg, float turnNm) override;
+    void SetCeblCourseTenths(int tenths) override;
+    void SetCeblTurnHundredths(int hundredths) override;
 
     bool EmriEnabled() const override { return emri_.enabled; }
     void EmriParsePessa(const std::string& sentence) override { emri_.ParsePESSA(sentence); }
     bool EmriParsePessd(const std::string& sentence) override { return emri_.ParsePESSD(sentence); }
 
 private:
-    NoAutopilotControls& rest_;
+    TForm1& form_;
     autopilot::TAPForm& panel_;
-    int& trackConfirmation_;
     navtools::EmriManager emri_;
+    int colourListener_ = -1;
 };
 
 }  // namespace korvan::mainwindow

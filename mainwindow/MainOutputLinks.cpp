@@ -1,6 +1,7 @@
 #include "mainwindow/MainOutputLinks.h"
 
 #include <QMetaObject>
+#include <QPushButton>
 
 #include <string>
 
@@ -50,7 +51,11 @@ void MainOutputLinks::SendToRadarRouteSocket(std::string_view text) {
         Qt::QueuedConnection);
 }
 
-void MainOutputLinks::SetTrackButtonEnabled(bool) {}
+void MainOutputLinks::SetTrackButtonEnabled(bool enabled) {
+    if (form_ == nullptr) return;
+    QMetaObject::invokeMethod(
+        form_, [form = form_, enabled] { form->btnApTrack->setEnabled(enabled); }, Qt::QueuedConnection);
+}
 
 void MainOutputLinks::SendToOutputClients(std::string_view text) {
     if (outputServer_) outputServer_->SendToConnectedClients(text);

@@ -31,7 +31,7 @@ public:
     void SendToAisClients(std::string_view text) override;
     // Handed to the main window's radar route broadcast on the main thread.
     void SendToRadarRouteSocket(std::string_view text) override;
-    // The track-control button does not exist yet: nothing.
+    // btnApTrack, on the main thread.
     void SetTrackButtonEnabled(bool enabled) override;
 
 private:

@@ -903,6 +903,14 @@ public:
         int autopilotLinkCountdown = 0;  // seconds of grace for the autopilot link
         int confirmationStep = 0;        // the route-data variant's hand-shake
     } TrackRequests;
+    // The track-control panel in the side panel, above the notice's place while track control
+    // is available ([Setup] tc_ap_type other than 3): pnApMode shows the autopilot's mode in
+    // its colour pair, over "Track" and "Heading".
+    vcl::Panel *ApPanel = nullptr, *pnApMode = nullptr;
+    QPushButton *btnApTrack = nullptr, *btnApHdg = nullptr;
+    // Seconds until the overlay draws the wheel-over marks again after the autopilot changed
+    // the wheel-over distance; 0 none.
+    int WheelOverRedrawCountdown = 0;
     // End of track-control requests
 
     // Main loop

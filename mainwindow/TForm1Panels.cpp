@@ -33,19 +33,24 @@ constexpr int kMessageTwoRows = 73;
 constexpr int kMessageOneRow = 41;
 constexpr int kMainLoopTimer = 1;
 constexpr int kScrollHalf = 65;  // half the scroll pad's size
-constexpr int kFootPanelGap = 2;  // between the course deviation panel and the notice's place
+constexpr int kFootPanelGap = 2;  // between the waypoint panel and the panels below it
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
-// The side panel's foot, stacked upwards from the notice's place: the course deviation panel.
-// The notice stands over the chart, so its place at the side panel's foot stays free.
-void PlaceSidePanelFoot(const QWidget& side, const QWidget& notice, QWidget& courseDeviation)
+// The side panel's foot, stacked upwards from the notice's place: the TimeZero switch and the
+// track-control panel while shown, then the waypoint panel. The notice stands over the chart, so
+// its place at the side panel's foot stays free and the stack starts at the foot itself.
+void PlaceSidePanelFoot(const QWidget& side, const QWidget& notice, std::initializer_list<QWidget*> stacked,
+                        QWidget& waypoint)
 {
     const bool noticeInSide = Shown(&notice) && notice.parentWidget() == &side;
-    const int noticeTop = noticeInSide ? notice.y() : side.height() - notice.height();
-    int top = noticeTop - courseDeviation.height() - kFootPanelGap;
-    if (!noticeInSide) top += notice.height();
-    courseDeviation.move(courseDeviation.x(), top);
+    int y = noticeInSide ? notice.y() : side.height();
+    for (QWidget* w : stacked) {
+        if (!Shown(w)) continue;
+        y -= w->height();
+        w->move(w->x(), y);
+    }
+    waypoint.move(waypoint.x(), y - waypoint.height() - kFootPanelGap);
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ void TForm1::LayoutPanels()
     if (QWidget* chartTimer = findChild<QWidget*>(QStringLiteral("pnChartTimer"))) top(chartTimer, c);
     top(pnBrgHint, c + 22);
     MainPanel->resize(MainPanel->width(), H - c);
-    PlaceSidePanelFoot(*MainPanel, *Notice, *WpPanel);
+    PlaceSidePanelFoot(*MainPanel, *Notice, {TZPanel, ApPanel}, *WpPanel);
     OverviewResizePending = true;
     const int r = Shown(MainPanel) ? MainPanel->x() : W;
 

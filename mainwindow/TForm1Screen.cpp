@@ -100,7 +100,8 @@ void TForm1::ResizeOverviewPanel()
     in.screenHeight = ScreenH();
     in.dataBlocksBottom = NavStationBevel->y();
     in.waypointPanelTop = TopIfShown(WpPanel);
-    // The autopilot and TimeZero panels are not part of this window yet.
+    in.autopilotPanelTop = TopIfShown(ApPanel);
+    in.timeZeroPanelTop = TopIfShown(TZPanel);
     in.noticeHeight = Notice->height();
     // The notice stands in the chart area: its place in the side panel is the panel's foot.
     in.noticeShown = Shown(Notice) && Notice->parentWidget() == MainPanel;

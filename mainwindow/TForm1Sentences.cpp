@@ -20,6 +20,8 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TrackControlPanel.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/loop/AutopilotPause.h"
 #include "navtools/emri/EmriManager.h"
 #include "platform/net/WSocketServer.h"
@@ -169,7 +171,13 @@ void TForm1::PublishOutputTick()
 unsigned TForm1::OneSecondSentencePass()
 {
     const unsigned expired = sentences::CountDownSensorTimeouts();
-    if (expired & (1u << sentences::kTimeoutAutopilotStatus)) sentences::AutopilotModeLetter = '-';
+    if (expired & (1u << sentences::kTimeoutAutopilotStatus)) {
+        // The autopilot fell silent: no requests to it, and its window goes.
+        sentences::AutopilotModeLetter = '-';
+        ShowAutopilotOffline(*this);
+        if (auto* apWindow = findChild<autopilot::TAPForm*>(QString(), Qt::FindDirectChildrenOnly)) apWindow->hide();
+    }
+    if (expired & (1u << sentences::kTimeoutAutopilotAlerts)) btnApTrack->setEnabled(false);
     sentences::CountDownOwnShipAges();
     if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
     loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);

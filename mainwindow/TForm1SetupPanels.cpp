@@ -1,8 +1,9 @@
-// The controls of the setup menus, the check panels, the video switch and the TimeZero view
-// switch, made once the tool bars and side pages exist.
+// The controls of the setup menus, the check panels, the video switch, the TimeZero view switch
+// and the track-control panel, made once the tool bars and side pages exist.
 
 #include "mainwindow/SetupPanels.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TrackControlPanel.h"
 
 namespace korvan::mainwindow {
 
@@ -10,6 +11,7 @@ void TForm1::CreateSetupPanels()
 {
     InstallVideoSwitch(*this);
     CreateTimeZeroPanel(*this);
+    CreateTrackControlPanel(*this);
     CreateAlertClassSwitches(*this);
     CreateCheckPanel(*this);
     CreateCurvedEblPanel(*this);

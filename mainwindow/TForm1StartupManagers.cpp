@@ -24,9 +24,11 @@
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "sentences/autopilot/TrackControlCommands.h"
 
 namespace korvan::mainwindow {
 
@@ -173,7 +175,10 @@ void TForm1::CreateManagers()
         vcl::ShowMessageBox("Weather overlay components failed to initialize.", "Weather Overlay Error", vcl::MB_OK);
     WeatherDownload = std::make_unique<StandInWeatherDownload>();
     WeatherDownload->SetProduct(kWeatherProductName, kWeatherProductVersion);
-    if (core::SettingsBlock.wp_index_std <= 0 && core::SettingsBlock.tc_ap_type != 3) core::SettingsBlock.wp_index_std = 10;
+    // The track-control panel stands over the notice's place while track control is available.
+    const bool trackControlAvailable = core::SettingsBlock.tc_ap_type != sentences::kAutopilotAP80;
+    ApPanel->setVisible(trackControlAvailable);
+    if (core::SettingsBlock.wp_index_std <= 0 && trackControlAvailable) core::SettingsBlock.wp_index_std = 10;
 
     // Deferred first draw: the main and overview views keep one update lock until the
     // once-a-second work has counted ViewReleaseCountdown down; the third view draws now.

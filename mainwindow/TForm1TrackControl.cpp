@@ -11,6 +11,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
 #include "mainwindow/trackcontrol/TrackControlRequest.h"
 #include "outside/chartengine/geo/Units.h"
@@ -90,6 +91,8 @@ void TForm1::CountDownTrackRequests()
 {
     for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.headingCountdown, &TrackRequests.autopilotLinkCountdown})
         if (*countdown > 0) --*countdown;
+    // The route's wheel-over marks follow the distance the autopilot reported.
+    if (WheelOverRedrawCountdown > 0 && --WheelOverRedrawCountdown == 0) loop::RequestOverlayRepaint();
 }
 
 }  // namespace korvan::mainwindow

@@ -855,7 +855,7 @@ namespace korvan::mainwindow {
 namespace {
 
 // The side panel at the window sizes the program meets: with a route monitored, the course
-// deviation panel stands at the panel's foot, the overview fills what the data blocks leave
+// deviation panel stands over the track-control panel at the panel's foot, the overview fills what the data blocks leave
 // between them, and no block covers another.
 std::string Rect(const QWidget& w)
 {
@@ -877,12 +877,15 @@ TEST_P(SidePanelLayoutStartupTest, CourseDeviationPanelStandsAtTheFootAndNoBlock
     TForm1& f = *form;
     ASSERT_FALSE(f.WpPanel->isHidden());
     EXPECT_EQ(f.MainPanel->height(), screen.height() - f.MainPanel->y());
-    EXPECT_EQ(f.WpPanel->geometry().bottom() + 1, f.MainPanel->height() - 2);
+    // Under it the track-control panel, at the foot.
+    ASSERT_FALSE(f.ApPanel->isHidden());
+    EXPECT_EQ(f.ApPanel->geometry().bottom() + 1, f.MainPanel->height());
+    EXPECT_EQ(f.WpPanel->geometry().bottom() + 1, f.ApPanel->y() - 2);
 
     const QWidget* blocks[] = {f.GpsPanel,   f.GpsPanelX,  f.CursPanel,  f.CursPanelB,      f.CursPanelX, f.CursPanelY,
                                f.BrgPanel,   f.BrgPanelX,  f.BrgPanelY,  f.RoutePanel,      f.DepthPanel, f.DepthPanelX,
                                f.WindPanel,  f.WindPanelX, f.DriftPanel, f.DriftPanelX,     f.MiniPanel,  f.WpPanel,
-                               f.NavStationPanel};
+                               f.NavStationPanel, f.ApPanel};
     std::vector<const QWidget*> shown;
     for (const QWidget* w : blocks)
         if (!w->isHidden()) shown.push_back(w);

@@ -129,16 +129,18 @@ TEST_F(ScreenAndOverview, TheOverviewPanelFillsTheSidePanelBelowTheDataBlocksAnd
     EXPECT_FALSE(form.OverviewResizePending);
     EXPECT_EQ(form.MiniPanel->pos(), QPoint(1, blocksBottom + 4));
     EXPECT_EQ(form.MiniPanel->width(), form.MainPanel->width() - 2);
-    EXPECT_EQ(form.MiniPanel->y() + form.MiniPanel->height(), form.MainPanel->height() - 2);
+    // Down to the track-control panel at the side panel's foot.
+    ASSERT_TRUE(form.ApPanel->isVisible());
+    EXPECT_EQ(form.MiniPanel->y() + form.MiniPanel->height(), form.ApPanel->y() - 2);
     EXPECT_EQ(form.OverviewBitmap.size(), form.MiniBox->size());
     EXPECT_EQ(form.OverviewOverlayBitmap.size(), form.MiniBox->size());
     EXPECT_EQ(form.OverviewArea, form.MiniBox->rect());
 
-    // The tool pages come up: they sit at the foot, and the overview ends at their top.
+    // The tool pages come up: they sit on the track-control panel, and the overview ends at their top.
     form.ToolBtn->click();
     Pass();
     ASSERT_TRUE(form.ToolDlg->isVisible());
-    EXPECT_EQ(form.ToolDlg->y() + form.ToolDlg->height(), form.MainPanel->height() - 2);
+    EXPECT_EQ(form.ToolDlg->y() + form.ToolDlg->height(), form.ApPanel->y() - 2);
     EXPECT_EQ(form.MiniPanel->y() + form.MiniPanel->height(), form.ToolDlg->y());
     EXPECT_EQ(form.OverviewBitmap.size(), form.MiniBox->size());
 

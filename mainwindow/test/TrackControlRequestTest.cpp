@@ -1,5 +1,5 @@
-// The track-control request: the program's own checks and what goes to the autopilot, and the
-// buttons' handlers on the started main window.
+// The track-control request: the program's own checks and what goes to the autopilot, the
+// buttons' handlers on the started main window, and the wheel-over distance from the autopilot.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/trackcontrol/AutopilotWheelOver.h"
 #include "mainwindow/trackcontrol/TrackControlRequest.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -117,6 +118,28 @@ TEST(TrackControlRequestTest, TheRouteDataVariantSendsTheComingWaypointsFirst)
     const std::vector<AutopilotCommand> end = trackcontrol::TrackRequestCommands(true, 8, 10, 120, 30);
     for (const AutopilotCommand& c : end) EXPECT_TRUE(c.letter != 'C' && c.letter != 'D') << c.letter;
     EXPECT_EQ(end.back(), (AutopilotCommand{1, 'T', 0}));
+}
+
+TEST(TrackControlRequestTest, TheAutopilotsWheelOverDistanceLessTheWaypoints)
+{
+    const struct {
+        const char* legend;
+        int reportedMetres;
+        double waypointMetres;
+        bool turning;
+        int hundredthsNm;
+    } rows[] = {
+        {"nothing reported", 0, 0.0, false, -1},
+        {"within the waypoint's own", 300, 300.0, false, -1},
+        {"turning", 1000, 100.0, true, -1},
+        {"926 m beyond: half a mile", 1026, 100.0, false, 50},
+        {"rounded to the nearest hundredth", 110, 100.0, false, 1},
+        {"far beyond the 16-bit setting", 2000000000, 0.0, false, 32767},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.legend);
+        EXPECT_EQ(trackcontrol::WheelOverFromAutopilot(row.reportedMetres, row.waypointMetres, row.turning), row.hundredthsNm);
+    }
 }
 
 class TrackControlStartupTest : public test::StartedWindowTest {};
