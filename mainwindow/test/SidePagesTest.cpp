@@ -388,27 +388,26 @@ TEST_F(SidePagesTest, PagesAtDayAndNight)
     FirstTick(form);
     form.ToolBtn->click();
     std::map<QString, double> lightness[2];  // by day, at night
-    core::SourceColours night;
-    night.background = 0x080808;
-    night.text = 0x405050;
-    const struct {
-        const char* name;
-        int scheme;
-        core::SourceColours source;
-    } looks[] = {{"day", core::kSchemeDay, {}}, {"night", core::kSchemeNight, night}};
-    for (const auto& look : looks) {
-        core::ApplyColourScheme(look.scheme, core::kPresS52, look.source);
+    // Switched through the window's own day and night choice, as the operator does, and recoloured
+    // by the view bookkeeping that serves the change (the main loop puts back the window's chosen
+    // scheme when the colours are changed behind its back).
+    for (const auto& [scheme, name] : {std::pair{core::kSchemeDay, "day"}, std::pair{core::kSchemeNight, "night"}}) {
+        form.Daylight->setCurrentIndex(scheme);
+        form.DaylightChange(form.Daylight);
+        form.ChartViewChanged();
         for (QWidget* page : {form.TabSetup, form.TabChart, form.TabBoat, form.TabData, form.TabLog, form.TabSafety, form.TabAis}) {
             form.ToolDlg->setCurrentWidget(page);
             QApplication::processEvents();
             const QImage shot = form.ToolDlg->grab().toImage();
             EXPECT_FALSE(shot.isNull());
-            lightness[look.scheme == core::kSchemeNight][page->objectName()] = MeanLightness(shot);
+            lightness[scheme == core::kSchemeNight][page->objectName()] = MeanLightness(shot);
             shot.save(QString::fromStdString(
-                (review / ("SidePage-" + page->objectName().toStdString() + "-" + look.name + ".png")).string()));
+                (review / ("SidePage-" + page->objectName().toStdString() + "-" + name + ".png")).string()));
         }
     }
-    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    form.Daylight->setCurrentIndex(core::kSchemeDay);
+    form.DaylightChange(form.Daylight);
+    form.ChartViewChanged();
     // Every page follows the scheme: far darker at night.
     for (const auto& [page, day] : lightness[0]) EXPECT_LT(lightness[1][page], day / 2) << page.toStdString();
 }
