@@ -19,6 +19,7 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/CompositionRoot.h"
@@ -78,6 +79,8 @@ void TForm1::ChartViewChanged()
         float distance = 0.0f;
         ce::geo::InvPosComputation_f(left, centre, &distance, nullptr);
         PixelsPerNm = distance > 0.0f ? float(ViewCentre.x()) / distance : 0.0f;
+        // The route hit tests measure their pixel tolerances with the shared figure.
+        if (PixelsPerNm > 0.0f) core::PixelsPerNm = PixelsPerNm;
     }
     CurrentScale = int32_t(std::lround(view.GetScale()));
 
