@@ -119,8 +119,7 @@ bool WindowForRouteMonitor::AskToPickJoinWaypoint()
     // The chart must be free for the pick.
     if (form_.WpDlg != nullptr && form_.WpDlg->isVisible()) form_.WpDlg->hide();
     if (form_.AlarmDlg != nullptr && form_.AlarmDlg->isVisible()) form_.AlarmDlg->hide();
-    const QPoint centre = form_.mapToGlobal(form_.CentrePoint());
-    QCursor::setPos(centre.x() - 25, centre.y() + 60);
+    form_.PointAtMessageBoxes();
     const std::string text = form::LanguageText(form::kTextMonitoringQuestion, kJoinQuestionFallback);
     const std::string caption = form::LanguageText(form::kTextMonitoringQuestionCaption, kJoinQuestionCaptionFallback);
     return vcl::ShowMessageBox(text, caption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDOK;

@@ -35,6 +35,7 @@ void RouteCopyButton::RtCopyExecute(QObject*)
     const auto raise = [this] {
         if (btnCopyRt != nullptr) btnCopyRt->setChecked(false);
     };
+    form_.PointAtMessageBoxes();
     if (vcl::ShowMessageBox(kCopyRouteQuestion, kQuestionCaption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION) != vcl::IDOK)
         return raise();
     MarinerObjects* objects = form_.MarinerObjectStore();

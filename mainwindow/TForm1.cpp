@@ -1,4 +1,6 @@
 #include "mainwindow/TForm1.h"
+
+#include <QCursor>
 #include "alerts/VolumeManager.h"
 #include "mainwindow/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
@@ -147,5 +149,10 @@ void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }
+
+void TForm1::PointAtMessageBoxes() const
+{
+    QCursor::setPos(mapToGlobal(CentrePoint()) + QPoint(-25, 60));
+}
 
 }  // namespace korvan::mainwindow

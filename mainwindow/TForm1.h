@@ -413,6 +413,9 @@ public:
     // The centre point the start-up places the mouse pointer by: half the width and half the
     // height, each rounded up.
     QPoint CentrePoint() const;
+    // Moves the mouse pointer 25 pixels left of and 60 below the centre point, over the place
+    // where the program's confirmation and message boxes are answered.
+    void PointAtMessageBoxes() const;
 
     vcl::MultiTimer* iTimers1 = nullptr;
 

@@ -158,8 +158,7 @@ void TForm1::btnDataExecuteClick(QObject* sender)
             pnBrgHint->show();
             pnBrgHint->raise();
         }
-        const QPoint centre = mapToGlobal(CentrePoint());
-        QCursor::setPos(centre.x() - 25, centre.y() + 60);
+        PointAtMessageBoxes();
         const int answer = vcl::ShowMessageBox(form::LanguageText(form::kTextMarkTheArea, "Draw the area on the chart."), "Area",
                                                vcl::MB_OKCANCEL | vcl::MB_TOPMOST | vcl::MB_SYSTEMMODAL | vcl::MB_ICONWARNING);
         if (answer == vcl::IDOK) DataAreaSelectionPending = true;

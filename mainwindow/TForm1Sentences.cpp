@@ -74,8 +74,7 @@ void TForm1::StartSentenceOutput()
             // The operator's prompt is shown on the main thread; the output thread never waits
             // for the operator.
             QMetaObject::invokeMethod(this, [this, text = std::string(prompt)] {
-                const QPoint centre = mapToGlobal(CentrePoint());
-                QCursor::setPos(centre.x() - 25, centre.y() + 60);
+                PointAtMessageBoxes();
                 vcl::ShowMessageBox(text, "Track Control",
                                     vcl::MB_ICONEXCLAMATION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
             }, Qt::QueuedConnection);

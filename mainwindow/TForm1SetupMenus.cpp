@@ -127,8 +127,7 @@ void TForm1::cmbSetupChange(QObject*)
         } else if (CheckServiceMode()) {
             RadarDlg->show();
         } else {
-            const QPoint centre = mapToGlobal(CentrePoint());
-            QCursor::setPos(centre.x() - 25, centre.y() + 60);
+            PointAtMessageBoxes();
             vcl::ShowMessageBox("Option only allowed in Servicemode!", "Note !",
                                 vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
         }

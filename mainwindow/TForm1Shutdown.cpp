@@ -86,8 +86,7 @@ void TForm1::ExitExecute(QObject* sender)
         if (state == 1 || state == 2) return;
     }
     const auto placePointer = [this] {
-        const QPoint centre = mapToGlobal(CentrePoint());
-        QCursor::setPos(centre.x() - 25, centre.y() + 60);
+        PointAtMessageBoxes();
     };
     const uint32_t question = vcl::MB_YESNO | vcl::MB_TASKMODAL | vcl::MB_TOPMOST;
     placePointer();

@@ -80,8 +80,7 @@ void TForm1::iTimers1Timer4(QObject*)
     if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
 
     if (const auto box = loop::TakeDeferredMessage(state.deferred)) {
-        const QPoint centre = mapToGlobal(CentrePoint());
-        QCursor::setPos(centre.x() - 25, centre.y() + 60);
+        PointAtMessageBoxes();
         vcl::ShowMessageBox(box->text, box->caption,
                             (box->warning ? vcl::MB_ICONWARNING : vcl::MB_ICONERROR) | vcl::MB_TOPMOST);
     }

@@ -212,8 +212,7 @@ void TForm1::OnceASecond()
                 Timeout(sentences::kTimeoutSpeedLog),  Timeout(sentences::kTimeoutDisplayMonitor)};
             if (const auto reason = loop::StepTrackModeSensorCheck(parts.trackModeCheck, sentences::AutopilotModeLetter == 'T',
                                                                    sentences::TrackModeCountdown, timeouts)) {
-                const QPoint centre = mapToGlobal(CentrePoint());
-                QCursor::setPos(centre.x() - 25, centre.y() + 60);
+                PointAtMessageBoxes();
                 vcl::ShowMessageBox(std::string(*reason), "Track Control not allowed", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
             }
         }

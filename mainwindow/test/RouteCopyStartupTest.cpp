@@ -2,6 +2,7 @@
 // finished is copied into a new stored route that the editor then works on, and the object
 // information window shows it; both routes stay in the store.
 
+#include <QCursor>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -65,10 +66,13 @@ TEST_F(RouteCopyStartupTest, TheDrawnRouteIsStoredAgainUnderANewId)
     MarinerObjects* objects = form->MarinerObjectStore();
     objects::IdRecord header{};
 
-    // Cancelled: nothing new in the store, the editor keeps its route.
+    // Cancelled: nothing new in the store, the editor keeps its route. The question was asked
+    // with the pointer moved to where the program's questions are answered.
     recorder.Clear();
     recorder.Answer(vcl::IDCANCEL);
+    QCursor::setPos(form->mapToGlobal(QPoint(5, 5)));
     Press(copy->btnCopyRt);
+    EXPECT_EQ(QCursor::pos(), form->mapToGlobal(form->CentrePoint()) + QPoint(-25, 60));
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "???");
     EXPECT_EQ(core::PrimaryRoute.routeId, drawn.routeId);
