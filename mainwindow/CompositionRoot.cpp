@@ -71,6 +71,7 @@ namespace korvan::mainwindow {
 namespace {
 
 std::vector<std::string> g_missing;
+constexpr const char* kNavStationRouteFolderKey = "Options/navstation_route_folder";
 
 void HandleHbtForInsAndAlerts(sentences::DecodeContext& context, const sentences::SentenceFields& fields)
 {
@@ -130,6 +131,7 @@ CompositionRoot::~CompositionRoot()
     keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
     if (routeexchange::TheKinderManager == kinderManager_.get()) routeexchange::TheKinderManager = nullptr;
+    ProgramSettings().Registry().values.erase(kNavStationRouteFolderKey);
     windowForSentences_.objectSentences = nullptr;  // Object sentences
     DisconnectOutput();
     DisconnectManagers();
@@ -186,6 +188,12 @@ void CompositionRoot::ConnectForMainWindow()
     kinderManager_ = std::make_unique<routeexchange::KinderManager>(
         *navStationOfWindow_, navStationDesktop_, routeexchange::NavStationFolders{platform.programFiles, platform.commonAppData});
     routeexchange::TheKinderManager = kinderManager_.get();
+    // Its library may be elsewhere ([Options] navstation_route_folder; by default the one found).
+    ProgramSettings().Registry().values[kNavStationRouteFolderKey] = {
+        [this] { return core::IniValue{kinderManager_->LibraryFolder().string()}; },
+        [this](const core::IniValue& value) {
+            if (const auto* text = std::get_if<std::string>(&value)) kinderManager_->SetLibraryFolder(*text);
+        }};
     if (navStationOfWindow_->sbNavStation == nullptr) missing.push_back("main window: NavStation button");
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);

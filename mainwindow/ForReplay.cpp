@@ -102,6 +102,11 @@ void ProgramOfWindowForReplay::ReplayEnded()
 {
     if (dialog != nullptr) dialog->ReplayStopped();
     loop::RequestOverlayRepaint();
+    // The simulation mode ends with the replay (the chart loses its "S").
+    if (form_.DeadReckoningMode) {
+        form_.DeadReckoningMode = false;
+        loop::RequestFullRedraw();
+    }
 }
 
 int ProgramOfWindowForReplay::MainWindowHeight() const { return form_.frameGeometry().height(); }
@@ -159,6 +164,8 @@ VoyageReplayOfWindow::VoyageReplayOfWindow(TForm1& form)
 }
 
 VoyageReplayOfWindow::~VoyageReplayOfWindow() { program_.dialog = nullptr; }
+
+bool VoyageReplayOfWindow::WindowShown() const { return dialog_ != nullptr && dialog_->isVisible(); }
 
 bool VoyageReplayOfWindow::Connected() const { return dialog_ != nullptr && program_.dialog == dialog_.get(); }
 

@@ -3,7 +3,8 @@
 // one-second tick runs while no replay runs, the replay of a recorded day, and the replay
 // window that the Log page's "Replay situation" button shows and hides (TForm1::btnReplayClick).
 // While the replay is on, the one-second tick paces the playback, dead-reckons own ship and the
-// targets between the recorded minutes and holds the targets' ages, so that nothing times out.
+// targets between the recorded minutes and holds the targets' ages, so that nothing times out;
+// while its window shows, the main window is in simulation mode until the replay ends.
 
 #include <QDateTime>
 #include <QObject>
@@ -75,6 +76,8 @@ public:
     void ReplaySwitched(bool on);
     // The clocks show the replayed time while the replay is on.
     bool ReplayOn() const { return replayOn_; }
+    // The replay window shows; the one-second tick then holds the simulation mode on.
+    bool WindowShown() const;
     // The one-second tick: the minute recorded while the replay is off; the replay paced,
     // own ship and targets dead-reckoned and kept while it is on.
     void OnceASecond();

@@ -51,7 +51,7 @@ void MainWindowForScreenshotsOfForm::ScreenshotsWindowHidden()
 }
 
 ScreenshotsWindow::ScreenshotsWindow(TForm1& form, QToolButton* btnScreenshots)
-    : QObject(&form), side_(form), dialog(std::make_unique<reports::TScreenDlg>(side_, &form))
+    : QObject(&form), side_(form), dialog(std::make_unique<reports::TScreenDlg>(side_, &form)), hotKeys_(*this)
 {
     setObjectName("ScreenshotsWindow");
     side_.btnScreenshots = btnScreenshots;
@@ -65,6 +65,15 @@ void ScreenshotsWindow::FollowButton(bool down)
     } else {
         dialog->hide();
     }
+}
+
+void ScreenshotsWindow::HotKeyPressed(int32_t id)
+{
+    if (id != kHotKeyId) return;
+    core::SaveScreenshot();
+    if (!dialog->isVisible()) return;
+    dialog->LoadScreenList();
+    dialog->Update();
 }
 
 ScreenshotsWindow* ScreenshotsWindowOf(const TForm1& form)

@@ -13,7 +13,6 @@
 #include "chartmanager/Noticemanager.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
-#include "mainwindow/NotBuiltYet.h"
 #include "mainwindow/ForReplay.h"
 #include "mainwindow/ForTextWindow.h"
 #include "mainwindow/ForScreenshots.h"
@@ -46,12 +45,6 @@ QToolButton* PageButton(QWidget* page, const char* name, const char* caption, QR
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(at);
     return button;
-}
-
-NotBuiltYet& Notes()
-{
-    static NotBuiltYet notes{"LogPage"};
-    return notes;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "mainwindow/TForm1.h"
 #include "alerts/VolumeManager.h"
 #include "mainwindow/ForRadarOverlay.h"
+#include "mainwindow/ForScreenshots.h"
 #include "targets/radar/RadarManager3.h"
 #include "objects/windows/TWpDlg.h"  // Route editor
 #include "mainwindow/MainLoopParts.h"
@@ -175,6 +176,8 @@ TForm1::~TForm1()
     // The views' danger check stops before anything it reads goes.
     if (OverviewView) OverviewView->PauseDangerCheck();
     QApplication::restoreOverrideCursor();
+    if (ScreenshotHotKeyRegistered != 0)
+        if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) screenshots->UnregisterHotKey();
     core::DestroySplash();
     DestroyManagers();
     ReleaseSentenceOutput();

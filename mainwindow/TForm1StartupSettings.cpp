@@ -17,6 +17,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ForDocking.h"
+#include "mainwindow/ForScreenshots.h"
 #include "mainwindow/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "navtools/marcalc/LopTable.h"
@@ -72,6 +73,7 @@ void TForm1::LoadInitialSettings()
     navtools::LopPickMode = 0;  // no line of position is being placed
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
+    if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
     StartCompanionPrograms();
     InitialSettingsLoaded = true;
 }

@@ -187,15 +187,22 @@ void TForm1::OnceASecond()
     RefreshEditFields();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
-    // The voyage minute recorded, or the replay paced.
-    if (VoyageReplayOfWindow* replay = VoyageReplayOf(*this)) replay->OnceASecond();
+    // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
+    VoyageReplayOfWindow* replay = VoyageReplayOf(*this);
+    const bool replayShown = replay != nullptr && replay->WindowShown();
+    if (replayShown && !DeadReckoningMode) {
+        DeadReckoningMode = true;
+        loop::RequestFullRedraw();
+    }
+    // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
+    if (replay != nullptr) replay->OnceASecond();
 
     // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
     // sensor check, the watchdog and the chart usage ring.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
         // While the replay is on, the clocks show the replayed minute.
-        if (const VoyageReplayOfWindow* replay = VoyageReplayOf(*this); replay == nullptr || !replay->ReplayOn())
+        if (replay == nullptr || !replay->ReplayOn())
             ShowClockMinute(*this, now);
         // The chart date of both views (dated chart objects change by the day at most).
         PassDisplayDates(MainView.get());
@@ -287,8 +294,9 @@ void TForm1::OnceASecond()
     }
 
     // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun
-    // by the operator or on loss.
-    if ((DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0) StopDeadReckoningMode(true);
+    // by the operator or on loss. A replayed position is no sensor's.
+    if (!replayShown && (DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
+        StopDeadReckoningMode(true);
     // 22. Heading and speed labels.
     RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     // 23. Radar own-ship data.

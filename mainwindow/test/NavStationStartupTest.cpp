@@ -1,6 +1,7 @@
 // The route planning link through the program's real start-up: the main window makes the link,
 // its NavStation button writes the stored routes into the program's library and switches to it,
-// and active routes sent by another program on the bus select route 1 and route 2 by name.
+// and active routes sent by another program on the bus select route 1 and route 2 by name. The
+// main settings may put the library elsewhere.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -84,6 +85,41 @@ TEST_F(NavStationStartupTest, WithoutTheProgramInstalledTheButtonDoesNothing)
     recorder.Clear();
     button->click();
     EXPECT_TRUE(recorder.Calls().empty());
+}
+
+TEST_F(NavStationStartupTest, TheRouteFolderSettingMovesTheLibraryTheButtonWritesInto)
+{
+    Install();
+    const std::filesystem::path elsewhere = home().path() / "shared routes";
+    std::filesystem::create_directories(elsewhere);
+    home().write("Brisline.ini", "[Options]\nnavstation_route_folder=" + elsewhere.string() + "\n");
+    {
+        TForm1 form;
+        StartShown(form, true);
+        ASSERT_NE(routeexchange::TheKinderManager, nullptr);
+        EXPECT_EQ(routeexchange::TheKinderManager->LibraryFolder(), elsewhere);
+        MarinerObjects* objects = form.MarinerObjectStore();
+        ASSERT_TRUE(objects != nullptr && objects->open);
+        StoreRoute(objects->store, 4101, "Cape Henry", 36.9);
+        form.findChild<QToolButton*>("sbNavStation")->click();
+        EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere / "Cape_Henry__4101_.route"));
+        EXPECT_FALSE(std::filesystem::exists(Library() / "Cape_Henry__4101_.route"));
+    }
+    // A folder that does not exist leaves the library unknown; without the key it is the one found.
+    const struct {
+        const char* legend;
+        std::string ini;
+        std::filesystem::path library;
+    } rows[] = {{"missing folder", "[Options]\nnavstation_route_folder=" + (home().path() / "gone").string() + "\n", {}},
+                {"no key", "[Options]\n", Library()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.legend);
+        home().write("Brisline.ini", row.ini);
+        TForm1 form;
+        StartShown(form, false);
+        ASSERT_NE(routeexchange::TheKinderManager, nullptr);
+        EXPECT_EQ(routeexchange::TheKinderManager->LibraryFolder(), row.library);
+    }
 }
 
 TEST_F(NavStationStartupTest, ActiveRoutesFromThePlanningProgramSelectRoute1AndRoute2ByName)

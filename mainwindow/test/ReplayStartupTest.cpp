@@ -2,7 +2,7 @@
 // minute of own ship fed by RMC and of the tracked targets; "Replay situation" shows the replay
 // window, "Show positions" places own ship and the targets of a recorded day, Start plays it
 // minute by minute until the day's file ends, and releasing the switch (or closing the window)
-// ends the replay.
+// ends the replay. While the window shows, the main window is in simulation mode.
 
 #include <gtest/gtest.h>
 
@@ -235,6 +235,47 @@ TEST_F(ReplayStartupTest, OwnShipAndTargetsMoveOnBetweenMinutesAndClosingTheWind
     dialog.close();
     EXPECT_FALSE(page.btnReplay->isChecked());
     EXPECT_FALSE(page.ReplayActive());
+}
+
+TEST_F(ReplayStartupTest, TheSimulationModeIsHeldWhileTheWindowShowsAndEndsWithTheReplay)
+{
+    const std::filesystem::path file = replay::ReplayFileOf(home().path(), 2026, 3, 15);
+    ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(600, 0.0)));
+    ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(601, 0.2)));
+    LogPage& page = Page();
+    ASSERT_FALSE(form->DeadReckoningMode);
+    page.btnReplay->click();
+    replay::TReplayDlg& dialog = Dialog();
+    RunningSecond();
+    EXPECT_TRUE(form->DeadReckoningMode);
+
+    // Loading a minute ends the previous replay; the next second holds the mode again, and the
+    // replayed position, kept valid, does not end it as a sensor position would.
+    dialog.dtDate->setDate(QDate(2026, 3, 15));
+    dialog.btnStart->click();
+    ASSERT_TRUE(dialog.btnSpd->isEnabled());
+    EXPECT_FALSE(form->DeadReckoningMode);
+    for (int s = 0; s < 3; ++s) RunningSecond();
+    EXPECT_TRUE(form->DeadReckoningMode);
+    EXPECT_TRUE(form->pnDR->isHidden());
+    form->iTimers1Timer1(nullptr);
+    test::KeepGrab(*form, "replay-simulation-mode.png");
+
+    // The end of the file ends the replay and the mode; the shown window holds it again.
+    dialog.tbSpd->setValue(10);
+    dialog.btnSpd->click();
+    ASSERT_TRUE(dialog.Running);
+    OneSecond();
+    ASSERT_FALSE(dialog.Running) << "the file ended";
+    EXPECT_FALSE(form->DeadReckoningMode);
+    RunningSecond();
+    EXPECT_TRUE(form->DeadReckoningMode);
+
+    // Released, the window goes and the mode with it.
+    page.btnReplay->click();
+    EXPECT_FALSE(form->DeadReckoningMode);
+    for (int s = 0; s < 2; ++s) RunningSecond();
+    EXPECT_FALSE(form->DeadReckoningMode);
 }
 
 TEST_F(ReplayStartupTest, TheStoredAisDataWindowReplaysItsShipsMomentCentredOnTheShip)

@@ -1,12 +1,16 @@
 // The screenshot window through the program's start-up: the Log page's "Screenshots" button
 // shows it at the bottom right of the chart area, a stored screenshot opens in the picture
-// window, and closing the window releases the button.
+// window, and closing the window releases the button. Ctrl+PrintScreen takes a screenshot from
+// any window of the program and refreshes the window's list while it shows.
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "mainwindow/ForScreenshots.h"
 #include "mainwindow/LogPage.h"
@@ -16,6 +20,7 @@
 #include "objects/windows/TObjPic.h"
 #include "platform/vcl/Panel.h"
 #include "reports/windows/TScreenDlg.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -79,6 +84,47 @@ TEST_F(ScreenshotsStartupTest, TheButtonShowsTheWindowWhoseListOpensScreenshotsI
     dlg.ButtonClose->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(page->btnScreenshots->isChecked());
+}
+
+std::vector<std::string> StoredShots(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ScreenshotsStartupTest, CtrlPrintScreenTakesAScreenshotAndRefreshesTheShownList)
+{
+    home().write("Screens/250101000000.jpg", Jpeg(Qt::red));
+    const std::filesystem::path screens = home().path() / "Screens";
+    TForm1 form;
+    StartShown(form, true);
+    EXPECT_EQ(1, form.ScreenshotHotKeyRegistered);
+    auto* page = form.findChild<LogPage*>("LogPage");
+    ASSERT_NE(page, nullptr);
+    reports::TScreenDlg& dlg = *ScreenshotsWindowOf(form)->dialog;
+    page->btnScreenshots->click();
+    ASSERT_TRUE(dlg.isVisible());
+    ASSERT_EQ(dlg.Names(), std::vector<std::string>{"250101000000.jpg"});
+
+    // From the main window: the shown list takes the new screenshot.
+    QTest::keyClick(&form, Qt::Key_Print, Qt::ControlModifier);
+    const std::vector<std::string> stored = StoredShots(screens);
+    ASSERT_EQ(2u, stored.size());
+    EXPECT_EQ(dlg.Names(), stored);
+    EXPECT_EQ(uint8_t(0xD8), uint8_t(korvan::test::readFile(screens / stored[1]).at(1))) << "a JPEG";
+
+    // From another window of the program, with the screenshot window hidden.
+    page->btnScreenshots->click();
+    ASSERT_FALSE(dlg.isVisible());
+    std::filesystem::remove(screens / stored[1]);
+    QTest::keyClick(&dlg, Qt::Key_Print, Qt::ControlModifier);
+    EXPECT_EQ(2u, StoredShots(screens).size());
+    // Print without Ctrl is no hot key.
+    std::filesystem::remove(screens / StoredShots(screens)[1]);
+    QTest::keyClick(&form, Qt::Key_Print);
+    EXPECT_EQ(1u, StoredShots(screens).size());
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ void KinderManager::Locate(const NavStationFolders& folders)
     if (std::filesystem::is_directory(library, ec)) libraryFolder_ = library;
 }
 
+void KinderManager::SetLibraryFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    libraryFolder_ = !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
+}
+
 std::string KinderManager::TakeLastError()
 {
     std::string text;

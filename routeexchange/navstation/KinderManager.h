@@ -60,6 +60,9 @@ public:
     bool NavStationPresent() const { return navStationPresent_; }
     const std::filesystem::path& ExePath() const { return exePath_; }
     const std::filesystem::path& LibraryFolder() const { return libraryFolder_; }
+    // The library in another folder (the setting navstation_route_folder); like the one found
+    // at construction it stays unknown (empty) when the folder does not exist.
+    void SetLibraryFolder(const std::filesystem::path& folder);
 
     const std::string& GetLastError() const { return lastError_; }
     std::string TakeLastError();
