@@ -388,7 +388,7 @@ void CompositionRoot::ConnectForSettings()
     textWindow_ = std::make_unique<TextWindow>(form_, *marinerObjects_, *userData_);
     // Object information window over the store, opened by the query tool's picks, the drawing
     // tools and the position list; with the picture window of its linked pictures.
-    queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_);
+    queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_, keyboardLayout_);
     marinerObjects_->window.queryWindow = queryWindow_.get();
     InstallRouteNamePanel(form_);  // the route name panel opens it on the monitored waypoint
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
@@ -533,6 +533,8 @@ ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->chartMar
 ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->chartLights_; }
 
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->marCalc_.get() : nullptr; }
+
+vcl::KeyboardLayoutSwitch& CompositionRoot::KeyboardLayoutOf(TForm1& form) { return form.root_->keyboardLayout_; }
 
 void CompositionRoot::ConnectForChartManager()
 {

@@ -87,6 +87,7 @@
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForPositionListWindow.h"
 #include "mainwindow/ForQueryWindow.h"
+#include "platform/vcl/KeyboardLayoutSwitch.h"
 #include "mainwindow/ForSarWindow.h"
 #include "mainwindow/ForObjectsWindow.h"
 #include "mainwindow/ForTextWindow.h"
@@ -149,6 +150,8 @@ public:
     static ChartLightsOfWindow& LightsOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
+    // The keyboard layout the window's text-entry windows activate.
+    static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
 
@@ -313,6 +316,8 @@ private:
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     std::unique_ptr<PositionWindow> positions_;     // Position entry window
     std::unique_ptr<PositionListWindow> positionList_;  // Position list window
+    // The keyboard layout the text-entry windows activate: the process's own on this platform.
+    vcl::ProcessKeyboardLayout keyboardLayout_;
     std::unique_ptr<QueryWindow> queryWindow_;          // Object information window
     std::unique_ptr<SarWindow> sarWindow_;              // Search-and-rescue window and its layer
     std::unique_ptr<MarinerObjectsWindow> objectsWindow_;  // Mariner objects window

@@ -14,6 +14,7 @@
 #include "mainwindow/EnteredRoutePassword.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForPositionWindow.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -116,6 +117,10 @@ void MainWindowForQueryWindowOfForm::ShowChartObjectsAt(const ce::GeoPoint& posi
     inspector->ShowObjects(objects, nullptr, false);
 }
 
+int MainWindowForQueryWindowOfForm::KeypadEntryMode() const { return form_.MainLoopWork().keypadPress.focusWindow; }
+
+void MainWindowForQueryWindowOfForm::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
+
 uint32_t MainWindowForQueryWindowOfForm::StationTimeUtc() const { return uint32_t(core::PcClockTime); }
 
 bool MainWindowForQueryWindowOfForm::CurrentTrack(int32_t id, double& lengthNm, int& points) const
@@ -173,9 +178,11 @@ bool MainWindowForPictureWindowOfForm::InformationWindowExists() const { return 
 
 void MainWindowForPictureWindowOfForm::RemoveObjectPictureLink() { query_.dialog->RemovePictureLink(); }
 
-QueryWindow::QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions)
+QueryWindow::QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions,
+                         vcl::KeyboardLayoutSwitch& layouts)
     : pictureSide(form, *this), picture(std::make_unique<objects::TObjPic>(pictureSide, &form)),
-      window(form, objects, positions, *this), dialog(std::make_unique<objects::TQueryDlg>(objects.store, window, &form)),
+      window(form, objects, positions, *this),
+      dialog(std::make_unique<objects::TQueryDlg>(objects.store, window, layouts, &form)),
       objects_(objects)
 {
 }

@@ -5,8 +5,6 @@
 // main window (the active route, the pick position, the route editor it sits above, the chart
 // object inspector, the track being recorded and the recent own track); and the picture window
 // that shows the object's linked picture and can take the link away.
-//
-// Not built yet on the main window's side: the keypad's text-entry mode.
 
 #include <memory>
 #include <string>
@@ -15,6 +13,10 @@
 #include "objects/windows/QueryWindowNeeds.h"
 #include "objects/windows/TObjPic.h"
 #include "objects/windows/TQueryDlg.h"
+
+namespace korvan::vcl {
+class KeyboardLayoutSwitch;
+}
 
 namespace korvan::mainwindow {
 
@@ -45,6 +47,8 @@ public:
     void LayoutPanels() override;
     void SetOverlayDirty() override;
     void ShowChartObjectsAt(const ce::GeoPoint& position) override;
+    int KeypadEntryMode() const override;
+    void SetKeypadEntryMode(int mode) override;
     uint32_t StationTimeUtc() const override;
     // Route replication to a partner station is not part of this program.
     bool RouteReplicationActive() const override { return false; }
@@ -83,7 +87,8 @@ private:
 };
 
 struct QueryWindow {
-    QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions);
+    // The window activates its layouts on `layouts`.
+    QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions, vcl::KeyboardLayoutSwitch& layouts);
     // Shows the store's picked header (TDbObj::PickedHeader) with the route slot and text
     // number of the pick.
     void ShowPickedObject(int waypoint = 0, int infoNumber = 0, bool storedPoint = false);

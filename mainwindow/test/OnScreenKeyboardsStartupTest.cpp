@@ -1,9 +1,11 @@
 // The on-screen keyboards of the text-entry windows in the started program: the position
 // window's keypad, the route editor's keypad and the object information window's keyboard of
-// the language the main window shows, each typing into its field, grabbed by day and at night.
+// the language the main window shows, each typing into its field, grabbed by day and at night;
+// the object information window's keyboard layout, pointer and keypad text entry while shown.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -24,6 +28,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/KeyBoard.h"
+#include "platform/vcl/KeyboardLayoutSwitch.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -55,6 +60,34 @@ protected:
             ASSERT_NE(keys->Key(k), nullptr) << k;
             QTest::mouseClick(keys->Key(k), Qt::LeftButton);
         }
+    }
+    // A mark named `name` in the started program's store.
+    objects::IdRecord StoredMark(const char* name)
+    {
+        MarinerObjects* mariners = form->MarinerObjectStore();
+        EXPECT_TRUE(mariners != nullptr && mariners->open);
+        objects::IdRecord mark{};
+        if (mariners == nullptr) return mark;
+        mark.kind = objects::kKindSymbol;
+        mark.id = mariners->store.NewObjectId(objects::kKindSymbol);
+        mark.lat1 = mark.lat2 = 59 * 600000;
+        mark.lon1 = mark.lon2 = 10 * 600000 + 300000;
+        mark.count = 52;
+        std::strcpy(mark.text, name);
+        EXPECT_EQ(mariners->store.AddHeaderNudged(mark, false, 1), 0);
+        return mark;
+    }
+    objects::TQueryDlg* InformationWindow()
+    {
+        auto* dlg = form->findChild<objects::TQueryDlg*>("QueryDlg");
+        EXPECT_NE(dlg, nullptr) << "the program makes the object information window";
+        return dlg;
+    }
+    void OfferLanguages()
+    {
+        form->cmbLanguage->clear();
+        form->cmbLanguage->addItems({"english", "norsk"});
+        form->cmbLanguage->setCurrentIndex(0);
     }
     std::unique_ptr<TForm1> form;
     std::unique_ptr<chartview::test::ViewHarness> harness;
@@ -127,22 +160,10 @@ TEST_F(OnScreenKeyboardsStartupTest, TheRouteEditorKeypadTypesASpeedIntoTheGrid)
 TEST_F(OnScreenKeyboardsStartupTest, TheInformationWindowShowsTheKeyboardOfTheLanguageAndTypesTheName)
 {
     Start();
-    MarinerObjects* mariners = form->MarinerObjectStore();
-    ASSERT_TRUE(mariners != nullptr && mariners->open);
-    auto* dlg = form->findChild<objects::TQueryDlg*>("QueryDlg");
+    objects::TQueryDlg* dlg = InformationWindow();
     ASSERT_NE(dlg, nullptr);
-    objects::IdRecord mark{};
-    mark.kind = objects::kKindSymbol;
-    mark.id = mariners->store.NewObjectId(objects::kKindSymbol);
-    mark.lat1 = mark.lat2 = 59 * 600000;
-    mark.lon1 = mark.lon2 = 10 * 600000 + 300000;
-    mark.count = 52;
-    std::strcpy(mark.text, "Skj");
-    ASSERT_EQ(mariners->store.AddHeaderNudged(mark, false, 1), 0);
-
-    form->cmbLanguage->clear();
-    form->cmbLanguage->addItems({"english", "norsk"});
-    form->cmbLanguage->setCurrentIndex(0);
+    const objects::IdRecord mark = StoredMark("Skj");
+    OfferLanguages();
     dlg->ShowObject({.header = mark});
     Activate(*dlg);
     EXPECT_TRUE(dlg->iKeyBoard1->isVisible());
@@ -164,8 +185,82 @@ TEST_F(OnScreenKeyboardsStartupTest, TheInformationWindowShowsTheKeyboardOfTheLa
     test::KeepDayAndNight(*dlg, "QueryDlgNorwegianKeyboard");
     dlg->OKBtn->click();
     objects::IdRecord stored{};
-    ASSERT_EQ(mariners->store.ReadHeader(objects::kKindSymbol, mark.id, stored), 0);
+    ASSERT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindSymbol, mark.id, stored), 0);
     EXPECT_STREQ(stored.text, "Skj\xE6r");
+}
+
+TEST_F(OnScreenKeyboardsStartupTest, TheShownInformationWindowTakesLayoutPointerAndKeypadAndGivesThemBack)
+{
+    Start();
+    objects::TQueryDlg* dlg = InformationWindow();
+    ASSERT_NE(dlg, nullptr);
+    const objects::IdRecord mark = StoredMark("Buoy");
+    OfferLanguages();
+    vcl::KeyboardLayoutSwitch& layout = CompositionRoot::KeyboardLayoutOf(*form);
+    const std::string layoutAtStart = layout.ActiveLayoutName();
+    int& keypadMode = form->MainLoopWork().keypadPress.focusWindow;
+    constexpr int kEnglish = 0, kNorwegian = 1, kNoSwitch = -1;
+    struct Case {
+        const char* name;
+        int language;
+        int pickedWhileShown;  // a language picked in the main window while the window is open
+        int keypadModeBefore;
+        std::string_view layoutShown;
+    };
+    const Case cases[] = {
+        {"english", kEnglish, kNoSwitch, keys::kEntryCommands, vcl::kLayoutEnglishUk},
+        {"norsk, keypad typing digits", kNorwegian, kNoSwitch, keys::kEntryDigits, vcl::kLayoutNorwegian},
+        // The language change runs the window's show steps again; hiding still gives back
+        // what the window found when it was opened, not what it had set itself.
+        {"norsk picked while open", kEnglish, kNorwegian, keys::kEntryHemisphere, vcl::kLayoutNorwegian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->cmbLanguage->setCurrentIndex(c.language);
+        keypadMode = c.keypadModeBefore;
+        const QPoint pointer(700, 300);
+        QCursor::setPos(pointer);
+        dlg->ShowObject({.header = mark});
+        ASSERT_TRUE(dlg->isVisible());
+        if (c.pickedWhileShown != kNoSwitch) {
+            form->cmbLanguage->setCurrentIndex(c.pickedWhileShown);
+            form->cmbLanguageChange(form->cmbLanguage);
+        }
+        EXPECT_EQ(layout.ActiveLayoutName(), c.layoutShown);
+        EXPECT_EQ(keypadMode, keys::kEntryLetters) << "keypad keys type letters";
+        EXPECT_EQ(QCursor::pos(), dlg->frameGeometry().topLeft() + QPoint(90, dlg->Panel3->y() + 38))
+            << "the pointer on the buttons";
+        dlg->OKBtn->click();
+        ASSERT_FALSE(dlg->isVisible());
+        EXPECT_EQ(layout.ActiveLayoutName(), layoutAtStart);
+        EXPECT_EQ(keypadMode, c.keypadModeBefore);
+        EXPECT_EQ(QCursor::pos(), pointer);
+    }
+}
+
+TEST_F(OnScreenKeyboardsStartupTest, KeypadKeysTypeLettersIntoTheShownInformationWindow)
+{
+    Start();
+    objects::TQueryDlg* dlg = InformationWindow();
+    ASSERT_NE(dlg, nullptr);
+    const objects::IdRecord mark = StoredMark("Skj");
+    dlg->ShowObject({.header = mark});
+    Activate(*dlg);
+    dlg->Text->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg->Text; }));
+    dlg->Text->end(false);
+    // Key 7 of the keypad three times, 400 ms apart: 7, then P over it, then Q over that.
+    constexpr int kKeySeven = 24;
+    for (int press = 0; press < 3; ++press) {
+        form->MainLoopWork().keyCommands.HandleKeypadKey(kKeySeven, 0);
+        for (int tick = 0; tick < 20; ++tick) form->iThreadTimers1Timer1(nullptr);
+    }
+    EXPECT_EQ(dlg->Text->text(), "SkjQ");
+    dlg->OKBtn->click();
+    EXPECT_EQ(form->MainLoopWork().keypadPress.focusWindow, keys::kEntryCommands) << "keypad keys are commands again";
+    objects::IdRecord stored{};
+    ASSERT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindSymbol, mark.id, stored), 0);
+    EXPECT_STREQ(stored.text, "SkjQ");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // What the object information window needs of the main window: the route record a picked
 // route is loaded in and the password that unlocks routes, the pick position, the windows it
 // sits above or hides, the replication countdown, the chart object inspector,
-// the own ship's track being recorded and its recent points, and the picture it links.
+// the own ship's track being recorded and its recent points, the picture it links, and the
+// keypad's entry mode it switches to text entry while shown.
 
 #include <QRect>
 
@@ -51,6 +52,10 @@ public:
     virtual void SetOverlayDirty() = 0;
     // The chart objects within 10 pixels of `position` shown in the chart object inspector.
     virtual void ShowChartObjectsAt(const ce::GeoPoint& position) = 0;
+    // How the keypad's keys act: 0 commands, 1 digits, 2 letters by repeated presses (text
+    // entry), 3 hemisphere letters.
+    virtual int KeypadEntryMode() const = 0;
+    virtual void SetKeypadEntryMode(int mode) = 0;
 
     // ---- store context
     virtual uint32_t StationTimeUtc() const = 0;

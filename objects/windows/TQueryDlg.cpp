@@ -13,6 +13,7 @@
 #include "objects/TDbObj.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/KeyBoard.h"
+#include "platform/vcl/KeyboardLayoutSwitch.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
@@ -32,6 +33,10 @@ constexpr int kEditHeight = 26;
 // The keyboards take a quarter of a wide chart overlay, else this width.
 constexpr int kKeyboardWidth = 320, kWideOverlay = 1120;
 constexpr char kNorwegian[] = "norsk";
+// The pointer goes onto the bottom buttons: this far right of the window's left edge, and
+// below the top of the button panel counted from the window's top edge.
+constexpr int kCursorRight = 90, kCursorDown = 38;
+constexpr int kKeypadTextEntry = 2;  // keypad keys type letters by repeated presses
 constexpr int16_t kDangerArea = 10;         // line types above it are areas
 constexpr int16_t kSymbolTimeOfDay = 51;    // a position mark with its time
 constexpr int kCriticalTime = 1, kCriticalDistance = 2;
@@ -74,8 +79,10 @@ private:
     TQueryDlg& dlg_;
 };
 
-TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), store_(store), main_(mainWindow)
+TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, vcl::KeyboardLayoutSwitch& layouts,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), store_(store), main_(mainWindow), layouts_(layouts),
+      savedLayout_(layouts.ActiveLayoutName())
 {
     setObjectName("QueryDlg");
     setWindowTitle("Object information");
@@ -312,14 +319,38 @@ void TQueryDlg::FormShow()
     if (!editor.isEmpty()) move(editor.left(), editor.top() - frameGeometry().height());
     else move(frame.left(), frame.top() + frame.height() - frameGeometry().height());
     if (!locked_) (editor.isEmpty() ? static_cast<QWidget*>(Text) : ObjInfo)->setFocus();
-    // The keyboard of the main window's language. The desktop's own keyboard layout is the
-    // desktop session's and stays as it is.
-    const bool norwegian = main_.LanguageShown() == kNorwegian;
-    iKeyBoard1->setVisible(!norwegian);
-    iKeyBoard2->setVisible(norwegian);
+    TakeOverDesktop();
     main_.LayoutPanels();
     if (pick_.header.kind == kKindTrack || ownTrackIndex_ >= 0) main_.SetOverlayDirty();
     ObjInfo->document()->setModified(false);
+}
+
+// The pointer onto the buttons, the layout and keyboard of the main window's language, the
+// keypad in text entry. The main window's language change runs FormShow on the shown window
+// again: the pointer and the keypad mode found by the first run are the ones given back.
+void TQueryDlg::TakeOverDesktop()
+{
+    if (!desktopTaken_) {
+        savedCursor_ = QCursor::pos();
+        savedKeypadMode_ = main_.KeypadEntryMode();
+        desktopTaken_ = true;
+    }
+    const QRect frame = frameGeometry();
+    QCursor::setPos(frame.left() + kCursorRight, frame.top() + Panel3->y() + kCursorDown);
+    const bool norwegian = main_.LanguageShown() == kNorwegian;
+    layouts_.ActivateLayout(norwegian ? vcl::kLayoutNorwegian : vcl::kLayoutEnglishUk);
+    iKeyBoard1->setVisible(!norwegian);
+    iKeyBoard2->setVisible(norwegian);
+    main_.SetKeypadEntryMode(kKeypadTextEntry);
+}
+
+void TQueryDlg::GiveBackDesktop()
+{
+    if (!desktopTaken_) return;
+    QCursor::setPos(savedCursor_);
+    layouts_.ActivateLayout(savedLayout_);
+    main_.SetKeypadEntryMode(savedKeypadMode_);
+    desktopTaken_ = false;
 }
 
 void TQueryDlg::ShowRoutePanel(bool sender)
@@ -496,6 +527,7 @@ void TQueryDlg::FormHide()
 {
     main_.HidePicture();
     StoreObjectData();
+    GiveBackDesktop();
     main_.FocusPositionWindow();
     main_.UpdateRouteEditor();
     main_.LayoutPanels();

@@ -5,12 +5,15 @@
 // The operator renames the object, edits its free text, links a picture, sets a warning before
 // a waypoint, fills or clears an area, sets a position line's time and edits a route's From,
 // To, Owner and Tag texts and its password. Hiding the window stores the changes. A route
-// with a password is locked until the password is typed. Main thread only.
+// with a password is locked until the password is typed. While shown, the window has the
+// pointer on its buttons, the keyboard layout of the main window's language and the keypad in
+// text entry; hiding gives back what it found. Main thread only.
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -31,6 +34,7 @@ class TRecentTagDlg;
 
 namespace korvan::vcl {
 class IKeyBoard;
+class KeyboardLayoutSwitch;
 }
 
 namespace korvan::objects {
@@ -41,7 +45,9 @@ class TQueryDlg : public QWidget {
     Q_OBJECT  // the main window keeps its floating windows, found by class name, in the chart area
 
 public:
-    TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, QWidget* parent = nullptr);
+    // The layout active now is the one the window gives back each time it hides.
+    TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, vcl::KeyboardLayoutSwitch& layouts,
+              QWidget* parent = nullptr);
     ~TQueryDlg() override;
 
     // Shows a stored object (the openers' PickedHeader, PickedWaypoint, PickedInfoNumber and
@@ -133,17 +139,26 @@ private:
     void ShowRoutePanel(bool sender);
     void UnlinkMissingPicture();
     void SetTextsEnabled(bool enabled);
+    void TakeOverDesktop();
+    void GiveBackDesktop();
 
     TDbObj& store_;
     MainWindowForQueryWindow& main_;
+    vcl::KeyboardLayoutSwitch& layouts_;
     ObjectPick pick_;
     bool filling_ = false;
     bool changed_ = false;
     bool showWpInfo_ = false;
+    // What the shown window took over: the pointer's place, the keypad's entry mode; held from
+    // the first FormShow of a showing until FormHide gives them back.
+    bool desktopTaken_ = false;
+    QPoint savedCursor_;
+    int savedKeypadMode_ = 0;
     ce::GeoPoint pickPosition_{};
     uint32_t dayStart_ = 0;
     int64_t filledKey_ = -1;
     int ownTrackIndex_ = -1;
+    std::string savedLayout_;  // the layout active when the window was made
     std::string routingName_;
     std::string pictureFile_;
     std::string routePassword_;

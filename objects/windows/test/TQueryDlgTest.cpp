@@ -13,6 +13,7 @@
 
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/KeyBoard.h"
+#include "platform/vcl/KeyboardLayoutSwitch.h"
 #include "objects/windows/TQueryDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
@@ -39,6 +40,8 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     void LayoutPanels() override {}
     void SetOverlayDirty() override { ++dirty; }
     void ShowChartObjectsAt(const ce::GeoPoint& p) override { queried = p; }
+    int KeypadEntryMode() const override { return keypadMode; }
+    void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
     uint32_t StationTimeUtc() const override { return 1'800'000'600u; }
     bool RouteReplicationActive() const override { return false; }
     int ReplicationCountdown() const override { return countdown; }
@@ -63,6 +66,7 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     int32_t reloaded = 0;
     int editorUpdates = 0, editorShown = 0, inspectorsHidden = 0, dirty = 0 , countdown = 0;
     int overlayWidth = 1280;
+    int keypadMode = 0;
     std::string language = "english";
     ce::GeoPoint queried{};
 };
@@ -73,7 +77,7 @@ protected:
     {
         StoreTest::SetUp();
         Open();
-        dlg = std::make_unique<TQueryDlg>(*db, main);
+        dlg = std::make_unique<TQueryDlg>(*db, main, layouts);
     }
     void TearDown() override
     {
@@ -106,6 +110,7 @@ protected:
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
     FakeQueryWindow main;
+    vcl::ProcessKeyboardLayout layouts;
     std::unique_ptr<TQueryDlg> dlg;
 };
 
