@@ -11,6 +11,9 @@
 #include <QToolButton>
 
 #include "mainwindow/form/EventHook.h"
+#include "navtools/skin/SkinArchive.h"
+#include "navtools/skin/SkinShape.h"
+#include "platform/win/Paths.h"
 
 namespace korvan::mainwindow::autopilot {
 
@@ -21,13 +24,24 @@ constexpr int kHeight = 370;
 constexpr int kCommitTickMs = 100;
 constexpr int kArrowRepeatMs = 400;
 constexpr int kDayStep = 10;
-constexpr int kDuskStep = 7;
-constexpr int kNightStep = 6;
 // The displays' colour at full brightness (red and green 0xDD, blue 0x88).
 constexpr QRgb kDisplayColour = qRgb(0xDD, 0xDD, 0x88);
-// Label colours of dusk and night (as red, green, blue).
-constexpr QRgb kDuskLabelColour = qRgb(0xCE, 0x67, 0x00);
-constexpr QRgb kNightLabelColour = qRgb(0xFF, 0x80, 0x40);
+constexpr std::string_view kMaskEntry = "skin3CM.bmp";
+
+// The look of each day/night mode (0 day, 1 dusk, 2 night): the background picture in the skin
+// archive, the brightness step and the label colour (as red, green, blue).
+struct Look {
+    std::string_view picture;
+    int step;
+    QRgb labelColour;
+};
+constexpr Look kLooks[] = {
+    {"skin3C1.bmp", kDayStep, qRgb(0, 0, 0)},
+    {"skin3C3.bmp", 7, qRgb(0xCE, 0x67, 0x00)},
+    {"skin3C3.bmp", 6, qRgb(0xFF, 0x80, 0x40)},
+};
+
+std::filesystem::path SkinArchive() { return navtools::skin::SkinArchiveIn(win::ProgramFolder()); }
 
 QLabel* Display(QWidget* parent, const char* name, QRect at)
 {
@@ -76,15 +90,17 @@ TAPForm::TAPForm(QWidget* parent, ProgramForApPanel& program)
     resize(kWidth, kHeight);
     MakeControls();
     BindEvents();
+    LoadSkinRegion(SkinArchive(), kMaskEntry);
     ApplySkin();
 }
 
 void TAPForm::MakeControls()
 {
-    // Without the skin archive the panel stays a rectangle and its picture empty.
+    // Behind every other control; without the skin archive its picture stays empty.
     imgAP = new QLabel(this);
     imgAP->setObjectName("imgAP");
     imgAP->setGeometry(0, 0, kWidth, kHeight);
+    imgAP->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     iLabel1 = Caption(this, "iLabel1", "Heading", {4, 6, 129, 16});
     iHdg = Display(this, "iHdg", {14, 24, 109, 30});
     iLabel2 = Caption(this, "iLabel2", "Set Course", {4, 60, 129, 16});
@@ -148,9 +164,15 @@ void TAPForm::BindEvents()
 void TAPForm::ApplySkin()
 {
     const int mode = program_.DayNightMode();
-    const int step = mode == 1 ? kDuskStep : mode == 2 ? kNightStep : kDayStep;
-    SetBrightness(step);
-    SetLabelColour(mode == 1 ? QColor(kDuskLabelColour) : mode == 2 ? QColor(kNightLabelColour) : QColor(Qt::black));
+    const Look& look = kLooks[mode == 1 || mode == 2 ? mode : 0];
+    navtools::skin::LoadArchivePicture(imgAP, SkinArchive(), look.picture);
+    SetBrightness(look.step);
+    SetLabelColour(QColor(look.labelColour));
+}
+
+void TAPForm::LoadSkinRegion(const std::filesystem::path& archive, std::string_view entry)
+{
+    navtools::skin::LoadWindowMask(*this, archive, entry);
 }
 
 void TAPForm::SetBrightness(int step)

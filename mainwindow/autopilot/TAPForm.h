@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <filesystem>
+#include <string_view>
+
 #include "mainwindow/autopilot/ApCourseCommit.h"
 
 class QDial;
@@ -35,8 +38,11 @@ class TAPForm final : public QWidget {
 public:
     TAPForm(QWidget* parent, ProgramForApPanel& program);
 
-    // The colours of the day or the dusk and night scheme.
+    // The background picture and the colours of the day or the dusk and night scheme.
     void ApplySkin();
+    // The panel's shape from the mask entry `entry` of the skin archive `archive`: white is
+    // outside. Without the archive or the entry the panel keeps its rectangle.
+    void LoadSkinRegion(const std::filesystem::path& archive, std::string_view entry);
     void SetBrightness(int step);  // 10 day, 7 dusk, 6 night
     void SetLabelColour(const QColor& colour);
 

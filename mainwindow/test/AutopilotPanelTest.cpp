@@ -1,7 +1,8 @@
 // The autopilot panel: the knob sets the course relative to the autopilot's heading and the
 // course goes out 0.7 s after the last change with the knob back at 0; a held arrow sends nothing
 // until it is let go; a slider change goes out before the course. On the started window the panel
-// is made hidden with the managers and the autopilot input shows and feeds it. Day and night.
+// is made hidden with the managers and the autopilot input shows and feeds it. Day and night. The
+// skin archive in the program folder shapes the panel and gives its background picture.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "navtools/skin/test/SkinArchiveWriter.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -31,8 +34,9 @@ public:
     void SendToAutopilot(const ApSend& command) override { sent.push_back(command); }
     void LayoutPanels() override { ++layouts; }
     void RegisterOperatorActivity() override { ++activity; }
-    int DayNightMode() const override { return 0; }
+    int DayNightMode() const override { return mode; }
     std::vector<ApSend> sent;
+    int mode = 0;
     int layouts = 0, activity = 0;
 };
 
@@ -90,6 +94,39 @@ TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
     ASSERT_EQ(ap.sent.size(), 2u);
     EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, 40.0f}));
     EXPECT_EQ(ap.sent[1], (ApSend{ApCommand::SetCourse, 350.0f}));
+}
+
+TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
+{
+    using navtools::skin::test::ArchiveBytes;
+    using navtools::skin::test::BmpBytes;
+    using navtools::skin::test::Filled;
+    korvan::test::TempProgramFolder home;
+    RecordingAutopilot ap;
+    {
+        TAPForm plain(nullptr, ap);
+        EXPECT_TRUE(plain.mask().isEmpty()) << "without the archive a rectangle";
+        EXPECT_TRUE(plain.imgAP->pixmap().isNull());
+    }
+
+    // The mask's top left corner is white: outside the panel.
+    QImage mask = Filled(137, 370, Qt::black);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20 - y; ++x) mask.setPixelColor(x, y, QColor(250, 252, 255));
+    navtools::skin::test::WriteFile(home / "osv2.dat",
+                                    ArchiveBytes({{"skin3CM.bmp", BmpBytes(mask)},
+                                                  {"skin3C1.bmp", BmpBytes(Filled(137, 370, Qt::yellow))},
+                                                  {"skin3C3.bmp", BmpBytes(Filled(137, 370, Qt::darkBlue))}}));
+    TAPForm panel(nullptr, ap);
+    EXPECT_FALSE(panel.mask().contains(QPoint(2, 2)));
+    EXPECT_TRUE(panel.mask().contains(QPoint(19, 2)));
+    EXPECT_TRUE(panel.mask().contains(QPoint(136, 369)));
+    EXPECT_EQ(panel.imgAP->pixmap().toImage().pixelColor(60, 60), QColor(Qt::yellow));
+    for (auto [mode, colour] : {std::pair{2, Qt::darkBlue}, {1, Qt::darkBlue}, {0, Qt::yellow}}) {
+        ap.mode = mode;
+        panel.ApplySkin();
+        EXPECT_EQ(panel.imgAP->pixmap().toImage().pixelColor(60, 60), QColor(colour)) << "mode " << mode;
+    }
 }
 
 class AutopilotPanelStartupTest : public test::StartedWindowTest {};

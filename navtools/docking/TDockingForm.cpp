@@ -13,6 +13,8 @@
 #include "core/colours/RecolorImage.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "navtools/skin/SkinArchive.h"
+#include "navtools/skin/SkinShape.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Paths.h"
@@ -24,8 +26,15 @@ namespace {
 
 constexpr double kMetresPerNm = 1852.0;
 constexpr int kAnchorWatchOn = 2;
-constexpr int kDayBrightness = 10, kDuskBrightness = 6, kNightBrightness = 5;
-constexpr int kDusk = 1, kNight = 2;
+constexpr int kDayBrightness = 10;
+constexpr std::string_view kMaskEntry = "skin3BM.bmp";
+// The look of each colour scheme (0 day, 1 dusk, 2 night): the background picture in the skin
+// archive and the brightness factor in tenths.
+struct Look {
+    std::string_view picture;
+    int brightness;
+};
+constexpr std::array<Look, 3> kLooks = {{{"skin3B1.bmp", kDayBrightness}, {"skin3B3.bmp", 6}, {"skin3B3.bmp", 5}}};
 // Colours as 0x00BBGGRR at full brightness: the values, and the gauge section and plot track.
 constexpr core::ColorRef kValueColour = 0x88DDDD;
 constexpr core::ColorRef kSectionColour = 0x27C29C;
@@ -112,6 +121,7 @@ TDockingForm::TDockingForm(QWidget* parent, MainWindowForDocking& program, std::
     MakeControls();
     MakeTransitControls();
     BindEvents();
+    LoadWindowShape(skin::SkinArchiveIn(programFolder_), kMaskEntry);
     SetValueColours(kDayBrightness);
     SetLabelColour(Qt::black);
     ApplyPageVisibility();
@@ -127,6 +137,11 @@ void TDockingForm::MakeControls()
     pnCentre->setObjectName(QStringLiteral("pnCentre"));
     pnCentre->setGeometry(0, 0, kWidth, kHeight);
     QWidget* c = pnCentre;
+    imgCentre = new QLabel(c);
+    imgCentre->setObjectName(QStringLiteral("imgCentre"));
+    imgCentre->setGeometry(0, 0, kWidth, kHeight);
+    imgCentre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgCentre->setAttribute(Qt::WA_TransparentForMouseEvents);
     iLabel1 = Caption(c, "iLabel1", QStringLiteral("HDT"), {20, 30, 100, 22});
     iHdt = Display(c, "iHdt", {20, 54, 240, 38}, 1, QStringLiteral("\u00B0"));
     iLedPortBow = Arrow(c, "iLedPortBow", Qt::LeftArrow, {20, 102, 30, 26});
@@ -310,11 +325,17 @@ void TDockingForm::HookDrag(QWidget* control) { control->installEventFilter(new 
 void TDockingForm::ApplySkin()
 {
     const int scheme = program_.ColourScheme();
-    const int brightness = scheme == kDusk ? kDuskBrightness : scheme == kNight ? kNightBrightness : kDayBrightness;
-    SetValueColours(brightness);
+    const Look& look = kLooks[size_t(scheme == 1 || scheme == 2 ? scheme : 0)];
+    skin::LoadArchivePicture(imgCentre, skin::SkinArchiveIn(programFolder_), look.picture);
+    SetValueColours(look.brightness);
     SetLabelColour(Qt::black);
     UpdateWindArrow();
     update();
+}
+
+void TDockingForm::LoadWindowShape(const std::filesystem::path& archive, std::string_view entry)
+{
+    skin::LoadWindowMask(*this, archive, entry);
 }
 
 void TDockingForm::SetValueColours(int brightness)
@@ -403,6 +424,14 @@ void TDockingForm::ApplyPageVisibility()
     for (QWidget* w : std::initializer_list<QWidget*>{iHdt, sArrow, iWind, iLabel1, iLabel2}) SetShown(w, !TransitPage || !ConningMode);
     SetShown(pnTransit, ConningMode && TransitPage);
     SetShown(pnCentre, !(ConningMode && TransitPage));
+    // The background picture goes with the page shown, behind its controls.
+    QWidget* page = ConningMode && TransitPage ? pnTransit : pnCentre;
+    if (imgCentre->parentWidget() != page) {
+        imgCentre->setParent(page);
+        imgCentre->move(0, 0);
+        imgCentre->lower();
+        imgCentre->show();
+    }
 }
 
 void TDockingForm::PlaceSharedControls()

@@ -11,12 +11,14 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 
 #include <filesystem>
+#include <string_view>
 
 #include "navtools/docking/AnchorWatch.h"
 #include "navtools/docking/ConningMotion.h"
@@ -118,6 +120,9 @@ public:
     // ---- controls
     QFrame* pnCentre = nullptr;
     QFrame* pnTransit = nullptr;
+    // The skin's background picture, behind the controls of the page shown; empty without the
+    // skin archive. Presses on it reach the page below, which drags the window.
+    QLabel* imgCentre = nullptr;
     ClickLabel *iLabel1 = nullptr, *iLabel2 = nullptr, *iLabel3 = nullptr, *iLabel4 = nullptr, *iLabel5 = nullptr;
     ValueDisplay *iHdt = nullptr, *iRot = nullptr, *iSog = nullptr, *iTransBow = nullptr, *iTransStern = nullptr;
     ValueDisplay *iWind = nullptr, *iDrift = nullptr, *iRange = nullptr;
@@ -155,6 +160,9 @@ private:
     void BindEvents();
     void HookDrag(QWidget* control);
     void ApplySkin();
+    // The window's shape from the mask entry `entry` of the skin archive `archive`: white is
+    // outside. Without the archive or the entry the window stays a rectangle.
+    void LoadWindowShape(const std::filesystem::path& archive, std::string_view entry);
     void SetValueColours(int brightness);
     void SetLabelColour(const QColor& colour);
     void UpdateWindArrow();

@@ -1,11 +1,13 @@
 // The docking window over a stand-in main window: the anchor watch raises and rectifies its
 // alert, the switch and the radius slider, the drag plot, the docking page's values and lamps,
-// the wind toggles, the transit page's route section, and the keys.
+// the wind toggles, the transit page's route section, and the keys; the skin archive's shape and
+// background picture.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "navtools/docking/TDockingForm.h"
+#include "navtools/skin/test/SkinArchiveWriter.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/UpDown.h"
@@ -366,6 +369,47 @@ TEST(DockingFormOverMainWindow, HidingTheMainWindowLeavesTheConningButtonsDown)
     EXPECT_TRUE(form.isVisible());
     form.hide();
     EXPECT_EQ(main.buttonReleases, 1);
+}
+
+TEST(DockingFormSkin, TheSkinArchiveShapesTheWindowAndItsPictureFollowsSchemeAndPage)
+{
+    using skin::test::BmpBytes;
+    using skin::test::Filled;
+    MainWindow main;
+    {
+        TDockingForm plain(nullptr, main, std::filesystem::temp_directory_path() / "no-such-docking-folder");
+        EXPECT_TRUE(plain.mask().isEmpty()) << "without the archive a rectangle";
+        EXPECT_TRUE(plain.imgCentre->pixmap().isNull());
+    }
+
+    // The mask's top left corner is white: outside the window.
+    QImage mask = Filled(TDockingForm::kWidth, TDockingForm::kHeight, Qt::black);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30 - y; ++x) mask.setPixelColor(x, y, Qt::white);
+    QTemporaryDir folder;
+    const std::filesystem::path programFolder = folder.path().toStdString();
+    skin::test::WriteFile(
+        programFolder / "osv2.dat",
+        skin::test::ArchiveBytes({{"skin3BM.bmp", BmpBytes(mask)},
+                                  {"skin3B1.bmp", BmpBytes(Filled(TDockingForm::kWidth, TDockingForm::kHeight, Qt::yellow))},
+                                  {"skin3B3.bmp", BmpBytes(Filled(TDockingForm::kWidth, TDockingForm::kHeight, Qt::darkBlue))}}));
+    TDockingForm form(nullptr, main, programFolder);
+    EXPECT_FALSE(form.mask().contains(QPoint(3, 3)));
+    EXPECT_TRUE(form.mask().contains(QPoint(29, 3)));
+    EXPECT_TRUE(form.mask().contains(QPoint(TDockingForm::kWidth - 1, TDockingForm::kHeight - 1)));
+
+    const auto shown = [&form](QPoint at) { return form.grab().toImage().pixelColor(at); };
+    form.show();
+    EXPECT_EQ(shown({270, 4}), QColor(Qt::yellow)) << "day";
+    main.scheme = 2;
+    form.ApplyColours();
+    EXPECT_EQ(shown({270, 4}), QColor(Qt::darkBlue)) << "night";
+    form.EmptyAreaClick();  // the transit page
+    ASSERT_TRUE(form.TransitPage);
+    EXPECT_EQ(form.imgCentre->parentWidget(), form.pnTransit);
+    EXPECT_EQ(shown({270, 4}), QColor(Qt::darkBlue)) << "behind the transit page's controls";
+    EXPECT_NE(shown(form.iTransitCOG->geometry().center()), QColor(Qt::darkBlue)) << "not over them";
+    form.hide();
 }
 
 TEST_F(DockingForm, KeysRestoreTheMonitorCloseOrGoToTheMainWindow)
