@@ -38,7 +38,7 @@ TEST(RouteCheckCalculator, StretchDistanceAlongTheRoute)
     for (const auto& c : cases) {
         const std::optional<double> nm = StretchDistanceNm(Route(), c.from, c.to);
         ASSERT_EQ(nm.has_value(), c.nm.has_value()) << c.from << " -> " << c.to;
-        if (nm) EXPECT_NEAR(*nm, *c.nm, 1e-9) << c.from << " -> " << c.to;
+        if (nm) { EXPECT_NEAR(*nm, *c.nm, 1e-9) << c.from << " -> " << c.to; }
     }
     EXPECT_EQ(CheckPointName(kShip), "Ship");
     EXPECT_EQ(CheckPointName(2), "WP3");

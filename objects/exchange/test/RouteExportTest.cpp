@@ -152,7 +152,7 @@ TEST_F(RouteExportTest, FailuresAreReported)
         ASSERT_EQ(boxes.Calls().size(), 1u) << c.file;
         EXPECT_EQ(boxes.Calls()[0].caption, "Save failed") << c.file;
         EXPECT_EQ(boxes.Calls()[0].text.rfind("File save failed\nReason:", 0), 0u) << boxes.Calls()[0].text;
-        if (c.reason != nullptr) EXPECT_EQ(boxes.Calls()[0].text, std::string("File save failed\nReason:") + c.reason);
+        if (c.reason != nullptr) { EXPECT_EQ(boxes.Calls()[0].text, std::string("File save failed\nReason:") + c.reason); }
         EXPECT_EQ(lastType, c.lastTypeAfter) << c.file;
         EXPECT_FALSE(std::filesystem::exists(File(c.file))) << c.file;
     }

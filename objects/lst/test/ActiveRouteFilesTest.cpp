@@ -187,10 +187,10 @@ TEST_F(ActiveRouteFilesTest, RealRouteRoundTripsThroughAnLstFile) {
         EXPECT_NEAR(ce::geo::nrm2deg(a.lon), ce::geo::nrm2deg(b.lon), 0.001 / 60 + 1e-6);
         EXPECT_EQ(a.legSpeed, b.legSpeed);
         EXPECT_EQ(a.xtd, b.xtd);
-        if (i > 0) EXPECT_EQ(a.turnRadius, b.turnRadius);
+        if (i > 0) { EXPECT_EQ(a.turnRadius, b.turnRadius); }
         EXPECT_EQ(a.stayMinutes, b.stayMinutes);
         EXPECT_EQ(a.legGeometry, b.legGeometry);
-        if (i > 0) EXPECT_EQ(a.remarks, b.remarks);
+        if (i > 0) { EXPECT_EQ(a.remarks, b.remarks); }
     }
 }
 

@@ -66,7 +66,7 @@ TEST(PositionCellTest, ReadsClampsAndRefuses) {
     for (const Case& c : cases) {
         int32_t units = 0;
         EXPECT_EQ(ReadPositionCell(QString::fromUtf8(c.text), c.longitude, units), c.result) << c.text;
-        if (c.result == PositionCell::Value) EXPECT_EQ(units, c.units) << c.text;
+        if (c.result == PositionCell::Value) { EXPECT_EQ(units, c.units) << c.text; }
     }
 }
 

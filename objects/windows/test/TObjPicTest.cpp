@@ -83,7 +83,7 @@ TEST_F(TObjPicTest, EnlargesAndShrinksWithinItsLimits)
         pic.resize(800, r.height);
         pic.FormMouseWheel(r.delta);
         EXPECT_EQ(pic.height(), r.expectedHeight);
-        if (r.expectedHeight != r.height) EXPECT_EQ(pic.frameGeometry().bottom() + 1, ScreenHeight());
+        if (r.expectedHeight != r.height) { EXPECT_EQ(pic.frameGeometry().bottom() + 1, ScreenHeight()); }
     }
     pic.resize(512, 537);
     pic.Button1->click();
