@@ -101,9 +101,9 @@ void BM_DragRouteWaypoint(benchmark::State& state)
     form->iTimers1Timer3(nullptr);
     QElapsedTimer started;
     started.start();
-    while (!core::MainViewImageReady && started.elapsed() < kFirstPaintLimitMs)
+    while (form->MainViewDrawingsTaken == 0 && started.elapsed() < kFirstPaintLimitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!core::MainViewImageReady || form->ChartClicks == nullptr) {
+    if (form->MainViewDrawingsTaken == 0 || form->ChartClicks == nullptr) {
         state.SkipWithError("the main window did not start on the chart");
         return;
     }

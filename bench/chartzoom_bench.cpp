@@ -18,7 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QTest>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -107,9 +107,9 @@ std::unique_ptr<mainwindow::TForm1> StartedOnTheCell(benchmark::State& state,
     form->iTimers1Timer3(nullptr);
     QElapsedTimer started;
     started.start();
-    while (!core::MainViewImageReady && started.elapsed() < kFirstPaintLimitMs)
+    while (form->MainViewDrawingsTaken == 0 && started.elapsed() < kFirstPaintLimitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!core::MainViewImageReady) {
+    if (form->MainViewDrawingsTaken == 0) {
         state.SkipWithError("the main window did not start on the chart");
         return nullptr;
     }
@@ -134,6 +134,17 @@ std::vector<double> TimePresses(mainwindow::TForm1& form, const std::function<vo
     return ms;
 }
 
+// A left press and release on `button`, as the operator's.
+void Click(QWidget* button)
+{
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &event);
+    }
+}
+
 void Report(benchmark::State& state, const std::vector<double>& ms)
 {
     state.counters["median_ms"] = Median(ms);
@@ -147,9 +158,8 @@ void BM_ZoomStepPainted(benchmark::State& state)
     auto form = StartedOnTheCell(state);
     if (!form) return;
     for (auto _ : state) {
-        const std::vector<double> ms = TimePresses(*form, [&](int i) {
-            QTest::mouseClick(i % 2 == 0 ? form->ZoomOutBtn : form->ZoomInBtn, Qt::LeftButton);
-        });
+        const std::vector<double> ms =
+            TimePresses(*form, [&](int i) { Click(i % 2 == 0 ? form->ZoomOutBtn : form->ZoomInBtn); });
         if (ms.empty()) {
             state.SkipWithError("a zoom step was not shown");
             break;

@@ -70,9 +70,9 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         korvan::core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);  // manager and settings stages
         form->iTimers1Timer3(nullptr);  // maximise stage, the views released
-        while (!korvan::core::MainViewImageReady && clock.elapsed() < kFirstPaintLimitMs)
+        while (form->MainViewDrawingsTaken == 0 && clock.elapsed() < kFirstPaintLimitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!korvan::core::MainViewImageReady) {
+        if (form->MainViewDrawingsTaken == 0) {
             state.SkipWithError("the main view drew no chart");
             break;
         }

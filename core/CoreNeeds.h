@@ -61,6 +61,9 @@ public:
     virtual bool StandbyBoxChecked() const = 0;  // ckNoAlarm "Standby Mode"
     virtual void UpdateChartSettingsControls() = 0;
     virtual void SetChartChanged() = 0;                // chart-change flag
+    // The main view shows a newly drawn scene (MainViewImageReady is set): the window may serve
+    // it before its next 100 ms pass takes the flag.
+    virtual void MainViewDrawn() = 0;
     virtual void RequestApplyDisplaySettings() = 0;    // apply-display-settings request
     virtual void RequestDangerListRefresh() = 0;       // danger-list refresh request
     virtual void SetChartRefreshCountdown(int32_t seconds) = 0;

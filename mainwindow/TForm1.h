@@ -25,6 +25,7 @@
 #include "mainwindow/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
+#include "mainwindow/form/QueuedCall.h"
 
 #include <array>
 #include <chrono>
@@ -220,6 +221,7 @@ public:
     bool StandbyBoxChecked() const override;
     void UpdateChartSettingsControls() override;
     void SetChartChanged() override;
+    void MainViewDrawn() override;
     void RequestApplyDisplaySettings() override;
     void RequestDangerListRefresh() override;
     void SetChartRefreshCountdown(int32_t seconds) override;
@@ -707,6 +709,8 @@ public:
     ce::GeoRect ObjectDrawingArea{};      // the extent widened for the mariner objects
     float PixelsPerNm = 0.0f;
     int32_t CurrentScale = 0;              // scale denominator
+    // The main view's drawings the window has taken (its geometry and scale read from them).
+    uint64_t MainViewDrawingsTaken = 0;
     // The eight scale-band slots the scale buttons fill, and the chart status code (Part of the
     // shared state the painters read).
     std::array<loop::ScaleBandSlot, loop::kScaleBands> ScaleBandSlots{};
@@ -1314,6 +1318,9 @@ private:
     std::unique_ptr<win::SoundPlayer> soundPlayer_;
     // Main loop
     std::unique_ptr<MainLoopParts> mainLoop_;
+    // The main view's new drawing served between passes (MainViewDrawn); gone before the loop.
+    form::QueuedCall mainViewDrawnServe_{[this] { ServeMainViewDrawn(); }};
+    void ServeMainViewDrawn();
     bool sentenceOutputStarted_ = false;
     int socketSetupMinute_ = -1;  // minute of the clock at the last socket set-up
     // Screen image and overview panel

@@ -53,6 +53,9 @@ void TForm1::ShowMainPanel()
 bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
 // The main view's route check worker reports the end of a check (on its own thread).
 void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }
+// The main view shows a new drawing: served on the event loop's next turn rather than at the next
+// 100 ms pass, so that a zoom or a band jump is on the screen as soon as it is drawn.
+void TForm1::MainViewDrawn() { mainViewDrawnServe_.Request(); }
 // The danger results were handed on: the 100 ms pass runs the mariner danger look-ahead.
 void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead(); }
 // The one-second tick draws the main view again when this runs out.

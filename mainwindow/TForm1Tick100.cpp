@@ -17,6 +17,16 @@
 
 namespace korvan::mainwindow {
 
+void TForm1::ServeMainViewDrawn()
+{
+    // Before start-up is complete and while the program exits the 100 ms pass takes the flag.
+    if (!core::StartupComplete || ExitInProgress) return;
+    if (!core::MainViewImageReady.exchange(false)) return;
+    ++MainViewDrawingsTaken;
+    loop::RequestViewChanged();
+    loop::ServeViewChange(loop::MainLoop, mainLoop_->tickNeeds);
+}
+
 void TForm1::iTimers1Timer1(QObject*)
 {
     loop::MainTickInputs inputs;
@@ -27,7 +37,10 @@ void TForm1::iTimers1Timer1(QObject*)
     // The settings stage has applied the settings once start-up is complete.
     if (core::StartupComplete) loop::MainLoop.shared.SettingsLoaded = true;
     // The main view's notices of a drawing shown become this pass's requests.
-    if (core::MainViewImageReady.exchange(false)) loop::RequestViewChanged();
+    if (core::MainViewImageReady.exchange(false)) {
+        ++MainViewDrawingsTaken;
+        loop::RequestViewChanged();
+    }
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
     // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
     // display follows on this pass.

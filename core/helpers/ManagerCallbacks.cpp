@@ -67,8 +67,12 @@ int32_t OnMapManagerEvent(int32_t event, int32_t, void*, int32_t, const std::str
 int32_t OnMainViewEvent(int32_t event, int32_t value, void*, int32_t, const std::string&) {
     if (event == kEventDrawingDone) {
         if (value == 1) {
-            if (InitialisationDone) MainViewImageReady = true;
-            else InitialisationDone = true;
+            if (InitialisationDone) {
+                MainViewImageReady = true;
+                if (MainWindowForCore* main = MainWindowFor(__func__)) main->MainViewDrawn();
+            } else {
+                InitialisationDone = true;
+            }
         } else {
             MainViewOverlayPending = true;
         }

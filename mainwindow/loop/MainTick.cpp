@@ -26,6 +26,22 @@ bool Take(uint8_t& request)
     return true;
 }
 
+}  // namespace
+
+void ServeViewChange(MainLoopState& state, const MainTickNeeds& needs)
+{
+    TickRequests& rq = state.requests;
+    // A remote picture in another colour scheme is being made: the view change it causes is
+    // not served, or the station's own chart would be recoloured.
+    if (state.counters.screenImageRequestCount >= 1 && needs.chart->RemoteSchemeDiffers()) rq.viewChanged = 0;
+    if (rq.viewChanged && state.shared.SettingsLoaded) {
+        rq.viewChanged = 0;
+        needs.chart->ChartViewChanged();
+    }
+}
+
+namespace {
+
 void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
 {
     TickRequests& rq = state.requests;
@@ -39,13 +55,7 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
     if (Take(rq.chartSetListRefresh)) needs.window->RefreshChartSetList();
     needs.chart->PollTimeZeroLink();
 
-    // A remote picture in another colour scheme is being made: the view change it causes is
-    // not served, or the station's own chart would be recoloured.
-    if (ct.screenImageRequestCount >= 1 && needs.chart->RemoteSchemeDiffers()) rq.viewChanged = 0;
-    if (rq.viewChanged && settingsLoaded) {
-        rq.viewChanged = 0;
-        needs.chart->ChartViewChanged();
-    }
+    ServeViewChange(state, needs);
     if (rq.overlayRepaint && settingsLoaded) {
         rq.overlayRepaint = 0;
         needs.chart->RepaintChartAndOverlay();

@@ -20,6 +20,13 @@ struct MainTickInputs {
 // Runs one pass. Every need must be connected.
 void RunMainTick(MainLoopState& state, const MainTickNeeds& needs, const MainTickInputs& inputs);
 
+// The pass's view change served on its own (as the pass serves it): the main view's geometry,
+// scale and status taken and the chart repainted when a view change was asked for and the
+// settings are loaded; not while a remote picture in another colour scheme is being made.
+// The main window runs it as soon as the main view shows a new drawing, so that a zoom does not
+// wait for the next pass.
+void ServeViewChange(MainLoopState& state, const MainTickNeeds& needs);
+
 // The input reading of the pass (step 18): every polled serial port, the six network
 // channels with their one shared budget of 128 repeat reads, the 450 queues.
 void ReadInputs();

@@ -63,7 +63,7 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(form.ViewReleaseCountdown, 0);
     for (const auto& v : views) EXPECT_EQ(v.view->EndUpdate(), win::S_FALSE) << v.window;
-    EXPECT_TRUE(WaitFor([] { return core::MainViewImageReady.load(); }));
+    EXPECT_TRUE(WaitFor([&] { return form.MainViewDrawingsTaken > 0; }));
     if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
         std::filesystem::create_directories(std::filesystem::path(dir) / "review");
         form.grab().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "TForm1-started.png").string()));

@@ -16,6 +16,7 @@
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ProgramWindow.h"
@@ -213,6 +214,20 @@ TEST_F(ChartViewTick, ASecondScaleStepBeforeTheRepaintShowsTheZoomPreviewUntilTh
     form.iTimers1Timer1(nullptr);
     EXPECT_FALSE(preview()->isVisible());
     EXPECT_FALSE(form.Scales.ZoomPreviewPending);
+}
+
+TEST_F(ChartViewTick, AZoomIsServedAsSoonAsTheMainViewHasDrawnIt)
+{
+    loop::RequestViewChanged();
+    form.iTimers1Timer1(nullptr);
+    const int32_t before = form.CurrentScale;
+    form.ZoomOutBtnClick(form.ZoomOutBtn);
+    const int32_t zoomed = int32_t(std::lround(form.MainView->GetScale()));
+    ASSERT_NE(zoomed, before);
+    // No 100 ms pass runs here: the drawing itself brings the window its new scale.
+    EXPECT_TRUE(WaitFor([&] { return form.CurrentScale == zoomed; }, 5000));
+    EXPECT_TRUE(form.MainView->IsSceneCurrent(1));
+    EXPECT_FALSE(core::MainViewImageReady) << "taken, not left for the pass";
 }
 
 TEST(ChartCursor, ZonesModesAndTheRouteBarPopUp)

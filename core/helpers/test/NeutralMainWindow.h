@@ -33,6 +33,7 @@ struct NeutralMainWindow : MainWindowForCore {
     bool StandbyBoxChecked() const override { return false; }  // ckNoAlarm "Standby Mode"
     void UpdateChartSettingsControls() override {}
     void SetChartChanged() override {}                // chart-change flag
+    void MainViewDrawn() override {}
     void RequestApplyDisplaySettings() override {}    // apply-display-settings request
     void RequestDangerListRefresh() override {}       // danger-list refresh request
     void SetChartRefreshCountdown(int32_t /*seconds*/) override {}
