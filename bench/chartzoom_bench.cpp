@@ -2,8 +2,8 @@
 // bench/NoaaProgramFolder.h), with the program's own timers running as they do on board:
 //  - BM_ZoomStepPainted: 50 presses of the zoom buttons, in and out in turn. Each is timed from
 //    the press to the first paint of the chart box that shows the chart at the new scale: the
-//    view has drawn its scene at that scale, the main loop has served the view change (its
-//    100 ms pass takes the view's "drawing done") and the chart box has painted.
+//    view has drawn its scene at that scale, the window has taken the view change (served
+//    as soon as the view reports its drawing shown) and the chart box has painted.
 //  - BM_ScaleBandJumpPainted: the same for 50 presses of two scale band buttons in turn.
 // Reported per run of 50: "median_ms" and "worst_ms". Goal: 100 ms.
 //  - BM_RemoteScreenPicture: the remote view server on its port (a free one here) and the

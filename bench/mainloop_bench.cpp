@@ -7,10 +7,15 @@
 // share), counted by the replaced global operator new of this binary after a warm-up of 200
 // passes (so the target table and the decoder's buffers have reached their working size).
 // The recordings come from KORVAN_SHARED_DATA (nmea-ais/gpsd, nmea-ais/libais).
+// BM_MainTickOnTheChart runs the same handler in the started and shown main window on the real
+// NOAA cell (bench/NoaaProgramFolder.h), with 2000 moving targets placed over the chart shown;
+// each pass is timed together with the events it leaves for the event loop (the overlay
+// repaint and the chart box paint it asks for), which the program runs before its next pass.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/NoaaProgramFolder.h"
 
 #include <QApplication>
 
@@ -20,17 +25,25 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "alerts/AlarmManager.h"
+#include "chartview/MapView.h"
+#include "mainwindow/CompositionRoot.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainTick.h"
+#include "overlay/targets/TargetPainter.h"
 #include "platform/serial/SerialLine.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/ports/PortTable.h"
@@ -101,32 +114,31 @@ const PortFeed kFeeds[sentences::kComPorts] = {
 constexpr int kWarmupPasses = 200;
 
 // Fills the alert list: every alert code is raised with two instance keys, more than the list
-// takes, so it stays at its limit of 100 (the oldest cautions make room). Cautions count as
-// announced at once, alarms and warnings after the announce delay.
+// takes, so it stays at its limit (the oldest cautions make room), and all are announced.
 void FillAlertList(alerts::AlarmManager& manager)
 {
     for (int instance = 0; instance < 2; ++instance)
         for (int code = 257; code < 1280; ++code)
             manager.RaiseAlert(code + 1000 + instance * 5000, static_cast<AlertType>(code), "bench alert");
+    // Past the announce delay the manager's tick announces the alarms and warnings too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));
+    manager.AlertTick();
 }
 
-// Runs `pass` once per iteration after the warm-up, on the main window with its ports, targets
-// and alerts, and reports the pass's median time and allocations.
-template <class Pass>
-void MeasurePasses(benchmark::State& state, Pass pass)
+// The recordings' folder, or nothing (the benchmark skips) when KORVAN_SHARED_DATA is not set.
+std::optional<std::filesystem::path> Recordings(benchmark::State& state)
 {
     const char* shared = std::getenv("KORVAN_SHARED_DATA");
     if (shared == nullptr || !std::filesystem::is_directory(shared)) {
         state.SkipWithError("KORVAN_SHARED_DATA is not set: the recordings are missing");
-        return;
+        return std::nullopt;
     }
-    const std::filesystem::path root(shared);
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("korvan-mainloop-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home);
-    ::setenv("KORVAN_HOME", home.c_str(), 1);
+    return std::filesystem::path(shared);
+}
 
-    core::SettingsBlock = {};
-    core::SettingsBlock.mmsi = 257000000;
+// The twelve ports made active for their sensors, each opened on its recording.
+void FeedPortsFromRecordings(const std::filesystem::path& root)
+{
     core::SensorIecQueueIndex.fill(-1);
     for (int port = 0; port < sentences::kComPorts; ++port) {
         const PortFeed& feed = kFeeds[port];
@@ -136,9 +148,73 @@ void MeasurePasses(benchmark::State& state, Pass pass)
     }
     core::SettingsBlock.port_alarm = 255;
     core::IniGlobals.AisActivationRangeNm = 9999.0;
-    sentences::SetSerialLineOpener([&root](int port, int) -> std::unique_ptr<serial::SerialLine> {
+    sentences::SetSerialLineOpener([root](int port, int) -> std::unique_ptr<serial::SerialLine> {
         return std::make_unique<RecordingLine>(ReadText(root / kFeeds[port].file), kFeeds[port].baud);
     });
+}
+
+// Times `pass` once per iteration, after an untimed `before`, and reports the median and 99th
+// percentile of its time and its allocations, with the targets in use and the alerts announced.
+template <class Pass, class Before>
+void TimePasses(benchmark::State& state, alerts::AlarmManager& manager, Pass pass, Before before)
+{
+    std::vector<double> times;
+    std::vector<uint64_t> allocs;
+    times.reserve(1 << 16);
+    allocs.reserve(1 << 16);
+    for (auto _ : state) {
+        state.PauseTiming();
+        before();
+        state.ResumeTiming();
+        const uint64_t allocated = bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        pass();
+        const auto end = std::chrono::steady_clock::now();
+        if (times.size() < times.capacity()) {
+            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            allocs.push_back(bench::Allocations() - allocated);
+        }
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<uint64_t> sortedAllocs = allocs;
+    std::sort(sortedAllocs.begin(), sortedAllocs.end());
+    if (!sorted.empty()) {
+        state.counters["median_ms"] = sorted[sorted.size() / 2];
+        state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+        state.counters["median_allocs"] = static_cast<double>(sortedAllocs[sortedAllocs.size() / 2]);
+    }
+    uint64_t total = 0;
+    size_t ticksWithAllocs = 0;
+    for (uint64_t a : allocs) {
+        total += a;
+        ticksWithAllocs += a > 0 ? 1 : 0;
+    }
+    state.counters["allocs_per_tick"] = allocs.empty() ? 0.0 : static_cast<double>(total) / allocs.size();
+    state.counters["ticks_with_allocs"] = allocs.empty() ? 0.0 : static_cast<double>(ticksWithAllocs) / allocs.size();
+    int used = 0;
+    for (int s = 0; s < sentences::kTargetSlots; ++s) used += sentences::IsUsedTargetSlot(s) ? 1 : 0;
+    state.counters["targets"] = used;
+    int32_t alarms = 0, warnings = 0, cautions = 0;
+    manager.CountActiveAlerts(alarms, warnings, cautions);
+    state.counters["announced_alerts"] = alarms + warnings + cautions;
+    state.counters["listed_alerts"] = static_cast<double>(manager.Alerts().size());
+}
+
+// Runs `pass` once per iteration after the warm-up, on the main window with its ports, targets
+// and alerts, and reports the pass's median time and allocations.
+template <class Pass>
+void MeasurePasses(benchmark::State& state, Pass pass)
+{
+    const std::optional<std::filesystem::path> root = Recordings(state);
+    if (!root) return;
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("korvan-mainloop-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home);
+    ::setenv("KORVAN_HOME", home.c_str(), 1);
+
+    core::SettingsBlock = {};
+    core::SettingsBlock.mmsi = 257000000;
+    FeedPortsFromRecordings(*root);
 
     {
         mainwindow::TForm1 form;
@@ -155,43 +231,7 @@ void MeasurePasses(benchmark::State& state, Pass pass)
                 sentences::TargetTable[static_cast<size_t>(slot)].Number = slot + 1;
         for (int n = 0; n < kWarmupPasses; ++n) pass(form);
 
-        std::vector<double> times;
-        std::vector<uint64_t> allocs;
-        times.reserve(1 << 16);
-        allocs.reserve(1 << 16);
-        for (auto _ : state) {
-            const uint64_t before = bench::Allocations();
-            const auto start = std::chrono::steady_clock::now();
-            pass(form);
-            const auto end = std::chrono::steady_clock::now();
-            if (times.size() < times.capacity()) {
-                times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-                allocs.push_back(bench::Allocations() - before);
-            }
-        }
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        std::vector<uint64_t> sortedAllocs = allocs;
-        std::sort(sortedAllocs.begin(), sortedAllocs.end());
-        if (!sorted.empty()) {
-            state.counters["median_ms"] = sorted[sorted.size() / 2];
-            state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
-            state.counters["median_allocs"] = static_cast<double>(sortedAllocs[sortedAllocs.size() / 2]);
-        }
-        uint64_t total = 0;
-        size_t ticksWithAllocs = 0;
-        for (uint64_t a : allocs) {
-            total += a;
-            ticksWithAllocs += a > 0 ? 1 : 0;
-        }
-        state.counters["allocs_per_tick"] = allocs.empty() ? 0.0 : static_cast<double>(total) / allocs.size();
-        state.counters["ticks_with_allocs"] = allocs.empty() ? 0.0 : static_cast<double>(ticksWithAllocs) / allocs.size();
-        int used = 0;
-        for (int s = 0; s < sentences::kTargetSlots; ++s) used += sentences::IsUsedTargetSlot(s) ? 1 : 0;
-        state.counters["targets"] = used;
-        int32_t alarms = 0, warnings = 0, cautions = 0;
-        manager.CountActiveAlerts(alarms, warnings, cautions);
-        state.counters["announced_alerts"] = alarms + warnings + cautions;
+        TimePasses(state, manager, [&] { pass(form); }, [] {});
         core::StartupComplete = false;
         sentences::CloseSerialPorts();
     }
@@ -218,11 +258,101 @@ void BM_MainLoopPass(benchmark::State& state)
 }
 BENCHMARK(BM_MainLoopPass)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
+bench::NoaaProgramFolder& ChartFolder()
+{
+    static bench::NoaaProgramFolder folder;
+    return folder;
+}
+
+// The free slots of the target table filled with AIS ships, AIS stations and radar targets
+// spread over the chart box, each with its course and speed, as a busy picture would be.
+void PlaceTargetsOverTheChart(mainwindow::TForm1& form)
+{
+    const QSize box = form.MapBox->size();
+    for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
+        sentences::Arpa_typ& t = sentences::TargetTable[static_cast<size_t>(slot)];
+        if (t.Number != -1) continue;
+        const int kind = slot % 10;
+        t.Kind = kind < 6 ? overlay::kKindAisMobile : kind < 8 ? overlay::kKindRadar : overlay::kKindAisStation;
+        t.Number = t.Kind == overlay::kKindRadar ? 1000 + slot : 230000000 + slot;
+        t.Status = 'T';
+        t.Acquisition = 'N';
+        t.Dynamic.StationType = t.Kind == overlay::kKindAisStation ? (kind == 8 ? 41 : 23) : (kind < 4 ? 1 : 2);
+        t.Static.ShipType = static_cast<uint8_t>(20 + slot % 11);
+        t.Dynamic.Heading = t.Kind == overlay::kKindAisStation ? 4095 : static_cast<uint16_t>((slot * 37) % 3600);
+        t.Dynamic.CogTenths = t.Dynamic.Heading;
+        t.Cog = t.Kind == overlay::kKindAisStation ? 1023.0f : static_cast<float>((slot * 37) % 360);
+        t.Sog = t.Kind == overlay::kKindAisStation ? 1023.0f : static_cast<float>(slot % 20);
+        form.MainView->ScreenToGeo(QPoint(20 + (slot * 613) % std::max(box.width() - 40, 1),
+                                          20 + (slot * 389) % std::max(box.height() - 40, 1)),
+                                   t.Pos);
+    }
+}
+
+// The handler in the started main window on the NOAA cell, timed alone (argument 0) and with the
+// events it leaves for the event loop (argument 1: the overlay repaint and the chart box paint).
+// The window's own timers are stopped after the start-up so that only the timed passes run.
+constexpr int kHandlerAlone = 0;
+constexpr int kWithItsEvents = 1;
+void BM_MainTickOnTheChart(benchmark::State& state)
+{
+    const std::optional<std::filesystem::path> root = Recordings(state);
+    if (!root) return;
+    if (!ChartFolder().ready) {
+        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    mainwindow::ConnectForProgramEntry();
+    bench::ResetStartupState();
+    {
+        auto form = std::make_unique<mainwindow::TForm1>();
+        form->show();
+        core::WindowsCreated = true;
+        form->iTimers1Timer3(nullptr);
+        form->iTimers1Timer3(nullptr);
+        const auto started = std::chrono::steady_clock::now();
+        while (form->MainViewDrawingsTaken == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (form->MainViewDrawingsTaken == 0 || alerts::TheAlarmManager == nullptr) {
+            state.SkipWithError("the main window did not start on the chart");
+            return;
+        }
+        form->StopAllTimers();
+        FeedPortsFromRecordings(*root);
+        sentences::OpenSerialPortsAtStartup();
+        alerts::AlarmManager& manager = *alerts::TheAlarmManager;
+        FillAlertList(manager);
+        const auto events = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        const auto pass = [&] {
+            form->iTimers1Timer1(nullptr);
+            events();
+        };
+        for (int n = 0; n < kWarmupPasses; ++n) pass();
+        PlaceTargetsOverTheChart(*form);
+        for (int n = 0; n < kWarmupPasses; ++n) pass();
+        if (state.range(0) == kWithItsEvents) {
+            TimePasses(state, manager, pass, [] {});
+        } else {
+            // The handler alone; the events the last one left run untimed before it.
+            TimePasses(state, manager, [&] { form->iTimers1Timer1(nullptr); }, events);
+        }
+        sentences::CloseSerialPorts();
+        form.reset();
+    }
+    sentences::SetSerialLineOpener({});
+}
+BENCHMARK(BM_MainTickOnTheChart)->Arg(kHandlerAlone)->Arg(kWithItsEvents)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bench::UseSupportedOffscreenScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
