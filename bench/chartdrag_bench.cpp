@@ -24,7 +24,7 @@
 #include <numeric>
 #include <vector>
 
-#include "bench/NoaaProgramFolder.h"
+#include "bench/StartedOnTheCell.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
@@ -37,15 +37,8 @@ namespace {
 
 using namespace korvan;
 
-constexpr qint64 kFirstPaintLimitMs = 20000;
 constexpr int kDrags = 200;
 constexpr int kStepPx = 40;
-
-bench::NoaaProgramFolder& folder()
-{
-    static bench::NoaaProgramFolder f;
-    return f;
-}
 
 void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
 {
@@ -86,25 +79,12 @@ double Median(std::vector<double> v)
 
 void BM_DragRouteWaypoint(benchmark::State& state)
 {
-    if (!folder().ready) {
-        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
-        return;
-    }
-    mainwindow::ConnectForProgramEntry();
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
-    bench::ResetStartupState();
-    auto form = std::make_unique<mainwindow::TForm1>();
-    form->show();
-    core::WindowsCreated = true;
-    form->iTimers1Timer3(nullptr);
-    form->iTimers1Timer3(nullptr);
-    QElapsedTimer started;
-    started.start();
-    while (form->MainViewDrawingsTaken == 0 && started.elapsed() < kFirstPaintLimitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (form->MainViewDrawingsTaken == 0 || form->ChartClicks == nullptr) {
-        state.SkipWithError("the main window did not start on the chart");
+    const char* why = "";
+    auto form = bench::StartOnTheCell(why);
+    if (!form || form->ChartClicks == nullptr) {
+        state.SkipWithError(form ? "the main window has no chart clicks" : why);
         return;
     }
     QWidget* box = form->MapBox;

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/NoaaProgramFolder.h"
+#include "bench/StartedOnTheCell.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/CompositionRoot.h"
@@ -43,15 +43,8 @@ namespace {
 
 using namespace korvan;
 
-constexpr qint64 kFirstPaintLimitMs = 20000;
 constexpr qint64 kStepLimitMs = 5000;
 constexpr int kSteps = 50;
-
-bench::NoaaProgramFolder& folder()
-{
-    static bench::NoaaProgramFolder f;
-    return f;
-}
 
 double Median(std::vector<double> v)
 {
@@ -88,31 +81,14 @@ private:
     bool shown_ = false;
 };
 
-// The main window started on the NOAA cell, its timers running; null when it did not start.
-// `beforeStart` sets the window up before its start-up ticks.
+// The main window started on the NOAA cell, its timers running; null (the benchmark skipped)
+// when it did not start. `beforeStart` sets the window up before its start-up ticks.
 std::unique_ptr<mainwindow::TForm1> StartedOnTheCell(benchmark::State& state,
                                                      const std::function<void(mainwindow::TForm1&)>& beforeStart = {})
 {
-    if (!folder().ready) {
-        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
-        return nullptr;
-    }
-    mainwindow::ConnectForProgramEntry();
-    bench::ResetStartupState();
-    auto form = std::make_unique<mainwindow::TForm1>();
-    if (beforeStart) beforeStart(*form);
-    form->show();
-    core::WindowsCreated = true;
-    form->iTimers1Timer3(nullptr);
-    form->iTimers1Timer3(nullptr);
-    QElapsedTimer started;
-    started.start();
-    while (form->MainViewDrawingsTaken == 0 && started.elapsed() < kFirstPaintLimitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (form->MainViewDrawingsTaken == 0) {
-        state.SkipWithError("the main window did not start on the chart");
-        return nullptr;
-    }
+    const char* why = "";
+    auto form = bench::StartOnTheCell(why, beforeStart);
+    if (!form) state.SkipWithError(why);
     return form;
 }
 

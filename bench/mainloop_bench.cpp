@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
-#include "bench/NoaaProgramFolder.h"
+#include "bench/StartedOnTheCell.h"
 
 #include <QApplication>
 
@@ -258,12 +258,6 @@ void BM_MainLoopPass(benchmark::State& state)
 }
 BENCHMARK(BM_MainLoopPass)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
-bench::NoaaProgramFolder& ChartFolder()
-{
-    static bench::NoaaProgramFolder folder;
-    return folder;
-}
-
 // The free slots of the target table filled with AIS ships, AIS stations and radar targets
 // spread over the chart box, each with its course and speed, as a busy picture would be.
 void PlaceTargetsOverTheChart(mainwindow::TForm1& form)
@@ -298,25 +292,13 @@ void BM_MainTickOnTheChart(benchmark::State& state)
 {
     const std::optional<std::filesystem::path> root = Recordings(state);
     if (!root) return;
-    if (!ChartFolder().ready) {
-        state.SkipWithError("the NOAA cell is missing (KORVAN_SHARED_DATA)");
-        return;
-    }
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
-    mainwindow::ConnectForProgramEntry();
-    bench::ResetStartupState();
     {
-        auto form = std::make_unique<mainwindow::TForm1>();
-        form->show();
-        core::WindowsCreated = true;
-        form->iTimers1Timer3(nullptr);
-        form->iTimers1Timer3(nullptr);
-        const auto started = std::chrono::steady_clock::now();
-        while (form->MainViewDrawingsTaken == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (form->MainViewDrawingsTaken == 0 || alerts::TheAlarmManager == nullptr) {
-            state.SkipWithError("the main window did not start on the chart");
+        const char* why = "";
+        auto form = bench::StartOnTheCell(why);
+        if (!form || alerts::TheAlarmManager == nullptr) {
+            state.SkipWithError(form ? "the main window has no alert manager" : why);
             return;
         }
         form->StopAllTimers();
