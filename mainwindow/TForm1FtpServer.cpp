@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kWhere = "TForm1::FtpServer1";
 constexpr const char* kTransferFileName = "TransferData.zip";
 constexpr const char* kReceivedPrefix = "Received";
-constexpr uint16_t kStationAckPort = 2006;
 constexpr int32_t kBackupLinkKey = 1539;
 constexpr int kAckLinkIdleSeconds = 60;
 

@@ -28,13 +28,13 @@
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
 namespace {
 constexpr const char* kWhere = "TForm1::ServerSocket3";
-constexpr uint16_t kRemoteViewPort = 2006;
 constexpr int kReadPiece = 4096;
 constexpr int kMaxRead = 64 * 1024;   // a request is short; more is not one request
 // The other two stations and a few viewers; a client that asks nothing for a minute (the time
@@ -61,7 +61,7 @@ void TForm1::CreateRemoteViewServer()
 {
     ServerSocket3 = std::make_unique<net::WSocketServer>();
     ServerSocket3->setObjectName("ServerSocket3");
-    ServerSocket3->Port = kRemoteViewPort;
+    ServerSocket3->Port = win::LoadPlatformSettings().remoteViewPort;  // 2006
     ServerSocket3->Banner.clear();
     ServerSocket3->BannerTooBusy.clear();
     ServerSocket3->MaxClients = kMaxRemoteViewClients;
@@ -92,7 +92,7 @@ void TForm1::StartRemoteViewServer()
     const win::IniFile ini(win::ProgramFolder() / core::kMainIniName);
     RemoteViewPeers = remote::AddressList(ini.ReadString(kOptionsSection, kPeersKey, ""));
     ServerSocket3->Addr = FurunoNetOwnIp;
-    if (const int error = ServerSocket3->Listen(); error != 0) ServerSocket3ClientError(error, "listen on port 2006");
+    if (const int error = ServerSocket3->Listen(); error != 0) ServerSocket3ClientError(error, "listen on port " + std::to_string(ServerSocket3->Port));
 }
 
 void TForm1::ServerSocket3ClientError(int error, const std::string& message)
