@@ -8,11 +8,11 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
-#include "mainwindow/loop/MainLoopState.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {

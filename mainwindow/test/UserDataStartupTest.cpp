@@ -155,6 +155,23 @@ TEST_F(UserDataStartupTest, TheReplicationCountdownEndsInAnUploadOfTheMarkedRout
     ASSERT_TRUE(userData->copy.BackupUserData(copy, all, false, false, false));
     objects::IdRecord found;
     EXPECT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+
+    // The route export countdown: the route in hand is written as its LST copy and goes to the
+    // partner station, marked as it goes.
+    std::filesystem::remove(outgoing);
+    found.type = 2;
+    ASSERT_EQ(objects->store.Engine().UpdateRecord(objects::kIdFile, rec::Bytes(found)), 0);
+    const int32_t inHandBefore = core::ActiveRoute->routeId;
+    core::ActiveRoute->routeId = route.id;
+    userData->window.countdowns.RouteExportCountdown.Start(1);
+    form->iTimers1Timer4(nullptr);
+    core::ActiveRoute->routeId = inHandBefore;
+    EXPECT_TRUE(std::filesystem::exists(home() / "Data" /
+                                        (core::ActiveRoute == &core::PrimaryRoute ? "PrimaryRoute.lst" : "SecondaryRoute.lst")));
+    EXPECT_TRUE(std::filesystem::exists(outgoing));
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+    EXPECT_EQ(found.type, objects::kReplicatedRouteType);
+    form->FtpClient1->Quit();
 }
 
 // The windows that store changed routes see the replication and share its one countdown.
