@@ -388,7 +388,8 @@ void CompositionRoot::ConnectForSettings()
     textWindow_ = std::make_unique<TextWindow>(form_, *marinerObjects_, *userData_);
     // Object information window over the store, opened by the query tool's picks, the drawing
     // tools and the position list; with the picture window of its linked pictures.
-    queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_, keyboardLayout_);
+    queryWindow_ = std::make_unique<QueryWindow>(form_, *marinerObjects_, *positions_, keyboardLayout_,
+                                                 userData_->window.countdowns.ReplicationCountdown);
     marinerObjects_->window.queryWindow = queryWindow_.get();
     InstallRouteNamePanel(form_);  // the route name panel opens it on the monitored waypoint
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids

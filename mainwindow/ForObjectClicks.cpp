@@ -32,7 +32,8 @@ using chartmanager::clicks::StoreWalk;
 
 // The Data tab's function list: its second entry copies in from a file.
 constexpr int kEntryCopyInFromFile = 1;
-// Ticks of the ten-second timer before a route with a new index line goes to the partner station.
+// Ticks of the ten-second timer before a route with a new index line goes to the partner station,
+// unless the replication is due sooner already (the route editing around it starts shorter ones).
 constexpr int kIndexLineReplicationTicks = 3600;
 
 // The line bar's colour buttons by stored colour 1..6.

@@ -29,6 +29,8 @@ namespace korvan::mainwindow {
 
 namespace {
 const char* const kImportCaption = "Import";
+// Ticks of the ten-second timer before an imported route goes to the partner station.
+constexpr int kImportedRouteTicks = 30;
 }  // namespace
 
 routefiles::MultiRouteLibrary* MainWindowForObjectListOfForm::OfferedRouteLibrary()
@@ -61,8 +63,17 @@ void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = false;
 }
 
+bool MainWindowForObjectListOfForm::RouteReplicationActive() const { return form_.ReplicationActive; }
+
 void MainWindowForObjectListOfForm::RouteTaken()
 {
+    // A route imported while routes are replicated is stored marked for the partner station
+    // (27), which it reaches at the end of the countdown.
+    objects::IdRecord taken;
+    if (form_.ReplicationActive && core::ActiveRoute->routeId != 0 &&
+        userData_.data.Store().ReadHeader(objects::kKindRoute, core::ActiveRoute->routeId, taken) == rec::kNoError &&
+        taken.type == objects::kReplicatedRouteType)
+        userData_.window.SetReplicationCountdown(kImportedRouteTicks);
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->FollowTakenRoute();
     if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
     loop::RequestOverlayRepaint();

@@ -34,7 +34,7 @@ public:
     ce::GeoPoint ChartCentre() const override;
     objects::RouteLoadOptions RouteLoadChoices() const override;
     uint32_t Now() const override;
-    bool RouteReplicationActive() const override { return false; }
+    bool RouteReplicationActive() const override;
     void ReleaseRouteToolButtons() override;
     void RouteTaken() override;
     void ConfirmRoute() override;

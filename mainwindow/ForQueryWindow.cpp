@@ -50,6 +50,8 @@ void MainWindowForQueryWindowOfForm::ReloadRoute(int32_t id)
     objects_.window.RequestChartRepaint();
 }
 
+bool MainWindowForQueryWindowOfForm::RouteReplicationActive() const { return form_.ReplicationActive; }
+
 ce::GeoPoint MainWindowForQueryWindowOfForm::LastPickPosition() const { return form_.PickPosition; }
 
 void MainWindowForQueryWindowOfForm::SetLastPickPosition(const ce::GeoPoint& position) { form_.PickPosition = position; }
@@ -179,9 +181,9 @@ bool MainWindowForPictureWindowOfForm::InformationWindowExists() const { return 
 void MainWindowForPictureWindowOfForm::RemoveObjectPictureLink() { query_.dialog->RemovePictureLink(); }
 
 QueryWindow::QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions,
-                         vcl::KeyboardLayoutSwitch& layouts)
+                         vcl::KeyboardLayoutSwitch& layouts, TenSecondCountdown& replication)
     : pictureSide(form, *this), picture(std::make_unique<objects::TObjPic>(pictureSide, &form)),
-      window(form, objects, positions, *this),
+      window(form, objects, positions, *this, replication),
       dialog(std::make_unique<objects::TQueryDlg>(objects.store, window, layouts, &form)),
       objects_(objects)
 {

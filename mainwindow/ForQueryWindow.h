@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/ftp/ReplicationCountdowns.h"
 #include "objects/windows/PictureWindowNeeds.h"
 #include "objects/windows/QueryWindowNeeds.h"
 #include "objects/windows/TObjPic.h"
@@ -27,8 +28,9 @@ struct QueryWindow;
 
 class MainWindowForQueryWindowOfForm final : public objects::MainWindowForQueryWindow {
 public:
-    MainWindowForQueryWindowOfForm(TForm1& form, MarinerObjects& objects, PositionWindow& positions, QueryWindow& query)
-        : form_(form), objects_(objects), positions_(positions), query_(query) {}
+    MainWindowForQueryWindowOfForm(TForm1& form, MarinerObjects& objects, PositionWindow& positions, QueryWindow& query,
+                                   TenSecondCountdown& replication)
+        : form_(form), objects_(objects), positions_(positions), query_(query), replication_(replication) {}
     core::R_typ* PickedRoute(int32_t id) override;
     bool RouteStoredForward() const override;
     void ReloadRoute(int32_t id) override;
@@ -50,10 +52,10 @@ public:
     int KeypadEntryMode() const override;
     void SetKeypadEntryMode(int mode) override;
     uint32_t StationTimeUtc() const override;
-    // Route replication to a partner station is not part of this program.
-    bool RouteReplicationActive() const override { return false; }
-    int ReplicationCountdown() const override { return replicationCountdown_; }
-    void SetReplicationCountdown(int ticks) override { replicationCountdown_ = ticks; }
+    bool RouteReplicationActive() const override;
+    // The program's one replication countdown.
+    int ReplicationCountdown() const override { return replication_.Runs(); }
+    void SetReplicationCountdown(int ticks) override { replication_.Start(ticks); }
     bool CurrentTrack(int32_t id, double& lengthNm, int& points) const override;
     std::optional<objects::OwnTrackPointInfo> OwnTrackPoint(int index) const override;
     bool SecondPastTrackShown() const override;
@@ -69,8 +71,8 @@ private:
     MarinerObjects& objects_;
     PositionWindow& positions_;
     QueryWindow& query_;
+    TenSecondCountdown& replication_;
     std::string enteredPassword_;
-    int replicationCountdown_ = 0;
 };
 
 // The picture window's side: the object information window's picture link.
@@ -87,8 +89,10 @@ private:
 };
 
 struct QueryWindow {
-    // The window activates its layouts on `layouts`.
-    QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions, vcl::KeyboardLayoutSwitch& layouts);
+    // The window activates its layouts on `layouts`; its stores of changed routes start
+    // `replication`.
+    QueryWindow(TForm1& form, MarinerObjects& objects, PositionWindow& positions, vcl::KeyboardLayoutSwitch& layouts,
+                TenSecondCountdown& replication);
     // Shows the store's picked header (TDbObj::PickedHeader) with the route slot and text
     // number of the pick.
     void ShowPickedObject(int waypoint = 0, int infoNumber = 0, bool storedPoint = false);

@@ -3,7 +3,12 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
@@ -49,22 +54,72 @@ void MainWindowForUserData::SendToPartner(std::string_view sentence)
     }
 }
 
+void MainWindowForUserData::SetCopyResultCode(objects::CopyResultCode code)
+{
+    loop::DeferredMessage& message = form_.MainLoopWork().tenSecond.deferred;
+    message.code = int(code);
+    message.text = form::LanguageText(form::kTextTransferUnreadable, "The received data file cannot be read.");
+    message.routeWarning =
+        form::LanguageText(form::kTextTransferRoutesReceived, "A received route has replaced the route in use.");
+}
+
 void MainWindowForUserData::ShowCopyMessage(std::string_view text, std::string_view caption)
 {
     vcl::ShowMessageBox(std::string(text), std::string(caption), vcl::MB_OK | vcl::MB_TOPMOST);
 }
 
-routefiles::LstDefaults MainWindowForUserData::LastRouteDefaults() const
+bool MainWindowForUserData::PartnerStationSet() const
+{
+    return form::StationAddressUsable(TForm1::StationAddress(TForm1::kSecondStationSlot));
+}
+
+bool MainWindowForUserData::OpenTransferFtpToPartner() { return form_.SendTransferFile(TForm1::kSecondStationSlot); }
+
+std::filesystem::path MainWindowForRouteFiles::ProgramFolder() const { return win::ProgramFolder(); }
+
+routefiles::LstDefaults MainWindowForRouteFiles::LastRouteDefaults() const
 {
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     return {b.wp_index_std, b.wp_turn_std, b.wp_spd_std};
 }
 
-void MainWindowForUserData::OpenTransferFtp() { form_.OpenTransferFtp(); }
+void MainWindowForRouteFiles::OpenTransferFtp()
+{
+    if (form_.ReplicationActive && core::ActiveRoute != nullptr) copy_.ExportTransferData(true, core::ActiveRoute->routeId);
+}
 
 UserDataOfStore::UserDataOfStore(TForm1& form, objects::TDbObj& store)
-    : window(form), data(store, window), copy(data, window), routeFiles(store, window)
+    : window(form), data(store, window), copy(data, window), routeFilesSide(form, copy), routeFiles(store, routeFilesSide),
+      form_(form)
 {
+}
+
+void UserDataOfStore::AcknowledgeReplicatedRoute(int32_t routeId)
+{
+    const int32_t inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->routeId : 0;
+    const objects::RouteAcknowledgement taken =
+        data.AcknowledgeReplicatedRoute(routeId, inHand, window.countdowns.ReplicationCountdown.Running());
+    if (taken != objects::RouteAcknowledgement::kTaken)
+        win::Trace("UserData", "acknowledgement of route " + std::to_string(routeId) + " not taken (" +
+                                   std::to_string(int(taken)) + ")");
+    else
+        loop::RequestFullRedraw();
+}
+
+void UserDataOfStore::CountDownReplication(bool uploadRunning)
+{
+    ReplicationCountdowns& c = window.countdowns;
+    const int32_t inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->routeId : 0;
+    if (!uploadRunning && c.ReplicationCountdown.CountDown() && form_.ReplicationActive)
+        copy.ExportTransferData(false, inHand);
+    if (c.RouteExportCountdown.CountDown()) {
+        // A written copy sends the route in hand itself (MainWindowForRouteFiles::OpenTransferFtp).
+        const bool written =
+            !core::IniGlobals.unit_3 &&
+            routeFiles.ExportActiveRoutes(core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary
+                                                                                  : objects::LstRouteKind::kSecondary);
+        if (!written && form_.ReplicationActive) copy.ExportTransferData(true, inHand);
+    }
 }
 
 void UserDataOfStore::ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation)

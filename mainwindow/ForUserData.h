@@ -1,16 +1,14 @@
 #pragma once
 // The user-data copy in the main program: the store operations' and the copy's main-window
 // side, the LST route files' program side, and the station transfer's import of an uploaded
-// transfer file into the object store.
-//
-// Not built yet on the main window's side: the replication steps of its 10-second timer, which
-// count the replication countdown down (and then send the marked routes) and show the copy's
-// result codes; both are kept here for them. The acknowledgement of replicated routes stays
-// with those steps. A written route file goes to the partner station over the station link.
+// transfer file into the object store; the route replication to the partner station (its
+// countdowns, counted down by the ten-second tick, and the partner's acknowledgements); the
+// copy's result codes, left for the ten-second tick to show.
 
 #include <filesystem>
 #include <memory>
 
+#include "mainwindow/ftp/ReplicationCountdowns.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "objects/userdata/ObjectSentences.h"
@@ -24,48 +22,72 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
-class MainWindowForUserData final : public objects::ProgramForUserDataCopy, public objects::ProgramForRouteFiles {
+class MainWindowForUserData final : public objects::ProgramForUserDataCopy {
 public:
     explicit MainWindowForUserData(TForm1& form) : form_(form) {}
     uint32_t Now() const override;
     bool ReplicationActive() const override;
     bool ThirdUnit() const override;
-    void SetReplicationCountdown(int ticks) override { replicationCountdown = ticks; }
+    void SetReplicationCountdown(int ticks) override { countdowns.ReplicationCountdown.Start(ticks); }
     objects::ReplaceAnswer AskReplace(const objects::IdRecord& stored, const objects::IdRecord& incoming) override;
     std::filesystem::path ProgramFolder() const override;
     bool ConfirmOverwrite(const std::filesystem::path& archive) override;
     void SendToPartner(std::string_view sentence) override;
-    void SetCopyResultCode(objects::CopyResultCode code) override { resultCode = code; }
+    // Left for the ten-second tick, which shows its box (a later code replaces one not yet shown).
+    void SetCopyResultCode(objects::CopyResultCode code) override;
     void ShowCopyMessage(std::string_view text, std::string_view caption) override;
-    routefiles::LstDefaults LastRouteDefaults() const override;
-    bool RouteStoredForward() const override { return true; }
-    void OpenTransferFtp() override;
-    void SetRouteSnapshotPresent() override { routeSnapshotPresent = true; }
+    bool PartnerStationSet() const override;
+    bool OpenTransferFtpToPartner() override;
 
-    int replicationCountdown = 0;  // ticks of the 10-second timer
-    objects::CopyResultCode resultCode = objects::CopyResultCode::kNone;
-    bool routeSnapshotPresent = false;
+    // The one pair of replication countdowns of the program.
+    ReplicationCountdowns countdowns;
 
 private:
     TForm1& form_;
 };
 
-// The user-data copy over the program's object store, and the transfer file's import.
+// The LST route files' side. A written copy of the route in hand asks for the FTP link to the
+// partner station: while routes are replicated that route goes there, freshly exported (never
+// a transfer file an earlier run left behind).
+class MainWindowForRouteFiles final : public objects::ProgramForRouteFiles {
+public:
+    MainWindowForRouteFiles(TForm1& form, objects::UserDataCopy& copy) : form_(form), copy_(copy) {}
+    std::filesystem::path ProgramFolder() const override;
+    routefiles::LstDefaults LastRouteDefaults() const override;
+    bool RouteStoredForward() const override { return true; }
+    void OpenTransferFtp() override;
+    void SetRouteSnapshotPresent() override { routeSnapshotPresent = true; }
+
+    bool routeSnapshotPresent = false;
+
+private:
+    TForm1& form_;
+    objects::UserDataCopy& copy_;
+};
+
+// The user-data copy over the program's object store, the transfer file's import and the
+// route replication.
 class UserDataOfStore final : public UserDataForStationTransfer {
 public:
     UserDataOfStore(TForm1& form, objects::TDbObj& store);
     void BackupUserData(const UserDataBackupRequest& request) override;
     void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) override;
-    void AcknowledgeReplicatedRoute(int32_t routeId) override { unbuilt_.AcknowledgeReplicatedRoute(routeId); }
+    void AcknowledgeReplicatedRoute(int32_t routeId) override;
+    // The replication's steps of the ten-second tick. The replication countdown counts only
+    // while no upload runs; at its end the marked routes go to the partner station. At the end
+    // of the route export countdown the route in hand is written as its LST copy (not on a third
+    // unit) and goes to the partner station.
+    void CountDownReplication(bool uploadRunning);
 
     MainWindowForUserData window;
     objects::UserDataStore data;
     objects::UserDataCopy copy;
+    MainWindowForRouteFiles routeFilesSide;
     objects::ActiveRouteFiles routeFiles;
     objects::ObjectSentenceDecoder objectSentences{data};
 
 private:
-    NoUserDataExchange unbuilt_;
+    TForm1& form_;
 };
 
 }  // namespace korvan::mainwindow

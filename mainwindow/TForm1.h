@@ -790,7 +790,9 @@ public:
     // file, which also opens the acknowledgement link while replicating), any other bare name
     // to Data\Received<name>; nullopt for a name with a folder, drive or "..".
     std::optional<std::filesystem::path> FtpServerStorePath(const FtpSession& session, const std::string& name);
-    // A client that uploaded the transfer file went: the file is imported.
+    // An upload ended; a whole transfer file is imported when its client goes.
+    void FtpServerStoreClosed(const FtpSession& session, const std::filesystem::path& file, bool stored);
+    // A client that uploaded the whole transfer file went: the file is imported.
     void FtpServerClientDisconnect(const FtpSession& session);
     // The 16-byte address text of [NmeaPort] tcp_adr_<slot + 1>; the second station's is slot 5.
     static std::string StationAddress(int slot);
@@ -802,7 +804,7 @@ public:
     int32_t DataTransferFunction() const;
     std::unique_ptr<StationFtpServer> FtpServer1;
     UserDataForStationTransfer* UserDataExchange = nullptr;  // connected by the composition root
-    bool TransferFileReceived = false;        // the current client stored the transfer file
+    int TransferFileSession = 0;              // the FTP session that stored the whole transfer file; 0 none
     bool ReceivedFromForeignStation = false;  // the last transfer file came from elsewhere
     std::filesystem::path UserDataFilePath;   // the user-data file in hand
     // The "Data" tab: what to copy (cklDataCopy, "All", "Display selection", "Limited
@@ -814,9 +816,12 @@ public:
     void UpdateDataCopyOptions();
     void btnDataExecuteClick(QObject* sender);  // no sender: the limited area has been drawn
     void btnDataInfoClick(QObject* sender);
-    // Starts the upload of the transfer file to the chosen station; false when one runs or the
-    // station has no address.
+    // Starts the upload of the transfer file to the station the Data tab chose; false when one
+    // runs or the station has no address.
     bool OpenTransferFtp();
+    // The same to the station of [NmeaPort] tcp_adr_<stationSlot + 1>; the file is always the
+    // outgoing one, Temp\TransferData.zip.
+    bool SendTransferFile(int stationSlot);
     void FtpClient1RequestDone(int replyCode);
     void FtpClient1Error(const std::string& why);
     void CountDownTransfer();  // once a second: the upload's and WSocket6's countdowns

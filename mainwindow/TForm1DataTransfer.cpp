@@ -18,8 +18,6 @@
 #include "mainwindow/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
-
-#include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
@@ -228,9 +226,14 @@ void TForm1::btnDataInfoClick(QObject*)
 
 bool TForm1::OpenTransferFtp()
 {
-    if (FtpTransferCountdown > 0) return false;
     const bool third = rgDataData->ItemIndex() == kEntryThirdStation && rgDataData->Items().size() == kListWithBothStations;
-    const std::string address = StationAddress(third ? kThirdStationSlot : kSecondStationSlot);
+    return SendTransferFile(third ? kThirdStationSlot : kSecondStationSlot);
+}
+
+bool TForm1::SendTransferFile(int stationSlot)
+{
+    if (FtpTransferCountdown > 0) return false;
+    const std::string address = StationAddress(stationSlot);
     if (!form::StationAddressUsable(address)) return false;
     const std::optional<TransferAccount> account = ReadTransferAccount(win::ProgramFolder());
     if (!account) {
@@ -238,8 +241,8 @@ bool TForm1::OpenTransferFtp()
         return false;
     }
     FtpClient1->LocalAddr = FurunoNetOwnIp;
-    const std::filesystem::path file =
-        UserDataFilePath.empty() ? win::ProgramFolder() / "Temp" / kTransferFileName : UserDataFilePath;
+    // Never the user-data path: it may name a file received from a station or one the operator chose.
+    const std::filesystem::path file = win::ProgramFolder() / "Temp" / kTransferFileName;
     if (!FtpClient1->Upload(address, account->user, account->password, file)) {
         win::LogError(kWhere, "the transfer file could not be sent to " + address);
         return false;

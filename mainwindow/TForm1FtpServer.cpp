@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kWhere = "TForm1::FtpServer1";
 constexpr const char* kTransferFileName = "TransferData.zip";
 constexpr const char* kReceivedPrefix = "Received";
-constexpr uint16_t kStationAckPort = 2006;
 constexpr int32_t kBackupLinkKey = 1539;
 constexpr int kAckLinkIdleSeconds = 60;
 
@@ -60,7 +59,6 @@ void TForm1::CreateFtpServer()
 {
     FtpServer1 = std::make_unique<StationFtpServer>();
     FtpServer1->Port = win::LoadPlatformSettings().ftpPort;
-    FtpServer1->OnClientConnect = [this](const FtpSession&) { TransferFileReceived = false; };
     FtpServer1->OnAuthenticate = [](const std::string& user, const std::string& password) {
         // The one transfer account; without it nobody logs in.
         const std::optional<TransferAccount> account = ReadTransferAccount(win::ProgramFolder());
@@ -69,9 +67,8 @@ void TForm1::CreateFtpServer()
     FtpServer1->OnStorePath = [this](const FtpSession& session, const std::string& name) {
         return FtpServerStorePath(session, name);
     };
-    FtpServer1->OnStoreClosed = [](const FtpSession&, const std::filesystem::path&, bool) {
-        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-            manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
+    FtpServer1->OnStoreClosed = [this](const FtpSession& session, const std::filesystem::path& file, bool stored) {
+        FtpServerStoreClosed(session, file, stored);
     };
     FtpServer1->OnClientDisconnect = [this](const FtpSession& session) { FtpServerClientDisconnect(session); };
     // Every change of the acknowledgement link starts its idle time afresh.
@@ -97,9 +94,8 @@ std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const FtpSession
     std::filesystem::create_directories(data, ec);
     if (name != kTransferFileName) return data / (kReceivedPrefix + name);
 
+    // The acknowledgement link is open by the time the whole file is imported.
     const std::filesystem::path file = data / kTransferFileName;
-    TransferFileReceived = true;
-    UserDataFilePath = file;
     if (ReplicationActive && WSocket6->State() == net::SocketState::wsClosed) {
         WSocket6->Addr = StationAddress(kSecondStationSlot);
         WSocket6->LocalAddr = FurunoNetOwnIp;
@@ -112,12 +108,28 @@ std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const FtpSession
     return file;
 }
 
+void TForm1::FtpServerStoreClosed(const FtpSession& session, const std::filesystem::path& file, bool stored)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+        manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
+    if (file.filename() != kTransferFileName) return;
+    // Only a whole file is imported; an upload cut off, aborted or refused leaves what the
+    // Data folder held before it unread.
+    if (!stored) {
+        win::LogError(kWhere, "the transfer file from " + session.peerAddr + " did not arrive whole: not imported");
+        if (TransferFileSession == session.id) TransferFileSession = 0;
+        return;
+    }
+    TransferFileSession = session.id;
+    UserDataFilePath = file;
+}
+
 void TForm1::FtpServerClientDisconnect(const FtpSession& session)
 {
-    if (!TransferFileReceived) return;
+    if (TransferFileSession == 0 || TransferFileSession != session.id) return;
     const std::string second = StationAddress(kSecondStationSlot);
     ReceivedFromForeignStation = core::IniGlobals.unit_3 || session.peerAddr != second;
-    TransferFileReceived = false;
+    TransferFileSession = 0;
     // The file this client stored: a data operation of the operator meanwhile may have taken
     // the user-data path for its own file.
     UserDataExchange->ImportTransferFile(win::ProgramFolder() / "Data" / kTransferFileName, ReceivedFromForeignStation);

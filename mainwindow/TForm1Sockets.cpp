@@ -29,6 +29,7 @@
 #include "platform/net/WSocketUdp.h"
 #include "platform/net/WinsockErrors.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -37,7 +38,6 @@ namespace {
 
 constexpr uint16_t kOutputServerPort = 2000;
 constexpr uint16_t kAisServerPort = 7000;
-constexpr uint16_t kStationAckPort = 2006;
 constexpr int kServerMaxClients = 2;
 constexpr int kFirstNetworkInputPortActive = 12;  // port_active_13..16, 0-based
 constexpr char kDatagramAddress[] = "0.0.0.0";
@@ -127,7 +127,7 @@ void TForm1::CreateSockets()
 
     WSocket6 = std::make_unique<net::WSocketTcp>();
     WSocket6->setObjectName("WSocket6");
-    WSocket6->Port = kStationAckPort;
+    WSocket6->Port = win::LoadPlatformSettings().remoteViewPort;  // the second station's port 2006
     WSocket6->LineMode = true;
     WSocket6->OnSocksError = [this](net::WSocketTcp&, int error, const std::string& message) {
         WSocket6SocksError(error, message);

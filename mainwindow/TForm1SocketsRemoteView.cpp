@@ -28,15 +28,19 @@
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
 namespace {
 constexpr const char* kWhere = "TForm1::ServerSocket3";
-constexpr uint16_t kRemoteViewPort = 2006;
 constexpr int kReadPiece = 4096;
 constexpr int kMaxRead = 64 * 1024;   // a request is short; more is not one request
+// The other two stations and a few viewers; a client that asks nothing for a minute (the time
+// the partner station keeps its acknowledgement link open) gives its place up.
+constexpr int kMaxRemoteViewClients = 8;
+constexpr int kRemoteViewIdleMs = 60 * 1000;
 constexpr int kJpegQuality = 80;
 constexpr uint32_t kNoDrawScaleLimit = 0;
 constexpr const char* kOptionsSection = "Options";
@@ -57,9 +61,11 @@ void TForm1::CreateRemoteViewServer()
 {
     ServerSocket3 = std::make_unique<net::WSocketServer>();
     ServerSocket3->setObjectName("ServerSocket3");
-    ServerSocket3->Port = kRemoteViewPort;
+    ServerSocket3->Port = win::LoadPlatformSettings().remoteViewPort;  // 2006
     ServerSocket3->Banner.clear();
     ServerSocket3->BannerTooBusy.clear();
+    ServerSocket3->MaxClients = kMaxRemoteViewClients;
+    ServerSocket3->ClientIdleTimeoutMs = kRemoteViewIdleMs;
     ServerSocket3->OnClientConnect = [this](net::WSocketServer&, net::WSocketClient& client, int) {
         // Only the other stations, and the viewers the settings name, may look at this station.
         std::vector<std::string> allowed = RemoteViewPeers;
@@ -86,7 +92,7 @@ void TForm1::StartRemoteViewServer()
     const win::IniFile ini(win::ProgramFolder() / core::kMainIniName);
     RemoteViewPeers = remote::AddressList(ini.ReadString(kOptionsSection, kPeersKey, ""));
     ServerSocket3->Addr = FurunoNetOwnIp;
-    if (const int error = ServerSocket3->Listen(); error != 0) ServerSocket3ClientError(error, "listen on port 2006");
+    if (const int error = ServerSocket3->Listen(); error != 0) ServerSocket3ClientError(error, "listen on port " + std::to_string(ServerSocket3->Port));
 }
 
 void TForm1::ServerSocket3ClientError(int error, const std::string& message)
@@ -101,10 +107,16 @@ void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)
 {
     std::string read;
     char piece[kReadPiece];
-    for (int n; (n = client.Receive(piece, sizeof piece)) > 0 && int(read.size()) < kMaxRead;) read.append(piece, size_t(n));
+    for (int n; int(read.size()) < kMaxRead && (n = client.Receive(piece, sizeof piece)) > 0;) read.append(piece, size_t(n));
     if (read.empty()) return;
+    // A read that is no request, or far longer than any, is not from a station or viewer: the
+    // client is dropped rather than read on.
     const std::optional<remote::RemoteViewRequest> request = remote::ParseRemoteViewRead(read);
-    if (!request) return;
+    if (!request || int(read.size()) >= kMaxRead) {
+        win::Trace(kWhere, "client " + client.PeerAddr() + " sent no request: closed");
+        client.Close();
+        return;
+    }
 
     using C = remote::RemoteViewCommand;
     switch (request->command) {

@@ -1,6 +1,7 @@
 // The main loop's ten-second pass: the bridge watch output, the display monitor and keypad
-// keep-alives, the control-unit keyboards' presence, the deferred message boxes of background
-// work, the network link towards the other chart station, and the hourly run.
+// keep-alives, the control-unit keyboards' presence, the route replication to the partner
+// station, the deferred message boxes of background work (the user-data copy's result codes),
+// the network link towards the other chart station, and the hourly run.
 
 #include <QCursor>
 #include <QHostAddress>
@@ -24,6 +25,8 @@
 #include "mainwindow/ForEtaList.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForUserData.h"
+#include "mainwindow/ftp/StationFtpClient.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -79,6 +82,11 @@ void TForm1::iTimers1Timer4(QObject*)
     RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
     if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
 
+    // The route replication to the partner station; its countdown waits while an upload runs.
+    if (UserDataOfStore* userData = root_ ? root_->UserData() : nullptr)
+        userData->CountDownReplication(FtpTransferCountdown > 0 || (FtpClient1 && FtpClient1->Busy()));
+
+    // A box that background work left, such as the result code of a user-data import.
     if (const auto box = loop::TakeDeferredMessage(state.deferred)) {
         PointAtMessageBoxes();
         vcl::ShowMessageBox(box->text, box->caption,

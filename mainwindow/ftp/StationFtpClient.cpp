@@ -11,6 +11,8 @@ namespace korvan::mainwindow {
 
 namespace {
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr int kFileTooLong = 552;
+constexpr int kClosing = 421;
 
 // "229 Entering Extended Passive Mode (|||6446|)" -> 6446; 0 when it does not read.
 std::uint16_t ExtendedPassivePort(const std::string& text)
@@ -88,6 +90,11 @@ void StationFtpClient::Reply(int code, const std::string& text)
 {
     if (step_ == Step::Idle || step_ == Step::Quit) return;  // the farewell of an ended upload
     timeout_->start(TimeoutMs);
+    if (step_ == Step::Allocate && code != kFileTooLong && code != kClosing) {
+        // Taken or not known: the upload goes on either way.
+        step_ = Step::Passive;
+        return Send("EPSV");
+    }
     if (code >= 400) return Fail(text);
     if (code == 150 || code == 125) {
         if (step_ != Step::Store || data_ == nullptr) return;
@@ -102,7 +109,7 @@ void StationFtpClient::Reply(int code, const std::string& text)
     case 220: if (step_ == Step::Greeting) { step_ = Step::User; Send("USER " + user_); } break;
     case 331: if (step_ == Step::User) { step_ = Step::Password; Send("PASS " + password_); } break;
     case 230: if (step_ == Step::User || step_ == Step::Password) { step_ = Step::Type; Send("TYPE I"); } break;
-    case 200: if (step_ == Step::Type) { step_ = Step::Passive; Send("EPSV"); } break;
+    case 200: if (step_ == Step::Type) { step_ = Step::Allocate; Send("ALLO " + std::to_string(content_.size())); } break;
     case 229:
         if (step_ != Step::Passive) break;
         if (const std::uint16_t port = ExtendedPassivePort(text)) OpenData(port);

@@ -1,7 +1,9 @@
 #pragma once
 // The FTP client that hands this station's transfer file to another chart station: log in with
-// the transfer account, binary type, an extended passive data connection (RFC 2428) and one
-// upload into the server's current folder under the file's bare name, then QUIT. One upload at
+// the transfer account, binary type, the file's size announced with ALLO (so that the server
+// can tell a whole upload from a cut-off one; a server that does not know ALLO is uploaded to
+// all the same), an extended passive data connection (RFC 2428) and one upload into the
+// server's current folder under the file's bare name, then QUIT. One upload at
 // a time; it lives on its owner's thread and its events fire there.
 //
 //   StationFtpClient client;
@@ -43,7 +45,7 @@ public:
     std::function<void(const std::string& why)> OnError;
 
 private:
-    enum class Step { Idle, Greeting, User, Password, Type, Passive, Store, Storing, Quit };
+    enum class Step { Idle, Greeting, User, Password, Type, Allocate, Passive, Store, Storing, Quit };
     void ReadReplies();
     void Reply(int code, const std::string& text);
     void Send(const std::string& line);

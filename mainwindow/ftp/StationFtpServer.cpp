@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -34,13 +35,18 @@ std::string Upper(std::string text)
 class StationFtpServer::Client {
 public:
     Client(StationFtpServer& server, QTcpSocket* control, int id)
-        : server_(server), control_(control), session_{id, AddressText(control->peerAddress())}
+        : server_(server), control_(control), session_{id, AddressText(control->peerAddress())},
+          idle_(std::make_unique<QTimer>())
     {
         QObject::connect(control_, &QTcpSocket::readyRead, &server_, [this] { ReadCommands(); });
         QObject::connect(control_, &QTcpSocket::disconnected, &server_, [this] { End(); });
+        idle_->setSingleShot(true);
+        QObject::connect(idle_.get(), &QTimer::timeout, &server_, [this] { TimedOut(); });
+        StillThere();
     }
     ~Client()
     {
+        idle_->disconnect(&server_);
         CloseData();
         control_->disconnect(&server_);
         control_->abort();
@@ -49,11 +55,27 @@ public:
 
     const FtpSession& Session() const { return session_; }
     void Reply(const std::string& line) { control_->write((line + "\r\n").c_str()); }
-    void Abort() { control_->abort(); }
 
 private:
+    // The client said or sent something: its idle time starts again.
+    void StillThere()
+    {
+        if (server_.IdleTimeoutMs > 0) idle_->start(server_.IdleTimeoutMs);
+    }
+
+    void TimedOut()
+    {
+        win::Trace(kWhere, "client " + session_.peerAddr + " silent for " + std::to_string(server_.IdleTimeoutMs) +
+                               " ms: closed");
+        Reply("421 Timeout, closing control connection.");
+        control_->flush();
+        control_->abort();
+        End();
+    }
+
     void ReadCommands()
     {
+        StillThere();
         buffer_ += control_->readAll().toStdString();
         for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
             std::string line = buffer_.substr(0, end);
@@ -100,15 +122,35 @@ private:
         if (verb == "MODE") return Reply(Upper(arg) == "S" ? "200 Mode S." : "504 Mode not supported.");
         if (verb == "STRU") return Reply(Upper(arg) == "F" ? "200 Structure F." : "504 Structure not supported.");
         if (verb == "PWD" || verb == "XPWD") return Reply("257 \"/\" is the current folder.");
+        if (verb == "ALLO") return Allocate(arg);
         if (verb == "PASV" || verb == "EPSV") return Passive(verb == "EPSV");
         if (verb == "STOR") return Store(arg);
+        if (verb == "ABOR") {
+            if (storing_) Reply("426 Transfer aborted, nothing stored.");
+            DropStore();
+            return Reply("226 ABOR command successful.");
+        }
         for (const char* refused : {"CWD", "XCWD", "CDUP", "XCUP", "MKD", "XMKD", "RMD", "XRMD", "RETR", "DELE"})
             if (verb == refused) return Reply("550 Not allowed.");
         Reply("502 Command not implemented.");
     }
 
+    // "ALLO <bytes> [R <record size>]": the size of the next upload, which must then be exact.
+    void Allocate(const std::string& arg)
+    {
+        const std::string bytes = arg.substr(0, arg.find(' '));
+        if (bytes.empty() || bytes.size() > 18 ||
+            !std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            return Reply("501 Syntax error in ALLO.");
+        const unsigned long long size = std::stoull(bytes);
+        if (size > server_.MaxFileBytes) return Reply("552 File too long.");
+        announced_ = std::size_t(size);
+        Reply("200 ALLO noted.");
+    }
+
     void Passive(bool extended)
     {
+        if (storing_) return Reply("425 A transfer is in progress.");
         CloseData();
         dataListener_ = new QTcpServer();
         const QHostAddress local = control_->localAddress();
@@ -137,39 +179,59 @@ private:
                 continue;
             }
             data_ = socket;
+            StillThere();
             QObject::connect(data_, &QTcpSocket::readyRead, &server_, [this] { ReadData(); });
             QObject::connect(data_, &QTcpSocket::disconnected, &server_, [this] { DataEnded(); });
             if (storing_) Reply("150 Opening BINARY mode data connection.");
             ReadData();
-            if (data_->state() != QAbstractSocket::ConnectedState) DataEnded();
+            if (data_ != nullptr && !dataEnded_ && data_->state() != QAbstractSocket::ConnectedState) DataEnded();
+            if (dataListener_ == nullptr) return;
         }
     }
 
     void ReadData()
     {
-        if (data_ == nullptr) return;
+        if (data_ == nullptr || dataEnded_) return;
         const QByteArray piece = data_->readAll();
-        if (received_.size() + std::size_t(piece.size()) > server_.MaxFileBytes) tooLong_ = true;
-        else received_.append(piece.constData(), std::size_t(piece.size()));
+        if (piece.isEmpty()) return;
+        StillThere();
+        if (received_.size() + std::size_t(piece.size()) <= server_.MaxFileBytes) {
+            received_.append(piece.constData(), std::size_t(piece.size()));
+            return;
+        }
+        // Too long: nothing more is read from this connection.
+        tooLong_ = true;
+        received_.clear();
+        dataEnded_ = true;
+        data_->disconnect(&server_);
+        data_->abort();
+        if (storing_) FinishStore();
     }
 
     void Store(const std::string& name)
     {
+        if (storing_) return Reply("425 A transfer is in progress.");
         if (dataListener_ == nullptr) return Reply("425 Use PASV or EPSV first.");
         if (!IsBareFileName(name)) return Reply("553 File name not allowed.");
         std::optional<std::filesystem::path> file;
         if (server_.OnStorePath) file = server_.OnStorePath(session_, name);
         if (!file) return Reply("553 File name not allowed.");
+        if (!IsPlainTarget(*file)) {
+            win::LogError(kWhere, "not written through a link: " + file->string());
+            return Reply("553 File name not allowed.");
+        }
         storing_ = true;
         file_ = *file;
         if (dataEnded_) return FinishStore();
         if (data_ != nullptr) Reply("150 Opening BINARY mode data connection.");
     }
 
+    // The client closed the data connection: in stream mode, the end of the file.
     void DataEnded()
     {
         if (dataEnded_ || data_ == nullptr) return;
         ReadData();
+        if (dataEnded_ || data_ == nullptr) return;  // found too long
         dataEnded_ = true;
         if (storing_) FinishStore();
     }
@@ -179,6 +241,14 @@ private:
         bool stored = false;
         if (tooLong_) {
             Reply("552 File too long.");
+        } else if (announced_ && received_.size() != *announced_) {
+            win::LogError(kWhere, "upload from " + session_.peerAddr + " cut off at " + std::to_string(received_.size()) +
+                                      " of " + std::to_string(*announced_) + " bytes: not stored");
+            Reply("451 Upload incomplete: " + std::to_string(received_.size()) + " of " + std::to_string(*announced_) +
+                  " bytes.");
+        } else if (!IsPlainTarget(file_)) {
+            win::LogError(kWhere, "not written through a link: " + file_.string());
+            Reply("451 The file could not be stored.");
         } else if (const win::WriteResult written = win::AtomicWriteFile(file_, received_); !written) {
             win::LogError(kWhere, written.error);
             Reply("451 The file could not be stored.");
@@ -186,8 +256,22 @@ private:
             stored = true;
             Reply("226 Transfer complete.");
         }
+        EndStore(stored);
+    }
+
+    // An upload that ends before its file is whole: nothing is written.
+    void DropStore()
+    {
+        if (storing_) return EndStore(false);
+        CloseData();
+        announced_.reset();
+    }
+
+    void EndStore(bool stored)
+    {
         const std::filesystem::path file = file_;
         CloseData();
+        announced_.reset();
         if (server_.OnStoreClosed) server_.OnStoreClosed(session_, file, stored);
     }
 
@@ -210,12 +294,15 @@ private:
     {
         if (ended_) return;
         ended_ = true;
+        idle_->stop();
+        DropStore();  // an upload whose control connection went is not whole
         server_.ClientEnded(this);
     }
 
     StationFtpServer& server_;
     QTcpSocket* control_;
     FtpSession session_;
+    std::unique_ptr<QTimer> idle_;
     std::string buffer_;
     std::string user_;
     bool loggedIn_ = false;
@@ -225,6 +312,7 @@ private:
     bool storing_ = false;
     bool dataEnded_ = false;
     bool tooLong_ = false;
+    std::optional<std::size_t> announced_;  // ALLO: the exact size of the next upload
     std::string received_;
     std::filesystem::path file_;
 };
@@ -259,6 +347,14 @@ bool StationFtpServer::Listening() const { return listener_->isListening(); }
 std::uint16_t StationFtpServer::ListeningPort() const { return listener_->isListening() ? listener_->serverPort() : 0; }
 
 int StationFtpServer::ClientCount() const { return int(clients_.size()); }
+
+bool StationFtpServer::IsPlainTarget(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file.parent_path(), ec).type() != std::filesystem::file_type::directory) return false;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, ec).type();
+    return type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular;
+}
 
 bool StationFtpServer::IsBareFileName(const std::string& name)
 {

@@ -644,7 +644,7 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
     ASSERT_NE(userData, nullptr);
     EXPECT_NE(routeType(), 27) << "without replication the first line left the route as it was";
-    EXPECT_EQ(userData->window.replicationCountdown, 0);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 0);
 
     // While routes are replicated, a new line marks its route for the partner station and sets
     // the countdown to sending it.
@@ -653,7 +653,7 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(0, 30));
     EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
     EXPECT_EQ(routeType(), 27);
-    EXPECT_EQ(userData->window.replicationCountdown, 3600);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 3600);
     form->ReplicationActive = false;
     form->RtOkExecute(nullptr);
     EXPECT_FALSE(tool->Down());

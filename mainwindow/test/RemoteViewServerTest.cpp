@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,42 @@ TEST_F(RemoteViewServerTest, AClientThatIsNoStationIsRefused)
     EXPECT_EQ(form.ThirdView->center().lat, before.lat);
     EXPECT_EQ(form.ThirdView->center().lon, before.lon);
     EXPECT_EQ(form.ServerSocket3->ClientCount(), 1);  // the station's own client stays
+}
+
+TEST_F(RemoteViewServerTest, GarbageAndSilentClientsAreDroppedWhileTheOthersAreServed)
+{
+    TForm1 form;
+    form.ServerSocket3->ClientIdleTimeoutMs = 600;
+    StartUp(form);
+    QTcpSocket garbage;
+    garbage.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+    garbage.write("GET / HTTP/1.1\r\nHost: station\r\n\r\n");
+    EXPECT_TRUE(WaitFor([&] { return garbage.state() == QAbstractSocket::UnconnectedState; }, 3000));
+
+    QTcpSocket silent;
+    silent.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+    ASSERT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+    // Meanwhile a station's request is served as ever.
+    Send("$PZRVQ,2,2,59,30.0,S,10,30.0,W\r\n");
+    EXPECT_NEAR(ce::geo::nrm2deg(form.ThirdView->center().lat), -59.5, 1e-5);
+    EXPECT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == 0; }, 3000)) << "the station's client went idle too";
+}
+
+TEST_F(RemoteViewServerTest, ClientsBeyondTheLimitAreTurnedAway)
+{
+    TForm1 form;
+    StartUp(form);
+    std::vector<std::unique_ptr<QTcpSocket>> more;
+    for (int i = 1; i < 8; ++i) {
+        more.push_back(std::make_unique<QTcpSocket>());
+        more.back()->connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+    }
+    ASSERT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == 8; }));
+    QTcpSocket ninth;
+    ninth.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+    EXPECT_TRUE(WaitFor([&] { return ninth.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_EQ(form.ServerSocket3->ClientCount(), 8);
 }
 
 TEST_F(RemoteViewServerTest, DisplayParametersAndTheCableFilterReachTheThirdView)

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
+#include "mainwindow/test/FtpTestPeer.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "tests/TestSupport.h"
 
@@ -32,60 +34,8 @@ public:
     std::vector<std::pair<std::filesystem::path, bool>> imports;
 };
 
-// Serves events until `done` holds, at most 10 s.
-bool Serve(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// An FTP client driven from the test, one reply line per command.
-class FtpPeer {
-public:
-    explicit FtpPeer(uint16_t port)
-    {
-        control_.connectToHost("127.0.0.1", port);
-        greeting = Line();
-    }
-    std::string Ask(const std::string& command)
-    {
-        control_.write((command + "\r\n").c_str());
-        return Line();
-    }
-    // A passive upload of `bytes` as `name`: the reply to STOR, then the closing reply.
-    std::pair<std::string, std::string> Upload(const std::string& name, const std::string& bytes)
-    {
-        const std::string passive = Ask("EPSV");
-        if (passive.rfind("229", 0) != 0) return {passive, ""};
-        const auto port = uint16_t(std::stoi(passive.substr(passive.find("|||") + 3)));
-        QTcpSocket data;
-        data.connectToHost("127.0.0.1", port);
-        Serve([&] { return data.state() == QAbstractSocket::ConnectedState; });
-        const std::string stor = Ask("STOR " + name);
-        if (stor.rfind("150", 0) != 0) return {stor, ""};
-        data.write(bytes.data(), qint64(bytes.size()));
-        data.disconnectFromHost();
-        Serve([&] { return data.state() == QAbstractSocket::UnconnectedState; });
-        return {stor, Line()};
-    }
-    void Quit()
-    {
-        Ask("QUIT");
-        control_.disconnectFromHost();
-    }
-    bool Closed() const { return control_.state() == QAbstractSocket::UnconnectedState; }
-    std::string greeting;
-
-private:
-    std::string Line()
-    {
-        Serve([&] { return control_.canReadLine() || control_.state() == QAbstractSocket::UnconnectedState; });
-        return control_.readLine().trimmed().toStdString();
-    }
-    QTcpSocket control_;
-};
+using test::FtpPeer;
+using test::Serve;
 
 class FtpServerTest : public test::StartedWindowTest {
 protected:
@@ -171,12 +121,147 @@ TEST_F(FtpServerTest, WhatTheTransferDoesNotNeedIsRefused)
     EXPECT_EQ(peer.Ask("PASS s3cret").substr(0, 3), "230");
     for (const char* command : {"CWD /etc", "MKD x", "RMD Data", "RETR TransferData.zip", "CDUP"})
         EXPECT_EQ(peer.Ask(command).substr(0, 3), "550") << command;
-    for (const char* name : {"../Brisline.ini", "..", "a/b.zip", "C:x.zip", "a\\b.zip"})
+    for (const char* name : {"../Brisline.ini", "..", "a/b.zip", "C:x.zip", "a\\b.zip", "/tmp/x.zip", "/etc/passwd"})
         EXPECT_EQ(peer.Upload(name, "z").first.substr(0, 3), "553") << name;
     // Nothing was written anywhere.
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_empty(home() / "Data", ec) || !std::filesystem::exists(home() / "Data"));
     EXPECT_FALSE(std::filesystem::exists(home() / "a"));
+}
+
+TEST_F(FtpServerTest, NothingIsWrittenThroughASymbolicLinkAtOrInTheDataFolder)
+{
+    TForm1 form;
+    StartUp(form);
+    const std::filesystem::path outside = home() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(home() / "Data");
+    home().write("outside/victim.txt", "keep");
+    // Links in the Data folder where the transfer file and a received file would go.
+    std::filesystem::create_symlink(outside / "victim.txt", home() / "Data" / "TransferData.zip");
+    std::filesystem::create_symlink(outside / "victim.txt", home() / "Data" / "Receivednotes.txt");
+    FtpPeer peer(form.FtpServer1->ListeningPort());
+    peer.LogIn("station", "s3cret");
+    for (const char* name : {"TransferData.zip", "notes.txt"})
+        EXPECT_EQ(peer.Upload(name, "overwritten").first.substr(0, 3), "553") << name;
+    EXPECT_EQ(korvan::test::readFile(outside / "victim.txt"), "keep");
+
+    // The Data folder itself a link to a folder elsewhere.
+    std::filesystem::remove_all(home() / "Data");
+    std::filesystem::create_directory_symlink(outside, home() / "Data");
+    EXPECT_EQ(peer.Upload("TransferData.zip", "moved").first.substr(0, 3), "553");
+    EXPECT_FALSE(std::filesystem::exists(outside / "TransferData.zip"));
+    peer.Quit();
+    ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+    EXPECT_TRUE(import.imports.empty());
+}
+
+// An upload that does not arrive whole is neither stored nor imported: the transfer file an
+// earlier upload left stays as it was and is not read again.
+TEST_F(FtpServerTest, AnUploadThatIsNotWholeLeavesTheOldFileAndImportsNothing)
+{
+    TForm1 form;
+    StartUp(form);
+    SecondStation("127.0.0.1");
+    form.FtpServer1->MaxFileBytes = 64;
+    const std::filesystem::path file = home() / "Data" / "TransferData.zip";
+    home().write("Data/TransferData.zip", "old transfer");
+    struct Case {
+        const char* what;
+        std::function<void(FtpPeer&)> upload;
+    };
+    const Case cases[] = {
+        {"announced and cut off",
+         [](FtpPeer& peer) {
+             EXPECT_EQ(peer.Ask("ALLO 40").substr(0, 3), "200");
+             const std::unique_ptr<QTcpSocket> data = peer.Passive();
+             ASSERT_TRUE(data);
+             EXPECT_EQ(peer.Ask("STOR TransferData.zip").substr(0, 3), "150");
+             data->write("the first twenty of ", 20);
+             data->disconnectFromHost();
+             EXPECT_EQ(peer.Line().substr(0, 3), "451");
+             peer.Quit();
+         }},
+        {"over the size limit",
+         [](FtpPeer& peer) {
+             EXPECT_EQ(peer.Ask("ALLO 65").substr(0, 3), "552");
+             EXPECT_EQ(peer.Upload("TransferData.zip", std::string(100, 'x')).second.substr(0, 3), "552");
+             peer.Quit();
+         }},
+        {"aborted",
+         [](FtpPeer& peer) {
+             const std::unique_ptr<QTcpSocket> data = peer.Passive();
+             ASSERT_TRUE(data);
+             EXPECT_EQ(peer.Ask("STOR TransferData.zip").substr(0, 3), "150");
+             data->write("part", 4);
+             Serve([&] { return data->bytesToWrite() == 0; });
+             EXPECT_EQ(peer.Ask("ABOR").substr(0, 3), "426");
+             EXPECT_EQ(peer.Line().substr(0, 3), "226");
+             peer.Quit();
+         }},
+        {"the peer vanishes mid-upload",
+         [&form](FtpPeer& peer) {
+             const std::unique_ptr<QTcpSocket> data = peer.Passive();
+             ASSERT_TRUE(data);
+             EXPECT_EQ(peer.Ask("STOR TransferData.zip").substr(0, 3), "150");
+             data->write("part", 4);
+             Serve([&] { return data->bytesToWrite() == 0; });
+             peer.Vanish();
+             ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+             data->disconnectFromHost();  // what was sent has ended now
+             Serve([&] { return data->state() == QAbstractSocket::UnconnectedState; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FtpPeer peer(form.FtpServer1->ListeningPort());
+            peer.LogIn("station", "s3cret");
+            c.upload(peer);
+        }
+        ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+        Serve([] { return false; }, 100);
+        EXPECT_EQ(korvan::test::readFile(file), "old transfer");
+        EXPECT_TRUE(import.imports.empty());
+    }
+
+    // Whole, with its size announced as this program's client does: replaced and imported.
+    FtpPeer peer(form.FtpServer1->ListeningPort());
+    peer.LogIn("station", "s3cret");
+    EXPECT_EQ(peer.Ask("ALLO 5").substr(0, 3), "200");
+    EXPECT_EQ(peer.Upload("TransferData.zip", "fresh").second.substr(0, 3), "226");
+    peer.Quit();
+    ASSERT_TRUE(Serve([&] { return !import.imports.empty(); }));
+    EXPECT_EQ(korvan::test::readFile(file), "fresh");
+}
+
+TEST_F(FtpServerTest, StalledPeersAreClosedSoThatTheirPlacesFreeUp)
+{
+    TForm1 form;
+    StartUp(form);
+    form.FtpServer1->IdleTimeoutMs = 400;
+    home().write("Data/TransferData.zip", "old transfer");
+    FtpPeer first(form.FtpServer1->ListeningPort());
+    first.LogIn("station", "s3cret");  // and then nothing
+    FtpPeer second(form.FtpServer1->ListeningPort());
+    second.LogIn("station", "s3cret");
+    const std::unique_ptr<QTcpSocket> data = second.Passive();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(second.Ask("STOR TransferData.zip").substr(0, 3), "150");
+    data->write("part", 4);  // and then nothing more
+    FtpPeer third(form.FtpServer1->ListeningPort());
+    EXPECT_EQ(third.greeting.substr(0, 3), "421") << "both places are taken";
+
+    EXPECT_EQ(first.Line(5000).substr(0, 3), "421");
+    EXPECT_EQ(second.Line(5000).substr(0, 3), "421");
+    ASSERT_TRUE(Serve([&] { return first.Closed() && second.Closed() && form.FtpServer1->ClientCount() == 0; }));
+    EXPECT_EQ(korvan::test::readFile(home() / "Data" / "TransferData.zip"), "old transfer");
+    EXPECT_TRUE(import.imports.empty());
+
+    FtpPeer fourth(form.FtpServer1->ListeningPort());
+    EXPECT_EQ(fourth.greeting.substr(0, 3), "220");
+    EXPECT_EQ(fourth.Ask("USER station").substr(0, 3), "331");
+    EXPECT_EQ(fourth.Ask("PASS s3cret").substr(0, 3), "230");
 }
 
 TEST_F(FtpServerTest, NobodyLogsInWithoutAConfiguredPasswordAndAThirdClientIsTurnedAway)

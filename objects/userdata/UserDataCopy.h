@@ -80,6 +80,10 @@ public:
     virtual void SetCopyResultCode(CopyResultCode code) = 0;
     // The closing message of a run the operator started: text and caption.
     virtual void ShowCopyMessage(std::string_view text, std::string_view caption) = 0;
+    // A partner station is set up to replicate routes to.
+    virtual bool PartnerStationSet() const = 0;
+    // Starts the upload of Temp/TransferData.zip to the partner station; false when none starts.
+    virtual bool OpenTransferFtpToPartner() = 0;
 };
 
 struct CopyCounts {
@@ -116,6 +120,12 @@ public:
     // an archive, the overwrite was declined or the run failed.
     bool BackupUserData(const std::filesystem::path& selectedFile, CopySelection selection, bool deleteMode,
                         bool exportMode, bool routeFile, TransferReception reception = {});
+
+    // The route replication: the routes marked for the partner station (with currentOnly, the
+    // route in hand `activeRouteId`, which is marked now) into Temp/TransferData.zip, then
+    // uploaded to the partner. Nothing without a partner station; a failed export sends
+    // nothing. True when the upload started.
+    bool ExportTransferData(bool currentOnly, int32_t activeRouteId);
 
     // The summary text written beside an export archive.
     static std::string Summary(const std::filesystem::path& archive, const CopySelection& selection,

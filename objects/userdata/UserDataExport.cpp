@@ -236,4 +236,18 @@ CopyOutcome UserDataCopy::Export(const fs::path& target, const CopySelection& s,
     return result;
 }
 
+bool UserDataCopy::ExportTransferData(bool currentOnly, int32_t activeRouteId) {
+    if (!program_.PartnerStationSet()) return false;
+    CopySelection s;
+    s.kinds.routes = true;
+    s.markedRoutes = true;
+    s.shownOnly = currentOnly;
+    s.activeRouteId = activeRouteId;
+    if (!BackupUserData(Temp() / "TransferData.zip", s, false, true, false)) {
+        win::LogError("UserDataCopy::ExportTransferData", "the transfer file was not written: nothing is sent");
+        return false;
+    }
+    return program_.OpenTransferFtpToPartner();
+}
+
 }  // namespace korvan::objects

@@ -13,6 +13,12 @@ namespace korvan::objects {
 using rec::Bytes;
 using rec::kNoError;
 
+namespace {
+// Ticks of the ten-second timer before a route received from another station goes on to the
+// partner station.
+constexpr int kForwardedRouteTicks = 6;
+}  // namespace
+
 bool UserDataStore::StoreImportedObject(IdRecord& record, int idRange, bool duplicateMarker) {
     rec::RecordEngine& engine = store_.Engine();
     IdRecord twin;
@@ -41,15 +47,30 @@ bool UserDataStore::StoreImportedObject(IdRecord& record, int idRange, bool dupl
 bool UserDataStore::StoreTransferredRoute(IdRecord& record, bool fromPartner) {
     store_.DeleteObject(record.kind, record.id);
     lastStoredId_ = record.id;
-    if (fromPartner || program_.ThirdUnit()) {
+    if (!fromPartner || program_.ThirdUnit()) {
         record.type = kReplicatedRouteType;
-        program_.SetReplicationCountdown(6);
+        program_.SetReplicationCountdown(kForwardedRouteTicks);
     } else {
         record.type = kReceivedRouteType;
     }
     const bool stored = store_.Engine().InsertRecord(kIdFile, Bytes(record)) == kNoError;
     DeleteRouteIndexLines(record.id);
     return stored;
+}
+
+RouteAcknowledgement UserDataStore::AcknowledgeReplicatedRoute(int32_t routeId, int32_t activeRouteId, bool replicationDue) {
+    const bool inHand = routeId == activeRouteId;
+    if (inHand && replicationDue) return RouteAcknowledgement::kActiveRouteChanging;
+    IdRecord h;
+    if (store_.ReadHeader(kKindRoute, routeId, h) != kNoError) return RouteAcknowledgement::kNoRoute;
+    if (inHand && (h.length == 0 || h.count == 0)) return RouteAcknowledgement::kActiveRouteUnmeasured;
+    if (h.type != kReplicatedRouteType) return RouteAcknowledgement::kNotMarked;
+    h.type = kReceivedRouteType;
+    if (store_.Engine().UpdateRecord(kIdFile, Bytes(h)) != kNoError) {
+        win::LogError("UserDataStore", "the acknowledgement of route " + std::to_string(routeId) + " was not stored");
+        return RouteAcknowledgement::kNotMarked;
+    }
+    return RouteAcknowledgement::kTaken;
 }
 
 int UserDataStore::CountObjectPoints(int32_t id) {

@@ -31,8 +31,17 @@ public:
     virtual ReplaceAnswer AskReplace(const IdRecord& stored, const IdRecord& incoming) = 0;
 };
 
-inline constexpr int16_t kReplicatedRouteType = 27;  // marked for the partner station
-inline constexpr int16_t kReceivedRouteType = 28;    // received from another station
+inline constexpr int16_t kReplicatedRouteType = 27;  // changed, not yet acknowledged by the partner station
+inline constexpr int16_t kReceivedRouteType = 28;    // the partner station holds it as stored here
+
+// What became of a route acknowledgement of the partner station.
+enum class RouteAcknowledgement {
+    kTaken,                  // the route was marked 27 and is now 28
+    kActiveRouteChanging,    // the route in hand changed again since it was sent: it stays marked
+    kActiveRouteUnmeasured,  // the route in hand waits for its length and point count: it stays marked
+    kNoRoute,                // no stored route has that id
+    kNotMarked,              // the stored route was not waiting for an acknowledgement
+};
 
 class UserDataStore {
 public:
@@ -49,8 +58,16 @@ public:
     // operator says so; otherwise the twin is deleted. idRange 0 keeps the record's id, any
     // other gives a new one from that range. True when stored.
     bool StoreImportedObject(IdRecord& record, int idRange, bool duplicateMarker);
-    // Stores a route from the partner station under its own id, replacing the route of that id.
+    // Stores a transferred route under its own id, replacing the route of that id: from the
+    // partner station itself it counts as acknowledged (28), so that it is not sent back; from
+    // any other station (or on a third unit) it is marked for the partner (27) and its
+    // replication starts.
     bool StoreTransferredRoute(IdRecord& record, bool fromPartner);
+    // The partner station took over route `routeId`: a stored route marked 27 becomes 28 and
+    // is rewritten. The route in hand (`activeRouteId`) keeps its mark while a replication is
+    // due (`replicationDue`: it may have changed since it was sent) and while its stored length
+    // or point count is 0 (the store drawing is about to measure it and mark it anew).
+    RouteAcknowledgement AcknowledgeReplicatedRoute(int32_t routeId, int32_t activeRouteId, bool replicationDue);
     int32_t LastStoredId() const { return lastStoredId_; }
 
     // Consecutive point records 1, 2, ... stored for `id`.

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <utility>
 
@@ -95,11 +96,25 @@ void WSocketClient::Close() {
     if (socket_->state() != QAbstractSocket::UnconnectedState) socket_->disconnectFromHost();
 }
 
+void WSocketClient::CloseWhenIdle(int ms) {
+    if (idle_ == nullptr) {
+        idle_ = new QTimer(this);
+        idle_->setSingleShot(true);
+        connect(idle_, &QTimer::timeout, this, [this] {
+            if (state_ != SocketState::wsConnected) return;
+            win::Trace("WSocketClient", "client " + peerAddr_ + ":" + std::to_string(peerPort_) + " idle: closed");
+            Close();
+        });
+    }
+    idle_->start(ms);
+}
+
 void WSocketClient::ReleaseWhenEnded() {
     WhenSocketEnded(socket_, this, [this] { deleteLater(); });
 }
 
 void WSocketClient::DataArrived() {
+    if (idle_ != nullptr) idle_->start();
     if (state_ != SocketState::wsConnected || !OnDataAvailable) {
         socket_->skip(socket_->bytesAvailable());
         return;

@@ -19,6 +19,7 @@
 #include "platform/net/SocketState.h"
 
 class QTcpSocket;
+class QTimer;
 
 namespace korvan::net {
 
@@ -53,6 +54,9 @@ public:
 
     // Ends the connection; what was queued is still sent when the peer takes it.
     void Close();
+    // Closes the connection once the peer has sent nothing for `ms` (each received byte starts
+    // the time again).
+    void CloseWhenIdle(int ms);
 
     // Received data waits (error 0). Without a handler, received data is read and dropped.
     std::function<void(WSocketClient& client, int error)> OnDataAvailable;
@@ -72,6 +76,7 @@ private:
     void BackgroundException(const std::string& message);
 
     QTcpSocket* socket_;
+    QTimer* idle_ = nullptr;  // with CloseWhenIdle
     std::size_t sendLimitBytes_;
     std::function<void(WSocketClient&, int)> closed_;
     SocketState state_ = SocketState::wsConnected;

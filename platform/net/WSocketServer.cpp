@@ -140,6 +140,7 @@ void WSocketServer::AcceptPending() {
             socket, ClientSendLimitBytes,
             [this](WSocketClient& closed, int error) { ClientClosed(closed, error); }, this);
         clients_.push_back(client);
+        if (ClientIdleTimeoutMs > 0) client->CloseWhenIdle(ClientIdleTimeoutMs);
         win::Trace("WSocketServer::AcceptPending",
                    "client " + client->PeerAddr() + ":" + std::to_string(client->PeerPort()) +
                        " on port " + std::to_string(ListeningPort()));

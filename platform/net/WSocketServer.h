@@ -47,6 +47,7 @@ public:
     std::string BannerTooBusy = "Sorry, too many clients";  // sent with CR LF to a refused one
     int MaxClients = 0;            // 0 = no limit
     std::size_t ClientSendLimitBytes = 256 * 1024;  // unsent bytes a client may have waiting
+    int ClientIdleTimeoutMs = 0;   // a client that sends nothing this long is closed; 0 = never
 
     // Starts listening. 0, or the Winsock error number (WSAEADDRINUSE when the port is taken,
     // WSAHOST_NOT_FOUND when Addr is no address, WSAEINVAL while already listening).

@@ -106,8 +106,13 @@ PlatformSettings LoadPlatformSettings(const fs::path& iniFile, const fs::path& p
     s.registryCurrentUser = path("Registry", "HKCU", programFolder / "registry-hkcu.reg");
     for (const std::string& key : ini.ReadSection("Outside"))
         s.outside[Lower(key)] = ini.ReadString("Outside", key, "");
-    const int ftpPort = ini.ReadInteger("Network", "FtpPort", 21);
-    s.ftpPort = ftpPort >= 1 && ftpPort <= 65535 ? uint16_t(ftpPort) : uint16_t(21);
+    // A port outside 1..65535 is the standard one.
+    const auto port = [&](const char* key, uint16_t standard) {
+        const int value = ini.ReadInteger("Network", key, standard);
+        return value >= 1 && value <= 65535 ? uint16_t(value) : standard;
+    };
+    s.ftpPort = port("FtpPort", 21);
+    s.remoteViewPort = port("RemoteViewPort", 2006);
     return s;
 }
 

@@ -11,7 +11,9 @@
 //   [Clock]    Mode = system | offset              (default offset)
 //   [Registry] HKLM, HKCU = registry files          (default registry-hklm.reg, registry-hkcu.reg)
 //   [Network]  FtpPort = the station transfer's FTP port, this station's server and the other
-//              station's (default 21, which needs the right to bind ports below 1024)
+//              station's (default 21, which needs the right to bind ports below 1024);
+//              RemoteViewPort = the remote view and route acknowledgement port, likewise
+//              (default 2006)
 //   [Outside]  <stand-in> = on | off | fixture path
 //
 // Relative paths are below the program folder. A missing file or key gives the default.
@@ -44,6 +46,7 @@ struct PlatformSettings {
     std::filesystem::path registryCurrentUser;
     std::map<std::string, std::string> outside;  // stand-in name in lower case -> setting
     uint16_t ftpPort = 21;                       // 1..65535
+    uint16_t remoteViewPort = 2006;              // 1..65535
 
     // The device of COM`comNumber` (1..24), or "" outside that range.
     std::string SerialDevice(int comNumber) const;

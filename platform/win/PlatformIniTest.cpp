@@ -42,7 +42,7 @@ TEST(PlatformIni, ReadsEverySection) {
                "[Clock]\nMode=System\n"
                "[Registry]\nHKLM=/etc/korvan/hklm.reg\n"
                "[Outside]\nTideServer=off\nRadar=fixtures/radar.bin\n"
-               "[Network]\nFtpPort=2121\n");
+               "[Network]\nFtpPort=2121\nRemoteViewPort=12006\n");
     const PlatformSettings s = LoadPlatformSettings();
     EXPECT_EQ(s.SerialDevice(3), "/dev/ttyUSB0");
     EXPECT_EQ(s.SerialDevice(4), "/dev/ttyS3");
@@ -61,13 +61,15 @@ TEST(PlatformIni, ReadsEverySection) {
     EXPECT_EQ(s.Outside("tideserver", "on"), "off");
     EXPECT_EQ(s.Outside("RADAR", ""), "fixtures/radar.bin");
     EXPECT_EQ(s.ftpPort, 2121);
+    EXPECT_EQ(s.remoteViewPort, 12006);
 }
 
-TEST(PlatformIni, AnFtpPortOutsideItsRangeIsTheStandardOne) {
+TEST(PlatformIni, APortOutsideItsRangeIsTheStandardOne) {
     for (const char* value : {"0", "65536", "-21", "ftp"}) {
         TempProgramFolder home;
-        home.write("Platform.ini", std::string("[Network]\nFtpPort=") + value + "\n");
+        home.write("Platform.ini", std::string("[Network]\nFtpPort=") + value + "\nRemoteViewPort=" + value + "\n");
         EXPECT_EQ(LoadPlatformSettings().ftpPort, 21) << value;
+        EXPECT_EQ(LoadPlatformSettings().remoteViewPort, 2006) << value;
     }
 }
 

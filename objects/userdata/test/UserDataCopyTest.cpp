@@ -24,7 +24,14 @@ struct FakeCopyProgram final : ProgramForUserDataCopy {
     void ShowCopyMessage(std::string_view text, std::string_view caption) override {
         shown.push_back(std::string(caption) + "|" + std::string(text));
     }
+    bool PartnerStationSet() const override { return partnerSet; }
+    bool OpenTransferFtpToPartner() override {
+        ++uploads;
+        return true;
+    }
     FakeUserDataProgram& base;
+    bool partnerSet = true;
+    int uploads = 0;
     bool overwrite = true;
     std::vector<std::string> sent;
     CopyResultCode code = CopyResultCode::kNone;
@@ -211,7 +218,7 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     EXPECT_EQ(copyProgram.code, CopyResultCode::kUnzipFailed);
 }
 
-TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThem) {
+TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThemByTheirSender) {
     Fill();
     CopySelection s = All();
     s.markedRoutes = true;
@@ -220,16 +227,101 @@ TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThem) {
     ASSERT_EQ(db->ReadHeader(kKindRoute, 102, r), 0);
     r.type = kReplicatedRouteType;
     ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(r)), 0);
-    ASSERT_TRUE(copy->BackupUserData(home.path() / "Temp" / "TransferData.zip", s, false, true, false));
+    const std::filesystem::path transfer = home.path() / "Temp" / "TransferData.zip";
+    ASSERT_TRUE(copy->BackupUserData(transfer, s, false, true, false));
     EXPECT_TRUE(copyProgram.shown.empty()) << "a transfer shows no box";
+    const std::filesystem::path received = Archive("TransferData.zip");
+    std::filesystem::copy_file(transfer, received);
+
+    // From the partner station: acknowledged to it, and held as acknowledged so that it is
+    // not sent back (a route would otherwise go to and fro between the two for ever).
     Empty();
-    ASSERT_TRUE(copy->BackupUserData(home.path() / "Temp" / "TransferData.zip", All(), false, false, false,
-                                     {true, true}));
-    const auto routes = Headers(kKindRoute);
+    ASSERT_TRUE(copy->BackupUserData(received, All(), false, false, false, {.inProgress = true, .fromPartner = true}));
+    auto routes = Headers(kKindRoute);
     ASSERT_EQ(routes.size(), 1u) << "only the route marked for transfer";
     EXPECT_EQ(routes[0].id, 102);
-    EXPECT_EQ(routes[0].type, kReplicatedRouteType);
+    EXPECT_EQ(routes[0].type, kReceivedRouteType);
+    EXPECT_EQ(program.countdown, 0);
     EXPECT_EQ(copyProgram.sent, std::vector<std::string>{"$PZRVZ,8,102\r\n"});
+
+    // From another station: marked for the partner station and sent on to it.
+    Empty();
+    ASSERT_TRUE(copy->BackupUserData(received, All(), false, false, false, {.inProgress = true, .fromPartner = false}));
+    routes = Headers(kKindRoute);
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_EQ(routes[0].type, kReplicatedRouteType);
+    EXPECT_EQ(program.countdown, 6);
+}
+
+TEST_F(UserDataCopyTest, ReplicationSendsTheMarkedRoutesOrTheRouteInHand) {
+    Fill();
+    IdRecord r;
+    ASSERT_EQ(db->ReadHeader(kKindRoute, 102, r), 0);
+    r.type = kReplicatedRouteType;
+    ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(r)), 0);
+    const std::filesystem::path transfer = home.path() / "Temp" / "TransferData.zip";
+    const auto sentRoutes = [&] {
+        std::vector<int32_t> ids;
+        const std::filesystem::path back = Archive("sent.zip");
+        std::filesystem::copy_file(transfer, back, std::filesystem::copy_options::overwrite_existing);
+        const auto saved = Headers(kKindRoute);
+        Empty();
+        EXPECT_TRUE(copy->BackupUserData(back, All(), false, false, false));
+        for (const IdRecord& h : Headers(kKindRoute)) ids.push_back(h.id);
+        Empty();
+        for (IdRecord h : saved) EXPECT_EQ(Add(h), 0);
+        return ids;
+    };
+
+    copyProgram.partnerSet = false;
+    EXPECT_FALSE(copy->ExportTransferData(false, 101));
+    EXPECT_EQ(copyProgram.uploads, 0);
+    EXPECT_FALSE(std::filesystem::exists(transfer)) << "nothing is written without a partner station";
+
+    copyProgram.partnerSet = true;
+    ASSERT_TRUE(copy->ExportTransferData(false, 101));
+    EXPECT_EQ(copyProgram.uploads, 1);
+    EXPECT_EQ(sentRoutes(), std::vector<int32_t>{102}) << "the routes marked for the partner";
+
+    ASSERT_TRUE(copy->ExportTransferData(true, 101));
+    EXPECT_EQ(copyProgram.uploads, 2);
+    ASSERT_EQ(db->ReadHeader(kKindRoute, 101, r), 0);
+    EXPECT_EQ(r.type, kReplicatedRouteType) << "the route in hand is marked as it is sent";
+    EXPECT_EQ(sentRoutes(), std::vector<int32_t>{101});
+}
+
+TEST_F(UserDataCopyTest, AcknowledgementsTakeOnlyWaitingRoutesAndSpareTheRouteInHandWhileItChanges) {
+    Fill();
+    for (int32_t id : {101, 102}) {
+        IdRecord r;
+        ASSERT_EQ(db->ReadHeader(kKindRoute, id, r), 0);
+        r.type = kReplicatedRouteType;
+        r.count = 2;
+        r.length = 12;
+        ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(r)), 0);
+    }
+    const auto type = [&](int32_t id) {
+        IdRecord r;
+        EXPECT_EQ(db->ReadHeader(kKindRoute, id, r), 0);
+        return r.type;
+    };
+    using A = RouteAcknowledgement;
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(102, 101, false), A::kTaken);
+    EXPECT_EQ(type(102), kReceivedRouteType);
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(102, 101, true), A::kNotMarked) << "once is enough";
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(4711, 101, false), A::kNoRoute);
+
+    // The route in hand: not while a replication is due (it changed again since it was sent).
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(101, 101, true), A::kActiveRouteChanging);
+    // Nor while its stored header waits for its length and point count.
+    IdRecord r;
+    ASSERT_EQ(db->ReadHeader(kKindRoute, 101, r), 0);
+    r.count = 0;
+    ASSERT_EQ(db->Engine().UpdateRecord(kIdFile, rec::Bytes(r)), 0);
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(101, 101, false), A::kActiveRouteUnmeasured);
+    EXPECT_EQ(type(101), kReplicatedRouteType);
+    EXPECT_EQ(data->AcknowledgeReplicatedRoute(101, 0, false), A::kTaken) << "the same route out of hand";
+    EXPECT_EQ(type(101), kReceivedRouteType);
 }
 
 }  // namespace

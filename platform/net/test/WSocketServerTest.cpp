@@ -115,6 +115,34 @@ TEST_F(WSocketServerTest, TheClientBeyondMaxClientsIsRefusedAndTheOthersStay) {
     ASSERT_TRUE(fourth->WaitForText("Welcome to TcpSrv\r\n"));
 }
 
+TEST_F(WSocketServerTest, AClientSilentForTheIdleTimeIsClosedAndOneThatTalksStays) {
+    server.Banner = "";
+    server.ClientIdleTimeoutMs = 300;
+    server.OnClientConnect = [](WSocketServer&, WSocketClient& client, int) {
+        client.OnDataAvailable = [](WSocketClient& c, int) {
+            char buffer[64];
+            while (c.Receive(buffer, sizeof buffer) > 0) {
+            }
+        };
+    };
+    Listen();
+    auto silent = Connect();
+    const int talking = test::RawConnect(port);
+    ASSERT_GE(talking, 0);
+    ASSERT_TRUE(WaitUntil([&] { return server.ClientCount() == 2; }));
+    // Every 100 ms a byte: three idle times pass while it keeps talking.
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_EQ(::write(talking, "x", 1), 1);
+        test::TurnEventLoop(100);
+    }
+    EXPECT_TRUE(silent->ended);
+    ASSERT_EQ(disconnects.size(), 1u);
+    EXPECT_EQ(disconnects[0].error, 0);
+    EXPECT_EQ(server.ClientCount(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return server.ClientCount() == 0; }, 2000)) << "and once it is silent, it goes too";
+    ::close(talking);
+}
+
 TEST_F(WSocketServerTest, ALeavingClientIsRemovedOnceAndSkipped) {
     server.Banner = "";
     Listen();
