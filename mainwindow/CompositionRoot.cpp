@@ -535,6 +535,8 @@ ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root
 
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->marCalc_.get() : nullptr; }
 
+SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->sarWindow_.get() : nullptr; }
+
 vcl::KeyboardLayoutSwitch& CompositionRoot::KeyboardLayoutOf(TForm1& form) { return form.root_->keyboardLayout_; }
 
 void CompositionRoot::ConnectForChartManager()

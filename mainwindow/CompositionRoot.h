@@ -150,6 +150,8 @@ public:
     static ChartLightsOfWindow& LightsOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
+    // The search-and-rescue window; null before the root made it.
+    static SarWindow* SarWindowOf(TForm1& form);
     // The keyboard layout the window's text-entry windows activate.
     static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);
     CompositionRoot(const CompositionRoot&) = delete;

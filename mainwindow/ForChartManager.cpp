@@ -9,10 +9,12 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLegendWindows.h"
+#include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ZoomPreviewFrame.h"
 #include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 
 namespace korvan::mainwindow {
@@ -70,7 +72,15 @@ void WindowForScales::PressBandButton(int32_t level)
         for (QToolButton* button : form_.ScaleBandButtons(b)) button->setChecked(b == level);
 }
 
-void WindowForScales::ResortObjectList() {}
+WindowForScales::WindowForScales(TForm1& form, ChartLegendWindows& legends)
+    : form_(form), legends_(legends), resortList_([this] {
+          if (MarinerObjects* objects = form_.MarinerObjectStore(); objects != nullptr && objects->objectList)
+              objects->objectList->ResortList();
+      })
+{
+}
+
+void WindowForScales::ResortObjectList() { resortList_.Request(); }
 
 double WindowForScales::ViewHeightNm(const ce::GeoRect& rect) const
 {

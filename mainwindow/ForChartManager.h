@@ -2,14 +2,15 @@
 // What the chart manager's scale steps need of the program: the main window's two chart views,
 // its controls (the band buttons of both tool bars, the Auto button, the error boxes) and the
 // chart legend's status of the charts at the chart position.
-// The zoom preview frame stands over the chart box until the next overlay repaint. Not built
-// yet, and so done as little as the interface allows: the object list window's re-sort and the
-// band buttons' pictures (only their enabled state is set). The chart lights unpin their
-// selections themselves.
+// The zoom preview frame stands over the chart box until the next overlay repaint; the object
+// list, shown sorted, is sorted again from the new chart centre once the step is drawn. Not
+// built yet, and so done as little as the interface allows: the band buttons' pictures (only
+// their enabled state is set). The chart lights unpin their selections themselves.
 
 #include "chartmanager/ChartImportForLegend.h"
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/ScaleSteps.h"
+#include "mainwindow/form/QueuedCall.h"
 
 namespace korvan::mainwindow {
 
@@ -32,7 +33,7 @@ private:
 class WindowForScales final : public chartmanager::MainWindowForScales {
 public:
     // `legends` is made after this window and only used once the main timer runs.
-    WindowForScales(TForm1& form, ChartLegendWindows& legends) : form_(form), legends_(legends) {}
+    WindowForScales(TForm1& form, ChartLegendWindows& legends);
     bool FormsReady() const override;
     bool AutoButtonDown() const override;
     void ResetChartWaitCounter() override;
@@ -51,6 +52,7 @@ public:
 private:
     TForm1& form_;
     ChartLegendWindows& legends_;
+    form::QueuedCall resortList_;  // the steps of one event sort the list once
 };
 
 // The program's chart state that the chart legend's check of the charts reads.

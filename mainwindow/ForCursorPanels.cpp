@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <ctime>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -249,7 +250,8 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
         in.editedEblBearing = clicks->State.EblBearing;
         in.editedVrmRange = clicks->State.VrmDistance;
     }
-    in.typingCountdown = form_.NumericEditSettled() ? 0 : 1;
+    // Typing in an edit of the window or of a dialog holds the panels' edits off.
+    in.typingCountdown = std::max(form_.TypingHoldOff(), form_.NumericEditSettled() ? 0 : 1);
     in.routePanelVisible = !form_.RoutePanel->isHidden();
     in.cpaPanelVisible = cpaPanel_ && !cpaPanel_->isHidden();
     in.etaPanelVisible = etaPanel_ && !etaPanel_->isHidden();

@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -84,6 +85,12 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     const double periodDays = core::IniGlobals.track_select_last_num_days;
     c.recentPeriodLabels = pastTracks != nullptr && pastTracks->isVisible() && core::SettingsBlock.trk_sel_fixed == 0 &&
                            periodDays >= 0 && periodDays <= kLabelledPeriodDays;
+    // The waypoint in hand while the route is changed, and the two windows that keep the
+    // labels plain at small scales.
+    if (form_.ChartClicks != nullptr && form_.ChartClicks->State.MovedWaypoint >= 1)
+        c.heldWaypoint = form_.ChartClicks->State.MovedWaypoint - 1;
+    const SarWindow* sar = CompositionRoot::SarWindowOf(form_);
+    c.overlayWindowShown = (sar != nullptr && sar->dialog->isVisible()) || c.pastTracksWindowOpen;
     const routemonitor::RouteMonitorState& monitor = form_.RouteMonitoringWork().Monitor().State();
     if (monitor.RouteMonitoringOn) {
         c.etaWaypoint = monitor.EtaWaypoint;
@@ -133,6 +140,9 @@ overlay::NewRouteDefaults MainWindowForStoreWrites::RouteDefaults() const
 MainWindowForStoreWrites::MainWindowForStoreWrites(TForm1& form) : form_(form), chartRepaint_([this] { form_.RepaintChart(); }) {}
 
 void MainWindowForStoreWrites::RequestChartRepaint() { chartRepaint_.Request(); }
+
+// A route begun while the route editor shows is named there, not in the information window.
+bool MainWindowForStoreWrites::WaypointDialogVisible() const { return form_.WpDlg != nullptr && form_.WpDlg->isVisible(); }
 
 bool MainWindowForStoreWrites::InformationWindowVisible() const
 {

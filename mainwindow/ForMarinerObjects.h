@@ -69,7 +69,7 @@ public:
     bool ChartRepaintRequested() const override { return chartRepaint_.Pending(); }
     void RequestChartRepaint() override;
     bool AutomaticDeadReckoningFix() const override { return automaticFix; }
-    bool WaypointDialogVisible() const override { return false; }
+    bool WaypointDialogVisible() const override;
     bool InformationWindowVisible() const override;
     void ShowInformationWindow() override;
     void HideInformationWindow() override;

@@ -2,10 +2,13 @@
 
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "core/route/IndexLineGeometry.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/CrossBearingPanel.h"
 #include "mainwindow/ForChartClicks.h"
@@ -19,6 +22,7 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/routes/TrackToRoute.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
@@ -35,6 +39,8 @@ constexpr int kEntryCopyInFromFile = 1;
 // Ticks of the ten-second timer before a route with a new index line goes to the partner station,
 // unless the replication is due sooner already (the route editing around it starts shorter ones).
 constexpr int kIndexLineReplicationTicks = 3600;
+// The past tracks window's largest maximum deviation of a track turned into a route, 0.01 NM.
+constexpr int16_t kMostTrackDeviation = 100;
 
 // The line bar's colour buttons by stored colour 1..6.
 constexpr std::array<const char*, 6> kLineColourButtons = {"btnLiRed",   "btnLiBlue",    "btnLiGreen",
@@ -181,6 +187,17 @@ int StoreForChartClicks::RepairRoutePointNumbers(int32_t id)
 {
     overlay::ObjectStoreWrites* writes = Writes();
     return writes != nullptr ? writes->RepairPointNumbers(id) : 0;
+}
+
+int32_t StoreForChartClicks::RouteFromTrack(int32_t id)
+{
+    MarinerObjects* objects = OpenStore();
+    if (objects == nullptr || objects->store.PickedHeader.id != id) return 0;
+    const int16_t deviation = std::clamp<int16_t>(core::SettingsBlock.t2r_ud, 0, kMostTrackDeviation);
+    const int32_t route = objects::SimplifyDrawnObject(objects->store, objects->store.PickedHeader, uint16_t(deviation),
+                                                       uint32_t(core::PcClockTime));
+    if (route != 0) form_.RepaintChart();  // the new route is drawn among the stored ones
+    return route;
 }
 
 void StoreForChartClicks::FinishSymbols()

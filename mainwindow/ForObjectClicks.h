@@ -53,6 +53,7 @@ public:
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
     int RepairRoutePointNumbers(int32_t id) override;
+    int32_t RouteFromTrack(int32_t id) override;
     void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override;
     void HideObjectInformation() override;
     bool ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line) override;

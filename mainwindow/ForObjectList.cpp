@@ -10,10 +10,12 @@
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForRouteEditor.h"
 #include "mainwindow/ForRouteLibraryDialogs.h"
 #include "mainwindow/ForTextWindow.h"
 #include "mainwindow/ForUserData.h"
+#include "mainwindow/OperatorKeys.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -38,7 +40,13 @@ routefiles::MultiRouteLibrary* MainWindowForObjectListOfForm::OfferedRouteLibrar
     return library_.Enabled && core::ActiveRoute == &core::PrimaryRoute ? &library_ : nullptr;
 }
 
-ce::GeoPoint MainWindowForObjectListOfForm::ChartCentre() const { return ChartViewCentre(); }
+// The listed routes' distances are taken from the main view's centre, as the position windows
+// take it.
+ce::GeoPoint MainWindowForObjectListOfForm::ChartCentre() const
+{
+    if (MarinerObjects* objects = form_.MarinerObjectStore()) return MainWindowForPositionWindowOfForm(form_, *objects).ChartCentre();
+    return ChartViewCentre();
+}
 
 objects::RouteLoadOptions MainWindowForObjectListOfForm::RouteLoadChoices() const
 {
@@ -113,7 +121,6 @@ bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string& path)
     }
     char text[512];
     if (outcome.firstRouteId == 0) {
-        if (!outcome.error.empty()) win::LogError("TDbObj::btnImportClick", path + ": " + outcome.error);
         std::snprintf(text, sizeof text, "%s '%s'",
                       form::LanguageText(form::kTextNoRoutesToImport, "No valid routes were found to import in ").c_str(),
                       path.c_str());
@@ -122,7 +129,9 @@ bool MainWindowForObjectListOfForm::ImportLstRoute(const std::string& path)
                       form::LanguageText(form::kTextRouteImportedAs, "The route has been imported as").c_str(),
                       route.name);
     }
-    vcl::ShowMessageBox(text, kImportCaption, vcl::MB_OK);
+    // A file refused whole (a route over 500 waypoints, a write the store failed) says why.
+    const std::string reason = outcome.firstRouteId == 0 && !outcome.error.empty() ? "\nReason:" + outcome.error : "";
+    vcl::ShowMessageBox(text + reason, kImportCaption, vcl::MB_OK);
     return outcome.firstRouteId != 0;
 }
 
@@ -132,6 +141,8 @@ void MainWindowForObjectListOfForm::ExportActiveRoute()
     if (objects::TDlgFileEdit* text = TextWindowOf(form_)) text->ExportActiveRoute();
     else win::LogError("TDbObj::btnExportClick", "no text window to export the route through");
 }
+
+bool MainWindowForObjectListOfForm::OperatorKeyPressed(int key) { return mainwindow::OperatorKeyPressed(form_, key); }
 
 void MainWindowForObjectListOfForm::ShowRouteOptions()
 {

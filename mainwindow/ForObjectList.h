@@ -45,6 +45,7 @@ public:
     bool ImportLstRoute(const std::string& path) override;
     void ExportActiveRoute() override;
     void ShowRouteOptions() override;
+    bool OperatorKeyPressed(int key) override;
 
     // Main window state the list reads and writes.
     int objectToolBar = 0;

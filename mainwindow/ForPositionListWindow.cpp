@@ -6,6 +6,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForPositionWindow.h"
 #include "mainwindow/ForUserData.h"
+#include "mainwindow/OperatorKeys.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 
@@ -71,6 +72,8 @@ void MainWindowForPositionListOfForm::RequestRedraw() { objects_.window.RequestC
 void MainWindowForPositionListOfForm::RedrawStoredRoutes() { objects_.window.RequestChartRepaint(); }
 
 void MainWindowForPositionListOfForm::ShowInformationWindow() { objects_.window.ShowInformationWindow(); }
+
+bool MainWindowForPositionListOfForm::RestoreMonitorInput() { return RestoreMonitorInputFor(form_); }
 
 int MainWindowForPositionListOfForm::ChartBoxHeight() const { return form_.MapBox ? form_.MapBox->height() : form_.height(); }
 

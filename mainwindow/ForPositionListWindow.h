@@ -1,11 +1,9 @@
 #pragma once
 // The position list window in the main program: the line and route tools' drawing state it
-// reads and advances, the store writes that insert and delete its points, and the window
-// itself, made at start-up and shown while the line or route tool draws (its "Draw", "New"
-// and "Draw +" buttons are down).
-//
-// Not built yet on the main window's side: the object information window that names a new
-// object, and the monitor input switch.
+// reads and advances, the store writes that insert and delete its points, the object
+// information window that names a new object, the monitor input its keys switch back, and the
+// window itself, made at start-up and shown while the line or route tool draws (its "Draw",
+// "New" and "Draw +" buttons are down).
 
 #include <memory>
 
@@ -38,7 +36,7 @@ public:
     void RedrawStoredRoutes() override;
     void ShowInformationWindow() override;
     int ChartBoxHeight() const override;
-    bool RestoreMonitorInput() override { return false; }
+    bool RestoreMonitorInput() override;
 
     ce::GeoPoint enteredPosition{};
 

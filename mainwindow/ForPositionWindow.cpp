@@ -7,6 +7,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteEditor.h"
+#include "mainwindow/OperatorKeys.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -41,12 +42,7 @@ void MainWindowForPositionWindowOfForm::FinishEdit()
         form_.RtOkExecute(form_.btnRtOk);
 }
 
-bool MainWindowForPositionWindowOfForm::RestoreMonitorInput()
-{
-    if (!form_.ExternalVideoShown()) return false;
-    form_.RestoreMonitorInput();
-    return true;
-}
+bool MainWindowForPositionWindowOfForm::RestoreMonitorInput() { return RestoreMonitorInputFor(form_); }
 
 void MainWindowForPositionWindowOfForm::ReleaseAutoButtons()
 {

@@ -35,7 +35,7 @@ public:
     void SarWindowHidden() override;
     void SetOverlayDirty() override;
     void SetChartRedrawCountdown(int seconds) override;
-    void SetTypingHoldOff(int) override {}
+    void SetTypingHoldOff(int seconds) override;
     QString SimulatorCancelCaption() const override;
 
     QPointer<QToolButton> btnSar;

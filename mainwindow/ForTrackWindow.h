@@ -20,7 +20,7 @@ public:
     void SetTrackButtons(bool down) override;
     void TrackWindowHidden() override;
     void SetObjectRefreshCountdown(int seconds) override;
-    void SetTypingHoldOff(int) override {}
+    void SetTypingHoldOff(int seconds) override;
     void ShowTrackList() override;
     void SetTrackColourMode() override;
     void SetTrackCutMode() override;

@@ -10,6 +10,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/StoreRecords.h"
+#include "objects/exchange/StoreTransaction.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -74,13 +75,16 @@ void RouteUndo::btnRtUndoClick(QObject*)
 
     MarinerObjects* mariners = form_.MarinerObjectStore();
     if (mariners == nullptr || !mariners->open) return;
+    // The route gives way to its snapshot in one transaction: a snapshot that cannot be read
+    // back leaves the route as it was.
+    objects::StoreTransaction transaction(mariners->store.Engine());
     mariners->store.DeleteObject(objects::kKindRoute, id);
     objects::CopySelection selection;
     selection.kinds.routes = true;
     userData_.data.BeginRun();
     const objects::CopyOutcome outcome = userData_.copy.Import(lstFile, selection, true, {});
     core::R_typ& route = *core::ActiveRoute;
-    if (!outcome.ok || outcome.firstRouteId == 0) {
+    if (!outcome.ok || outcome.firstRouteId == 0 || !transaction.Commit()) {
         win::LogError("RouteUndo", "the route snapshot could not be restored: " + outcome.error);
         return;
     }

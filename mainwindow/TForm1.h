@@ -654,6 +654,11 @@ public:
     vcl::UpDown* udDraught = nullptr;
     std::chrono::steady_clock::time_point LastNumericEditTime{};
     int EditSettleCountdown = 0;  // seconds until the setup texts are refreshed; 0 none
+    // The typing hold-off is that countdown: a key release in an edit of the main window or of
+    // the search-and-rescue and past tracks windows starts it; while it runs the bearing panel
+    // leaves its typed edits alone, and when it runs out the edits are written afresh.
+    void SetTypingHoldOff(int seconds) { EditSettleCountdown = seconds; }
+    int TypingHoldOff() const { return EditSettleCountdown; }
 
     // Side panel blocks (top to bottom)
     vcl::Panel *GpsPanel = nullptr, *GpsPanelX = nullptr;

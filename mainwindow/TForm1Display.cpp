@@ -16,12 +16,15 @@
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/CompositionRoot.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/deadreckoning/DeadReckoningEntry.h"
 #include "mainwindow/loop/DisplayRefresh.h"
+#include "objects/windows/TSarDlg.h"
+#include "objects/windows/TTrackDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -126,6 +129,10 @@ void TForm1::RefreshEditFields()
         focused |= WriteEdit(edCEBLturn, QString::asprintf("%01.2f NM", udCEBLturn->Position() / 100.0));
         focused |= WriteEdit(edCEBLdist, QString::asprintf("%2.1f NM", udCEBLdist->Position() / 10.0));
     }
+    // The dialogs whose edits hold the typing off.
+    if (SarWindow* sar = CompositionRoot::SarWindowOf(*this); sar != nullptr && sar->dialog->isVisible())
+        focused |= sar->dialog->RewriteEditTexts();
+    if (TrackDlg != nullptr && TrackDlg->isVisible()) focused |= TrackDlg->RewriteEditText();
     if (focused) MapPanel->setFocus();
 }
 

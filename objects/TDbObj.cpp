@@ -439,19 +439,23 @@ bool TDbObj::RecordTrackPoint() {
     return true;
 }
 
-bool TDbObj::SavePoint() {
+Status TDbObj::WritePointBuffer(bool& added) {
     PointRecord stored;
-    if (engine_.ReadEqual(PointIndex, StoreKey::Point(engine_, PointBuffer.id, PointBuffer.number), Bytes(stored)) ==
-        kNoError) {
-        const Status s = engine_.UpdateRecord(kPointFile, Bytes(PointBuffer));
-        if (s != kNoError) win::LogError("TDbObj::SavePoint", "point rewrite failed: " + std::to_string(s));
+    added = engine_.ReadEqual(PointIndex, StoreKey::Point(engine_, PointBuffer.id, PointBuffer.number),
+                              Bytes(stored)) != kNoError;
+    return added ? engine_.InsertRecord(kPointFile, Bytes(PointBuffer)) : engine_.UpdateRecord(kPointFile, Bytes(PointBuffer));
+}
+
+bool TDbObj::SavePoint() {
+    bool added = false;
+    const Status s = WritePointBuffer(added);
+    if (s == kNoError) return added;
+    if (!added) {
+        win::LogError("TDbObj::SavePoint", "point rewrite failed: " + std::to_string(s));
         return false;
     }
-    const Status s = engine_.InsertRecord(kPointFile, Bytes(PointBuffer));
-    if (s != kNoError) {
-        ErrorBox("SavePoint ERROR, Database will be rebuilt!", s, kWarningBox);
-        RebuildDatabase();
-    }
+    ErrorBox("SavePoint ERROR, Database will be rebuilt!", s, kWarningBox);
+    RebuildDatabase();
     return true;
 }
 

@@ -135,7 +135,12 @@ public:
     void StartTrack();
     void UpdateTrackHeader();
     bool RecordTrackPoint();  // false only without a position
-    bool SavePoint();         // true when a record was added
+    // Adds the point buffer, or rewrites the stored point of its (id, number); true when a
+    // record was added. A failed add shows a warning and rebuilds the indexes.
+    bool SavePoint();
+    // The same write without the warning and the rebuild, for writes inside a transaction that
+    // the caller undoes when one fails: the engine status; `added` tells an add from a rewrite.
+    rec::Status WritePointBuffer(bool& added);
     // Stores a target's history as a track (more than 4 entries), then cuts the history to
     // its oldest entry.
     void SaveTargetTrack(std::vector<TargetHistoryEntry>& history, int16_t typeCode, std::string_view name);

@@ -204,9 +204,7 @@ bool RTZManager::RTZtoRTYP(core::R_typ* route, RtzDocument* holder)
 
         if (list.empty()) return Fail(kOp, "No waypoint data read from RTZ"), false;
         if (list.size() > static_cast<size_t>(core::kRouteMaxWaypoints))
-            return Fail(kOp, Format("Route has %zu waypoints; a route holds at most %d", list.size(),
-                                    core::kRouteMaxWaypoints)),
-                   false;
+            return Fail(kOp, core::TooManyWaypointsText(list.size())), false;
 
         // Route number and name: "12 Alpha" is number 12, name "Alpha".
         const std::string routeName = Trimmed(*info->GetRouteName());

@@ -95,6 +95,10 @@ public:
     // Closes the gaps in the stored numbering of route `id` (waypoints 1, 2, ..., extra entries
     // from 501): the first number given to a renumbered point, 0 when the numbering was whole.
     virtual int RepairRoutePointNumbers(int32_t id) = 0;
+    // The past track just picked (`id`, the store's picked header) turned into a new stored
+    // route within the past tracks window's maximum deviation: the route's id, 0 when it could
+    // not be stored.
+    virtual int32_t RouteFromTrack(int32_t id) = 0;
 
     // ---- Route index lines ----
     // The fields of the stored index line `id`; false when it is not stored.

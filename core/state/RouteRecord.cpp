@@ -11,6 +11,12 @@ R_typ* ActiveRoute = &PrimaryRoute;
 int32_t CurrentWaypointIndex = 0;
 double PixelsPerNm = 1.0;
 double WheelOverDistance = 0.0;
+
+std::string TooManyWaypointsText(size_t waypoints)
+{
+    return "Route has " + std::to_string(waypoints) + " waypoints; a route holds at most " +
+           std::to_string(kRouteMaxWaypoints);
+}
 std::array<int32_t, 2> WaypointMarkers{kNoWaypointMarker, kNoWaypointMarker};
 
 }  // namespace korvan::core

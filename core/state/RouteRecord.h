@@ -3,6 +3,7 @@
 // spare slots, and the route header. The record lives in memory only; route files and the
 // object store read and write it field by field.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -84,6 +85,10 @@ extern R_typ PrimaryRoute;
 extern R_typ SecondaryRoute;
 extern R_typ RouteScratch;
 extern R_typ* ActiveRoute;
+
+// Why a route of `waypoints` waypoints (more than kRouteMaxWaypoints) is refused by a file
+// import: "Route has 612 waypoints; a route holds at most 500".
+std::string TooManyWaypointsText(size_t waypoints);
 
 extern int32_t CurrentWaypointIndex;  // waypoint route monitoring steers to, in PrimaryRoute
 extern double PixelsPerNm;            // main chart view, across its width; starts at 1.0

@@ -12,6 +12,7 @@
 
 #include <GeographicLib/Rhumb.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -21,6 +22,7 @@
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/helpers/Geometry.h"
@@ -41,10 +43,12 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/StoredObjectAt.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "platform/win/IniFile.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -786,6 +790,94 @@ TEST_F(ChartClicksStartupTest, APositionLineFollowsTheBearingTypedIntoTheValueEn
     ExpectStoredPixel(lines[0].lat1, lines[0].lon1, first, "the position line's first point");
     ExpectStoredPixel(lines[0].lat2, lines[0].lon2, end, "the position line's end on the typed bearing's reciprocal");
     EXPECT_FALSE(panel->isVisible()) << "the entry closes with the line";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, APastTrackClickedWithTheRouteToolBecomesANewRouteThatIsTakenForEditing)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    // A track that runs east, wavers by two pixels (8 m at 1:15000), turns at (500, 300) and
+    // runs straight on to the south-east.
+    constexpr int32_t kTrack = 9101;
+    const std::vector<QPoint> track = {{300, 300}, {400, 302}, {500, 300}, {600, 400}, {700, 500}};
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindTrack, kTrack, track));
+    rec::RecordEngine& engine = mariners->store.Engine();
+    objects::IdRecord h;
+    ASSERT_EQ(mariners->store.ReadHeader(objects::kKindTrack, kTrack, h), rec::kNoError);
+    h.count = int16_t(track.size());
+    ASSERT_EQ(engine.UpdateRecord(objects::kIdFile, rec::Bytes(h)), rec::kNoError);
+
+    const core::SettingsBlock_typ saved = core::SettingsBlock;
+    core::SettingsBlock.t2r_ud = 5;  // 0.05 NM, about 23 pixels here
+    form->TrackBtn->setChecked(true);
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    form->ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectRoute;
+    const size_t routesBefore = StoredOfKind(objects::kKindRoute).size();
+
+    // Not allowed in the past tracks window: a click on the track takes nothing.
+    core::SettingsBlock.track2route = 0;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[3]);
+    EXPECT_EQ(StoredOfKind(objects::kKindRoute).size(), routesBefore);
+    EXPECT_EQ(core::RouteScratch.routeId, 0);
+
+    core::SettingsBlock.track2route = 1;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[3]);
+    const std::vector<objects::IdRecord> routes = StoredOfKind(objects::kKindRoute);
+    ASSERT_EQ(routes.size(), routesBefore + 1) << "the track became a stored route";
+    const int32_t id = core::RouteScratch.routeId;
+    ASSERT_NE(id, 0) << "the new route is taken for editing";
+    EXPECT_TRUE(std::any_of(routes.begin(), routes.end(), [&](const objects::IdRecord& r) { return r.id == id; }));
+    EXPECT_TRUE(form->ChartClicks->State.RouteForward);
+    // The waver and the straight run are dropped: the start, the turn (moved by at most the
+    // deviation) and the end.
+    ASSERT_EQ(core::RouteScratch.count, 3);
+    const auto pixelOf = [&](int i) {
+        QPoint at;
+        EXPECT_TRUE(harness->view.GeoToScreen({core::RouteScratch.waypoints[i].lon, core::RouteScratch.waypoints[i].lat}, at));
+        return at;
+    };
+    EXPECT_LE((pixelOf(0) - track[0]).manhattanLength(), 2);
+    EXPECT_LE((pixelOf(1) - track[2]).manhattanLength(), 2 * 24);
+    EXPECT_LE((pixelOf(2) - track[4]).manhattanLength(), 2);
+    EXPECT_EQ(mariners->store.ReadHeader(objects::kKindTrack, kTrack, h), rec::kNoError) << "the track stays";
+
+    // With a route in hand another track click converts nothing.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[1]);
+    EXPECT_EQ(StoredOfKind(objects::kKindRoute).size(), routesBefore + 1);
+    form->TrackBtn->setChecked(false);
+    core::SettingsBlock = saved;
+}
+
+TEST_F(ChartClicksStartupTest, ARouteBegunByAClickIsNamedInTheInformationWindowOnlyWhileTheRouteEditorIsHidden)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MainWindowForStoreWrites& writes = form->MarinerObjectStore()->window;
+    ASSERT_NE(writes.queryWindow, nullptr);
+    ASSERT_TRUE(form->WpDlg);
+    for (const bool editorShown : {false, true}) {
+        SCOPED_TRACE(editorShown ? "route editor shown" : "route editor hidden");
+        writes.HideInformationWindow();
+        form->WpDlg->setVisible(editorShown);
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+        core::RouteScratch.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        form->ChartClicks->State.DrawPointIndex = 0;
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, editorShown ? QPoint(420, 330) : QPoint(300, 300));
+        ASSERT_NE(core::RouteScratch.routeId, 0) << "the first point began a stored route";
+        EXPECT_EQ(writes.InformationWindowVisible(), !editorShown);
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+    }
+    form->WpDlg->hide();
+    writes.HideInformationWindow();
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 // imported into the store, listed and picked into the route editor; and the store's danger
 // objects seen by the AIS vessel watch.
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "chartmanager/Mapconfig.h"
 #include "chartmanager/DatePeriods.h"
@@ -20,6 +24,7 @@
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForUserData.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/test/BayApproachRoute.h"
@@ -33,6 +38,7 @@
 #include "objects/TDbObj.h"
 #include "objects/routes/RoutePrintout.h"
 #include "routefiles/RtzManager.h"
+#include "sentences/input/InputReading.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::mainwindow::test {
@@ -94,7 +100,15 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
     EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "Bay approach");
     list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) list.grab().save(QString(keep) + "/DbObjStarted.png");
+    ReviewDayAndNight(list, "DbObjStarted");
+    // A key in the list is operator activity; while the monitor shows a camera it only asks for
+    // the chart picture back.
+    sentences::OperatorActivityCounter = -1;
+    form->MonitorVideo.videoShown = true;
+    QTest::keyClick(list.lbListObj, Qt::Key_Return);
+    EXPECT_EQ(sentences::OperatorActivityCounter, 0);
+    EXPECT_TRUE(list.isVisible()) << "Enter went to the monitor, not to OK";
+    form->MonitorVideo.videoShown = false;
     list.btnSelect->click();
     EXPECT_EQ(core::PrimaryRoute.routeId, id);
     EXPECT_EQ(core::PrimaryRoute.count, 3);
@@ -111,7 +125,7 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
     EXPECT_EQ(list.btnExport->text(), "Options");
     EXPECT_FALSE(list.btnImport->isEnabled());
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) list.grab().save(QString(keep) + "/DbObjLibraryTab.png");
+    ReviewDayAndNight(list, "DbObjLibraryTab");
     list.hide();
 }
 
@@ -158,6 +172,71 @@ TEST_F(ObjectListStartupTest, AnLstRouteFileIsImportedAsANewRouteThatTheEditorTa
     EXPECT_EQ(recorder.Calls()[0].text,
               "No valid routes were found to import in  '" + (home().path() / "Import/empty.lst").string() + "'");
     EXPECT_TRUE(list.isVisible());
+
+    // A route of more than 500 waypoints is refused whole, with the reason the route files give.
+    std::string tooLong = "$PZRVR,0,0,Long\r\n";
+    for (int i = 0; i < core::kRouteMaxWaypoints + 1; ++i)
+        tooLong += "$PZRVP,9,59" + std::to_string(10 + i / 60) + "." + std::to_string(100 + i % 60) +
+                   ",N,01000.000,E,25,35,110,0,L,N,0\r\n";
+    home().write("Import/long.lst", tooLong);
+    const auto storedRoutes = [&] {
+        size_t n = 0;
+        rec::RecordEngine& engine = mariners->store.Engine();
+        objects::IdRecord h;
+        for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, objects::kKindRoute, 0),
+                                                 rec::Bytes(h));
+             st == rec::kNoError && h.kind == objects::kKindRoute; st = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+            ++n;
+        return n;
+    };
+    const size_t routesBefore = storedRoutes();
+    import(home().path() / "Import/long.lst");
+    EXPECT_EQ(core::PrimaryRoute.routeId, taken);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, "No valid routes were found to import in  '" +
+                                            (home().path() / "Import/long.lst").string() + "'\nReason:" +
+                                            core::TooManyWaypointsText(501));
+    EXPECT_EQ(storedRoutes(), routesBefore) << "nothing of the long route is stored";
+    list.hide();
+}
+
+TEST_F(ObjectListStartupTest, AScaleStepSortsTheShownRoutesAgainFromTheNewChartCentre)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    ASSERT_TRUE(form->MainView && form->MainView->initialized() && form->MapBoxView == form->MainView.get());
+    rec::RecordEngine& engine = mariners->store.Engine();
+    for (const auto& [id, latDeg, name] : {std::tuple{5101, 59.0, "South"}, std::tuple{5102, 60.0, "North"}}) {
+        objects::IdRecord h;
+        h.kind = objects::kKindRoute;
+        h.id = id;
+        h.type = 2;
+        h.lat1 = objects::StoreUnits(latDeg);
+        h.lon1 = objects::StoreUnits(10.0);
+        std::snprintf(h.text, sizeof h.text, "%s", name);
+        ASSERT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), rec::kNoError);
+        objects::PointRecord p;
+        p.id = id;
+        p.number = 1;
+        p.lat = h.lat1;
+        p.lon = h.lon1;
+        ASSERT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), rec::kNoError);
+    }
+    objects::TDbObjWindow& list = *mariners->objectList;
+    form->MainView->SetCenter(ce::geo::toGeoPoint(10.0, 59.1));
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    list.cmbSort->setCurrentIndex(1);  // " from": the nearest first waypoint first
+    list.cmbSortSelect();
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 2);
+    EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "South") << "distances from the main view's centre";
+
+    form->MainView->SetCenter(ce::geo::toGeoPoint(10.0, 59.9));
+    form->Scales.ScaleStep = 12;
+    form->SetScaleStep(false);
+    QApplication::processEvents();
+    EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "North") << "sorted again after the scale step";
     list.hide();
 }
 

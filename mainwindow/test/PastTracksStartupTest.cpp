@@ -15,6 +15,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -120,6 +121,25 @@ TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShow
     dlg.btnHide->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->TrackBtn->isChecked()) << "Hide releases the Track buttons";
+}
+
+TEST_F(PastTracksStartupTest, TypingTheDeviationHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
+{
+    StartOverTheTrackView();
+    const core::SettingsBlock_typ saved = core::SettingsBlock;
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    dlg.edTrackConv->clear();
+    QTest::keyClicks(dlg.edTrackConv, "0,3");
+    EXPECT_EQ(core::SettingsBlock.t2r_ud, 30);
+    EXPECT_EQ(form->TypingHoldOff(), 2) << "each key release holds the typed edits for two seconds";
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg.edTrackConv->text(), "0,3") << "a second later the text is as typed";
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg.edTrackConv->text(), "0.30 NM") << "the hold-off ran out: written as the window writes it";
+    EXPECT_EQ(form->TypingHoldOff(), 0);
+    dlg.btnHide->click();
+    core::SettingsBlock = saved;
 }
 
 TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartClick)

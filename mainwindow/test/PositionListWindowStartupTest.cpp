@@ -11,6 +11,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TListDlg.h"
 
@@ -48,7 +49,7 @@ TEST_F(PositionListWindowStartupTest, DrawButtonShowsTheListAndTypedPointsAreSto
     EXPECT_EQ(form->ChartClicks->State.DrawPointIndex, 1) << "the next chart click draws point 2";
     EXPECT_EQ(dlg->Cell(1, 1), QString::fromUtf8(" 59\u00B0 01.954' N"));
     EXPECT_EQ(dlg->Row(), 2);
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/ListDlgStarted.png");
+    test::ReviewDayAndNight(*dlg, "ListDlgStarted");
 
     form->btnLiOk->click();
     EXPECT_TRUE(WaitFor([&] { return dlg->isHidden(); })) << "hidden when the line is finished";

@@ -11,6 +11,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
@@ -51,7 +52,10 @@ TEST_F(PositionWindowStartupTest, TypedPositionMovesTheMainChart)
     int32_t lat = 0;
     harness->view.GetViewParameters(nullptr, nullptr, &lat, nullptr, nullptr);
     EXPECT_NEAR(ce::geo::nrm2deg(lat), 59.5, 0.01);
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/PositionDlgStarted.png");
+    test::ReviewDayAndNight(*dlg, "PositionDlgStarted");
+    dlg->btnKbd->click();  // the keypad folded out
+    test::ReviewDayAndNight(*dlg, "PositionDlgKeypad");
+    dlg->btnKbd->click();
     dlg->hide();
 }
 

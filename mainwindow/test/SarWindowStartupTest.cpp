@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -114,6 +115,27 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     objects::IdRecord header;
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
     EXPECT_STREQ(header.text, "S.A.R.");
+}
+
+TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    form->RouteBtn->click();
+    auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
+    ASSERT_NE(btnSar, nullptr);
+    btnSar->click();
+    auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
+    ASSERT_TRUE(dlg != nullptr && dlg->isVisible());
+    dlg->edCourse->clear();
+    QTest::keyClicks(dlg->edCourse, "45");
+    EXPECT_EQ(dlg->udCourse->Position(), 45);
+    EXPECT_EQ(form->TypingHoldOff(), 2);
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg->edCourse->text(), "45");
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg->edCourse->text(), " 45 \u00B0");
+    dlg->btnCancel->click();
 }
 
 }  // namespace

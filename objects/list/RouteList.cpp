@@ -223,7 +223,7 @@ std::vector<RouteListRow> RouteListRows(std::vector<Rselect_typ>& list, const Ro
 
 ObjectListSize ComputeListSize(int rowCount, bool bigList, bool tagSearchWithRecentTags, bool tabs)
 {
-    constexpr int kRowHeight = 23;
+    constexpr int kRowHeight = kListRowHeight;
     ObjectListSize size;
     size.tagPanel = tagSearchWithRecentTags;
     int rows = bigList ? (size.tagPanel ? 35 : 38) : 5;

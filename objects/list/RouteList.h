@@ -49,7 +49,8 @@ std::vector<RouteListRow> RouteListRows(std::vector<Rselect_typ>& list, const Ro
 // Columns of the rows: 4 (name, dist, waypoints, date) or 2 (name, value).
 int RouteListColumns(const RouteSearch& search);
 
-// The list size: rows shown and the pixel layout.
+// The list size: rows shown and the pixel layout, in rows of kListRowHeight pixels.
+inline constexpr int kListRowHeight = 23;
 struct ObjectListSize {
     int rows = 1;
     int listTop = 45;

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/state/RouteRecord.h"
 #include "objects/TDbObj.h"
 #include "objects/userdata/ObjectTypes.h"
 #include "objects/userdata/UserDataStore.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr size_t kLineMax = 127;
 constexpr int32_t kNorthPole = 54000000;  // 90 degrees N: a block separator, never a point
 constexpr int32_t kNorthLimit = 51000000;  // 85 degrees N
+constexpr int kRouteDefaultsType = 8;       // "$PZRVP,8": the route's defaults, not a waypoint
+constexpr int kExtraEntryType = 10;         // a critical point off the waypoints
 
 // One line from its "$PZRV" head: the fields between commas, and the text after the n-th comma.
 struct LstLine {
@@ -118,9 +121,11 @@ public:
           lines_(std::move(lines)) {}
 
     LstImportResult Run() {
-        while (next_ < lines_.size()) {
+        while (next_ < lines_.size() && result_.error.empty()) {
             LstLine line(lines_[next_++]);
             Handle(line);
+            if (const rec::Status s = data_.WriteFailure(); s != rec::kNoError && result_.error.empty())
+                result_.error = "the store did not take the objects (status " + std::to_string(s) + ")";
         }
         result_.read = true;
         return result_;
@@ -192,7 +197,7 @@ private:
             point.lon = p.lon;
             point.time = h.time;
             if (type == 30) point.alarmValue = 9999;
-            data_.Store().SavePoint();
+            data_.SavePoint();
         }
     }
 
@@ -219,6 +224,8 @@ private:
         const bool selected = !skipBlock && (track ? kinds_.tracks : kinds_.routes);
 
         int j = 0;
+        int waypoints = 0;  // the most route waypoints the block numbered, before its extra entries
+        bool extras = false;
         bool stored = false;
         int16_t defLane = 10, defRadius = 10, defSpeed = 100;
         bool haveIndexStart = false;
@@ -235,7 +242,15 @@ private:
                 continue;
             }
             const bool routeOnly = !track && (p.type == 11 || p.type == 12 || p.type == 13);
-            if (j == 0 && selected && !stored && !(!track && p.type == 8)) {
+            if (!track && p.type == kExtraEntryType) extras = true;
+            const bool waypoint = !track && !routeOnly && !extras && p.type != kRouteDefaultsType;
+            if (waypoint) waypoints = std::max(waypoints, j + 1);
+            // A waypoint past the 500 a route holds would be read back as a critical point.
+            if (waypoint && j >= core::kRouteMaxWaypoints) {
+                ++j;
+                continue;
+            }
+            if (j == 0 && selected && !stored && !(!track && p.type == kRouteDefaultsType)) {
                 h.lat1 = h.lat2 = p.lat;
                 h.lon1 = h.lon2 = p.lon;
                 if (track) {
@@ -261,7 +276,7 @@ private:
                     }
                 }
             }
-            if (!track && p.type == 8) {
+            if (!track && p.type == kRouteDefaultsType) {
                 defLane = int16_t(std::lround(p.value));
                 defRadius = int16_t(line.Int(7));
                 defSpeed = int16_t(line.Int(8));
@@ -289,10 +304,11 @@ private:
                         IndexLine(h.id, indexLat, indexLon, p, line);
                     }
                 }
-                if (!routeOnly) data_.Store().SavePoint();
+                if (!routeOnly) data_.SavePoint();
             }
             if (!routeOnly) ++j;
         }
+        if (selected && waypoints > core::kRouteMaxWaypoints) result_.error = core::TooManyWaypointsText(size_t(waypoints));
     }
 
     // The route meanings of a waypoint line's fields.
@@ -316,7 +332,7 @@ private:
             if (critical == 'T') point.mark = 1;
             if (critical == 'D') point.mark = 2;
         }
-        if (p.type == 10) {
+        if (p.type == kExtraEntryType) {
             if (j < core::kRouteMaxWaypoints) {
                 point.number = core::kRouteExtraFirstSlot;
                 j = core::kRouteMaxWaypoints;
@@ -337,7 +353,7 @@ private:
         x.type = int16_t(line.Int(8));
         x.count = int16_t(std::lround(end.value));
         x.time = uint32_t(routeId);
-        data_.Store().AddHeaderNudged(x, false, 100);
+        data_.AddHeaderNudged(x, false, 100);
     }
 
     UserDataStore& data_;

@@ -2,7 +2,9 @@
 // Reading an LST text file into the object store: routes with their waypoints, defaults,
 // critical points, index lines and texts, past tracks with their depths, and symbols, lines
 // and areas. Malformed lines are dropped one by one; a file that cannot be read, or is larger
-// than an LST file can sensibly be, stores nothing. Main thread only.
+// than an LST file can sensibly be, stores nothing. A route of more than 500 waypoints, or a
+// write the store does not take, ends the reading with an error: the caller, which reads the
+// file inside one store transaction, keeps nothing of it then. Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +24,7 @@ struct UserDataKinds {
 
 struct LstImportResult {
     bool read = false;   // the file was read (it may still hold nothing)
-    std::string error;   // why it was not read
+    std::string error;   // why it was not read, or why what was read must not be kept
     int routes = 0, tracks = 0, symbols = 0, lines = 0;
     int32_t firstRouteId = 0;  // the first route stored, 0 none
     std::string firstRouteName;  // its name (Windows-1252)

@@ -110,7 +110,8 @@ public:
     // removing the exported objects from the store once the archive is safely written.
     // The transfer (markedRoutes) takes the routes marked for the partner station.
     CopyOutcome Export(const std::filesystem::path& target, const CopySelection& selection, bool deleteMode);
-    // Imports an archive, or an LST text file when the path names one (".lst").
+    // Imports an archive, or an LST text file when the path names one (".lst"); either is
+    // stored whole or not at all.
     CopyOutcome Import(const std::filesystem::path& file, const CopySelection& selection, bool routeFile,
                        TransferReception reception);
 
@@ -134,6 +135,7 @@ public:
 private:
     std::filesystem::path Temp() const { return program_.ProgramFolder() / "Temp"; }
     void RemoveWorkingFiles() const;
+    CopyOutcome ImportLst(const std::filesystem::path& file, const CopySelection& selection, bool routeFile);
 
     UserDataStore& data_;
     ProgramForUserDataCopy& program_;

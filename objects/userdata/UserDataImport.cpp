@@ -65,14 +65,7 @@ uint32_t RunCrc(uint32_t crc, const void* bytes, size_t n) {
 CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, bool routeFile,
                                  TransferReception reception) {
     CopyOutcome result;
-    if (IsLstPath(file)) {
-        const LstImportResult lst = ImportLstText(data_, file, s.kinds, routeFile);
-        result.ok = lst.read;
-        result.error = lst.error;
-        result.counts = {lst.routes, lst.tracks, lst.symbols, lst.lines, 0};
-        result.firstRouteId = lst.firstRouteId;
-        return result;
-    }
+    if (IsLstPath(file)) return ImportLst(file, s, routeFile);
     auto fail = [&](CopyResultCode code, std::string why) {
         result.code = code;
         result.error = std::move(why);
@@ -93,6 +86,7 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
     TDbObj& store = data_.Store();
     rec::RecordEngine& engine = store.Engine();
     StoreTransaction transaction(engine);
+    data_.ForgetWriteFailure();
     const char* const truncated = "the data file ends inside an object";
     while (!in.AtEnd()) {
         IdRecord h;
@@ -131,7 +125,7 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
                 if (stored) {
                     p.id = h.id;
                     store.PointBuffer = p;
-                    store.SavePoint();
+                    data_.SavePoint();
                 }
                 if (!current) continue;
                 uint16_t length = 0;
@@ -200,8 +194,28 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
                                        : result.counts.lines);
         }
     }
-    if (!transaction.Commit()) return fail(CopyResultCode::kNone, "the store did not take the objects");
+    if (data_.WriteFailure() != kNoError || !transaction.Commit())
+        return fail(CopyResultCode::kNone, "the store did not take the objects");
     result.ok = true;
+    return result;
+}
+
+// The text file is read inside one transaction: a file refused part way (a route too long, a
+// write the store did not take) leaves nothing of it stored.
+CopyOutcome UserDataCopy::ImportLst(const fs::path& file, const CopySelection& s, bool routeFile) {
+    CopyOutcome result;
+    StoreTransaction transaction(data_.Store().Engine());
+    data_.ForgetWriteFailure();
+    const LstImportResult lst = ImportLstText(data_, file, s.kinds, routeFile);
+    result.error = lst.error;
+    if (lst.read && lst.error.empty() && !transaction.Commit()) result.error = "the store did not take the objects";
+    if (!lst.read || !result.error.empty()) {
+        win::LogError("UserDataCopy::Import", file.string() + ": " + result.error);
+        return result;
+    }
+    result.ok = true;
+    result.counts = {lst.routes, lst.tracks, lst.symbols, lst.lines, 0};
+    result.firstRouteId = lst.firstRouteId;
     return result;
 }
 

@@ -19,6 +19,16 @@ namespace {
 constexpr int kForwardedRouteTicks = 6;
 }  // namespace
 
+// A duplicate key is a record refused, which the callers answer; any other status is a write
+// the store failed.
+bool UserDataStore::Taken(rec::Status s) {
+    if (s != kNoError && s != rec::kDuplicateKey && writeFailure_ == kNoError) {
+        writeFailure_ = s;
+        win::LogError("UserDataStore", "the store did not take a copied record: status " + std::to_string(s));
+    }
+    return s == kNoError;
+}
+
 bool UserDataStore::StoreImportedObject(IdRecord& record, int idRange, bool duplicateMarker) {
     rec::RecordEngine& engine = store_.Engine();
     IdRecord twin;
@@ -41,7 +51,7 @@ bool UserDataStore::StoreImportedObject(IdRecord& record, int idRange, bool dupl
         record.type = kReplicatedRouteType;
         program_.SetReplicationCountdown(30);
     }
-    return engine.InsertRecord(kIdFile, Bytes(record)) == kNoError;
+    return Taken(engine.InsertRecord(kIdFile, Bytes(record)));
 }
 
 bool UserDataStore::StoreTransferredRoute(IdRecord& record, bool fromPartner) {
@@ -53,7 +63,7 @@ bool UserDataStore::StoreTransferredRoute(IdRecord& record, bool fromPartner) {
     } else {
         record.type = kReceivedRouteType;
     }
-    const bool stored = store_.Engine().InsertRecord(kIdFile, Bytes(record)) == kNoError;
+    const bool stored = Taken(store_.Engine().InsertRecord(kIdFile, Bytes(record)));
     DeleteRouteIndexLines(record.id);
     return stored;
 }
@@ -103,7 +113,20 @@ void UserDataStore::DeleteRouteIndexLines(int32_t routeId) {
 }
 
 bool UserDataStore::WriteText(int32_t id, uint16_t number, std::string_view text) {
-    return store_.WriteText(id, number, text);
+    if (store_.WriteText(id, number, text)) return true;
+    const rec::Status s = store_.Engine().LastIsamError();
+    Taken(s != kNoError ? s : rec::kWriteError);
+    return false;
+}
+
+bool UserDataStore::SavePoint() {
+    bool added = false;
+    Taken(store_.WritePointBuffer(added));
+    return added;
+}
+
+bool UserDataStore::AddHeaderNudged(IdRecord& header, bool nudgeLatitude, int tries) {
+    return Taken(store_.AddHeaderNudged(header, nudgeLatitude, tries));
 }
 
 bool UserDataStore::AppendObjectText(uint16_t number, std::string_view text) {

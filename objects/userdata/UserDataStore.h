@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "objects/StoreRecords.h"
+#include "outside/recordengine/Status.h"
 
 namespace korvan::objects {
 
@@ -50,8 +51,16 @@ public:
     TDbObj& Store() { return store_; }
     ProgramForUserDataStore& Program() { return program_; }
 
-    // A new run of the copy: forgets the "Yes to all" / "No to all" answer.
-    void BeginRun() { answer_ = ReplaceAnswer::kYes; }
+    // A new run of the copy: forgets the "Yes to all" / "No to all" answer and any failed write.
+    void BeginRun() {
+        answer_ = ReplaceAnswer::kYes;
+        writeFailure_ = rec::kNoError;
+    }
+    // The engine status of the first write of the run that the store failed (a record refused
+    // for a twin or a taken key is none), kNoError when every write was taken. A copy that writes inside one
+    // transaction undoes it all then.
+    rec::Status WriteFailure() const { return writeFailure_; }
+    void ForgetWriteFailure() { writeFailure_ = rec::kNoError; }
 
     // Stores `record` as a new object: an identical twin (same kind, place and time) or, with
     // `duplicateMarker`, any twin refuses it; an older copy replaces a newer twin only when the
@@ -81,12 +90,21 @@ public:
     // Appends to the text record (LastStoredId(), number): CR LF and the text when there is
     // one; each "{}" of `text` becomes CR LF.
     bool AppendObjectText(uint16_t number, std::string_view text);
+    // The store's point buffer added or rewritten (TDbObj::WritePointBuffer); true when added.
+    bool SavePoint();
+    // An object header added at its position or beside it (TDbObj::AddHeaderNudged); true when
+    // stored.
+    bool AddHeaderNudged(IdRecord& header, bool nudgeLatitude, int tries);
 
 private:
     TDbObj& store_;
     ProgramForUserDataStore& program_;
+    // Notes the first failed write; true when `s` is kNoError.
+    bool Taken(rec::Status s);
+
     ReplaceAnswer answer_ = ReplaceAnswer::kYes;
     int32_t lastStoredId_ = 0;
+    rec::Status writeFailure_ = rec::kNoError;
 };
 
 }  // namespace korvan::objects

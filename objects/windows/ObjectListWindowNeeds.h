@@ -57,6 +57,9 @@ public:
     // The Export button on the store tab (route export) and on the library tab (route options).
     virtual void ExportActiveRoute() = 0;
     virtual void ShowRouteOptions() = 0;
+    // A key pressed in the window: operator activity; true when it switched the monitor back
+    // from an external video input (the key then does nothing else).
+    virtual bool OperatorKeyPressed(int key) = 0;
 };
 
 // How the main window's tools open the list.

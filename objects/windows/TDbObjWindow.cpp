@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,16 @@
 namespace korvan::objects {
 
 namespace {
+
+// Every row of the list kListRowHeight pixels high.
+class RowHeightDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kListRowHeight};
+    }
+};
 
 constexpr int kClientWidth = 660;
 constexpr int kTabHeight = 29;
@@ -142,7 +153,9 @@ TDbObjWindow::TDbObjWindow(TDbObj& store, MainWindowForObjectList& mainWindow, Q
     lbListObj->setSelectionMode(QAbstractItemView::SingleSelection);
     lbListObj->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbListObj->setUniformRowHeights(true);
-    lbListObj->setStyleSheet("QTreeView::item { height: 23px; }");
+    // Rows of the height the list is sized by; a style sheet would keep the list's day colours
+    // when the scheme changes.
+    lbListObj->setItemDelegate(new RowHeightDelegate(lbListObj));
     QFont mono = lbListObj->font();
     mono.setFamily("DejaVu Sans Mono");
     lbListObj->setFont(mono);
@@ -168,6 +181,7 @@ void TDbObjWindow::BindEvents()
     connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     lbListObj->installEventFilter(this);
+    edTxt->installEventFilter(this);
     lbTags->installEventFilter(this);
     lbTags2->installEventFilter(this);
 }
@@ -323,6 +337,14 @@ void TDbObjWindow::FillObjectList()
         win::Trace("TDbObj::FillObjectList", e.what());
     }
     UpdateListSize();
+}
+
+void TDbObjWindow::ResortList()
+{
+    if (!isVisible() || !rbSort->isChecked() || lbListObj->topLevelItemCount() == 0) return;
+    CollectEntries();
+    refillPending = true;
+    FillObjectList();
 }
 
 void TDbObjWindow::UpdateSearchControls()
@@ -522,16 +544,22 @@ bool TDbObjWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == lbListObj && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (lbListObjKeyDown(key)) return true;
         if (IsShortCut(key)) return true;
-        lbListObjKeyDown(key);
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
+    // Typing a search text is operator activity too, and a key that switches the monitor back
+    // types nothing.
+    if (watched == edTxt && event->type() == QEvent::KeyPress)
+        return main_.OperatorKeyPressed(static_cast<QKeyEvent*>(event)->key());
     return QDialog::eventFilter(watched, event);
 }
 
-void TDbObjWindow::lbListObjKeyDown(int key)
+bool TDbObjWindow::lbListObjKeyDown(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) btnOKClick();
+    if (main_.OperatorKeyPressed(key)) return true;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    btnOKClick();
+    return true;
 }
 
 void TDbObjWindow::btnRetourClick() { btnSelectClick(true); }

@@ -43,6 +43,9 @@ public:
 
     // ---- operations
     void FillObjectList();
+    // After a scale step: the list, shown sorted with at least one object, is collected again
+    // (the routes' distances from the new chart centre) and sorted.
+    void ResortList();
     void UpdateSearchControls();
     void UpdateListSize();
     void UpdateTagControls();
@@ -68,7 +71,9 @@ public:
     // opens beside the list with the search text's tags checked.
     void lbTagsClick();
     void lbListObjSelectItem();
-    void lbListObjKeyDown(int key);
+    // Every key is operator activity; one that switched the monitor back, or Enter (OK), is
+    // used up: true.
+    bool lbListObjKeyDown(int key);
     void btnSelectClick(bool retour = false);
     void btnRetourClick();
     void btnImportClick();

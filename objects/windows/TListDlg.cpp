@@ -10,6 +10,7 @@
 #include "core/helpers/Formatting.h"
 #include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
+#include "objects/windows/RefusedEntryColour.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 
@@ -269,7 +270,7 @@ void TListDlg::StoreTypedPosition() {
     int32_t lat = 0, lon = 0;
     const PositionCell latCell = ReadPositionCell(Cell(row, 1), false, lat);
     if (QTableWidgetItem* item = Grid->item(QtRow(row), 1))
-        item->setBackground(latCell == PositionCell::BeyondThePole ? QColor(255, 192, 192) : QBrush());
+        item->setBackground(latCell == PositionCell::BeyondThePole ? QBrush(RefusedEntryColour()) : QBrush());
     if (latCell != PositionCell::Value) return;
     if (ReadPositionCell(Cell(row, 2), true, lon) != PositionCell::Value) return;
     main_.SetEnteredPosition({ce::geo::deg2nrm(double(lon) / kUnitsPerDegree), ce::geo::deg2nrm(double(lat) / kUnitsPerDegree)});

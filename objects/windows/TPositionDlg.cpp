@@ -1,10 +1,12 @@
 #include "objects/windows/TPositionDlg.h"
 
 #include <QKeyEvent>
+#include <QPalette>
 #include <QWheelEvent>
 
 #include <cmath>
 
+#include "objects/windows/RefusedEntryColour.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
@@ -150,6 +152,16 @@ bool TPositionDlg::TypedPosition(ce::GeoPoint& out) const {
     return true;
 }
 
+void TPositionDlg::MarkLatitudeRefused(bool refused) {
+    if (!refused) {
+        edLat->setPalette(QPalette());  // the window's colours again
+        return;
+    }
+    QPalette palette = edLat->palette();
+    palette.setColor(QPalette::Base, RefusedEntryColour());
+    edLat->setPalette(palette);
+}
+
 void TPositionDlg::OKBtnClick() {
     ce::GeoPoint typed{};
     switch (step_) {
@@ -160,10 +172,10 @@ void TPositionDlg::OKBtnClick() {
         return;
     case 1:
         if (!TypedPosition(typed)) {
-            edLat->setStyleSheet("background: #ffc0c0");  // no position beyond a pole or the date line
+            MarkLatitudeRefused(true);  // no position beyond a pole or the date line
             return;
         }
-        edLat->setStyleSheet({});
+        MarkLatitudeRefused(false);
         main_.ReleaseAutoButtons();
         main_.CentreChartAt(typed);
         main_.SetEnteredPosition(typed);

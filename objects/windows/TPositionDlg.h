@@ -51,6 +51,8 @@ protected:
 
 private:
     void SetMasks();
+    // The latitude edit's ground while its position is refused.
+    void MarkLatitudeRefused(bool refused);
     QString Format(int32_t storeUnits, bool lon) const;
 
     MainWindowForPositionWindow& main_;

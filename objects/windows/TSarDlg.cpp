@@ -404,6 +404,15 @@ void TSarDlg::edWidthKeyUp()
     if (TypedNumber(edWidth, "NM", n)) udWidth->SetPosition(int(std::floor(std::clamp(n, -1e5, 1e5) * 10)));
 }
 
+bool TSarDlg::RewriteEditTexts()
+{
+    ShowValue(edCourse, udCourse->Position(), false, " °");
+    ShowValue(edDistance, udDistanse->Position(), true, " NM");
+    ShowValue(edIterations, udIterations->Position(), false, "");
+    ShowValue(edWidth, udWidth->Position(), true, " NM");
+    return edCourse->hasFocus() || edDistance->hasFocus() || edIterations->hasFocus() || edWidth->hasFocus();
+}
+
 void TSarDlg::FormMouseWheel(int delta)
 {
     const vcl::UpDownButton step = delta > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev;

@@ -65,6 +65,9 @@ public:
     void edDistanceKeyUp();
     void edIterationsKeyUp();
     void edWidthKeyUp();
+    // The main window's typing hold-off ran out: the four edits show their up-downs' values
+    // again; true when one of them has the focus.
+    bool RewriteEditTexts();
     // The wheel steps the up-down of the focused edit; always taken.
     void FormMouseWheel(int delta);
 

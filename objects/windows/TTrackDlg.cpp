@@ -36,6 +36,9 @@ const ColourPanel kColourPanels[] = {
 
 QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) { return NewToolButton(parent, text, hint); }
 
+// The maximum deviation of a track turned into a route, from hundredths of a NM.
+QString DeviationText(int hundredths) { return QString::asprintf("%.2f NM", hundredths * 0.01); }
+
 }  // namespace
 
 TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidget* parent)
@@ -217,7 +220,7 @@ void TTrackDlg::ShowTotal() {
 }
 
 void TTrackDlg::ShowDeviation() {
-    edTrackConv->setText(QString::asprintf("%.2f NM", core::SettingsBlock.t2r_ud * 0.01));
+    edTrackConv->setText(DeviationText(core::SettingsBlock.t2r_ud));
 }
 
 void TTrackDlg::EnableSpan(bool fixed) {
@@ -343,7 +346,13 @@ void TTrackDlg::udTrackConvChangingEx(bool& allowChange, int newValue, vcl::UpDo
     if (direction == vcl::UpDownDirection::None && !typing_) return;
     core::SettingsBlock.t2r_ud = int16_t(newValue);
     if (LastKeyTime.msecsTo(QDateTime::currentDateTime()) > 800)
-        edTrackConv->setText(QString::asprintf("%.2f NM", newValue * 0.01));
+        edTrackConv->setText(DeviationText(newValue));
+}
+
+bool TTrackDlg::RewriteEditText() {
+    const QString text = DeviationText(udTrackConv->Position());
+    if (edTrackConv->text() != text) edTrackConv->setText(text);
+    return edTrackConv->hasFocus();
 }
 
 void TTrackDlg::edTrackConvKeyUp() {

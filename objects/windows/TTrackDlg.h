@@ -69,6 +69,9 @@ public:
     void ckTrack2RouteClick();
     void udTrackConvChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void edTrackConvKeyUp();
+    // The main window's typing hold-off ran out: the deviation edit shows the up-down's value
+    // again; true when it has the focus.
+    bool RewriteEditText();
     void btnExecuteClick();
 
     QGroupBox* gbPrimary;

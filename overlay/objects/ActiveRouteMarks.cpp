@@ -16,6 +16,7 @@ namespace korvan::overlay {
 namespace {
 
 constexpr int kShownState = 1;
+constexpr int kEditedState = 3;  // a waypoint of the route in hand is being changed
 constexpr int kCornerOffset = 10;
 constexpr int kCriticalPointSymbol = 25;
 constexpr int kCornerColour = 1, kPassedCornerColour = 3;
@@ -45,7 +46,7 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
     if (marked) number -= kMarkedLabel;
     if (number >= kEtaLabel) {
         const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation};
-        DrawLabel(canvas, context, at.x() - 12, at.y(), program_.ObjectChoices().labelBoxColour, "ETA", colour, false);
+        DrawLabel(canvas, context, at.x() - 12, at.y(), choices_.labelBoxColour, "ETA", colour, false);
         ++etaLabels_;
         return;
     }
@@ -56,7 +57,7 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
     if (monitored)
         canvas.drawEllipse(QRect(at - kLabelOffset - QPoint(kMonitoredRing / 2, kMonitoredRing / 2),
                                  QSize(kMonitoredRing, kMonitoredRing)));
-    if (frame.zoomStep > kLastRingZoomStep) return;
+    if (choices_.overlayWindowShown && frame.zoomStep > kLastRingZoomStep) return;
     QString text = core::IniGlobals.route_show_wp_num ? QString("W %1").arg(number) : QString();
     if (!wp.remarks.empty()) text += " (!)";
     canvas.drawEllipse(QRect(at.x() - 2, at.y() + 4, 16, 16));
@@ -67,24 +68,29 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
     ++labels_;
 }
 
-void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint)
+void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route, bool primary, int currentWaypoint)
 {
     labels_ = criticalMarks_ = etaLabels_ = 0;
     const chartview::MapView* view = program_.MainView();
     if (route.state <= 0 || view == nullptr) return;
-    const MarinerObjectChoices choices = program_.ObjectChoices();
+    choices_ = program_.ObjectChoices();
+    const MarinerObjectChoices& choices = choices_;
     const QRect area = choices.chartArea;
     const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
+    const int held = &route == core::ActiveRoute && route.state == kEditedState ? choices.heldWaypoint : -1;
     for (int i = 0; i < count; ++i) {
-        const core::WP_typ& wp = route.waypoints[i];
+        core::WP_typ& wp = route.waypoints[i];
+        const bool passed = i < currentWaypoint - 1;
+        if (wp.alarmType != 0 && passed) wp.approachAck = 1;
         QPoint at;
         if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
         const bool eta = primary && i == choices.etaWaypoint;
         const bool marked = primary && core::IsMarkedWaypoint(i);
-        DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0) + (marked ? kMarkedLabel : 0), wp,
-                          primary, primary && i == choices.monitoredWaypoint);
+        if (i != held)
+            DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0) + (marked ? kMarkedLabel : 0), wp,
+                              primary, primary && i == choices.monitoredWaypoint);
         const bool blinkedOff = primary && i == choices.criticalPoint && wp.approachAck == 0;
-        if (wp.alarmType != 0 && !blinkedOff) DrawCorners(canvas, at, i < currentWaypoint - 1);
+        if (wp.alarmType != 0 && !blinkedOff) DrawCorners(canvas, at, passed);
     }
     if (route.state != kShownState) return;
     const int extras = std::clamp<int>(route.extraCount, 0, core::kRouteSlots - core::kRouteExtraFirstSlot);

@@ -6,7 +6,8 @@
 // (core/state/WaypointMarkers.h) in the marked colour,
 // the four corner marks of a waypoint's critical point (in the passed style once the monitored
 // waypoint is two or more beyond it), and, while a route is only shown, its critical points
-// off the waypoints with their symbol and corner marks. Main thread only.
+// off the waypoints with their symbol and corner marks. The waypoint the operator holds while
+// the route in hand is changed has no label. Main thread only.
 
 #include <QPainter>
 #include <QPoint>
@@ -24,18 +25,19 @@ public:
     }
 
     // The marks of `route` (nothing while its state is 0); `currentWaypoint` is the waypoint
-    // route monitoring steers to (0 for a route not monitored).
-    void DrawActiveRouteMarks(QPainter& canvas, const core::R_typ& route, bool primary, int currentWaypoint);
-    // A waypoint's label at the label point `at` (6 left and 12 up of the waypoint); number
-    // above 1999: the ETA waypoint.
-    void DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary,
-                           bool monitored);
+    // route monitoring steers to (0 for a route not monitored). A waypoint with a critical point
+    // two or more before it is flagged passed (approachAck set), so that its warning is not given.
+    void DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route, bool primary, int currentWaypoint);
 
     int LabelsDrawn() const { return labels_; }
     int CriticalMarksDrawn() const { return criticalMarks_; }
     int EtaLabelsDrawn() const { return etaLabels_; }
 
 private:
+    // A waypoint's label at the label point `at` (6 left and 12 up of the waypoint); number
+    // above 1999: the ETA waypoint.
+    void DrawWaypointLabel(QPainter& canvas, QPoint at, int number, const core::WP_typ& wp, bool primary,
+                           bool monitored);
     void DrawCorners(QPainter& canvas, QPoint at, bool passed);
 
     MarinerObjectPainter& painter_;
@@ -43,6 +45,7 @@ private:
     int labels_ = 0;
     int criticalMarks_ = 0;
     int etaLabels_ = 0;
+    MarinerObjectChoices choices_;  // of the marks being drawn
 };
 
 }  // namespace korvan::overlay

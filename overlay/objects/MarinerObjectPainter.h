@@ -104,6 +104,12 @@ struct MarinerObjectChoices {
     // acknowledged, -1 none: its corner marks are left out while its warned flag is clear, so
     // that they blink as the flag turns over each second.
     int criticalPoint = -1;
+    // The waypoint the operator holds while the route in hand is changed (its slot; -1 none):
+    // it gets no label at the place it is taken from.
+    int heldWaypoint = -1;
+    // The search-and-rescue or the past tracks window is shown: at scale steps beyond 15
+    // (smaller than 1:1 000 000) the waypoint labels leave out their rings and texts.
+    bool overlayWindowShown = false;
 };
 
 class ProgramForMarinerObjects {

@@ -97,6 +97,11 @@ public:
         repairedRoutes.push_back(id);
         return repairAnswer;
     }
+    int32_t RouteFromTrack(int32_t id) override
+    {
+        convertedTracks.push_back(id);
+        return conversionAnswer;
+    }
     void ShowObjectInformation(int16_t kind, int32_t id, int waypoint, int infoNumber) override
     {
         Called("information " + std::to_string(kind) + " " + std::to_string(id) + " " + std::to_string(waypoint) + " " +
@@ -157,6 +162,8 @@ public:
     int32_t currentLine = 0, selected = 0;
     std::vector<int32_t> repairedRoutes;
     int repairAnswer = 0;
+    std::vector<int32_t> convertedTracks;  // the tracks turned into routes
+    int32_t conversionAnswer = 0;          // the id of the route made of a track
     int16_t pressedColour = 0;
     bool lineBar = false, areaPending = false, deleteChosen = false;
 

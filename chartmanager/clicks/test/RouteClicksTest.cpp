@@ -8,6 +8,7 @@
 #include "chartmanager/clicks/test/FakeStoreForClicks.h"
 #include "chartmanager/clicks/test/FakeWindowForClicks.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -258,6 +259,43 @@ TEST_F(RoutePickClicksTest, AClickBesideEveryRouteTakesNone)
     Press(MouseButton::Left, {600, 500});
     EXPECT_TRUE(window.taken.empty());
     EXPECT_TRUE(store.repairedRoutes.empty());
+}
+
+TEST_F(RoutePickClicksTest, APastTrackBecomesARouteOnlyWhileAllowedAndNoRouteIsInHand)
+{
+    const uint8_t allowed = core::SettingsBlock.track2route;
+    const core::R_typ inHand = WorkedRoute();
+    store.objects.push_back({kStoredTrack, 77, 1, {{400, 300}, {500, 320}}});
+    store.conversionAnswer = 90001;
+    WorkedRoute().routeId = 0;
+
+    core::SettingsBlock.track2route = 0;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(store.convertedTracks.empty()) << "the past tracks window does not allow it";
+    EXPECT_TRUE(window.taken.empty());
+
+    core::SettingsBlock.track2route = 1;
+    WorkedRoute().routeId = 41;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(store.convertedTracks.empty()) << "a route is in hand";
+    WorkedRoute().routeId = 0;
+    Press(MouseButton::Left, {205, 148});
+    EXPECT_TRUE(store.convertedTracks.empty()) << "a route under the pointer is taken before any track";
+    ASSERT_EQ(window.taken.size(), 1u);
+
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_EQ(store.convertedTracks, (std::vector<int32_t>{77}));
+    ASSERT_EQ(window.taken.size(), 2u);
+    EXPECT_EQ(window.taken[1], (std::pair<int32_t, bool>{90001, true})) << "the new route is taken as it was stored";
+
+    store.conversionAnswer = 0;
+    Press(MouseButton::Left, {500, 320});
+    EXPECT_EQ(window.taken.size(), 2u) << "a route the store could not take is not taken";
+    Press(MouseButton::Left, {700, 700});
+    EXPECT_EQ(store.convertedTracks.size(), 2u) << "no track under the pointer";
+
+    core::SettingsBlock.track2route = allowed;
+    WorkedRoute() = inHand;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The user-data copy: export to an archive, import back, "Delete" with its backup, and archives
 // that are refused whole.
 
+#include <cstdio>
 #include <cstring>
 
+#include "core/state/RouteRecord.h"
 #include "objects/userdata/UserDataCopy.h"
 #include "objects/userdata/test/UserDataFixture.h"
 #include "platform/win/Zip.h"
@@ -322,6 +324,58 @@ TEST_F(UserDataCopyTest, AcknowledgementsTakeOnlyWaitingRoutesAndSpareTheRouteIn
     EXPECT_EQ(type(101), kReplicatedRouteType);
     EXPECT_EQ(data->AcknowledgeReplicatedRoute(101, 0, false), A::kTaken) << "the same route out of hand";
     EXPECT_EQ(type(101), kReceivedRouteType);
+}
+
+// An LST route of `waypoints` waypoints after a symbol line, with the route's defaults and a
+// remark on its first waypoint.
+std::string LstRoute(int waypoints) {
+    std::string file = "$PZRVS,18,3,5800.000,N,01000.000,E,Wreck\r\n$PZRVR,0,0,Long\r\n"
+                       "$PZRVP,8,5900.000,N,01000.000,E,20,30,120\r\n";
+    for (int i = 0; i < waypoints; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "$PZRVP,9,59%02d.%03d,N,01000.000,E,25,35,110,0,L,N,0\r\n", i / 60, (i % 60) * 10);
+        file += line;
+        if (i == 0) file += "$PZRVI,first remark\r\n";
+    }
+    return file;
+}
+
+TEST_F(UserDataCopyTest, LstFilesAreStoredWholeOrNotAtAll) {
+    const std::filesystem::path file = home.path() / "Data" / "route.lst";
+    home.write("Data/route.lst", LstRoute(500));
+    ASSERT_TRUE(copy->BackupUserData(file, All(), false, false, false));
+    ASSERT_EQ(Headers(kKindRoute).size(), 1u);
+    const int32_t full = Headers(kKindRoute)[0].id;
+    EXPECT_EQ(CountPoints(full), 500) << "a route of 500 waypoints is taken";
+    PointRecord p;
+    auto& e = db->Engine();
+    EXPECT_NE(e.ReadEqual(PointIndex, StoreKey::Point(e, full, 501), rec::Bytes(p)), 0) << "and has no critical point";
+    Empty();
+
+    // One waypoint more is refused with the route files' message, and nothing of the file stays.
+    home.write("Data/route.lst", LstRoute(501));
+    copyProgram.shown.clear();
+    EXPECT_FALSE(copy->BackupUserData(file, All(), false, false, false));
+    EXPECT_EQ(copyProgram.shown, std::vector<std::string>{"Import failed|" + core::TooManyWaypointsText(501)});
+    EXPECT_TRUE(Headers(kKindRoute).empty());
+    EXPECT_TRUE(Headers(kKindSymbol).empty()) << "the symbol read before the route is undone too";
+    const CopyOutcome routeFile = copy->Import(file, All(), true, {});
+    EXPECT_FALSE(routeFile.ok);
+    EXPECT_EQ(routeFile.firstRouteId, 0) << "the route-file mode (object list, route undo) takes none either";
+
+    // A write the store fails part way (the text file is closed) leaves nothing half-stored.
+    home.write("Data/route.lst", LstRoute(3));
+    const rec::FileDef info = InfoFileDef(home.path() / "Data_A" / "info");
+    ASSERT_EQ(e.CloseFileSet(info), 0);
+    copyProgram.shown.clear();
+    EXPECT_FALSE(copy->BackupUserData(file, All(), false, false, false));
+    ASSERT_EQ(copyProgram.shown.size(), 1u);
+    EXPECT_EQ(copyProgram.shown[0].rfind("Import failed|the store did not take the objects", 0), 0u) << copyProgram.shown[0];
+    ASSERT_EQ(e.OpenFileSet(info), 0);
+    EXPECT_TRUE(Headers(kKindRoute).empty());
+    EXPECT_TRUE(Headers(kKindSymbol).empty());
+    EXPECT_TRUE(copy->BackupUserData(file, All(), false, false, false)) << "the next copy is not held up";
+    EXPECT_EQ(Headers(kKindRoute).size(), 1u);
 }
 
 }  // namespace

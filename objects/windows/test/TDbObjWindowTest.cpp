@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
@@ -35,7 +37,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     int EditToolState() const override { return editTool; }
     void SetEditToolState(int s) override { editTool = s; }
     routefiles::MultiRouteLibrary* OfferedRouteLibrary() override { return nullptr; }
-    ce::GeoPoint ChartCentre() const override { return ce::geo::toGeoPoint(10.0, 45.0); }
+    ce::GeoPoint ChartCentre() const override { return centre; }
     RouteLoadOptions RouteLoadChoices() const override
     {
         RouteLoadOptions o;
@@ -54,7 +56,17 @@ struct FakeMainWindow final : MainWindowForObjectList {
     bool ImportLstRoute(const std::string&) override { return false; }
     void ExportActiveRoute() override {}
     void ShowRouteOptions() override {}
+    bool OperatorKeyPressed(int key) override
+    {
+        keysPressed.push_back(key);
+        const bool restored = videoShown && key != Qt::Key_ScrollLock;
+        if (restored) videoShown = false;
+        return restored;
+    }
 
+    ce::GeoPoint centre = ce::geo::toGeoPoint(10.0, 45.0);
+    std::vector<int> keysPressed;
+    bool videoShown = false;  // the monitor shows an external video input
     int toolBar = 2, editTool = 0, released = 0, taken = 0, confirmed = 0;
     int32_t highlighted = -1, shownTrack = 0, selectedLine = 0;
     std::string retourCaption = "Retour";
@@ -165,6 +177,59 @@ TEST_F(TDbObjWindowTest, ListKeysStopAtTheEnds)
     Key(Qt::Key_Down);
     EXPECT_EQ(Row(), 2);
     EXPECT_EQ(main.highlighted, 5003);
+
+    // Every key is operator activity; the one that switches the monitor back does nothing else.
+    EXPECT_EQ(main.keysPressed, (std::vector<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}));
+    main.videoShown = true;
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Row(), 2) << "the key went to the monitor";
+    EXPECT_FALSE(main.videoShown);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Row(), 1);
+    main.videoShown = true;
+    Key(Qt::Key_Return);
+    EXPECT_EQ(main.confirmed, 0) << "Enter that switched the monitor back confirms nothing";
+    EXPECT_TRUE(window->isVisible());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(window->edTxt, &typed);
+    EXPECT_EQ(main.keysPressed.back(), Qt::Key_A) << "typing a search text counts too";
+}
+
+TEST_F(TDbObjWindowTest, AScaleStepSortsTheShownListFromTheNewChartCentre)
+{
+    // Two routes of one point each, at 59 N 10 E and 60 N 10 E.
+    for (const auto& [id, latDeg, name] : {std::tuple{5101, 59.0, "South"}, std::tuple{5102, 60.0, "North"}}) {
+        IdRecord h = Header(kKindRoute, id, StoreUnits(latDeg), StoreUnits(10.0));
+        std::snprintf(h.text, sizeof h.text, "%s", name);
+        ASSERT_EQ(Add(h), 0);
+        ASSERT_EQ(AddPoint(id, 1), 0);
+        PointRecord p;
+        auto& e = db->Engine();
+        ASSERT_EQ(e.ReadEqual(PointIndex, StoreKey::Point(e, id, 1), rec::Bytes(p)), 0);
+        p.lat = h.lat1;
+        p.lon = h.lon1;
+        ASSERT_EQ(e.UpdateRecord(kPointFile, rec::Bytes(p)), 0);
+    }
+    main.centre = ce::geo::toGeoPoint(10.0, 59.1);
+    window->ShowObjectList(kListRoutes);
+    window->cmbSort->setCurrentIndex(1);  // " from": nearest first route point first
+    window->cmbSortSelect();
+    ASSERT_EQ(window->lbListObj->topLevelItemCount(), 2);
+    EXPECT_EQ(window->lbListObj->topLevelItem(0)->text(0), "South");
+
+    main.centre = ce::geo::toGeoPoint(10.0, 59.9);
+    window->ResortList();
+    EXPECT_EQ(window->lbListObj->topLevelItem(0)->text(0), "North") << "the distances from the new centre";
+
+    main.centre = ce::geo::toGeoPoint(10.0, 59.1);
+    window->rbSearch->setChecked(true);
+    window->ResortList();
+    EXPECT_EQ(window->lbListObj->topLevelItem(0)->text(0), "North") << "a searched list is left alone";
+    window->rbSort->setChecked(true);
+    window->hide();
+    window->ResortList();
+    ASSERT_FALSE(window->routeList.empty());
+    EXPECT_EQ(window->routeList.front().name, "North") << "a hidden list is left alone";
 }
 
 TEST_F(TDbObjWindowTest, RetourOnAJoinKeepsTheSecondNameWithinItsField)

@@ -8,6 +8,9 @@
 #include <QToolButton>
 
 #include "platform/vcl/KeyBoard.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
+#include "objects/windows/RefusedEntryColour.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -98,7 +101,27 @@ TEST_F(TPositionDlgTest, SecondsFormatHemisphereKeyAndLatitudeBeyondThePole) {
     dlg.OKBtn->click();
     EXPECT_EQ(main.autoReleased, 0) << "a latitude beyond 90 degrees is refused";
     EXPECT_EQ(dlg.Step(), 1);
+    EXPECT_EQ(dlg.edLat->palette().color(QPalette::Base), RefusedEntryColour()) << "and marked";
+    Type(dlg.edLat, QString::fromUtf8(" 59°00.000' N"));
+    dlg.OKBtn->click();
+    EXPECT_EQ(main.autoReleased, 1);
+    EXPECT_EQ(dlg.edLat->palette().color(QPalette::Base), dlg.palette().color(QPalette::Base)) << "the mark goes";
     dlg.hide();
+}
+
+TEST(RefusedEntryColour, IsAPaleRedByDayAndADarkRedAtNight) {
+    core::test::SysColourGuard look;
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+    const QColor day = RefusedEntryColour();
+    core::SourceColours night;
+    night.background = 0x080808;
+    night.text = 0x405050;
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+    const QColor dark = RefusedEntryColour();
+    EXPECT_GT(day.lightness(), 180);
+    EXPECT_LT(dark.lightness(), 80) << "no light field at night";
+    for (const QColor& c : {day, dark}) EXPECT_GT(c.red(), c.green() + 40);
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
 }
 
 TEST_F(TPositionDlgTest, KeypadTypesThePositionTurnsTheHemisphereAndTabsToTheLongitude) {

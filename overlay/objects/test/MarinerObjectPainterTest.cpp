@@ -432,6 +432,46 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     EXPECT_EQ(marks.CriticalMarksDrawn(), 1);
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
         bitmap.save(QString(keep) + QString("/RouteMarks-%1.png").arg(GetParam()));
+
+    // The waypoint held while the route in hand is changed has no label; nor has any other
+    // route's.
+    core::R_typ* const inHand = core::ActiveRoute;
+    core::ActiveRoute = &route;
+    program.choices.heldWaypoint = 1;
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 2);
+    core::ActiveRoute = &core::SecondaryRoute;
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 3) << "not the route in hand";
+    core::ActiveRoute = inHand;
+    program.choices.heldWaypoint = -1;
+
+    // Beyond 1:1 000 000 the labels leave out their rings and texts only while the search and
+    // rescue or the past tracks window is shown.
+    route.state = 1;
+    const int zoomStep = frame.zoomStep;
+    frame.zoomStep = 16;
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 3);
+    program.choices.overlayWindowShown = true;
+    draw(true);
+    EXPECT_EQ(marks.LabelsDrawn(), 0);
+    frame.zoomStep = zoomStep;
+    program.choices.overlayWindowShown = false;
+
+    // Two waypoints ahead of it, the critical point is flagged passed; one ahead, not yet.
+    route.waypoints[1].approachAck = 0;
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 2);
+    }
+    EXPECT_EQ(route.waypoints[1].approachAck, 0);
+    {
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, 3);
+    }
+    EXPECT_EQ(route.waypoints[1].approachAck, 1);
+    EXPECT_EQ(route.waypoints[0].approachAck, 0) << "a waypoint without a critical point is not flagged";
 }
 
 INSTANTIATE_TEST_SUITE_P(DayAndNight, MarinerObjects, ::testing::Values(ce::kDayBright, ce::kNight));
