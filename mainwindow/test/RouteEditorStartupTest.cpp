@@ -1,5 +1,7 @@
 // The route editor through the program's start-up: the window is made with the managers,
-// shows the library route that the start-up loaded, and commits an edited cell into it.
+// shows the library route that the start-up loaded, and commits an edited cell into it; on a
+// stored route its edits, inserts and deletes reach the object store and outlast the route's
+// Finish; a track-control session locks the route; its "Lane" box reaches the route painter.
 
 #include <QCheckBox>
 #include <QTest>
@@ -7,23 +9,91 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/ForRoutePainting.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/StoreKeys.h"
+#include "objects/routes/StoredRouteWrite.h"
 #include "objects/windows/TWpDlg.h"
 #include "objects/windows/test/BayApproachRoute.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "routemonitor/RouteMonitor.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow::test {
 namespace {
 
 const char* const kRoute = objects::test::kBayApproachRtz;
+
+// A stored route of six waypoints along 45 degrees north, 0.2 degrees apart, with route index
+// lines on legs 0, 1 and 4; its id.
+int32_t StoreSixWaypointRoute(objects::TDbObj& store, std::vector<ce::GeoPoint>& positions)
+{
+    core::R_typ route;
+    route.count = 6;
+    route.defaultSpeed = 100;
+    route.defaultXtd = 10;
+    route.defaultRadius = 10;
+    positions.clear();
+    for (int i = 0; i < route.count; ++i) {
+        positions.push_back(ce::geo::toGeoPoint(-10.0 + 0.2 * i, 45.0));
+        route.waypoints[i].lon = positions.back().lon;
+        route.waypoints[i].lat = positions.back().lat;
+    }
+    objects::StoredRouteRecords records = objects::RouteRecordsOf(route, 1000, objects::kStoredRouteType);
+    records.header.id = store.NewObjectId(objects::kRouteIdRange);
+    for (int16_t leg : {0, 1, 4}) {
+        objects::StoredIndexLine line{};
+        line.kind = objects::kKindIndexLine;
+        line.type = leg;
+        line.lat1 = line.lat2 = overlay::StoreLatitude(positions[size_t(leg)]);
+        line.lon1 = line.lon2 = overlay::StoreLongitude(positions[size_t(leg)]);
+        records.indexLines.push_back(line);
+    }
+    return objects::WriteStoredRoute(store, records) == 0 ? records.header.id : 0;
+}
+
+// The stored points of a route in number order, and the legs of its index lines.
+std::vector<objects::PointRecord> StoredPoints(objects::TDbObj& store, int32_t id)
+{
+    std::vector<objects::PointRecord> points;
+    rec::RecordEngine& engine = store.Engine();
+    for (uint16_t n = 1; n < 100; ++n) {
+        objects::PointRecord p;
+        if (engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, n), rec::Bytes(p)) != 0) break;
+        points.push_back(p);
+    }
+    return points;
+}
+
+std::set<int> IndexLineLegs(objects::TDbObj& store, int32_t id)
+{
+    std::set<int> legs;
+    rec::RecordEngine& engine = store.Engine();
+    objects::IdRecord h;
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, objects::kKindIndexLine, 0), rec::Bytes(h));
+         s == 0 && h.kind == objects::kKindIndexLine; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+        if (int32_t(h.time) == id) legs.insert(h.type);
+    return legs;
+}
 
 class RouteEditorStartupTest : public StartedWindowTest {
 protected:
@@ -31,6 +101,7 @@ protected:
     {
         form.reset();
         core::PrimaryRoute = core::R_typ{};
+        core::CurrentWaypointIndex = 0;
     }
     void StartUp()
     {
@@ -40,6 +111,15 @@ protected:
         home().write("Routes/bay.rtz", kRoute);
         home().write("Brisline.ini", "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                          (home().path() / "Routes").string() + "/\nroute_lib_active_route=bay.rtz\n");
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+    }
+    // Started on the default settings, with no library route.
+    void StartPlain()
+    {
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         form = std::make_unique<TForm1>();
         StartShown(*form, false);
     }
@@ -101,6 +181,115 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteEditing);
     editor.show();
     EXPECT_TRUE(editor.ckEditWp->isChecked());
+    editor.hide();
+}
+
+TEST_F(RouteEditorStartupTest, EditsInsertsAndDeletesReachTheStoreAndOutlastTheFinish)
+{
+    StartPlain();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open && form->WpDlg && form->ChartClicks);
+    objects::TDbObj& store = objects->store;
+    objects::TWpDlg& editor = *form->WpDlg;
+    EXPECT_TRUE(editor.StoreConnected()) << "the settings stage connects the store";
+    for (const std::string& missing : MissingConnections()) EXPECT_EQ(missing.find("route editor"), std::string::npos) << missing;
+
+    std::vector<ce::GeoPoint> at;
+    const int32_t id = StoreSixWaypointRoute(store, at);
+    ASSERT_NE(id, 0);
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.routeId = id;
+    ASSERT_TRUE(ReloadFromStore(*form, route));
+    route.state = chartmanager::clicks::kRouteSelected;
+    ASSERT_EQ(route.count, 6);
+
+    // The route bar's change button starts the edit; the table button shows the editor.
+    form->RouteBtn->click();
+    form->btnChangeRt->click();
+    ASSERT_EQ(route.state, chartmanager::clicks::kRouteEditing);
+    form->btnCalcRt->click();
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(editor.ckEditWp->isChecked());
+
+    // A typed speed, then a waypoint inserted on the second leg and the old fourth deleted.
+    editor.GridSetEditText(objects::kColSpeed, 2, "6.5");
+    editor.GridKeyPress(QChar('\r'));
+    EXPECT_EQ(StoredPoints(store, id).at(1).windSpeed, 65) << "the cell is stored at once";
+    ASSERT_TRUE(editor.Grid->FocusCell(objects::kColSpeed, 3));
+    QTest::keyClick(editor.Grid, Qt::Key_Insert);
+    ASSERT_EQ(route.count, 7);
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.ToWaypoint = 5;
+    ASSERT_TRUE(editor.Grid->FocusCell(objects::kColSpeed, 5));
+    QTest::keyClick(editor.Grid, Qt::Key_Delete);
+    ASSERT_EQ(route.count, 6);
+    EXPECT_EQ(monitor.ToWaypoint, 4) << "the waypoint ahead follows the deletion before it";
+
+    // The store holds the route as the editor shows it, with the index lines renumbered: the
+    // split leg 1 lost its line, leg 4 went to 5 and back to 4 when the leg before it closed.
+    const ce::GeoPoint middle = objects::MidPoint(at[1], at[2]);
+    const std::vector<ce::GeoPoint> expected{at[0], at[1], middle, at[2], at[4], at[5]};
+    const std::vector<objects::PointRecord> points = StoredPoints(store, id);
+    ASSERT_EQ(points.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(points[i].lat, overlay::StoreLatitude(expected[i]), 1) << i;
+        EXPECT_NEAR(points[i].lon, overlay::StoreLongitude(expected[i]), 1) << i;
+    }
+    EXPECT_EQ(IndexLineLegs(store, id), (std::set<int>{0, 4}));
+
+    // Finish reloads the route from the store: the edits are kept; the hidden editor stored the
+    // route's time.
+    form->RtOkExecute(nullptr);
+    EXPECT_EQ(route.state, chartmanager::clicks::kRouteSelected);
+    ASSERT_EQ(route.count, 6);
+    EXPECT_EQ(route.waypoints[1].legSpeed, 65);
+    EXPECT_NEAR(double(route.waypoints[2].lon), double(middle.lon), 2e4) << "within a store unit";
+    editor.hide();
+    objects::IdRecord header;
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, id, header), 0);
+    EXPECT_GT(header.time, 1000u);
+}
+
+TEST_F(RouteEditorStartupTest, ATrackControlSessionLocksTheRouteAndTheLaneBoxReachesThePainter)
+{
+    StartUp();
+    ASSERT_TRUE(form->WpDlg);
+    core::PrimaryRoute.routeId = 1;
+    if (core::PrimaryRoute.state == 0) core::PrimaryRoute.state = 1;
+    objects::TWpDlg& editor = *form->WpDlg;
+    editor.show();
+    EXPECT_FALSE(editor.Table().locked);
+    KeepDayAndNight(editor, "WpDlgStarted");
+    if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
+        const std::filesystem::path review = std::filesystem::path(dir) / "review";
+        std::filesystem::create_directories(review);
+        for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+            SetWindowScheme(scheme);
+            EXPECT_TRUE(editor.grab().save(QString::fromStdString(
+                (review / (scheme == core::kSchemeNight ? "WpDlg-night.png" : "WpDlg-day.png")).string())));
+        }
+        SetWindowScheme(core::kSchemeDay);
+    }
+
+    const bool trackControl = core::IniGlobals.TrackControlEnabled;
+    const auto autopilot = core::SettingsBlock.tc_ap_type;
+    core::IniGlobals.TrackControlEnabled = true;
+    core::SettingsBlock.tc_ap_type = 4;
+    sentences::TrackModeCountdown = 10;  // the autopilot reports the session
+    editor.UpdateRoute(true);
+    EXPECT_TRUE(editor.Table().locked);
+    EXPECT_TRUE(editor.windowTitle().endsWith("(locked)")) << editor.windowTitle().toStdString();
+    sentences::TrackModeCountdown = 0;
+    editor.UpdateRoute(true);
+    EXPECT_FALSE(editor.Table().locked) << "the session ended";
+    core::IniGlobals.TrackControlEnabled = trackControl;
+    core::SettingsBlock.tc_ap_type = autopilot;
+
+    MainWindowForRoutePainting painting(*form);
+    EXPECT_TRUE(painting.Choices().showLanes);
+    QTest::mouseClick(editor.ckShowLanes, Qt::LeftButton);
+    EXPECT_FALSE(painting.Choices().showLanes);
     editor.hide();
 }
 
