@@ -211,6 +211,9 @@ TEST_F(RouteEditorStartupTest, EditsInsertsAndDeletesReachTheStoreAndOutlastTheF
     form->btnCalcRt->click();
     ASSERT_TRUE(editor.isVisible());
     ASSERT_TRUE(editor.ckEditWp->isChecked());
+    // The stored index lines show in the remarks column, on the row their leg leaves.
+    for (int row : {1, 2, 5}) EXPECT_TRUE(editor.Grid->Cells(objects::kColRemarks, row).startsWith("IX ")) << row;
+    EXPECT_FALSE(editor.Grid->Cells(objects::kColRemarks, 3).startsWith("IX "));
 
     // A typed speed, then a waypoint inserted on the second leg and the old fourth deleted.
     editor.GridSetEditText(objects::kColSpeed, 2, "6.5");
@@ -237,6 +240,8 @@ TEST_F(RouteEditorStartupTest, EditsInsertsAndDeletesReachTheStoreAndOutlastTheF
         EXPECT_NEAR(points[i].lon, overlay::StoreLongitude(expected[i]), 1) << i;
     }
     EXPECT_EQ(IndexLineLegs(store, id), (std::set<int>{0, 4}));
+    EXPECT_TRUE(editor.Grid->Cells(objects::kColRemarks, 5).startsWith("IX "));
+    EXPECT_FALSE(editor.Grid->Cells(objects::kColRemarks, 2).startsWith("IX ")) << "the split leg lost its line";
 
     // Finish reloads the route from the store: the edits are kept; the hidden editor stored the
     // route's time.

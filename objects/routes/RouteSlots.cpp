@@ -69,6 +69,7 @@ bool RouteTable::DeleteWaypoint(int slot) {
 void RouteTable::Reshaped(core::R_typ& route) {
     for (int i = 0; i + 1 < route.count; ++i) ComputeLegDistCourse(route, i);
     RecomputeGeometry(route);
+    ReadMarks();  // the store's numbering moved under them
     UpdateRoute(true);
 }
 

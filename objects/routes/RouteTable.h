@@ -111,6 +111,10 @@ public:
     // cannot be made).
     bool StoreMissing(const char* where);
 
+    // The symbol bits and index lines of the active route from the store (a route that is not
+    // stored has none); without the store connected the marks stay as they are.
+    void ReadMarks();
+
     // ---- insert and delete (not while locked; false when nothing changed)
     // A waypoint halfway along the leg that arrives at slot `slot` (1..count - 1) takes that
     // slot; the waypoints from there move up by one.

@@ -206,6 +206,7 @@ void TWpDlg::GridEnter(QObject*) { iKeyBoard1->SetTypingTarget(Grid); }
 // ---- recalculation shown
 
 bool TWpDlg::UpdateRoute(bool full) {
+    if (full && isVisible()) table_.ReadMarks();  // what the grid shows of the stored route
     const bool done = table_.UpdateRoute(full);
     if (done) ShowRows();
     Grid->SetEditing(!table_.locked);

@@ -281,6 +281,36 @@ TEST_F(RouteCommitTest, InsertAndDeleteGoThroughTheStoreWrites) {
     EXPECT_EQ(core::PrimaryRoute.count, 7);
 }
 
+// The grid's leg symbols and IX marks come from the stored route: its points' symbol bits and
+// its index lines, in the order the route is shown.
+TEST_F(RouteCommitTest, MarksAreReadFromTheStoreInTheShownOrder) {
+    auto& e = db->Engine();
+    PointRecord first = Stored(1);
+    first.depthScale = 0x04;
+    ASSERT_EQ(e.UpdateRecord(kPointFile, rec::Bytes(first)), 0);
+    IdRecord line{};
+    line.kind = kKindIndexLine;
+    line.id = 99;
+    line.time = uint32_t(kRouteId);
+    line.type = 2;  // on the leg from stored point 3 to 4
+    ASSERT_EQ(e.InsertRecord(kIdFile, rec::Bytes(line)), 0);
+
+    table.ReadMarks();
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(table.marks.wpFlags[0], 0x04);
+    EXPECT_EQ(table.Rows()[1][kColSymbolCode], "48");
+    EXPECT_EQ(table.Rows()[3][kColRemarks], "IX ");
+
+    program.forward = false;  // shown from the last stored point: slot i is stored point 7 - i
+    table.ReadMarks();
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(table.marks.wpFlags[6], 0x04);
+    EXPECT_EQ(table.marks.wpFlags[0], 0);
+    // The leg from stored point 4 to 3 leaves shown slot 3: grid row 4.
+    EXPECT_EQ(table.Rows()[4][kColRemarks], "IX ");
+    EXPECT_EQ(table.Rows()[3][kColRemarks], "");
+}
+
 TEST(RouteMidPoint, TakesTheShortWayRoundInLongitude) {
     const auto mid = [](double lonA, double lonB) {
         return ce::geo::nrm2deg(MidPoint({ce::geo::deg2nrm(lonA), 0}, {ce::geo::deg2nrm(lonB), 0}).lon);
