@@ -180,9 +180,12 @@ void MainWindowForRouteEditorOfWindow::BringIntoView(const ce::GeoPoint& positio
     if (form_.AutoBtn != nullptr && form_.AutoBtn->isChecked()) return;  // the chart follows own ship
     QPoint pixel;
     if (view->GeoToScreen(position, pixel) && form_.MapBox->rect().contains(pixel)) return;
-    if (view->SetCenter(position)) core::ChartRedrawWatch = 0;
+    const bool moved = view->SetCenter(position);
+    if (moved) core::ChartRedrawWatch = 0;
     loop::RequestFullRedraw();
-    if (movePointer && view->GeoToScreen(position, pixel)) QCursor::setPos(form_.MapBox->mapToGlobal(pixel));
+    // Centred, the waypoint comes where the chart's centre is drawn (the view's pixels follow
+    // only when it has drawn again).
+    if (movePointer && moved) QCursor::setPos(form_.MapBox->mapToGlobal(form_.MapBox->rect().center()));
 }
 
 int MainWindowForRouteEditorOfWindow::DraggedWaypoint() const

@@ -18,6 +18,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/CompositionRoot.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
@@ -43,9 +45,10 @@ namespace {
 
 const char* const kRoute = objects::test::kBayApproachRtz;
 
-// A stored route of six waypoints along 45 degrees north, 0.2 degrees apart, with route index
-// lines on legs 0, 1 and 4; its id.
-int32_t StoreSixWaypointRoute(objects::TDbObj& store, std::vector<ce::GeoPoint>& positions)
+// A stored route of six waypoints eastwards from `firstLon`, `firstLat` (degrees), `stepDeg`
+// apart, with route index lines on legs 0, 1 and 4; its id.
+int32_t StoreSixWaypointRoute(objects::TDbObj& store, std::vector<ce::GeoPoint>& positions, double firstLon = -10.0,
+                              double firstLat = 45.0, double stepDeg = 0.2)
 {
     core::R_typ route;
     route.count = 6;
@@ -54,7 +57,7 @@ int32_t StoreSixWaypointRoute(objects::TDbObj& store, std::vector<ce::GeoPoint>&
     route.defaultRadius = 10;
     positions.clear();
     for (int i = 0; i < route.count; ++i) {
-        positions.push_back(ce::geo::toGeoPoint(-10.0 + 0.2 * i, 45.0));
+        positions.push_back(ce::geo::toGeoPoint(firstLon + stepDeg * i, firstLat));
         route.waypoints[i].lon = positions.back().lon;
         route.waypoints[i].lat = positions.back().lat;
     }
@@ -99,6 +102,7 @@ class RouteEditorStartupTest : public StartedWindowTest {
 protected:
     ~RouteEditorStartupTest() override
     {
+        if (form) form->MapBoxView = nullptr;
         form.reset();
         core::PrimaryRoute = core::R_typ{};
         core::CurrentWaypointIndex = 0;
@@ -124,6 +128,7 @@ protected:
         StartShown(*form, false);
     }
     std::unique_ptr<TForm1> form;
+    NoaaChartBox chartBox;
 };
 
 TEST_F(RouteEditorStartupTest, EditorShowsTheLoadedRouteAndTakesAnEdit)
@@ -295,6 +300,89 @@ TEST_F(RouteEditorStartupTest, ATrackControlSessionLocksTheRouteAndTheLaneBoxRea
     EXPECT_TRUE(painting.Choices().showLanes);
     QTest::mouseClick(editor.ckShowLanes, Qt::LeftButton);
     EXPECT_FALSE(painting.Choices().showLanes);
+    editor.hide();
+}
+
+// A position typed into the rubber-band row of the route being drawn is stored as the route's
+// next point, as a click on the chart would store it.
+TEST_F(RouteEditorStartupTest, APositionTypedAfterTheDrawnPointsIsTheRoutesNextPoint)
+{
+    StartPlain();
+    if (!chartBox.Show(*form)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open && form->WpDlg);
+    form->RouteBtn->click();
+    form->btnDrawRt->click();
+    for (QPoint at : {QPoint(400, 300), QPoint(600, 420)}) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.state, chartmanager::clicks::kRouteDrawing);
+    ASSERT_EQ(route.count, 2);
+    const int32_t id = route.routeId;
+    ASSERT_EQ(StoredPoints(objects->store, id).size(), 2u);
+
+    objects::TWpDlg& editor = *form->WpDlg;
+    form->btnCalcRt->click();
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_EQ(editor.Grid->RowCount(), 4) << "the two points and the rubber-band row";
+    editor.GridMouseDown(Qt::LeftButton, objects::kColLat, 3);  // the band leaves the cursor
+    const core::WP_typ& second = route.waypoints[1];
+    const int32_t lat = objects::NearestStoreUnits(second.lat) + 6000;  // 0.6' north of it
+    const int32_t lon = objects::NearestStoreUnits(second.lon) + 6000;
+    editor.GridSetEditText(objects::kColLat, 3, QString::fromStdString(core::FormatLatLon(lat, false)));
+    editor.GridKeyPress(QChar('\r'));
+    EXPECT_EQ(route.count, 2) << "no point without a longitude";
+    editor.GridSetEditText(objects::kColLon, 3, QString::fromStdString(core::FormatLatLon(lon, true)));
+    editor.GridKeyPress(QChar('\r'));
+    ASSERT_EQ(route.count, 3);
+    EXPECT_EQ(editor.Grid->RowCount(), 5) << "a new rubber-band row";
+    const std::vector<objects::PointRecord> points = StoredPoints(objects->store, id);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[2].lat, lat, 6);
+    EXPECT_NEAR(points[2].lon, lon, 6);
+
+    form->btnRtOk->click();
+    EXPECT_EQ(route.state, chartmanager::clicks::kRouteSelected);
+    EXPECT_EQ(route.count, 3) << "Finish reloads the three stored points";
+}
+
+// Enter on a waypoint off the chart centres the chart on it and puts the pointer there, unless
+// the chart follows own ship.
+TEST_F(RouteEditorStartupTest, EnterBringsAWaypointOffTheChartIntoView)
+{
+    StartPlain();
+    if (!chartBox.Show(*form)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open && form->WpDlg);
+    // A route north of the chart's centre, beyond what the chart shows at 1:15000.
+    ce::GeoPoint centre{};
+    ASSERT_GE(form->MapBoxView->GetViewParameters(nullptr, &centre.lon, &centre.lat, nullptr, nullptr), 0);
+    std::vector<ce::GeoPoint> at;
+    const int32_t id = StoreSixWaypointRoute(objects->store, at, ce::geo::nrm2deg(centre.lon) - 0.02,
+                                             ce::geo::nrm2deg(centre.lat) + 0.05, 0.01);
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.routeId = id;
+    ASSERT_TRUE(ReloadFromStore(*form, route));
+    route.state = chartmanager::clicks::kRouteSelected;
+    objects::TWpDlg& editor = *form->WpDlg;
+    editor.show();
+    QPoint pixel;
+    ASSERT_FALSE(form->MapBoxView->GeoToScreen(at[3], pixel) && form->MapBox->rect().contains(pixel))
+        << "the route lies far from the chart";
+
+    form->AutoBtn->setChecked(true);
+    editor.GridSetEditText(objects::kColSpeed, 4, "9.0");
+    editor.GridKeyPress(QChar('\r'));
+    ASSERT_FALSE(form->MapBoxView->GeoToScreen(at[3], pixel) && form->MapBox->rect().contains(pixel))
+        << "the chart follows own ship";
+
+    form->AutoBtn->setChecked(false);
+    editor.GridSetEditText(objects::kColSpeed, 4, "9.5");
+    editor.GridKeyPress(QChar('\r'));
+    ASSERT_TRUE(chartBox.harness->waitForScene());
+    ASSERT_TRUE(form->MapBoxView->GeoToScreen(at[3], pixel));
+    EXPECT_TRUE(form->MapBox->rect().contains(pixel));
+    EXPECT_LE((form->MapBox->mapToGlobal(pixel) - QCursor::pos()).manhattanLength(), 4) << "the pointer is on it";
     editor.hide();
 }
 
