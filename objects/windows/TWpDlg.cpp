@@ -352,14 +352,14 @@ void TWpDlg::edEtaKeyUp(QObject*) {
 void TWpDlg::DefaultChanged(int16_t& routeValue, int16_t& lastDefault, int newValue, QLineEdit* box, double unit,
                             const char* format) {
     routeValue = int16_t(newValue);
-    // The primary route's defaults are the ones the next new route starts from.
-    if (core::ActiveRoute == &core::PrimaryRoute) lastDefault = int16_t(newValue);
     if (QDateTime::currentMSecsSinceEpoch() - lastKeyTimeMs_ > kTypingHoldMs)
         box->setText(QString::asprintf(format, newValue * unit));
     table_.boxSpeed = int16_t(udSpd->Position());
     table_.boxLane = int16_t(udIdx->Position());
     table_.boxTurn = int16_t(udTurn->Position());
-    if (!shown) return;
+    if (!shown) return;  // the boxes were loaded, not changed
+    // The primary route's defaults are the ones the next new route starts from.
+    if (core::ActiveRoute == &core::PrimaryRoute) lastDefault = int16_t(newValue);
     table_.defaultsChanged = true;
     main_.SetRouteRefreshRequest(2);
 }

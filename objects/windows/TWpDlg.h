@@ -135,7 +135,7 @@ protected:
 private:
     void BuildForm();
     void BindEvents();
-    bool GridEvent(QEvent* event);
+    bool GridEvent(QObject* watched, QEvent* event);
     bool EditorEvent(QObject* editor, QEvent* event);
     void ShowRows();
     void Commit();
@@ -156,7 +156,6 @@ private:
     TDbObj* store_ = nullptr;
     int mouseCol_ = -1, mouseRow_ = -1;
     bool shiftDown_ = false;
-    const QEvent* previewedKey_ = nullptr;  // a key of the grid the form already handled
     qint64 lastKeyTimeMs_ = 0;
     int colourListener_ = -1;
 };

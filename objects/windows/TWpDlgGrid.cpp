@@ -1,6 +1,7 @@
 // The route editor's grid: cell editing, keys and Tab, mouse and wheel, and the drawing of the
 // cells over the grid's own.
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,26 +81,28 @@ int WholeUnits(double value, double step) { return int(std::trunc(value / step +
 
 bool TWpDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid || watched == Grid->viewport()) {
-        if (GridEvent(event)) return true;
+        if (GridEvent(watched, event)) return true;
     } else if (qobject_cast<QLineEdit*>(watched) != nullptr && watched->parent() == Grid->viewport()) {
         if (EditorEvent(watched, event)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool TWpDlg::GridEvent(QEvent* event) {
+bool TWpDlg::GridEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
-            GridEnter(Grid);
+            if (watched == Grid) GridEnter(Grid);
             return false;
         case QEvent::KeyPress: {
+            // The grid's keys, and those its cell editor leaves (they pass the grid on their way
+            // to the window, as in the window library, where the grid sees its editor's keys).
+            if (watched != Grid) return false;
             auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 CMDialogKey(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
                 return true;
             }
-            previewedKey_ = key;  // the form has seen it, should it come back to the form
             if (FormKeyDown(key->key(), key->modifiers())) return true;
             // Insert and Delete act on the cell the officer is on.
             if ((key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete) && !table_.editPending)
@@ -113,12 +116,14 @@ bool TWpDlg::GridEvent(QEvent* event) {
             return programmable && GridKeyPress(text[0]);
         }
         case QEvent::KeyRelease:
-            GridKeyUp(static_cast<QKeyEvent*>(event)->key());
+            if (watched == Grid) GridKeyUp(static_cast<QKeyEvent*>(event)->key());
             return false;
         case QEvent::Wheel:
+            if (watched != Grid->viewport()) return false;
             GridMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() > 0);
             return true;
         case QEvent::MouseButtonRelease: {
+            if (watched != Grid->viewport()) return false;
             auto* mouse = static_cast<QMouseEvent*>(event);
             int col = -1, row = -1;
             if (Grid->MouseToCell(mouse->position().toPoint(), col, row)) GridMouseUp(mouse->button(), col, row);
@@ -134,24 +139,23 @@ bool TWpDlg::GridEvent(QEvent* event) {
     }
 }
 
+// The cell editor's Tab belongs to the grid's navigation; its other keys are its own (Escape
+// drops the typing) or pass on to the grid.
 bool TWpDlg::EditorEvent(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        Grid->setFocus();  // the editor gives its text to the grid as it loses the focus
-        CMDialogKey(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape) return false;  // the editor's own: the typing is dropped
-    previewedKey_ = key;
-    return FormKeyDown(key->key(), key->modifiers());
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    Grid->setFocus();  // the editor gives its text to the grid as it loses the focus
+    CMDialogKey(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+    return true;
 }
 
 void TWpDlg::keyPressEvent(QKeyEvent* event) {
-    // A key of the grid or its editor that they left: the form saw it first.
-    const bool previewed = event == previewedKey_;
-    previewedKey_ = nullptr;
-    if (previewed || FormKeyDown(event->key(), event->modifiers())) return;
+    // A key the grid or its editor left has had the window's handling on its way (the grid's
+    // filter runs it first, as the window library's key preview).
+    const QWidget* focus = QApplication::focusWidget();
+    const bool fromGrid = focus == Grid || Grid->isAncestorOf(focus);
+    if (fromGrid || FormKeyDown(event->key(), event->modifiers())) return;
     QWidget::keyPressEvent(event);
 }
 

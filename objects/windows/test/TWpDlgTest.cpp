@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QToolButton>
@@ -315,6 +316,24 @@ TEST_F(TWpDlgTest, TabWalksTheEditableCellsRowByRow) {
     }
 }
 
+// Typing opens the cell's editor; Tab there stores the typed value and moves on as on the grid.
+TEST_F(TWpDlgTest, TabInTheCellEditorStoresTheValueAndMovesOn) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(dlg->Grid->FocusCell(kColSpeed, 2));
+    dlg->Grid->setFocus();
+    QTest::keyClick(dlg->Grid, Qt::Key_7, Qt::NoModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    editor->setText("7.5");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 75);
+    EXPECT_EQ(dlg->Grid->Col(), kColLane);
+    EXPECT_EQ(dlg->Grid->Row(), 2);
+}
+
 TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {
     core::IniGlobals.enable_keypad = 1;
     dlg->show();
@@ -338,8 +357,29 @@ TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {
     core::IniGlobals.enable_keypad = 0;
     QTest::keyClick(dlg->Grid, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(main.commands.size(), 4u) << "not without the keypad";
+    // A pointer move over the grid is activity too.
+    const int before = main.activity;
+    QTest::mouseMove(dlg->Grid->viewport(), QPoint(40, 40));
+    EXPECT_GT(main.activity, before);
     QTest::keyClick(dlg->Grid, Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// Over the window the wheel steps the spin button of the default or zone box that has the focus.
+TEST_F(TWpDlgTest, TheWheelOverTheWindowStepsTheFocusedDefaultBox) {
+    const int16_t wpSpeed = core::SettingsBlock.wp_spd_std;
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, wpSpeed) << "showing the boxes changes no last default";
+    dlg->FormMouseWheel(true);
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, 100) << "no box has the focus";
+    dlg->edSpd->setFocus();
+    dlg->FormMouseWheel(true);
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, 101);
+    EXPECT_EQ(dlg->edSpd->text(), "10.1");
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, 101);
+    EXPECT_TRUE(dlg->Table().defaultsChanged);
 }
 
 TEST_F(TWpDlgTest, EnterAndClicksBringTheirWaypointIntoView) {
