@@ -51,7 +51,15 @@ TWpDlg::TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWin
     ApplyColourScheme();
 }
 
-TWpDlg::~TWpDlg() { core::RemoveColourSchemeListener(colourListener_); }
+TWpDlg::~TWpDlg() {
+    core::RemoveColourSchemeListener(colourListener_);
+    if (isVisible()) hide();  // a pending edit is committed while the window's parts still exist
+    // The grid and its cell editor outlive the table (they go with the widget base): nothing of
+    // theirs may reach the window any more.
+    disconnect(Grid, nullptr, this, nullptr);
+    Grid->OnSelectCell = nullptr;
+    Grid->OnDrawCell = nullptr;
+}
 
 void TWpDlg::ConnectStore(TDbObj& store, StoreWritesForRouteEditor& writes) {
     store_ = &store;
