@@ -437,6 +437,10 @@ void CompositionRoot::ConnectForSettings()
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
+    // The route editor's edits go into the store, its inserts and deletes through the writes.
+    storeWritesForRouteEditor_ =
+        std::make_unique<StoreWritesForRouteEditorOfWindow>(form_, *marinerObjects_, *windowForChartClicks_);
+    if (form_.WpDlg) form_.WpDlg->ConnectStore(marinerObjects_->store, *storeWritesForRouteEditor_);
     if (etaList_) etaList_->window.Attach(*windowForChartClicks_);  // the ETA list's check waypoint picks
     // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
     // main window owns them.
@@ -507,6 +511,7 @@ void CompositionRoot::ConnectForSettings()
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (marinerObjects_->program.chartLayer == nullptr) missing.push_back("mariner objects: chart-image layer");
+    if (!form_.WpDlg || !form_.WpDlg->StoreConnected()) missing.push_back("route editor: object store");
     if (!textWindow_) missing.push_back("main window: text window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");

@@ -335,6 +335,7 @@ private:
     // Route editor
     ProgramForRouteEditorOfWindow programForRouteEditor_{form_};
     MainWindowForRouteEditorOfWindow windowForRouteEditor_{form_};
+    std::unique_ptr<StoreWritesForRouteEditorOfWindow> storeWritesForRouteEditor_;  // once the store is open
     // The value entry next to a click, and the drawing tools' feedback on the overlay: the index
     // line preview, the cross-bearing point and the shape being drawn.
     std::unique_ptr<CrossBearingPanel> crossPanel_;

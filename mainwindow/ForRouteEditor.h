@@ -1,16 +1,24 @@
 #pragma once
 // The route editor in the main program: what its route table needs of the program (route
-// monitoring's progress, the clocks, track control, the chart cursor and own ship) and what
-// its window needs of the main window (the chart panel it docks to, the route buttons and
-// the overlay). The editor's " Edit wayp." box starts and finishes route editing as the
+// monitoring's progress, the clocks, track control, the chart cursor and own ship), what its
+// window needs of the main window (the chart panel it docks to, the route buttons, the overlay,
+// the keys' activity and monitor state), and the store writes that renumber a stored route on
+// insert and delete. The editor's " Edit wayp." box starts and finishes route editing as the
 // route bar's buttons do.
 
+#include "core/state/RouteRecord.h"
 #include "objects/routes/RouteEditorNeeds.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
+
+namespace korvan::overlay {
+class ObjectStoreWrites;
+}
 
 namespace korvan::mainwindow {
 
 class TForm1;
+class WindowForChartClicks;
+struct MarinerObjects;
 
 // The centre of the main chart view's area.
 ce::GeoPoint ChartViewCentre();
@@ -23,16 +31,20 @@ public:
     int64_t StationTimeUtc() const override;
     double NowDays() const override;
     int32_t TimeZoneSteps() const override;
-    // Engaged needs an active track-control session, whose counter this program does not keep
-    // (no track-control session is ever started here): never engaged.
-    bool TrackControlEngaged() const override { return false; }
+    // Track control is on with the autopilot type that locks routes ([Setup] tc_ap_type 4) and
+    // a track-control session runs (its countdown, renewed by the autopilot's reports).
+    bool TrackControlEngaged() const override;
     bool TrackControlConfigured() const override;
     int32_t MinTurnRadiusTc() const override;
     // The password last typed in the object information window.
     std::string EnteredRoutePassword() const override;
     ce::GeoPoint ChartCursorPosition() const override;
     ce::GeoPoint OwnShipPosition() const override;
+    bool RouteForward() const override;
+    int16_t StoredSafetyCoding() const override;
+    // The overlay, the ETA list and the waypoint check panel follow the route.
     void RouteChanged() override;
+    void WaypointDeleted(int slot) override;
 
 private:
     TForm1& form_;
@@ -50,9 +62,38 @@ public:
     void StartRouteEditing() override;
     void RouteDisplayChanged() override;
     void ShowWaypointInformation(int waypoint, int infoNumber) override;
+    void RegisterOperatorActivity() override;
+    bool RestoreMonitorInput() override;
+    void ExecuteFunctionKeyCommand(int functionKey) override;
+    void BringIntoView(const ce::GeoPoint& position, bool movePointer) override;
+    int DraggedWaypoint() const override;
 
 private:
     TForm1& form_;
+};
+
+// The route editor's inserts and deletes go through the main window's store writes for a stored
+// route (the chart tools' renumbering with texts and index lines); a route only in memory moves
+// its slots alone. A position typed into the rubber-band row is stored as the chart's drawing
+// tool stores a clicked one.
+class StoreWritesForRouteEditorOfWindow final : public objects::StoreWritesForRouteEditor {
+public:
+    StoreWritesForRouteEditorOfWindow(TForm1& form, MarinerObjects& objects, WindowForChartClicks& clicks)
+        : form_(form), objects_(objects), clicks_(clicks) {}
+    void InsertWaypoint(int slot, const ce::GeoPoint& position) override;
+    void DeleteWaypoint(int slot) override;
+    bool StoreRoutePoint(const ce::GeoPoint& position) override;
+
+private:
+    // The store writes for the active route, with the tools' drawing state; none for a route
+    // that is not stored or while the store is closed.
+    overlay::ObjectStoreWrites* StoredRouteWrites();
+    // The waypoints' store numbers follow their new slots.
+    void Renumber(core::R_typ& route) const;
+
+    TForm1& form_;
+    MarinerObjects& objects_;
+    WindowForChartClicks& clicks_;
 };
 
 }  // namespace korvan::mainwindow

@@ -5,6 +5,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
@@ -23,6 +24,7 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
     c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
     c.wheelOverHundredthsNm = core::SettingsBlock.wol_dist;
     c.legTexts = core::SettingsBlock.info_lane != 0;
+    c.showLanes = form_.WpDlg == nullptr || form_.WpDlg->ckShowLanes->isChecked();  // the editor's "Lane" box
     c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
     return c;
 }

@@ -182,6 +182,7 @@ TForm1::~TForm1()
     DestroyManagers();
     ReleaseSentenceOutput();
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
+    WpDlg.reset();  // before the root: hiding, the route editor still commits into the store
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }

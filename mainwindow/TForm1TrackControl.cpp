@@ -20,6 +20,7 @@
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputState.h"
 
@@ -64,6 +65,7 @@ void TForm1::btnApTrackClick(QObject*)
     }
     TrackRequests.trackCountdown = trackcontrol::kTrackRequestSeconds;
     TrackRequests.headingCountdown = 0;
+    sentences::TrackModeCountdown = trackcontrol::kTrackRequestSeconds;  // the session runs while the autopilot reports it
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     const bool routeDataFirst = b.tc_ap_type == sentences::kAutopilotNP5500;
     int32_t early = 0, last = 0;
@@ -80,6 +82,7 @@ void TForm1::btnApHdgClick(QObject* sender)
 {
     TrackRequests.trackCountdown = 0;
     TrackRequests.headingCountdown = trackcontrol::kHeadingRequestSeconds;
+    sentences::TrackModeCountdown = 0;  // the track-control session ends
     if (sender != nullptr) {
         TrackRequests.autopilotLinkCountdown = trackcontrol::kAutopilotLinkSeconds;
         if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ClearTrackControlAlerts();

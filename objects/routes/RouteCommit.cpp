@@ -30,6 +30,19 @@ uint16_t Tenths(double x) { return uint16_t(std::clamp(std::floor(x * 10 + 0.5),
 
 }  // namespace
 
+void RouteTable::ConnectStore(TDbObj& store, StoreWritesForRouteEditor& writes) {
+    store_ = &store;
+    writes_ = &writes;
+}
+
+bool RouteTable::StoreMissing(const char* where) {
+    if (StoreConnected()) return false;
+    if (!storeMissingLogged_)
+        win::LogError(where, "the object store is not connected: edits stay in the route and are not stored");
+    storeMissingLogged_ = true;
+    return true;
+}
+
 void RouteTable::ApplyCellEdit() {
     if (locked) return;
     if (defaultsChanged) {
@@ -49,7 +62,7 @@ void RouteTable::Commit() {
     const int w = editRow - 1;
     if (routePtr && w >= 0 && w < core::kRouteMaxWaypoints) {
         R_typ& route = *routePtr;
-        const int number = routeForward ? editRow : route.count - editRow + 1;
+        const int number = program_.RouteForward() ? editRow : route.count - editRow + 1;
         ConvertEdit(route, w);
         const WP_typ& wp = route.waypoints[w];
         if (wp.lat != 0 && wp.lon != 0) {
@@ -117,7 +130,7 @@ void RouteTable::ConvertEdit(R_typ& route, int w) {
             break;
         case kColRemarks:
             wp.remarks = editText;
-            if (noStoreWrite == 0) WriteRemarks(route, routeForward ? editRow : route.count - editRow + 1);
+            if (noStoreWrite == 0) WriteRemarks(route, program_.RouteForward() ? editRow : route.count - editRow + 1);
             break;
         default:
             break;
@@ -166,22 +179,29 @@ void RouteTable::RecomputeGeometry(R_typ& route) {
 }
 
 void RouteTable::WriteStore(R_typ& route, int w, int number) {
-    if (!store_) return;
+    if (StoreMissing("TWpDlg::ApplyCellEdit")) return;
     rec::RecordEngine& engine = store_->Engine();
     const WP_typ& wp = route.waypoints[w];
+    const bool defaults = defaultsChanged;
     PointRecord point;
     if (engine.ReadEqual(PointIndex, StoreKey::Point(engine, route.routeId, uint16_t(number)), rec::Bytes(point)) !=
-        rec::kNoError)
-        return;  // a waypoint not stored yet stays unstored until the route is saved
-    const bool defaults = defaultsChanged;
+        rec::kNoError) {
+        // A position typed into the rubber-band row of the route being drawn becomes its next
+        // point; any other waypoint missing from the store stays as it is.
+        if (route.state == kStateDrawing && !defaults && w == route.count && writes_->StoreRoutePoint({wp.lon, wp.lat}))
+            editRow = std::min(editRow, route.count + 1);
+        return;
+    }
+    // The waypoint's symbol bits are not edited here: the record keeps its own.
+    const bool forward = program_.RouteForward();
     if (!defaults) {
-        point.lat = StoreUnits(ce::geo::nrm2deg(wp.lat));
-        point.lon = StoreUnits(ce::geo::nrm2deg(wp.lon));
-        if (routeForward) {
+        // To the nearest unit: a position read from the store comes back unchanged.
+        point.lat = NearestStoreUnits(wp.lat);
+        point.lon = NearestStoreUnits(wp.lon);
+        if (forward) {
             point.speed = int16_t(wp.xtd);
             point.windSpeed = wp.legSpeed;
             point.windDirection = wp.legGeometry;
-            point.depthScale = marks.wpFlags[size_t(w)];
         }
     }
     point.depth = wp.turnRadius;
@@ -191,7 +211,7 @@ void RouteTable::WriteStore(R_typ& route, int w, int number) {
         point.depth = uint16_t(boxTurn);
         point.mark = boxLane;
         point.alarmValue = boxSpeed;
-        point.course = safetyCoding;
+        point.course = program_.StoredSafetyCoding();
     }
     const rec::Status s = engine.UpdateRecord(kPointFile, rec::Bytes(point));
     if (s != rec::kNoError) {
@@ -199,21 +219,22 @@ void RouteTable::WriteStore(R_typ& route, int w, int number) {
                                                      std::to_string(s));
         return;
     }
-    if (!routeForward && !defaults) {
+    if (!forward && !defaults) {
         // Reversed: the leg that leaves w on the screen arrives at w in stored order.
         PointRecord previous;
         if (engine.ReadPrevious(PointIndex, rec::Bytes(previous)) == rec::kNoError && previous.id == route.routeId) {
             previous.speed = int16_t(wp.xtd);
             previous.windSpeed = wp.legSpeed;
             previous.windDirection = wp.legGeometry;
-            previous.depthScale = marks.wpFlags[size_t(w)];
-            engine.UpdateRecord(kPointFile, rec::Bytes(previous));
+            if (const rec::Status p = engine.UpdateRecord(kPointFile, rec::Bytes(previous)); p != rec::kNoError)
+                win::LogError("TWpDlg::ApplyCellEdit", "rewriting the leg before waypoint " + std::to_string(number) +
+                                                             ": status " + std::to_string(p));
         }
     }
 }
 
 void RouteTable::WriteRemarks(const R_typ& route, int number) {
-    if (!store_) return;
+    if (StoreMissing("TWpDlg::ApplyCellEdit")) return;
     rec::RecordEngine& engine = store_->Engine();
     const size_t textLength = std::min(editText.size(), kInfoTextMax);
     std::vector<uint8_t> record(sizeof(InfoHead) + textLength, 0);

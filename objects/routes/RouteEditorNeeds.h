@@ -1,8 +1,9 @@
 #pragma once
 // What the route editor's recalculation, timing queries and edit commit need of the program
 // above them: route monitoring's progress, the station clock, track control, the operator's
-// entered route password, the chart cursor and own ship. The main window provides them; the
-// composition root connects them once.
+// entered route password, the chart cursor and own ship; and the main window's writes into the
+// object store that renumber a stored route. The main window provides them; the composition
+// root connects them once (the store's side when the store is open).
 
 #include <cstdint>
 #include <string>
@@ -33,8 +34,34 @@ public:
     // The main window's chart cursor position (the rubber-band point while a route is drawn).
     virtual ce::GeoPoint ChartCursorPosition() const = 0;
     virtual ce::GeoPoint OwnShipPosition() const = 0;
+    // The active route is shown in its stored waypoint order (the main window's route direction).
+    virtual bool RouteForward() const = 0;
+    // The safety field the route defaults are stored with: the safety contour in metres, plus
+    // 100 unless the main window's non-ENC check is on.
+    virtual int16_t StoredSafetyCoding() const = 0;
     // The edited route changed: the overlay is to be repainted.
     virtual void RouteChanged() = 0;
+    // Slot `slot` of the active route was deleted: route monitoring's next waypoint moves down
+    // by one when it lay after it.
+    virtual void WaypointDeleted(int slot) = 0;
+};
+
+// The main window's writes into the object store that move a stored route's numbering: the
+// point texts, the route's extra entries and its route index lines keep in step, as with the
+// chart tools' writes.
+class StoreWritesForRouteEditor {
+public:
+    virtual ~StoreWritesForRouteEditor() = default;
+    // Opens slot `slot` (1..count, shown order) of the active route for a waypoint at
+    // `position`, or closes it (DeleteWaypoint, 0..count - 1). A stored route's points after it
+    // are renumbered with their texts and index lines; the waypoint table follows either way,
+    // also for a route that is not stored, and the route's count grows or shrinks by one.
+    virtual void InsertWaypoint(int slot, const ce::GeoPoint& position) = 0;
+    virtual void DeleteWaypoint(int slot) = 0;
+    // A position typed into the rubber-band row of the route being drawn is stored as the
+    // route's next point (its count grows by one) and the route is drawn again from the store;
+    // false when it could not be stored.
+    virtual bool StoreRoutePoint(const ce::GeoPoint& position) = 0;
 };
 
 }  // namespace korvan::objects

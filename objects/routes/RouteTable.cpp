@@ -22,17 +22,16 @@ constexpr int16_t kFallbackSpeed = 80;   // 8.0 kn
 constexpr int16_t kFallbackXtd = 10;     // 0.10 NM
 constexpr int16_t kFallbackRadius = 10;  // 0.10 NM
 
+// A waypoint's critical point (its alarm type).
+constexpr int16_t kCriticalTime = 1;
+constexpr int16_t kCriticalDistance = 2;
+
 // Route editor states of the route header.
 constexpr int kStateNone = 0;
 constexpr int kStateSelected = 1;
 constexpr int kStateDrawing = 2;
 constexpr int kStateEditing = 3;
 
-// To the nearest 1/600000 degree, as the route printout: a chart unit is about a twentieth of
-// that, so truncating would show 10.5 degrees as 10 29.999'.
-int32_t DisplayUnits(int32_t geoUnits) {
-    return int32_t(std::lround(ce::geo::nrm2deg(geoUnits) * core::kLatLonUnitsPerDegree));
-}
 
 double LegNm(const WP_typ& wp) { return wp.turnArc + wp.legStraight; }
 
@@ -90,6 +89,12 @@ std::string RemarksOneLine(const std::string& remarks) {
 
 }  // namespace
 
+// A chart unit is about a twentieth of a store unit: truncating would show 10.5 degrees as
+// 10 29.999', and would move a stored waypoint one unit on every rewrite.
+int32_t NearestStoreUnits(int32_t geoUnits) {
+    return int32_t(std::lround(ce::geo::nrm2deg(geoUnits) * core::kLatLonUnitsPerDegree));
+}
+
 std::string FormatEtaCell(int64_t utcSeconds) {
     const std::time_t t = static_cast<std::time_t>(utcSeconds);
     std::tm parts{};
@@ -122,8 +127,8 @@ void RouteTable::Resize(int rows) { rows_.resize(size_t(std::max(rows, 1))); }
 GridRow& RouteTable::RowAt(int r) { return rows_.at(size_t(r)); }
 
 void RouteTable::PositionCells(GridRow& row, const WP_typ& wp) {
-    row[kColLat] = core::FormatLatLon(DisplayUnits(wp.lat), false);
-    row[kColLon] = core::FormatLatLon(DisplayUnits(wp.lon), true);
+    row[kColLat] = core::FormatLatLon(NearestStoreUnits(wp.lat), false);
+    row[kColLon] = core::FormatLatLon(NearestStoreUnits(wp.lon), true);
 }
 
 // Lane, turn radius and rate of turn of waypoint i at that speed (kn).
@@ -218,7 +223,7 @@ bool RouteTable::UpdateRoute(bool full) {
             else if (r > 0)
                 RowAt(r)[kColRemarks].insert(0, "IX ");
         }
-        if (marks.critType[size_t(r)] > 0) row[kColRemarks] += "CP ";
+        if (wp.alarmType == kCriticalTime || wp.alarmType == kCriticalDistance) row[kColRemarks] += "CP ";
         row[kColRemarks] += RemarksOneLine(wp.remarks);
     }
 

@@ -3,7 +3,8 @@
 // program runs after it changes the active route (totals, waypoint ETAs, rates of turn, the
 // lock state and the fourteen texts of each waypoint row), the single-leg refresh while a
 // waypoint is dragged or drawn, the caption, the planned-position queries over both routes,
-// and the commit of an edited cell into the route and the object store.
+// the commit of an edited cell into the route and the object store, and the insert and delete
+// of waypoints with the store's numbering following.
 //
 // The table works on the route that core::ActiveRoute points to at the time of the call. It
 // holds no widgets: the route editor window shows Rows() in its grid and Caption() as its
@@ -49,10 +50,9 @@ using GridRow = std::array<std::string, kGridColumns>;
 inline constexpr const char* kNoValue = "---";
 
 // What a waypoint shows beyond the route record: its stored symbol bits (0x01, 0x04, 0x10),
-// critical-point type, whether a route index line starts there and in which direction.
+// whether a route index line starts there and in which direction.
 struct WaypointMarks {
     std::array<uint8_t, core::kRouteSlots> wpFlags{};
-    std::array<uint8_t, core::kRouteSlots> critType{};
     std::array<uint8_t, core::kRouteSlots> hasIndexLine{};
     std::array<uint8_t, core::kRouteSlots> storedForward{};
 };
@@ -102,8 +102,25 @@ public:
 
     // ---- edit commit (the cell editCol/editRow with editText)
     void ApplyCellEdit();
-    // The store the commit writes waypoints to; none writes nothing.
-    void SetStore(TDbObj* store) { store_ = store; }
+    // The object store the commit writes the route's points and texts to, and the main window's
+    // writes that renumber them; connected by the composition root once the store is open.
+    // Until then edits stay in the route record, and each skipped write is logged.
+    void ConnectStore(TDbObj& store, StoreWritesForRouteEditor& writes);
+    bool StoreConnected() const { return store_ != nullptr && writes_ != nullptr; }
+    // True while the store is not connected; logged once, naming `where` (a store write that
+    // cannot be made).
+    bool StoreMissing(const char* where);
+
+    // The symbol bits and index lines of the active route from the store (a route that is not
+    // stored has none); without the store connected the marks stay as they are.
+    void ReadMarks();
+
+    // ---- insert and delete (not while locked; false when nothing changed)
+    // A waypoint halfway along the leg that arrives at slot `slot` (1..count - 1) takes that
+    // slot; the waypoints from there move up by one.
+    bool InsertWaypoint(int slot);
+    // The waypoint in slot `slot` (1..count - 1) is removed; the first waypoint stays.
+    bool DeleteWaypoint(int slot);
 
     // ---- view of the table
     const std::vector<GridRow>& Rows() const { return rows_; }
@@ -126,17 +143,14 @@ public:
     double departure2 = 1.0;
     int noStoreWrite = 0;          // non-zero: edits are not written to the store
     bool editWaypoints = false;    // " Edit wayp." is checked
-    bool routeForward = true;      // the route is shown in its stored order
     bool routeModified = false;    // a lane or turn radius was edited
     bool storeRouteOnHide = false; // rewrite the route header's time when the window hides
     std::string lockText;          // the route's lock text (a loaded route carries none)
     WaypointMarks marks;
     float totalDist = 0;           // NM
     float totalTime = 0;           // hours
-    // Route default boxes of the window (0.1 kn, 0.01 NM, 0.01 NM) and the safety coding the
-    // commit writes with a default change.
+    // Route default boxes of the window (0.1 kn, 0.01 NM, 0.01 NM), written with a default change.
     int16_t boxSpeed = 0, boxLane = 0, boxTurn = 0;
-    int16_t safetyCoding = 0;
     // The planned positions the overlay draws.
     ce::GeoPoint PlannedPos1{}, PlannedPos2{};
     bool PlannedPos1Valid = false, PlannedPos2Valid = false;
@@ -152,6 +166,8 @@ private:
     void WriteStore(core::R_typ& route, int w, int number);
     void WriteRemarks(const core::R_typ& route, int number);
     void RecomputeGeometry(core::R_typ& route);
+    // Every leg, turn and the grid after the waypoint table changed.
+    void Reshaped(core::R_typ& route);
     int Locate(const core::R_typ& route, int64_t s, ce::GeoPoint& at, int& leg, double& runNm) const;
     int64_t DepartureOffset(int route) const;
     void Resize(int rows);
@@ -161,6 +177,8 @@ private:
 
     ProgramForRouteEditor& program_;
     TDbObj* store_ = nullptr;
+    StoreWritesForRouteEditor* writes_ = nullptr;
+    bool storeMissingLogged_ = false;
     std::vector<GridRow> rows_;
     std::array<int32_t, core::kRouteSlots> rotX10_{};
     std::string caption_;
@@ -172,9 +190,15 @@ void ComputeLegDistCourse(core::R_typ& route, int i);
 
 // Opens slot `index` (0..count) of the route for a waypoint at `position`, or removes the
 // waypoint at `index`; false, with the route unchanged, for an index outside the route or a
-// route that is full.
+// route that is full. The route record alone: the store's points are not touched.
 bool InsertWaypointSlot(core::R_typ& route, int index, const ce::GeoPoint& position);
 bool DeleteWaypointSlot(core::R_typ& route, int index);
+
+// A latitude or longitude (chart units) in the store's 1/600000 degree, to the nearest unit.
+int32_t NearestStoreUnits(int32_t geoUnits);
+
+// The point halfway between two positions, the short way round in longitude.
+ce::GeoPoint MidPoint(const ce::GeoPoint& a, const ce::GeoPoint& b);
 
 // "%02d.  %02d:%02d" (day of month, hour, minute) of the UTC seconds, or "---".
 std::string FormatEtaCell(int64_t utcSeconds);

@@ -1,7 +1,9 @@
 #pragma once
 // What the route editor window needs of the main window: its route buttons, the chart panel it
-// docks to, the route refresh request, the display of the route on the chart and the object
-// information window that edits a waypoint's remarks.
+// docks to, the route refresh request, the display of the route on the chart, the object
+// information window that edits a waypoint's remarks, the operator-activity and display
+// monitor state its keys touch, the function-key commands, and the chart that brings an edited
+// waypoint into view.
 
 #include <QRect>
 
@@ -30,6 +32,22 @@ public:
     // The remarks column: the object information window shows waypoint `waypoint` (its slot)
     // of the stored active route, with the number of its text (`infoNumber`).
     virtual void ShowWaypointInformation(int waypoint, int infoNumber) = 0;
+
+    // The operator is at the console (the bridge watch alarm's activity): every key and click
+    // of the grid, every pointer move over it, every key of the window.
+    virtual void RegisterOperatorActivity() = 0;
+    // Switches the display monitor back to this computer; true when it showed another video
+    // source (the key is then taken for that alone).
+    virtual bool RestoreMonitorInput() = 0;
+    // Runs the command the operator gave function key 1 or 2 (the keypad's programmable keys).
+    virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
+    // Brings a waypoint into view: unless the chart follows own ship or a waypoint is being
+    // dragged on the chart, a position outside the chart area becomes the chart's centre (the
+    // chart-moved time restarts when the centre changed), and with `movePointer` the mouse
+    // pointer goes onto it.
+    virtual void BringIntoView(const ce::GeoPoint& position, bool movePointer) = 0;
+    // Slot of the waypoint being dragged on the chart, -1 when none.
+    virtual int DraggedWaypoint() const = 0;
 };
 
 }  // namespace korvan::objects

@@ -9,10 +9,14 @@
 #include <array>
 #include <cmath>
 
+#include "core/colours/RecolorImage.h"
 #include "core/helpers/Formatting.h"
 #include "core/helpers/Geometry.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
 #include "objects/StoreKeys.h"
+#include "objects/windows/LegSymbols.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/Trace.h"
@@ -30,11 +34,6 @@ constexpr int kKeypadWidth = 180;
 constexpr int kLeastKeypadScreenWidth = 1020;  // narrower screens have no room for the keypad
 constexpr int kKbdButtonWidth = 80, kXButtonWidth = 28;
 constexpr qint64 kTypingHoldMs = 800;
-// Colours of the anchor ETA, the highlighted row and a turn that cannot be sailed.
-const QColor kAnchorColour(0, 128, 0);
-const QColor kDefaultValueColour(128, 128, 128);
-
-constexpr int kStateSelected = 1;
 
 using vcl::Place;
 }  // namespace
@@ -48,11 +47,33 @@ TWpDlg::TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWin
     resize(1000, 260);
     BuildForm();
     BindEvents();
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { ApplyColourScheme(); });
+    ApplyColourScheme();
 }
 
-void TWpDlg::SetStore(TDbObj* store) {
-    store_ = store;
-    table_.SetStore(store);
+TWpDlg::~TWpDlg() {
+    core::RemoveColourSchemeListener(colourListener_);
+    if (isVisible()) hide();  // a pending edit is committed while the window's parts still exist
+    // The grid and its cell editor outlive the table (they go with the widget base): nothing of
+    // theirs may reach the window any more.
+    disconnect(Grid, nullptr, this, nullptr);
+    Grid->OnSelectCell = nullptr;
+    Grid->OnDrawCell = nullptr;
+}
+
+void TWpDlg::ConnectStore(TDbObj& store, StoreWritesForRouteEditor& writes) {
+    store_ = &store;
+    table_.ConnectStore(store, writes);
+}
+
+// The leg symbols in the scheme's colours; the grid's own colours are the application
+// palette's, which the scheme sets.
+void TWpDlg::ApplyColourScheme() {
+    const core::DerivedColours& colours = core::CurrentColours();
+    const std::vector<core::ColorRef> to = core::SchemeImageColours(colours);
+    for (int i = 0; i < ImageList1x.Count(); ++i)
+        core::RecolorImage(&ImageList1x, i, core::ImageDesignColours(), i, &ImageList1, to);
+    Grid->viewport()->update();
 }
 
 void TWpDlg::BuildForm() {
@@ -64,6 +85,8 @@ void TWpDlg::BuildForm() {
     Grid->SetFixedRows(1);
     Grid->SetScrollBars(vcl::GridScrollBars::Vertical);
     Grid->SetEditing(true);
+    ImageList1x = DrawLegSymbols();
+    ImageList1 = ImageList1x;
     for (int c = 0; c < kGridColumns; ++c) {
         Grid->SetColWidths(c, kColWidths[size_t(c)]);
         Grid->SetCells(c, 0, kTitles[size_t(c)]);
@@ -120,6 +143,7 @@ void TWpDlg::BindEvents() {
         int col = -1, row = -1;
         if (Grid->MouseToCell(QPoint(x, y), col, row)) GridMouseDown(button, col, row);
     });
+    connect(Grid, &vcl::StringGrid::MouseMove, this, [this] { GridMouseMove(); });
     udSpd->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udSpdChangingEx(allow, v); };
     udIdx->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udIdxChangingEx(allow, v); };
     udTurn->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udTurnChangingEx(allow, v); };
@@ -137,12 +161,9 @@ void TWpDlg::BindEvents() {
     connect(ckShowWpNum, &QCheckBox::clicked, this, [this] { ckShowWpNumClick(ckShowWpNum); });
     connect(btnKbd, &QPushButton::clicked, this, [this] { btnKbdClick(btnKbd); });
     connect(btnX, &QPushButton::clicked, this, [this] { btnXClick(btnX); });
+    // The grid's keys, wheel, button releases and in-place editors (GridEvent, EditorEvent).
     Grid->installEventFilter(this);
-}
-
-bool TWpDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid && event->type() == QEvent::FocusIn) GridEnter(Grid);
-    return QWidget::eventFilter(watched, event);
+    Grid->viewport()->installEventFilter(this);
 }
 
 void TWpDlg::showEvent(QShowEvent* event) {
@@ -153,15 +174,6 @@ void TWpDlg::showEvent(QShowEvent* event) {
 void TWpDlg::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) FormHide(this);
-}
-
-void TWpDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    GridKeyDown(event->key(), event->modifiers());
-    QWidget::keyPressEvent(event);
 }
 
 void TWpDlg::resizeEvent(QResizeEvent* event) {
@@ -202,6 +214,7 @@ void TWpDlg::GridEnter(QObject*) { iKeyBoard1->SetTypingTarget(Grid); }
 // ---- recalculation shown
 
 bool TWpDlg::UpdateRoute(bool full) {
+    if (full && isVisible()) table_.ReadMarks();  // what the grid shows of the stored route
     const bool done = table_.UpdateRoute(full);
     if (done) ShowRows();
     Grid->SetEditing(!table_.locked);
@@ -240,8 +253,12 @@ void TWpDlg::FormShow(QObject*) {
         Grid->SetColWidths(kColRemarks, std::max(panel.width() - fixed - 46, 62));
     }
     Grid->SetColWidths(kColSymbolCode, 2);
+    // Under track control no turn radius below its minimum can be set.
+    udTurn->SetMin(program_.TrackControlConfigured() ? std::max(program_.MinTurnRadiusTc(), 1) : 1);
     ckEditWp->setChecked(main_.RouteEditButtonDown());
     table_.editWaypoints = ckEditWp->isChecked();
+    ckShowInfo->setChecked(core::SettingsBlock.info_lane != 0);
+    table_.EtaZone = core::SettingsBlock.wp_t_eta;
     SetDefaultBoxes();
 
     // The waypoint nearest the centre of the chart comes into view.
@@ -257,10 +274,14 @@ void TWpDlg::FormShow(QObject*) {
     }
     UpdateRoute(true);
     selCol = ckEditWp->isChecked() ? kColLat : kColEta;
+    if (ckEditWp->isChecked()) WpEditFocus = kEditFocusPositions;
     selRow = std::min(nearest + 5, Grid->RowCount() - 1);
     Grid->FocusCell(selCol, std::max(selRow, 1));
+    PanelWpNum->setVisible(core::IniGlobals.enable_wp_num_control);
+    ckShowWpNum->setChecked(core::IniGlobals.route_show_wp_num);
     const bool open = !table_.locked;
     for (QWidget* w : std::initializer_list<QWidget*>{gbDefault, edEta, udEta}) w->setEnabled(open);
+    ApplyColourScheme();
     shown = true;
 }
 
@@ -269,7 +290,7 @@ void TWpDlg::FormHide(QObject*) {
         table_.editPending = false;
         Commit();
     }
-    if (table_.storeRouteOnHide && store_ && core::ActiveRoute) {
+    if (table_.storeRouteOnHide && core::ActiveRoute && !table_.StoreMissing("TWpDlg::FormHide")) {
         table_.storeRouteOnHide = false;
         IdRecord header;
         if (store_->ReadHeader(kKindRoute, core::ActiveRoute->routeId, header) == rec::kNoError) {
@@ -280,172 +301,9 @@ void TWpDlg::FormHide(QObject*) {
         }
     }
     shown = false;
+    Grid->FocusCell(kColEta, 1);
+    WpEditFocus = kEditFocusNone;
     main_.WaypointTableButtonUp();
-}
-
-// ---- cell editing
-
-void TWpDlg::GridSetEditText(int col, int row, const QString& text) {
-    table_.editCol = col;
-    table_.editRow = row;
-    table_.editText = text.toStdString();
-}
-
-void TWpDlg::GridKeyPress(QChar key) {
-    if (table_.editCol < 0 || table_.locked) return;
-    table_.editPending = true;
-    const QChar upper = key.toUpper();
-    const bool hemisphere = (table_.editCol == kColLat && (upper == 'N' || upper == 'S')) ||
-                            (table_.editCol == kColLon && (upper == 'E' || upper == 'W'));
-    if (key == QChar('\r') || hemisphere) {
-        if (hemisphere && table_.editText.size() >= 2) {
-            // The hemisphere letter ends the entry: it is the last character of the mask.
-            std::string& text = table_.editText;
-            text.back() = char(upper.toLatin1());
-        }
-        table_.editPending = false;
-        table_.editInProgress = true;
-        const int col = table_.editCol, row = table_.editRow;
-        Commit();
-        if (col == kColLat)
-            Grid->FocusCell(kColLon, row);
-        else if (col == kColLon)
-            Grid->FocusCell(kColLat, std::min(row + 1, Grid->RowCount() - 1));
-        main_.SetRouteRefreshRequest(1);
-        return;
-    }
-    table_.editInProgress = true;
-}
-
-void TWpDlg::GridKeyDown(int key, Qt::KeyboardModifiers) {
-    if (table_.editCol < kColLat || table_.locked) return;
-    core::R_typ* route = core::ActiveRoute;
-    if (!route) return;
-    const int row = table_.editRow;
-    if (key == Qt::Key_Insert && ckEditWp->isChecked() && row > 1) {
-        const core::WP_typ& a = route->waypoints[row - 2];
-        const core::WP_typ& b = route->waypoints[row - 1];
-        // Mean of the raw coordinates, as wide as they are (no 32-bit overflow).
-        const ce::GeoPoint middle{int32_t((int64_t(a.lon) + b.lon) / 2), int32_t((int64_t(a.lat) + b.lat) / 2)};
-        if (InsertWaypointSlot(*route, row - 1, middle)) {
-            for (int i = 0; i < route->count - 1; ++i) ComputeLegDistCourse(*route, i);
-            table_.editInProgress = true;
-            table_.editCol = -1;
-            Commit();
-            main_.RouteDisplayChanged();
-        }
-    } else if (key == Qt::Key_Delete && ckEditWp->isChecked() && row > 1) {
-        if (DeleteWaypointSlot(*route, row - 1)) {
-            for (int i = 0; i < route->count - 1; ++i) ComputeLegDistCourse(*route, i);
-            table_.editInProgress = true;
-            table_.editCol = -1;
-            Commit();
-            main_.RouteDisplayChanged();
-        }
-    } else if ((key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) && table_.editPending) {
-        table_.editPending = false;
-        table_.editInProgress = true;
-        Commit();
-    }
-}
-
-void TWpDlg::GridSelectCell(int col, int row, bool& canSelect) {
-    if (table_.editPending) {
-        table_.editPending = false;
-        if (!table_.locked) {
-            table_.editInProgress = true;
-            Commit();
-            main_.SetRouteRefreshRequest(1);
-        }
-    }
-    const core::R_typ* route = core::ActiveRoute;
-    const bool editWp = ckEditWp->isChecked();
-    if (col == kColRemarks) {
-        // Remarks are edited in the object information window, for a waypoint of a stored route.
-        canSelect = false;
-        const bool greatCircleShown =
-            route && route->state == kStateSelected &&
-            std::any_of(route->waypoints, route->waypoints + std::clamp(route->count, 0, core::kRouteMaxWaypoints),
-                        [](const core::WP_typ& wp) { return wp.legGeometry == 1; });
-        if (route && !greatCircleShown && route->routeId != 0 && row >= 1 && row <= route->count)
-            main_.ShowWaypointInformation(row - 1, route->waypoints[row - 1].number + 1);
-        return;
-    }
-    if (col == kColSymbol || col == kColDistance || col == kColCourse || col == kColRemarks + 1 ||
-        ((col == kColLat || col == kColLon) && !editWp) ||
-        (route && route->state == kStateSelected && col < kColSpeed && !editWp)) {
-        canSelect = false;
-        return;
-    }
-    selCol = col;
-    selRow = row;
-}
-
-void TWpDlg::GridMouseDown(Qt::MouseButton button, int col, int row) {
-    mouseCol_ = col;
-    mouseRow_ = row;
-    core::R_typ* route = core::ActiveRoute;
-    if (!route || table_.locked || row < 1 || row > route->count) return;
-    if (button == Qt::RightButton) {
-        core::WP_typ& wp = route->waypoints[row - 1];
-        table_.editRow = row;
-        table_.editCol = col;
-        auto toggle = [&](uint16_t own, int16_t routeDefault, double unit, const char* format) {
-            table_.editText = own != 0 ? "0" : core::FormatText(format, routeDefault * unit);
-        };
-        if (col == kColSpeed)
-            toggle(wp.legSpeed, route->defaultSpeed, 0.1, "%.1f");
-        else if (col == kColLane)
-            toggle(wp.xtd, route->defaultXtd, 0.01, "%.2f");
-        else if (col == kColRadius)
-            toggle(wp.turnRadius, route->defaultRadius, 0.01, "%.2f");
-        else
-            return;
-        table_.editInProgress = true;
-        Commit();
-    }
-}
-
-void TWpDlg::GridMouseUp(Qt::MouseButton button, int col, int row) {
-    core::R_typ* route = core::ActiveRoute;
-    if (button != Qt::LeftButton || col != kColSymbol || col != mouseCol_ || row != mouseRow_ || !route ||
-        row < 1 || row > route->count || route->state == kStateSelected || table_.locked)
-        return;
-    core::WP_typ& wp = route->waypoints[row - 1];
-    const int code = Grid->Cells(kColSymbolCode, row).toInt();
-    wp.legGeometry = (code % 2 == 0 && wp.legDistance > 300) ? 1 : 0;
-    UpdateGridRow(row - 1);
-    table_.editPending = false;
-    table_.editInProgress = true;
-    table_.editCol = -1;
-    Commit();
-}
-
-void TWpDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
-    if (row < 1) return;
-    const core::R_typ* route = core::ActiveRoute;
-    if (!route) return;
-    const int w = row - 1;
-    bool grey = false;
-    if (w < route->count) {
-        const core::WP_typ& wp = route->waypoints[w];
-        grey = (col == kColSpeed && wp.legSpeed == 0) || (col == kColLane && wp.xtd == 0) ||
-               (col == kColRadius && wp.turnRadius == 0) || (col == kColDelay && wp.stayMinutes == 0);
-    }
-    const bool anchor = col == kColEta && row == table_.etaAnchorRow;
-    if (!grey && !anchor && col != kColSymbol) return;
-    Grid->DrawCellDefault(canvas, col, row, rect, state);
-    if (col == kColSymbol) {
-        const bool last = w >= route->count - 1;
-        const int code = Grid->Cells(kColSymbolCode, row).toInt();
-        canvas.fillRect(rect, Grid->CellColor());
-        canvas.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                        last ? QString(kNoValue) : ((code & 3) == 0 ? "RL" : (code & 3) == 3 ? "--" : "GC"));
-        return;
-    }
-    canvas.fillRect(rect, Grid->CellColor());
-    canvas.setPen(anchor ? kAnchorColour : kDefaultValueColour);
-    canvas.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, Grid->Cells(col, row));
 }
 
 // ---- defaults and zone
@@ -499,14 +357,17 @@ void TWpDlg::edEtaKeyUp(QObject*) {
     if (const auto x = BoxNumber(edEta, true)) udEta->SetPosition(int(std::floor(*x + 0.5)));
 }
 
-void TWpDlg::DefaultChanged(int16_t& routeValue, int newValue, QLineEdit* box, double unit, const char* format) {
+void TWpDlg::DefaultChanged(int16_t& routeValue, int16_t& lastDefault, int newValue, QLineEdit* box, double unit,
+                            const char* format) {
     routeValue = int16_t(newValue);
     if (QDateTime::currentMSecsSinceEpoch() - lastKeyTimeMs_ > kTypingHoldMs)
         box->setText(QString::asprintf(format, newValue * unit));
     table_.boxSpeed = int16_t(udSpd->Position());
     table_.boxLane = int16_t(udIdx->Position());
     table_.boxTurn = int16_t(udTurn->Position());
-    if (!shown) return;
+    if (!shown) return;  // the boxes were loaded, not changed
+    // The primary route's defaults are the ones the next new route starts from.
+    if (core::ActiveRoute == &core::PrimaryRoute) lastDefault = int16_t(newValue);
     table_.defaultsChanged = true;
     main_.SetRouteRefreshRequest(2);
 }
@@ -514,26 +375,27 @@ void TWpDlg::DefaultChanged(int16_t& routeValue, int newValue, QLineEdit* box, d
 void TWpDlg::udSpdChangingEx(bool& allowChange, int newValue) {
     core::R_typ* route = core::ActiveRoute;
     if (!allowChange || !route || newValue == udSpd->Position()) return;
-    DefaultChanged(route->defaultSpeed, newValue, edSpd, 0.1, "%.1f");
+    DefaultChanged(route->defaultSpeed, core::SettingsBlock.wp_spd_std, newValue, edSpd, 0.1, "%.1f");
     table_.boxSpeed = int16_t(newValue);
 }
 void TWpDlg::udIdxChangingEx(bool& allowChange, int newValue) {
     core::R_typ* route = core::ActiveRoute;
     if (!allowChange || !route || newValue == udIdx->Position()) return;
-    DefaultChanged(route->defaultXtd, newValue, edIdx, 0.01, "%.2f");
+    DefaultChanged(route->defaultXtd, core::SettingsBlock.wp_index_std, newValue, edIdx, 0.01, "%.2f");
     table_.boxLane = int16_t(newValue);
     if (shown) table_.routeModified = true;
 }
 void TWpDlg::udTurnChangingEx(bool& allowChange, int newValue) {
     core::R_typ* route = core::ActiveRoute;
     if (!allowChange || !route || newValue == udTurn->Position()) return;
-    DefaultChanged(route->defaultRadius, newValue, edTurn, 0.01, "%.2f");
+    DefaultChanged(route->defaultRadius, core::SettingsBlock.wp_turn_std, newValue, edTurn, 0.01, "%.2f");
     table_.boxTurn = int16_t(newValue);
     if (shown) table_.routeModified = true;
 }
 void TWpDlg::udEtaChangingEx(bool& allowChange, int newValue) {
     if (!allowChange) return;
     table_.EtaZone = newValue;
+    core::SettingsBlock.wp_t_eta = int8_t(newValue);  // the zone is kept with the settings
     if (QDateTime::currentMSecsSinceEpoch() - lastKeyTimeMs_ > kTypingHoldMs)
         edEta->setText(newValue < 0 ? QString::asprintf(" %d", newValue) : QString::asprintf(" +%d", newValue));
     main_.SetRouteRefreshRequest(2);
@@ -555,10 +417,18 @@ void TWpDlg::ckEditWpMouseUp(QObject*) {
         main_.FinishRouteEditing();
 }
 
+// The route painter reads the "Lane" box itself.
 void TWpDlg::ckShowLanesClick(QObject*) { main_.RouteDisplayChanged(); }
-void TWpDlg::ckShowInfoClick(QObject*) { main_.RouteDisplayChanged(); }
+
+void TWpDlg::ckShowInfoClick(QObject*) {
+    core::SettingsBlock.info_lane = ckShowInfo->isChecked() ? 1 : 0;
+    main_.RouteDisplayChanged();
+}
+
 void TWpDlg::ckShowWpNumClick(QObject*) {
-    if (shown) main_.RouteDisplayChanged();
+    if (!shown) return;
+    core::IniGlobals.route_show_wp_num = ckShowWpNum->isChecked();
+    main_.RouteDisplayChanged();
 }
 
 }  // namespace korvan::objects

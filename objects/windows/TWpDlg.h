@@ -17,6 +17,7 @@
 
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
@@ -27,14 +28,25 @@ class IKeyBoard;
 
 namespace korvan::objects {
 
+// WpEditFocus values.
+inline constexpr int kEditFocusNone = 0;
+inline constexpr int kEditFocusLegValues = 1;  // columns 6 to 11
+inline constexpr int kEditFocusRemarks = 2;
+inline constexpr int kEditFocusPositions = 3;
+
 class TWpDlg : public QWidget {
     Q_OBJECT
 public:
     TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWindow, QWidget* parent = nullptr);
 
+    ~TWpDlg() override;
+
     RouteTable& Table() { return table_; }
-    // The store whose route header the window touches on hide and into which edits go.
-    void SetStore(TDbObj* store);
+    // The object store the edits go into (cells, remarks, defaults, the route's time on hide)
+    // and the main window's writes that renumber it on insert and delete; connected by the
+    // composition root once the store is open.
+    void ConnectStore(TDbObj& store, StoreWritesForRouteEditor& writes);
+    bool StoreConnected() const { return table_.StoreConnected(); }
 
     // Recalculates the active route (RouteTable::UpdateRoute) and shows the result.
     bool UpdateRoute(bool full);
@@ -44,12 +56,21 @@ public:
     void FormShow(QObject* sender);
     void FormHide(QObject* sender);
     void GridSetEditText(int col, int row, const QString& text);
-    // A typed character; Return is '\r'.
-    void GridKeyPress(QChar key);
-    void GridKeyDown(int key, Qt::KeyboardModifiers shift);
+    // A typed character; Return is '\r'. True when the key was taken.
+    bool GridKeyPress(QChar key);
+    // Qt key codes; true when the key was taken (the grid does not see it).
+    bool GridKeyDown(int key, Qt::KeyboardModifiers shift);
+    void GridKeyUp(int key);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Tab (back: Shift+Tab) while the grid or its editor has the focus; always taken there.
+    void CMDialogKey(bool back);
     void GridSelectCell(int col, int row, bool& canSelect);
     void GridMouseDown(Qt::MouseButton button, int col, int row);
     void GridMouseUp(Qt::MouseButton button, int col, int row);
+    void GridMouseMove();
+    // The wheel over the grid steps the current cell's value; over a default box its spin button.
+    void GridMouseWheel(bool up);
+    void FormMouseWheel(bool up);
     void GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
     void edSpdKeyUp(QObject* sender);
     void edIdxKeyUp(QObject* sender);
@@ -98,30 +119,45 @@ public:
     bool shown = false;
     int selCol = kColEta;
     int selRow = 1;
+    // What the operator edits, for the chart painter (kEditFocus...).
+    int WpEditFocus = 0;
+    // The leg symbols in the scheme's colours, and their design-colour source.
+    vcl::ImageList ImageList1, ImageList1x;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
     void BindEvents();
+    bool GridEvent(QObject* watched, QEvent* event);
+    bool EditorEvent(QObject* editor, QEvent* event);
     void ShowRows();
     void Commit();
+    // The waypoint of grid row `row` comes into view on the chart (when it has a position).
+    void BringRowIntoView(int row, bool movePointer);
+    void ApplyColourScheme();
+    int HighlightedRow() const;
     void SetDefaultBoxes();
     // A default box typed: the spin button's new position, or none.
     static std::optional<double> BoxNumber(const QLineEdit* box, bool zone);
-    void DefaultChanged(int16_t& routeValue, int newValue, QLineEdit* box, double unit, const char* format);
+    // A route default's new value, also the last default when the route is the primary route.
+    void DefaultChanged(int16_t& routeValue, int16_t& lastDefault, int newValue, QLineEdit* box, double unit,
+                        const char* format);
 
     RouteTable table_;
     ProgramForRouteEditor& program_;
     MainWindowForRouteEditor& main_;
     TDbObj* store_ = nullptr;
     int mouseCol_ = -1, mouseRow_ = -1;
+    bool shiftDown_ = false;
     qint64 lastKeyTimeMs_ = 0;
+    int colourListener_ = -1;
 };
 
 }  // namespace korvan::objects

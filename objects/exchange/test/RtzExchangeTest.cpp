@@ -82,8 +82,9 @@ TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
     RecomputeRoute(stored);
     core::ActiveRoute = &stored;
     FakeProgram program;
+    FakeStoreWrites writes;
     RouteTable table(program);
-    table.SetStore(db.get());
+    table.ConnectStore(*db, writes);
     ASSERT_TRUE(table.UpdateRoute(true));
     table.editCol = kColSpeed;
     table.editRow = 3;

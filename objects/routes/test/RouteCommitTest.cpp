@@ -64,7 +64,7 @@ protected:
         MakeRoute(core::PrimaryRoute, {{1, 0.25}, {1, 0.5}, {1, 1}, {1, 1.5}, {1, 2}, {1, 2.5}, {1, 3}},
                                   0, 100, kRouteId);
         for (uint16_t n = 1; n <= 7; ++n) ASSERT_EQ(AddPoint(kRouteId, n), 0);
-        table.SetStore(db.get());
+        table.ConnectStore(*db, writes);
         ASSERT_TRUE(table.UpdateRoute(true));
     }
     void TearDown() override { core::Connect(static_cast<core::MainWindowForCore*>(nullptr)); }
@@ -85,6 +85,7 @@ protected:
     static constexpr int32_t kRouteId = 4242;
     core::test::NeutralMainWindow window;
     FakeProgram program;
+    FakeStoreWrites writes;
     RouteTable table{program};
 };
 
@@ -105,7 +106,7 @@ TEST_F(RouteCommitTest, PositionEditMovesTheWaypointItsLegsAndItsStoredPoint) {
     const core::WP_typ& wp = core::PrimaryRoute.waypoints[1];
     EXPECT_NEAR(ce::geo::nrm2deg(wp.lat), 1.5 + 0.000008, 1e-6);
     EXPECT_LT(core::PrimaryRoute.waypoints[0].legCourse, 60);  // the leg into it turned north
-    EXPECT_EQ(Stored(2).lat, StoreUnits(ce::geo::nrm2deg(wp.lat)));
+    EXPECT_EQ(Stored(2).lat, NearestStoreUnits(wp.lat));
     EXPECT_EQ(table.Rows()[2][kColLat], " 01° 30.000' N");
     EXPECT_FALSE(table.editInProgress);
     EXPECT_TRUE(table.storeRouteOnHide);
@@ -194,6 +195,130 @@ TEST_F(RouteCommitTest, LockedRouteTakesNoEdit) {
     Edit(kColSpeed, 3, "15");
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].legSpeed, 0);
     EXPECT_EQ(Stored(3).windSpeed, 0);
+}
+
+// The editor edits no symbol bits: a stored point keeps its own (a table that never read them
+// must not clear them); its position stays where it was stored; and the defaults are stored
+// with the program's safety coding.
+TEST_F(RouteCommitTest, EditsKeepTheStoredSymbolBitsAndStoreTheSafetyCoding) {
+    auto& e = db->Engine();
+    PointRecord third = Stored(3);
+    third.depthScale = 0x04;
+    ASSERT_EQ(e.UpdateRecord(kPointFile, rec::Bytes(third)), 0);
+    third.lon = 5879999;  // a stored position that chart units hold only approximately
+    ASSERT_EQ(e.UpdateRecord(kPointFile, rec::Bytes(third)), 0);
+    core::PrimaryRoute.waypoints[2].lon = ce::geo::deg2nrm(5879999 / 600000.0);
+    for (const char* speed : {"11.0", "11.5", "11.0"}) Edit(kColSpeed, 3, speed);
+    EXPECT_EQ(Stored(3).windSpeed, 110);
+    EXPECT_EQ(Stored(3).depthScale, 0x04);
+    EXPECT_EQ(Stored(3).lon, 5879999) << "rewrites do not move the waypoint";
+
+    program.safetyCoding = 110;  // 10 m, the non-ENC check off
+    table.boxSpeed = 90;
+    table.defaultsChanged = true;
+    table.UpdateRoute(true);
+    EXPECT_EQ(Stored(1).course, 110);
+}
+
+TEST_F(RouteCommitTest, ReversedRouteStoresTheLegOnThePointBeforeInStoredOrder) {
+    program.forward = false;
+    // Row 3 shows stored point 7 - 3 + 1 = 5; its shown leg arrives at it in stored order, from 4.
+    Edit(kColSpeed, 3, "9.5");
+    EXPECT_EQ(Stored(4).windSpeed, 95);
+    EXPECT_EQ(Stored(3).windSpeed, 0);
+}
+
+TEST_F(RouteCommitTest, APositionTypedIntoTheRubberBandRowBecomesTheNextPoint) {
+    core::PrimaryRoute.state = 2;  // being drawn: row 8 follows the cursor
+    program.cursor = {ce::geo::deg2nrm(3.5), ce::geo::latDeg2nrm(1)};
+    ASSERT_TRUE(table.UpdateRoute(true));
+    ASSERT_EQ(table.Rows().size(), 9u);
+    Edit(kColLat, 8, " 01° 20.000' N");
+    Edit(kColLon, 8, "003° 30.000' E");
+    ASSERT_EQ(writes.storedPoints.size(), 1u) << "stored once, when the position was whole";
+    EXPECT_EQ(core::PrimaryRoute.count, 8);
+    EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[7].lat), 1 + 20 / 60.0, 1e-4);
+    EXPECT_EQ(table.Rows().size(), 10u) << "a new rubber-band row follows";
+}
+
+// Without the store connected the edit reaches the route, and the skipped write is logged.
+TEST_F(RouteCommitTest, AnEditWithoutTheStoreStaysInTheRoute) {
+    RouteTable alone{program};
+    EXPECT_FALSE(alone.StoreConnected());
+    ASSERT_TRUE(alone.UpdateRoute(true));
+    alone.editCol = kColSpeed;
+    alone.editRow = 3;
+    alone.editText = "13";
+    alone.editInProgress = true;
+    alone.ApplyCellEdit();
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].legSpeed, 130);
+    EXPECT_EQ(Stored(3).windSpeed, 0);
+    EXPECT_TRUE(alone.InsertWaypoint(2)) << "the route record alone";
+    EXPECT_EQ(core::PrimaryRoute.count, 8);
+}
+
+TEST_F(RouteCommitTest, InsertAndDeleteGoThroughTheStoreWrites) {
+    const core::WP_typ a = core::PrimaryRoute.waypoints[1], b = core::PrimaryRoute.waypoints[2];
+    ASSERT_TRUE(table.InsertWaypoint(2));
+    EXPECT_EQ(writes.inserted, std::vector<int>{2});
+    ASSERT_EQ(core::PrimaryRoute.count, 8);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].lon, MidPoint({a.lon, a.lat}, {b.lon, b.lat}).lon);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[3].lon, b.lon);
+    EXPECT_GT(core::PrimaryRoute.waypoints[1].legDistance, 0);
+    EXPECT_EQ(table.Rows().size(), 9u);
+    ASSERT_TRUE(table.DeleteWaypoint(2));
+    EXPECT_EQ(writes.deleted, std::vector<int>{2});
+    EXPECT_EQ(program.deletedSlots, std::vector<int>{2});
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].lon, b.lon);
+    // Never the first waypoint, nothing past the last, nothing while locked.
+    for (int slot : {0, 7}) {
+        EXPECT_FALSE(table.DeleteWaypoint(slot)) << slot;
+        EXPECT_FALSE(table.InsertWaypoint(slot)) << slot;
+    }
+    core::PrimaryRoute.routePassword = "x";
+    table.UpdateRoute(true);
+    EXPECT_FALSE(table.DeleteWaypoint(3));
+    EXPECT_EQ(core::PrimaryRoute.count, 7);
+}
+
+// The grid's leg symbols and IX marks come from the stored route: its points' symbol bits and
+// its index lines, in the order the route is shown.
+TEST_F(RouteCommitTest, MarksAreReadFromTheStoreInTheShownOrder) {
+    auto& e = db->Engine();
+    PointRecord first = Stored(1);
+    first.depthScale = 0x04;
+    ASSERT_EQ(e.UpdateRecord(kPointFile, rec::Bytes(first)), 0);
+    IdRecord line{};
+    line.kind = kKindIndexLine;
+    line.id = 99;
+    line.time = uint32_t(kRouteId);
+    line.type = 2;  // on the leg from stored point 3 to 4
+    ASSERT_EQ(e.InsertRecord(kIdFile, rec::Bytes(line)), 0);
+
+    table.ReadMarks();
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(table.marks.wpFlags[0], 0x04);
+    EXPECT_EQ(table.Rows()[1][kColSymbolCode], "48");
+    EXPECT_EQ(table.Rows()[3][kColRemarks], "IX ");
+
+    program.forward = false;  // shown from the last stored point: slot i is stored point 7 - i
+    table.ReadMarks();
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(table.marks.wpFlags[6], 0x04);
+    EXPECT_EQ(table.marks.wpFlags[0], 0);
+    // The leg from stored point 4 to 3 leaves shown slot 3: grid row 4.
+    EXPECT_EQ(table.Rows()[4][kColRemarks], "IX ");
+    EXPECT_EQ(table.Rows()[3][kColRemarks], "");
+}
+
+TEST(RouteMidPoint, TakesTheShortWayRoundInLongitude) {
+    const auto mid = [](double lonA, double lonB) {
+        return ce::geo::nrm2deg(MidPoint({ce::geo::deg2nrm(lonA), 0}, {ce::geo::deg2nrm(lonB), 0}).lon);
+    };
+    EXPECT_NEAR(mid(10, 12), 11, 1e-6);
+    EXPECT_NEAR(mid(-5, 5), 0, 1e-6);
+    EXPECT_NEAR(std::abs(mid(179, -179)), 180, 1e-6) << "across the date line, not through Greenwich";
+    EXPECT_NEAR(std::abs(mid(-179, 179)), 180, 1e-6);
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ struct FakeProgram final : ProgramForRouteEditor {
     std::string EnteredRoutePassword() const override { return password; }
     ce::GeoPoint ChartCursorPosition() const override { return cursor; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }
+    bool RouteForward() const override { return forward; }
+    int16_t StoredSafetyCoding() const override { return safetyCoding; }
     void RouteChanged() override { ++routeChanges; }
+    void WaypointDeleted(int slot) override { deletedSlots.push_back(slot); }
 
     int32_t currentWaypoint = 0;
     double distToCurrent = 0;
@@ -39,7 +42,33 @@ struct FakeProgram final : ProgramForRouteEditor {
     std::string password;
     ce::GeoPoint cursor{};
     ce::GeoPoint ownShip{};
+    bool forward = true;
+    int16_t safetyCoding = 0;
     int routeChanges = 0;
+    std::vector<int> deletedSlots;
+};
+
+// The main window's store writes as far as the route record goes: the slots move, and what was
+// asked is recorded.
+struct FakeStoreWrites final : StoreWritesForRouteEditor {
+    void InsertWaypoint(int slot, const ce::GeoPoint& position) override {
+        inserted.push_back(slot);
+        InsertWaypointSlot(*core::ActiveRoute, slot, position);
+    }
+    void DeleteWaypoint(int slot) override {
+        deleted.push_back(slot);
+        DeleteWaypointSlot(*core::ActiveRoute, slot);
+    }
+    bool StoreRoutePoint(const ce::GeoPoint& position) override {
+        storedPoints.push_back(position);
+        core::R_typ& route = *core::ActiveRoute;
+        route.waypoints[route.count].lon = position.lon;
+        route.waypoints[route.count].lat = position.lat;
+        ++route.count;
+        return true;
+    }
+    std::vector<int> inserted, deleted;
+    std::vector<ce::GeoPoint> storedPoints;
 };
 
 // Latitude, longitude in degrees.

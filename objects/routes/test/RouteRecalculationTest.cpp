@@ -177,7 +177,7 @@ TEST_F(RouteTableTest, NothingIsComputedWithoutARouteOrDuringAnEdit) {
 TEST_F(RouteTableTest, RemarksColumnCarriesIndexAndCriticalMarks) {
     MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}, {0, 2}});
     core::PrimaryRoute.waypoints[1].remarks = "Pilot\r\nboards";
-    table.marks.critType[1] = 2;
+    core::PrimaryRoute.waypoints[1].alarmType = 2;  // a critical point at a distance
     table.marks.hasIndexLine[2] = 1;  // stored reversed: shown on the previous row
     ASSERT_TRUE(table.UpdateRoute(false));
     EXPECT_EQ(Cell(kColRemarks, 2), "IX CP Pilot\nboards");

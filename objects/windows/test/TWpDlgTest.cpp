@@ -2,13 +2,22 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "objects/routes/test/RouteFixture.h"
 #include "platform/vcl/KeyBoard.h"
+#include "objects/windows/LegSymbols.h"
 #include "objects/windows/TWpDlg.h"
 #include "tests/TestSupport.h"
 
@@ -25,9 +34,17 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void StartRouteEditing() override { ++started; }
     void RouteDisplayChanged() override { ++displayChanges; }
     void ShowWaypointInformation(int waypoint, int infoNumber) override { information = {waypoint, infoNumber}; }
+    void RegisterOperatorActivity() override { ++activity; }
+    bool RestoreMonitorInput() override { return std::exchange(monitorAway, false); }
+    void ExecuteFunctionKeyCommand(int functionKey) override { commands.push_back(functionKey); }
+    void BringIntoView(const ce::GeoPoint& position, bool movePointer) override { broughtIntoView.push_back({position, movePointer}); }
+    int DraggedWaypoint() const override { return dragged; }
     bool editButton = true;
     std::pair<int, int> information{-1, -1};
-    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0;
+    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, dragged = -1;
+    bool monitorAway = false;
+    std::vector<int> commands;
+    std::vector<std::pair<ce::GeoPoint, bool>> broughtIntoView;
 };
 
 class TWpDlgTest : public RouteTableTest {
@@ -40,10 +57,29 @@ protected:
         dlg = std::make_unique<TWpDlg>(program, main);
         dlg->resize(1200, 260);
     }
+    void TearDown() override {
+        dlg.reset();
+        core::SettingsBlock = savedBlock_;
+        core::IniGlobals = savedIni_;
+        RouteTableTest::TearDown();
+    }
     QString Cell(int col, int row) const { return dlg->Grid->Cells(col, row); }
+    // Pixels of a colour in a cell of the grid as it is drawn.
+    int PixelsIn(int col, int row, const QColor& colour) const {
+        const QImage image = dlg->Grid->viewport()->grab().toImage();
+        const QRect cell = dlg->Grid->CellRect(col, row);
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) n += QColor(image.pixel(x, y)) == colour;
+        return n;
+    }
 
     FakeMainWindow main;
     std::unique_ptr<TWpDlg> dlg;
+
+private:
+    core::SettingsBlock_typ savedBlock_ = core::SettingsBlock;
+    core::MainIniGlobals savedIni_ = core::IniGlobals;
 };
 
 TEST_F(TWpDlgTest, ShowsTheActiveRouteAndItsSummary) {
@@ -205,6 +241,249 @@ TEST_F(TWpDlgTest, KeypadTypesIntoTheGridAndItsXButtonHidesIt) {
     dlg->btnXClick(dlg->btnX);
     EXPECT_FALSE(dlg->iKeyBoard1->isVisible());
     EXPECT_FALSE(dlg->btnX->isVisible());
+}
+
+// The wheel steps the value of the cell the officer is on; the recalculation waits for the
+// commit that the next Return or cell change makes.
+TEST_F(TWpDlgTest, TheWheelStepsTheCurrentCellsValue) {
+    core::PrimaryRoute.waypoints[1].xtd = 30;
+    dlg->show();
+    struct Case {
+        int col, row;
+        bool up;
+        const char* text;  // the cell afterwards
+        int refresh;       // the route refresh request afterwards
+    } cases[] = {
+        {kColSpeed, 2, true, "10.1 kn", 0},   // the default 10.0 becomes the leg's own
+        {kColLane, 2, false, "0.29 NM", 2},   // moving on committed the speed; the lane redraws
+        {kColEta, 2, true, nullptr, 1},       // not stepped
+        {kColDelay, 2, false, "0 min", 0},    // a delay of 0 stays 0
+        {kColDelay, 2, true, "1 min", 0},
+    };
+    for (const Case& c : cases) {
+        main.refresh = 0;
+        ASSERT_TRUE(dlg->Grid->FocusCell(c.col, c.row)) << c.col;
+        const QString before = Cell(c.col, c.row);
+        QWheelEvent wheel(QPointF(5, 5), dlg->Grid->mapToGlobal(QPoint(5, 5)), {}, QPoint(0, c.up ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dlg->Grid->viewport(), &wheel);
+        EXPECT_EQ(Cell(c.col, c.row), c.text ? QString(c.text) : before) << c.col;
+        EXPECT_EQ(main.refresh, c.refresh) << c.col;
+    }
+    const core::WP_typ& wp = core::PrimaryRoute.waypoints[1];
+    EXPECT_EQ(wp.legSpeed, 101);
+    EXPECT_EQ(wp.xtd, 29);
+    EXPECT_EQ(wp.stayMinutes, 1);
+    EXPECT_TRUE(dlg->Table().editPending);
+    EXPECT_TRUE(dlg->UpdateRoute(true)) << "the next recalculation commits the step";
+    EXPECT_EQ(Cell(kColDelay, 2), "1 min");
+    EXPECT_FALSE(dlg->Table().editInProgress);
+
+    core::PrimaryRoute.routePassword = "secret";
+    dlg->UpdateRoute(true);
+    dlg->Grid->FocusCell(kColSpeed, 3);
+    dlg->GridMouseWheel(true);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].legSpeed, 0) << "a locked route takes no wheel";
+}
+
+// Tab walks the columns that can be edited, row by row; Shift+Tab walks back.
+TEST_F(TWpDlgTest, TabWalksTheEditableCellsRowByRow) {
+    struct Case {
+        bool editWaypoints;
+        int col, row;
+        bool back;
+        int toCol, toRow;
+    } cases[] = {
+        {true, kColLat, 2, false, kColLon, 2},      {true, kColLon, 2, false, kColSpeed, 2},
+        {true, kColSpeed, 2, false, kColLane, 2},   {true, kColDelay, 2, false, kColLat, 3},
+        {true, kColDelay, 5, false, kColDelay, 5},  // the last row's delay: Tab stays
+        {true, kColLon, 2, true, kColLat, 2},       {true, kColSpeed, 2, true, kColLon, 2},
+        {true, kColLane, 2, true, kColSpeed, 2},    {true, kColLat, 3, true, kColDelay, 2},
+        {true, kColLat, 1, true, kColLat, 1},       {false, kColSpeed, 2, false, kColLane, 2},
+        {false, kColDelay, 2, false, kColSpeed, 3}, {false, kColSpeed, 3, true, kColDelay, 2},
+        {false, kColLane, 3, true, kColSpeed, 3},
+    };
+    for (const Case& c : cases) {
+        main.editButton = c.editWaypoints;
+        dlg->show();
+        ASSERT_TRUE(dlg->Grid->FocusCell(c.col, c.row)) << c.col << "," << c.row;
+        main.broughtIntoView.clear();
+        QTest::keyClick(dlg->Grid, c.back ? Qt::Key_Backtab : Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(dlg->Grid->Col(), c.toCol) << c.col << "," << c.row << (c.back ? " back" : "");
+        EXPECT_EQ(dlg->Grid->Row(), c.toRow) << c.col << "," << c.row << (c.back ? " back" : "");
+        EXPECT_EQ(main.broughtIntoView.size(), c.toRow != c.row ? 1u : 0u) << "a new row's waypoint comes into view";
+        dlg->hide();
+    }
+}
+
+// Typing opens the cell's editor; Tab there stores the typed value and moves on as on the grid.
+TEST_F(TWpDlgTest, TabInTheCellEditorStoresTheValueAndMovesOn) {
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(dlg->Grid->FocusCell(kColSpeed, 2));
+    dlg->Grid->setFocus();
+    QTest::keyClick(dlg->Grid, Qt::Key_7, Qt::NoModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the key opened the cell's editor";
+    editor->setText("7.5");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 75);
+    EXPECT_EQ(dlg->Grid->Col(), kColLane);
+    EXPECT_EQ(dlg->Grid->Row(), 2);
+}
+
+TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {
+    core::IniGlobals.enable_keypad = 1;
+    dlg->show();
+    dlg->Grid->FocusCell(kColSpeed, 3);
+    // The monitor shows another source: the key only brings the chart computer back.
+    main.monitorAway = true;
+    QTest::keyClick(dlg->Grid, Qt::Key_Delete);
+    EXPECT_FALSE(main.monitorAway);
+    EXPECT_EQ(core::PrimaryRoute.count, 5);
+    EXPECT_GT(main.activity, 0);
+    // Delete removes the waypoint of the cell the officer is on.
+    QTest::keyClick(dlg->Grid, Qt::Key_Delete);
+    EXPECT_EQ(core::PrimaryRoute.count, 4);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].lat, ce::geo::latDeg2nrm(59.6));
+    // Shift+F1, Shift+F2 and the keypad's Shift+p and Shift+q run the programmable commands.
+    QTest::keyClick(dlg->Grid, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(dlg->Grid, Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(dlg->Grid, Qt::Key_P, Qt::ShiftModifier);
+    QTest::keyClick(dlg->Grid, Qt::Key_Q, Qt::ShiftModifier);
+    EXPECT_EQ(main.commands, (std::vector<int>{1, 2, 1, 2}));
+    core::IniGlobals.enable_keypad = 0;
+    QTest::keyClick(dlg->Grid, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(main.commands.size(), 4u) << "not without the keypad";
+    // A pointer move over the grid is activity too.
+    const int before = main.activity;
+    QTest::mouseMove(dlg->Grid->viewport(), QPoint(40, 40));
+    EXPECT_GT(main.activity, before);
+    QTest::keyClick(dlg->Grid, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+// Over the window the wheel steps the spin button of the default or zone box that has the focus.
+TEST_F(TWpDlgTest, TheWheelOverTheWindowStepsTheFocusedDefaultBox) {
+    const int16_t wpSpeed = core::SettingsBlock.wp_spd_std;
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, wpSpeed) << "showing the boxes changes no last default";
+    dlg->FormMouseWheel(true);
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, 100) << "no box has the focus";
+    dlg->edSpd->setFocus();
+    dlg->FormMouseWheel(true);
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, 101);
+    EXPECT_EQ(dlg->edSpd->text(), "10.1");
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, 101);
+    EXPECT_TRUE(dlg->Table().defaultsChanged);
+}
+
+TEST_F(TWpDlgTest, EnterAndClicksBringTheirWaypointIntoView) {
+    dlg->show();
+    dlg->GridSetEditText(kColSpeed, 4, "9.0");
+    dlg->GridKeyPress(QChar('\r'));
+    ASSERT_EQ(main.broughtIntoView.size(), 1u);
+    const core::WP_typ& fourth = core::PrimaryRoute.waypoints[3];
+    EXPECT_EQ(main.broughtIntoView[0].first, (ce::GeoPoint{fourth.lon, fourth.lat}));
+    EXPECT_TRUE(main.broughtIntoView[0].second) << "Enter puts the pointer on it";
+
+    struct Click {
+        int col;
+        int focus;
+        bool brought;
+    } clicks[] = {{kColLat, kEditFocusPositions, true}, {kColDelay, kEditFocusLegValues, true},
+                  {kColRemarks, kEditFocusRemarks, true}, {kColSymbol, kEditFocusNone, false}};
+    for (const Click& c : clicks) {
+        main.broughtIntoView.clear();
+        dlg->GridMouseDown(Qt::LeftButton, c.col, 2);
+        EXPECT_EQ(dlg->WpEditFocus, c.focus) << c.col;
+        ASSERT_EQ(main.broughtIntoView.size(), c.brought ? 1u : 0u) << c.col;
+        if (c.brought) {
+            EXPECT_FALSE(main.broughtIntoView[0].second) << "a click leaves the pointer";
+        }
+    }
+    dlg->hide();
+    EXPECT_EQ(dlg->WpEditFocus, kEditFocusNone);
+}
+
+TEST_F(TWpDlgTest, ShowTakesTheDisplaySettingsAndTheTrackControlMinimum) {
+    core::IniGlobals.enable_wp_num_control = true;
+    core::IniGlobals.route_show_wp_num = false;
+    core::SettingsBlock.info_lane = 0;
+    core::SettingsBlock.wp_t_eta = -3;
+    program.trackControlConfigured = true;
+    program.minTurnRadius = 30;
+    dlg->show();
+    EXPECT_TRUE(dlg->PanelWpNum->isVisible());
+    EXPECT_FALSE(dlg->ckShowWpNum->isChecked());
+    EXPECT_FALSE(dlg->ckShowInfo->isChecked());
+    EXPECT_EQ(dlg->udTurn->Min(), 30);
+    EXPECT_EQ(dlg->udTurn->Position(), 30) << "the route's 0.10 NM is below the minimum";
+    EXPECT_EQ(dlg->Table().EtaZone, -3);
+    EXPECT_EQ(dlg->edEta->text(), " -3");
+    EXPECT_EQ(dlg->WpEditFocus, kEditFocusPositions);
+
+    QTest::mouseClick(dlg->ckShowInfo, Qt::LeftButton);
+    QTest::mouseClick(dlg->ckShowWpNum, Qt::LeftButton);
+    EXPECT_EQ(core::SettingsBlock.info_lane, 1);
+    EXPECT_TRUE(core::IniGlobals.route_show_wp_num);
+    dlg->udSpd->SetPosition(125);
+    dlg->udEta->SetPosition(2);
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, 125) << "the primary route's default is the next route's";
+    EXPECT_EQ(core::SettingsBlock.wp_t_eta, 2);
+    dlg->hide();
+
+    core::IniGlobals.enable_wp_num_control = false;
+    program.trackControlConfigured = false;
+    dlg->show();
+    EXPECT_FALSE(dlg->PanelWpNum->isVisible());
+    EXPECT_EQ(dlg->udTurn->Min(), 1);
+}
+
+// The anchor ETA, the row in hand, a radius that cannot be turned and the leg symbols in the
+// scheme's colours, by day and at night.
+TEST_F(TWpDlgTest, CellsTakeTheSchemesColoursAndTheLegSymbols) {
+    core::PrimaryRoute.state = 3;                // being edited
+    main.dragged = 1;                            // waypoint 2 is in hand on the chart
+    core::PrimaryRoute.waypoints[2].noTurnArc = 1;
+    dlg->Table().marks.wpFlags[0] = 0x04;
+    dlg->Table().etaAnchorRow = 4;
+    dlg->show();
+    ASSERT_TRUE(dlg->UpdateRoute(true));
+    dlg->Grid->FocusCell(kColSpeed, 5);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        core::SourceColours source;
+        if (scheme == core::kSchemeNight) source.background = 0x080808, source.text = 0x405050;
+        core::ApplyColourScheme(scheme, core::kPresS52, source);
+        const core::DerivedColours& c = core::CurrentColours();
+        const QColor green = core::ToQColor(c.samples.green), blue = core::ToQColor(c.samples.blue);
+        const QColor red = core::ToQColor(c.samples.red);
+        EXPECT_GT(PixelsIn(kColEta, 4, green), 0) << scheme << ": the typed ETA";
+        EXPECT_EQ(PixelsIn(kColEta, 3, green), 0) << scheme;
+        EXPECT_GT(PixelsIn(kColLat, 2, blue), 0) << scheme << ": the row in hand";
+        EXPECT_EQ(PixelsIn(kColLat, 3, blue), 0) << scheme;
+        EXPECT_GT(PixelsIn(kColRadius, 3, red), 0) << scheme << ": no turn at a radius";
+        EXPECT_GT(PixelsIn(kColSymbol, 1, red), 0) << scheme << ": the symbol group of bit 0x04";
+        EXPECT_EQ(PixelsIn(kColSymbol, 2, red), 0) << scheme;
+        if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+            dlg->grab().save(QString(keep) + (scheme == core::kSchemeNight ? "/WpDlgCells-night.png" : "/WpDlgCells-day.png"));
+    }
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+}
+
+TEST(LegSymbols, CodesChooseTheGroupAndTheGeometry) {
+    EXPECT_EQ(LegSymbolIndex(48), 0);
+    EXPECT_EQ(LegSymbolIndex(51), 3);
+    EXPECT_EQ(LegSymbolIndex(33), 5);
+    EXPECT_EQ(LegSymbolIndex(18), 10);
+    EXPECT_EQ(LegSymbolIndex(0), 12);
+    EXPECT_EQ(LegSymbolIndex(3), 15);
+    for (int bad : {-1, 4, 20, 64}) EXPECT_EQ(LegSymbolIndex(bad), -1) << bad;
+    EXPECT_EQ(DrawLegSymbols().Count(), 16);
 }
 
 }  // namespace
