@@ -58,8 +58,11 @@ public:
     double PixelsPerNm() const override;
     double PixelsPerMm() const override;
 
-private:
+    // The main view's danger highlight: the route's part while the route panel is hidden and the
+    // setting asks for it, or while the alerts window lists a route's check results.
     void RefreshDangerHighlight();
+
+private:
     void ClearSelectedTarget();
     void ClosePickTools();
     void FinishOpenEdit();

@@ -528,6 +528,19 @@ public:
     void LiEditExecute(QObject* sender);
     void LiDrawExecute(QObject* sender);
     void LiOkExecute(QObject* sender);
+    // btnLiList: the object list beside the line bar while the button is down.
+    void btnLiListClick(QObject* sender);
+    // The picker's buttons SymbToolBtn.. (pictures 0..49): the symbol button chosen last
+    // ([Dialogs] symb_btn) takes the picture, which the settings keep for it.
+    void SymbToolBtnClick(QObject* sender);
+    // The symbol pictures (image-list kind 2, in the current scheme) on SyBtn5..SyBtn17 by the
+    // pictures the settings keep for them, and on the picker's buttons.
+    void ShowSymbolPictures();
+    static constexpr int kSymbolImageKind = 2;
+    vcl::ImageList SymbolImages;
+    QToolButton* btnLiList = nullptr;
+    bool EditOfMonitoredRoute = false;     // the monitored route is edited on its copy in route 2
+    ce::GeoPoint LastWaypointPosition{};   // the route's last waypoint when drawing goes on
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
     int RememberedCount = 0;               // waypoints of the route before the edit began
     bool RouteLoadState = false;           // the route was loaded into the editor
@@ -1173,6 +1186,10 @@ public:
     void SymbolExecute(QObject* sender);
     void CalcBtnClick(QObject* sender);
     void NavtexBtnClick(QObject* sender);
+    // The query tool goes off with its windows; true when it was on.
+    bool SwitchQueryToolOff();
+    // The data tab left on its delete function goes back to copying in from a file.
+    void ResetDataFunctionState();
     // The radar whose targets and antenna position the own ship's geometry refers to.
     void SelectRadar(bool radar1);
     bool NavtexWindowWanted = false;  // mirrors NavtexBtn
@@ -1297,6 +1314,7 @@ private:
     void HideQueryWindows();
     NotBuiltYet toolToggleNotes_{"TForm1::ToolToggles"};
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
+    vcl::ImageList symbolImagesSource_;            // the symbol pictures before recolouring
     int colourListener_ = -1;
     // Network sockets
     void CreateSockets();

@@ -1,16 +1,22 @@
 // The buttons of the route, symbol and line tool bars and their events. The colour buttons and
-// the line kinds are exclusive on their bar; the tag of a button names its symbol, colour or
-// kind for the shared handler.
+// the line kinds are exclusive on their bar, and so are the symbol buttons; the tag of a button
+// names its symbol button, colour, kind or picture for the shared handler. The symbol buttons
+// and the picker show the mariner symbols' pictures in the colours of the scheme.
 
 #include "mainwindow/TForm1.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/SymbolPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
 
 namespace korvan::mainwindow {
@@ -32,7 +38,7 @@ struct EditButton {
 };
 
 using F = TForm1;
-constexpr int kColours = 1, kKinds = 2;
+constexpr int kColours = 1, kKinds = 2, kSymbols = 3;
 
 constexpr EditButton kButtons[] = {
     // Route bar
@@ -47,10 +53,10 @@ constexpr EditButton kButtons[] = {
     {&F::RouteBar, "btnDelRt", "Delete", "Delete the route", Look::Toggle, &F::RtDelExecute, 0, &F::btnDelRt},
     {&F::RouteBar, "btnRtOk", "Finish", "Finish", Look::Push, &F::RtOkExecute, 0, &F::btnRtOk},
     // Symbol bar
-    {&F::SymbBar, "SyBtn1", "S1", "Symbol 1", Look::Toggle, &F::SyBtnClick, 1},
-    {&F::SymbBar, "SyBtn2", "S2", "Symbol 2", Look::Toggle, &F::SyBtnClick, 2},
-    {&F::SymbBar, "SyBtn3", "S3", "Symbol 3", Look::Toggle, &F::SyBtnClick, 3},
-    {&F::SymbBar, "SyBtn4", "S4", "Symbol 4", Look::Toggle, &F::SyBtnClick, 4},
+    {&F::SymbBar, "SyBtn1", "S1", "Symbol 1", Look::Toggle, &F::SyBtnClick, 1, nullptr, kSymbols},
+    {&F::SymbBar, "SyBtn2", "S2", "Symbol 2", Look::Toggle, &F::SyBtnClick, 2, nullptr, kSymbols},
+    {&F::SymbBar, "SyBtn3", "S3", "Symbol 3", Look::Toggle, &F::SyBtnClick, 3, nullptr, kSymbols},
+    {&F::SymbBar, "SyBtn4", "S4", "Symbol 4", Look::Toggle, &F::SyBtnClick, 4, nullptr, kSymbols},
     {&F::SymbBar, "SymbSelBtn", "More", "More symbols", Look::Toggle, &F::SyChange, 0, &F::SymbSelBtn},
     {&F::SymbBar, "btnSyRed", "Red", "Red", Look::Toggle, &F::SyColourExecute, 1, nullptr, kColours},
     {&F::SymbBar, "btnSyBlue", "Blue", "Blue", Look::Toggle, &F::SyColourExecute, 2, nullptr, kColours},
@@ -79,15 +85,21 @@ constexpr EditButton kButtons[] = {
     {&F::LineBar, "btnLiDel", "Delete", "Delete a line or area", Look::Toggle, &F::LiDdelExecute, 0, &F::btnLiDel},
     {&F::LineBar, "btnLiEdit", "Edit", "Edit a line or area", Look::Toggle, &F::LiEditExecute, 0, &F::btnLiEdit},
     {&F::LineBar, "btnLiDraw", "Draw", "Draw a new line or area", Look::Toggle, &F::LiDrawExecute, 0, &F::btnLiDraw},
+    {&F::LineBar, "btnLiList", "List", "List of lines and areas", Look::Toggle, &F::btnLiListClick, 0, &F::btnLiList},
     {&F::LineBar, "btnLiOk", "Finish", "Finish", Look::Push, &F::LiOkExecute, 0, &F::btnLiOk},
 };
 
-// The picker's buttons SyBtn5..SyBtn17; the picture each shows is kept in the settings.
-constexpr int kFirstPickerButton = 5;
-constexpr int kLastPickerButton = 17;
+// The free symbol buttons SyBtn5..SyBtn17 on SymbBar, two to a row below the fixed ones; the
+// picture each shows is kept in the settings.
+constexpr int kFirstFreeSymbolButton = 5;
+constexpr int kLastFreeSymbolButton = 17;
+constexpr int kFreeSymbolColumns = 2;
+// The picker SymbSelection: its 50 buttons, one per picture, five to a row.
+constexpr int kPickerColumns = 5;
+constexpr int kSymbolButtonSize = 30;
 constexpr int kEditBarWidth = 64;
 
-QToolButton* NewBarButton(form::ToolBarStrip* bar, const QString& name, const QString& caption, const QString& hint, bool toggle, int tag)
+QToolButton* NewBarButton(QWidget* bar, const QString& name, const QString& caption, const QString& hint, bool toggle, int tag)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(name);
@@ -98,6 +110,40 @@ QToolButton* NewBarButton(form::ToolBarStrip* bar, const QString& name, const QS
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty("tag", tag);
     return button;
+}
+
+// Picture buttons in rows of `columns` on a panel of the bar: `count` of them, named by `name`
+// from their index, tagged from `firstTag`.
+QWidget* NewPictureGrid(form::ToolBarStrip* bar, const char* panelName, int count, int columns, int firstTag,
+                        const std::function<QString(int)>& name, bool toggle)
+{
+    auto* panel = new QWidget(bar);
+    panel->setObjectName(QString::fromLatin1(panelName));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int i = 0; i < count; ++i) {
+        QToolButton* button = NewBarButton(panel, name(i), QString(), QStringLiteral("Symbol"), toggle, firstTag + i);
+        button->setFixedSize(kSymbolButtonSize, kSymbolButtonSize);
+        button->setIconSize(QSize(form::kSymbolPictureSize, form::kSymbolPictureSize));
+        grid->addWidget(button, i / columns, i % columns);
+    }
+    panel->resize(columns * kSymbolButtonSize, (count + columns - 1) / columns * kSymbolButtonSize);
+    return panel;
+}
+
+QString FreeSymbolButtonName(int tag) { return QStringLiteral("SyBtn%1").arg(tag); }
+// SymbToolBtn, SymbToolBtn1 .. SymbToolBtn49.
+QString PickerButtonName(int picture) { return picture == 0 ? QStringLiteral("SymbToolBtn") : QStringLiteral("SymbToolBtn%1").arg(picture); }
+
+// Fits a bar to its controls.
+void FitBar(form::ToolBarStrip* bar, int width)
+{
+    bar->resize(width, bar->height());
+    bar->Arrange();
+    int bottom = 0;
+    for (const QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) bottom = std::max(bottom, w->geometry().bottom());
+    bar->resize(width, bottom + 6);
 }
 
 }  // namespace
@@ -121,14 +167,41 @@ void TForm1::CreateEditBarButtons()
             group->addButton(button);
         }
     }
-    for (int n = kFirstPickerButton; n <= kLastPickerButton; ++n)
-        NewBarButton(SymbSelection, QStringLiteral("SyBtn%1").arg(n), QString::number(n), QStringLiteral("Symbol"), false, n);
-    for (form::ToolBarStrip* bar : {RouteBar, SymbBar, LineBar, SymbSelection}) {
-        bar->Arrange();
-        int bottom = 0;
-        for (const QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) bottom = std::max(bottom, w->geometry().bottom());
-        bar->resize(kEditBarWidth, bottom + 6);
+    // The free symbol buttons stand after the fixed ones, in their group, before the picker's button.
+    QWidget* freeSymbols = NewPictureGrid(SymbBar, "pnSymbButtons", kLastFreeSymbolButton - kFirstFreeSymbolButton + 1,
+                                          kFreeSymbolColumns, kFirstFreeSymbolButton, [](int i) { return FreeSymbolButtonName(kFirstFreeSymbolButton + i); }, true);
+    freeSymbols->stackUnder(SymbSelBtn);
+    for (QToolButton* button : freeSymbols->findChildren<QToolButton*>()) groups[{SymbBar, kSymbols}]->addButton(button);
+    NewPictureGrid(SymbSelection, "pnSymbPicker", form::kSymbolPictures, kPickerColumns, 0, PickerButtonName, false);
+    for (form::ToolBarStrip* bar : {RouteBar, SymbBar, LineBar}) FitBar(bar, kEditBarWidth);
+    FitBar(SymbSelection, kPickerColumns * kSymbolButtonSize + 2 * SymbSelection->frameWidth());
+
+    // The pictures, recoloured with every scheme (the window's scheme listener asks for them);
+    // the settings' pictures of the free buttons are shown whenever the bar comes up.
+    symbolImagesSource_ = form::LoadSymbolPictures();
+    SymbolImages = vcl::ImageList(form::kSymbolPictureSize, form::kSymbolPictureSize);
+    core::ImageListKind kind;
+    kind.source = &symbolImagesSource_;
+    kind.shown = &SymbolImages;
+    kind.ranges = {core::DefaultImageRange()};
+    kind.repaint = [this] { ShowSymbolPictures(); };
+    RecolouredImageLists.Register(kSymbolImageKind, std::move(kind));
+    RecolorImageLists(kSymbolImageKind);
+    new form::EventHook(SymbBar, QEvent::Show, [this](QEvent*) { ShowSymbolPictures(); });
+}
+
+void TForm1::ShowSymbolPictures()
+{
+    const auto& block = core::SettingsBlock;
+    for (int tag = kFirstFreeSymbolButton; tag <= kLastFreeSymbolButton; ++tag) {
+        auto* button = SymbBar->findChild<QToolButton*>(FreeSymbolButtonName(tag));
+        if (button == nullptr) continue;
+        const int picture = std::min<int>(block.symb_imsge[tag - 1], form::kSymbolPictures - 1);
+        button->setIcon(SymbolImages.Icon(picture));
+        if (tag == block.symb_btn && !button->isChecked()) button->setChecked(true);
     }
+    for (int picture = 0; picture < form::kSymbolPictures; ++picture)
+        if (auto* button = SymbSelection->findChild<QToolButton*>(PickerButtonName(picture))) button->setIcon(SymbolImages.Icon(picture));
 }
 
 void TForm1::BindEditBarEvents()
@@ -137,9 +210,13 @@ void TForm1::BindEditBarEvents()
         auto* button = (this->*b.bar)->findChild<QToolButton*>(QString::fromLatin1(b.name));
         connect(button, &QToolButton::clicked, this, [this, button, handler = b.handler] { (this->*handler)(button); });
     }
-    for (int n = kFirstPickerButton; n <= kLastPickerButton; ++n) {
-        auto* button = SymbSelection->findChild<QToolButton*>(QStringLiteral("SyBtn%1").arg(n));
+    for (int tag = kFirstFreeSymbolButton; tag <= kLastFreeSymbolButton; ++tag) {
+        auto* button = SymbBar->findChild<QToolButton*>(FreeSymbolButtonName(tag));
         connect(button, &QToolButton::clicked, this, [this, button] { SyExecute(button); });
+    }
+    for (int picture = 0; picture < form::kSymbolPictures; ++picture) {
+        auto* button = SymbSelection->findChild<QToolButton*>(PickerButtonName(picture));
+        connect(button, &QToolButton::clicked, this, [this, button] { SymbToolBtnClick(button); });
     }
 }
 

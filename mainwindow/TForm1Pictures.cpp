@@ -21,10 +21,12 @@ void TForm1::LoadToolBarPictures()
     kind.repaint = [this] { ShowToolBarPictures(); };
     RecolouredImageLists.Register(kToolBarImageKind, std::move(kind));
     RecolorImageLists(kToolBarImageKind);
-    // A scheme change recolours the bars at once; the main tick's own request then finds
-    // them done.
-    colourListener_ = core::AddColourSchemeListener(
-        [this](const core::DerivedColours&) { RecolorImageLists(kToolBarImageKind); });
+    // A scheme change recolours the bars and the symbol pictures at once; the main tick's own
+    // request then finds them done.
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        RecolorImageLists(kToolBarImageKind);
+        RecolorImageLists(kSymbolImageKind);
+    });
 }
 
 void TForm1::RecolorImageLists(int kind) { RecolouredImageLists.RecolorImageLists(kind, core::CurrentColours()); }

@@ -17,6 +17,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 
@@ -83,17 +84,31 @@ void TForm1::SyExecute(QObject* sender)
 {
     const int tag = ButtonTag(sender);  // 5..17
     auto& block = core::SettingsBlock;
-    if (tag < 1 || tag > int(std::size(block.symb_imsge))) return;
+    if (tag <= edit::kFixedSymbolButtons || tag > int(std::size(block.symb_imsge))) return;
+    const bool fixedSymbolBefore = EditChoices.SymbolNumber >= edit::kFirstFixedSymbol &&
+                                   EditChoices.SymbolNumber < edit::kFirstFixedSymbol + edit::kFixedSymbolButtons;
     block.symb_btn = uint8_t(tag);
     const int picture = std::min<int>(block.symb_imsge[tag - 1], int(edit::kSymbolOfPicture.size()) - 1);
     EditChoices.SymbolNumber = edit::kSymbolOfPicture[size_t(picture)];
-    bool fixedDown = false;
-    for (int i = 1; i <= edit::kFixedSymbolButtons; ++i)
-        if (auto* b = SymbBar->findChild<QToolButton*>(QStringLiteral("SyBtn%1").arg(i)); b != nullptr && b->isChecked())
-            fixedDown = true;
-    if (fixedDown) {
+    if (fixedSymbolBefore) {
         SymbSelection->hide();
         SymbSelBtn->setChecked(false);
+    }
+}
+
+void TForm1::SymbToolBtnClick(QObject* sender)
+{
+    const int picture = ButtonTag(sender);  // 0..49
+    if (picture < 0 || picture >= int(edit::kSymbolOfPicture.size())) return;
+    auto& block = core::SettingsBlock;
+    // Before any free button was chosen, the first one takes the picture.
+    if (block.symb_btn <= edit::kFixedSymbolButtons || block.symb_btn > std::size(block.symb_imsge))
+        block.symb_btn = uint8_t(edit::kFixedSymbolButtons + 1);
+    block.symb_imsge[block.symb_btn - 1] = uint8_t(picture);
+    EditChoices.SymbolNumber = edit::kSymbolOfPicture[size_t(picture)];
+    if (auto* chosen = SymbBar->findChild<QToolButton*>(QStringLiteral("SyBtn%1").arg(block.symb_btn))) {
+        chosen->setIcon(SymbolImages.Icon(picture));
+        chosen->setChecked(true);
     }
 }
 
@@ -259,19 +274,43 @@ void FinishStoredLine(MarinerObjects& mariners, int lineEditMode, int deletePick
 
 }  // namespace
 
+void TForm1::btnLiListClick(QObject*)
+{
+    MarinerObjects* mariners = MarinerObjectStore();
+    if (mariners == nullptr || !mariners->objectList) {
+        btnLiList->setChecked(false);
+        return;
+    }
+    objects::TDbObjWindow& list = *mariners->objectList;
+    if (!btnLiList->isChecked()) {
+        list.hide();
+        return;
+    }
+    // At the top of the chart, beside the line bar.
+    list.move(mapToGlobal(QPoint(LineBar->x() + LineBar->width(), MapPanel->y())));
+    mariners->ShowObjectList(objects::kListLines);
+}
+
 void TForm1::LiOkExecute(QObject*)
 {
     if (ChartClicks == nullptr) return;
     auto& s = ChartClicks->State;
-    if (MarinerObjects* mariners = MarinerObjectStore())
-        FinishStoredLine(*mariners, s.LineEditMode, s.ObjectDeleteMode, s.DrawPointIndex, EditChoices);
+    MarinerObjects* mariners = MarinerObjectStore();
+    if (mariners != nullptr) FinishStoredLine(*mariners, s.LineEditMode, s.ObjectDeleteMode, s.DrawPointIndex, EditChoices);
     btnLiOk->setChecked(false);
-    if (s.EditToolActive) {
+    btnLiList->setChecked(false);
+    // (The list going releases the route tools, which ends the edit state: it is taken first.)
+    const bool editOpen = s.EditToolActive;
+    if (mariners != nullptr && mariners->objectList) mariners->objectList->hide();
+    if (editOpen) {
         s.EditToolActive = false;
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
-        if (MarinerObjects* mariners = MarinerObjectStore()) {
-            mariners->window.drawing.currentObjectId = 0;
+        if (mariners != nullptr) {
+            if (mariners->objectListSide) mariners->objectListSide->SetObjectToolBar(objects::kListNothing);
+            // The search and rescue window keeps the line it works with.
+            const QWidget* sar = findChild<QWidget*>("SarDlg");
+            if (sar == nullptr || sar->isHidden()) mariners->window.drawing.currentObjectId = 0;
             mariners->window.drawing.drawingMode = 0;
         }
         RememberedCount = 0;
@@ -286,6 +325,7 @@ void TForm1::LiOkExecute(QObject*)
         LayoutPanels();
         PaintOverlay(false);
     }
+    if (QWidget* cross = MapPanel->findChild<QWidget*>("CrossPanel")) cross->hide();
     RoutePanel->hide();
     ArrangeDataPanels(0);
 }

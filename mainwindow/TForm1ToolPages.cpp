@@ -25,6 +25,7 @@ void TForm1::ToolsExecute(QObject* sender)
     auto* fired = qobject_cast<QToolButton*>(sender);
     const bool down = fired != nullptr ? fired->isChecked() : ToolBtn->isChecked();
     for (QToolButton* b : {ToolBtn, ToolBtn2, ToolBtnX}) b->setChecked(down);
+    ResetDataFunctionState();
 
     ToolDlg->setVisible(down);
     if (down) {

@@ -4,18 +4,21 @@
 
 #include <QToolButton>
 
-#include <array>
-
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
-#include "mainwindow/ForNavtex.h"
 #include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarCalc.h"
 #include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/ForNavtex.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -27,23 +30,12 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int32_t kFirstRadar2Number = 2000;  // target numbers of radar 2 start here
+constexpr int kDataEntryFromFile = 1;         // rgDataData: copy in from a file
 
 void SetPair(QToolButton* a, QToolButton* b, bool down)
 {
     a->setChecked(down);
     b->setChecked(down);
-}
-
-using ButtonPair = std::array<QToolButton*, 2>;
-
-// A tool that takes the chart clicks: the query tool is released (true when it was on) and the
-// tool's pair put down.
-bool TakeOverFromQueryTool(const ButtonPair& query, const ButtonPair& tool)
-{
-    const bool queryWasOn = query[0]->isChecked();
-    if (queryWasOn) SetPair(query[0], query[1], false);
-    SetPair(tool[0], tool[1], true);
-    return queryWasOn;
 }
 
 }  // namespace
@@ -61,7 +53,11 @@ void TForm1::WeatherExecute(QObject*)
 
 void TForm1::QueryExecute(QObject*)
 {
-    if (!QueryBtn->isChecked()) HideQueryWindows();
+    if (!QueryBtn->isChecked()) {
+        HideQueryWindows();
+        // The calculations window's pick of an estimated position for DR goes with the tool.
+        if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->PickToolsClosed();
+    }
     if (TrackBtn->isChecked()) loop::RequestFullRedraw();
 }
 
@@ -69,6 +65,21 @@ void TForm1::HideQueryWindows()
 {
     if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
     if (auto* query = findChild<QWidget*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
+}
+
+bool TForm1::SwitchQueryToolOff()
+{
+    if (!QueryBtn->isChecked()) return false;
+    SetPair(QueryBtn, QueryBtn2, false);
+    HideQueryWindows();
+    return true;
+}
+
+void TForm1::ResetDataFunctionState()
+{
+    if (DataTransferFunction() != kDataDelete) return;
+    rgDataData->SetItemIndex(kDataEntryFromFile);
+    rgDataDataClick(rgDataData);
 }
 
 void TForm1::ArpaExecute(bool secondRadar)
@@ -96,7 +107,8 @@ void TForm1::ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button)
 
 void TForm1::TrackExecute(QObject* sender)
 {
-    if (TakeOverFromQueryTool({QueryBtn, QueryBtn2}, {TrackBtn, TrackBtn2})) HideQueryWindows();
+    SwitchQueryToolOff();
+    SetPair(TrackBtn, TrackBtn2, true);
     // The past tracks window's delete and cut tools end.
     if (ChartClicks != nullptr) {
         chartmanager::clicks::ChartClickState& s = ChartClicks->State;
@@ -108,16 +120,35 @@ void TForm1::TrackExecute(QObject* sender)
     core::SettingsBlock.track_btn_down = button && button->isChecked() ? 1 : 0;
     if (TrackDlg && button && button->isChecked()) TrackDlg->show();
     loop::RequestFullRedraw();
+    UpdateDataCopyOptions();
 }
 
 void TForm1::SymbolExecute(QObject* sender)
 {
-    if (TakeOverFromQueryTool({QueryBtn, QueryBtn2}, {SymbolBtn, SymbolBtn2})) HideQueryWindows();
+    // An open symbol or line bar finishes first.
+    if (!SymbBar->isHidden()) {
+        btnSyOk->setChecked(true);
+        SyOkExecute(nullptr);
+    }
+    if (!LineBar->isHidden()) {
+        btnLiOk->setChecked(true);
+        LiOkExecute(nullptr);
+    }
+    MarinerObjects* mariners = MarinerObjectStore();
+    if (mariners != nullptr && mariners->objectList) mariners->objectList->hide();
+    ResetDataFunctionState();
+    if (ChartClicks != nullptr) {
+        ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectNone;
+        ChartClicks->State.EditToolActive = false;
+    }
+    SwitchQueryToolOff();
+    SetPair(SymbolBtn, SymbolBtn2, true);
     auto* button = qobject_cast<QToolButton*>(sender);
     core::SettingsBlock.symb_btn_down = button && button->isChecked() ? 1 : 0;
     // The mariner objects window, made with the object store.
     if (auto* window = findChild<QWidget*>("SymbDlg"); window && button && button->isChecked()) window->show();
     loop::RequestFullRedraw();
+    UpdateDataCopyOptions();
 }
 
 void TForm1::CalcBtnClick(QObject* sender)

@@ -122,6 +122,7 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
     s.EditToolActive = true;
     if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
     route.routeId = 0;
+    route.drawnScaleStep = -1;  // the picked route is shown at the scale in use
     route.alternatives.clear();  // no library link while another route is picked
     form_.RouteLoadState = true;
     ClearWaypoints(route);

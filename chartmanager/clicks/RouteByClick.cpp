@@ -47,6 +47,7 @@ void ChartClicks::AddDrawnPoint(QPoint at)
             return;
         }
         RecomputeLegs(route);
+        route.drawnScaleStep = window_.ScaleStep();
         window_.RouteChanged();
     } else {
         if (!window_.StoreObjectPoint(s.CursorGeo, kStoreLinePoint, false)) {
@@ -105,6 +106,7 @@ void ChartClicks::MoveSelectedPoint(QPoint at)
     wp.lat = s.CursorGeo.lat;
     const int32_t stored = s.RouteForward ? s.MovedWaypoint : route.count - s.MovedWaypoint + 1;
     window_.RewriteStoredPoint(stored, s.CursorGeo, wp.legGeometry);
+    route.drawnScaleStep = window_.ScaleStep();
     s.MovedWaypoint = -1;
     RecomputeLegs(route);
     window_.RequestOverlayRedraw();

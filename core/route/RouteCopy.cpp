@@ -30,6 +30,7 @@ void CopyRoute(const R_typ* source, R_typ* destination) {
     d.count = s.count;
     d.state = s.state;
     d.value2 = s.value2;
+    d.drawnScaleStep = s.drawnScaleStep;
     d.defaultSpeed = s.defaultSpeed;
     d.defaultXtd = s.defaultXtd;
     d.defaultRadius = s.defaultRadius;

@@ -62,6 +62,7 @@ struct R_typ {
     int32_t count = 0;                 // route waypoints, 0..500
     int32_t state = 0;                 // route editor state; 2 gives the last waypoint a turn
     int32_t value2 = 0;
+    int32_t drawnScaleStep = -1;       // main view scale step (0..20) when a waypoint was last placed; -1 none
     int16_t defaultSpeed = 0;          // 0.1 kn
     int16_t defaultXtd = 0;            // 0.01 NM
     int16_t defaultRadius = 0;         // 0.01 NM

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <cstring>
 #include <memory>
@@ -19,18 +22,27 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/ForMarCalc.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "routemonitor/RouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/SymbolPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/test/NoaaChartBox.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/TestRoutes.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -73,12 +85,6 @@ protected:
     // The chart box on the NOAA cell at 1:15000; false (skipped) without the shared data.
     bool ChartOnTheNoaaCell() { return chartBox.Show(*form); }
 
-    void Press(QToolButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     QToolButton* Button(QWidget* bar, const char* name) const { return bar->findChild<QToolButton*>(name); }
     void ClickChart(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -88,6 +94,19 @@ protected:
     {
         if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) form->grab().save(QString(keep) + "/" + name);
     }
+    // A part of the window for review, in the review folder.
+    void SaveReview(const QRect& area, const char* name)
+    {
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        EXPECT_TRUE(form->grab(area).save(QString::fromStdString((review / name).string())));
+    }
+    QRect SymbolBarArea() const
+    {
+        return form->SymbBar->geometry().united(form->SymbSelection->geometry()).adjusted(0, 0, 40, 0);
+    }
+    QRect BarArea(const QWidget* bar) const { return bar->geometry().adjusted(0, 0, 300, 0); }
 
     std::unique_ptr<TForm1> form;
     NoaaChartBox chartBox;
@@ -99,18 +118,18 @@ TEST_F(EditToolBarsStartupTest, ARouteDrawnByClicksIsKeptByFinishAndTheSecondFin
 {
     StartUp();
     if (!ChartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    Press(form->RouteBtn);
+    PressShown(form->RouteBtn);
     ASSERT_TRUE(form->RouteBar->isVisible());
     EXPECT_TRUE(form->btnR1->isChecked());
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
 
-    Press(form->btnDrawRt);
+    PressShown(form->btnDrawRt);
     EXPECT_EQ(core::PrimaryRoute.state, kRouteDrawing);
     for (QPoint at : {QPoint(400, 300), QPoint(600, 420), QPoint(820, 360)}) ClickChart(at);
     ASSERT_EQ(core::PrimaryRoute.count, 3);
     SavePng("RouteBarDrawing.png");
 
-    Press(form->btnRtOk);
+    PressShown(form->btnRtOk);
     EXPECT_EQ(core::PrimaryRoute.state, kRouteSelected);
     EXPECT_EQ(core::PrimaryRoute.count, 3);
     EXPECT_NE(core::PrimaryRoute.routeId, 0) << "the route is kept";
@@ -118,15 +137,15 @@ TEST_F(EditToolBarsStartupTest, ARouteDrawnByClicksIsKeptByFinishAndTheSecondFin
     EXPECT_TRUE(form->RouteBar->isVisible()) << "the first Finish ends the drawing only";
 
     // Drawing goes on at the route's end.
-    Press(form->btnDrawPlusRt);
+    PressShown(form->btnDrawPlusRt);
     EXPECT_EQ(core::PrimaryRoute.state, kRouteDrawing);
     ClickChart({700, 700});
     ASSERT_EQ(core::PrimaryRoute.count, 4);
-    Press(form->btnRtOk);
+    PressShown(form->btnRtOk);
     EXPECT_EQ(core::PrimaryRoute.state, kRouteSelected);
     EXPECT_EQ(core::PrimaryRoute.count, 4);
 
-    Press(form->btnRtOk);
+    PressShown(form->btnRtOk);
     EXPECT_FALSE(form->RouteBar->isVisible());
     EXPECT_EQ(core::PrimaryRoute.count, 4);
 }
@@ -135,8 +154,8 @@ TEST_F(EditToolBarsStartupTest, FinishingARouteOfOneWaypointDropsItAndPressingNe
 {
     StartUp();
     if (!ChartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    Press(form->RouteBtn);
-    Press(form->btnDrawRt);
+    PressShown(form->RouteBtn);
+    PressShown(form->btnDrawRt);
     ClickChart({500, 500});
     ASSERT_EQ(core::PrimaryRoute.count, 1);
     ClickChart({700, 600}, Qt::RightButton);  // the chart's own finish
@@ -144,27 +163,12 @@ TEST_F(EditToolBarsStartupTest, FinishingARouteOfOneWaypointDropsItAndPressingNe
     EXPECT_EQ(core::PrimaryRoute.count, 0);
     EXPECT_EQ(core::PrimaryRoute.routeId, 0) << "a route needs two waypoints";
 
-    Press(form->btnDrawRt);
+    PressShown(form->btnDrawRt);
     ClickChart({300, 300});
     ClickChart({500, 300});
-    Press(form->btnDrawRt);  // the pressed draw button again
+    PressShown(form->btnDrawRt);  // the pressed draw button again
     EXPECT_EQ(core::PrimaryRoute.state, kRouteSelected);
     EXPECT_EQ(core::PrimaryRoute.count, 2);
-}
-
-core::R_typ NamedRoute(const char* name, int32_t id, int waypoints)
-{
-    core::R_typ route;
-    std::strcpy(route.name, name);
-    route.routeId = id;
-    route.state = kRouteSelected;
-    route.count = waypoints;
-    for (int i = 0; i < waypoints; ++i) {
-        route.waypoints[i].lat = 1000 * (i + id);
-        route.waypoints[i].lon = 2000 * (i + id);
-        route.waypoints[i].remarks = std::string(name) + " remark " + std::to_string(i);
-    }
-    return route;
 }
 
 TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloadsTheChosenRoute)
@@ -172,16 +176,16 @@ TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloa
     StartUp();
     core::PrimaryRoute = NamedRoute("Harbour", 0xFFFF, 4);
     core::SecondaryRoute = NamedRoute("Anchorage", 0xFFFF, 2);
-    Press(form->RouteBtn);
-    Press(form->btnR2);
+    PressShown(form->RouteBtn);
+    PressShown(form->btnR2);
     EXPECT_EQ(core::ActiveRoute, &core::SecondaryRoute);
 
-    Press(form->btnRx);
+    PressShown(form->btnRx);
     EXPECT_STREQ(core::PrimaryRoute.name, "Anchorage");
     EXPECT_EQ(core::PrimaryRoute.count, 2);
     EXPECT_EQ(core::SecondaryRoute.waypoints[3].remarks, "Harbour remark 3");
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute) << "a swap chooses route 1";
-    Press(form->btnRx);
+    PressShown(form->btnRx);
     EXPECT_STREQ(core::PrimaryRoute.name, "Harbour");
     EXPECT_EQ(core::PrimaryRoute.count, 4);
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].lat, core::R_typ(NamedRoute("Harbour", 0xFFFF, 4)).waypoints[2].lat);
@@ -191,7 +195,7 @@ TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloa
     form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = true;
     recorder.Clear();
     recorder.Answer(vcl::IDNO);
-    Press(form->btnRx);
+    PressShown(form->btnRx);
     EXPECT_STREQ(core::PrimaryRoute.name, "Harbour") << "No keeps the routes";
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "???");
@@ -199,19 +203,19 @@ TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloa
 
     recorder.Clear();
     recorder.Answer(vcl::IDNO);
-    Press(form->btnDelRt);
+    PressShown(form->btnDelRt);
     EXPECT_EQ(core::PrimaryRoute.routeId, 0xFFFF) << "No keeps the route";
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "Harbour");
     recorder.Answer(vcl::IDYES);
-    Press(form->btnDelRt);
+    PressShown(form->btnDelRt);
     EXPECT_EQ(core::PrimaryRoute.routeId, 0);
     EXPECT_EQ(core::PrimaryRoute.count, 0);
     EXPECT_FALSE(form->btnDelRt->isChecked());
     EXPECT_EQ(core::SecondaryRoute.count, 2) << "route 2 is untouched";
 
     // Closing the bar with route 2 loaded only unloads route 2.
-    Press(form->RouteBtn);
+    PressShown(form->RouteBtn);
     EXPECT_TRUE(form->RouteBar->isVisible());
     EXPECT_EQ(core::SecondaryRoute.routeId, 0);
 }
@@ -219,7 +223,7 @@ TEST_F(EditToolBarsStartupTest, SwapExchangesTheRoutesWholeAndDeleteAsksAndUnloa
 TEST_F(EditToolBarsStartupTest, AnIdleRouteBarFinishesItselfAfterSixtySecondsButNotDuringAnEdit)
 {
     StartUp();
-    Press(form->RouteBtn);
+    PressShown(form->RouteBtn);
     form->ChartClicks->State.EditToolActive = true;
     for (int s = 0; s < 100; ++s) form->CountDownRouteBar();
     EXPECT_TRUE(form->RouteBar->isVisible()) << "an edit under way keeps the bar";
@@ -237,30 +241,78 @@ TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWo
 {
     StartUp();
     form->SymbBar->show();
-    Press(Button(form->SymbBar, "btnSyRed"));
+    PressShown(Button(form->SymbBar, "btnSyRed"));
     EXPECT_EQ(form->EditChoices.SymbolColour, edit::ObjectColour::Red);
-    Press(Button(form->SymbBar, "SyBtn3"));
+    PressShown(Button(form->SymbBar, "SyBtn3"));
     EXPECT_EQ(form->EditChoices.SymbolNumber, 52);
     EXPECT_EQ(form->EditChoices.SymbolColour, edit::ObjectColour::Yellow) << "fixed symbols are yellow";
     EXPECT_TRUE(Button(form->SymbBar, "btnSyNinfo")->isChecked());
 
-    Press(form->SymbSelBtn);
+    // A free symbol button places the symbol of its picture.
+    PressShown(form->SymbSelBtn);
     ASSERT_TRUE(form->SymbSelection->isVisible());
     core::SettingsBlock.symb_imsge[6] = 2;  // SyBtn7 shows picture 2
-    Press(Button(form->SymbSelection, "SyBtn7"));
+    PressShown(Button(form->SymbBar, "SyBtn7"));
     EXPECT_EQ(form->EditChoices.SymbolNumber, 3);
     EXPECT_EQ(core::SettingsBlock.symb_btn, 7);
-    SavePng("SymbolBar.png");
+    EXPECT_FALSE(form->SymbSelection->isVisible()) << "coming from a fixed symbol the picker closes";
+    EXPECT_FALSE(Button(form->SymbBar, "SyBtn3")->isChecked()) << "one symbol button is down";
 
-    Press(form->btnSyDraw);
+    PressShown(form->btnSyDraw);
     EXPECT_TRUE(form->EditChoices.SymbolDrawMode);
     EXPECT_TRUE(form->ChartClicks->State.EditToolActive);
-    Press(form->btnSyOk);
+    PressShown(form->btnSyOk);
     EXPECT_FALSE(form->EditChoices.SymbolDrawMode);
     EXPECT_TRUE(form->SymbBar->isVisible()) << "the first Finish ends the edit";
-    Press(form->btnSyOk);
+    PressShown(form->btnSyOk);
     EXPECT_FALSE(form->SymbBar->isVisible());
     EXPECT_FALSE(form->SymbSelection->isVisible());
+}
+
+QImage IconImage(const QToolButton* button) { return button->icon().pixmap(form::kSymbolPictureSize).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+TEST_F(EditToolBarsStartupTest, ThePickerGivesTheChosenSymbolButtonItsPictureInTheSchemesColours)
+{
+    StartUp();
+    form->SymbBar->show();
+    form->LayoutPanels();
+    PressShown(Button(form->SymbBar, "SyBtn9"));
+    PressShown(form->SymbSelBtn);
+    ASSERT_TRUE(form->SymbSelection->isVisible());
+    const QList<QToolButton*> picker = form->SymbSelection->findChildren<QToolButton*>();
+    EXPECT_EQ(picker.size(), 50) << "one button per picture";
+    EXPECT_NE(Button(form->SymbSelection, "SymbToolBtn"), nullptr);
+    EXPECT_NE(Button(form->SymbSelection, "SymbToolBtn49"), nullptr);
+
+    // Picture 12 is symbol 21; SyBtn9, chosen last, takes it and the settings keep it.
+    PressShown(Button(form->SymbSelection, "SymbToolBtn12"));
+    EXPECT_EQ(core::SettingsBlock.symb_imsge[8], 12);
+    EXPECT_EQ(form->EditChoices.SymbolNumber, 21);
+    QToolButton* chosen = Button(form->SymbBar, "SyBtn9");
+    EXPECT_TRUE(chosen->isChecked());
+    EXPECT_EQ(IconImage(chosen), IconImage(Button(form->SymbSelection, "SymbToolBtn12")));
+    EXPECT_NE(IconImage(chosen), IconImage(Button(form->SymbSelection, "SymbToolBtn13")));
+    PressShown(Button(form->SymbSelection, "SymbToolBtn"));
+    EXPECT_EQ(form->EditChoices.SymbolNumber, 30);
+    EXPECT_EQ(core::SettingsBlock.symb_imsge[8], 0);
+    EXPECT_TRUE(form->SymbSelection->isVisible()) << "the picker stays for the next pick";
+
+    // At night the pictures take the scheme's colours (checked before the main loop can pass
+    // and bring the window's own scheme back).
+    core::SourceColours nightChart;
+    nightChart.background = 0x080808;
+    nightChart.text = 0x405050;
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    const QImage day = IconImage(chosen);
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, nightChart);
+    EXPECT_NE(IconImage(chosen), day);
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    EXPECT_EQ(IconImage(chosen), day);
+    SetWindowScheme(core::kSchemeDay);
+    SaveReview(SymbolBarArea(), "symbol-bar-day.png");
+    SetWindowScheme(core::kSchemeNight);
+    SaveReview(SymbolBarArea(), "symbol-bar-night.png");
+    SetWindowScheme(core::kSchemeDay);
 }
 
 // ---- The edit bars by key ----
@@ -372,22 +424,22 @@ TEST_F(EditToolBarsStartupTest, FinishingALineDropsAOnePointLineAndClosesAnArea)
     form->LineBar->show();
     objects::PointRecord last;
 
-    Press(Button(form->LineBar, "btnLine"));
-    Press(form->btnLiDraw);
+    PressShown(Button(form->LineBar, "btnLine"));
+    PressShown(form->btnLiDraw);
     EXPECT_EQ(form->ChartClicks->State.LineEditMode, chartmanager::clicks::kLineDrawing);
     StoreDrawnPoints(*objects, *form, 1);
     const int32_t line = objects->window.drawing.currentObjectId;
     ASSERT_NE(line, 0);
-    Press(form->btnLiOk);
+    PressShown(form->btnLiOk);
     EXPECT_EQ(StoredPoints(*objects, line, last), 0) << "a one-point line is not kept";
     EXPECT_TRUE(form->LineBar->isVisible());
 
-    Press(Button(form->LineBar, "btnPoly"));
-    Press(Button(form->LineBar, "btnLiBlue"));
-    Press(form->btnLiDraw);
+    PressShown(Button(form->LineBar, "btnPoly"));
+    PressShown(Button(form->LineBar, "btnLiBlue"));
+    PressShown(form->btnLiDraw);
     StoreDrawnPoints(*objects, *form, 5);
     const int32_t area = objects->window.drawing.currentObjectId;
-    Press(form->btnLiOk);
+    PressShown(form->btnLiOk);
     ASSERT_EQ(StoredPoints(*objects, area, last), 6);
     objects::PointRecord first;
     rec::RecordEngine& engine = objects->store.Engine();
@@ -400,12 +452,93 @@ TEST_F(EditToolBarsStartupTest, FinishingALineDropsAOnePointLineAndClosesAnArea)
     EXPECT_EQ(form->ChartClicks->State.LineEditMode, chartmanager::clicks::kLineIdle);
 
     // Position lines take yellow whatever colour was chosen.
-    Press(Button(form->LineBar, "btnPosLine"));
+    PressShown(Button(form->LineBar, "btnPosLine"));
     EXPECT_EQ(form->EditChoices.LineColour, edit::ObjectColour::Yellow);
     EXPECT_EQ(objects->window.drawing.drawingColour, 4);
     SavePng("LineBar.png");
-    Press(form->btnLiOk);
+    PressShown(form->btnLiOk);
     EXPECT_FALSE(form->LineBar->isVisible());
+}
+
+TEST_F(EditToolBarsStartupTest, TheListButtonShowsTheListBesideTheBarAndFinishPutsItAway)
+{
+    StartUp();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->objectList);
+    objects::TDbObjWindow& list = *objects->objectList;
+    form->LineBar->show();
+    form->LayoutPanels();
+    PressShown(form->btnLiList);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.pos(), form->mapToGlobal(QPoint(form->LineBar->x() + form->LineBar->width(), form->MapPanel->y())))
+        << "at the top of the chart, right of the bar";
+    SaveReview(BarArea(form->LineBar), "line-bar-day.png");
+    SetWindowScheme(core::kSchemeNight);
+    SaveReview(BarArea(form->LineBar), "line-bar-night.png");
+    SetWindowScheme(core::kSchemeDay);
+    PressShown(form->btnLiList);
+    EXPECT_FALSE(list.isVisible());
+
+    // Finish puts the list and the bearing entry away; the search and rescue window keeps the
+    // line it works with.
+    auto* sar = form->findChild<QWidget*>("SarDlg");
+    auto* cross = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_TRUE(sar != nullptr && cross != nullptr);
+    for (const bool sarShown : {true, false}) {
+        SCOPED_TRACE(sarShown);
+        PressShown(form->btnLiList);
+        cross->show();
+        sar->setVisible(sarShown);
+        PressShown(form->btnLiDraw);
+        StoreDrawnPoints(*objects, *form, 2);
+        const int32_t line = objects->window.drawing.currentObjectId;
+        ASSERT_NE(line, 0);
+        PressShown(form->btnLiOk);
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_FALSE(form->btnLiList->isChecked());
+        EXPECT_FALSE(cross->isVisible());
+        EXPECT_EQ(objects->window.drawing.currentObjectId, sarShown ? line : 0);
+    }
+    sar->hide();
+}
+
+TEST_F(EditToolBarsStartupTest, TheSymbolToolFinishesAnOpenBarAndTheToolsReachTheDataTab)
+{
+    StartUp();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->objectList);
+    form->LineBar->show();
+    objects->objectList->show();
+    form->QueryBtn->click();
+    ASSERT_TRUE(form->QueryBtn->isChecked());
+    for (int entry = 0; entry < int(form->rgDataData->Items().size()) && form->DataTransferFunction() != kDataDelete; ++entry)
+        form->rgDataData->SetItemIndex(entry);
+    ASSERT_EQ(form->DataTransferFunction(), kDataDelete);
+
+    form->SymbolBtn->click();
+    EXPECT_FALSE(form->LineBar->isVisible()) << "the line bar without an edit closes";
+    EXPECT_FALSE(objects->objectList->isVisible());
+    EXPECT_EQ(form->DataTransferFunction(), kDataFromFile);
+    EXPECT_FALSE(form->QueryBtn->isChecked() || form->QueryBtn2->isChecked());
+    EXPECT_TRUE(form->SymbolBtn->isChecked() && form->SymbolBtn2->isChecked());
+
+    // Copying out only what is on the display: past tracks are offered once the track tool is on.
+    form->rgDataData->SetItemIndex(0);
+    form->rgDataDataClick(form->rgDataData);
+    form->rbDataShown->click();
+    ASSERT_EQ(form->DataTransferFunction(), kDataToFile);
+    const auto tracksOffered = [&] { return (form->cklDataCopy->item(kDataTracks)->flags() & Qt::ItemIsEnabled) != 0; };
+    EXPECT_FALSE(tracksOffered());
+    form->TrackBtn->click();
+    EXPECT_TRUE(tracksOffered());
+
+    // The query tool released also releases the calculations window's pick of a DR fix.
+    navtools::TMarCalc& calc = CompositionRoot::MarCalcOf(*form)->Window();
+    calc.btnSetDR->setChecked(true);
+    form->QueryBtn->click();
+    form->QueryBtn->click();
+    EXPECT_FALSE(form->QueryBtn->isChecked());
+    EXPECT_FALSE(calc.btnSetDR->isChecked());
 }
 
 TEST_F(EditToolBarsStartupTest, StartingToDrawOpensADateFilterThatWouldHideTheNewObject)
@@ -417,7 +550,7 @@ TEST_F(EditToolBarsStartupTest, StartingToDrawOpensADateFilterThatWouldHideTheNe
     block.obj_sel_from = tomorrow - 30;
     block.obj_sel_to = tomorrow - 20;
     block.obj_sel_after = tomorrow;
-    Press(form->btnLiDraw);
+    PressShown(form->btnLiDraw);
     EXPECT_LT(block.obj_sel_after, tomorrow);
     EXPECT_GT(block.obj_sel_after, tomorrow - 2);
 }
@@ -461,11 +594,11 @@ TEST_F(EditToolBarsStartupTest, ThePositionOffsetButtonIsDownWhileItsPanelIsShow
     StartUp();
     form->ToolDlg->show();
     form->ToolDlg->setCurrentWidget(form->TabSetup);
-    Press(form->btnPosOffset);
+    PressShown(form->btnPosOffset);
     EXPECT_TRUE(form->OffsetPanel->isVisible());
     EXPECT_TRUE(form->btnPosOffset->isChecked());
     SavePng("SetupPage.png");
-    Press(form->btnPosOffset);
+    PressShown(form->btnPosOffset);
     EXPECT_FALSE(form->OffsetPanel->isVisible());
     EXPECT_FALSE(form->btnPosOffset->isChecked());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The chart box of a started main window showing the NOAA cell at 1:15000 through the chart
-// view tests' harness, for tests that click the chart.
+// The chart box of a started main window showing the NOAA cell (at 1:15000 unless asked
+// otherwise) through the chart view tests' harness, for tests that click the chart.
 
 #include <memory>
 
@@ -18,15 +18,15 @@ struct NoaaChartBox {
     std::unique_ptr<chartview::test::ViewHarness> harness;
 
     // False without the shared data (the test skips).
-    bool Show(TForm1& form)
+    bool Show(TForm1& form, uint32_t scale = 15000)
     {
         db = chartview::test::noaaDatabase();
         if (!db) return false;
         harness = std::make_unique<chartview::test::ViewHarness>(form.MapBox->size());
-        harness->start(db, chartview::test::firstCellCentre(*db), 15000);
+        harness->start(db, chartview::test::firstCellCentre(*db), scale);
         EXPECT_TRUE(harness->waitForScene());
         form.MapBoxView = &harness->view;
-        form.ScaleIndex = form.Scales.ScaleStep = loop::ScaleIndexOf(15000);
+        form.ScaleIndex = form.Scales.ScaleStep = loop::ScaleIndexOf(scale);
         form.ChartCursorShown = loop::kCursorEcdis;
         return true;
     }

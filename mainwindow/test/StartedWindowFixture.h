@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -62,6 +64,14 @@ protected:
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
+    }
+
+    // A left click on a shown button, as the operator gives it.
+    static void PressShown(QToolButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     // Serves events until `done` holds, at most `timeoutMs`.

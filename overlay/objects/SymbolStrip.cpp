@@ -45,8 +45,10 @@ void DrawGlyph(QPainter& p, int code)
     }
 }
 
+}  // namespace
+
 // The handle symbols: 10 a hollow square, 12 a hollow circle.
-void DrawCell(QPainter& p, int code)
+void SymbolStrip::DrawCell(QPainter& p, int code)
 {
     if (code == 10)
         p.drawRect(4, 4, 7, 7);
@@ -55,8 +57,6 @@ void DrawCell(QPainter& p, int code)
     else
         DrawGlyph(p, code);
 }
-
-}  // namespace
 
 void SymbolStrip::Build(const std::array<Colour, kSymbolColours>& mariner, const std::filesystem::path& file)
 {

@@ -35,6 +35,9 @@ public:
     // Draws the cell of `code` in colour row `colour` with its centre at `at` (the cell spans
     // at - 8 .. at + 8). Codes outside the strip draw nothing.
     void Draw(QPainter& canvas, int code, QPoint at, int colour) const;
+    // The glyph of `code` in a 16 x 16 cell at the canvas origin, drawn with the canvas's pen
+    // and brush: what every strip cell of the code shows.
+    static void DrawCell(QPainter& canvas, int code);
 
 private:
     QImage strip_;

@@ -294,6 +294,7 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({300, 120}));
     EXPECT_GT(route.waypoints[0].legDistance, 0.0);
     EXPECT_EQ(window.step, 5);
+    EXPECT_EQ(route.drawnScaleStep, 5) << "the route keeps the scale step it was drawn at";
 
     // The pointer between clicks carries the next point.
     clicks.MapBoxMouseMove(350, 300);
@@ -310,7 +311,9 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     clicks.State.EditToolActive = false;
     Press(MouseButton::Left, {209, 141});
     EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    window.step = 9;
     Press(MouseButton::Left, {250, 250});
+    EXPECT_EQ(route.drawnScaleStep, 9) << "and the step a waypoint was last moved at";
     EXPECT_EQ(clicks.State.MovedWaypoint, -1);
     EXPECT_EQ((ce::GeoPoint{route.waypoints[1].lon, route.waypoints[1].lat}), GeoAt({250, 250}));
     EXPECT_EQ(window.rewritten, std::vector<int32_t>{2});
