@@ -1131,7 +1131,8 @@ public:
     void ApplyStandardDisplay();
     void HideSecondaryWindows();
     // Secondary windows closed, open tool panels hidden, side panel and tool bar shown, overlays
-    // off and the chart north up.
+    // off, an open edit finished as its bar's finish button would, the supplementary layers back
+    // to their stored choices and the chart north up.
     void ResetDisplay(QObject* sender);
     // The chart page's display selection (B, S, 1..3), symbol sets and size factor, and the
     // scroll buttons over the chart.

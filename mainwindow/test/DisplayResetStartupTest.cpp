@@ -30,10 +30,13 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TDlgFileEdit.h"
+#include "objects/windows/TListDlg.h"
 #include "objects/windows/TPositionDlg.h"
+#include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSarDlg.h"
 #include "objects/windows/TSymbDlg.h"
 #include "objects/windows/TTrackDlg.h"
@@ -85,7 +88,10 @@ protected:
                 {"alert list", form->AlarmList},
                 {"target", targets::ArpaDlg()},
                 {"object inspector", form->CM93Inspector.get()},
+                {"autopilot panel", ProgramWindow<autopilot::TAPForm>()},
                 {"file editor", ProgramWindow<objects::TDlgFileEdit>()},
+                {"point list", ProgramWindow<objects::TListDlg>()},
+                {"query", ProgramWindow<objects::TQueryDlg>()},
                 {"object list", ProgramWindow<objects::TDbObjWindow>()},
                 {"calculations", ProgramWindow<navtools::TMarCalc>()},
                 {"position", ProgramWindow<objects::TPositionDlg>()},
