@@ -182,12 +182,7 @@ bool MapManager::AddBase(const std::string& name)
         ScanPiracyData(database);
         if (!piracyAreas_.empty()) piracyDatabase_ = added;
     }
-    if (supplementary_) {
-        // Listing switches layer 190 off; every listed layer gets its stored choice back.
-        std::vector<TMapSupplementaryData> layers;
-        supplementary_->GetSupplementaryData(added, &layers);
-        for (const auto& layer : layers) supplementary_->ApplySupplementaryLayerSetting(added, layer.id);
-    }
+    LoadSupplementaryDisplayGroups(added);
     AttachRouteGeneration(added, database);
     return true;
 }
@@ -229,6 +224,15 @@ bool MapManager::SetSupplementaryLayer(const std::string& database, int32_t id, 
 bool MapManager::ApplySupplementaryLayerSetting(const std::string& database, int32_t id)
 {
     return supplementaryReady("ApplySupplementaryLayerSetting") && supplementary_->ApplySupplementaryLayerSetting(database, id);
+}
+
+void MapManager::LoadSupplementaryDisplayGroups(const std::string& database)
+{
+    if (!supplementary_) return;
+    // Listing switches layer 190 off; every listed layer gets its stored choice back.
+    std::vector<TMapSupplementaryData> layers;
+    supplementary_->GetSupplementaryData(database, &layers);
+    for (const auto& layer : layers) supplementary_->ApplySupplementaryLayerSetting(database, layer.id);
 }
 
 bool MapManager::SwitchOffSupplementaryLayers(const std::string& database, bool store)

@@ -136,6 +136,9 @@ public:
     void GetSupplementaryData(const std::string& database, std::vector<TMapSupplementaryData>* list);
     bool SetSupplementaryLayer(const std::string& database, int32_t id, bool on, bool store);
     bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
+    // Every layer the open database lists gets its stored choice back (layer 190 is switched
+    // off by the listing); nothing for a database that is not open.
+    void LoadSupplementaryDisplayGroups(const std::string& database);
     bool SwitchOffSupplementaryLayers(const std::string& database, bool store);
     std::vector<std::string> piracyLayerDatabases() const;
     EngineSupplementaryLayers* LayersOf(const std::string& database) override;

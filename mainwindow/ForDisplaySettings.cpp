@@ -26,7 +26,6 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr char kImageIndex[] = "imageIndex";
-constexpr int kMsPerSecond = 1000;
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void WindowForDisplaySettings::SetViewGroupsChanged() { form_.RequestApplyDispla
 
 void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds)
 {
-    form_.DisplayApplyTimer->start(seconds * kMsPerSecond);
+    form_.SetSettingsApplyCountdown(seconds);
 }
 
 QRect WindowForDisplaySettings::MainWindowRect() const { return form_.frameGeometry(); }

@@ -31,7 +31,6 @@ namespace korvan::mainwindow {
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440.0;
 constexpr const char* kPlannedSpeedFallback = "planned spd.";
 constexpr const char* kCurrentSpeedFallback = "current spd.";
 // The speed basis button stands right of the route name line of the route monitor panel.
@@ -100,10 +99,7 @@ bool MainWindowForEtaListOfForm::UseActualSpeed() const { return core::SettingsB
 
 double MainWindowForEtaListOfForm::SpeedOverGroundKnots() const { return form_.MainLoopWork().ownShip.State().speedKnots; }
 
-double MainWindowForEtaListOfForm::PcClockNow() const
-{
-    return core::NowWithOffset() - core::SettingsBlock.time_zone * 10.0 / kMinutesPerDay;
-}
+double MainWindowForEtaListOfForm::PcClockNow() const { return core::PcClockNow(); }
 
 double MainWindowForEtaListOfForm::ProgramUtcNow() const { return core::NowWithOffset(); }
 
@@ -165,10 +161,11 @@ void MainWindowForEtaListOfForm::PickCheckWaypoint(int32_t waypoint)
                                                                         chartClicks_->MonitorToWaypoint()));
 }
 
-// The check panel has no ETA label of its own yet: only its values follow the time base.
+// The check panel's arrival times and its ETA label follow the new time base.
 void MainWindowForEtaListOfForm::TimeBaseChanged()
 {
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
+    form_.txWpEtaClick(false);
 }
 
 void MainWindowForEtaListOfForm::RowFilterChanged() { Monitor(form_).MutableState().ShownEtaWaypoint = -1; }

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "core/helpers/Formatting.h"
 #include "mainwindow/form/EventHook.h"
@@ -70,6 +72,28 @@ void OnClickAnywhere(QWidget* page, const std::function<void()>& click)
     new form::EventHook(page, QEvent::MouseButtonRelease, [click](QEvent*) { click(); });
 }
 
+// A label that takes its own left clicks: they run `click` and do not reach the page under it.
+class OwnClicks final : public QObject {
+public:
+    OwnClicks(QLabel* label, std::function<void()> click) : QObject(label), click_(std::move(click))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+            return false;
+        if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) click_();
+        return true;
+    }
+
+private:
+    std::function<void()> click_;
+};
+
 }  // namespace
 
 RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program)
@@ -96,8 +120,10 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     txChkWp8 = Label(pnChkETA, "txChkWp8", "", 4, 24, 86);
     speedEdit(pnChkETA, "edChkWp", "udChkWp", 95, 20, edChkWp, udChkWp);
     txChkWp7 = Label(pnChkETA, "txChkWp7", "", 4, 46, w - 8);
-    txChkWp5 = Label(pnChkETA, "txChkWp5", "", 4, 64, 86);
-    txChkWp6 = Label(pnChkETA, "txChkWp6", "", 95, 64, 86);
+    txWpEta = Label(pnChkETA, "txWpEta", "ETA:", 4, 64, 80);
+    txChkWp5 = Label(pnChkETA, "txChkWp5", "", 86, 64, 46);
+    txChkWp6 = Label(pnChkETA, "txChkWp6", "", 134, 64, 48);
+    new OwnClicks(txWpEta, [this] { program_.EtaLabelClicked(); });
     udChkWp->OnChangingEx = [this](bool&, int value, vcl::UpDownDirection) { Update(value, -1); };
 
     // STG page.
@@ -206,7 +232,6 @@ void RouteCheckPanel::Update(int etaSpeedOverride, int stgOverride)
     const QString from = QString::fromStdString(CheckPointName(FromPoint));
     const QString to = QString::fromStdString(CheckPointName(ToPoint));
     const std::optional<double> distance = StretchDistanceNm(route, FromPoint, ToPoint);
-    const double now = program_.Now();
 
     switch (page_) {
     case Page::Eta: {
@@ -220,9 +245,11 @@ void RouteCheckPanel::Update(int etaSpeedOverride, int stgOverride)
         txChkWp8->setText(QString::asprintf("%.1f NM", *distance));
         if (SpeedTextSettled()) edChkWp->setText(SpeedText(speed));
         txChkWp7->setText(QString::fromStdString(core::FormatTimeToGo(float(*distance), float(speed), false)).trimmed());
+        // The arrival times in the ETA list's time base.
+        const double clockNow = program_.EtaClockNow();
         const auto arrival = [&](int point) {
             const std::optional<double> hours = HoursToPoint(route, point, speed);
-            return hours ? ClockText(now + *hours / 24.0) : QString(kNone);
+            return hours ? ClockText(clockNow + *hours / 24.0) : QString(kNone);
         };
         txChkWp5->setText(arrival(FromPoint));
         txChkWp6->setText(arrival(ToPoint));

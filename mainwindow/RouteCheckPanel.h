@@ -29,7 +29,11 @@ public:
     virtual ~ProgramForCheckPanel() = default;
     virtual RouteCheckRoute Route() const = 0;
     virtual double SpeedOverGroundKnots() const = 0;
-    virtual double Now() const = 0;  // date-time, days
+    virtual double Now() const = 0;  // date-time, days, the PC's clock
+    // Now in the time base of the arrival times (the ETA list's: PC clock, UTC or zone time).
+    virtual double EtaClockNow() const = 0;
+    // A click on the arrival times' label txWpEta: the time base advances.
+    virtual void EtaLabelClicked() = 0;
     virtual void LayoutPanels() = 0;
     // A speed editor's key release: the two-second refresh of the edit texts is started.
     virtual void SpeedEdited() = 0;
@@ -67,6 +71,7 @@ public:
     vcl::Panel* pnChkWp;
     QWidget *pnChkETA, *pnChkSTG, *pnChkStgTTG, *pnChkSTGSet;
     QLabel *txChkWpFrom, *txChkWpTo, *txChkWp5, *txChkWp6, *txChkWp7, *txChkWp8;
+    QLabel* txWpEta;  // "ETA:" before the arrival times, by their time base
     QLineEdit* edChkWp;
     vcl::UpDown* udChkWp;
     QLabel *txChkStgFrom, *txChkStgTo, *txChkStgEtdDate, *txChkStgEtdTime, *txChkStgEtaDate, *txChkStgEtaTime, *txChkStg10;

@@ -1154,7 +1154,8 @@ public:
     void ApplyStandardDisplay();
     void HideSecondaryWindows();
     // Secondary windows closed, open tool panels hidden, side panel and tool bar shown, overlays
-    // off and the chart north up.
+    // off, an open edit finished as its bar's finish button would, the supplementary layers back
+    // to their stored choices and the chart north up.
     void ResetDisplay(QObject* sender);
     // The chart page's display selection (B, S, 1..3), symbol sets and size factor, and the
     // scroll buttons over the chart.
@@ -1173,6 +1174,28 @@ public:
     vcl::UpDown* udXfact = nullptr;   // symbol size factor in tenths, 5..15
     QLineEdit* edXfact = nullptr;     // "x1.0"
     int S52Factor = 10, PaperChartFactor = 10;  // the size factor kept for each symbol set
+    int AppliedSizeFactor = 10;                 // tenths: the factor the chart views were last given
+    // The deferred settings apply (SettingsApplyCountdown): in `seconds` (0: on the event loop's
+    // next turn) the display settings are applied, the size factor passed on when it changed
+    // and the settings saved 2 s later. A new start restarts the count.
+    void SetSettingsApplyCountdown(int32_t seconds);
+    void SettingsApplyCountdownDone();
+    // The Chart tab shown: page 1 of the chart settings.
+    void TabChartShow(QObject* sender);
+    // The chart database list on the setup page (cklDataSet), the program's ChartSetList shown:
+    // a check opens the database, an uncheck closes it; after a choice the list waits, disabled,
+    // until the main view has drawn the change.
+    void CreateChartSetList();
+    void cklDataSetClickCheck(QObject* sender, int row);
+    void EnableChartSetList(bool enabled);
+    QListWidget* cklDataSet = nullptr;
+    std::string ClickedChartSet;  // the database name of the last choice in cklDataSet
+    // The overview's speed step (udMiniSpeed, 1..6).
+    void udMiniSpeedChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    // The radar overlay's echo colour marker on pnRadar: fuchsia with paper-chart symbols, else
+    // green.
+    void ColourRadarPanel();
+    vcl::Panel* pnRadarCol = nullptr;
     QToolButton *btnScrollN = nullptr, *btnScrollNE = nullptr, *btnScrollE = nullptr, *btnScrollSE = nullptr;
     QToolButton *btnScrollS = nullptr, *btnScrollSW = nullptr, *btnScrollW = nullptr, *btnScrollNW = nullptr;
     QToolButton* btnScrollOff = nullptr;  // "AUTO"
@@ -1241,6 +1264,14 @@ public:
     // knot) stands for the ETA or STG speed up-down's position.
     void UpdateRouteCheckPanel(int etaSpeedOverride = -1, int stgOverride = -1);
     RouteCheckPanel* ChkWp = nullptr;
+    // The ETA time base of the waypoint ETA list and the check panel (PC clock, UTC, zone time):
+    // `cycle` advances it, rebuilds the list and refreshes a visible check panel; the label
+    // txWpEta always follows it ("ETA:", "ETA (UTC):", "ETA (-2):", "ETA (+1):").
+    void txWpEtaClick(bool cycle);
+    // Once a second (no replay running): a shown check panel with the own ship at one end is
+    // recomputed, and every shown one when the clock's minute (`minute`) changed.
+    void RouteCheckPanelTick(int minute);
+    int CheckPanelMinute = -1;
     // Curved EBL panel: ckCEBL shows CEBLPanel (or, with the ACR route controller, its panel);
     // the mode caption cycles Off, AP (only with an autopilot source), Manual.
     void ckCEBLClick(QObject* sender);
@@ -1267,6 +1298,8 @@ public:
     void udTimeZoneChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udWheeloverChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void ToolDlgChange(QObject* sender);
+    // The tool pages' numeric edits back to 25 pixels high.
+    void KeepNumericEditsHigh();
     void NoticeClick(QObject* sender);
     QComboBox *cmbSetup = nullptr, *cmbAux = nullptr;
     vcl::Panel* pnF1F2 = nullptr;
@@ -1309,6 +1342,8 @@ private:
     void CreateDisplaySetControls();
     void ApplyDisplaySelection(int32_t displaySet, int32_t selection, int32_t category, uint8_t userChartBits);
     void SwitchPresentation(QObject* sender, bool paperChart);
+    void SwitchPresentationLayers(bool paperChart);
+    void FinishOpenEdit();
     std::vector<QWidget*> SecondaryWindows() const;
     void ArpaExecute(bool secondRadar);
     void HideQueryWindows();

@@ -37,14 +37,14 @@ bool TForm1::DetachSupplementaryLayer(const std::string& name)
             return true;
         }
         if (!ChartManager || !ChartManager->HasDatabase(name)) return false;
-        ChartSetListEnabled = false;
+        EnableChartSetList(false);
         if (ChartManager->RemoveBase(name)) {
             DetachedLayerName = name;
             core::RefreshChartSetList(false);
             return true;
         }
         DetachedLayerName.clear();
-        ChartSetListEnabled = true;
+        EnableChartSetList(true);
         return false;
     } catch (const std::exception& e) {
         win::LogError("TForm1::DetachSupplementaryLayer", e.what());
@@ -74,12 +74,12 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
             }
             DetachedLayerName.clear();
         } else if (!DetachedLayerName.empty()) {
-            ChartSetListEnabled = false;
+            EnableChartSetList(false);
             attached = ChartManager->AddBase(DetachedLayerName);
             DetachedLayerName.clear();
         }
         // Nothing is detached any more: the operator may choose the databases again.
-        ChartSetListEnabled = true;
+        EnableChartSetList(true);
         core::RefreshChartSetList(attached);
         if (attached && MainView) {
             MainView->BeginUpdate();

@@ -27,7 +27,7 @@ void TForm1::CreateChartSettingsPanel()
     DisplayApplyTimer = new QTimer(this);
     DisplayApplyTimer->setObjectName("DisplayApplyTimer");
     DisplayApplyTimer->setSingleShot(true);
-    connect(DisplayApplyTimer, &QTimer::timeout, this, [this] { ApplyDisplaySettings(); });
+    connect(DisplayApplyTimer, &QTimer::timeout, this, [this] { SettingsApplyCountdownDone(); });
 }
 
 void TForm1::ConnectDisplaySettings(WindowForDisplaySettings* window)
@@ -55,10 +55,7 @@ void TForm1::UpdateChartSettingsControls()
                                               *displayWindow_);
 }
 
-void TForm1::RequestApplyDisplaySettings()
-{
-    if (DisplayApplyTimer != nullptr) DisplayApplyTimer->start(0);
-}
+void TForm1::RequestApplyDisplaySettings() { SetSettingsApplyCountdown(0); }
 
 void TForm1::ForceSafeHazardDisplay()
 {

@@ -4,14 +4,21 @@
 #include <algorithm>
 #include <chrono>
 
+#include <QLabel>
+
+#include "core/helpers/ShipTime.h"
 #include "core/route/RouteHelpers.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ForEtaList.h"
+#include "mainwindow/ForReplay.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/SetupPanels.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/etalist/Dlgeta.h"
+#include "navtools/etalist/EtaListRows.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Com.h"
@@ -22,6 +29,13 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int kEditSettleSeconds = 2;
+
+// The time base of the arrival times: the ETA list's, the PC clock without a list.
+navtools::EtaClock EtaTimeBaseOf(const TForm1& form)
+{
+    const navtools::TEtaList* list = EtaListOf(form);
+    return list != nullptr ? list->EtaTimeBase : navtools::EtaClock::PcClock;
+}
 
 class CheckPanelOfWindow final : public QObject, public ProgramForCheckPanel {
 public:
@@ -41,7 +55,13 @@ public:
         return r;
     }
     double SpeedOverGroundKnots() const override { return form_.MainLoopWork().ownShip.State().speedKnots; }
-    double Now() const override { return win::OleDateFromTime(std::chrono::system_clock::now()); }
+    double Now() const override { return core::PcClockNow(); }
+    double EtaClockNow() const override
+    {
+        return navtools::EtaStartTime(EtaTimeBaseOf(form_), core::PcClockNow(), core::NowWithOffset(),
+                                      core::SettingsBlock.wp_t_eta);
+    }
+    void EtaLabelClicked() override { form_.txWpEtaClick(true); }
     void LayoutPanels() override { form_.LayoutPanels(); }
     void SpeedEdited() override
     {
@@ -62,7 +82,35 @@ void CreateCheckPanel(TForm1& form)
 
 void TForm1::UpdateRouteCheckPanel(int etaSpeedOverride, int stgOverride)
 {
-    if (ChkWp != nullptr) ChkWp->Update(etaSpeedOverride, stgOverride);
+    if (ChkWp == nullptr) return;
+    ChkWp->Update(etaSpeedOverride, stgOverride);
+    txWpEtaClick(false);
+}
+
+void TForm1::txWpEtaClick(bool cycle)
+{
+    if (cycle) {
+        if (navtools::TEtaList* list = EtaListOf(*this)) {
+            list->EtaTimeBase = navtools::Next(list->EtaTimeBase);
+            RefreshEtaListWhenShown(*this);
+        }
+        // The waypoint tide window, which would follow too, is not built.
+        if (ChkWp != nullptr && !pnChkWp->isHidden()) ChkWp->Update(-1, -1);
+    }
+    if (ChkWp != nullptr)
+        ChkWp->txWpEta->setText(
+            QString::fromStdString(navtools::EtaHeaderText(EtaTimeBaseOf(*this), core::SettingsBlock.wp_t_eta) + ":"));
+}
+
+void TForm1::RouteCheckPanelTick(int minute)
+{
+    const bool newMinute = minute != CheckPanelMinute;
+    CheckPanelMinute = minute;
+    if (const VoyageReplayOfWindow* replay = VoyageReplayOf(*this); replay != nullptr && replay->ReplayOn()) return;
+    if (ChkWp == nullptr || pnChkWp->isHidden()) return;
+    // The stretch from or to the ship shortens as the ship goes; the arrival times follow the clock.
+    const bool shipEnd = ChkWp->FromPoint == kCheckPointShip || ChkWp->ToPoint == kCheckPointShip;
+    if (shipEnd || newMinute) UpdateRouteCheckPanel(-1, -1);
 }
 
 bool TForm1::EtaCalculatorShown() const

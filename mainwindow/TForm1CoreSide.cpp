@@ -1,7 +1,7 @@
 // The main window as the core's helpers see it: the chart cursor of the chart clicks, the next
 // waypoint's panel and the monitored route's distance to go, the alert list button, the side
 // panel's Hide box. The alert counters have no fields on this window: their text is empty and
-// the counts go nowhere. The chart set list is ChartSetList, the own address OwnAddressText, the
+// the counts go nowhere. The chart set list is ChartSetList (shown in cklDataSet), the own address OwnAddressText, the
 // height is the window's own. The danger-list refresh and the chart refresh countdown go to the
 // main loop's timers.
 
@@ -62,12 +62,6 @@ void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead();
 void TForm1::SetChartRefreshCountdown(int32_t seconds) { mainLoop_->chartRefreshCountdown = seconds; }
 bool TForm1::RadarSelectionFlag() const { return false; }
 std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
-void TForm1::SetChartSetRows(const std::vector<std::pair<std::string, bool>>& rows, int32_t heightPx, bool visible)
-{
-    ChartSetList = rows;
-    ChartSetListHeightPx = heightPx;
-    ChartSetListShown = visible;
-}
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
 void TForm1::MainFormKeyDown(int& key, Qt::KeyboardModifiers shift)

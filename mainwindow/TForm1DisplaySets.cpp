@@ -1,7 +1,8 @@
 // The chart's display sets on the main window: the Std and User tool buttons, the display
 // selection buttons of the chart page (base, standard, user 1 to 3), the symbol presentation
-// (S-52 or paper-chart symbols) with its size factor, the reset of the whole screen, and the
-// scroll buttons over the chart.
+// (S-52 or paper-chart symbols) with its size factor and the deferred apply that passes it on,
+// the overview's speed step, and the scroll buttons over the chart. The reset of the whole
+// screen is TForm1DisplayReset.cpp.
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,30 +16,22 @@
 #include <algorithm>
 
 #include "chartmanager/MapManager.h"
-#include "chartmanager/Objinspctor.h"
+#include "chartmanager/SupplementaryLayers.h"
 #include "chartsupport/ChartDatabaseNames.h"
 #include "core/helpers/ManagerCallbacks.h"
-#include "objects/windows/TWpDlg.h"
 #include "targets/TArpaDlg.h"
-#include "targets/radar/window/TRadarDlg.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "mainwindow/ForNavtex.h"
-#include "navtools/navtex/TNavtexDlg.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/CompositionRoot.h"
-#include "navtools/aislist/TAisListDlg.h"
-#include "navtools/brglist/TBrgList.h"
-#include "mainwindow/ForBrgList.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/ForDocking.h"
-#include "navtools/docking/TDockingForm.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/loop/PresentationSize.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -69,9 +62,16 @@ constexpr DisplaySelectionRow UserRow(int user)
     return {viewinggroups::kSettingUser1 + user - 1, 2, viewinggroups::kCategoryAll, uint8_t(user)};
 }
 
-constexpr int kNorthUpItem = 0;  // of DispMode
 constexpr int kFactorMin = 5, kFactorMax = 15, kFactorStart = 10;  // tenths
 constexpr int kPresentationSaveDelay = 3;
+constexpr int kFactorApplyDelay = 2;   // seconds
+constexpr int kMiniSpeedMin = 1, kMiniSpeedMax = 6;
+constexpr int kMsPerSecond = 1000;
+constexpr int kFirstChartSettingsPage = 1;
+
+// The engine layers the paper-chart symbols show and the S-52 symbols leave off.
+constexpr int32_t kPaperChartLayers[] = {chartmanager::kLayerEngine185, chartmanager::kLayerEngine193,
+                                         chartmanager::kLayerPiracy};
 
 // The standard set's groups when its tree is still empty: display base and standard display on,
 // other off.
@@ -137,6 +137,8 @@ void TForm1::CreateDisplaySetControls()
     udXfact->SetPosition(kFactorStart);
     udXfact->setGeometry(190, row2, 18, kRowHeight - 4);
 
+    CreateChartSetList();
+
     // The radar overlay's sliders: echo colours "Rd", "Lo", "Hi" and transparency "4".."10".
     slRadarHiLi = new QSlider(Qt::Horizontal, pnRadar);
     slRadarHiLi->setObjectName("slRadarHiLi");
@@ -146,6 +148,9 @@ void TForm1::CreateDisplaySetControls()
     slRadarTrans->setObjectName("slRadarTrans");
     slRadarTrans->setRange(0, 6);
     slRadarTrans->setGeometry(80, 4, 96, 24);
+    pnRadarCol = new vcl::Panel(pnRadar);
+    pnRadarCol->setObjectName("pnRadarCol");
+    pnRadarCol->setGeometry(4, 32, 70, 22);
 
     // The scroll buttons over the chart: eight directions round "AUTO".
     const struct {
@@ -205,6 +210,13 @@ void TForm1::BindChartHandlingEvents()
         if (!slRadarTrans->isSliderDown()) slRadarTransPositionChangeFinished(slRadarTrans);
     });
     connect(btnScrollOff, &QToolButton::clicked, this, [this] { btnScrollOffClick(btnScrollOff); });
+    new form::EventHook(TabChart, QEvent::Show, [this](QEvent*) { TabChartShow(TabChart); });
+    udMiniSpeed->SetMin(kMiniSpeedMin);
+    udMiniSpeed->SetMax(kMiniSpeedMax);
+    udMiniSpeed->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection direction) {
+        udMiniSpeedChangingEx(udMiniSpeed, allow, value, direction);
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{edMiniSpeed, udMiniSpeed}) w->hide();
 }
 
 // ---- Standard display, user display, reset ----
@@ -243,69 +255,20 @@ void TForm1::ApplyStandardDisplay()
     MainView->SetDisplayCategory(viewinggroups::kCategoryStandard);
     ApplyDisplaySettings();
     UpdateChartSettingsControls();
+    if (root_) root_->ChartLegends().RefreshViewGroups(true);  // now the standard set's tree
     MainView->EndUpdate();
     ApplyingStandardDisplay = false;
-}
-
-void TForm1::HideSecondaryWindows()
-{
-    for (QWidget* w : SecondaryWindows())
-        if (w != nullptr) w->hide();
-}
-
-std::vector<QWidget*> TForm1::SecondaryWindows() const
-{
-    // Those of the secondary windows that this window holds; the others come with their features.
-    std::vector<QWidget*> windows{targets::ArpaDlg(), CM93Inspector.get(), RadarDlg, WpDlg.get()};
-    if (root_) {  // the chart legend and the zones of confidence
-        windows.push_back(root_->ChartLegends().legend.get());
-        windows.push_back(root_->ChartLegends().zocDlg.get());
-        if (root_->AisList()) windows.push_back(root_->AisList()->Dialog());
-    }
-    if (const NavtexWindow* navtex = NavtexWindowOf(*this)) windows.push_back(navtex->Dialog());
-    if (const DockingDisplay* docking = DockingOf(*this)) windows.push_back(&docking->Form());
-    windows.push_back(BearingListOf(*this));
-    return windows;
-}
-
-void TForm1::ResetDisplay(QObject*)
-{
-    if (MainView == nullptr) return;
-    MainView->BeginUpdate();
-    pnScroll->hide();
-    HideSecondaryWindows();
-    for (vcl::Panel* panel : {pnChkWp, BVPanel, CEBLPanel, F1Panel})
-        if (panel != nullptr) panel->hide();
-
-    ckHideX->setChecked(false);  // its handler shows MainPanel
-    MainPanel->show();
-    ckHide->setChecked(false);   // and this one the tool bar
-    (VerticalToolBarMode() ? static_cast<QWidget*>(ToolBar2) : ToolBar1)->show();
-
-    if (RadarBtn->isChecked()) {
-        RadarBtn->setChecked(false);
-        RadarBtn2->setChecked(false);
-        RadarExecute(nullptr);
-    }
-    for (QToolButton* b : {AisBtn, AisBtn2, Arpa1Btn, Arpa1Btn2, Arpa2Btn, Arpa2Btn2, NavtexBtn, NavtexBtn2}) b->setChecked(false);
-    AisExecute(nullptr);  // the AIS targets off
-    NavtexWindowWanted = false;
-
-    // Back to north up.
-    if (DispMode->currentIndex() != kNorthUpItem) {
-        DispMode->setCurrentIndex(kNorthUpItem);
-        DispModeChange(DispMode);  // the twin, rotation 0, radar orientation and centring off
-    }
-    LayoutPanels();
-    MainView->EndUpdate();
 }
 
 void TForm1::UserExecute(QObject* sender)
 {
     if (MainView == nullptr || OverviewView == nullptr || !MainView->ready() || !OverviewView->ready()) {
-        // Not even the twin follows before both views are ready.
-        QToolButton* twin = sender == UserBtn2 ? UserBtn : UserBtn2;
-        twin->setChecked(!twin->isChecked());
+        // Before both views are ready a press changes nothing: the pressed button (and the twin
+        // that followed it) go back.
+        if (sender != nullptr) {
+            const bool before = !UserBtn->isChecked();
+            for (QToolButton* b : {UserBtn, UserBtn2}) b->setChecked(before);
+        }
         return;
     }
     core::SettingsBlock_typ& b = core::SettingsBlock;
@@ -327,6 +290,7 @@ void TForm1::UserExecute(QObject* sender)
                 ChartManager->ApplySupplementaryLayerSetting(name, kLayerAio);
         }
     }
+    if (root_) root_->ChartLegends().RefreshViewGroups(true);
 }
 
 // ---- Display selection ----
@@ -384,14 +348,40 @@ void TForm1::SwitchPresentation(QObject* sender, bool paperChart)
     ChartSettingsDirty = true;
     Scales.PaperChartSymbols = paperChart;
     if (OverviewView) OverviewView->SetPresentationLibrary(!paperChart);
+    if (targets::TArpaDlg* target = targets::ArpaDlg(); target != nullptr && target->isVisible()) target->Update();
     if (MainView) {
         MainView->BeginUpdate();
         MainView->SetPresentationLibrary(!paperChart);
         ApplyDisplaySettings();
+        SwitchPresentationLayers(paperChart);
         MainView->EndUpdate();
     }
     AppearanceChanged = true;
+    // The radar echoes: several colours only with paper-chart symbols.
+    if (RadarBtn->isChecked()) {
+        if (!paperChart) core::SettingsBlock.radar_multicol = 0;
+        ColourRadarPanel();
+        slRadarHiLiPositionChangeUser(nullptr);
+    }
     SaveSettingsCountdown = kPresentationSaveDelay;
+}
+
+void TForm1::SwitchPresentationLayers(bool paperChart)
+{
+    if (!ChartManager) return;
+    for (int32_t i = 0; i < ChartManager->GetDatabaseCount(); ++i) {
+        std::string name, shown;
+        if (!ChartManager->GetDatabaseName(i, name, shown)) continue;
+        // The chart engine's own databases: the S-52 symbols leave their extra layers off (the
+        // stored choices kept), the paper-chart symbols show them as chosen.
+        if (chartsupport::IsCMapChartDatabase(name)) {
+            for (const int32_t layer : kPaperChartLayers) {
+                if (paperChart) ChartManager->ApplySupplementaryLayerSetting(name, layer);
+                else ChartManager->SetSupplementaryLayer(name, layer, false, false);
+            }
+        }
+        if (chartsupport::IsS63GbOrCaesDatabase(name)) ChartManager->ApplySupplementaryLayerSetting(name, chartmanager::kLayerAio);
+    }
 }
 
 void TForm1::btnS52Click(QObject* sender) { SwitchPresentation(sender, false); }
@@ -404,7 +394,34 @@ void TForm1::udXfactChangingEx(QObject*, bool&, int newValue)
     edXfact->setText(FactorText(newValue));
     (btnInt1->isChecked() ? PaperChartFactor : S52Factor) = newValue;
     if (UserBtn->isChecked()) core::SettingsBlock.user_res = uint8_t(newValue);
-    RequestApplyDisplaySettings();
+    SetSettingsApplyCountdown(kFactorApplyDelay);
+}
+
+void TForm1::SetSettingsApplyCountdown(int32_t seconds)
+{
+    if (DisplayApplyTimer != nullptr) DisplayApplyTimer->start(std::max(seconds, 0) * kMsPerSecond);
+}
+
+void TForm1::SettingsApplyCountdownDone()
+{
+    SaveSettingsCountdown = kSettingsSaveDelaySeconds;
+    if (MainView) MainView->BeginUpdate();
+    ApplyDisplaySettings();
+    const int factor = udXfact->Position();
+    if (factor != AppliedSizeFactor && MainView) {
+        AppliedSizeFactor = factor;
+        const int32_t size = loop::PresentationSizeOf(factor, core::SettingsBlock.resolution_factor);
+        MainView->SetPresentationSize(size, size);
+    }
+    if (MainView) MainView->EndUpdate();
+    (core::SettingsBlock.pres_mode != core::kPresS52 ? PaperChartFactor : S52Factor) = factor;
+}
+
+void TForm1::TabChartShow(QObject*) { ShowChartSettingsPage(kFirstChartSettingsPage); }
+
+void TForm1::udMiniSpeedChangingEx(QObject*, bool&, int newValue, vcl::UpDownDirection)
+{
+    core::SettingsBlock.min_speed_choice = int16_t(std::clamp(newValue, kMiniSpeedMin, kMiniSpeedMax));
 }
 
 // ---- Scrolling ----

@@ -26,6 +26,7 @@ void TForm1::RadarExecute(QObject*)
             WeatherExecute(nullptr);
         }
         RadarManager->Start(RadarOverlay_.get(), "");
+        ColourRadarPanel();
         slRadarHiLiPositionChangeUser(nullptr);
         pnRadar->show();
         pnRadar->raise();
@@ -36,6 +37,12 @@ void TForm1::RadarExecute(QObject*)
         pnRadar->hide();
         pnRadarMsg->hide();
     }
+}
+
+void TForm1::ColourRadarPanel()
+{
+    static const QColor kFuchsia(0xFF, 0x00, 0xFF), kGreen(0x00, 0x80, 0x00);
+    if (pnRadarCol != nullptr) pnRadarCol->SetColor(core::SettingsBlock.pres_mode != core::kPresS52 ? kFuchsia : kGreen);
 }
 
 void TForm1::slRadarHiLiPositionChangeUser(QObject*)

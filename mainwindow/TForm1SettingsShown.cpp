@@ -135,6 +135,7 @@ void TForm1::ShowSettingsInSidePages()
     rbDataShown->setChecked(false);
     ckDataArea->setChecked(false);
     dtCopyFrom->setDate(kDayZero.addDays(qint64(b.copy_after)));
+    udMiniSpeed->SetPosition(b.min_speed_choice);  // the saved overview speed, 1..6
 
     if (trackControl) {
         ckHideX->setChecked(false);

@@ -246,7 +246,12 @@ void TForm1::cbSectorChange(QObject*)
     ApplyDangerCheckParameters(false, true);
 }
 
-void TForm1::ckWorldCheckClick(QObject*) { ApplyDangerCheckParameters(true, true); }
+void TForm1::ckWorldCheckClick(QObject*)
+{
+    core::SettingsBlock.ag_world = ckWorldCheck->isChecked() ? 1 : 0;
+    ApplyDangerCheckParameters(true, true);
+    StartRouteCheck();  // the route is checked against the bases now in or out
+}
 
 void TForm1::ApplyDangerCheckParameters(bool mainView, bool overviewView)
 {

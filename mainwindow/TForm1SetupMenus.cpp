@@ -21,7 +21,6 @@
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/form/SidePagesChoices.h"
-#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
@@ -59,6 +58,8 @@ constexpr int kMonitorSettingsLast = 18;
 constexpr int kMonitorCommandGapMs = 100;
 constexpr int kMonitorTypeWithSchemes = 2;
 constexpr char kSkippedPageCaption[] = "- - - -";
+constexpr int kNumericEditHeight = 25;
+constexpr int kWheeloverApplyDelay = 2;  // seconds
 
 QComboBox* Menu(QWidget* parent, const char* name, const auto& items, int x, int y)
 {
@@ -198,14 +199,19 @@ void TForm1::udWheeloverChangingEx(QObject*, bool&, int newValue, vcl::UpDownDir
 {
     core::SettingsBlock.wol_dist = int16_t(newValue);
     if (NumericEditSettled()) edWheelover->setText(QString::fromStdString(form::WheeloverText(newValue)));
-    loop::RequestFullRedraw();  // the wheel-over marks
+    SetSettingsApplyCountdown(kWheeloverApplyDelay);  // the wheel-over marks follow with the settings
 }
 
 void TForm1::ToolDlgChange(QObject*)
 {
     if (ToolDlg->tabText(ToolDlg->currentIndex()) == kSkippedPageCaption) ToolDlg->setCurrentIndex(1);
-    for (QLineEdit* edit : {edDraught, edSafetyContour, edSafetyDepth, edTimeZone, edWheelover})
-        edit->resize(edit->width(), 25);
+    KeepNumericEditsHigh();
+}
+
+void TForm1::KeepNumericEditsHigh()
+{
+    for (QLineEdit* edit : {edDraught, edSafetyContour, edSafetyDepth, edTimeZone, edXfact, edWheelover})
+        edit->resize(edit->width(), kNumericEditHeight);
 }
 
 void TForm1::NoticeClick(QObject*)

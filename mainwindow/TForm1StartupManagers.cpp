@@ -208,10 +208,8 @@ void TForm1::OpenChartDatabases()
         core::SetSplashStatus(db.displayName);
         bool selected = ini.ReadBool("SelectedChartDBs", db.name, false);
         if (selected && ChartManager->IsDatabaseUpdating(db.name)) {
-            vcl::ShowMessageBox("The database " + db.name +
-                                    " can not be used until loading is completed in Chartivo.\n"
-                                    "Return to Chartivo to complete loading.",
-                                "Cannot load database", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+            vcl::ShowMessageBox(DatabaseUpdatingText(db.name), kDatabaseUpdatingCaption,
+                                vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
             selected = false;
         } else if (selected && !ChartManager->AddBase(db.name)) {
             ShowErrorBox("C-Map", 113, ErrorBoxType::Warning);
@@ -225,8 +223,8 @@ void TForm1::OpenChartDatabases()
     for (const auto& [text, checked] : ChartSetList) rows.push_back({text, checked});
     const WorldBaseRule rule = ApplyWorldBaseRule(rows);
     WorldCheckForced = rule.forceNonEncCheck;
-    if (rule.worldRowToClose >= 0) {
-        auto& [text, checked] = ChartSetList[size_t(rule.worldRowToClose)];
+    if (rule.rowToClose >= 0) {
+        auto& [text, checked] = ChartSetList[size_t(rule.rowToClose)];
         checked = false;
         if (!ChartManager->RemoveBase(core::TextBeforeBracket(text))) ShowErrorBox("C-Map", 113, ErrorBoxType::Warning);
     }

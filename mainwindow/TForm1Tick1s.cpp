@@ -142,6 +142,8 @@ void TForm1::OnceASecond()
     TargetWindowOneSecond();
     TheADPManager.SetShowAllowed(PublicationProgramsAllowed(core::TopAlertIsAlarm && core::AlarmSoundActive,
                                                             Daylight != nullptr ? Daylight->currentIndex() : 0));
+    // 5. The check panel follows the ship and the clock.
+    RouteCheckPanelTick(now.tm_min);
     // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
     // overview.
     RefreshZoomPermission();

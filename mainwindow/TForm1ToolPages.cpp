@@ -3,7 +3,6 @@
 #include "mainwindow/TForm1.h"
 
 #include <QCursor>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -13,7 +12,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-constexpr int kEditHeight = 25;
 constexpr int kRouteBarEdge = 4;        // pixels from the vertical bar's left edge
 constexpr int kRouteBarReach = 390;     // down to this height
 constexpr int kRouteBarShownPasses = 20;
@@ -29,7 +27,7 @@ void TForm1::ToolsExecute(QObject* sender)
 
     ToolDlg->setVisible(down);
     if (down) {
-        for (QLineEdit* edit : {edDraught, edSafetyContour, edSafetyDepth, edTimeZone, edWheelover}) edit->resize(edit->width(), kEditHeight);
+        KeepNumericEditsHigh();
         ToolDlg->raise();
         if (sender != MainPanel && sender != ToolBtnX)
             QCursor::setPos(MainPanel->mapToGlobal(QPoint(60, ToolDlg->y() + 10)));

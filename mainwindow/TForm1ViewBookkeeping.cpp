@@ -190,6 +190,8 @@ void TForm1::ShowChartStatus()
         loop::MainLoop.counters.redrawReason = loop::RedrawReason::ChartStatusChanged;
     }
     loop::ApplyChartCautions(code);
+    // The chart database list takes choices again once the view has drawn the last one.
+    if (!ChartSetListEnabled) EnableChartSetList(true);
 }
 
 }  // namespace korvan::mainwindow

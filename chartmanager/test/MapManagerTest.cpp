@@ -161,6 +161,12 @@ TEST(MapManager, AnOpenedDatabaseGetsItsStoredLayerChoicesBack)
     ASSERT_FALSE(layers.empty());
     EXPECT_EQ(layers[0].id, kLayerTide);
     EXPECT_TRUE(layers[0].state);
+    // Switched off for the moment (nothing stored), the layers are loaded back as chosen.
+    EXPECT_FALSE(manager.SetSupplementaryLayer("(S57-KV)", kLayerTide, false, false));
+    manager.LoadSupplementaryDisplayGroups("(S57-none)");
+    EXPECT_FALSE(overlays.tideData) << "a database that is not open changes nothing";
+    manager.LoadSupplementaryDisplayGroups("(S57-KV)");
+    EXPECT_TRUE(overlays.tideData);
     EXPECT_FALSE(manager.SetSupplementaryLayer("(S57-KV)", kLayerTide, false, true));
     EXPECT_FALSE(manager.ApplySupplementaryLayerSetting("(S57-KV)", kLayerTide)) << "the choice was stored";
 }

@@ -43,10 +43,9 @@ int CurrentSeasonBias() {
 
 }  // namespace
 
-double NowWithOffset() {
-    const double local = LocalDayNumber(Clock::now());
-    return local + SettingsBlock.time_zone * 10.0 / 1440.0;
-}
+double NowWithOffset() { return PcClockNow() + SettingsBlock.time_zone * 10.0 / 1440.0; }
+
+double PcClockNow() { return LocalDayNumber(Clock::now()); }
 
 int32_t SystemTimeMilliseconds() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();

@@ -10,6 +10,8 @@ namespace korvan::core {
 
 // Ship time as a day number; the plain local time when anything fails.
 double NowWithOffset();
+// The PC's local clock as a day number (ship time without the `time_zone` setting).
+double PcClockNow();
 
 // The millisecond field of the system clock, 0..999.
 int32_t SystemTimeMilliseconds();

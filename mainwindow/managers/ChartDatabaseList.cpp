@@ -33,7 +33,7 @@ bool FillSelectedChartDbsFromOlderKeys(win::IniFile& ini, const std::vector<Inst
     return true;
 }
 
-WorldBaseRule ApplyWorldBaseRule(const std::vector<ChartSetRow>& rows)
+WorldBaseRule ApplyWorldBaseRule(const std::vector<ChartSetRow>& rows, int clickedRow)
 {
     int world = -1, professional = -1, checked = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -45,9 +45,15 @@ WorldBaseRule ApplyWorldBaseRule(const std::vector<ChartSetRow>& rows)
         if (world >= 0 && professional >= 0) break;
     }
     WorldBaseRule rule;
-    if (world >= 0 && professional >= 0) rule.worldRowToClose = world;
+    if (world >= 0 && professional >= 0) rule.rowToClose = clickedRow == world ? professional : world;
     else if (checked == 1 && (world >= 0 || professional >= 0)) rule.forceNonEncCheck = true;
     return rule;
+}
+
+std::string DatabaseUpdatingText(const std::string& name)
+{
+    return "The database " + name +
+           " can not be used until loading is completed in Chartivo.\nReturn to Chartivo to complete loading.";
 }
 
 int32_t ChartSetListHeight(size_t rows, bool alarmSoundPc)

@@ -34,12 +34,18 @@ struct ChartSetRow {
 };
 
 // The "World" and "Professional+" rule over the listed rows (display names compared with their
-// bracketed number removed).
+// bracketed number removed). The two may not be used together: when both are checked, the one
+// that was not just clicked (`clickedRow`, -1 at start-up) is unchecked and closed, so "World"
+// stays only when it was the row clicked.
 struct WorldBaseRule {
     bool forceNonEncCheck = false;  // only one row is checked and it is "World" or "Professional+"
-    int worldRowToClose = -1;       // both are checked: this "World" row is unchecked and closed
+    int rowToClose = -1;            // both are checked: this row is unchecked and closed
 };
-WorldBaseRule ApplyWorldBaseRule(const std::vector<ChartSetRow>& rows);
+WorldBaseRule ApplyWorldBaseRule(const std::vector<ChartSetRow>& rows, int clickedRow = -1);
+
+// The box shown instead of opening a database that the chart loader is still updating.
+inline constexpr char kDatabaseUpdatingCaption[] = "Cannot load database";
+std::string DatabaseUpdatingText(const std::string& name);
 
 // Pixel height of the list: 16 per row up to 5 rows when the PC sounds alarms ([Options]
 // alarm_sound_pc), up to 8 otherwise, plus 8.

@@ -40,6 +40,7 @@ TEST(ChartDatabaseList, WorldAndProfessionalRule)
         std::vector<ChartSetRow> rows;
         bool force;
         int close;
+        int clicked = -1;  // the row the operator just checked; -1 at start-up
     } cases[] = {
         {"World alone", {{"World [2]", true}, {"Baltic", false}}, true, -1},
         {"Professional+ alone", {{"Professional+", true}}, true, -1},
@@ -47,11 +48,13 @@ TEST(ChartDatabaseList, WorldAndProfessionalRule)
         {"World with an ENC", {{"World", true}, {"Baltic", true}}, false, -1},
         {"World unchecked", {{"World", false}, {"Baltic", true}}, false, -1},
         {"empty", {}, false, -1},
+        {"World checked beside Professional+", {{"World", true}, {"Professional+", true}}, false, 1, 0},
+        {"Professional+ checked beside World", {{"World", true}, {"Professional+", true}}, false, 0, 1},
     };
     for (const auto& c : cases) {
-        const WorldBaseRule rule = ApplyWorldBaseRule(c.rows);
+        const WorldBaseRule rule = ApplyWorldBaseRule(c.rows, c.clicked);
         EXPECT_EQ(rule.forceNonEncCheck, c.force) << c.what;
-        EXPECT_EQ(rule.worldRowToClose, c.close) << c.what;
+        EXPECT_EQ(rule.rowToClose, c.close) << c.what;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -27,10 +28,15 @@
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/ChartSettingsPage.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/loop/PresentationSize.h"
 #include "mainwindow/loop/RadarEchoLook.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -298,8 +304,106 @@ TEST_F(ChartHandlingStartupTest, UserButtonBeforeTheViewsAreReadyDoesNothing)
 {
     TForm1 fresh;
     fresh.UserBtn->click();
+    EXPECT_FALSE(fresh.UserBtn->isChecked()) << "the pressed button goes back up";
     EXPECT_FALSE(fresh.UserBtn2->isChecked());
     EXPECT_TRUE(fresh.rbFull1->isChecked());
+}
+
+TEST(PresentationSize, FollowsTheSizeFactorAndTheMonitorResolution)
+{
+    EXPECT_EQ(loop::PresentationSizeOf(10, 1.0f), 4900);
+    EXPECT_EQ(loop::PresentationSizeOf(12, 1.0f), 5860);  // 12 x 1.1 x 300 + 1900
+    EXPECT_EQ(loop::PresentationSizeOf(5, 1.0f), 3025);   // 5 x 0.75 x 300 + 1900
+    EXPECT_EQ(loop::PresentationSizeOf(10, 1.25f), 5650);
+}
+
+TEST_F(ChartHandlingStartupTest, TheSizeFactorReachesTheChartViewsTwoSecondsLater)
+{
+    core::SettingsBlock.resolution_factor = 1.0f;
+    form->SaveSettingsCountdown = 0;
+    form->udXfact->SetPosition(12);
+    ASSERT_TRUE(form->DisplayApplyTimer->isActive());
+    EXPECT_EQ(form->DisplayApplyTimer->interval(), 2000);
+    EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{4900, 4900}));
+    form->DisplayApplyTimer->stop();
+    form->SettingsApplyCountdownDone();  // the count ran out
+    EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{5860, 5860}));
+    EXPECT_EQ(form->S52Factor, 12);
+    EXPECT_EQ(form->SaveSettingsCountdown, 2) << "the settings are saved two seconds later";
+}
+
+TEST_F(ChartHandlingStartupTest, PaperChartSymbolsRecolourTheRadarEchoMarker)
+{
+    ASSERT_TRUE(form->RadarManager);
+    form->slRadarHiLi->setValue(loop::kEchoRd);
+    form->RadarBtn->click();
+    ASSERT_TRUE(form->pnRadarCol->Color());
+    EXPECT_EQ(*form->pnRadarCol->Color(), QColor(0x00, 0x80, 0x00));
+    form->btnInt1->click();
+    EXPECT_EQ(*form->pnRadarCol->Color(), QColor(0xFF, 0x00, 0xFF));
+    test::ReviewDayAndNight(*form->pnRadar, "radar-panel-int1");
+    EXPECT_EQ(core::SettingsBlock.radar_multicol, 1) << "several echo colours with paper-chart symbols at \"Rd\"";
+    form->btnS52->click();
+    EXPECT_EQ(*form->pnRadarCol->Color(), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(core::SettingsBlock.radar_multicol, 0);
+    form->RadarBtn->click();
+}
+
+TEST_F(ChartHandlingStartupTest, SmallSettingHandlersKeepTheirSettings)
+{
+    // The Chart tab opens on page 1 of the chart settings.
+    form->ToolBtn->click();
+    form->ShowChartSettingsPage(2);
+    form->ToolDlg->setCurrentWidget(form->TabBoat);
+    form->ToolDlg->setCurrentWidget(form->TabChart);
+    EXPECT_TRUE(form->pnCSMain->PageShown(1));
+    EXPECT_FALSE(form->pnCSMain->PageShown(2));
+    // The tool pages keep the numeric edits 25 pixels high, the size factor's too.
+    form->edXfact->resize(form->edXfact->width(), 40);
+    form->ToolDlg->setCurrentWidget(form->TabSetup);
+    EXPECT_EQ(form->edXfact->height(), 25);
+
+    // The wheel-over distance is applied with the settings two seconds later.
+    form->DisplayApplyTimer->stop();
+    const int wheelover = form->udWheelover->Position() == 5 ? 6 : 5;  // within track control's limit
+    form->udWheelover->SetPosition(wheelover);
+    EXPECT_EQ(core::SettingsBlock.wol_dist, wheelover);
+    EXPECT_TRUE(form->DisplayApplyTimer->isActive());
+    EXPECT_EQ(form->DisplayApplyTimer->interval(), 2000);
+
+    // The overview speed step, 1..6.
+    form->udMiniSpeed->SetPosition(4);
+    EXPECT_EQ(core::SettingsBlock.min_speed_choice, 4);
+    form->udMiniSpeed->SetPosition(9);
+    EXPECT_EQ(core::SettingsBlock.min_speed_choice, 6);
+
+    // "Check non-ENC bases" is kept and checks the route in hand again.
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.count = 2;
+    route.routeId = 7;
+    for (int i = 0; i < 2; ++i) {
+        const ce::GeoPoint at = ce::geo::toGeoPoint(-91.0 + 0.1 * i, 45.7 + 0.1 * i);
+        route.waypoints[i].lon = at.lon;
+        route.waypoints[i].lat = at.lat;
+    }
+    core::ActiveRoute = &route;
+    form->CheckPanel->hide();
+    form->ckWorldCheck->click();
+    EXPECT_EQ(core::SettingsBlock.ag_world, form->ckWorldCheck->isChecked() ? 1 : 0);
+    EXPECT_FALSE(form->CheckPanel->isHidden()) << "the route check runs";
+    form->ckWorldCheck->click();
+    EXPECT_EQ(core::SettingsBlock.ag_world, 0);
+    route = core::R_typ{};
+}
+
+TEST(ScaleBandButtons, ShowTheFormsHintsUntilTheFirstViewChange)
+{
+    std::vector<std::string> hints;
+    for (const form::ToolItem& item : form::MainToolItems())
+        if (item.kind == form::ToolKind::Band) hints.emplace_back(item.hint);
+    EXPECT_EQ(hints, (std::vector<std::string>{"Global", "Zone", "Overview", "General", "Coastal", "Approach", "Harbour",
+                                               "Berthing"}));
 }
 
 TEST_F(ChartHandlingStartupTest, PaperChartSymbolsAndTheirOwnSizeFactor)

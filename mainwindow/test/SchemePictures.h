@@ -47,7 +47,8 @@ inline void KeepDayAndNight(QWidget& window, const std::string& name)
     SetWindowScheme(core::kSchemeDay);
 }
 
-// The same pictures in the test folder's "review" folder (KORVAN_TEST_BINARY_DIR), always.
+// The window grabbed by day as "<name>-day.png" and at night as "<name>-night.png" into the
+// review folder ($KORVAN_TEST_BINARY_DIR/review); the day scheme is back afterwards.
 inline void ReviewDayAndNight(QWidget& window, const std::string& name)
 {
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
@@ -56,7 +57,7 @@ inline void ReviewDayAndNight(QWidget& window, const std::string& name)
     for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         SetWindowScheme(scheme);
         const std::string file = name + (scheme == core::kSchemeNight ? "-night.png" : "-day.png");
-        EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / file).string())));
+        EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / file).string()))) << file;
     }
     SetWindowScheme(core::kSchemeDay);
 }

@@ -32,12 +32,16 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ChartSettingsPage.h"
+#include "core/helpers/ShipTime.h"
+#include "mainwindow/ForEtaList.h"
 #include "mainwindow/ForSettings.h"
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/TimeZeroLinkForWindow.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "navtools/etalist/Dlgeta.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
@@ -459,6 +463,88 @@ TEST_F(SetupPanelsTest, EtaAtWaypointFollowsTheSpeedInUse)
     form.ChkWp->udChkWp->SetPosition(50);
     EXPECT_NEAR(form.EtaAtWaypoint(2), now + 0.75 / 24, 1e-4);
     EXPECT_EQ(form.EtaAtWaypoint(9), 0.0);  // beyond the route
+    core::PrimaryRoute = core::R_typ{};
+}
+
+// "hh:nn" of a day number.
+QString Clock(double t)
+{
+    const auto parts = win::DecodeOleDate(t);
+    return parts ? QString::asprintf("%02d:%02d", parts->hour, parts->minute) : QString();
+}
+
+TEST_F(SetupPanelsTest, CheckPanelArrivalTimesAndTheirLabelFollowTheEtaTimeBase)
+{
+    FourWaypointRoute();
+    TForm1 form;
+    StartShown(form, false);
+    form.RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = true;
+    core::SettingsBlock.time_zone = 12;  // UTC is two hours ahead of the PC clock
+    core::SettingsBlock.wp_t_eta = -3;   // zone time three hours ahead of UTC
+    RouteCheckPanel& panel = *form.ChkWp;
+    panel.FromPoint = 1;  // WP2 .. WP3 at 10 kn: 1.25 NM and 3.75 NM ahead
+    panel.ToPoint = 2;
+    panel.udChkWp->SetPosition(100);
+    form.pnChkWp->show();
+    form.UpdateRouteCheckPanel(-1, -1);
+    const navtools::TEtaList* list = EtaListOf(form);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->EtaTimeBase, navtools::EtaClock::PcClock);
+
+    const struct {
+        navtools::EtaClock base;
+        const char* label;
+        double shiftHours;  // from the PC clock
+    } rows[] = {{navtools::EtaClock::PcClock, "ETA:", 0},
+                {navtools::EtaClock::Utc, "ETA (UTC):", 2},
+                {navtools::EtaClock::ZoneTime, "ETA (-3):", 5},
+                {navtools::EtaClock::PcClock, "ETA:", 0}};
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const auto& r = rows[k];
+        SCOPED_TRACE(r.label);
+        if (k > 0) QTest::mouseClick(panel.txWpEta, Qt::LeftButton);  // the label switches the base
+        EXPECT_EQ(list->EtaTimeBase, r.base);
+        EXPECT_EQ(panel.txWpEta->text(), r.label);
+        EXPECT_EQ(panel.VisiblePage(), RouteCheckPanel::Page::Eta) << "a click on the label is not the page's";
+        // The minute may turn while the texts are read.
+        const double before = core::PcClockNow() + r.shiftHours / 24;
+        const QString from = panel.txChkWp5->text(), to = panel.txChkWp6->text();
+        const double after = core::PcClockNow() + r.shiftHours / 24;
+        EXPECT_TRUE(from == Clock(before + 0.125 / 24) || from == Clock(after + 0.125 / 24)) << from.toStdString();
+        EXPECT_TRUE(to == Clock(before + 0.375 / 24) || to == Clock(after + 0.375 / 24)) << to.toStdString();
+        if (r.base == navtools::EtaClock::Utc) test::ReviewDayAndNight(*form.pnChkWp, "check-panel-eta-utc");
+    }
+    form.RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
+    core::SettingsBlock.time_zone = 0;
+    core::SettingsBlock.wp_t_eta = 0;
+    core::PrimaryRoute = core::R_typ{};
+}
+
+TEST_F(SetupPanelsTest, TheSecondTickFollowsACheckStretchFromTheShip)
+{
+    FourWaypointRoute();
+    TForm1 form;
+    StartShown(form, true);
+    RouteCheckPanel& panel = *form.ChkWp;
+    panel.FromPoint = kCheckPointShip;  // to WP3: the two legs before it
+    panel.ToPoint = 2;
+    form.pnChkWp->show();
+    form.UpdateRouteCheckPanel(-1, -1);
+    ASSERT_EQ(panel.txChkWp8->text(), "3.8 NM");
+    core::PrimaryRoute.waypoints[0].legStraight = 4.95;
+    form.iTimers1Timer3(nullptr);  // the one-second work
+    EXPECT_EQ(panel.txChkWp8->text(), "7.5 NM");
+
+    // Between two waypoints only a new minute recomputes (the arrival times follow the clock).
+    panel.FromPoint = 0;
+    form.UpdateRouteCheckPanel(-1, -1);
+    ASSERT_EQ(panel.txChkWp8->text(), "7.5 NM");
+    form.RouteCheckPanelTick(10);
+    core::PrimaryRoute.waypoints[0].legStraight = 1.25;
+    form.RouteCheckPanelTick(10);
+    EXPECT_EQ(panel.txChkWp8->text(), "7.5 NM");
+    form.RouteCheckPanelTick(11);
+    EXPECT_EQ(panel.txChkWp8->text(), "3.8 NM");
     core::PrimaryRoute = core::R_typ{};
 }
 

@@ -43,13 +43,7 @@ std::string ValueHeader(const EtaListInput& in)
     case EtaValue::Dtg: return "DTG";
     case EtaValue::Eta: break;
     }
-    switch (in.timeBase) {
-    case EtaClock::Utc: return "ETA (UTC)";
-    case EtaClock::ZoneTime:
-        return core::FormatText(in.zoneDescriptionHours < 0 ? "ETA (%d)" : "ETA (+%d)", in.zoneDescriptionHours);
-    case EtaClock::PcClock: break;
-    }
-    return "ETA";
+    return EtaHeaderText(in.timeBase, in.zoneDescriptionHours);
 }
 
 int64_t WholeSeconds(double days) { return int64_t(std::floor(days * double(kSecondsPerDay) + kSecondSlack)); }
@@ -82,6 +76,16 @@ std::string WaypointColumn(int32_t i, const std::string& text, bool last)
 }
 
 }  // namespace
+
+std::string EtaHeaderText(EtaClock base, int32_t zoneDescriptionHours)
+{
+    switch (base) {
+    case EtaClock::Utc: return "ETA (UTC)";
+    case EtaClock::ZoneTime: return core::FormatText(zoneDescriptionHours < 0 ? "ETA (%d)" : "ETA (+%d)", zoneDescriptionHours);
+    case EtaClock::PcClock: break;
+    }
+    return "ETA";
+}
 
 EtaClock EtaClockOf(int32_t stored) { return ModeOf<EtaClock>(stored, 3); }
 EtaRows EtaRowsOf(int32_t stored) { return ModeOf<EtaRows>(stored, 3); }

@@ -75,6 +75,10 @@ struct EtaListRows {
     int32_t firstListedWaypoint = -1;  // the first listed waypoint above the selected one
 };
 
+// The name of the times in a time base: "ETA", "ETA (UTC)", or for zone time "ETA (-2)" with
+// a negative zone description and "ETA (+1)" otherwise.
+std::string EtaHeaderText(EtaClock base, int32_t zoneDescriptionHours);
+
 // The time in the chosen time base from the PC clock and the program's UTC (NowWithOffset).
 double EtaStartTime(EtaClock base, double pcClock, double programUtc, int32_t zoneDescriptionHours);
 

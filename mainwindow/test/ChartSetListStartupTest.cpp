@@ -1,0 +1,135 @@
+// The chart database list of the started main window's setup page (cklDataSet): the operator's
+// check opens a database and an uncheck closes it, "World" and "Professional+" shut each other
+// out, either of them alone takes the non-ENC bases into the anti-grounding check, a database
+// the chart loader is updating is refused with its box, and the list waits, disabled, until the
+// main view has drawn a choice.
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "chartmanager/MapManager.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/IniFile.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+using Rows = std::vector<std::pair<std::string, bool>>;
+
+class ChartSetListStartupTest : public StartedWindowTest {
+protected:
+    // "Default" selected; "Professional+" and "World" installed beside it, not selected.
+    void StartUp()
+    {
+        ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+        ce::EngineInstall install;
+        for (const char* name : {"World", "Professional+"}) {
+            std::shared_ptr<ce::Database> db;
+            ASSERT_GE(install.create(name, db), 0) << name;
+        }
+        win::IniFile(home() / "Brisline.ini").WriteBool("SelectedChartDBs", "Default", true);
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        ASSERT_EQ(form->cklDataSet->count(), 3);
+    }
+
+    // The operator's check or uncheck of the row showing `text`; the main view then draws it.
+    void Choose(const char* text, bool checked)
+    {
+        const QList<QListWidgetItem*> items = form->cklDataSet->findItems(QString::fromLatin1(text), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << text;
+        ASSERT_TRUE(form->cklDataSet->isEnabled()) << "the list takes a choice";
+        items[0]->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        EXPECT_FALSE(form->cklDataSet->isEnabled()) << "the list waits for the drawing";
+        form->ShowChartStatus();  // the chart status pass after the view drew
+    }
+    bool Shown(const char* text) const
+    {
+        const QList<QListWidgetItem*> items = form->cklDataSet->findItems(QString::fromLatin1(text), Qt::MatchExactly);
+        return items.size() == 1 && items[0]->checkState() == Qt::Checked;
+    }
+    bool Open(const char* name) const { return form->ChartManager->HasDatabase(name); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ChartSetListStartupTest, TheListOpensAndClosesDatabasesAndKeepsWorldAndProfessionalApart)
+{
+    StartUp();
+    EXPECT_EQ(form->ChartSetList, (Rows{{"Default", true}, {"Professional+", false}, {"World", false}}));
+    EXPECT_TRUE(form->ckWorldCheck->isEnabled());
+    EXPECT_EQ(form->cklDataSet->parentWidget(), form->TabSetup);
+
+    Choose("World", true);
+    EXPECT_TRUE(Open("World"));
+    EXPECT_TRUE(form->cklDataSet->isEnabled());
+    // "World" alone: the non-ENC bases are checked, and the operator may not change that.
+    Choose("Default", false);
+    EXPECT_FALSE(Open("Default"));
+    EXPECT_TRUE(form->ckWorldCheck->isChecked());
+    EXPECT_FALSE(form->ckWorldCheck->isEnabled());
+    EXPECT_EQ(core::SettingsBlock.ag_world, 1);
+
+    // "Professional+" checked beside "World": "World" goes.
+    Choose("Professional+", true);
+    EXPECT_TRUE(Open("Professional+"));
+    EXPECT_FALSE(Open("World"));
+    EXPECT_FALSE(Shown("World"));
+    EXPECT_FALSE(form->ckWorldCheck->isEnabled()) << "Professional+ alone";
+    // "World" checked again: it is "Professional+" that goes.
+    Choose("World", true);
+    EXPECT_TRUE(Open("World"));
+    EXPECT_FALSE(Open("Professional+"));
+    EXPECT_FALSE(Shown("Professional+"));
+
+    // With a chart database beside it the check is the operator's again, and off.
+    Choose("Default", true);
+    EXPECT_TRUE(form->ckWorldCheck->isEnabled());
+    EXPECT_FALSE(form->ckWorldCheck->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ag_world, 0);
+    EXPECT_EQ(form->ChartSetList, (Rows{{"Default", true}, {"Professional+", false}, {"World", true}}));
+    EXPECT_TRUE(recorder.Calls().empty());
+}
+
+TEST_F(ChartSetListStartupTest, ADatabaseTheLoaderIsUpdatingIsRefusedWithItsBox)
+{
+    StartUp();
+    std::ofstream(ce::EngineInstall::databasesFolder() / "Professional+" / "sorna-updating.dat") << "Professional+\n";
+    Choose("Professional+", true);
+    EXPECT_FALSE(Open("Professional+"));
+    EXPECT_FALSE(Shown("Professional+"));
+    EXPECT_EQ(form->ChartSetList[1], (std::pair<std::string, bool>{"Professional+", false}));
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "Cannot load database");
+    EXPECT_EQ(recorder.Calls()[0].text, "The database Professional+ can not be used until loading is completed in "
+                                        "Chartivo.\nReturn to Chartivo to complete loading.");
+}
+
+TEST_F(ChartSetListStartupTest, TheSetupPageShowsTheList)
+{
+    StartUp();
+    form->ToolBtn->click();
+    form->ToolDlg->setCurrentWidget(form->TabSetup);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->cklDataSet->isVisible());
+    EXPECT_EQ(form->cklDataSet->height(), form->ChartSetListHeightPx);
+    EXPECT_GE(form->cklDataSet->viewport()->height(), 3 * form->cklDataSet->sizeHintForRow(0)) << "every row shows";
+    EXPECT_TRUE(form->TabSetup->rect().contains(form->cklDataSet->geometry()));
+    ReviewDayAndNight(*form->ToolDlg, "setup-page-chart-databases");
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
