@@ -441,6 +441,7 @@ void CompositionRoot::ConnectForSettings()
     storeWritesForRouteEditor_ =
         std::make_unique<StoreWritesForRouteEditorOfWindow>(form_, *marinerObjects_, *windowForChartClicks_);
     if (form_.WpDlg) form_.WpDlg->ConnectStore(marinerObjects_->store, *storeWritesForRouteEditor_);
+    programForRouteEditor_.ConnectRouteExport(userData_->window.countdowns.RouteExportCountdown);
     if (etaList_) etaList_->window.Attach(*windowForChartClicks_);  // the ETA list's check waypoint picks
     // The side panel's EBL, VRM, unit and bearing tool controls and the marks at own ship; the
     // main window owns them.
@@ -512,6 +513,7 @@ void CompositionRoot::ConnectForSettings()
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (marinerObjects_->program.chartLayer == nullptr) missing.push_back("mariner objects: chart-image layer");
     if (!form_.WpDlg || !form_.WpDlg->StoreConnected()) missing.push_back("route editor: object store");
+    if (!programForRouteEditor_.RouteExportConnected()) missing.push_back("route editor: route export countdown");
     if (!textWindow_) missing.push_back("main window: text window");
     if (form_.findChild<WindowOpeners*>("WindowOpeners") == nullptr) missing.push_back("main window: window openers");
     if (form_.findChild<BearingControls*>("BearingControls") == nullptr) missing.push_back("main window: bearing controls");

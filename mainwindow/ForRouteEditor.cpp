@@ -32,6 +32,7 @@
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/input/InputReading.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
@@ -42,6 +43,8 @@ constexpr double kUnixEpochDays = 25569.0;
 constexpr int kRouteLockingAutopilot = 4;
 // The safety field of a stored route counts 100 more while the non-ENC check is off.
 constexpr int16_t kWithoutWorldCheck = 100;
+// Ten-second runs from a route change to the route's LST copy.
+constexpr int kRouteChangeExportTicks = 6;
 using chartmanager::clicks::kRouteEditing;
 using chartmanager::clicks::kRouteNotStored;
 
@@ -96,6 +99,8 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
+    if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
+    else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
 }
 
 void ProgramForRouteEditorOfWindow::WaypointDeleted(int slot)

@@ -7,6 +7,7 @@
 // route bar's buttons do.
 
 #include "core/state/RouteRecord.h"
+#include "mainwindow/ftp/ReplicationCountdowns.h"
 #include "objects/routes/RouteEditorNeeds.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
 
@@ -42,12 +43,18 @@ public:
     ce::GeoPoint OwnShipPosition() const override;
     bool RouteForward() const override;
     int16_t StoredSafetyCoding() const override;
-    // The overlay, the ETA list and the waypoint check panel follow the route.
+    // The overlay, the ETA list and the waypoint check panel follow the route, and the route
+    // export countdown starts: a minute after the change the route's LST copy is written.
     void RouteChanged() override;
     void WaypointDeleted(int slot) override;
 
+    // The program's route export countdown, once the user data opens with the store.
+    void ConnectRouteExport(TenSecondCountdown& countdown) { routeExport_ = &countdown; }
+    bool RouteExportConnected() const { return routeExport_ != nullptr; }
+
 private:
     TForm1& form_;
+    TenSecondCountdown* routeExport_ = nullptr;
 };
 
 class MainWindowForRouteEditorOfWindow final : public objects::MainWindowForRouteEditor {

@@ -27,6 +27,7 @@
 #include "mainwindow/ForRoutePainting.h"
 #include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ForUserData.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -224,6 +225,9 @@ TEST_F(RouteEditorStartupTest, EditsInsertsAndDeletesReachTheStoreAndOutlastTheF
     editor.GridSetEditText(objects::kColSpeed, 2, "6.5");
     editor.GridKeyPress(QChar('\r'));
     EXPECT_EQ(StoredPoints(store, id).at(1).windSpeed, 65) << "the cell is stored at once";
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    EXPECT_EQ(userData->window.countdowns.RouteExportCountdown.Runs(), 6) << "its LST copy a minute later";
     ASSERT_TRUE(editor.Grid->FocusCell(objects::kColSpeed, 3));
     QTest::keyClick(editor.Grid, Qt::Key_Insert);
     ASSERT_EQ(route.count, 7);
