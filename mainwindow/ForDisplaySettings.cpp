@@ -26,7 +26,6 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr char kImageIndex[] = "imageIndex";
-constexpr int kMsPerSecond = 1000;
 
 }  // namespace
 
@@ -106,10 +105,7 @@ void WindowForDisplaySettings::RefreshViewGroupsDialog() { windows_.RefreshViewG
 
 void WindowForDisplaySettings::SetViewGroupsChanged() { form_.RequestApplyDisplaySettings(); }
 
-void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds)
-{
-    form_.DisplayApplyTimer->start(seconds * kMsPerSecond);
-}
+void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds) { form_.StartSettingsApplyCountdown(seconds); }
 
 QRect WindowForDisplaySettings::MainWindowRect() const { return form_.frameGeometry(); }
 

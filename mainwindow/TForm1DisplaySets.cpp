@@ -72,12 +72,21 @@ constexpr DisplaySelectionRow UserRow(int user)
 constexpr int kNorthUpItem = 0;  // of DispMode
 constexpr int kFactorMin = 5, kFactorMax = 15, kFactorStart = 10;  // tenths
 constexpr int kPresentationSaveDelay = 3;
+constexpr int kSettingsApplySeconds = 2;  // a size factor is applied after a quiet time
 
 // The standard set's groups when its tree is still empty: display base and standard display on,
 // other off.
 constexpr int32_t kGroupDisplayBase = 10000, kGroupStandard = 20000, kGroupOther = 30000;
 
 QString FactorText(int tenths) { return QString::asprintf("x%.1f", tenths * 0.1); }
+
+// The display selection button that [MenuSetup] user_chart chooses.
+QRadioButton* DisplayButtonOf(const TForm1& form, uint8_t userChart)
+{
+    if ((userChart & kStandardChosenBit) != 0) return form.rbStd;
+    QRadioButton* const byBits[] = {form.rbBase, form.rbFull1, form.rbFull2, form.rbFull3};
+    return byBits[userChart & kUserSelectionBits];
+}
 
 }  // namespace
 
@@ -123,8 +132,11 @@ void TForm1::CreateDisplaySetControls()
     const int row2 = kRowTop + kRowHeight;
     btnS52 = newButton("btnS52", "S 52", QRect(4, row2, 60, kRowHeight - 4));
     btnInt1 = newButton("btnInt1", "INT 1", QRect(66, row2, 60, kRowHeight - 4));
-    btnS52->setAutoExclusive(true);
-    btnInt1->setAutoExclusive(true);
+    // One of the two symbol sets is down; their own group, for the page selectors of the chart
+    // settings panel on the same page are auto-exclusive radio buttons too.
+    auto* symbols = new QButtonGroup(TabChart);
+    symbols->addButton(btnS52);
+    symbols->addButton(btnInt1);
     btnS52->setChecked(true);
     edXfact = new QLineEdit(FactorText(kFactorStart), TabChart);
     edXfact->setObjectName("edXfact");
@@ -312,12 +324,7 @@ void TForm1::UserExecute(QObject* sender)
     const int res = std::clamp(int(b.user_res), kFactorMin, kFactorMax);
     udXfact->SetPosition(res);
     edXfact->setText(FactorText(res));
-    QRadioButton* chosen = rbStd;
-    if ((b.user_chart & kStandardChosenBit) == 0) {
-        QRadioButton* const byBits[] = {rbBase, rbFull1, rbFull2, rbFull3};
-        chosen = byBits[b.user_chart & kUserSelectionBits];
-    }
-    chosen->click();  // as the operator's choice: the set is applied
+    DisplayButtonOf(*this, b.user_chart)->click();  // as the operator's choice: the set is applied
     // The Admiralty Information Overlay of the databases that carry it, unless kept as it is.
     constexpr int32_t kLayerAio = 80;
     if ((b.user_chart & kPaperChartBit) == 0 && ChartManager) {
@@ -327,6 +334,31 @@ void TForm1::UserExecute(QObject* sender)
                 ChartManager->ApplySupplementaryLayerSetting(name, kLayerAio);
         }
     }
+}
+
+void TForm1::ApplyStartupDisplayChoice()
+{
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    const uint8_t userRes = b.user_res;  // 5..15, repaired by the caller
+    udXfact->SetPosition(userRes);
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
+    S52Factor = kFactorStart;
+    PaperChartFactor = userRes;
+    edXfact->setText(FactorText(userRes));
+    if ((b.user_chart & kStdButtonDownBit) != 0) {
+        for (QToolButton* button : {StdBtn, StdBtn2}) button->setChecked(true);
+        StdExecute(StdBtn);
+        ApplyDisplaySettings();
+    } else {
+        DisplayButtonOf(*this, b.user_chart)->click();
+        const bool paperChart = (b.user_chart & kPaperChartBit) != 0;
+        (paperChart ? btnInt1 : btnS52)->setChecked(true);
+        if (paperChart) btnInt1Click(nullptr);
+        else btnS52Click(nullptr);
+    }
+    // The choice's own moves of the size control are no operator's: the user display's factor
+    // stays as stored.
+    b.user_res = userRes;
 }
 
 // ---- Display selection ----
@@ -404,7 +436,7 @@ void TForm1::udXfactChangingEx(QObject*, bool&, int newValue)
     edXfact->setText(FactorText(newValue));
     (btnInt1->isChecked() ? PaperChartFactor : S52Factor) = newValue;
     if (UserBtn->isChecked()) core::SettingsBlock.user_res = uint8_t(newValue);
-    RequestApplyDisplaySettings();
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
 // ---- Scrolling ----
