@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDial>
 #include <QLabel>
 #include <QSlider>
@@ -215,18 +216,30 @@ TEST_F(AutopilotPanelStartupTest, ADragOutlinesThePanelOverTheChartAndTheShownPa
     const QColor lineColour = core::ToQColor(core::CurrentColours().Sys(core::COLOR_WINDOWTEXT));
     const auto chartAt = [&](QPoint at) { return form.MapBox->grab().toImage().pixelColor(at); };
     EXPECT_EQ(chartAt(outline.topLeft()), lineColour) << "the dashed outline's corner";
+    // The operator's choice of the scheme, taken by the 100 ms pass.
+    const auto chooseScheme = [&](int item) {
+        form.Daylight->setCurrentIndex(item);
+        emit form.Daylight->activated(item);
+        WaitFor([&] {
+            form.iTimers1Timer1(nullptr);
+            return !form.AppearanceChanged;
+        });
+    };
     std::filesystem::create_directories(test::ReviewFolder());
-    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
-        test::SetWindowScheme(scheme);
-        const char* name = scheme == core::kSchemeNight ? "autopilot-panel-drag-night.png" : "autopilot-panel-drag-day.png";
-        EXPECT_TRUE(form.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
-    }
-    // The night came while the panel showed: its paint took the night skin.
+    const auto keep = [&](QWidget& window, const char* name) {
+        EXPECT_TRUE(window.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    };
+    keep(form, "autopilot-panel-drag-day.png");
+    // The night comes while the panel shows: its paint takes the night skin.
+    chooseScheme(core::kSchemeNight);
     EXPECT_TRUE(WaitFor([&] { return skinAt() == QColor(Qt::darkBlue); }, 3000));
+    keep(form, "autopilot-panel-drag-night.png");
+    keep(*panel, "autopilot-panel-reskinned-night.png");
+    EXPECT_EQ(skinAt(), QColor(Qt::darkBlue)) << "and keeps it";
     panel->imgAPMouseUp(moved);
     EXPECT_FALSE(form.PanelDragOutline.has_value());
     EXPECT_EQ(panel->pos(), form.MapBox->mapToGlobal(outline.topLeft()));
-    test::SetWindowScheme(core::kSchemeDay);
+    chooseScheme(core::kSchemeDay);
     EXPECT_TRUE(WaitFor([&] { return skinAt() == QColor(Qt::yellow); }, 3000));
     panel->hide();
 }
