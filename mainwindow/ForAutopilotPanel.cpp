@@ -10,6 +10,7 @@
 #include "mainwindow/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TrackControlPanel.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
 #include "mainwindow/trackcontrol/AutopilotWheelOver.h"
@@ -23,7 +24,19 @@ namespace korvan::mainwindow {
 
 void ApPanelOfWindow::SendToAutopilot(const autopilot::ApSend& command)
 {
+    // What the panel sent is the set course or rate the autopilot is held to from now on.
+    if (command.command == autopilot::ApCommand::SetCourse) sentences::AutopilotSetCourse = command.value;
+    if (command.command == autopilot::ApCommand::SetRateOfTurn) sentences::AutopilotSetRate = command.value;
     trackcontrol::SendToAutopilot({int(command.command), ' ', command.value});
+}
+
+void ApPanelOfWindow::ShowDragOutline(std::optional<QRect> globalRect)
+{
+    if (!globalRect) {
+        form_.ShowPanelDragOutline(std::nullopt);
+        return;
+    }
+    form_.ShowPanelDragOutline(QRect(form_.MapBox->mapFromGlobal(globalRect->topLeft()), globalRect->size()));
 }
 
 void ApPanelOfWindow::LayoutPanels() { form_.LayoutPanels(); }
@@ -38,6 +51,7 @@ AutopilotControlsOfWindow::AutopilotControlsOfWindow(TForm1& form, autopilot::TA
     navtools::SetTheEmriManager(&emri_);
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
         PaintApMode(form_, sentences::ApPanelColours(sentences::AutopilotPanelState));
+        panel_.update();  // its paint takes the skin of the new mode
     });
 }
 
@@ -78,6 +92,7 @@ void AutopilotControlsOfWindow::AdvanceTrackConfirmation()
 {
     int& step = form_.TrackRequests.confirmationStep;
     if (step == 1) step = 2;
+    form_.TrackRequests.trackConfirmed = true;
 }
 
 void AutopilotControlsOfWindow::UpdateWheelOverDistance(bool trackMode, int distanceMetres)

@@ -6,6 +6,7 @@
 // the EMRI link, enabled when [Setup] tc_ap_type is 4.
 
 #include <memory>
+#include <optional>
 
 #include "mainwindow/autopilot/TAPForm.h"
 #include "navtools/emri/EmriManager.h"
@@ -22,6 +23,7 @@ public:
     void LayoutPanels() override;
     void RegisterOperatorActivity() override;
     int DayNightMode() const override;
+    void ShowDragOutline(std::optional<QRect> globalRect) override;
 
 private:
     TForm1& form_;

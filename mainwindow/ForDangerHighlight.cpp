@@ -7,6 +7,7 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Mapconfig.h"
+#include "core/settings/IniGlobals.h"
 #include "chartview/MapView.h"
 #include "mainwindow/ForHighlightStatus.h"
 #include "mainwindow/TForm1.h"
@@ -23,6 +24,16 @@ const QRect kButtonPlace(8, 340, 234, 26);
 bool Shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
 
 }  // namespace
+
+void RefreshRouteDangerHighlight(TForm1& form)
+{
+    chartview::MapView* view = form.MainView.get();
+    if (view == nullptr) return;
+    const bool routePanelHidden = !Shown(form.WpPanel);
+    const bool withRoute = (core::IniGlobals.route_highlight_always && routePanelHidden) ||
+                           (Shown(form.AlarmDlg) && form.AlarmDlg->mode > 0);
+    view->SetDangerHighlight(chartmanager::AgndHighlightFlags, withRoute ? chartmanager::RouteHighlightFlags : 0);
+}
 
 DangerHighlightOfWindow::DangerHighlightOfWindow(TForm1& form, chartmanager::MapConfigWindows& display)
     : form_(form), display_(display)

@@ -18,6 +18,11 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
+// The main view's danger highlight: the anti-grounding flags, and the route-check flags while
+// the route highlight is wanted with no route monitored ([Options] route_highlight_always) or
+// the anti-grounding alert window shows route results.
+void RefreshRouteDangerHighlight(TForm1& form);
+
 // The dialog's tabs.
 enum class HighlightTab : int { RouteCheck = 0, AntiGrounding = 1 };
 

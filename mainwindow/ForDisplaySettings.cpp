@@ -105,10 +105,7 @@ void WindowForDisplaySettings::RefreshViewGroupsDialog() { windows_.RefreshViewG
 
 void WindowForDisplaySettings::SetViewGroupsChanged() { form_.RequestApplyDisplaySettings(); }
 
-void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds)
-{
-    form_.SetSettingsApplyCountdown(seconds);
-}
+void WindowForDisplaySettings::SetDisplayApplyCountdown(int32_t seconds) { form_.StartSettingsApplyCountdown(seconds); }
 
 QRect WindowForDisplaySettings::MainWindowRect() const { return form_.frameGeometry(); }
 

@@ -106,6 +106,12 @@ void WindowForRouteMonitor::RequestRouteSentences() { sentences::RouteResendCoun
 
 void WindowForRouteMonitor::SetAutopilotRouteChangeCounter(int32_t value) { sentences::RouteChangeCountdown = value; }
 
+void WindowForRouteMonitor::StartNextWaypointHandOver()
+{
+    int& step = form_.TrackRequests.confirmationStep;
+    if (step == 0) step = 1;
+}
+
 void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
 {
     core::RouteMonitoringActive = shown;
@@ -208,6 +214,7 @@ void RouteMonitoring::StopRouteMonitoring()
 {
     DropLibraryRoute(form_);
     monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+    form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
     RefreshEtaListWhenShown(form_);
 }
 

@@ -47,6 +47,7 @@ public:
     void RequestRepaint() override;
     void RequestRouteSentences() override;
     void SetAutopilotRouteChangeCounter(int32_t value) override;
+    void StartNextWaypointHandOver() override;
     void ShowCourseDeviationPanel(bool shown) override;
     bool AskToPickJoinWaypoint() override;
 

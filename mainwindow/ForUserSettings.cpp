@@ -329,15 +329,7 @@ void MainWindowForUserSettings::ApplySetting(const std::string& section, const s
     if (const auto it = Controls().find(key); it != Controls().end()) it->second(form_, SettingValue(section, key));
 }
 
-void MainWindowForUserSettings::RefreshDangerHighlight()
-{
-    chartview::MapView* view = form_.MainView.get();
-    if (view == nullptr) return;
-    const bool routePanelHidden = form_.WpPanel == nullptr || !form_.WpPanel->isVisible();
-    const bool withRoute = (core::IniGlobals.route_highlight_always && routePanelHidden) ||
-                           (highlight_.AlarmDlgVisible() && highlight_.AlarmDlgShowsRoute());
-    view->SetDangerHighlight(chartmanager::AgndHighlightFlags, withRoute ? chartmanager::RouteHighlightFlags : 0);
-}
+void MainWindowForUserSettings::RefreshDangerHighlight() { RefreshRouteDangerHighlight(form_); }
 
 void MainWindowForUserSettings::ClearSelectedTarget()
 {

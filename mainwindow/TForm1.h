@@ -284,6 +284,9 @@ public:
     // Stages of iTimers1Timer3 (false: the program is ending); after start-up it runs OnceASecond.
     bool SettingsStage();
     void MaximiseStage();
+    // The settings stage's routes: the primary and the secondary route selected at the last
+    // exit ([SettingsBlock] route1_id, route2_id), read from the object store and monitored.
+    void RestoreSavedRoutes();
     // The installed chart databases: the selected ones opened, all listed (cklDataSet).
     void OpenChartDatabases();
 
@@ -333,7 +336,13 @@ public:
     void CreateChartSettingsPanel();
     chartmanager::DisplaySettingsState DisplaySettings;
     ChartSettingsPage* pnCSMain = nullptr;
-    QTimer* DisplayApplyTimer = nullptr;  // single shot: the display settings applied when it runs out
+    // Single shot, the settings-apply countdown of the display and chart settings handlers:
+    // when it runs out the display settings are applied, the symbols sized for a changed size
+    // factor and the settings saved soon after (ApplyChartSettingsNow).
+    QTimer* DisplayApplyTimer = nullptr;
+    void ApplyChartSettingsNow();
+    void StartSettingsApplyCountdown(int seconds);
+    QTimer* DisplaySettingsFlagTimer = nullptr;  // single shot at 0: RequestApplyDisplaySettings
     std::string CategoryHint = chartmanager::kCategoryHintDefault;  // [ToolBar] h4
     NotBuiltYet ChartNotBuilt{"ChartDisplay"};
     // The 200 ms blink timer: light rhythms, the alert blink cycle, harbour-mode colours and
@@ -446,6 +455,10 @@ public:
     // Paint handlers of the chart and overview paint boxes: the shown scene of their view.
     void MapBoxPaint(QPainter& canvas);
     void MiniBoxPaint(QPainter& canvas);
+    // Where a floating panel dragged over the chart would land (MapBox coordinates), drawn as
+    // a dashed outline over the chart; none while no drag is in progress.
+    void ShowPanelDragOutline(std::optional<QRect> outline);
+    std::optional<QRect> PanelDragOutline;
     // The vertical tool bar is the one in use (core::IniGlobals.SecondToolBarActive).
     bool VerticalToolBarMode() const;
     int ScreenW() const;  // core::ScreenWidth, or the window's width before it is known
@@ -926,12 +939,26 @@ public:
     void btnApTrackClick(QObject* sender);
     void btnApHdgClick(QObject* sender);
     trackcontrol::TrackRequestConditions TrackRequestConditionsNow();
-    void CountDownTrackRequests();  // once a second
+    // Once a second: the request countdowns, the heading order repeated while the autopilot
+    // panel shows, and the NP5500's next waypoint once it confirmed track mode.
+    void CountDownTrackRequests();
+    // Once a second after the alert tick: a type-2 autopilot that left track mode on its own
+    // (sentences::trackWarningPending, counted down here) while it reported an alert of its
+    // own and no heading request was pending stops track control with alarm 560.
+    void SuperviseAutopilotStatus();
+    // Once a second: route monitoring has just ended (RouteMonitoringEndPending): the track
+    // request is withdrawn, an autopilot in track mode is asked for heading control with alarm
+    // 560, the route panel goes and the chart's highlight and area follow.
+    void FinishRouteMonitoringEnd();
+    bool RouteMonitoringEndPending = false;  // set when route monitoring ends, cleared once served
     struct {
         int trackCountdown = 0;          // seconds the track-control request waits for its answer
         int headingCountdown = 0;        // seconds the heading-mode request waits
         int autopilotLinkCountdown = 0;  // seconds of grace for the autopilot link
-        int confirmationStep = 0;        // the route-data variant's hand-shake
+        // The route-data variant's hand-shake: 1 after a track request or a finished turn, 2
+        // once the autopilot confirmed track mode; its next waypoint is then sent and it is 0.
+        int confirmationStep = 0;
+        bool trackConfirmed = false;     // the autopilot confirmed track mode since the request
     } TrackRequests;
     // The track-control panel in the side panel, above the notice's place while track control
     // is available ([Setup] tc_ap_type other than 3): pnApMode shows the autopilot's mode in
@@ -960,6 +987,8 @@ public:
     void iThreadTimers1Timer1(QObject* sender);
     // The once-a-second work of the one-second timer once start-up is complete.
     void OnceASecond();
+    // The actions of the sensor slots whose time-out has just run out (bit n: slot n).
+    void LostSensorActions(unsigned expired);
     vcl::MultiTimer* iThreadTimers1 = nullptr;
 
     // Overlay
@@ -1123,8 +1152,10 @@ public:
     int BrillPanelCountdown = 0;                // seconds
     int KeypadBrightness = 0;                   // last sent to the keypad
     bool PaletteResetPending = false;
-    bool RadarOrientation = false;
-    bool AutoCentreWanted = false;
+    // The chart orientation follows a radar; the 100 ms pass re-scales the chart to it. Kept
+    // with the scale state, whose automatic scale step consumes the wish.
+    bool& RadarOrientation = Scales.RadarOrientation;
+    bool& AutoCentreWanted = Scales.AutoScalePending;
     bool OrientationChanged = false;
     uint8_t SelectedRadar = 0;                  // 0 radar 1, 1 radar 2
     bool RadarOneReference = true;              // radar 1's antenna is the ship geometry's reference
@@ -1174,12 +1205,10 @@ public:
     vcl::UpDown* udXfact = nullptr;   // symbol size factor in tenths, 5..15
     QLineEdit* edXfact = nullptr;     // "x1.0"
     int S52Factor = 10, PaperChartFactor = 10;  // the size factor kept for each symbol set
-    int AppliedSizeFactor = 10;                 // tenths: the factor the chart views were last given
-    // The deferred settings apply (SettingsApplyCountdown): in `seconds` (0: on the event loop's
-    // next turn) the display settings are applied, the size factor passed on when it changed
-    // and the settings saved 2 s later. A new start restarts the count.
-    void SetSettingsApplyCountdown(int32_t seconds);
-    void SettingsApplyCountdownDone();
+    int AppliedSizeFactor = -1;  // the udXfact position the main view's symbols were last sized for
+    // The start-up's display choice from [MenuSetup] user_chart: the standard display, or the
+    // chosen display selection with S-52 or paper-chart symbols.
+    void ApplyStartupDisplayChoice();
     // The Chart tab shown: page 1 of the chart settings.
     void TabChartShow(QObject* sender);
     // The chart database list on the setup page (cklDataSet), the program's ChartSetList shown:

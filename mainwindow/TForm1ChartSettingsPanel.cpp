@@ -1,6 +1,6 @@
 // The chart display settings on the main window: the chart settings panel on the "Chart" tab,
 // the application of every display setting to the main and overview views, and the delayed
-// application a change asks for. Every operator change of the panel writes its configuration
+// application a change asks for (with the symbols sized for a changed size factor). Every operator change of the panel writes its configuration
 // entry, brings the panel in line and applies the settings to the views.
 
 #include <QCheckBox>
@@ -9,10 +9,14 @@
 #include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
+#include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/colours/ColourScheme.h"
 #include "mainwindow/ChartSettingsPage.h"
 #include "mainwindow/ForDisplaySettings.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "platform/vcl/UpDown.h"
 #include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow {
@@ -27,7 +31,36 @@ void TForm1::CreateChartSettingsPanel()
     DisplayApplyTimer = new QTimer(this);
     DisplayApplyTimer->setObjectName("DisplayApplyTimer");
     DisplayApplyTimer->setSingleShot(true);
-    connect(DisplayApplyTimer, &QTimer::timeout, this, [this] { SettingsApplyCountdownDone(); });
+    connect(DisplayApplyTimer, &QTimer::timeout, this, [this] { ApplyChartSettingsNow(); });
+    DisplaySettingsFlagTimer = new QTimer(this);
+    DisplaySettingsFlagTimer->setObjectName("DisplaySettingsFlagTimer");
+    DisplaySettingsFlagTimer->setSingleShot(true);
+    connect(DisplaySettingsFlagTimer, &QTimer::timeout, this, [this] { ApplyDisplaySettings(); });
+}
+
+void TForm1::StartSettingsApplyCountdown(int seconds)
+{
+    constexpr int kMsPerSecond = 1000;
+    if (DisplayApplyTimer != nullptr) DisplayApplyTimer->start(seconds * kMsPerSecond);
+}
+
+void TForm1::ApplyChartSettingsNow()
+{
+    SaveSettingsCountdown = kSettingsSaveDelaySeconds;
+    if (MainView == nullptr) return;
+    MainView->BeginUpdate();
+    // The symbols are sized for the factor when it changed; the presentation opened again for
+    // it takes the display settings.
+    const int factor = udXfact->Position();
+    if (factor != AppliedSizeFactor) {
+        AppliedSizeFactor = factor;
+        const float resolution = core::SettingsBlock.resolution_factor;
+        const int32_t size = loop::PresentationSizeFor(factor, resolution > 0.0f ? resolution : 1.0);
+        MainView->SetPresentationSize(size, size);
+    }
+    ApplyDisplaySettings();
+    MainView->EndUpdate();
+    (core::SettingsBlock.pres_mode == core::kPresInt1 ? PaperChartFactor : S52Factor) = factor;
 }
 
 void TForm1::ConnectDisplaySettings(WindowForDisplaySettings* window)
@@ -55,7 +88,10 @@ void TForm1::UpdateChartSettingsControls()
                                               *displayWindow_);
 }
 
-void TForm1::RequestApplyDisplaySettings() { SetSettingsApplyCountdown(0); }
+void TForm1::RequestApplyDisplaySettings()
+{
+    if (DisplaySettingsFlagTimer != nullptr) DisplaySettingsFlagTimer->start(0);
+}
 
 void TForm1::ForceSafeHazardDisplay()
 {

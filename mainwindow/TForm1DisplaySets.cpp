@@ -31,7 +31,6 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "mainwindow/loop/PresentationSize.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -64,9 +63,8 @@ constexpr DisplaySelectionRow UserRow(int user)
 
 constexpr int kFactorMin = 5, kFactorMax = 15, kFactorStart = 10;  // tenths
 constexpr int kPresentationSaveDelay = 3;
-constexpr int kFactorApplyDelay = 2;   // seconds
+constexpr int kSettingsApplySeconds = 2;  // a size factor is applied after a quiet time
 constexpr int kMiniSpeedMin = 1, kMiniSpeedMax = 6;
-constexpr int kMsPerSecond = 1000;
 constexpr int kFirstChartSettingsPage = 1;
 
 // The engine layers the paper-chart symbols show and the S-52 symbols leave off.
@@ -78,6 +76,14 @@ constexpr int32_t kPaperChartLayers[] = {chartmanager::kLayerEngine185, chartman
 constexpr int32_t kGroupDisplayBase = 10000, kGroupStandard = 20000, kGroupOther = 30000;
 
 QString FactorText(int tenths) { return QString::asprintf("x%.1f", tenths * 0.1); }
+
+// The display selection button that [MenuSetup] user_chart chooses.
+QRadioButton* DisplayButtonOf(const TForm1& form, uint8_t userChart)
+{
+    if ((userChart & kStandardChosenBit) != 0) return form.rbStd;
+    QRadioButton* const byBits[] = {form.rbBase, form.rbFull1, form.rbFull2, form.rbFull3};
+    return byBits[userChart & kUserSelectionBits];
+}
 
 }  // namespace
 
@@ -123,8 +129,11 @@ void TForm1::CreateDisplaySetControls()
     const int row2 = kRowTop + kRowHeight;
     btnS52 = newButton("btnS52", "S 52", QRect(4, row2, 60, kRowHeight - 4));
     btnInt1 = newButton("btnInt1", "INT 1", QRect(66, row2, 60, kRowHeight - 4));
-    btnS52->setAutoExclusive(true);
-    btnInt1->setAutoExclusive(true);
+    // One of the two symbol sets is down; their own group, for the page selectors of the chart
+    // settings panel on the same page are auto-exclusive radio buttons too.
+    auto* symbols = new QButtonGroup(TabChart);
+    symbols->addButton(btnS52);
+    symbols->addButton(btnInt1);
     btnS52->setChecked(true);
     edXfact = new QLineEdit(FactorText(kFactorStart), TabChart);
     edXfact->setObjectName("edXfact");
@@ -275,12 +284,7 @@ void TForm1::UserExecute(QObject* sender)
     const int res = std::clamp(int(b.user_res), kFactorMin, kFactorMax);
     udXfact->SetPosition(res);
     edXfact->setText(FactorText(res));
-    QRadioButton* chosen = rbStd;
-    if ((b.user_chart & kStandardChosenBit) == 0) {
-        QRadioButton* const byBits[] = {rbBase, rbFull1, rbFull2, rbFull3};
-        chosen = byBits[b.user_chart & kUserSelectionBits];
-    }
-    chosen->click();  // as the operator's choice: the set is applied
+    DisplayButtonOf(*this, b.user_chart)->click();  // as the operator's choice: the set is applied
     // The Admiralty Information Overlay of the databases that carry it, unless kept as it is.
     constexpr int32_t kLayerAio = 80;
     if ((b.user_chart & kPaperChartBit) == 0 && ChartManager) {
@@ -291,6 +295,31 @@ void TForm1::UserExecute(QObject* sender)
         }
     }
     if (root_) root_->ChartLegends().RefreshViewGroups(true);
+}
+
+void TForm1::ApplyStartupDisplayChoice()
+{
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    const uint8_t userRes = b.user_res;  // 5..15, repaired by the caller
+    udXfact->SetPosition(userRes);
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
+    S52Factor = kFactorStart;
+    PaperChartFactor = userRes;
+    edXfact->setText(FactorText(userRes));
+    if ((b.user_chart & kStdButtonDownBit) != 0) {
+        for (QToolButton* button : {StdBtn, StdBtn2}) button->setChecked(true);
+        StdExecute(StdBtn);
+        ApplyDisplaySettings();
+    } else {
+        DisplayButtonOf(*this, b.user_chart)->click();
+        const bool paperChart = (b.user_chart & kPaperChartBit) != 0;
+        (paperChart ? btnInt1 : btnS52)->setChecked(true);
+        if (paperChart) btnInt1Click(nullptr);
+        else btnS52Click(nullptr);
+    }
+    // The choice's own moves of the size control are no operator's: the user display's factor
+    // stays as stored.
+    b.user_res = userRes;
 }
 
 // ---- Display selection ----
@@ -394,27 +423,7 @@ void TForm1::udXfactChangingEx(QObject*, bool&, int newValue)
     edXfact->setText(FactorText(newValue));
     (btnInt1->isChecked() ? PaperChartFactor : S52Factor) = newValue;
     if (UserBtn->isChecked()) core::SettingsBlock.user_res = uint8_t(newValue);
-    SetSettingsApplyCountdown(kFactorApplyDelay);
-}
-
-void TForm1::SetSettingsApplyCountdown(int32_t seconds)
-{
-    if (DisplayApplyTimer != nullptr) DisplayApplyTimer->start(std::max(seconds, 0) * kMsPerSecond);
-}
-
-void TForm1::SettingsApplyCountdownDone()
-{
-    SaveSettingsCountdown = kSettingsSaveDelaySeconds;
-    if (MainView) MainView->BeginUpdate();
-    ApplyDisplaySettings();
-    const int factor = udXfact->Position();
-    if (factor != AppliedSizeFactor && MainView) {
-        AppliedSizeFactor = factor;
-        const int32_t size = loop::PresentationSizeOf(factor, core::SettingsBlock.resolution_factor);
-        MainView->SetPresentationSize(size, size);
-    }
-    if (MainView) MainView->EndUpdate();
-    (core::SettingsBlock.pres_mode != core::kPresS52 ? PaperChartFactor : S52Factor) = factor;
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
 void TForm1::TabChartShow(QObject*) { ShowChartSettingsPage(kFirstChartSettingsPage); }

@@ -1,9 +1,12 @@
-// The main window's chart box: the chart image and the overlay painted over it.
+// The main window's chart box: the chart image and the overlay painted over it, and the outline
+// of a floating panel being dragged over the chart.
 
 #include <QPainter>
 
 #include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -44,10 +47,21 @@ void TForm1::MapBoxPaint(QPainter& canvas)
         if (overlaySize != MapBox->size()) canvas.fillRect(MapBox->rect(), MapBox->palette().color(QPalette::Base));
         const QRect area = canvas.clipBoundingRect().toAlignedRect();
         OverlayPainter_->DrawOverlay(canvas, (area.isEmpty() ? MapBox->rect() : area).intersected(QRect(QPoint(), overlaySize)));
-        return;
-    }
-    if (MapBoxView == nullptr || MapBoxView->Paint(&canvas) != 0)
+    } else if (MapBoxView == nullptr || MapBoxView->Paint(&canvas) != 0) {
         canvas.fillRect(MapBox->rect(), MapBox->palette().color(QPalette::Base));
+    }
+    if (PanelDragOutline) {
+        canvas.setPen(QPen(core::ToQColor(core::CurrentColours().Sys(core::COLOR_WINDOWTEXT)), 1, Qt::DashLine));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(PanelDragOutline->adjusted(0, 0, -1, -1));
+    }
+}
+
+void TForm1::ShowPanelDragOutline(std::optional<QRect> outline)
+{
+    // The old outline goes with the chart drawn again under it.
+    PanelDragOutline = outline;
+    MapBox->update();
 }
 
 }  // namespace korvan::mainwindow

@@ -83,6 +83,9 @@ void TForm1::StartSentenceOutput()
             QMetaObject::invokeMethod(this, [] { sentences::TrackModeCountdown = 0; }, Qt::QueuedConnection);
         }});
 
+    // The threads start from the program's settings: the NP5500's autopilot-port thread only
+    // for its autopilot type, which it reads from the published state.
+    PublishOutputTick();
     sentences::StartComOutThread();
     sentences::StartAlarmComOutThread();
     sentences::StartVdrComOutThread();
@@ -171,8 +174,9 @@ unsigned TForm1::OneSecondSentencePass()
 {
     const unsigned expired = sentences::CountDownSensorTimeouts();
     if (expired & (1u << sentences::kTimeoutAutopilotStatus)) {
-        // The autopilot fell silent: no requests to it, and its window goes.
+        // The autopilot fell silent: no requests to it, no set course held, and its window goes.
         sentences::AutopilotModeLetter = '-';
+        sentences::AutopilotSetCourse = -1.0f;
         ShowAutopilotOffline(*this);
         if (auto* apWindow = findChild<autopilot::TAPForm*>(QString(), Qt::FindDirectChildrenOnly)) apWindow->hide();
     }

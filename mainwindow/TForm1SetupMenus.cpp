@@ -199,7 +199,7 @@ void TForm1::udWheeloverChangingEx(QObject*, bool&, int newValue, vcl::UpDownDir
 {
     core::SettingsBlock.wol_dist = int16_t(newValue);
     if (NumericEditSettled()) edWheelover->setText(QString::fromStdString(form::WheeloverText(newValue)));
-    SetSettingsApplyCountdown(kWheeloverApplyDelay);  // the wheel-over marks follow with the settings
+    StartSettingsApplyCountdown(kWheeloverApplyDelay);  // the wheel-over marks follow with the settings
 }
 
 void TForm1::ToolDlgChange(QObject*)

@@ -4,19 +4,25 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QToolButton>
 
 #include <algorithm>
 #include <optional>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
 #include "core/navtex/NavtexStore.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "platform/vcl/MultiTimer.h"
@@ -125,6 +131,7 @@ bool TForm1::SettingsStage()
     // The start geometry is a view change of its own: its first drawing may be the view's first.
     loop::RequestViewChanged();
     core::SetSplashStatus("Charts Ready");
+    RestoreSavedRoutes();
 
     core::WindowsCreated = true;
     // The overview's scale step came with the settings, while the forms were not ready to take
@@ -141,6 +148,54 @@ bool TForm1::SettingsStage()
     return true;
 }
 
+namespace {
+
+// One route selected at the last exit (`id`, with its first status byte `statusByte`), read
+// again from the object store into `route` and switched on for route monitoring. False (logged)
+// when there is none to take.
+bool RestoreSavedRoute(TForm1& form, core::R_typ& route, int32_t id, uint8_t statusByte, bool forward, const char* which)
+{
+    if (id <= 0) return false;
+    const std::string name = std::string(which) + " route " + std::to_string(id);
+    if (id == core::kRouteIdSkipsBearingTest) {
+        win::Trace("TForm1::RestoreSavedRoutes", "the " + name + " was not a stored route");
+        return false;
+    }
+    if (route.routeId != 0) {  // the route library's start-up route
+        win::Trace("TForm1::RestoreSavedRoutes", "the " + name + " gives way to the start-up route");
+        return false;
+    }
+    route.routeId = id;
+    if (!ReloadFromStore(form, route, forward)) {
+        win::LogError("TForm1::RestoreSavedRoutes", "the " + name + " is not in the object store; it stays empty");
+        route.routeId = 0;
+        route.loadPending = 0;
+        return false;
+    }
+    route.waypoints[0].pendingFlag = statusByte;
+    route.state = chartmanager::clicks::kRouteSelected;  // selected and activated for monitoring
+    return true;
+}
+
+}  // namespace
+
+void TForm1::RestoreSavedRoutes()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    // Route 1 in the direction it was last taken in.
+    const core::MainIniGlobals& g = core::IniGlobals;
+    const bool forward = g.last_sel_r1_route != b.route1_id || g.last_sel_r1_wptour;
+    const bool primary = RestoreSavedRoute(*this, core::PrimaryRoute, b.route1_id, b.route1_forward, forward, "primary");
+    const bool secondary = RestoreSavedRoute(*this, core::SecondaryRoute, b.route2_id, b.route2_forward, true, "secondary");
+    if (!primary && !secondary) return;
+    for (QToolButton* button : {RouteBtn, RouteBtn2}) button->setChecked(true);
+    RouteRecheckCountdown = 1;  // both routes checked again at the next second
+    if (!primary) return;
+    core::ActiveRoute = &core::PrimaryRoute;
+    loop::RequestRouteMonitoringStart();
+    if (WpDlg) WpDlg->UpdateRoute(true);
+}
+
 void TForm1::MaximiseStage()
 {
     core::SetSplashStatus("Maximize");
@@ -152,6 +207,8 @@ void TForm1::MaximiseStage()
             win::LogError("TForm1::iTimers1Timer3", "user_res " + std::to_string(userRes) + " repaired to 10");
             userRes = 10;
         }
+        // The stored display: the size factor, the display selection and the symbols.
+        ApplyStartupDisplayChoice();
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
     }

@@ -57,7 +57,9 @@
 #include "platform/vcl/UpDown.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
+#include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/equipment/EquipmentSentences.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/routes/RouteInputSentences.h"
@@ -74,7 +76,6 @@ constexpr int32_t kWatchdogKey = 1556;
 constexpr int32_t kLowSpeedKey = 1277;
 constexpr int32_t kLowSpeedWarningKey = 1564;
 constexpr double kPositionDiffUnitNm = 0.01;
-constexpr int kTrackConfirmed = 2;  // the autopilot confirmed the track request
 
 int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
 
@@ -126,6 +127,30 @@ void ShowChartTimer(const QWidget& form, const loop::ChartTimerPanel& chartTimer
 }
 
 }  // namespace
+
+void TForm1::LostSensorActions(unsigned expired)
+{
+    const auto lost = [expired](int slot) { return (expired & (1u << slot)) != 0; };
+    // Without either position receiver a type-2 autopilot's GNSS date is forgotten: the clock
+    // falls back to the computer's zone.
+    if ((lost(sentences::kTimeoutPosition1) || lost(sentences::kTimeoutPosition2)) &&
+        core::SettingsBlock.tc_ap_type >= sentences::kAutopilotNP5500 && Timeout(sentences::kTimeoutPosition1) <= 0 &&
+        Timeout(sentences::kTimeoutPosition2) <= 0)
+        sentences::OwnShipSensors.utcYear = 0;
+    // The radar the cursor comes from fell silent: its cursor is no longer valid.
+    if (lost(core::SettingsBlock.radar_cursor2 != 0 ? sentences::kTimeoutRadarCursor2 : sentences::kTimeoutRadarCursor1))
+        sentences::OwnShipSensors.cursorAge = 0;
+    if (lost(sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
+    if (lost(sentences::kTimeoutWind)) {
+        SetLabel(*this, "txWndSpd", "---");
+        sentences::OwnShipSensors.trueWindSpeed = -1.0f;
+    }
+    // The received bearing and distance lists are emptied, and their points leave the chart.
+    if (lost(sentences::kTimeoutReceivedObjects) || lost(sentences::kTimeoutBearingLink)) {
+        sentences::receivedPoints = {};
+        loop::RequestFullRedraw();
+    }
+}
 
 void TForm1::OnceASecond()
 {
@@ -221,6 +246,8 @@ void TForm1::OnceASecond()
                 Timeout(sentences::kTimeoutSpeedLog),  Timeout(sentences::kTimeoutDisplayMonitor)};
             if (const auto reason = loop::StepTrackModeSensorCheck(parts.trackModeCheck, sentences::AutopilotModeLetter == 'T',
                                                                    sentences::TrackModeCountdown, timeouts)) {
+                // Ten minutes without the sensors track control needs: back to heading control.
+                btnApHdgClick(nullptr);
                 PointAtMessageBoxes();
                 vcl::ShowMessageBox(std::string(*reason), "Track Control not allowed", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
             }
@@ -239,11 +266,9 @@ void TForm1::OnceASecond()
     const int headingAge = sentences::OwnShipSensors.headingAge;
     const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
-    if (expired & (1u << sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
-    if (expired & (1u << sentences::kTimeoutWind)) {
-        SetLabel(*this, "txWndSpd", "---");
-        sentences::OwnShipSensors.trueWindSpeed = -1.0f;
-    }
+    // A type-2 autopilot that left track mode on its own.
+    SuperviseAutopilotStatus();
+    LostSensorActions(expired);
 
     // A position or COG/SOG sensor just lost: its texts show that nothing is known.
     constexpr unsigned positionBits = (1u << sentences::kTimeoutPosition1) | (1u << sentences::kTimeoutPosition2);
@@ -284,7 +309,7 @@ void TForm1::OnceASecond()
         loop::LowSpeedInputs lowSpeed;
         lowSpeed.autopilotType = core::SettingsBlock.tc_ap_type;
         // A type-2 autopilot is supervised once it confirmed the track request.
-        lowSpeed.autopilotStateKnown = TrackRequests.confirmationStep >= kTrackConfirmed;
+        lowSpeed.autopilotStateKnown = TrackRequests.trackConfirmed;
         lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
         lowSpeed.graceCountdown = sentences::TrackModeCountdown;
         lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
@@ -299,6 +324,8 @@ void TForm1::OnceASecond()
     // by the operator or on loss. A replayed position is no sensor's.
     if (!replayShown && (DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
         StopDeadReckoningMode(true);
+    // 21. The end of route monitoring: track control withdrawn, the route panel put away.
+    FinishRouteMonitoringEnd();
     // 22. Heading and speed labels.
     RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
     // 23. Radar own-ship data.

@@ -1,5 +1,7 @@
 #include "mainwindow/TForm1ViewTick.h"
 
+#include <QToolButton>
+
 #include <algorithm>
 
 #include "chartview/MapView.h"
@@ -10,10 +12,30 @@
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
 
 namespace korvan::mainwindow {
 
 void ChartViewsForTick::HandleDangerResults() { core::RefreshDangerObjects(); }
+
+void ChartViewsForTick::PollTimeZeroLink()
+{
+    // The TimeZero link is no part of this system; the step keeps the re-centring of a chart
+    // that follows a radar. A changed range or rotation of the radar asks for it as well.
+    sentences::TargetInputsState& radar = sentences::TargetInputs;
+    if (radar.chartUpdateRequested) {
+        radar.chartUpdateRequested = false;
+        if (form_.RadarOrientation) form_.AutoCentreWanted = true;
+    }
+    // The radar's range is fitted to the view once the view's extent is known.
+    chartmanager::ScaleState& scales = form_.Scales;
+    const bool viewKnown = scales.MainScale > 0 && scales.ViewGeoRect.north > scales.ViewGeoRect.south;
+    if (form_.AutoCentreWanted && form_.RadarOrientation && form_.AutoBtn->isChecked() && viewKnown) {
+        scales.RadarRangeScale = sentences::radarRangeScale;
+        form_.SetScaleStep(false);
+    }
+}
 
 void ChartViewsForTick::PlaceLinkMark(double latitudeDeg, double longitudeDeg)
 {
@@ -28,6 +50,7 @@ void ChartViewsForTick::ChartViewChanged()
     scales.MainScale = uint32_t(std::max<int32_t>(form_.CurrentScale, 0));
     scales.ChartCentre = form_.ViewCentre;
     scales.ChartPanelSize = form_.MapBox->size();
+    if (chartview::GeoRect extent; form_.MainView && form_.MainView->GetViewRect(extent)) scales.ViewGeoRect = extent;
     if (lights_ != nullptr) lights_->CollectLights();
 }
 

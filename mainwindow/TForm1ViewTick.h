@@ -20,7 +20,7 @@ public:
     explicit ChartViewsForTick(TForm1& form) : form_(form) {}
 
     void HandleDangerResults() override;
-    void PollTimeZeroLink() override {}
+    void PollTimeZeroLink() override;
     bool RemoteSchemeDiffers() const override;
     void ChartViewChanged() override;
     void RepaintChartAndOverlay() override;

@@ -32,6 +32,9 @@ public:
     virtual void RequestRouteSentences() = 0;
     // The autopilot's route-change counter of the sentence output.
     virtual void SetAutopilotRouteChangeCounter(int32_t value) = 0;
+    // The NP5500 (tc_ap_type 2) finished a turn: once it confirms track mode it is handed the
+    // next waypoint (the hand-over counter goes to 1 when it is 0).
+    virtual void StartNextWaypointHandOver() = 0;
     // The course deviation panel shown or hidden, and the panels laid out again.
     virtual void ShowCourseDeviationPanel(bool shown) = 0;
     // Own ship is too far off the track to join it: the route editor and the alert window are

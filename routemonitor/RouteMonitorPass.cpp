@@ -95,6 +95,7 @@ bool RouteMonitor::Advance(PassContext& c)
             // The turn is finished: the tests run again for the leg ahead.
             state_.WheelOverPassed = false;
             program_.RequestRepaint();
+            if (s.trackControl && s.autopilotType == 2) program_.StartNextWaypointHandOver();
             WheelOverTests(c);
             continue;
         }

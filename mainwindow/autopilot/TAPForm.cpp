@@ -155,6 +155,8 @@ void TAPForm::BindEvents()
     connect(timer3, &QTimer::timeout, this, [this] { iTimers1Timer3(); });
     new form::EventHook(imgAP, QEvent::MouseButtonPress,
                         [this](QEvent* e) { imgAPMouseDown(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()); });
+    new form::EventHook(imgAP, QEvent::MouseMove,
+                        [this](QEvent* e) { imgAPMouseMove(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()); });
     new form::EventHook(imgAP, QEvent::MouseButtonRelease,
                         [this](QEvent* e) { imgAPMouseUp(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()); });
 }
@@ -164,6 +166,7 @@ void TAPForm::BindEvents()
 void TAPForm::ApplySkin()
 {
     const int mode = program_.DayNightMode();
+    skinnedMode_ = mode;
     const Look& look = kLooks[mode == 1 || mode == 2 ? mode : 0];
     navtools::skin::LoadArchivePicture(imgAP, SkinArchive(), look.picture);
     SetBrightness(look.step);
@@ -248,6 +251,17 @@ void TAPForm::FormHide()
 {
     timer1->stop();
     program_.LayoutPanels();
+}
+
+void TAPForm::FormPaint()
+{
+    if (program_.DayNightMode() != skinnedMode_) ApplySkin();
+}
+
+void TAPForm::paintEvent(QPaintEvent* event)
+{
+    FormPaint();
+    QWidget::paintEvent(event);
 }
 
 void TAPForm::showEvent(QShowEvent* event)
@@ -376,11 +390,18 @@ void TAPForm::imgAPMouseDown(QPoint global)
     dragging_ = true;
 }
 
+void TAPForm::imgAPMouseMove(QPoint global)
+{
+    if (!dragging_) return;
+    program_.ShowDragOutline(QRect(pos() + (global - dragStart_), size()));
+}
+
 void TAPForm::imgAPMouseUp(QPoint global)
 {
     if (!dragging_) return;
     move(pos() + (global - dragStart_));
     dragging_ = false;
+    program_.ShowDragOutline(std::nullopt);
 }
 
 }  // namespace korvan::mainwindow::autopilot

@@ -7,9 +7,11 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "mainwindow/autopilot/ApCourseCommit.h"
@@ -23,7 +25,7 @@ class QToolButton;
 namespace korvan::mainwindow::autopilot {
 
 // What the panel needs of the program: the command to the autopilot, the re-layout of the main
-// window's panels, and the operator's activity.
+// window's panels, the operator's activity, and the chart under a drag of the panel.
 class ProgramForApPanel {
 public:
     virtual ~ProgramForApPanel() = default;
@@ -31,6 +33,9 @@ public:
     virtual void LayoutPanels() = 0;
     virtual void RegisterOperatorActivity() = 0;
     virtual int DayNightMode() const = 0;  // 0 day, 1 dusk, 2 night
+    // While the panel is dragged: the outline of where it would land (screen coordinates) drawn
+    // over the chart; none: the drag ended and the chart is drawn again without it.
+    virtual void ShowDragOutline(std::optional<QRect> globalRect) = 0;
 };
 
 class TAPForm final : public QWidget {
@@ -56,6 +61,9 @@ public:
 
     void FormShow(QObject* sender);
     void FormHide();
+    // Every paint: the skin of the day/night mode now in force, so that a change of the mode
+    // while the panel is shown takes effect (ApplySkin only when the mode changed).
+    void FormPaint();
     void iKnobPositionChange();
     void iKnobMouseDown();
     void iKnobMouseUp();
@@ -71,6 +79,7 @@ public:
     void iTimers1Timer2();  // every 400 ms while the starboard arrow is held
     void iTimers1Timer3();  // every 400 ms while the port arrow is held
     void imgAPMouseDown(QPoint global);
+    void imgAPMouseMove(QPoint global);
     void imgAPMouseUp(QPoint global);
 
     QDial* iKnob = nullptr;
@@ -87,6 +96,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void MakeControls();
@@ -100,6 +110,7 @@ private:
     QPoint dragStart_;
     bool dragging_ = false;
     bool knobSetByPanel_ = false;
+    int skinnedMode_ = -1;  // the day/night mode of the skin applied last
 };
 
 }  // namespace korvan::mainwindow::autopilot

@@ -112,6 +112,12 @@ RadarMessageStep StepRadarMessage(int& code, const char* overlayText)
     return step;
 }
 
+bool StepAutopilotStatusCountdown(int32_t& countdown)
+{
+    if (countdown < 0) return false;
+    return --countdown == 0;
+}
+
 std::optional<int> StepKeypadHeartbeat(int& count, bool& aliveFlag, bool driverLoaded, bool heartbeatStopped)
 {
     if (!driverLoaded || !aliveFlag || heartbeatStopped) return std::nullopt;

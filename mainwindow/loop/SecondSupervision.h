@@ -54,6 +54,10 @@ struct TrackModeSensorCheck {
 std::optional<std::string_view> StepTrackModeSensorCheck(TrackModeSensorCheck& check, bool trackMode, int graceCountdown,
                                                          const TrackModeSensorTimeouts& t);
 
+// The autopilot status countdown (sentences::trackWarningPending: 3 when a type-2 autopilot
+// left track mode on its own): counted down to -1; true in the second it reaches 0.
+bool StepAutopilotStatusCountdown(int32_t& countdown);
+
 // The chart redraw watch (core::ChartRedrawWatch): seconds since a chart move was requested, -1
 // once the chart engine answered.
 struct ChartTimerPanel {

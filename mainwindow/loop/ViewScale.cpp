@@ -23,6 +23,14 @@ int ScaleIndexOf(uint32_t scale)
     return index;
 }
 
+int32_t PresentationSizeFor(int factorTenths, double resolutionFactor)
+{
+    constexpr double kStandardFactor = 10.0, kGrowthPerTenth = 0.05, kSizePerFactor = 300.0, kBaseSize = 1900.0;
+    const double f = factorTenths;
+    return static_cast<int32_t>(
+        std::lround(f * ((f - kStandardFactor) * kGrowthPerTenth + 1.0) * resolutionFactor * kSizePerFactor + kBaseSize));
+}
+
 int32_t PositionLinkLimit(double scale)
 {
     const auto limit = static_cast<int32_t>(std::lround(scale * 2.5));

@@ -1,6 +1,7 @@
 #pragma once
 // The scale figures of the main chart view that the view bookkeeping derives after a view
-// change: the scale step of the zoom panel and the chart position link's scale limit.
+// change: the scale step of the zoom panel and the chart position link's scale limit; and the
+// presentation size its symbols are drawn at.
 
 #include <cstdint>
 
@@ -20,5 +21,10 @@ int32_t PositionLinkLimit(double scale);
 // The view's store extent widened for the mariner objects: 8 degrees north and south,
 // 16 degrees east and west (1/600000 degree).
 ce::GeoRect WidenedObjectArea(const ce::GeoRect& extent);
+
+// The chart view's presentation size for the symbol size factor `factorTenths` (5..15, 10 the
+// standard size) on a monitor of resolution factor `resolutionFactor` ([Monitor] ResFact x
+// 0.01): round(f x ((f - 10) x 0.05 + 1) x resolution factor x 300 + 1900); 4900 at 10 and 1.
+int32_t PresentationSizeFor(int factorTenths, double resolutionFactor);
 
 }  // namespace korvan::mainwindow::loop

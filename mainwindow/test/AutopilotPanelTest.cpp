@@ -6,16 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDial>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "core/colours/ColourArithmetic.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/skin/test/SkinArchiveWriter.h"
@@ -35,7 +41,9 @@ public:
     void LayoutPanels() override { ++layouts; }
     void RegisterOperatorActivity() override { ++activity; }
     int DayNightMode() const override { return mode; }
+    void ShowDragOutline(std::optional<QRect> outline) override { outlines.push_back(outline); }
     std::vector<ApSend> sent;
+    std::vector<std::optional<QRect>> outlines;
     int mode = 0;
     int layouts = 0, activity = 0;
 };
@@ -129,6 +137,30 @@ TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
     }
 }
 
+// A drag of the panel shows where it would land on every move; letting go moves it there and
+// takes the outline away.
+TEST(AutopilotPanel, ADragOutlinesWhereThePanelWouldLandUntilItIsLetGo)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.move(300, 200);
+    panel.imgAPMouseMove({10, 10});
+    EXPECT_TRUE(ap.outlines.empty()) << "no drag without a press";
+    panel.imgAPMouseDown({400, 300});
+    panel.imgAPMouseMove({420, 290});
+    panel.imgAPMouseMove({450, 310});
+    ASSERT_EQ(ap.outlines.size(), 2u);
+    EXPECT_EQ(ap.outlines[0], QRect(QPoint(320, 190), panel.size()));
+    EXPECT_EQ(ap.outlines[1], QRect(QPoint(350, 210), panel.size()));
+    EXPECT_EQ(panel.pos(), QPoint(300, 200)) << "the panel waits for the release";
+    panel.imgAPMouseUp({450, 310});
+    EXPECT_EQ(panel.pos(), QPoint(350, 210));
+    ASSERT_EQ(ap.outlines.size(), 3u);
+    EXPECT_FALSE(ap.outlines[2].has_value()) << "the chart is drawn again without the outline";
+    panel.imgAPMouseMove({500, 500});
+    EXPECT_EQ(ap.outlines.size(), 3u);
+}
+
 class AutopilotPanelStartupTest : public test::StartedWindowTest {};
 
 TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheStartedWindow)
@@ -153,6 +185,62 @@ TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheSta
         test::KeepGrab(*panel, name);
     }
     test::SetWindowScheme(core::kSchemeDay);
+    panel->hide();
+}
+
+// Dragging the shown panel outlines over the chart where it would land, and the chart is drawn
+// again without the outline once it is let go; a change to night while it shows re-skins it.
+TEST_F(AutopilotPanelStartupTest, ADragOutlinesThePanelOverTheChartAndTheShownPanelFollowsTheNight)
+{
+    using navtools::skin::test::ArchiveBytes;
+    using navtools::skin::test::BmpBytes;
+    using navtools::skin::test::Filled;
+    navtools::skin::test::WriteFile(home().path() / "osv2.dat",
+                                    ArchiveBytes({{"skin3C1.bmp", BmpBytes(Filled(137, 370, Qt::yellow))},
+                                                  {"skin3C3.bmp", BmpBytes(Filled(137, 370, Qt::darkBlue))}}));
+    TForm1 form;
+    StartShown(form, true);
+    auto* panel = form.findChild<TAPForm*>("APForm");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    const auto skinAt = [&] { return panel->imgAP->pixmap().toImage().pixelColor(60, 60); };
+    ASSERT_EQ(skinAt(), QColor(Qt::yellow));
+
+    const QPoint press = panel->mapToGlobal(QPoint(60, 10));
+    const QPoint moved = press + QPoint(-400, -300);
+    panel->imgAPMouseDown(press);
+    panel->imgAPMouseMove(moved);
+    ASSERT_TRUE(form.PanelDragOutline.has_value());
+    const QRect outline = *form.PanelDragOutline;
+    EXPECT_EQ(outline, QRect(form.MapBox->mapFromGlobal(panel->pos() + (moved - press)), panel->size()));
+    const QColor lineColour = core::ToQColor(core::CurrentColours().Sys(core::COLOR_WINDOWTEXT));
+    const auto chartAt = [&](QPoint at) { return form.MapBox->grab().toImage().pixelColor(at); };
+    EXPECT_EQ(chartAt(outline.topLeft()), lineColour) << "the dashed outline's corner";
+    // The operator's choice of the scheme, taken by the 100 ms pass.
+    const auto chooseScheme = [&](int item) {
+        form.Daylight->setCurrentIndex(item);
+        emit form.Daylight->activated(item);
+        WaitFor([&] {
+            form.iTimers1Timer1(nullptr);
+            return !form.AppearanceChanged;
+        });
+    };
+    std::filesystem::create_directories(test::ReviewFolder());
+    const auto keep = [&](QWidget& window, const char* name) {
+        EXPECT_TRUE(window.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    };
+    keep(form, "autopilot-panel-drag-day.png");
+    // The night comes while the panel shows: its paint takes the night skin.
+    chooseScheme(core::kSchemeNight);
+    EXPECT_TRUE(WaitFor([&] { return skinAt() == QColor(Qt::darkBlue); }, 3000));
+    keep(form, "autopilot-panel-drag-night.png");
+    keep(*panel, "autopilot-panel-reskinned-night.png");
+    EXPECT_EQ(skinAt(), QColor(Qt::darkBlue)) << "and keeps it";
+    panel->imgAPMouseUp(moved);
+    EXPECT_FALSE(form.PanelDragOutline.has_value());
+    EXPECT_EQ(panel->pos(), form.MapBox->mapToGlobal(outline.topLeft()));
+    chooseScheme(core::kSchemeDay);
+    EXPECT_TRUE(WaitFor([&] { return skinAt() == QColor(Qt::yellow); }, 3000));
     panel->hide();
 }
 

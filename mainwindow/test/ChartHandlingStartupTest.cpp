@@ -34,7 +34,6 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ChartSettingsPage.h"
 #include "mainwindow/form/ToolBarItems.h"
-#include "mainwindow/loop/PresentationSize.h"
 #include "mainwindow/loop/RadarEchoLook.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -309,14 +308,6 @@ TEST_F(ChartHandlingStartupTest, UserButtonBeforeTheViewsAreReadyDoesNothing)
     EXPECT_TRUE(fresh.rbFull1->isChecked());
 }
 
-TEST(PresentationSize, FollowsTheSizeFactorAndTheMonitorResolution)
-{
-    EXPECT_EQ(loop::PresentationSizeOf(10, 1.0f), 4900);
-    EXPECT_EQ(loop::PresentationSizeOf(12, 1.0f), 5860);  // 12 x 1.1 x 300 + 1900
-    EXPECT_EQ(loop::PresentationSizeOf(5, 1.0f), 3025);   // 5 x 0.75 x 300 + 1900
-    EXPECT_EQ(loop::PresentationSizeOf(10, 1.25f), 5650);
-}
-
 TEST_F(ChartHandlingStartupTest, TheSizeFactorReachesTheChartViewsTwoSecondsLater)
 {
     core::SettingsBlock.resolution_factor = 1.0f;
@@ -326,7 +317,7 @@ TEST_F(ChartHandlingStartupTest, TheSizeFactorReachesTheChartViewsTwoSecondsLate
     EXPECT_EQ(form->DisplayApplyTimer->interval(), 2000);
     EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{4900, 4900}));
     form->DisplayApplyTimer->stop();
-    form->SettingsApplyCountdownDone();  // the count ran out
+    form->ApplyChartSettingsNow();  // the count ran out
     EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{5860, 5860}));
     EXPECT_EQ(form->S52Factor, 12);
     EXPECT_EQ(form->SaveSettingsCountdown, 2) << "the settings are saved two seconds later";

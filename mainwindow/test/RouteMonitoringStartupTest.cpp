@@ -44,6 +44,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -69,17 +70,7 @@
 namespace korvan::mainwindow {
 namespace {
 
-// Ten miles north from 45 N 10 E, then about ten miles east.
-const char* const kRoute =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<route version=\"1.0\" xmlns=\"http://www.cirm.org/RTZ/1/0\">\n"
-    "<routeInfo routeName=\"Demo north east\"/>\n<waypoints>\n"
-    "<defaultWaypoint radius=\"0.5\"><leg portsideXTD=\"0.1\" starboardXTD=\"0.1\" planSpeedMax=\"10\"/></defaultWaypoint>\n"
-    "<waypoint id=\"1\"><position lat=\"45.0\" lon=\"10.0\"/></waypoint>\n"
-    "<waypoint id=\"2\"><position lat=\"45.1666667\" lon=\"10.0\"/></waypoint>\n"
-    "<waypoint id=\"3\"><position lat=\"45.1666667\" lon=\"10.2357\"/></waypoint>\n"
-    "</waypoints></route>\n";
-
+using test::kDemoRoute;
 using test::ReviewFolder;
 using test::Rmc;
 
@@ -113,7 +104,7 @@ protected:
 
     // `joinPick`: [Setup] select_wp_access, the operator may pick where to join a route that
     // own ship is far off at activation.
-    void StartUp(bool activate, const std::string& routeFile = kRoute, bool joinPick = false)
+    void StartUp(bool activate, const std::string& routeFile = kDemoRoute, bool joinPick = false)
     {
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);

@@ -1,6 +1,6 @@
 #pragma once
 // A stored object put straight into the started main window's mariner object store: a header of
-// the kind and one point record for each chart box pixel, numbered from 1.
+// the kind and one point record for each position or chart box pixel, numbered from 1.
 
 #include <gtest/gtest.h>
 
@@ -18,22 +18,17 @@
 namespace korvan::mainwindow::test {
 
 // `fill` completes point n (0 = the first) before it is stored; the header takes the first
-// point's position and time. False (with a test failure) when a pixel or a write failed.
-inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vector<QPoint>& pixels,
-                          const std::function<void(objects::PointRecord&, int)>& fill = {})
+// point's position and time. False (with a test failure) when a write failed.
+inline bool StoreObjectAtPositions(TForm1& form, int16_t kind, int32_t id, const std::vector<ce::GeoPoint>& points,
+                                   const std::function<void(objects::PointRecord&, int)>& fill = {})
 {
     rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
-    for (int n = 0; n < int(pixels.size()); ++n) {
-        ce::GeoPoint at{};
-        if (!form.MapBoxView->ScreenToGeo(pixels[size_t(n)], at)) {
-            ADD_FAILURE() << "pixel " << n << " is off the chart";
-            return false;
-        }
+    for (int n = 0; n < int(points.size()); ++n) {
         objects::PointRecord p;
         p.id = id;
         p.number = uint16_t(n + 1);
-        p.lat = overlay::StoreLatitude(at);
-        p.lon = overlay::StoreLongitude(at);
+        p.lat = overlay::StoreLatitude(points[size_t(n)]);
+        p.lon = overlay::StoreLongitude(points[size_t(n)]);
         if (fill) fill(p, n);
         EXPECT_EQ(engine.InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
         if (n > 0) continue;
@@ -47,6 +42,22 @@ inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vec
         EXPECT_EQ(engine.InsertRecord(objects::kIdFile, rec::Bytes(h)), 0);
     }
     return !::testing::Test::HasFailure();
+}
+
+// The same at chart box pixels of the main view.
+inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vector<QPoint>& pixels,
+                          const std::function<void(objects::PointRecord&, int)>& fill = {})
+{
+    std::vector<ce::GeoPoint> points;
+    for (int n = 0; n < int(pixels.size()); ++n) {
+        ce::GeoPoint at{};
+        if (!form.MapBoxView->ScreenToGeo(pixels[size_t(n)], at)) {
+            ADD_FAILURE() << "pixel " << n << " is off the chart";
+            return false;
+        }
+        points.push_back(at);
+    }
+    return StoreObjectAtPositions(form, kind, id, points, fill);
 }
 
 // The marks (kind 5) in the started main window's store, in id order.

@@ -177,6 +177,8 @@ TEST_F(ChartDisplayTest, AConfigurationChangeAppliesTheSettingsWhenItsCountdownR
     form.show();
     FirstTick(form);
     ASSERT_NE(chartmanager::TMapConfig::Windows, nullptr);
+    form.iTimers1Timer3(nullptr);  // the maximise stage takes the stored display choice
+    QCoreApplication::processEvents();
     ActiveMapConfig().SetInt(chartmanager::kKeyUpdRevIndex, chartmanager::kUpdateReviewCustom);
     chartmanager::TMapConfig::Windows->SetDisplayApplyCountdown(1);
     QCoreApplication::processEvents();

@@ -77,6 +77,12 @@ void FillLegConditions(TrackRequestConditions& c, const core::R_typ& route, int 
     core::RhumbLineDistBrg(distanceNm, c.bearingToTurnStartDeg, own, turnStart);
 }
 
+std::optional<AutopilotCommand> NextWaypointCommand(int fromWaypoint, int waypointCount)
+{
+    if (fromWaypoint >= waypointCount - 2) return std::nullopt;
+    return AutopilotCommand{kWaypoint, 'D', float(fromWaypoint + 2)};
+}
+
 std::vector<AutopilotCommand> TrackRequestCommands(bool routeDataFirst, int n, int waypointCount, int warningSeconds,
                                                    double standardTurnTenths)
 {
@@ -91,7 +97,8 @@ std::vector<AutopilotCommand> TrackRequestCommands(bool routeDataFirst, int n, i
         if (n + 1 != waypointCount - 1) out.push_back({kWaypoint, 'C', float(n + 1)});
     }
     out.push_back({kModeRequest, 'T', 0.0f});
-    if (routeDataFirst && n < waypointCount - 2) out.push_back({kWaypoint, 'D', float(n + 2)});
+    if (routeDataFirst)
+        if (const auto next = NextWaypointCommand(n, waypointCount)) out.push_back(*next);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // itself; every check that fails gives the operator its reason.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct AutopilotCommand {
 // What a track-control request sends, in order, for the ship on the leg from waypoint
 // `fromWaypoint` of a route of `waypointCount` waypoints. `routeDataFirst`: the autopilot
 // variant that takes the route data before the request.
+// The route-data variant's waypoint after the next one (letter D, waypoint `fromWaypoint` + 2)
+// for the ship on the leg from waypoint `fromWaypoint`; none when the route ends before it.
+std::optional<AutopilotCommand> NextWaypointCommand(int fromWaypoint, int waypointCount);
+
 std::vector<AutopilotCommand> TrackRequestCommands(bool routeDataFirst, int fromWaypoint, int waypointCount,
                                                    int warningSeconds, double standardTurnTenths);
 

@@ -50,6 +50,7 @@ public:
     void RequestRepaint() override {}
     void RequestRouteSentences() override { ++sentenceRequests; }
     void SetAutopilotRouteChangeCounter(int32_t) override {}
+    void StartNextWaypointHandOver() override { ++handOvers; }
     void ShowCourseDeviationPanel(bool shown) override { panelShown = shown; }
     bool AskToPickJoinWaypoint() override
     {
@@ -57,6 +58,7 @@ public:
         return joinAnswer;
     }
     int sentenceRequests = 0;
+    int handOvers = 0;
     bool panelShown = false;
     int joinQuestions = 0;
     bool joinAnswer = false;
@@ -270,6 +272,28 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_EQ(monitor_.State().ToWaypoint, 2);
     EXPECT_NEAR(monitor_.Outputs().CourseToSteerDeg, 90.0, 0.01);
     EXPECT_NEAR(monitor_.Outputs().NextLegCourseDeg, -1.0, 1e-6);
+    EXPECT_EQ(program_.handOvers, 0) << "no NP5500 to hand the next waypoint to";
+}
+
+// The NP5500 steering the route is handed its next waypoint once the turn is finished, not at
+// the wheel-over line.
+TEST_F(RouteMonitorTest, AFinishedTurnHandsTheNp5500ItsNextWaypoint)
+{
+    settings_.trackControl = true;
+    settings_.autopilotType = 2;
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 4));
+    Start();
+    Settle();
+    At(Move(b_, 180, 0.6));
+    Pass();
+    ASSERT_TRUE(monitor_.State().WheelOverPassed);
+    EXPECT_EQ(program_.handOvers, 0);
+    At(Move(b_, 90, 1.0), 90.0);
+    Pass();
+    Pass();
+    ASSERT_FALSE(monitor_.State().WheelOverPassed);
+    EXPECT_EQ(program_.handOvers, 1);
 }
 
 TEST_F(RouteMonitorTest, APlannedArrivalGivesTheSpeedToGoAndASecondWaypointItsOwnEta)

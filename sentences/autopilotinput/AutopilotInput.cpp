@@ -24,7 +24,7 @@ namespace korvan::sentences {
 
 char AutopilotModeLetter = '-';
 AutopilotStatusA_typ AutopilotStatusA{};
-float AutopilotSetCourse = 0.0f;
+float AutopilotSetCourse = -1.0f;
 float AutopilotSetRate = 0.0f;
 AutopilotStatusB_typ AutopilotStatusB{};
 int32_t TrackModeCountdown = 0;
@@ -34,7 +34,7 @@ int32_t AutopilotPanelState = 0;
 void ResetAutopilotInput() {
     AutopilotModeLetter = '-';
     AutopilotStatusA = {};
-    AutopilotSetCourse = 0.0f;
+    AutopilotSetCourse = -1.0f;
     AutopilotSetRate = 0.0f;
     AutopilotStatusB = {};
     TrackModeCountdown = 0;

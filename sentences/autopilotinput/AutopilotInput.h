@@ -36,7 +36,7 @@ enum class ApPanelColours : int32_t { Window = 0, Track = 1, NotCertified = 2, R
 // R rate-of-turn control, V not ready, X not certified, '-' status timed out.
 extern char AutopilotModeLetter;
 extern AutopilotStatusA_typ AutopilotStatusA;
-extern float AutopilotSetCourse;        // degrees; follows the autopilot while TAPForm is hidden
+extern float AutopilotSetCourse;        // degrees, -1 none; follows the autopilot while TAPForm is hidden
 extern float AutopilotSetRate;          // degrees per minute; likewise
 extern AutopilotStatusB_typ AutopilotStatusB;
 extern int32_t TrackModeCountdown;      // seconds; 10 while the autopilot reports a track request

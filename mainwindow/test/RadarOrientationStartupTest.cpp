@@ -1,0 +1,81 @@
+// A chart that follows a radar's orientation, with Auto down, is scaled by the 100 ms pass so
+// that it shows the radar's range: when the orientation is chosen and whenever the radar reports
+// another range.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int kOrientationRadar1 = 3;  // of DispMode
+
+class RadarOrientationStartupTest : public test::StartedWindowTest {
+protected:
+    ~RadarOrientationStartupTest() override
+    {
+        sentences::radarRangeScale = 0.0f;
+        sentences::TargetInputs.chartUpdateRequested = false;
+    }
+    // The main view's height in nautical miles.
+    double ViewHeightNm() const
+    {
+        chartview::GeoRect r;
+        if (!form.MainView->GetViewRect(r)) return 0.0;
+        double distance = 0.0;
+        ce::geo::InvPosComputation({r.west, r.south}, {r.west, r.north}, &distance, nullptr);
+        return distance;
+    }
+    // 100 ms passes until the re-scaling wish is taken, at most two seconds.
+    bool Rescaled()
+    {
+        for (int pass = 0; pass < 20 && form.AutoCentreWanted; ++pass) form.iTimers1Timer1(nullptr);
+        form.iTimers1Timer1(nullptr);
+        return !form.AutoCentreWanted;
+    }
+    TForm1 form;
+};
+
+TEST_F(RadarOrientationStartupTest, AChartFollowingARadarShowsTheRadarsRange)
+{
+    StartShown(form, true);
+    sentences::radarRangeScale = 3.0f;
+    form.AutoBtn->click();
+    EXPECT_FALSE(Rescaled()) << "north up: Auto alone does not scale to the radar";
+    const double northUpHeight = ViewHeightNm();
+
+    form.DispMode->setCurrentIndex(kOrientationRadar1);
+    form.DispModeChange(form.DispMode);
+    ASSERT_TRUE(form.RadarOrientation);
+    ASSERT_TRUE(Rescaled());
+    EXPECT_NEAR(ViewHeightNm(), 6.0, 0.3) << "the range scale on either side of the ship";
+    EXPECT_NE(ViewHeightNm(), northUpHeight);
+
+    // The radar reports a shorter range.
+    sentences::radarRangeScale = 1.5f;
+    sentences::TargetInputs.chartUpdateRequested = true;
+    form.iTimers1Timer1(nullptr);
+    ASSERT_TRUE(Rescaled());
+    EXPECT_NEAR(ViewHeightNm(), 3.0, 0.2);
+    EXPECT_FALSE(sentences::TargetInputs.chartUpdateRequested);
+
+    // Without Auto the chart is left as it is.
+    form.AutoBtn->click();
+    ASSERT_FALSE(form.AutoBtn->isChecked());
+    sentences::radarRangeScale = 6.0f;
+    sentences::TargetInputs.chartUpdateRequested = true;
+    for (int pass = 0; pass < 5; ++pass) form.iTimers1Timer1(nullptr);
+    EXPECT_NEAR(ViewHeightNm(), 3.0, 0.2);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
