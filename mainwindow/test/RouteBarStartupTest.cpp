@@ -29,6 +29,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/ForRouteMonitor.h"
+#include "mainwindow/RouteBarSteps.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -202,6 +203,13 @@ TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAl
     table.GridKeyPress(QChar('\r'));
     ASSERT_EQ(core::PrimaryRoute.waypoints[0].legGeometry, 1) << "great circle";
     ASSERT_EQ(core::PrimaryRoute.waypoints[1].turnRadius, 50);
+    // Both edits are in the store already, each on its own waypoint.
+    core::R_typ edited{};
+    edited.routeId = drawnId;
+    ASSERT_TRUE(ReloadFromStore(*form, edited));
+    EXPECT_EQ(edited.waypoints[0].legGeometry, 1) << "the clicked leg";
+    EXPECT_EQ(edited.waypoints[1].legGeometry, 0);
+    EXPECT_EQ(edited.waypoints[1].turnRadius, 50);
     table.hide();
     recorder.Clear();
     recorder.Answer(vcl::IDOK);

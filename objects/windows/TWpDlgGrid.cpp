@@ -387,6 +387,7 @@ void TWpDlg::GridMouseUp(Qt::MouseButton button, int col, int row) {
     table_.editPending = false;
     table_.editInProgress = true;
     table_.editCol = -1;
+    table_.editRow = row;  // the commit stores the clicked waypoint, not the last one typed into
     Commit();
 }
 
