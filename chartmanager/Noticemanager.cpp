@@ -28,6 +28,7 @@ constexpr int kBoxGap = 4;
 constexpr int kTopMargin = 2;
 constexpr double kFontSizePerMm = 3.1;
 constexpr int32_t kNight = 2;
+constexpr size_t kMostKeptColours = 16;
 
 // Rows whose text the language file replaces: id, key, default text.
 struct LanguageText {
@@ -148,70 +149,103 @@ void NoticeManager::LoadTexts(const korvan::win::IniFile& language)
     }
 }
 
+void NoticeManager::KeepFont(const QPaintDevice* device)
+{
+    const int dpi = device ? device->logicalDpiY() : -1;
+    if (keptFontName_ == fontName && keptFontSize_ == fontSize && keptDpi_ == dpi) return;
+    keptFontName_ = fontName;
+    keptFontSize_ = fontSize;
+    keptDpi_ = dpi;
+    keptFont_ = QFont(QString::fromStdString(fontName));
+    keptFont_.setPointSize(std::max(1, fontSize));
+    keptFont_.setBold(true);
+    keptHeight_ = QFontMetrics(keptFont_, device).height();
+    keptTexts_.clear();
+}
+
+const NoticeManager::KeptColour& NoticeManager::Kept(uint32_t colour)
+{
+    for (const KeptColour& k : keptColours_)
+        if (k.colour == colour) return k;
+    if (keptColours_.size() >= kMostKeptColours) keptColours_.clear();  // the schemes' colours come again
+    const QColor c = ColourOf(colour);
+    return keptColours_.emplace_back(KeptColour{colour, QPen(c, 1), QBrush(c)});
+}
+
 void NoticeManager::Draw(QPainter* canvas, const QRect& client)
 {
     if (!canvas || client.width() == 0 || client.height() == 0 || notices.empty()) return;
-    canvas->save();
+    // The texts are written from kept layouts, so the canvas's font stays; its pen and brush are
+    // given back at the end.
+    const QPen pen = canvas->pen();
+    const QBrush brush = canvas->brush();
     try {
-        QFont font(QString::fromStdString(fontName));
-        font.setPointSize(std::max(1, fontSize));
-        font.setBold(true);
-        canvas->setFont(font);
-        const QFontMetrics metrics(font, canvas->device());
-        const int h = metrics.height();
+        const QPaintDevice* device = canvas->device();
+        KeepFont(device);
+        keptTexts_.resize(notices.size());
+        for (size_t i = 0; i < notices.size(); ++i) {
+            KeptText& kept = keptTexts_[i];
+            if (!notices[i].shown || (kept.made && kept.text == notices[i].text)) continue;
+            kept.text = notices[i].text;
+            kept.layout = core::LayOutText(keptFont_, QString::fromStdString(kept.text), device);
+            kept.made = true;
+        }
+        const int h = keptHeight_;
         const int inset = fontSize < 10 ? 0 : fontSize <= 13 ? 2 : 4;
         const int rowHeight = h - inset + 4;
         const int boxHeight = h - inset;
         const int usable = client.width() - 2 * sideMargin;
-        if (usable < 0) {
-            canvas->restore();
-            return;
-        }
-        placedCount = 0;
-        // Greedy lines of the shown rows.
-        std::vector<std::vector<SrnNotice*>> lines(1);
-        int running = 0;
-        for (auto& n : notices) {
-            if (!n.shown) continue;
-            const int width = metrics.horizontalAdvance(QString::fromStdString(n.text)) + 4;
-            if (!lines.back().empty() && running + width + kBoxGap > usable) {
-                lines.emplace_back();
-                running = 0;
+        if (usable >= 0) {
+            placedCount = 0;
+            // Greedy lines of the shown rows.
+            lineOf_.assign(notices.size(), -1);
+            lineWidths_.assign(1, -kBoxGap);
+            int running = 0;
+            bool lineEmpty = true;
+            for (size_t i = 0; i < notices.size(); ++i) {
+                SrnNotice& n = notices[i];
+                if (!n.shown) continue;
+                const int width = keptTexts_[i].layout.width + 4;
+                if (!lineEmpty && running + width + kBoxGap > usable) {
+                    lineWidths_.push_back(-kBoxGap);
+                    running = 0;
+                }
+                lineOf_[i] = int(lineWidths_.size()) - 1;
+                lineWidths_.back() += width + kBoxGap;
+                lineEmpty = false;
+                n.box.setWidth(width);
+                running += width + kBoxGap;
             }
-            lines.back().push_back(&n);
-            n.box.setWidth(width);
-            running += width + kBoxGap;
-        }
-        QRect area;
-        for (size_t line = 0; line < lines.size(); ++line) {
-            if (lines[line].empty()) continue;
-            int lineWidth = -kBoxGap;
-            for (const auto* n : lines[line]) lineWidth += n->box.width() + kBoxGap;
-            int x = client.width() / 2 - lineWidth / 2;
-            const int y = kTopMargin + int(line) * rowHeight;
-            for (auto* n : lines[line]) {
-                const int width = n->box.width();
-                n->box = QRect(QPoint(x, y), QPoint(x + width, y + boxHeight));
-                area = area.isNull() ? n->box : area.united(n->box);
-                x += width + kBoxGap;
-                ++placedCount;
+            QRect area;
+            for (size_t line = 0; line < lineWidths_.size(); ++line) {
+                int x = client.width() / 2 - lineWidths_[line] / 2;
+                const int y = kTopMargin + int(line) * rowHeight;
+                for (size_t i = 0; i < notices.size(); ++i) {
+                    if (lineOf_[i] != int(line)) continue;
+                    SrnNotice& n = notices[i];
+                    const int width = n.box.width();
+                    n.box = QRect(QPoint(x, y), QPoint(x + width, y + boxHeight));
+                    area = area.isNull() ? n.box : area.united(n.box);
+                    x += width + kBoxGap;
+                    ++placedCount;
+                }
             }
-        }
-        hitArea = placedCount ? QRect(QPoint(area.left(), kTopMargin), QPoint(area.right(), area.bottom())) : QRect();
-        for (const auto& n : notices) {
-            if (!n.shown) continue;
-            const QColor text = ColourOf(n.textColour != kNoticeNoColour ? n.textColour : textColour);
-            const QColor fill = ColourOf(n.backColour != kNoticeNoColour ? n.backColour : backColour);
-            canvas->setPen(QPen(text, 1));
-            canvas->setBrush(fill);
-            canvas->drawRoundedRect(QRectF(n.box.left(), n.box.top(), n.box.right() - n.box.left(), n.box.bottom() - n.box.top()), 3, 2);
-            canvas->setBrush(Qt::NoBrush);
-            canvas->drawText(QPoint(n.box.left() + 2, n.box.top() - 1 + metrics.ascent()), QString::fromStdString(n.text));
+            hitArea = placedCount ? QRect(QPoint(area.left(), kTopMargin), QPoint(area.right(), area.bottom())) : QRect();
+            for (size_t i = 0; i < notices.size(); ++i) {
+                const SrnNotice& n = notices[i];
+                if (!n.shown) continue;
+                canvas->setPen(Kept(n.textColour != kNoticeNoColour ? n.textColour : textColour).pen);
+                canvas->setBrush(Kept(n.backColour != kNoticeNoColour ? n.backColour : backColour).brush);
+                canvas->drawRoundedRect(QRectF(n.box.left(), n.box.top(), n.box.right() - n.box.left(), n.box.bottom() - n.box.top()), 3, 2);
+                canvas->setBrush(Qt::NoBrush);
+                core::WriteText(*canvas, QPoint(n.box.left() + 2, n.box.top() - 1), keptTexts_[i].layout);
+            }
         }
     } catch (const std::exception& e) {
         korvan::win::LogError("NoticeManager::Draw", e.what());
     }
-    canvas->restore();
+    canvas->setPen(pen);
+    canvas->setBrush(brush);
 }
 
 const SrnNotice* NoticeManager::Hit(int x, int y) const

@@ -3,12 +3,18 @@
 // in rounded boxes, raised once per overlay frame from the record of their conditions, with a
 // tooltip for each and a remedy on a click for some.
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
+#include <QPen>
 #include <QRect>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/helpers/TextLayouts.h"
+
+class QPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -136,6 +142,34 @@ public:
 
     // The shown row under the point, or none.
     const SrnNotice* Hit(int x, int y) const;
+
+private:
+    // What the painting keeps from pass to pass, so that a pass with unchanged rows allocates
+    // nothing: the font with its metrics (made again when the font, its size or the canvas's
+    // resolution changes), each row's text layout (made again when its text changes), the pens
+    // and brushes of the colours met, and the lines of the layout.
+    struct KeptText {
+        std::string text;
+        core::TextLayout layout;
+        bool made = false;
+    };
+    struct KeptColour {
+        uint32_t colour;
+        QPen pen;
+        QBrush brush;
+    };
+    void KeepFont(const QPaintDevice* device);
+    const KeptColour& Kept(uint32_t colour);
+
+    std::string keptFontName_;
+    int keptFontSize_ = -1;
+    int keptDpi_ = -1;
+    QFont keptFont_;
+    int keptHeight_ = 0;
+    std::vector<KeptText> keptTexts_;  // parallel to the rows
+    std::vector<KeptColour> keptColours_;
+    std::vector<int> lineOf_;          // parallel to the rows: the line a shown row was placed on
+    std::vector<int> lineWidths_;
 };
 
 extern NoticeManager GlobalNoticeManager;

@@ -45,8 +45,9 @@ void MapView::paintRouteFindings(QPainter& dc) const
 {
     const int32_t flags = routeHighlightFlags_;
     if (flags == 0 || drawInProgress_) return;
-    for (const RouteFindingMap& map : routeCheck_->ShownFindings())
-        for (const auto& [leg, parts] : map)
+    for (const std::shared_ptr<const RouteFindingMap>& map : routeCheck_->ShownFindings()) {
+        if (!map) continue;
+        for (const auto& [leg, parts] : *map)
             for (const auto& [part, set] : parts) {
                 // Pieces whose check failed, and pieces too small to see at this scale, are not
                 // highlighted.
@@ -54,6 +55,7 @@ void MapView::paintRouteFindings(QPainter& dc) const
                 DrawDangerOutline(*set, true, dc, uint32_t(flags));
                 DrawDangerOutline(*set, false, dc, uint32_t(flags));
             }
+    }
 }
 
 void MapView::ClearRouteCheckLegs() { routeCheck_->ClearRouteCheckLegs(); }

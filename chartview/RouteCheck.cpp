@@ -36,9 +36,18 @@ TDangerObject pieceRecord(int32_t legIndex, int32_t partNumber, double now)
     return r;
 }
 
+// The map of a route without findings, shared by every such route.
+const std::shared_ptr<const RouteFindingMap>& NoFindings()
+{
+    static const auto none = std::make_shared<const RouteFindingMap>();
+    return none;
+}
+
 }  // namespace
 
 // ---- Operations of the view (main thread) -------------------------------------------------------
+
+RouteCheck::RouteCheck(MapView& view) : view_(view), route1_(NoFindings()), route2_(NoFindings()) {}
 
 void RouteCheck::ClearRouteCheckLegs()
 {
@@ -86,7 +95,7 @@ void RouteCheck::ClearRouteCheckResults(int32_t which)
     {
         std::lock_guard g(mapLock_);
         const bool second = which == 2 || (which != 1 && shownRoute_ == 2);
-        (second ? route2_ : route1_).clear();
+        (second ? route2_ : route1_) = NoFindings();
     }
     Redraw();
 }
@@ -112,17 +121,17 @@ void RouteCheck::SwapRouteCheckResults()
     Redraw();
 }
 
-std::vector<RouteFindingMap> RouteCheck::ShownFindings() const
+std::array<std::shared_ptr<const RouteFindingMap>, 2> RouteCheck::ShownFindings() const
 {
     std::lock_guard g(mapLock_);
     if (showBoth_) return {route1_, route2_};
-    return {shownRoute_ == 2 ? route2_ : route1_};
+    return {shownRoute_ == 2 ? route2_ : route1_, nullptr};
 }
 
 std::shared_ptr<const ZoneDangerObjects> RouteCheck::FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const
 {
     std::lock_guard g(mapLock_);
-    const RouteFindingMap& map = route == 2 ? route2_ : route1_;
+    const RouteFindingMap& map = *(route == 2 ? route2_ : route1_);
     const auto leg = map.find(legIndex);
     if (leg == map.end()) return nullptr;
     const auto part = leg->second.find(partNumber);
@@ -172,7 +181,7 @@ void RouteCheck::Run()
             if (total > kMaxHighlightedRouteResults) view_.SetRouteHighlightFlags(0);
             {
                 std::lock_guard g(mapLock_);
-                (primary_ ? route1_ : route2_) = std::move(findings);
+                (primary_ ? route1_ : route2_) = std::make_shared<const RouteFindingMap>(std::move(findings));
             }
             view_.NotifyOwner(kNotifyRouteCheckResults, int32_t(a), int32_t(b));
         }
@@ -190,7 +199,7 @@ void RouteCheck::EmptyPass()
     }
     {
         std::lock_guard g(mapLock_);
-        (primary_ ? route1_ : route2_).clear();
+        (primary_ ? route1_ : route2_) = NoFindings();
     }
     view_.NotifyOwner(kNotifyRouteCheckResults, 0, 0);
 }

@@ -10,6 +10,7 @@
 // lists, finding maps), never holding two. After each pass the owner is told with code 5 and
 // the two counts (on the worker thread).
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -46,7 +47,7 @@ enum RouteFindingKind : uint32_t { kContourFindings = 2, kListedFindings = 0x800
 
 class RouteCheck {
 public:
-    explicit RouteCheck(MapView& view) : view_(view) {}
+    explicit RouteCheck(MapView& view);
     ~RouteCheck() { Stop(); }
     RouteCheck(const RouteCheck&) = delete;
     RouteCheck& operator=(const RouteCheck&) = delete;
@@ -67,8 +68,9 @@ public:
     void SwapRouteCheckResults();
     void Stop() { thread_.StopThread(); }
 
-    // The finding maps the chart shows now (copies of the references), and the highlight flags.
-    std::vector<RouteFindingMap> ShownFindings() const;
+    // The finding maps the chart shows now: the shown route's first, route 2's second when both
+    // are shown (else null). A map is never changed once published: the check publishes new ones.
+    std::array<std::shared_ptr<const RouteFindingMap>, 2> ShownFindings() const;
     // The danger set of one piece of route 1 or 2 (published sets are not changed again);
     // null when the route has no such piece.
     std::shared_ptr<const ZoneDangerObjects> FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const;
@@ -97,7 +99,7 @@ private:
     mutable std::mutex resultLock_;
     DangerList listA_, listB_;
     mutable std::mutex mapLock_;
-    RouteFindingMap route1_, route2_;
+    std::shared_ptr<const RouteFindingMap> route1_, route2_;  // never null
     std::atomic<bool> primary_{false};
     std::atomic<int32_t> shownRoute_{1};
     std::atomic<bool> showBoth_{false};

@@ -20,6 +20,7 @@
 #include "overlay/OverlayPainter.h"
 #include "overlay/marks/NavtexMarkers.h"
 #include "overlay/marks/QrsGrid.h"
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/TargetPainter.h"
 
 namespace korvan::mainwindow {
@@ -68,6 +69,8 @@ void ChartMarks::TakeLinesOfPosition()
     }
     for (int k = 0; k < overlay::kLopsShown; ++k) {
         lops.shown[size_t(k)] = calculations->LopShown(k);
+        // The texts of the rows drawn only: a row's edit makes a new text each time it is read.
+        if (!lops.lop[size_t(k)].InUse() || !lops.shown[size_t(k)]) continue;
         lops.labels[size_t(k)] = calculations->LopLabel(k);
         lops.times[size_t(k)] = calculations->LopTime(k);
     }
@@ -75,9 +78,10 @@ void ChartMarks::TakeLinesOfPosition()
 }
 
 void ChartMarks::DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
-                                     const overlay::PrimitiveContext& context)
+                                     const overlay::PrimitiveContext& context, const QFont* writeWith)
 {
     TakeLinesOfPosition();
+    if (writeWith != nullptr && overlay::AnyLineOfPositionDrawn(lops, set)) overlay::SetFont(canvas, *writeWith);
     lopPainter.DrawLinesOfPosition(canvas, set, pan, view, context, lops);
     for (size_t s = 0; s < size_t(overlay::kLopSlots); ++s) {
         core::LopStartPoints[s] = {lopPainter.starts[s].x(), lopPainter.starts[s].y()};
@@ -107,10 +111,9 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
     if (const navtools::brglist::TBrgList* bearings = BearingListOf(form); bearings != nullptr && bearings->isVisible())
         bearings->PaintBearings(chartImage, ContextOf(frame, area));
 
-    QFont plain = chartImage.font();
-    plain.setBold(false);
-    chartImage.setFont(plain);
-    marks.DrawLinesOfPosition(chartImage, 0, QPoint(0, 0), *view, ContextOf(frame, area));
+    // The lines of position write in the plain label font.
+    marks.DrawLinesOfPosition(chartImage, 0, QPoint(0, 0), *view, ContextOf(frame, area),
+                              &overlay::PlainLabelFont(frame.displaySizeFactor));
 
     // The message in the visible NAVTEX window's text pane is highlighted.
     if (core::SettingsBlock.show_navtex != 0 && marks.NavtexOnChart) {
@@ -130,9 +133,14 @@ void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, cons
 
 void LinesOfPositionLayer::Paint(overlay::OverlayCanvas& on, bool)
 {
-    QFont bold = on.canvas.font();
-    bold.setBold(true);
-    on.canvas.setFont(bold);
+    // The layer writes in the canvas's font made bold, which the later layers find.
+    if (!boldMade_ || !(on.canvas.font() == found_)) {
+        boldMade_ = true;
+        found_ = on.canvas.font();
+        bold_ = found_;
+        bold_.setBold(true);
+    }
+    overlay::SetFont(on.canvas, bold_);
     marks_.DrawLinesOfPosition(on.canvas, kLopOverlaySet, on.frame.OverlayPanOffset, on.view, on.primitives);
     if (marks_.calculations == nullptr || marks_.calculations->SelectedLop < 0) return;
     const QColor colour = overlay::ToQColor(on.primitives.legLabelColour);

@@ -39,8 +39,9 @@ struct ChartMarks {
     // The lines of position as the table and the window's rows hold them now.
     void TakeLinesOfPosition();
     // Draws one set (0 chart image, 6 overlay) and publishes the picking points of every slot.
+    // With `writeWith` that font is put on the canvas when the set draws a line.
     void DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan, const chartview::MapView& view,
-                             const overlay::PrimitiveContext& context);
+                             const overlay::PrimitiveContext& context, const QFont* writeWith = nullptr);
 };
 
 // The chart-image steps of the marks, after the anchor guard: the checked QRS grids while the
@@ -57,6 +58,9 @@ public:
 
 private:
     ChartMarks& marks_;
+    // The canvas font the layer found last, and the same in bold.
+    QFont found_, bold_;
+    bool boldMade_ = false;
 };
 
 }  // namespace korvan::mainwindow

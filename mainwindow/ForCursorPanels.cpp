@@ -63,10 +63,11 @@ QLineEdit* EditReadout(QWidget* parent, const char* name, int x, int y, int w)
 
 void SetText(QWidget* readout, const QString& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(readout))
-        label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(readout))
-        edit->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(readout)) {
+        if (label->text() != text) label->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(readout)) {
+        if (edit->text() != text) edit->setText(text);
+    }
 }
 
 // The read-outs that each unit choice resets.
@@ -267,10 +268,13 @@ void MainWindowForCursorPanels::SetReadout(CursorReadout readout, const QString&
 {
     const Labels& labels = readouts_[Index(readout)];
     const bool main = !form_.MainPanel->isHidden();
+    const QColor& colour = form_.palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText);
+    // Text and colour are set only when they change: a new palette is made for every one set.
     auto write = [&](QWidget* label) {
         SetText(label, text);
+        if (label->palette().color(QPalette::WindowText) == colour) return;
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, form_.palette().color(highlighted ? QPalette::Highlight : QPalette::WindowText));
+        palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     };
     if (main || !labels.slave) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "overlay/targets/PenCache.h"
+
 namespace korvan::overlay {
 
 namespace {
@@ -23,7 +25,7 @@ const Opening& OpeningState()
 
 }  // namespace
 
-void ResetCanvas(QPainter& canvas, const QFont& opened)
+void ResetCanvas(QPainter& canvas, const QFont& font)
 {
     static const QPen kPen;
     static const QBrush kNoBrush;
@@ -41,7 +43,7 @@ void ResetCanvas(QPainter& canvas, const QFont& opened)
     canvas.setBackground(kBackground);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setLayoutDirection(opening.direction);
-    canvas.setFont(opened);
+    SetFont(canvas, font);
 }
 
 }  // namespace korvan::overlay

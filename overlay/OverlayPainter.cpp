@@ -9,6 +9,7 @@
 #include "core/helpers/OverlayRepaint.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/CanvasReset.h"
+#include "overlay/OverlayPrimitives.h"
 #include "overlay/OwnShipMarks.h"
 
 namespace korvan::overlay {
@@ -65,12 +66,13 @@ void OverlayPainter::CreateBitmaps()
     OpenCanvases();
 }
 
+const QFont& OverlayPainter::ChartCanvasFont() const { return LabelFont(frame_.displaySizeFactor); }
+
 void OverlayPainter::OpenCanvases()
 {
     if (chartImage_.isNull() || overlayImage_.isNull()) return;
     chartCanvas_.begin(&chartImage_);
     overlayCanvas_.begin(&overlayImage_);
-    chartFont_ = chartCanvas_.font();
     overlayFont_ = overlayCanvas_.font();
 }
 
@@ -113,13 +115,13 @@ void OverlayPainter::RepaintChart()
     if (!chartCanvas_.isActive()) return;
     frame_.OverlayPanOffset = {};
     frame_.OverviewPanOffset = {};
-    ResetCanvas(chartCanvas_, chartFont_);
+    ResetCanvas(chartCanvas_, ChartCanvasFont());
     if (chartview::MapView* view = window_.MainView()) {
         view->Paint(&chartCanvas_);
         track_.ChartMoved(*view);
     }
     if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
-    ResetCanvas(chartCanvas_, chartFont_);
+    ResetCanvas(chartCanvas_, ChartCanvasFont());
     painters_.PaintChartLayer(chartCanvas_, false);
     core::OverlayRepaintPending = false;
     SetWholeDirty(chartImage_.size());
@@ -150,7 +152,7 @@ void OverlayPainter::PaintOverlay(bool tick)
         const bool chartDragged = window_.ChartDragKind() == kChartDragOfChart;
         QPainter& canvas = overlayCanvas_;
         ResetCanvas(canvas, overlayFont_);
-        ResetCanvas(chartCanvas_, chartFont_);
+        ResetCanvas(chartCanvas_, ChartCanvasFont());
         if (chartDragged) {
             SetWholeDirty(overlayImage_.size());
             canvas.fillRect(overlayImage_.rect(), ToQColor(frame_.palette.CHGRF));

@@ -60,6 +60,10 @@ public:
 private:
     void OpenCanvases();
     void CloseCanvases();
+    // The font the chart canvas starts each pass and chart repaint with: the label font, which
+    // the chart layer writes with first. The chart's own drawing writes no text, so a canvas that
+    // keeps it from pass to pass is set no new font.
+    const QFont& ChartCanvasFont() const;
     void StartFrame(const chartview::MapView& view, const OwnShipForOverlay& own);
     // Takes the overlay lock for a reader; throws when the pass holds it.
     std::unique_lock<std::mutex> ReaderLock() const;
@@ -73,10 +77,10 @@ private:
     QImage chartImage_;
     QImage overlayImage_;
     // Open on the bitmaps above (declared after them: they end before the bitmaps go), with the
-    // fonts they opened with.
+    // font the overlay canvas opened with. The chart canvas starts its passes with the label
+    // font instead (ChartCanvasFont).
     QPainter chartCanvas_;
     QPainter overlayCanvas_;
-    QFont chartFont_;
     QFont overlayFont_;
     bool inPass_ = false;
     QRect lastCopied_;

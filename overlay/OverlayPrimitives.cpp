@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "overlay/PlainImage.h"
-#include "overlay/TextLayouts.h"
+#include "core/helpers/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
@@ -185,21 +185,48 @@ bool Inside(const QRect& area, QPoint p)
 
 int LabelFontPoints(float displaySizeFactor) { return int(15.0f * displaySizeFactor); }
 
+const QFont& LabelFont(float displaySizeFactor)
+{
+    static QFont font;
+    static int points = 0;
+    if (const int wanted = LabelFontPoints(displaySizeFactor); points == 0 || wanted != points) {
+        font = QFont(QStringLiteral("Arial Narrow"));
+        font.setPointSize(wanted);
+        font.setBold(true);
+        points = wanted;
+    }
+    return font;
+}
+
+const QFont& PlainLabelFont(float displaySizeFactor)
+{
+    static QFont font;
+    static int points = 0;
+    if (const int wanted = LabelFontPoints(displaySizeFactor); points == 0 || wanted != points) {
+        font = LabelFont(displaySizeFactor);
+        font.setBold(false);
+        points = wanted;
+    }
+    return font;
+}
+
 int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text,
               Colour textColour, bool tallBox)
 {
-    canvas.setPen(QPen(ToQColor(textColour), 1));
+    // Written from kept layouts with kept pens and brushes; the font is set only where the
+    // canvas has another.
+    static core::TextLayouts layouts;
+    SetPen(canvas, textColour, 1);
     const bool box = background != clNone;
-    canvas.setBrush(box ? QBrush(ToQColor(background)) : QBrush(Qt::NoBrush));
-    QFont font("Arial Narrow");
-    font.setPointSize(LabelFontPoints(context.displaySizeFactor));
-    font.setBold(true);
-    canvas.setFont(font);
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text), h = metrics.height();
+    if (box) SetBrush(canvas, background);
+    else canvas.setBrush(Qt::NoBrush);
+    const QFont& font = LabelFont(context.displaySizeFactor);
+    SetFont(canvas, font);
+    const core::TextLayout& layout = layouts.Get(font, text);
+    const int w = layout.width, h = QFontMetrics(font).height();
     if (box) RoundedBox(canvas, x, y + 2, x + w + 4, tallBox ? y + h : y + h - 2);
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawText(QPoint(x + 2, y + metrics.ascent()), text);
+    core::WriteText(canvas, QPoint(x + 2, y), layout);
     return w;
 }
 
@@ -207,7 +234,7 @@ int DrawSmallLabel(QPainter& canvas, int x, int y, Colour background, const QStr
 {
     // The labels of every target on every pass: their layouts are kept, written without setting
     // the canvas's font (a painter copies every font it is given), with kept pens and brushes.
-    static TextLayouts layouts;
+    static core::TextLayouts layouts;
     static const QFont font = SmallFont();
     static const int h = QFontMetrics(font).height();
     SetPen(canvas, textColour, 1);

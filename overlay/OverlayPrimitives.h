@@ -37,9 +37,14 @@ struct PrimitiveContext {
 
 // The label font size: trunc(15 x display size factor) points.
 int LabelFontPoints(float displaySizeFactor);
+// The label font: bold "Arial Narrow" at LabelFontPoints, kept until the size changes.
+const QFont& LabelFont(float displaySizeFactor);
+// The same not bold.
+const QFont& PlainLabelFont(float displaySizeFactor);
 
-// Bold "Arial Narrow" text at top-left (x, y) on a rounded box (none for clNone); the box ends
-// 2 pixels lower with the tall-box flag. Returns the text width.
+// Text in the label font at top-left (x, y) on a rounded box (none for clNone); the box ends 2
+// pixels lower with the tall-box flag. The canvas is left with the label font. Returns the text
+// width.
 int DrawLabel(QPainter& canvas, const PrimitiveContext& context, int x, int y, Colour background, const QString& text,
               Colour textColour, bool tallBox);
 // The same in "MS Sans Serif" 8 points, box from (x, y) to (x + w + 4, y + h).

@@ -11,6 +11,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/SpeedVector.h"
+#include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
 
@@ -27,7 +28,7 @@ bool Known(const ce::GeoPoint& p) { return p.lat != 0 || p.lon != 0; }
 
 void SymbolPen(OverlayCanvas& on, Colour colour)
 {
-    on.canvas.setPen(QPen(ToQColor(colour), std::max(3, MmPixels(on.frame, 0.9))));
+    SetPen(on.canvas, colour, std::max(3, MmPixels(on.frame, 0.9)));
     on.canvas.setBrush(Qt::NoBrush);
 }
 

@@ -192,6 +192,41 @@ TEST(OnScreenIndications, LayoutHitsAndClicks)
     EXPECT_EQ(m.notices[8].box.top(), m.notices[11].box.top());
 }
 
+// A manager keeps its font and its rows' layouts from pass to pass: when a row's text, the size
+// or the colours change, it draws what a new manager draws, and gives the canvas its pen and
+// brush back.
+TEST(OnScreenIndications, KeptLayoutsFollowTheTextsSizeAndColours)
+{
+    SrnNoticeStates s;
+    s.NoEnc = s.Overlap = s.EncNotUpToDate = true;
+    s.EncNotUpToDateText = "2 cells not up to date";
+    NoticeFrame f;
+    NoticeManager kept;
+    const auto drawn = [&](NoticeManager& m) {
+        RaiseNotices(m, s, f);
+        QImage image = Blank();
+        QPainter p(&image);
+        const QPen pen(Qt::red, 3);
+        const QBrush brush(Qt::yellow);
+        p.setPen(pen);
+        p.setBrush(brush);
+        PaintNotices(m, f, &p, image.rect());
+        EXPECT_EQ(p.pen(), pen);
+        EXPECT_EQ(p.brush(), brush);
+        return image;
+    };
+    drawn(kept);
+    for (int step = 0; step < 3; ++step) {
+        if (step == 0) s.EncNotUpToDateText = "12 cells not up to date";
+        if (step == 1) f.pixelsPerMm = 5.0;
+        if (step == 2) f.textColour = Qt::darkRed, f.backColour = Qt::lightGray;
+        NoticeManager fresh;
+        const QImage expected = drawn(fresh);
+        EXPECT_EQ(drawn(kept), expected) << "step " << step;
+        EXPECT_EQ(kept.notices[1].box, fresh.notices[1].box) << "step " << step;
+    }
+}
+
 TEST(OnScreenIndications, DrawnOverTheNoaaChartDayAndNight)
 {
     auto db = korvan::chartview::test::noaaDatabase();

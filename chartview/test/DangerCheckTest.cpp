@@ -286,9 +286,10 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
     EXPECT_EQ(findings(b), (std::vector<Finding>{{0, 1, kWreck}, {1, 0, kWreck}, {1, 1, kRestricted}, {1, 1, kWreck}}));
     for (const TDangerObject& r : b) EXPECT_EQ(r.turnArea, r.partNumber == 0);
     // The finding map of route 1 holds the three pieces.
-    const std::vector<RouteFindingMap> shown = h.view.routeCheck().ShownFindings();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].size(), 2u);
+    const auto shown = h.view.routeCheck().ShownFindings();
+    ASSERT_TRUE(shown[0] != nullptr);
+    EXPECT_EQ(shown[1], nullptr);
+    EXPECT_EQ(shown[0]->size(), 2u);
     // Taking again gives nothing.
     DangerList a2, b2;
     EXPECT_EQ(h.view.TakeRouteCheckResults(&a2, &b2), 0);
@@ -374,13 +375,13 @@ TEST_F(RouteCheckTest, AnEmptyQueueEmptiesTheResultsAndRoutesSwapAndClear)
     DangerList a, b;
     check(routePieces({{10.02, 54.05}, {10.15, 54.05}}, 0.05), a, b);
     EXPECT_FALSE(b.empty());
-    EXPECT_EQ(v.routeCheck().ShownFindings()[0].size(), 1u);
+    EXPECT_EQ(v.routeCheck().ShownFindings()[0]->size(), 1u);
     v.SwapRouteCheckResults();
-    EXPECT_TRUE(v.routeCheck().ShownFindings()[0].empty());
+    EXPECT_TRUE(v.routeCheck().ShownFindings()[0]->empty());
     v.SetCheckedRoute(2);
-    EXPECT_EQ(v.routeCheck().ShownFindings()[0].size(), 1u);
+    EXPECT_EQ(v.routeCheck().ShownFindings()[0]->size(), 1u);
     v.ClearRouteCheckResults(5);  // the shown route: route 2
-    EXPECT_TRUE(v.routeCheck().ShownFindings()[0].empty());
+    EXPECT_TRUE(v.routeCheck().ShownFindings()[0]->empty());
     v.SetCheckedRoute(0);
     check({}, a, b);
     EXPECT_TRUE(a.empty() && b.empty());

@@ -26,6 +26,7 @@
 #include "mainwindow/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "overlay/OverlayPainter.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "sentences/NmeaChecksum.h"
@@ -219,6 +220,22 @@ TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChar
     EXPECT_EQ(text("txCursBrg"), QString::fromUtf8("000.0°"));
     EXPECT_TRUE(text("txCursDst").startsWith("0.")) << text("txCursDst").toStdString();
     EXPECT_TRUE(text("txEtaEta").startsWith("ETA: ")) << text("txEtaEta").toStdString();
+    // The read-outs are set again only when they change: the mouse east of own ship changes the
+    // bearing, and each read-out takes the text colour of the scheme the pass runs in.
+    const QPoint east = ownPoint + QPoint(100, 0);
+    QMouseEvent moveEast(QEvent::MouseMove, QPointF(east), form->MapBox->mapToGlobal(QPointF(east)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &moveEast);
+    EXPECT_EQ(text("txCursBrg"), QString::fromUtf8("090.0°"));
+    const auto colour = [&](const char* name) { return form->findChild<QLabel*>(name)->palette().color(QPalette::WindowText); };
+    std::vector<QColor> schemeColours;
+    for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
+        test::SetWindowScheme(scheme);
+        form->PaintOverlay(false);
+        schemeColours.push_back(form->palette().color(QPalette::WindowText));
+        for (const char* name : {"txCursBrg", "txCursDst", "txCursLat"}) EXPECT_EQ(colour(name), schemeColours.back()) << name;
+    }
+    EXPECT_NE(schemeColours[0], schemeColours[1]);
     // The overlay pass refreshes the read-outs: switching the cursor distance to metres changes
     // every cursor unit button.
     form->findChild<QToolButton*>("btnBrgNmB")->click();

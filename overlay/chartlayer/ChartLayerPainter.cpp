@@ -11,6 +11,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/chartlayer/TargetTrails.h"
+#include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
 
@@ -35,7 +36,11 @@ struct IntervalRule {
 };
 constexpr std::array<IntervalRule, 7> kIntervals{{{6, 1}, {10, 1}, {15, 1}, {30, 1}, {60, 1}, {60, 2}, {60, 4}}};
 
-QPen Pen(Colour colour, int width) { return QPen(ToQColor(colour), width); }
+const QString& DepthUnitText()
+{
+    static const QString text = QStringLiteral("meter");
+    return text;
+}
 
 }  // namespace
 
@@ -85,10 +90,7 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     const OverlayFrame& frame = program_.Frame();
 
     if (choices.deadReckoningMark) PaintDeadReckoningMark(canvas, choices);
-    QFont label("Arial Narrow");
-    label.setPointSize(LabelFontPoints(frame.displaySizeFactor));
-    label.setBold(true);
-    canvas.setFont(label);
+    SetFont(canvas, LabelFont(frame.displaySizeFactor));
 
     const double nowDate = core::NowWithOffset();
     const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
@@ -103,10 +105,13 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
                            .radar2TargetsShown = choices.radar2TargetsShown});
     if (marks_ != nullptr) marks_->PaintChartMarks(canvas);
 
-    if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices);
+    // After the marks the layer writes in the plain label font; the marks put it on the canvas
+    // only where they write with it, the later steps where they do.
+    const QFont& font = marks_ != nullptr ? PlainLabelFont(frame.displaySizeFactor) : LabelFont(frame.displaySizeFactor);
+    if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices, font);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
-    if (screenFixedDecorations) PaintDepthUnit(canvas, choices);
+    if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);
 }
 
 std::optional<int> ChartLayerPainter::OwnTrackSlotAt(QPoint at, int reachPx) const
@@ -121,10 +126,13 @@ std::optional<int> ChartLayerPainter::OwnTrackSlotAt(QPoint at, int reachPx) con
 
 void ChartLayerPainter::PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices)
 {
-    QFont font("Arial");
-    font.setPointSize(kDeadReckoningMarkPoints);
-    canvas.setFont(font);
-    canvas.setPen(ToQColor(choices.deadReckoningMarkColour));
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(kDeadReckoningMarkPoints);
+        return f;
+    }();
+    SetFont(canvas, font);
+    SetPen(canvas, choices.deadReckoningMarkColour, 1);
     const QFontMetrics metrics(font);
     canvas.drawText(QPoint(choices.deadReckoningMarkX, metrics.ascent()), QStringLiteral("S"));
 }
@@ -183,7 +191,7 @@ void ChartLayerPainter::PaintOwnTrack(QPainter& canvas, const ChartLayerChoices&
     if (track_.size() >= 2) {
         QPolygon line;
         for (const TrackEntry& e : track_) line << e.at;
-        canvas.setPen(Pen(colour, width));
+        SetPen(canvas, colour, width);
         canvas.drawPolyline(line);
     }
     if (marks && track_.size() > 2) {
@@ -196,7 +204,7 @@ void ChartLayerPainter::PaintOwnTrack(QPainter& canvas, const ChartLayerChoices&
         }
     }
     if (choices.queryButtonDown) {
-        canvas.setPen(Pen(colour, 1));
+        SetPen(canvas, colour, 1);
         for (const TrackEntry& e : track_) canvas.drawRect(QRect(QPoint(e.at.x() - 2, e.at.y() - 2), QPoint(e.at.x() + 1, e.at.y() + 1)));
     }
 }
@@ -225,7 +233,7 @@ void ChartLayerPainter::DrawTrackTimeLabel(QPainter& canvas, QPoint at, int cour
     lastLabelHour_ = hour;
     lastLabelMinute_ = minute;
 
-    canvas.setPen(Pen(colour, 1));
+    SetPen(canvas, colour, 1);
     if (kind != kMarkEveryPointNoTick) {
         double angle = courseX10 / 10.0 * M_PI / 180.0;
         if (frame.chartRotation != 0) angle -= frame.chartRotation * M_PI / 180.0;
@@ -238,34 +246,40 @@ void ChartLayerPainter::DrawTrackTimeLabel(QPainter& canvas, QPoint at, int cour
     canvas.drawText(topLeft + QPoint(0, metrics.ascent()), QString::asprintf("%02d%02d", hour, minute));
 }
 
-void ChartLayerPainter::PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices)
+void ChartLayerPainter::PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font)
 {
     const OverlayFrame& frame = program_.Frame();
     std::array<QPoint, 6> p = NorthArrowPoints(frame.chartRotation);
-    canvas.setPen(Pen(choices.windowText, 1));
-    canvas.setBrush(ToQColor(frame.palette.UINFB));
+    SetPen(canvas, choices.windowText, 1);
+    SetBrush(canvas, frame.palette.UINFB);
     canvas.drawPolygon(p.data(), 5);  // the south half
     p[1] = p[4];
-    canvas.setBrush(ToQColor(frame.palette.DNGHL));
+    SetBrush(canvas, frame.palette.DNGHL);
     canvas.drawPolygon(p.data(), 5);  // the north half
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(ToQColor(frame.palette.NINFO));
-    const QFontMetrics metrics(canvas.font());
+    SetPen(canvas, frame.palette.NINFO, 1);
+    SetFont(canvas, font);
+    const QFontMetrics metrics(font);
     canvas.drawText(QPoint(p[5].x() - 5, p[5].y() - 9 + metrics.ascent()), "N");
 }
 
-void ChartLayerPainter::PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices)
+void ChartLayerPainter::PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font)
 {
     const OverlayFrame& frame = program_.Frame();
-    const QString text = "meter";
-    const QFontMetrics metrics(canvas.font());
+    // Measured in the layer's font, which changes seldom: its width and height are kept.
+    if (!depthUnitSize_.isValid() || !(font == depthUnitFont_)) {
+        depthUnitFont_ = font;
+        const QFontMetrics metrics(depthUnitFont_);
+        depthUnitSize_ = {metrics.horizontalAdvance(DepthUnitText()), metrics.height()};
+    }
     const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor,
                                    .chartRotation = frame.chartRotation,
                                    .chartArea = choices.chartArea,
                                    .legLabelColour = frame.palette.NINFO,
                                    .infoTextColour = frame.palette.SNDG2};
-    DrawLabel(canvas, context, choices.mainPanelLeft - metrics.horizontalAdvance(text) - 11,
-              choices.chartPanelHeight - metrics.height() - 6, choices.panelFace, text, frame.palette.SNDG2, false);
+    DrawLabel(canvas, context, choices.mainPanelLeft - depthUnitSize_.width() - 11,
+              choices.chartPanelHeight - depthUnitSize_.height() - 6, choices.panelFace, DepthUnitText(),
+              frame.palette.SNDG2, false);
 }
 
 }  // namespace korvan::overlay

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QPoint>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -112,9 +113,10 @@ public:
 
 private:
     void PaintOwnTrack(QPainter& canvas, const ChartLayerChoices& choices, int32_t fourthLimit);
-    void PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices);
+    // The letter and the depth unit label's measure in `font`, the layer's font at their step.
+    void PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font);
     void PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices);
-    void PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices);
+    void PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font);
 
     const WindowForOverlay& window_;
     ProgramForChartLayer& program_;
@@ -128,6 +130,9 @@ private:
         int slot = -1;
     };
     std::vector<TrackEntry> track_;
+    // The font the depth unit label was last measured in, and its width and height in it.
+    QFont depthUnitFont_;
+    QSize depthUnitSize_;
 };
 
 }  // namespace korvan::overlay

@@ -9,6 +9,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/targets/SymbolGeometry.h"
+#include "overlay/targets/PenCache.h"
 #include "overlay/targets/TargetPainter.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TrailSettings.h"
@@ -53,9 +54,10 @@ void PaintTargetTrails(QPainter& canvas, const chartview::MapView& view, const O
     if (choices.replay) return;
     const sentences::TrailSettings_typ& settings = sentences::TrailSettings;
     const bool trackLine = core::SettingsBlock.ais_track_line != 0 && choices.paperChartPresentation;
-    const QColor trailColour = ToQColor(frame.palette.ARPAT);
-    canvas.setPen(QPen(trailColour, 1));
-    canvas.setBrush(trailColour);
+    // The points of one target's track line, kept for the next target and pass.
+    static QPolygon line;
+    SetPen(canvas, frame.palette.ARPAT, 1);
+    SetBrush(canvas, frame.palette.ARPAT);
     for (int slot = 0; slot < sentences::kTargetSlots; ++slot) {
         Arpa_typ& t = TargetTable[size_t(slot)];
         if (t.Number == -1 || NeverTrailed(t) || !core::IsTargetDisplayed(slot, true, nullptr)) continue;
@@ -71,8 +73,8 @@ void PaintTargetTrails(QPainter& canvas, const chartview::MapView& view, const O
         const Colour own = MarinerColour(frame, t.Colour);
         if (settings.TrailDots >= 1) {
             if (choices.paperChartPresentation) {
-                canvas.setPen(QPen(ToQColor(own), 1));
-                canvas.setBrush(ToQColor(own));
+                SetPen(canvas, own, 1);
+                SetBrush(canvas, own);
             }
             for (int i = count - 1; i >= oldest; --i) {
                 const sentences::TargetScreenPoint& p = t.TrackScreen[size_t(i)];
@@ -81,9 +83,9 @@ void PaintTargetTrails(QPainter& canvas, const chartview::MapView& view, const O
         }
         t.TrailCount = int16_t(std::max(0, count - oldest));
         if (trackLine) {
-            QPolygon line;
+            line.clear();
             for (int i = count - 1; i >= oldest; --i) line << QPoint(t.TrackScreen[size_t(i)].x, t.TrackScreen[size_t(i)].y);
-            canvas.setPen(QPen(ToQColor(own), kTrackLineWidth));
+            SetPen(canvas, own, kTrackLineWidth);
             canvas.drawPolyline(line);
             if (count > 0) {
                 const QPoint target = Refreshed(view, t.Pos, t.ScreenPos);

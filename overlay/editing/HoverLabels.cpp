@@ -22,14 +22,6 @@ QString FirstLineOf(const std::string& note)
     return line.left(kNoteMaxCharacters);
 }
 
-QFont LabelFont(float displaySizeFactor)
-{
-    QFont font("Arial Narrow");
-    font.setBold(true);
-    font.setPointSize(LabelFontPoints(displaySizeFactor));
-    return font;
-}
-
 }  // namespace
 
 void HoveredWaypointLayer::Paint(OverlayCanvas& on, bool /*tick*/)

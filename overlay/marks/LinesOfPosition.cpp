@@ -40,6 +40,19 @@ void Extend(const chartview::MapView& view, const QRect& area, ce::GeoPoint& sta
 
 }  // namespace
 
+bool LineOfPositionDrawn(const LinesOfPositionInput& input, int set, int k)
+{
+    return k >= 0 && k < kLopsShown && input.lop[size_t(k)].InUse() && input.shown[size_t(k)] && set + k >= 0 &&
+           set + k < kLopSlots;
+}
+
+bool AnyLineOfPositionDrawn(const LinesOfPositionInput& input, int set)
+{
+    for (int k = 0; k < kLopsShown; ++k)
+        if (LineOfPositionDrawn(input, set, k)) return true;
+    return false;
+}
+
 QString LopTimeText(const QString& edited)
 {
     QString text = edited;
@@ -54,9 +67,8 @@ void LinesOfPosition::DrawLinesOfPosition(QPainter& canvas, int set, QPoint pan,
     const int width = overlay ? 3 : 2;
     const Colour colour = context.legLabelColour;
     for (int k = 0; k < kLopsShown; ++k) {
-        if (!input.lop[size_t(k)].InUse() || !input.shown[size_t(k)]) continue;
+        if (!LineOfPositionDrawn(input, set, k)) continue;
         const int s = set + k;
-        if (s < 0 || s >= kLopSlots) continue;
         LopSlot slot = input.lop[size_t(s)];
         const QString& label = input.labels[size_t(k)];
         const QString time = overlay ? QString() : LopTimeText(input.times[size_t(k)]);

@@ -50,6 +50,11 @@ public:
     std::array<QPoint, kLopSlots> ends{};
 };
 
+// Whether set `set` draws the LOP of row `k` (0..5): the row's line is in use and ticked.
+bool LineOfPositionDrawn(const LinesOfPositionInput& input, int set, int k);
+// Whether set `set` draws any LOP.
+bool AnyLineOfPositionDrawn(const LinesOfPositionInput& input, int set);
+
 // " 12:34" becomes " 1234": the fourth character (the colon) taken out.
 QString LopTimeText(const QString& edited);
 

@@ -228,7 +228,7 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     QFont font = canvas.font();
     font.setBold(true);
     font.setPointSize(std::max(1, int(15 * frame.displaySizeFactor)));
-    canvas.setFont(font);
+    SetFont(canvas, font);
     const QRect area = program_.ObjectChoices().chartArea;
     Walk(objects::kKindSymbol, [&](const IdRecord& h) {
         QPoint at;

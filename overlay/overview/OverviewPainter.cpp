@@ -1,13 +1,12 @@
 #include "overlay/overview/OverviewPainter.h"
 
-#include <QPolygon>
-
 #include <array>
 #include <numbers>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "overlay/OverlayPrimitives.h"
+#include "overlay/targets/PenCache.h"
 
 namespace korvan::overlay {
 
@@ -21,29 +20,23 @@ void DrawOwnShip(QPainter& canvas, const OverviewValues& v, QPoint own, QPoint v
 {
     DrawLine(canvas, v.palette.target, 2, own, vectorEnd, kSolid);
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(ToQColor(v.palette.DNGHL), 3));
+    SetPen(canvas, v.palette.DNGHL, 3);
     canvas.drawEllipse(QRect(QPoint(own.x() - 8, own.y() - 8), QPoint(own.x() + 7, own.y() + 7)));
-    canvas.setPen(QPen(ToQColor(v.palette.DNGHL), 1));
+    SetPen(canvas, v.palette.DNGHL, 1);
     if (v.secondRect) canvas.drawLine(v.secondRect->left(), v.secondRect->top(), v.secondRect->left(), v.secondRect->bottom());
-    canvas.setPen(QPen(ToQColor(v.palette.SNDG2), 1));
+    SetPen(canvas, v.palette.SNDG2, 1);
     canvas.drawEllipse(QRect(QPoint(own.x() - 6, own.y() - 6), QPoint(own.x() + 5, own.y() + 5)));
 }
 
+// Dotted in the colour of the own-ship symbol's inner circle, which leaves its pen solid again.
 void DrawDangerZone(QPainter& canvas, const OverviewValues& v, const chartview::MapView& overview)
 {
     if (v.dangerZone.size() < kDangerZonePoints || v.dangerZone.front().lon == 0) return;
-    QPolygon zone;
-    for (size_t i = 0; i < kDangerZonePoints; ++i) {
-        QPoint p;
-        overview.GeoToScreen(v.dangerZone[i], p);
-        zone << p;
-    }
-    QPen pen = canvas.pen();
-    pen.setStyle(Qt::DotLine);
-    canvas.setPen(pen);
-    canvas.drawPolyline(zone);
-    pen.setStyle(Qt::SolidLine);
-    canvas.setPen(pen);
+    std::array<QPoint, kDangerZonePoints> zone{};
+    for (size_t i = 0; i < kDangerZonePoints; ++i) overview.GeoToScreen(v.dangerZone[i], zone[i]);
+    SetPen(canvas, v.palette.SNDG2, 1, Qt::DotLine);
+    canvas.drawPolyline(zone.data(), int(zone.size()));
+    SetPen(canvas, v.palette.SNDG2, 1);
 }
 
 // A main-view point of the chart area on the overview.

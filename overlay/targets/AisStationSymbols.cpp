@@ -9,7 +9,7 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "overlay/TextLayouts.h"
+#include "core/helpers/TextLayouts.h"
 #include "overlay/targets/OutlineImageCache.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
@@ -56,7 +56,7 @@ public:
 
 private:
     QFont font_{QStringLiteral("Arial")};
-    TextLayouts layouts_;
+    core::TextLayouts layouts_;
 };
 
 // The text of a status label (one of the fixed texts of AtonStatusLabel), made once.

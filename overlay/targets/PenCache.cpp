@@ -47,4 +47,9 @@ void SetBrush(QPainter& canvas, Colour colour)
     canvas.setBrush(k.brush);
 }
 
+void SetFont(QPainter& canvas, const QFont& font)
+{
+    if (!(canvas.font() == font)) canvas.setFont(font);
+}
+
 }  // namespace korvan::overlay

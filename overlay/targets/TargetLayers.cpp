@@ -109,7 +109,7 @@ void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     }
     UpdateBufferAlerts(count);
     if (hiddenInView_ != hiddenBefore) program_.RequestChartRepaint();
-    on.canvas.setFont(savedFont);
+    SetFont(on.canvas, savedFont);
 }
 
 void TargetsLayer::UpdateBufferAlerts(int count)

@@ -238,6 +238,31 @@ TEST_F(ChartLayerPass, ScreenFixedDecorationsAreLeftOutWhileTheChartIsDragged)
     EXPECT_EQ(program.grids, 1);  // the grid likewise
 }
 
+// The layer keeps the depth unit label's measure: as the display size changes it draws what a
+// new layer draws.
+TEST_F(ChartLayerPass, TheKeptDepthUnitMeasureFollowsTheDisplaySize)
+{
+    program.choices.paperChartPresentation = true;
+    program.choices.mainPanelLeft = 800;
+    program.choices.chartPanelHeight = 600;
+    layer.SetMarksStep(marks);
+    const QImage before = Paint(true);
+    for (const float factor : {1.5f, 1.0f}) {
+        program.frame.displaySizeFactor = factor;
+        ChartLayerPainter fresh{window, program, routes};
+        fresh.SetMarksStep(marks);
+        QImage expected(800, 600, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter canvas(&expected);
+            fresh.PaintChartLayer(canvas, false);
+        }
+        const QImage drawn = Paint(true);
+        EXPECT_EQ(drawn, expected) << factor;
+        EXPECT_EQ(drawn == before, factor == 1.0f) << factor;
+    }
+}
+
 TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)
 {
     FillRing(20, 0);

@@ -16,6 +16,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayLayerTable.h"
+#include "overlay/OverlayPrimitives.h"
 #include "overlay/OwnShipMarks.h"
 #include "overlay/test/OverlayTestWindow.h"
 
@@ -325,6 +326,7 @@ TEST_F(OverlayPass, CopiesTakenBetweenPassesStayAsTheyWereWhileTheBitmapsMoveOn)
     EXPECT_EQ(screen.pixelColor(5, 5), QColor(Qt::black));
 }
 
+// ... but for the chart canvas's font: the label font, which the chart layer writes with first.
 TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
 {
     struct Seen {
@@ -387,7 +389,7 @@ TEST_F(OverlayPass, EveryPassAndRepaintStartsItsPaintersAsNewlyOpened)
             EXPECT_EQ(s.opacity, 1.0);
             EXPECT_EQ(s.hints, opened.hints);
             EXPECT_EQ(s.direction, opened.direction);
-            EXPECT_EQ(s.font, opened.font);
+            EXPECT_EQ(s.font, list == &seen ? opened.font : LabelFont(painter->Frame().displaySizeFactor));
         }
 }
 

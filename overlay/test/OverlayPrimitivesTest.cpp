@@ -196,6 +196,11 @@ TEST(OverlayLabel, FontFollowsTheDisplaySizeFactorTruncated)
     EXPECT_EQ(canvas.painter.font().pointSize(), 19);
     EXPECT_TRUE(canvas.painter.font().bold());
     EXPECT_EQ(width, QFontMetrics(canvas.painter.font()).horizontalAdvance("245.0"));
+    // The kept font and text layouts follow a new factor.
+    context.displaySizeFactor = 1.0f;
+    EXPECT_EQ(DrawLabel(canvas.painter, context, 10, 10, clNone, "245.0", kRed, false),
+              QFontMetrics(LabelFont(1.0f)).horizontalAdvance("245.0"));
+    EXPECT_EQ(canvas.painter.font().pointSize(), 15);
 }
 
 }  // namespace

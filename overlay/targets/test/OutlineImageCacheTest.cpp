@@ -1,4 +1,4 @@
-// The kept outline images and text layouts draw what the painter draws directly.
+// The kept outline images draw what the painter draws directly.
 
 #include "overlay/targets/OutlineImageCache.h"
 
@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "overlay/TextLayouts.h"
 
 namespace korvan::overlay {
 namespace {
@@ -94,35 +93,6 @@ TEST(OutlineImageCache, AKeptDiamondIsTheClosedPolylineAndTheCanvasKeepsItsPen)
     EXPECT_EQ(canvas.pen(), pen);
     canvas.end();
     EXPECT_EQ(direct, kept);
-}
-
-TEST(TextLayouts, KeptLayoutsWriteTheTextAsDrawTextDoes)
-{
-    TextLayouts layouts;
-    QFont font("DejaVu Sans");
-    font.setPointSize(8);
-    const QString text = QStringLiteral("MV NORDIC STAR 12.3 kn");
-    EXPECT_EQ(layouts.Get(font, text).width, QFontMetrics(font).horizontalAdvance(text));
-    QImage direct(220, 30, QImage::Format_RGB32), kept(220, 30, QImage::Format_RGB32);
-    direct.fill(Qt::white);
-    kept.fill(Qt::white);
-    {
-        QPainter canvas(&direct);
-        canvas.setFont(font);
-        canvas.setPen(Qt::black);
-        canvas.drawText(QPoint(4, 6 + QFontMetrics(font).ascent()), text);
-    }
-    {
-        QPainter canvas(&kept);
-        canvas.setPen(Qt::black);
-        const QFont before = canvas.font();
-        layouts.Draw(canvas, font, QPoint(4, 6), text);
-        EXPECT_EQ(canvas.font(), before);
-    }
-    EXPECT_EQ(direct, kept);
-    // Another font starts the keeper again.
-    font.setPointSize(12);
-    EXPECT_EQ(layouts.Get(font, text).width, QFontMetrics(font).horizontalAdvance(text));
 }
 
 }  // namespace
