@@ -1,6 +1,8 @@
 #include "mainwindow/ForChartManager.h"
 
+#include <QRadioButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
@@ -10,9 +12,11 @@
 #include "mainwindow/ErrorBox.h"
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ZoomPreviewFrame.h"
 #include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 
 namespace korvan::mainwindow {
@@ -70,7 +74,14 @@ void WindowForScales::PressBandButton(int32_t level)
         for (QToolButton* button : form_.ScaleBandButtons(b)) button->setChecked(b == level);
 }
 
-void WindowForScales::ResortObjectList() {}
+void WindowForScales::ResortObjectList()
+{
+    objects::TDbObjWindow* list = ProgramWindow<objects::TDbObjWindow>();
+    if (list == nullptr || !list->isVisible() || !list->rbSort->isChecked() || list->lbListObj->topLevelItemCount() == 0)
+        return;
+    list->refillPending = true;
+    list->FillObjectList();
+}
 
 double WindowForScales::ViewHeightNm(const ce::GeoRect& rect) const
 {

@@ -2,10 +2,9 @@
 // What the chart manager's scale steps need of the program: the main window's two chart views,
 // its controls (the band buttons of both tool bars, the Auto button, the error boxes) and the
 // chart legend's status of the charts at the chart position.
-// The zoom preview frame stands over the chart box until the next overlay repaint. Not built
-// yet, and so done as little as the interface allows: the object list window's re-sort and the
-// band buttons' pictures (only their enabled state is set). The chart lights unpin their
-// selections themselves.
+// The zoom preview frame stands over the chart box until the next overlay repaint; a sorted
+// object list window is sorted again. The band buttons keep their one tool-bar picture: only
+// their enabled state follows the bands. The chart lights unpin their selections themselves.
 
 #include "chartmanager/ChartImportForLegend.h"
 #include "chartmanager/Chartlegend.h"

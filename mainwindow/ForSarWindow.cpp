@@ -95,6 +95,8 @@ void MainWindowForSarWindowOfForm::SarWindowHidden()
 
 void MainWindowForSarWindowOfForm::SetOverlayDirty() { loop::RequestFullRedraw(); }
 
+void MainWindowForSarWindowOfForm::SetTypingHoldOff(int seconds) { form_.EditSettleCountdown = seconds; }
+
 void MainWindowForSarWindowOfForm::SetChartRedrawCountdown(int seconds)
 {
     // The QRS grids are in the chart image.

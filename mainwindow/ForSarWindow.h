@@ -35,7 +35,8 @@ public:
     void SarWindowHidden() override;
     void SetOverlayDirty() override;
     void SetChartRedrawCountdown(int seconds) override;
-    void SetTypingHoldOff(int) override {}
+    // The main window rewrites the edit fields once the countdown runs out.
+    void SetTypingHoldOff(int seconds) override;
     QString SimulatorCancelCaption() const override;
 
     QPointer<QToolButton> btnSar;

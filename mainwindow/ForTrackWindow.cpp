@@ -38,6 +38,8 @@ void MainWindowForTrackWindowOfForm::TrackWindowHidden()
     if (form_.TrackBtn && form_.TrackBtn2) form_.TrackBtn2->setChecked(form_.TrackBtn->isChecked());
 }
 
+void MainWindowForTrackWindowOfForm::SetTypingHoldOff(int seconds) { form_.EditSettleCountdown = seconds; }
+
 void MainWindowForTrackWindowOfForm::SetObjectRefreshCountdown(int seconds)
 {
     QTimer::singleShot(seconds * 1000, &form_, [this] { objects_.window.RequestChartRepaint(); });

@@ -182,6 +182,7 @@ TForm1::~TForm1()
     DestroyManagers();
     ReleaseSentenceOutput();
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
+    if (dataPanelColourListener_ >= 0) core::RemoveColourSchemeListener(dataPanelColourListener_);
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }

@@ -328,6 +328,8 @@ void TForm1::OnceASecond()
         }
         if (radar.hide) panel->hide();
     }
+    // 33. The odometer.
+    ShowLogDistance();
 }
 
 

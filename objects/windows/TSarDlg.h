@@ -67,6 +67,9 @@ public:
     void edWidthKeyUp();
     // The wheel steps the up-down of the focused edit; always taken.
     void FormMouseWheel(int delta);
+    // The four edits rewritten from their up-downs, once the operator stopped typing; true
+    // when one of them has the focus.
+    bool ShowEditValues();
 
     QGroupBox* rgType;
     std::array<QRadioButton*, 4> rgTypeItems{};  // "Sector", "Extended square", "Parallell", "QRS"

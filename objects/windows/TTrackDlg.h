@@ -41,6 +41,9 @@ public:
     // "n tracks x NM": the tracks the last drawing of the chart showed (the overlay calls it
     // after each drawing while the window is visible).
     void ShowTotal();
+    // The track-to-route deviation in its edit, "%.2f NM" (the main window rewrites it once the
+    // operator stopped typing).
+    void ShowDeviation();
 
     // ---- event handlers
     void FormShow();
@@ -108,7 +111,6 @@ protected:
 private:
     void BindEvents();
     void EnableSpan(bool fixed);
-    void ShowDeviation();
 
     TDbObj& store_;
     MainWindowForTrackWindow& main_;

@@ -210,14 +210,14 @@ TEST_F(Ports, APortWhoseDeviceVanishesIsClosedWithOneLogLine) {
     const std::string hdt = WithNmeaChecksum("$HEHDT,77.0,T");
     ASSERT_EQ(::write(pty.master, hdt.data(), hdt.size()), static_cast<ssize_t>(hdt.size()));
     for (int i = 0; i < 50 && OwnShipSensors.headingAge == 0; ++i) {
-        ReadAllInputs();
+        ReadComPort(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(OwnShipSensors.headingAge, 10);
 
     pty.CloseMaster();  // the device vanishes
     testing::internal::CaptureStderr();
-    for (int pass = 0; pass < 10; ++pass) ReadAllInputs();  // a second of passes
+    for (int pass = 0; pass < 10; ++pass) ReadComPort(1);  // a second of passes
     const std::string log = testing::internal::GetCapturedStderr();
     const std::string line = "<ReadComPort> COM2: the device is gone; the port is closed\n";
     EXPECT_EQ(log, line) << "logged once, not every pass";
@@ -241,8 +241,8 @@ TEST_F(Ports, AFailedReadClosesThePortAsVanished) {
     };
     PortTable[0].handle = std::make_unique<FailingRead>();
     testing::internal::CaptureStderr();
-    ReadAllInputs();
-    ReadAllInputs();
+    ReadComPort(0);
+    ReadComPort(0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "<ReadComPort> COM1: the device is gone; the port is closed\n");
     EXPECT_FALSE(PortTable[0].handle);
     EXPECT_FALSE(PortTable[0].polled);
