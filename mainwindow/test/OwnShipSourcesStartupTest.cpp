@@ -1,13 +1,15 @@
 // The own-ship update of the started main window with its position sensors fed through the
-// decoder: the fixing system each talker names, the operator's position offsets, the display
-// and reference points of the source in use and of the second source, and the sensor records
-// run on along course and speed between fixes (checked against GeographicLib's rhumb line).
+// decoder: the fixing system each talker names (and the replay), the operator's position
+// offsets, the display and reference points of the source in use and of the second source, and
+// the sensor records run on along course and speed between fixes (checked against
+// GeographicLib's rhumb line).
 
 #include <gtest/gtest.h>
 
 #include <GeographicLib/Rhumb.hpp>
 
 #include <QLabel>
+#include <QToolButton>
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ForOverlay.h"
+#include "mainwindow/LogPage.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -129,6 +132,24 @@ TEST_F(OwnShipSourcesTest, TheFixingSystemIsTheTalkerOfThePositionInUse)
     EXPECT_EQ(Text("txSats"), "");
     EXPECT_FALSE(Own().continuousSource);
     EXPECT_TRUE(form->findChild<QLabel*>("txGPS")->toolTip().contains("Non-continuous source"));
+}
+
+TEST_F(OwnShipSourcesTest, InAReplayTheReplayedPositionIsTheOnlySource)
+{
+    Start(true);
+    Sail([](int) { return RmcOf("GL", kLat, kLon, 90.0); }, RmcOf("GP", kLat, kLon + 0.001, 90.0));
+    ASSERT_EQ(Own().position.second, loop::kSourceSensor2);
+    auto* page = form->findChild<LogPage*>("LogPage");
+    ASSERT_NE(page, nullptr);
+    page->btnReplay->click();  // down: the replay
+    ASSERT_TRUE(page->ReplayActive());
+    const ce::GeoPoint replayed = sentences::PositionSensors[0].position;
+    form->MainLoopWork().ownShip.UpdateOwnShipAt(Own().lastUpdate + std::chrono::seconds(10));
+    EXPECT_EQ(Own().position, (loop::SourcePair{loop::kSourceSensor1, loop::kNoSource}));
+    EXPECT_EQ(Text("txGPS"), "Replay:");
+    EXPECT_EQ(Text("txSats"), "");
+    EXPECT_EQ(sentences::PositionSensors[0].position, replayed) << "the replay moves own ship itself";
+    page->btnReplay->click();
 }
 
 TEST(FixingSystemText, EveryCodeHasItsText)
