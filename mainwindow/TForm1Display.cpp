@@ -65,7 +65,7 @@ void TForm1::RefreshZoomPermission()
 void TForm1::FollowOwnShipInOverview()
 {
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
-    if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == 0) return;
+    if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == loop::kFixNone) return;
     if (MiniBoxView == nullptr || !MiniBoxView->initialized()) return;
     const ce::GeoPoint at = ChartPoint(own);
     QPoint ownShip;
