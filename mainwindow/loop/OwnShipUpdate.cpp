@@ -194,7 +194,7 @@ ChartPosition OwnShipUpdate::SourcePosition(int source) const
     return {state_.latitudeDeg, state_.longitudeDeg};
 }
 
-// Step 8: the sensor points advanced for the display's latency, and the ship's reference point
+// The sensor points advanced for the display's latency, and the ship's reference point
 // after the antenna offset of each source.
 void OwnShipUpdate::PlaceDisplayPoints()
 {
@@ -215,7 +215,7 @@ void OwnShipUpdate::PlaceDisplayPoints()
     state_.secondReferencePoint = ReferencePoint(state_.secondSensorPoint, course, antennaOf(second));
 }
 
-// Step 12: own ship on the views at its reference point.
+// Own ship on the views at its reference point.
 void OwnShipUpdate::PlaceOwnShip()
 {
     state_.turn = TurnVectorFor(core::SettingsBlock.curved_vector != 0, sentences::OwnShipSensors.rateOfTurn,
