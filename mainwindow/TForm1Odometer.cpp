@@ -23,10 +23,10 @@ void TForm1::CreateOdometer()
 {
     auto* caption = new QLabel(QStringLiteral("Distance total"), TabLog);
     caption->setObjectName("txOdometer");
-    caption->setGeometry(8, 166, 110, 24);
+    caption->setGeometry(8, 153, 108, 24);
     iOdometer1 = new iocomp::IOdometer(TabLog);
     iOdometer1->setObjectName("iOdometer1");
-    iOdometer1->setGeometry(116, 164, 126, 28);
+    iOdometer1->setGeometry(116, 152, 126, 26);
     connect(iOdometer1, &iocomp::IOdometer::Click, this, [this] { iOdometer1Click(iOdometer1); });
     ShowLogDistance();
 }
