@@ -1,6 +1,8 @@
 #include "mainwindow/ForChartManager.h"
 
+#include <QRadioButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
@@ -11,6 +13,7 @@
 #include "mainwindow/ForChartLegendWindows.h"
 #include "mainwindow/ForMarinerObjects.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/ProgramWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ZoomPreviewFrame.h"
 #include "mainwindow/form/PaintBox.h"

@@ -3,9 +3,9 @@
 // its controls (the band buttons of both tool bars, the Auto button, the error boxes) and the
 // chart legend's status of the charts at the chart position.
 // The zoom preview frame stands over the chart box until the next overlay repaint; the object
-// list, shown sorted, is sorted again from the new chart centre once the step is drawn. Not
-// built yet, and so done as little as the interface allows: the band buttons' pictures (only
-// their enabled state is set). The chart lights unpin their selections themselves.
+// list, shown sorted, is sorted again from the new chart centre once the step is drawn. The band
+// buttons keep their one tool-bar picture: only their enabled state follows the bands. The
+// chart lights unpin their selections themselves.
 
 #include "chartmanager/ChartImportForLegend.h"
 #include "chartmanager/Chartlegend.h"

@@ -126,6 +126,11 @@ void MainWindowForCursorPanels::MakeReadouts()
     r[Index(CursorReadout::Cpa)].main = {Readout(cpaPanel_, "txCpaCpa", 0, 0, 48)};
     r[Index(CursorReadout::Tcpa)].main = {Readout(cpaPanel_, "txCpaTcpa", 48, 0, 48)};
     cpaPanel_->hide();
+    // A click on either read-out switches to the other.
+    QWidget* eta = r[Index(CursorReadout::Eta)].main.front();
+    QWidget* cpa = r[Index(CursorReadout::Cpa)].main.front();
+    new form::EventHook(eta, QEvent::MouseButtonPress, [this, eta](QEvent*) { form_.txEtaEtaClick(eta); });
+    new form::EventHook(cpa, QEvent::MouseButtonPress, [this, cpa](QEvent*) { form_.txCpaCpaClick(cpa); });
 
     // The slave panel while the main panel is hidden.
     r[Index(CursorReadout::Latitude)].slave = Readout(form_.SlavePanel, "txCursLat2", 6, 2, 120);

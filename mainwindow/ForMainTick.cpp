@@ -26,12 +26,14 @@
 #include "sentences/targets/TargetLinks.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/ForNoticeConditions.h"
+#include "mainwindow/LogPage.h"
 #include "mainwindow/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/DaylightItems.h"
 #include "navtools/secsync/MSecureSyncManager.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
@@ -41,7 +43,7 @@ namespace {
 constexpr const char* kControlNames[] = {
     "txDpt", "ckNoAlarm", "txCOG", "txCOGX", "txSOG", "txSOGX", "txCOGref", "txCOGrefX", "txSOGref",
     "txHDT", "txHDTX", "txSTW", "txSTWX", "txLat", "txLon", "txGPS", "txDriftSpd", "txDriftDir",
-    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2", "EventMarkBtn", "EventMarkBtn2",
+    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2", "EventMarkBtn", "EventMarkBtn2", "txSats", "txDptX",
 };
 static_assert(std::size(kControlNames) == WindowControlsForTick::ControlCount);
 
@@ -59,6 +61,7 @@ constexpr C::Control kOwnShipLabels[][2] = {
     {C::txGPS, C::ControlCount},
     {C::txDriftSpd, C::ControlCount},
     {C::txDriftDir, C::ControlCount},
+    {C::txSats, C::ControlCount},
 };
 static_assert(std::size(kOwnShipLabels) == static_cast<size_t>(loop::OwnShipText::Count));
 
@@ -161,7 +164,7 @@ void WindowControlsForTick::UpdatePositionIndications()
     gnss.position2Lost = core::SensorTimeouts[sentences::kTimeoutPosition2] < 0;
     gnss.navStatus = fix.modeLetter == 'S' || fix.modeLetter == 'C' || fix.modeLetter == 'U' || fix.modeLetter == 'V'
                          ? fix.modeLetter : ' ';
-    gnss.continuous = true;
+    gnss.continuous = form_.MainLoopWork().ownShip.State().continuousSource;
     if (const navtools::MSecureSyncManager* monitor = navtools::TheSecureSync(); monitor && monitor->HasStatusData()) {
         gnss.monitorLetter = monitor->Interference();
         gnss.monitorText = monitor->InterferenceText();
@@ -208,7 +211,12 @@ void WindowControlsForTick::UpdatePositionIndications()
     if (texts.timeShown) ShowHint(kTimeLabels, texts.time);
 }
 
-void WindowControlsForTick::ShowDepthText(std::string_view text) { SetText(txDpt, text); }
+// The small depth panel and the enlarged one.
+void WindowControlsForTick::ShowDepthText(std::string_view text)
+{
+    SetText(txDpt, text);
+    SetText(txDptX, text);
+}
 
 void WindowControlsForTick::UpdateChartCursor() { form_.UpdateChartCursor(); }
 void WindowControlsForTick::RepairDaylightSelector()
@@ -316,6 +324,23 @@ bool WindowControlsForTick::TargetsShown() const
 }
 
 void WindowControlsForTick::MonitorBrightnessChanged() { CheckMonitorBrightness(form_); }
+
+void WindowControlsForTick::ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg)
+{
+    form_.ShowSetAndDrift(driftKnots, setDeg, headingDeg);
+}
+
+bool WindowControlsForTick::ReplayActive() const
+{
+    const auto* page = form_.findChild<LogPage*>(QStringLiteral("LogPage"));
+    return page != nullptr && page->ReplayActive();
+}
+
+loop::ChartPosition WindowControlsForTick::PositionOffset() const
+{
+    if (form_.OffsetPanel == nullptr || form_.OffsetPanel->isHidden()) return {};
+    return {form_.PositionOffsets.latitudeDeg, form_.PositionOffsets.longitudeDeg};
+}
 
 bool DriverChartPositionLink::Loaded() const { return core::PositionLinkActive; }
 

@@ -47,6 +47,9 @@ public:
     void PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn, double sogKnots) override;
     bool TargetsShown() const override;
     void MonitorBrightnessChanged() override;
+    void ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg) override;
+    bool ReplayActive() const override;  // the Log page's replay switch is down
+    loop::ChartPosition PositionOffset() const override;
 
     // The position indications are rebuilt on the next pass (after a colour-scheme change).
     void ForgetShownIntegrity() { shownIntegrity_.gnss = loop::GnssStatusSnapshot{}; }
@@ -55,7 +58,7 @@ public:
     enum Control : int {
         txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
         txHDT, txHDTX, txSTW, txSTWX, txLat, txLon, txGPS, txDriftSpd, txDriftDir,
-        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, ControlCount,
+        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, txSats, txDptX, ControlCount,
     };
 
 private:

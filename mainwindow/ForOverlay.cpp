@@ -9,10 +9,12 @@
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ForDocking.h"
 #include "mainwindow/LogPage.h"
+#include "mainwindow/MainLoopParts.h"
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -64,9 +66,14 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     // The conning position is the position reference point, where the sensor positions are
     // reduced to.
     own.conning = own.position;
-    // The second position: the other position sensor.
+    // The second position: the ship's reference point after the second source, while there is
+    // one; the course and speed of the other position sensor.
+    const loop::OwnShipState& update = form_.MainLoopWork().ownShip.State();
+    if (update.position.second != loop::kNoSource) {
+        const loop::ChartPosition& at = update.secondReferencePoint;
+        own.secondPosition = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
+    }
     const sentences::PositionSensor& second = sentences::PositionSensors[inUse == 1 ? 0 : 1];
-    own.secondPosition = second.position;
     own.secondCourse = second.courseOverGround;
     own.secondSpeed = second.speedOverGround;
     own.depth = sensors.depth;

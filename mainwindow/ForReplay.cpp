@@ -32,7 +32,6 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr const char* kObjectName = "VoyageReplayOfWindow";
-constexpr int kFixGnss = 1;  // the own-ship update's fixing system of a sensor position
 constexpr int kMinutesPerHour = 60;
 
 void Press(QToolButton* button, QToolButton* twin)
@@ -62,7 +61,10 @@ replay::RecordedChart ProgramOfWindowForReplay::MainChart() const
     if (form_.OffsetPanel != nullptr && !form_.OffsetPanel->isHidden()) chart.flags |= replay::kDisplayOffsetShown;
     if (form_.AutoBtn != nullptr && form_.AutoBtn->isChecked()) chart.flags |= replay::kDisplayAuto;
     if (core::SettingsBlock.pres_mode == 0) chart.flags |= replay::kDisplayS52;
-    if (form_.MainLoopWork().ownShip.State().fixingSystem == kFixGnss) chart.flags |= replay::kDisplayGps;
+    // The own position comes from a position sensor, not from dead reckoning.
+    const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
+    if (own.known && (own.position.source == loop::kSourceSensor1 || own.position.source == loop::kSourceSensor2))
+        chart.flags |= replay::kDisplayGps;
     if (core::PositionSourceInUse == core::PrimaryPositionSource) chart.flags |= replay::kDisplayPrimary;
     chart.offset = {ce::geo::deg2nrm(form_.PositionOffsets.longitudeDeg), ce::geo::deg2nrm(form_.PositionOffsets.latitudeDeg)};
     return chart;

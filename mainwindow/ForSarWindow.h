@@ -35,6 +35,7 @@ public:
     void SarWindowHidden() override;
     void SetOverlayDirty() override;
     void SetChartRedrawCountdown(int seconds) override;
+    // The main window rewrites the edit fields once the countdown runs out.
     void SetTypingHoldOff(int seconds) override;
     QString SimulatorCancelCaption() const override;
 

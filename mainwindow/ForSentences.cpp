@@ -9,6 +9,7 @@
 #include "mainwindow/LogPage.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/MainLoopParts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "navtools/brglist/TBrgList.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -33,8 +34,11 @@ void MainWindowForSentenceLayer::AddRadarLop(int number, const std::string& name
 
 double MainWindowForSentenceLayer::SpeedOverGroundInUse() const
 {
-    const int sensor = form_.PositionSensorInUse();
-    return sensor == 0 || sensor == 1 ? sentences::PositionSensors[static_cast<std::size_t>(sensor)].speedOverGround : 0.0;
+    const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
+    const int sensor = own.updated ? own.course.source : form_.PositionSensorInUse();
+    if (sensor == loop::kSourceSensor1 || sensor == loop::kSourceSensor2)
+        return sentences::PositionSensors[static_cast<std::size_t>(sensor)].speedOverGround;
+    return own.known ? own.speedKnots : 0.0;
 }
 
 void MainWindowForSentenceLayer::ShowAutopilotHeading(float degrees)
@@ -47,7 +51,7 @@ void MainWindowForSentenceLayer::ShowDockingHeading(float degrees)
     if (DockingDisplay* docking = DockingOf(form_)) docking->ShowHeading(degrees);
 }
 
-void MainWindowForSentenceLayer::SetTripDistance(double) {}
+void MainWindowForSentenceLayer::SetTripDistance(double nm) { form_.TripDistanceNm = nm; }
 
 void MainWindowForSentenceLayer::PositionUpdated()
 {
@@ -56,6 +60,8 @@ void MainWindowForSentenceLayer::PositionUpdated()
 }
 
 void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }
+
+void MainWindowForSentenceLayer::PaintOverlay() { form_.PaintOverlay(false); }
 
 void MainWindowForSentenceLayer::AddBearing(int source, double dayFraction)
 {

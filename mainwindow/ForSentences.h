@@ -24,21 +24,20 @@ public:
     // While the Log page's replay switch is down live sentences wait.
     bool ReplayActive() const override;
     int PositionSensorInUse() const override;
-    // That of the position sensor in use (0 without one): the program has no dead reckoning yet.
+    // That of the COG/SOG sensor the own-ship update uses, else the dead-reckoned speed (0 while
+    // own ship is not known).
     double SpeedOverGroundInUse() const override;
-    // The autopilot panel shows the autopilot's heading; the docking window does not exist yet.
+    // The autopilot panel and the docking window show the heading.
     void ShowAutopilotHeading(float degrees) override;
     void ShowDockingHeading(float degrees) override;
-    // The trip display does not exist yet: the distance stays in the ini values the VLW
-    // handler keeps.
+    // The speed log's distance since the odometer was zeroed, for the odometer.
     void SetTripDistance(double nm) override;
     // A fix of the position sensor in use makes the radar targets' positions computable.
     void PositionUpdated() override;
     // The changed target table is noted for the display.
     void TargetsChanged() override;
-    // The overlay painter and the route exchange do not exist yet: another station's route
-    // sentence has nowhere to go.
-    void PaintOverlay() override {}
+    // A new received bearing: the overlay is painted again (not a full redraw).
+    void PaintOverlay() override;
     // An observed bearing becomes a line of position while the calculations window shows its
     // LOP page, and goes to the bearing list.
     bool LopPageShowing() const override;

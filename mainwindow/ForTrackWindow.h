@@ -20,6 +20,7 @@ public:
     void SetTrackButtons(bool down) override;
     void TrackWindowHidden() override;
     void SetObjectRefreshCountdown(int seconds) override;
+    // The main window rewrites the edit fields once the countdown runs out.
     void SetTypingHoldOff(int seconds) override;
     void ShowTrackList() override;
     void SetTrackColourMode() override;

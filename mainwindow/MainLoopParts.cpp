@@ -1,12 +1,13 @@
 #include "mainwindow/MainLoopParts.h"
 
 #include <QAbstractSlider>
+#include <QSlider>
 
 #include "core/startup/DriverLibraries.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/MarkerPanels.h"
 #include "mainwindow/TForm1.h"
-#include "platform/win/Trace.h"
+#include "platform/vcl/Panel.h"
 #include "sentences/monitor/MonitorCommands.h"
 
 namespace korvan::mainwindow {
@@ -62,9 +63,15 @@ void KeypadKnobsForWindow::StepMonitorBrightness(int direction)
     sentences::SendMonitorCommand(kMonitorBrightnessCommand);
 }
 
-void KeypadKnobsForWindow::StepRadarTransparency(int)
+void KeypadKnobsForWindow::StepRadarTransparency(int direction)
 {
-    win::Trace("PollKeypadCommand", "the radar overlay is not built: the transparency knob is not applied");
+    // The knob steps the overlay panel's transparency slider while the panel shows; the slider's
+    // change applies it as a release of the slider does.
+    if (form_.pnRadar == nullptr || form_.slRadarTrans == nullptr || !form_.pnRadar->isVisible() || direction == 0) return;
+    QSlider* slider = form_.slRadarTrans;
+    const int next = slider->value() + (direction > 0 ? 1 : -1);
+    if (next < slider->minimum() || next > slider->maximum()) return;
+    slider->setValue(next);
 }
 
 void KeypadKnobsForWindow::TurnVrm(double stepNm)

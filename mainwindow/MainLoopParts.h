@@ -28,8 +28,8 @@ namespace korvan::mainwindow {
 class TForm1;
 
 // The keypad's knobs and keys on the main window: the monitor brightness steps on sBrillVal; the
-// EBL and VRM knobs turn the lit marker of the EBL and VRM panels; the keys go to the key
-// commands; the radar transparency belongs to a part of the window not built yet.
+// EBL and VRM knobs turn the lit marker of the EBL and VRM panels; the transparency knob steps the
+// radar overlay panel's transparency slider; the keys go to the key commands.
 class KeypadKnobsForWindow final : public sentences::WindowForKeypad {
 public:
     explicit KeypadKnobsForWindow(TForm1& form) : form_(form) {}

@@ -71,12 +71,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateAlertButton();
     CreateChartSettingsPanel();  // Chart manager links
     CreateDataPanels();
+    CreateOdometer();
     CreateMessagePanel();
     CreatePanelShells();
     CreateDeadReckoningControls();  // Dead-reckoning inputs
     CreateNumericEdits();
     CreateSidePages();
     CreateSafetyControls();  // Safety page
+    CreateServicePanel();
     CreateDataTransferControls();  // Station data transfer
     CreateEditBars();
     CreateEditBarButtons();  // Route, symbol and line tool bars
@@ -146,6 +148,7 @@ void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
     // block keeps (copy-from date, display mode, tool button states, colour mode) belong to
     // controls the main window does not have yet: they keep their loaded values.
     block.conning = static_cast<decltype(block.conning)>(ConningStatusWord & 0x3);
+    core::IniGlobals.distance_odometer = LogDistanceNm();  // saved with the main settings
 }
 
 QPoint TForm1::CentrePoint() const { return QPoint((width() + 1) / 2, (height() + 1) / 2); }

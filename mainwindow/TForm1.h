@@ -74,6 +74,10 @@ class TAlarmDlg;
 namespace korvan::vcl {
 class MultiTimer;
 }
+namespace korvan::iocomp {
+class IAngularGauge;
+class IOdometer;
+}
 namespace korvan::chartmanager::keys {
 class MainKeyCommands;
 }
@@ -93,8 +97,11 @@ class TCm93Update;
 class MainWindowForInspector;
 class MainWindowForChartUpdate;
 }
+class QAreaSeries;
+class QChartView;
 class QCheckBox;
 class QDateEdit;
+class QPlainTextEdit;
 class QRadioButton;
 class QComboBox;
 class QLabel;
@@ -204,9 +211,9 @@ public:
     // Before the settings block is saved: the conning display flags.
     void CopyLiveValues(core::SettingsBlock_typ& block) override;
 
-    // What the core's helpers and the other windows read and set of the main window. Most of
-    // the controls they name are not built yet: the answers are those of a window without
-    // them (TForm1CoreSide.cpp).
+    // What the core's helpers and the other windows read and set of the main window
+    // (TForm1CoreSide.cpp). The window has no alert counters and no radar selection flag: their
+    // answers are those of a window without them.
     ce::GeoPoint ChartCursorPosition() const override;
     bool WaypointPanelShown() const override;
     float DistanceToCurrentWaypointNm() const override;
@@ -706,6 +713,11 @@ public:
     vcl::Panel *DepthPanel = nullptr, *DepthPanelX = nullptr;
     QLabel *txDPTlbl = nullptr, *txDpt = nullptr;
     QToolButton *btnDepthDn = nullptr, *btnDepthUp = nullptr;
+    // The enlarged depth panel: the depth and its trend of the last six minutes, the newest
+    // value at x = 0 minutes (Series3, "SeriesDepth"), redrawn by the five-second pass.
+    QLabel* txDptX = nullptr;
+    QChartView* DepthChart = nullptr;
+    QAreaSeries* Series3 = nullptr;
     QFrame* DepthBevel = nullptr;
     vcl::Panel *WindPanel = nullptr, *WindPanelX = nullptr;
     QLabel *txWind = nullptr, *txWndSpd = nullptr, *txWndDir = nullptr;
@@ -715,6 +727,20 @@ public:
     vcl::Panel *DriftPanel = nullptr, *DriftPanelX = nullptr;
     QLabel *txDrift = nullptr, *txDriftSpd = nullptr, *txDriftDir = nullptr;
     QToolButton *btnDriftDn = nullptr, *btnDriftUp = nullptr;
+    // The enlarged drift panel's compass: drift in the centre, heading on pointer 1, set on
+    // pointer 2; coloured by the window scheme.
+    iocomp::IAngularGauge* sDrift = nullptr;
+    void ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg);
+    void ApplyDataPanelColours();
+    // The Log page's odometer: the log distance, from the distance run or from the speed log's
+    // VLW; a click offers to zero it ("Zero", "Distance total").
+    iocomp::IOdometer* iOdometer1 = nullptr;
+    void iOdometer1Click(QObject* sender);
+    void ShowLogDistance();       // iOdometer1 from LogDistanceNm
+    double LogDistanceNm() const;  // NM
+    void TakeOdometerFromSettings();  // the saved odometer is the distance run so far
+    void CreateOdometer();            // on the Log page
+    double TripDistanceNm = 0.0;  // NM since the last zero, from VLW
     QFrame* DriftBevel = nullptr;
     vcl::Panel* NavStationPanel = nullptr;
     QFrame* NavStationBevel = nullptr;
@@ -888,6 +914,22 @@ public:
     void edSafetyDepthKeyUp(QObject* sender);
     void udSafetyDepthChangingEx(QObject* sender, bool& allow, int newValue, vcl::UpDownDirection direction);
     void ckNoAlarmClick(QObject* sender);
+    // A click on the standby panel (or its texts) leaves standby.
+    void AlarmOffPanelClick(QObject* sender);
+    // The cursor read-out's switch between the arrival (EtaPanel) and the closest approach
+    // (CpaPanel) of the cursor position; kept in [Options] show_bearing_cpa.
+    void txEtaEtaClick(QObject* sender);
+    void txCpaCpaClick(QObject* sender);
+    // The service panel: its five value labels, a note memo shown and hidden by a click on the
+    // panel, emptied by a click on it, and saved as "alog.txt" in the program folder.
+    void CreateServicePanel();
+    void Panel1Click(QObject* sender);
+    void Memo1Click(QObject* sender);
+    void Button1Click(QObject* sender);
+    vcl::Panel* Panel1 = nullptr;
+    QLabel *Label18 = nullptr, *Label21 = nullptr, *Label31 = nullptr, *Label8 = nullptr, *Label10 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
     // [Options] harbour_mode_safety_contour, 0..1000 m.
     static int32_t HarbourSafetyContour();
     struct StandbyState {
@@ -1380,6 +1422,7 @@ private:
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
     vcl::ImageList symbolImagesSource_;            // the symbol pictures before recolouring
     int colourListener_ = -1;
+    int dataPanelColourListener_ = -1;  // the drift compass and the depth trend follow the scheme
     // Network sockets
     void CreateSockets();
     void CreateFtpServer();  // Station data transfer

@@ -4,18 +4,27 @@
 
 #include "mainwindow/TForm1.h"
 
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValueAxis>
 
 #include <cmath>
 
 #include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/DepthTrend.h"
+#include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -34,6 +43,8 @@ constexpr int kCursorPanelHeight = 52;
 constexpr int kBearingPanelHeight = 52;
 constexpr int kRoutePanelHeight = 60;
 constexpr int kWindRose = 164;
+constexpr int kDataHeader = 28;      // the caption row of an enlarged panel
+constexpr int kDriftCompass = 164;
 constexpr double kKnotsPerMetreSecond = 1.9438;
 
 bool Live(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] > 0; }
@@ -90,13 +101,58 @@ void ValueLine(QWidget* parent, int y, QLabel*& caption, const char* captionName
     if (reference != nullptr) *reference = Label(parent, referenceName, "", 196, y + 6, 56);
 }
 
+// The depth trend: an area chart of the depth over the last six minutes, depth growing
+// downwards from the surface at the top, the newest value at the right edge (x = 0).
+QChartView* DepthTrendChart(QWidget* parent, QAreaSeries*& series)
+{
+    auto* chart = new QChart();
+    chart->legend()->hide();
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    // The water between the surface (the lower line, at 0) and the depth (the upper line).
+    auto* surface = new QLineSeries();
+    surface->append(0.0, 0.0);
+    surface->append((loop::DepthTrend::kPeriods - 1) * loop::DepthTrend::kMinutesPerPeriod, 0.0);
+    series = new QAreaSeries(new QLineSeries(), surface);
+    series->setObjectName(QStringLiteral("Series3"));
+    series->setName(QStringLiteral("SeriesDepth"));
+    chart->addSeries(series);
+    auto* minutes = new QValueAxis();
+    minutes->setObjectName(QStringLiteral("DepthTrendMinutes"));
+    minutes->setRange(0.0, (loop::DepthTrend::kPeriods - 1) * loop::DepthTrend::kMinutesPerPeriod);
+    minutes->setReverse(true);
+    minutes->setTickCount(7);
+    minutes->setLabelFormat(QStringLiteral("%d"));
+    auto* depth = new QValueAxis();
+    depth->setObjectName(QStringLiteral("DepthTrendDepth"));
+    depth->setReverse(true);
+    depth->setTickCount(3);
+    depth->setLabelFormat(QStringLiteral("%.0f"));
+    depth->setRange(0.0, loop::DepthTrend::kMinimumDepthRange);
+    chart->addAxis(minutes, Qt::AlignBottom);
+    chart->addAxis(depth, Qt::AlignLeft);
+    series->attachAxis(minutes);
+    series->attachAxis(depth);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QStringLiteral("DepthChart"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+}
+
+QColor Colour(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
+
 }  // namespace
 
 void TForm1::CreateDataPanels()
 {
     QWidget* side = MainPanel;
     GpsPanel = Block(side, "GpsPanel", kGpsPanelHigh);
-    txGPS = Label(GpsPanel, "txGPS", "GPS 1", 6, 2, 120);
+    txGPS = Label(GpsPanel, "txGPS", "GPS 1", 6, 2, 60);
+    // The satellites of the fix or the receiver's state, between the fixing system and the clock.
+    Label(GpsPanel, "txSats", "", 66, 2, 80);
     txLat = Label(GpsPanel, "txLat", "---    ", 6, 22, 240, 24);
     txLon = Label(GpsPanel, "txLon", "---    ", 6, 46, 240, 24);
     for (QLabel* l : {txLat, txLon}) {
@@ -141,7 +197,11 @@ void TForm1::CreateDataPanels()
     ValueLine(DepthPanel, -1, txDPTlbl, "txDPTlbl", "Depth", txDpt, "txDpt");
     btnDepthDn = SmallButton(DepthPanel, "btnDepthDn", "▼", 232, 3);
     DepthPanelX = Block(side, "DepthPanelX", kLargeDataPanel);
+    QLabel* depthCaption = nullptr;
+    ValueLine(DepthPanelX, -1, depthCaption, "txDPTlblX", "Depth", txDptX, "txDptX");
     btnDepthUp = SmallButton(DepthPanelX, "btnDepthUp", "▲", 232, 3);
+    DepthChart = DepthTrendChart(DepthPanelX, Series3);
+    DepthChart->setGeometry(2, kDataHeader, DepthPanelX->width() - 4, kLargeDataPanel - kDataHeader - 2);
     DepthPanelX->hide();
     DepthBevel = Bevel(side, "DepthBevel");
 
@@ -168,6 +228,11 @@ void TForm1::CreateDataPanels()
     txDriftDir->setGeometry(166, 5, 60, 20);
     btnDriftDn = SmallButton(DriftPanel, "btnDriftDn", "▼", 232, 3);
     DriftPanelX = Block(side, "DriftPanelX", kLargeDataPanel);
+    sDrift = new iocomp::IAngularGauge(DriftPanelX);
+    sDrift->setObjectName("sDrift");
+    sDrift->setGeometry(2, 1, kDriftCompass, kDriftCompass);
+    sDrift->SetCentrePrecision(1);
+    sDrift->SetCentreUnits(QStringLiteral(" kn"));
     btnDriftUp = SmallButton(DriftPanelX, "btnDriftUp", "▲", 232, 3);
     DriftPanelX->hide();
     DriftBevel = Bevel(side, "DriftBevel");
@@ -183,7 +248,40 @@ void TForm1::CreateDataPanels()
     connect(btnTR, &QToolButton::clicked, this, [this] { btnTRClick(btnTR); });
     pbWind->OnPaint = [this](QPainter& canvas) { canvas.drawImage(0, 0, windRose_); };
     DrawWindIndicator(false);
+    ApplyDataPanelColours();
+    dataPanelColourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { ApplyDataPanelColours(); });
     ArrangeDataPanels(0);
+}
+
+void TForm1::ApplyDataPanelColours()
+{
+    const core::DerivedColours& c = core::CurrentColours();
+    sDrift->SetColours({.inner = Colour(c.CompassInner),
+                        .pointer = Colour(c.CompassPointer),
+                        .scale = Colour(c.CompassScale),
+                        .centre = Colour(c.CompassCentre),
+                        .font = Colour(c.CompassFont)});
+    // The trend in the scheme's blue, on the window's face with its text colour.
+    const QColor face = Colour(c.Sys(core::COLOR_BTNFACE));
+    const QColor text = Colour(c.Sys(core::COLOR_BTNTEXT));
+    Series3->setColor(Colour(c.samples.blue));
+    Series3->setBorderColor(text);
+    QChart* chart = DepthChart->chart();
+    chart->setBackgroundBrush(face);
+    chart->setPlotAreaBackgroundVisible(false);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(text.darker(c.scheme == core::kSchemeDay ? 100 : 150));
+    }
+    DepthChart->setBackgroundBrush(face);
+}
+
+void TForm1::ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg)
+{
+    sDrift->SetCentreValue(driftKnots);
+    sDrift->SetPointerPosition(0, headingDeg);
+    sDrift->SetPointerPosition(1, setDeg);
 }
 
 void TForm1::ArrangeDataPanels(int enlarge)

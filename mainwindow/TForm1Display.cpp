@@ -17,7 +17,10 @@
 #include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/CompositionRoot.h"
+#include "chartmanager/Mapconfig.h"
+#include "mainwindow/ChartSettingsPage.h"
 #include "mainwindow/MainLoopParts.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/RouteCheckPanel.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/PaintBox.h"
@@ -62,7 +65,7 @@ void TForm1::RefreshZoomPermission()
 void TForm1::FollowOwnShipInOverview()
 {
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
-    if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == 0) return;
+    if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == loop::kFixNone) return;
     if (MiniBoxView == nullptr || !MiniBoxView->initialized()) return;
     const ce::GeoPoint at = ChartPoint(own);
     QPoint ownShip;
@@ -129,10 +132,29 @@ void TForm1::RefreshEditFields()
         focused |= WriteEdit(edCEBLturn, QString::asprintf("%01.2f NM", udCEBLturn->Position() / 100.0));
         focused |= WriteEdit(edCEBLdist, QString::asprintf("%2.1f NM", udCEBLdist->Position() / 10.0));
     }
+    // The chart settings page's contours, as the chart configuration holds them.
+    if (pnCSMain != nullptr)
+        for (int32_t key : {chartmanager::kKeyShallowContour, chartmanager::kKeyDeepContour})
+            if (const vcl::UpDown* upDown = pnCSMain->UpDownOf(key); upDown != nullptr)
+                focused |= WriteEdit(upDown->Associate(),
+                                     QString::asprintf(" %g", chartmanager::ActiveMapConfig().GetDouble(key)));
+    // The compact bearing panel's EBL and VRM: the cursor panels' pass writes them once the
+    // typing settled.
+    if (BrgPanelY != nullptr && !BrgPanelY->isHidden())
+        for (const char* name : {"edEBL", "edVRM"})
+            if (const auto* edit = BrgPanelY->findChild<QLineEdit*>(QString::fromLatin1(name))) focused |= edit->hasFocus();
     // The dialogs whose edits hold the typing off.
     if (SarWindow* sar = CompositionRoot::SarWindowOf(*this); sar != nullptr && sar->dialog->isVisible())
         focused |= sar->dialog->RewriteEditTexts();
     if (TrackDlg != nullptr && TrackDlg->isVisible()) focused |= TrackDlg->RewriteEditText();
+    if (WpDlg != nullptr && WpDlg->isVisible()) {
+        const objects::TWpDlg& editor = *WpDlg;
+        focused |= WriteEdit(editor.edSpd, QString::asprintf("%.1f", editor.udSpd->Position() * 0.1));
+        focused |= WriteEdit(editor.edIdx, QString::asprintf("%.2f", editor.udIdx->Position() * 0.01));
+        focused |= WriteEdit(editor.edTurn, QString::asprintf("%.2f", editor.udTurn->Position() * 0.01));
+        const int zone = editor.udEta->Position();
+        focused |= WriteEdit(editor.edEta, zone < 0 ? QString::asprintf(" %d", zone) : QString::asprintf(" +%d", zone));
+    }
     if (focused) MapPanel->setFocus();
 }
 

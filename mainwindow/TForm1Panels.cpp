@@ -15,6 +15,7 @@
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MultiTimer.h"
+#include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 
@@ -188,6 +189,7 @@ void TForm1::LayoutPanels()
 
     // 12. The scroll pad in the middle of the window.
     pnScroll->move((width() + 1) / 2 - kScrollHalf, (height() + 1) / 2 - kScrollHalf);
+    sDrift->SetLabelMargins(0, 0);
 }
 
 void TForm1::CreateMessagePanel()

@@ -183,6 +183,7 @@ TForm1::~TForm1()
     ReleaseSentenceOutput();
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     WpDlg.reset();  // before the root: hiding, the route editor still commits into the store
+    if (dataPanelColourListener_ >= 0) core::RemoveColourSchemeListener(dataPanelColourListener_);
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }

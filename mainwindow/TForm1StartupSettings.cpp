@@ -138,6 +138,7 @@ void TForm1::ApplySettingsToWindow()
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
+    TakeOdometerFromSettings();
 }
 
 void TForm1::StartCompanionPrograms()

@@ -357,6 +357,8 @@ void TForm1::OnceASecond()
         }
         if (radar.hide) panel->hide();
     }
+    // 33. The odometer.
+    ShowLogDistance();
 }
 
 

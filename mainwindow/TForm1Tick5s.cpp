@@ -1,9 +1,6 @@
 // The main loop's five-second pass: the program's floating windows are kept inside the chart
 // area of the main window, and the depth trend graph gets the mean depth of the period.
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QWidget>
 
 #include <optional>
@@ -38,6 +35,8 @@
 #include "objects/windows/TSymbDlg.h"
 #include "objects/windows/TTrackDlg.h"
 #include "objects/windows/TWpDlg.h"
+#include "replay/window/TReplayDlg.h"
+#include "reports/windows/TScreenDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TArpaDlg.h"
@@ -52,18 +51,15 @@ using FindWindow = QWidget* (*)();
 constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>,
                                            &FindProgramWindow<objects::TPositionDlg>};
 
-// The other floating windows, in the order they are kept in place. The program has no window
-// of the classes TTideWin, TReplayDlg, TBrgList,
-// TSupplementaryDlg, TCRoutesDlg, TWeatherDlg2, TPiracyInfo,
-// TSWRoutingDlg, TNavtorAIOInspector, TScreenDlg, TCIMainWin, TFormReadme,
-// TFormReport, TTotalTideWin, TRTZTransferDlg and TFormMU; a window class added to the program
-// joins this table.
+// The other floating windows, in the order they are kept in place; a window class added to
+// the program joins this table at its place in that order.
 constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<navtools::TDockingForm>,
     &FindProgramWindow<autopilot::TAPForm>,
     &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<navtools::TMarCalc>,
     &FindProgramWindow<objects::TTrackDlg>,
-    &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<targets::TAisDbDlg>,
+    &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<replay::TReplayDlg>,
+    &FindProgramWindow<targets::TAisDbDlg>,
     &FindProgramWindow<objects::TDlgFileEdit>,
     &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
     &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
@@ -71,7 +67,8 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<navtools::brglist::TBrgList>,
     &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
     &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
-    &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<navtools::TEtaList>,
+    &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<reports::TScreenDlg>,
+    &FindProgramWindow<navtools::TEtaList>,
     &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
     &FindProgramWindow<iec450::TManage450Win>,
 };
@@ -87,16 +84,6 @@ void Place(QWidget& window, const QRect& outer)
     const QSize frame = window.frameGeometry().size() - window.size();
     if (outer.topLeft() != window.pos()) window.move(outer.topLeft());
     if (outer.size() - frame != window.size()) window.resize(outer.size() - frame);
-}
-
-// The depth trend's series: "Series3" (or "SeriesDepth") in one of the window's charts.
-QAreaSeries* DepthSeries(const TForm1& form)
-{
-    for (QChartView* view : form.findChildren<QChartView*>())
-        for (QAbstractSeries* series : view->chart()->series())
-            if (series->objectName() == QLatin1String("Series3") || series->name() == QLatin1String("SeriesDepth"))
-                return qobject_cast<QAreaSeries*>(series);
-    return nullptr;
 }
 
 }  // namespace
@@ -124,7 +111,7 @@ void TForm1::iTimers1Timer5(QObject*)
         }
     }
     MainLoopParts& parts = *mainLoop_;
-    parts.depthTrend.AddPeriod(parts.depthSamples, DepthSeries(*this));
+    parts.depthTrend.AddPeriod(parts.depthSamples, Series3);
 }
 
 }  // namespace korvan::mainwindow

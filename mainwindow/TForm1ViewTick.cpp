@@ -96,5 +96,6 @@ void ChartViewsForTick::ProduceScreenImage() { form_.ProduceScreenImage(); }
 
 void ChartViewsForTick::ResizeOverviewPanel() { form_.ResizeOverviewPanel(); }
 
+void ChartViewsForTick::ClearAlertListMarker() { form_.AlertObjectShown = false; }
 
 }  // namespace korvan::mainwindow

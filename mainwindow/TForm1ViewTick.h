@@ -29,7 +29,8 @@ public:
     bool ThirdViewExists() const override;
     void ProduceScreenImage() override;
     void ResizeOverviewPanel() override;
-    void ClearAlertListMarker() override {}
+    // The alert list's chart object in the inspector may go back to the chart again.
+    void ClearAlertListMarker() override;
     void PaintOverlayPartly() override;
     void SetLinkMarker(bool on) override { linkMark_.phaseOn = on; }
     void PlaceLinkMark(double latitudeDeg, double longitudeDeg) override;

@@ -4,8 +4,10 @@
 #include <QLineSeries>
 #include <QList>
 #include <QPointF>
+#include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvan::mainwindow::loop {
 
@@ -26,6 +28,16 @@ void DepthTrend::AddPeriod(DepthSamples& samples, QAreaSeries* series)
     for (int i = 0; i < kPeriods; ++i)
         points.append(QPointF(i * kMinutesPerPeriod, history_[static_cast<size_t>(kPeriods - 1 - i)]));
     upper->replace(points);
+    for (QAbstractAxis* axis : series->attachedAxes())
+        if (auto* depth = qobject_cast<QValueAxis*>(axis); depth != nullptr && axis->orientation() == Qt::Vertical)
+            depth->setRange(0.0, DepthAxisMaximum(history_));
+}
+
+double DepthTrend::DepthAxisMaximum(const std::array<double, kPeriods>& history)
+{
+    constexpr double kStep = 5.0;
+    const double deepest = *std::max_element(history.begin(), history.end());
+    return std::max(kMinimumDepthRange, std::ceil(deepest * 1.1 / kStep) * kStep);
 }
 
 }  // namespace korvan::mainwindow::loop

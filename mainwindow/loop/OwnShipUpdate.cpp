@@ -1,5 +1,6 @@
 #include "mainwindow/loop/OwnShipUpdate.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,9 +24,6 @@ namespace korvan::mainwindow::loop {
 
 namespace {
 
-constexpr int kFixNone = 0;
-constexpr int kFixGnss = 1;
-constexpr int kFixDeadReckoning = 11;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr int32_t kMarinerDangerKey = 1267;
 constexpr float kEventMarkMinimumKnots = 0.2f;
@@ -60,18 +58,38 @@ const ReferenceText* FindReference(char letter)
     return nullptr;
 }
 
-const char* FixingSystemText(int system, int quality)
-{
-    if (system == kFixNone) return "none";
-    if (system == kFixDeadReckoning) return "D.R.";
-    for (const auto& [code, name] : kQualityNames)
-        if (code == quality) return name;
-    return "---";
-}
+// The other fixing systems by their code.
+constexpr std::array<const char*, kFixUnknown> kSystemNames{
+    "none",   nullptr, "Loran C:", "Ecs:", "Ecdis:", "Glonass:", "GNSS:",
+    "I. Nav:", "I. Inst:", "Pos:", "AIS", "D.R.", "Replay:", "STL:",
+};
 
 double UnitsToDegrees(int32_t units) { return ce::geo::nrm2deg(units); }
 
+ChartPosition PositionOf(const ce::GeoPoint& p) { return {UnitsToDegrees(p.lat), UnitsToDegrees(p.lon)}; }
+
+// The fixing system a position sensor reports: its talker (main talker table: 1 GP .. 10 AI).
+// A fix that names no talker is taken as GNSS; a talker outside the position talkers is unknown.
+int SystemOfSensor(const sentences::PositionSensor& sensor)
+{
+    const int talker = sensor.talker;
+    if (talker == 0) return kFixGnss;
+    if (talker >= kFixGnss && talker <= kFixAis) return talker;
+    return kFixUnknown;
+}
+
 }  // namespace
+
+const char* FixingSystemText(int system, int quality)
+{
+    if (system == kFixGnss) {
+        for (const auto& [code, name] : kQualityNames)
+            if (code == quality) return name;
+        return "---";
+    }
+    if (system < 0 || system >= kFixUnknown) return "---";
+    return kSystemNames[size_t(system)];
+}
 
 double OwnShipUpdate::OwnLatitudeDeg() const
 {
@@ -119,6 +137,8 @@ void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg
     state_.known = true;
     state_.latitudeDeg = latitudeDeg;
     state_.longitudeDeg = longitudeDeg;
+    state_.deadReckoning = {latitudeDeg, longitudeDeg};
+    state_.deadReckoningSet = true;
     state_.courseDeg = courseDeg;
     state_.speedKnots = speedKnots;
     state_.fixingSystem = kFixDeadReckoning;
@@ -136,34 +156,68 @@ void OwnShipUpdate::StopDeadReckoning()
     if (state_.fixingSystem != kFixDeadReckoning) return;
     state_.known = false;
     state_.latitudeDeg = 90.0;
+    state_.deadReckoningSet = false;
     state_.fixingSystem = kFixNone;
 }
 
-void OwnShipUpdate::SelectSources()
+void OwnShipUpdate::SelectSources(bool replay)
 {
-    const int mode = core::PrimaryPositionSource;
-    state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
-    state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
-                                           Valid(sentences::kTimeoutPosition2), false);
+    if (replay) {
+        // The replayed own ship comes in as position 1.
+        state_.course = state_.position = {kSourceSensor1, kNoSource};
+    } else {
+        const int mode = core::PrimaryPositionSource;
+        state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
+        state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
+                                               Valid(sentences::kTimeoutPosition2), false);
+    }
     core::PositionSourceInUse = state_.position.source;
     core::SecondPositionSource = state_.position.second;
     if (!(state_.position == state_.lastPosition)) {
         core::ComputeShipOffsets();
         state_.lastPosition = state_.position;
     }
+    // Dead reckoning starts from where the sensor in use is.
+    const int source = state_.position.source;
+    if (source == kSourceSensor1 || source == kSourceSensor2) {
+        state_.deadReckoning = SourcePosition(source);
+        state_.deadReckoningSet = true;
+    }
 }
 
-void OwnShipUpdate::PlaceReferencePoint()
+// The position of a source's record (sensor 1 or 2, or the dead reckoning).
+ChartPosition OwnShipUpdate::SourcePosition(int source) const
+{
+    if (source == kSourceSensor1 || source == kSourceSensor2)
+        return PositionOf(sentences::PositionSensors[static_cast<size_t>(source)].position);
+    if (source == kSourceDeadReckoning) return state_.deadReckoning;
+    return {state_.latitudeDeg, state_.longitudeDeg};
+}
+
+// The sensor points advanced for the display's latency, and the ship's reference point
+// after the antenna offset of each source.
+void OwnShipUpdate::PlaceDisplayPoints()
 {
     const bool headingValid = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
     state_.displayCourseDeg = headingValid ? state_.headingDeg : state_.courseDeg;
-    state_.sensorPoint = SensorDisplayPoint({state_.latitudeDeg, state_.longitudeDeg}, state_.displayCourseDeg,
-                                            state_.speedKnots, false);
+    const double course = state_.displayCourseDeg;
     const int source = state_.position.source;
-    const core::OffsetPair antenna = source >= 0 && source < int(core::PositionAntennaOffsets.size())
-                                         ? core::PositionAntennaOffsets[size_t(source)]
-                                         : core::OffsetPair{};
-    state_.referencePoint = ReferencePoint(state_.sensorPoint, state_.displayCourseDeg, antenna);
+    const int second = state_.position.second;
+    const ChartPosition own{state_.latitudeDeg, state_.longitudeDeg};
+    const ChartPosition secondFix = second >= kSourceSensor1 && second <= kSourceDeadReckoning ? SourcePosition(second) : own;
+    state_.sensorPoint = SensorDisplayPoint(own, course, state_.speedKnots, state_.longLatency);
+    state_.secondSensorPoint = SensorDisplayPoint(secondFix, course, state_.speedKnots, state_.longLatency);
+    const auto antennaOf = [](int s) {
+        return s >= 0 && s < int(core::PositionAntennaOffsets.size()) ? core::PositionAntennaOffsets[size_t(s)]
+                                                                       : core::OffsetPair{};
+    };
+    state_.referencePoint = ReferencePoint(state_.sensorPoint, course, antennaOf(source));
+    state_.secondReferencePoint = ReferencePoint(state_.secondSensorPoint, course, antennaOf(second));
+}
+
+// Own ship on the views at its reference point.
+void OwnShipUpdate::PlaceOwnShip()
+{
     state_.turn = TurnVectorFor(core::SettingsBlock.curved_vector != 0, sentences::OwnShipSensors.rateOfTurn,
                                 danger_.CheckTimeSeconds(), state_.displayCourseDeg, state_.courseDeg);
     display_.PlaceOwnShip(state_.known, state_.referencePoint, state_.turn, state_.speedKnots);
@@ -189,7 +243,7 @@ void OwnShipUpdate::PlaceTargetOrigins()
     inputs.RadarBPosition = antenna(core::ShipReferenceOffsets.radarB);
 }
 
-void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
+void OwnShipUpdate::TakePositionAndCourse(bool replay)
 {
     const int course = state_.course.source;
     if (course == kSourceSensor1 || course == kSourceSensor2) {
@@ -200,30 +254,50 @@ void OwnShipUpdate::TakePositionAndCourse(double hoursSinceLast)
     if (state_.courseDeg < 0.0f || state_.courseDeg > 360.0f) state_.courseDeg = 0.0f;
 
     const int position = state_.position.source;
+    state_.longLatency = false;
     if (position == kSourceSensor1 || position == kSourceSensor2) {
-        const ce::GeoPoint fix = sentences::PositionSensors[static_cast<size_t>(position)].position;
-        state_.latitudeDeg = UnitsToDegrees(fix.lat);
-        state_.longitudeDeg = UnitsToDegrees(fix.lon);
-        state_.fixingSystem = kFixGnss;
-    } else if (state_.known || OwnLatitudeDeg() < 90.0) {
-        // Dead reckoning from the last position along the course at the speed in use.
-        if (!state_.known) {
-            const int sensor = Valid(sentences::kTimeoutPosition1) ? 0 : 1;
-            const ce::GeoPoint fix = sentences::PositionSensors[static_cast<size_t>(sensor)].position;
-            state_.latitudeDeg = UnitsToDegrees(fix.lat);
-            state_.longitudeDeg = UnitsToDegrees(fix.lon);
-        }
-        ce::GeoPoint moved{};
-        ce::geo::RL_DirPosComputation(ce::geo::toGeoPoint(state_.longitudeDeg, state_.latitudeDeg), moved,
-                                      ce::geo::deg2rad(state_.courseDeg), state_.speedKnots * hoursSinceLast);
-        state_.latitudeDeg = UnitsToDegrees(moved.lat);
-        state_.longitudeDeg = UnitsToDegrees(moved.lon);
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(position)];
+        const ChartPosition fix = PositionOf(sensor.position);
+        state_.latitudeDeg = fix.latitudeDeg;
+        state_.longitudeDeg = fix.longitudeDeg;
+        state_.fixingSystem = replay ? kFixReplay : SystemOfSensor(sensor);
+        state_.longLatency = sensor.positionUnchanged;
+    } else if (state_.deadReckoningSet) {
+        state_.latitudeDeg = state_.deadReckoning.latitudeDeg;
+        state_.longitudeDeg = state_.deadReckoning.longitudeDeg;
         state_.fixingSystem = kFixDeadReckoning;
     } else {
         state_.fixingSystem = kFixNone;
     }
     state_.headingDeg = sentences::OwnShipSensors.heading;
     state_.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
+}
+
+void OwnShipUpdate::DeadReckonSources(double hours)
+{
+    if (hours <= 0.0) return;
+    const double course = ce::geo::deg2rad(state_.courseDeg);
+    const double distance = state_.speedKnots * hours;
+    for (sentences::PositionSensor& sensor : sentences::PositionSensors) {
+        if (sensor.position == ce::GeoPoint{}) continue;  // never had a fix
+        ce::GeoPoint moved{};
+        ce::geo::RL_DirPosComputation(sensor.position, moved, course, distance);
+        sensor.position = moved;
+    }
+    const int source = state_.position.source;
+    if (source == kSourceDeadReckoning && state_.deadReckoningSet) {
+        ce::GeoPoint moved{};
+        const ChartPosition& dr = state_.deadReckoning;
+        ce::geo::RL_DirPosComputation(ce::geo::toGeoPoint(dr.longitudeDeg, dr.latitudeDeg), moved, course, distance);
+        state_.deadReckoning = PositionOf(moved);
+    }
+    state_.ownPositionFields.clear();
+    if (source >= kSourceSensor1 && source <= kSourceDeadReckoning && state_.fixingSystem != kFixNone) {
+        const ChartPosition at = SourcePosition(source);
+        const ce::GeoPoint units = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
+        state_.ownPositionFields = core::FormatNmeaLatLon(units.lon, units.lat);
+    }
+    if (state_.ownPositionFields.empty()) state_.ownPositionFields = ",,,";
 }
 
 void OwnShipUpdate::ShowPanel()
@@ -255,12 +329,17 @@ void OwnShipUpdate::ShowPanel()
     display_.ShowOwnShipText(OwnShipText::WaterSpeed, text);
 
     const int sensor = state_.position.source == kSourceSensor2 ? 1 : 0;
+    const int system = state_.fixingSystem;
+    state_.continuousSource = system != kFixDeadReckoning;
     display_.ShowOwnShipText(OwnShipText::FixingSystem,
-                             FixingSystemText(state_.fixingSystem, sentences::PositionSensors[static_cast<size_t>(sensor)].quality));
-    if (state_.fixingSystem != kFixNone) {
+                             FixingSystemText(system, sentences::PositionSensors[static_cast<size_t>(sensor)].quality));
+    if (system == kFixDeadReckoning || system == kFixReplay || system == kFixStl)
+        display_.ShowOwnShipText(OwnShipText::Satellites, "");
+    if (system != kFixNone) {
         const auto units = [](double deg) { return static_cast<int32_t>(std::lround(deg * core::kLatLonUnitsPerDegree)); };
-        display_.ShowOwnShipText(OwnShipText::Latitude, core::FormatLatLon(units(state_.latitudeDeg), false));
-        display_.ShowOwnShipText(OwnShipText::Longitude, core::FormatLatLon(units(state_.longitudeDeg), true));
+        const ChartPosition& at = state_.referencePoint;
+        display_.ShowOwnShipText(OwnShipText::Latitude, core::FormatLatLon(units(at.latitudeDeg), false));
+        display_.ShowOwnShipText(OwnShipText::Longitude, core::FormatLatLon(units(at.longitudeDeg), true));
     } else {
         display_.ShowOwnShipText(OwnShipText::Latitude, "---    ");
         display_.ShowOwnShipText(OwnShipText::Longitude, "---    ");
@@ -288,6 +367,7 @@ void OwnShipUpdate::UpdateSetAndDrift()
         state_.setDrift = ComputeSetAndDrift(state_.driftRing, state_.headingDeg, state_.waterSpeedKnots,
                                              state_.courseDeg, state_.speedKnots);
     }
+    display_.ShowSetAndDrift(state_.setDrift.driftKnots, state_.setDrift.setDeg, state_.headingDeg);
     char text[24];
     std::snprintf(text, sizeof text, "%.1f", state_.setDrift.driftKnots);
     display_.ShowOwnShipText(OwnShipText::DriftSpeed, text);
@@ -295,20 +375,29 @@ void OwnShipUpdate::UpdateSetAndDrift()
     display_.ShowOwnShipText(OwnShipText::DriftDirection, text);
 }
 
-void OwnShipUpdate::UpdateOwnShip()
+void OwnShipUpdate::UpdateOwnShip() { UpdateOwnShipAt(std::chrono::steady_clock::now()); }
+
+void OwnShipUpdate::UpdateOwnShipAt(std::chrono::steady_clock::time_point now)
 {
-    const auto now = std::chrono::steady_clock::now();
-    const double hours = state_.updated ? std::chrono::duration<double>(now - state_.lastUpdate).count() / kSecondsPerHour
+    const double hours = state_.updated ? std::max(0.0, std::chrono::duration<double>(now - state_.lastUpdate).count()) / kSecondsPerHour
                                         : 1.0 / kSecondsPerHour;
-    SelectSources();
-    TakePositionAndCourse(hours);
+    const bool replay = display_.ReplayActive();
+    SelectSources(replay);
+    TakePositionAndCourse(replay);
     state_.known = state_.fixingSystem != kFixNone;
+    if (state_.known) {
+        const ChartPosition offset = display_.PositionOffset();
+        state_.latitudeDeg += offset.latitudeDeg;
+        state_.longitudeDeg += offset.longitudeDeg;
+    }
     EnableControls();
+    PlaceDisplayPoints();
     ShowPanel();
-    PlaceReferencePoint();
+    PlaceOwnShip();
     PlaceTargetOrigins();
     // Targets reported within the last 12 s move on to where they are now.
     if (display_.TargetsShown()) sentences::DeadReckonTargets();
+    if (!replay) DeadReckonSources(hours);
     StepTimedMarks(state_.timedMarks, state_.editedTimedMark, state_.courseDeg, state_.speedKnots);
     UpdateSetAndDrift();
     state_.lastUpdate = now;

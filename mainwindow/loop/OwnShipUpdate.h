@@ -1,14 +1,17 @@
 #pragma once
 // The own-ship update of the main loop, about once a second: it chooses the position and
-// COG/SOG sources from the valid sensors, takes the own position, course and speed from them,
-// dead-reckons the position while no sensor gives one, fills the own-ship panel, places own
-// ship on the chart views, gives the target store own position and the two radar antenna
-// positions its targets are measured from, and derives set and drift. Also the mariner danger
-// look-ahead.
+// COG/SOG sources from the valid sensors, takes the own position, course and speed from them
+// (with the operator's position offsets), dead-reckons the position while no sensor gives one
+// and runs the sensor records on between their fixes, fills the own-ship panel with the
+// fixing system of the source, places the display and reference points of the source in use
+// and of the second source, places own ship on the chart views, gives the target store own
+// position and the two radar antenna positions its targets are measured from, and derives set
+// and drift for the drift compass. Also the mariner danger look-ahead.
 // Main thread only.
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "mainwindow/loop/MainTickNeeds.h"
@@ -31,8 +34,32 @@ enum class OwnShipText : int {
     FixingSystem,     // txGPS
     DriftSpeed,       // txDriftSpd
     DriftDirection,   // txDriftDir
+    Satellites,       // txSats (emptied while no receiver fixes the position)
     Count,
 };
+
+// The position fixing system of own ship's position: the talker of the position sensor in use
+// (GNSS named by its quality), dead reckoning, the replay, or none.
+enum FixingSystem : int {
+    kFixNone = 0,
+    kFixGnss = 1,
+    kFixLoranC = 2,
+    kFixEcs = 3,
+    kFixEcdis = 4,
+    kFixGlonass = 5,
+    kFixGnssCombined = 6,
+    kFixIntegratedNavigation = 7,
+    kFixIntegratedInstrumentation = 8,
+    kFixPositionSensor = 9,
+    kFixAis = 10,
+    kFixDeadReckoning = 11,
+    kFixReplay = 12,
+    kFixStl = 13,
+    kFixUnknown = 14,  // and above: "---"
+};
+
+// The txGPS text of a fixing system; GNSS by its quality indicator.
+const char* FixingSystemText(int system, int quality);
 
 // Which own-ship controls can be used.
 struct OwnShipControls {
@@ -57,6 +84,14 @@ public:
     virtual bool TargetsShown() const = 0;
     // The display monitor's brightness changed since the last update: its calibration is checked.
     virtual void MonitorBrightnessChanged() = 0;
+    // The drift compass: drift in its centre, the heading and the set on its pointers.
+    virtual void ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg) = 0;
+    // A recorded voyage is replayed: the replayed position is the only source and nothing is
+    // dead-reckoned here.
+    virtual bool ReplayActive() const = 0;
+    // The operator's offsets of the own position (degrees, north and east positive) while the
+    // offset panel shows; 0, 0 otherwise.
+    virtual ChartPosition PositionOffset() const = 0;
 };
 
 // The anti-grounding check's choices and the mariner objects' danger test.
@@ -82,10 +117,21 @@ struct OwnShipState {
     SourcePair position;
     SourcePair course;
     SourcePair lastPosition{-2, -2};
-    int fixingSystem = 0;       // 0 none, 1 GNSS, 11 dead reckoning
+    int fixingSystem = kFixNone;
+    bool continuousSource = true;   // cleared while the position is dead-reckoned
+    bool longLatency = false;       // the sensor in use repeated its fix: its point is shown 1.5 s ahead
+    // The dead-reckoning record: its origin follows the sensor in use, it runs on from there
+    // along COG by SOG while it is the source.
+    bool deadReckoningSet = false;
+    ChartPosition deadReckoning;
     double displayCourseDeg = 0.0;  // heading while one is valid, else COG
     ChartPosition sensorPoint;      // the fix in use as shown (advanced for the display's latency)
     ChartPosition referencePoint;   // the ship's reference point: the sensor point less its antenna offset
+    ChartPosition secondSensorPoint;      // the second source's fix as shown (the first's without one)
+    ChartPosition secondReferencePoint;   // the ship's reference point after the second source
+    // The position of the source in use as the four sentence fields "ddmm.mmm,N,dddmm.mmm,E";
+    // ",,," without one.
+    std::string ownPositionFields = ",,,";
     TurnVector turn;
     TimedMarks timedMarks{};
     int editedTimedMark = -1;       // the mark being edited in the calculator window, -1 none
@@ -103,6 +149,9 @@ public:
     double OwnLatitudeDeg() const override;
     void MarinerDangerLookAhead() override;
     void UpdateOwnShip() override;
+    // The update as of `now`: dead reckoning runs over the time since the last update (none
+    // when `now` lies before it).
+    void UpdateOwnShipAt(std::chrono::steady_clock::time_point now);
     double SpeedOverGroundKnots() const override { return state_.speedKnots; }
 
     const OwnShipState& State() const { return state_; }
@@ -117,13 +166,17 @@ public:
     void SteerDeadReckoning(float courseDeg, float speedKnots);
 
 private:
-    void SelectSources();
-    void TakePositionAndCourse(double hoursSinceLast);
+    void SelectSources(bool replay);
+    void TakePositionAndCourse(bool replay);
     void EnableControls();
     void ShowPanel();
     void UpdateSetAndDrift();
-    void PlaceReferencePoint();
+    void PlaceDisplayPoints();
+    void PlaceOwnShip();
     void PlaceTargetOrigins();
+    // Between fixes the sensor records and the running dead reckoning move along COG by SOG.
+    void DeadReckonSources(double hours);
+    ChartPosition SourcePosition(int source) const;
 
     OwnShipDisplay& display_;
     MarinerDangerCheck& danger_;

@@ -32,8 +32,6 @@
 namespace korvan::mainwindow {
 namespace {
 
-constexpr int kFixDeadReckoning = 11;
-
 class DeadReckoningModeStartupTest : public test::StartedWindowTest {
 protected:
     ~DeadReckoningModeStartupTest() override { sentences::PositionSensors = {}; }  // the course sailed here
@@ -81,7 +79,7 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     EXPECT_EQ(dr.current, centre);
     const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
     EXPECT_TRUE(own.known);
-    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
     EXPECT_NEAR(own.latitudeDeg, ce::geo::nrm2deg(centre.lat), 1e-6);
     EXPECT_NEAR(own.longitudeDeg, ce::geo::nrm2deg(centre.lon), 1e-6);
 
@@ -134,7 +132,7 @@ TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
     }
     EXPECT_GT(own.longitudeDeg, startLon) << "moved east";
     EXPECT_NEAR(own.latitudeDeg, startLat, 1e-6);
-    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
 }
 
 TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilAPositionComesBack)
@@ -164,7 +162,7 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     EXPECT_NEAR(ce::geo::nrm2deg(dr.lastReceived.lat), 45.0, 0.01);
     EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
     EXPECT_FLOAT_EQ(dr.speed, 10.0f);
-    EXPECT_EQ(own.fixingSystem, kFixDeadReckoning);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
 
     // The next fix ends it.
     core::NetworkChannelTexts[0].text = rmc;

@@ -33,6 +33,8 @@
 #include "objects/windows/TTrackDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
+#include "replay/window/TReplayDlg.h"
+#include "reports/windows/TScreenDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TArpaDlg.h"
@@ -54,6 +56,7 @@ const KeptWindow kKeptWindows[] = {
     {"TMarCalc", &FindProgramWindow<navtools::TMarCalc>},
     {"TTrackDlg", &FindProgramWindow<objects::TTrackDlg>},
     {"TSymbDlg", &FindProgramWindow<objects::TSymbDlg>},
+    {"TReplayDlg", &FindProgramWindow<replay::TReplayDlg>},
     {"TAisDbDlg", &FindProgramWindow<targets::TAisDbDlg>},
     {"TDlgFileEdit", &FindProgramWindow<objects::TDlgFileEdit>},
     {"TSetupPort", &FindProgramWindow<sensorinputs::TSetupPort>},
@@ -66,6 +69,7 @@ const KeptWindow kKeptWindows[] = {
     {"TCM93Inspector", &FindProgramWindow<chartmanager::TCM93Inspector>},
     {"TObjPic", &FindProgramWindow<objects::TObjPic>},
     {"TZocDlg", &FindProgramWindow<navtools::TZocDlg>},
+    {"TScreenDlg", &FindProgramWindow<reports::TScreenDlg>},
     {"TEtaList", &FindProgramWindow<navtools::TEtaList>},
     {"TViewGroupsDlg", &FindProgramWindow<chartmanager::TViewGroupsDlg>},
     {"TDngHighlightDlg", &FindProgramWindow<chartmanager::TDngHighlightDlg>},

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QSlider>
 
 #include <algorithm>
@@ -449,10 +450,9 @@ TEST_F(MainWindowTick, TheDepthSamplesOfTheLedTickBecomeTheDepthTrend)
 {
     ResetMainLoopState();
     TForm1 form;
-    auto* chartView = new QChartView(&form);
-    auto* series = new QAreaSeries(new QLineSeries());
-    series->setObjectName("Series3");
-    chartView->chart()->addSeries(series);
+    QAreaSeries* series = form.Series3;  // the enlarged depth panel's trend
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->name(), "SeriesDepth");
     core::StartupComplete = true;
     sentences::OwnShipSensors.depth = 20.0f;
     form.iTimers1Timer2(nullptr);
@@ -461,6 +461,13 @@ TEST_F(MainWindowTick, TheDepthSamplesOfTheLedTickBecomeTheDepthTrend)
     form.iTimers1Timer5(nullptr);
     ASSERT_EQ(series->upperSeries()->count(), 73);
     EXPECT_EQ(series->upperSeries()->at(0), QPointF(0.0, 25.0));
+    EXPECT_DOUBLE_EQ(series->upperSeries()->at(72).x(), 6.0);  // six minutes back
+    // The depth axis reaches from the surface to a little below the deepest value.
+    auto* depthAxis = qobject_cast<QValueAxis*>(series->attachedAxes().value(1));
+    ASSERT_NE(depthAxis, nullptr);
+    EXPECT_EQ(depthAxis->orientation(), Qt::Vertical);
+    EXPECT_EQ(depthAxis->min(), 0.0);
+    EXPECT_EQ(depthAxis->max(), 30.0);
     form.iTimers1Timer5(nullptr);  // no samples since: unchanged
     EXPECT_EQ(series->upperSeries()->at(0), QPointF(0.0, 25.0));
     EXPECT_EQ(series->upperSeries()->at(1).y(), 0.0);

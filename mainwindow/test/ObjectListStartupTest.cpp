@@ -129,6 +129,36 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     list.hide();
 }
 
+TEST_F(ObjectListStartupTest, AScaleStepSortsTheShownSortedListAgain)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    objects::TDbObjWindow& list = *mariners->objectList;
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    list.btnImport->click();
+    core::PrimaryRoute = core::R_typ{};
+    mariners->ShowObjectList(objects::kListRoutes);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    list.rbSort->setChecked(true);
+    list.lbListObj->topLevelItem(0)->setText(0, "stale");
+
+    form->Scales.ScaleStep = 6;
+    form->SetScaleStep(false);
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+    EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "Bay approach") << "listed and sorted again";
+    // Hidden, the list is left alone.
+    list.lbListObj->topLevelItem(0)->setText(0, "stale");
+    list.hide();
+    form->Scales.ScaleStep = 7;
+    form->SetScaleStep(false);
+    EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "stale");
+}
+
 TEST_F(ObjectListStartupTest, AnLstRouteFileIsImportedAsANewRouteThatTheEditorTakes)
 {
     StartUp();

@@ -27,6 +27,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -185,7 +186,8 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheScalePanelTakesTheColourSchemesColours)
     }
 }
 
-// The overview draws own ship (its ring and vector) where its view has own ship's position.
+// The overview draws own ship (its ring and vector) where its view has own ship's position: the
+// position sensor's, run on from its last fix between fixes.
 TEST_F(ZoomOnTheNoaaChartStartupTest, TheOverviewDrawsOwnShip)
 {
     if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
@@ -193,7 +195,7 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheOverviewDrawsOwnShip)
     form->OverviewOwnShipPoint = QPoint();
     form->MiniBox->repaint();
     QPoint own;
-    ASSERT_TRUE(form->MiniBoxView->GeoToScreen(ce::geo::toGeoPoint(kLonDeg, kLatDeg), own));
+    ASSERT_TRUE(form->MiniBoxView->GeoToScreen(sentences::PositionSensors[0].position, own));
     ASSERT_FALSE(own.isNull());
     EXPECT_EQ(form->OverviewOwnShipPoint, own);
 }

@@ -113,10 +113,7 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
     udDistanse->SetPosition(5);
     udIterations->SetPosition(2);
     udWidth->SetPosition(10);
-    ShowValue(edCourse, udCourse->Position(), false, " °");
-    ShowValue(edDistance, udDistanse->Position(), true, " NM");
-    ShowValue(edIterations, udIterations->Position(), false, "");
-    ShowValue(edWidth, udWidth->Position(), true, " NM");
+    RewriteEditTexts();
     LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
     BindEvents();
     rgTypeClick();
@@ -322,7 +319,8 @@ void TSarDlg::ckQrsClick(int number)
 void TSarDlg::ShowValue(QLineEdit* edit, int position, bool tenths, const char* unit)
 {
     const QString value = tenths ? QString::asprintf(" %.1f", position * 0.1) : QString::asprintf(" %d", position);
-    edit->setText(value + QString::fromUtf8(unit));
+    const QString text = value + QString::fromUtf8(unit);
+    if (edit->text() != text) edit->setText(text);
 }
 
 void TSarDlg::udCourseChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction)

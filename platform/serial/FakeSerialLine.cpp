@@ -48,13 +48,19 @@ std::vector<bool> FakeSerialLine::DtrChanges() const {
     return dtrChanges_;
 }
 
+void FakeSerialLine::Vanish() {
+    std::lock_guard lock(mutex_);
+    gone_ = true;
+}
+
 int FakeSerialLine::BytesWaiting() {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(input_.size());
+    return gone_ ? -1 : static_cast<int>(input_.size());
 }
 
 int FakeSerialLine::Read(char* buffer, int maxBytes) {
     std::lock_guard lock(mutex_);
+    if (gone_) return -1;
     const int n = std::min<int>(maxBytes, static_cast<int>(input_.size()));
     if (n <= 0) return 0;
     std::memcpy(buffer, input_.data(), static_cast<size_t>(n));
@@ -64,6 +70,7 @@ int FakeSerialLine::Read(char* buffer, int maxBytes) {
 
 int FakeSerialLine::Write(const char* data, int length, std::chrono::milliseconds) {
     std::lock_guard lock(mutex_);
+    if (gone_) return 0;
     int n = length;
     if (writeLimit_ >= 0) {
         n = std::min(n, writeLimit_);

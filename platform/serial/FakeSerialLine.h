@@ -17,6 +17,8 @@ public:
     void InjectLineErrors(const LineErrors& errors);
     // At most this many more bytes are taken by writes (a stalled line); -1: no limit.
     void LimitWrites(int bytes);
+    // The device is gone: from now on waiting bytes and reads answer -1, writes take nothing.
+    void Vanish();
 
     std::string Written() const;
     bool Dtr() const;
@@ -42,6 +44,7 @@ private:
     bool dtr_ = true;
     bool break_ = false;
     int purges_ = 0;
+    bool gone_ = false;
     std::vector<bool> dtrChanges_;
 };
 

@@ -25,7 +25,8 @@ class SerialLine {
 public:
     virtual ~SerialLine() = default;
 
-    // Bytes waiting in the input queue; 0 when none or on an error.
+    // Bytes waiting in the input queue; 0 when none, -1 when the line failed (its device is
+    // gone: a USB adapter pulled, a pseudo-terminal's far end closed).
     virtual int BytesWaiting() = 0;
     // Reads at most `maxBytes` of the waiting bytes without waiting; the count read, 0 when
     // nothing waits, -1 on an error.

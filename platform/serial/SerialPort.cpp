@@ -111,7 +111,7 @@ SerialPort::~SerialPort() {
 
 int SerialPort::BytesWaiting() {
     int count = 0;
-    if (::ioctl(fd_, FIONREAD, &count) != 0) return 0;
+    if (::ioctl(fd_, FIONREAD, &count) != 0) return errno == EINTR ? 0 : -1;  // a hung-up line answers EIO
     return count > 0 ? count : 0;
 }
 

@@ -134,6 +134,21 @@ TEST(SerialPort, PurgeDropsWaitingInput) {
     EXPECT_EQ(port->BytesWaiting(), 0);
 }
 
+TEST(SerialPort, ALineWhoseFarEndClosesReportsItselfGone) {
+    Pty pty;
+    auto port = SerialPort::Open(pty.slaveName, 4800);
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->BytesWaiting(), 0);
+    ::close(pty.master);  // the device vanishes: the line is hung up
+    pty.master = -1;
+    EXPECT_EQ(port->BytesWaiting(), -1);
+    char buf[16];
+    EXPECT_LE(port->Read(buf, sizeof buf), 0);  // end of file or an error, never data
+    const std::string out = "$EIHBT,1,A,1*27\r\n";
+    EXPECT_LT(port->Write(out.data(), static_cast<int>(out.size()), std::chrono::milliseconds(50)),
+              static_cast<int>(out.size()));
+}
+
 TEST(SerialPort, ComNumberIsMappedByPlatformIni) {
     Pty pty;
     korvan::test::TempProgramFolder folder;

@@ -345,7 +345,7 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
         else if (SlotKind(kSlotPosition2) == kKindPosVDO && core::SensorTimeouts[kTimeoutPosition2] >= 0) sensor = 1;
         if (sensor >= 0) {
             PositionSensor& ps = PositionSensors[static_cast<size_t>(sensor)];
-            ps.positionUnchanged = ps.position == position;
+            ps.positionUnchanged = ps.previousPosition == position;
             ps.position = ps.previousPosition = position;
             ps.talker = 10;
             ps.quality = 9;

@@ -70,8 +70,9 @@ ce::GeoPoint ToGeoPoint(double lon, double lat) { return {ce::geo::deg2nrm(lon),
 bool StoreForSlot(int slot, int sensor, int channel, int kind, int queue, int8_t quality, ce::GeoPoint point) {
     if (!(SlotPortIs(slot, channel, queue) && SlotKind(slot) == kind && quality > 0)) return false;
     PositionSensor& p = PositionSensors[sensor];
-    p.positionUnchanged = p.position == point;
-    p.previousPosition = p.position;
+    // Compared with the last fix received: the main loop moves `position` on between fixes.
+    p.positionUnchanged = p.previousPosition == point;
+    p.previousPosition = point;
     p.position = point;
     return true;
 }

@@ -41,7 +41,12 @@ void ReadComPort(int index) {
     PortEntry& port = PortTable[index];
     if (!port.handle || !port.lock) return;
     const serial::LineErrors errors = port.handle->TakeLineErrors();
-    const int waiting = std::min(port.handle->BytesWaiting(), kChunkCapacity);
+    const int waitingBytes = port.handle->BytesWaiting();
+    if (waitingBytes < 0) {
+        CloseVanishedPort(index);
+        return;
+    }
+    const int waiting = std::min(waitingBytes, kChunkCapacity);
 
     if (index == AlarmPortIndex() && AlarmPortIsContact()) {
         if (errors.Any() || waiting > 0) {
@@ -62,6 +67,7 @@ void ReadComPort(int index) {
         std::lock_guard lock(port.lock->read);
         count = port.handle->Read(chunk, waiting);
     }
+    if (count < 0) CloseVanishedPort(index);
     if (count <= 0) return;
     const auto* bytes = reinterpret_cast<const uint8_t*>(chunk);
     if (index == MonitorForwardPortIndex()) {

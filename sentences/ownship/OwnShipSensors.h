@@ -68,9 +68,9 @@ enum FixQuality : int8_t {
 struct PositionSensor {
     float antennaDistance = 0.0f;  // NM from the conning position to the antenna
     float antennaAngle = 0.0f;     // radians from the ship's head
-    ce::GeoPoint position{};       // last accepted position
-    ce::GeoPoint previousPosition{};
-    bool positionUnchanged = false;
+    ce::GeoPoint position{};       // last accepted position, dead-reckoned by the main loop until the next
+    ce::GeoPoint previousPosition{};  // the last fix received as it came
+    bool positionUnchanged = false;   // that fix equalled the one before it
     int16_t talker = 0;            // talker code of the last accepted fix (12 is stored as 1)
     int8_t quality = kFixInvalid;
     uint8_t satellites = 0;

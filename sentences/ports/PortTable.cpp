@@ -114,6 +114,20 @@ void CloseSerialPorts() {
     }
 }
 
+void CloseVanishedPort(int index) {
+    if (index < 0 || index >= kComPorts) return;
+    PortEntry& port = PortTable[index];
+    port.polled = false;
+    if (!port.handle) return;
+    win::LogError("ReadComPort", "COM" + std::to_string(index + 1) + ": the device is gone; the port is closed");
+    if (!port.lock) {
+        port.handle.reset();
+        return;
+    }
+    std::lock_guard writer(port.lock->write);  // no output thread is inside a write now
+    port.handle.reset();
+}
+
 void SetPortBreak(int index, bool on) {
     if (index < 0 || index >= 255 || !IsOpen(index) || !AlarmPortIsContact()) return;
     PortTable[index].handle->SetBreak(on);
@@ -133,13 +147,17 @@ void TickAlarmRelay() {
 }
 
 int WritePort(int index, std::string_view data, std::chrono::milliseconds timeout) {
-    if (!IsOpen(index) || data.empty()) return 0;
+    if (index < 0 || index >= kComPorts || data.empty()) return 0;
     PortEntry& port = PortTable[index];
+    PortLock* lock = port.lock.get();
+    if (lock == nullptr) return 0;
     if (timeout.count() < 0) {
         const long long bits = static_cast<long long>(data.size()) * 10;
         timeout = std::chrono::milliseconds(bits * 1000 / (port.baudRate > 0 ? port.baudRate : 4800) + 500);
     }
-    std::lock_guard lock(port.lock->write);
+    std::lock_guard writer(lock->write);
+    // Looked at under the lock: the main thread closes a vanished port under it.
+    if (!port.handle) return 0;
     return port.handle->Write(data.data(), static_cast<int>(data.size()), timeout);
 }
 

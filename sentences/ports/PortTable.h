@@ -67,6 +67,10 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
 // Purges and closes every port and frees its lock. No output thread may use a port after it.
 void CloseSerialPorts();
 
+// A port whose device is gone: logged once, closed and no longer polled; its lock stays for the
+// output threads, whose writes to it then write nothing. Ports are opened again by the start-up.
+void CloseVanishedPort(int index);
+
 // Break state of an open port while the alarm port is in contact mode.
 void SetPortBreak(int index, bool on);
 

@@ -19,9 +19,30 @@
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::sentences::test {
 namespace {
+
+// A raw pseudo-terminal: the test plays the device at the master end; a port opens the slave.
+struct RawPty {
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    RawPty() {
+        termios raw{};
+        ::cfmakeraw(&raw);
+        if (::openpty(&master, &slave, name, &raw, nullptr) != 0) master = slave = -1;
+    }
+    ~RawPty() {
+        for (int fd : {master, slave})
+            if (fd >= 0) ::close(fd);
+    }
+    void CloseMaster() {
+        ::close(master);
+        master = -1;
+    }
+};
 
 class Ports : public DecoderFixture {
 protected:
@@ -149,12 +170,10 @@ TEST_F(Ports, AWriteThatTheLineDoesNotTakeReturnsShortAndNeverHoldsTheReader) {
     // A real pseudo-terminal whose far end reads nothing: an output thread's write fills it
     // and waits for its time-out, while the main thread's read of the same port goes on.
     SetSerialLineOpener({});
-    int master = -1, slave = -1;
-    char name[256] = {};
-    termios raw{};
-    ::cfmakeraw(&raw);
-    ASSERT_EQ(::openpty(&master, &slave, name, &raw, nullptr), 0);
-    auto port = serial::SerialPort::Open(name, 4800);
+    RawPty pty;
+    ASSERT_GE(pty.master, 0);
+    const int master = pty.master;
+    auto port = serial::SerialPort::Open(pty.name, 4800);
     ASSERT_TRUE(port);
     PortTable[1].handle = std::move(port);
     PortTable[1].lock = std::make_unique<PortLock>();
@@ -176,8 +195,57 @@ TEST_F(Ports, AWriteThatTheLineDoesNotTakeReturnsShortAndNeverHoldsTheReader) {
     EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "still writing";
     EXPECT_LT(writer.get(), static_cast<int>(block.size()));
     CloseSerialPorts();
-    ::close(master);
-    ::close(slave);
+}
+
+TEST_F(Ports, APortWhoseDeviceVanishesIsClosedWithOneLogLine) {
+    // COM2 on a pseudo-terminal through the real port; its far end closes while the port is open.
+    SetSerialLineOpener({});
+    RawPty pty;
+    ASSERT_GE(pty.master, 0);
+    korvan::test::TempProgramFolder folder;
+    folder.write("Platform.ini", std::string("[Serial]\nCOM2=") + pty.name + "\n");
+    ASSERT_TRUE(OpenComPort(1));
+    PortTable[1].polled = true;
+    Configure(5, 1, kKindHDT);
+    const std::string hdt = WithNmeaChecksum("$HEHDT,77.0,T");
+    ASSERT_EQ(::write(pty.master, hdt.data(), hdt.size()), static_cast<ssize_t>(hdt.size()));
+    for (int i = 0; i < 50 && OwnShipSensors.headingAge == 0; ++i) {
+        ReadComPort(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(OwnShipSensors.headingAge, 10);
+
+    pty.CloseMaster();  // the device vanishes
+    testing::internal::CaptureStderr();
+    for (int pass = 0; pass < 10; ++pass) ReadComPort(1);  // a second of passes
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "<ReadComPort> COM2: the device is gone; the port is closed\n";
+    EXPECT_EQ(log, line) << "logged once, not every pass";
+    EXPECT_FALSE(PortTable[1].handle);
+    EXPECT_FALSE(PortTable[1].polled);
+    EXPECT_EQ(WritePort(1, hdt), 0) << "the output threads write nothing to it";
+}
+
+TEST_F(Ports, AFailedReadClosesThePortAsVanished) {
+    ASSERT_TRUE(OpenComPort(0));
+    PortTable[0].polled = true;
+    // The line fails between the count of waiting bytes and the read: the read's -1 closes it.
+    struct FailingRead final : serial::SerialLine {
+        int BytesWaiting() override { return 7; }
+        int Read(char*, int) override { return -1; }
+        int Write(const char*, int, std::chrono::milliseconds) override { return 0; }
+        void Purge() override {}
+        bool SetBreak(bool) override { return false; }
+        bool SetDtr(bool) override { return false; }
+        serial::LineErrors TakeLineErrors() override { return {}; }
+    };
+    PortTable[0].handle = std::make_unique<FailingRead>();
+    testing::internal::CaptureStderr();
+    ReadComPort(0);
+    ReadComPort(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "<ReadComPort> COM1: the device is gone; the port is closed\n");
+    EXPECT_FALSE(PortTable[0].handle);
+    EXPECT_FALSE(PortTable[0].polled);
 }
 
 }  // namespace
