@@ -4,6 +4,7 @@
 // objects seen by the AIS vessel watch.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,7 @@ TEST_F(ObjectListStartupTest, AScaleStepSortsTheShownSortedListAgain)
 
     form->Scales.ScaleStep = 6;
     form->SetScaleStep(false);
+    QCoreApplication::processEvents();  // the re-sort waits for the event loop's next turn
     ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
     EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "Bay approach") << "listed and sorted again";
     // Hidden, the list is left alone.
@@ -156,6 +158,7 @@ TEST_F(ObjectListStartupTest, AScaleStepSortsTheShownSortedListAgain)
     list.hide();
     form->Scales.ScaleStep = 7;
     form->SetScaleStep(false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(list.lbListObj->topLevelItem(0)->text(0), "stale");
 }
 
