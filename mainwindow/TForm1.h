@@ -1034,8 +1034,9 @@ public:
     vcl::MultiTimer* iThreadTimers1 = nullptr;
 
     // Overlay
-    // One overlay pass over the chart box (`tick`: after new sensor data from the 100 ms pass).
-    void PaintOverlay(bool tick);
+    // One overlay pass over the chart box (`tick`: after new sensor data from the 100 ms pass);
+    // false when it drew nothing (before the settings stage, or without a chart).
+    bool PaintOverlay(bool tick);
     // Rebuilds the chart image from the main view; the next overlay pass copies all of it.
     void RepaintChart();
     std::unique_ptr<overlay::OverlayPainter> OverlayPainter_;  // made by the settings stage

@@ -22,8 +22,10 @@ void TForm1::FollowOwnShip()
         ChartRotation = ChartMovement_->PendingRotation();
         ChartMovement_->ViewFollowed();
     }
+    // A chart moved to follow own ship is drawn again, and its overlay with it; otherwise the
+    // overlay pass takes the own-ship data of this update (the own track records it).
     const bool forced = ChartMovement_->ForcedByOrientation();
-    if (!ChartMovement_->AutoFollowOwnShip(forced) || forced) PaintOverlay(false);
+    if (!ChartMovement_->AutoFollowOwnShip(forced) || forced) PaintOverlay(true);
 }
 
 // The first position from a sensor makes own-ship data ready, as does dead reckoning.

@@ -14,14 +14,14 @@
 
 namespace korvan::mainwindow {
 
-void TForm1::PaintOverlay(bool tick)
+bool TForm1::PaintOverlay(bool tick)
 {
-    if (OverlayPainter_ == nullptr) return;
+    if (OverlayPainter_ == nullptr) return false;
     overlay::OverlayFrame& frame = OverlayPainter_->Frame();
     frame.zoomStep = ScaleIndex;
     frame.chartRotation = ChartRotation;
     frame.displaySizeFactor = core::SettingsBlock.resolution_factor > 0 ? core::SettingsBlock.resolution_factor : 1.0f;
-    OverlayPainter_->PaintOverlay(tick);
+    return OverlayPainter_->PaintOverlay(tick);
 }
 
 void TForm1::RepaintChart()

@@ -61,11 +61,12 @@ void ChartViewsForTick::BlinkActiveLights()
     if (lights_->BlinkActiveLights()) PaintOverlayPartly();
 }
 
-void ChartViewsForTick::RepaintChartAndOverlay()
+bool ChartViewsForTick::RepaintChartAndOverlay()
 {
     form_.RepaintChart();
-    form_.PaintOverlay(true);
+    const bool drawn = form_.PaintOverlay(true);
     OverlayRepainted();
+    return drawn;
 }
 
 void ChartViewsForTick::PaintOverlayPartly()

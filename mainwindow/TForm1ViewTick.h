@@ -23,7 +23,7 @@ public:
     void PollTimeZeroLink() override;
     bool RemoteSchemeDiffers() const override;
     void ChartViewChanged() override;
-    void RepaintChartAndOverlay() override;
+    bool RepaintChartAndOverlay() override;
     bool DragPreviewActive() const override { return false; }
     void RepaintOverview() override;
     bool ThirdViewExists() const override;

@@ -137,13 +137,13 @@ void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipFor
     if (view.pixelsPerMetreY() >= 1000) frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
 }
 
-void OverlayPainter::PaintOverlay(bool tick)
+bool OverlayPainter::PaintOverlay(bool tick)
 {
-    if (!window_.InitialSettingsLoaded() || window_.ChartScale() == 0) return;
+    if (!window_.InitialSettingsLoaded() || window_.ChartScale() == 0) return false;
     const chartview::MapView* view = window_.MainView();
-    if (view == nullptr) return;
+    if (view == nullptr) return false;
     CreateBitmaps();
-    if (!overlayCanvas_.isActive()) return;
+    if (!overlayCanvas_.isActive()) return false;
     QRect finalArea;
     {
         std::lock_guard lock(OverlayLock);
@@ -186,6 +186,7 @@ void OverlayPainter::PaintOverlay(bool tick)
     }
     lastCopied_ = finalArea;
     window_.CopyToScreen(finalArea);
+    return true;
 }
 
 void OverlayPainter::PaintLayers(OverlayCanvas& on, const OwnShipForOverlay& own, bool tick)

@@ -33,9 +33,10 @@ public:
     // Makes both bitmaps of the chart box's size, 32 bits per pixel.
     void CreateBitmaps();
     // One overlay pass; `tick` is set by the main loop after new sensor data (records own data
-    // and marks own ship's surroundings for the screen copy). An exception from a painter leaves
+    // and marks own ship's surroundings for the screen copy). False when nothing was drawn (the
+    // settings not loaded yet, no chart scale, no main view). An exception from a painter leaves
     // the lock, skips the screen copy and goes on to the caller.
-    void PaintOverlay(bool tick);
+    bool PaintOverlay(bool tick);
     // Rebuilds the chart image from the main view and the chart-image layers; nothing before the
     // initial settings are loaded or while the chart itself is dragged.
     void RepaintChart();

@@ -63,7 +63,7 @@ struct TickCounters {
 
 // Main-window state that several parts of the window set and the pass reads.
 struct SharedWindowState {
-    bool OverlayRepaintWanted = false;   // full chart and overlay redraw; the overlay painter clears it
+    bool OverlayRepaintWanted = false;   // full chart and overlay redraw; the redraw that serves it clears it
     bool SettingsLoaded = false;         // the settings stage has applied the settings
     bool ServiceMode = false;            // service mode: the pointer may leave the chart area
     // When standby mode began (set by the standby check box's handler); epoch: not in standby.

@@ -68,9 +68,18 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
     if (needs.window->TakeOverviewResizeRequest()) needs.chart->ResizeOverviewPanel();
     if (state.shared.OverlayRepaintWanted) {
         if (ct.redrawReason == RedrawReason::None) ct.redrawReason = RedrawReason::Unrecorded;
-        needs.chart->RepaintChartAndOverlay();
+        // The redraw takes the request once its overlay pass has drawn every object; a request
+        // made while it draws waits for the next pass, one it could not serve (no chart yet) stays.
+        state.shared.OverlayRepaintWanted = false;
+        bool drawn = false;
+        try {
+            drawn = needs.chart->RepaintChartAndOverlay();
+        } catch (...) {
+            state.shared.OverlayRepaintWanted = true;
+            throw;
+        }
+        if (!drawn) state.shared.OverlayRepaintWanted = true;
         needs.chart->ClearAlertListMarker();
-        // OverlayRepaintWanted stays set until the overlay painter has redrawn every object.
     }
     if (Take(rq.automaticMovementOn)) needs.window->StartAutomaticMovement();
     if (rq.routeMonitoringStart && !needs.routes->ActiveRouteJustImported()) {

@@ -61,8 +61,9 @@ public:
     virtual bool RemoteSchemeDiffers() const = 0;
     // Step 7: the chart view bookkeeping after a view change, then the chart status indications.
     virtual void ChartViewChanged() = 0;
-    // Steps 8 and 12: the chart repainted, the whole overlay painted, MapBox repainted.
-    virtual void RepaintChartAndOverlay() = 0;
+    // Steps 8 and 12: the chart repainted, the whole overlay painted, MapBox repainted; false
+    // when the overlay pass drew nothing (no chart scale yet).
+    virtual bool RepaintChartAndOverlay() = 0;
     // Step 9: a chart drag with live preview is in progress.
     virtual bool DragPreviewActive() const = 0;
     // Step 9: the overview view painted into its picture.

@@ -75,7 +75,11 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void PollTimeZeroLink() override {}
     bool RemoteSchemeDiffers() const override { return remoteSchemeDiffers; }
     void ChartViewChanged() override { Note("view changed"); }
-    void RepaintChartAndOverlay() override { Note("repaint"); }
+    bool RepaintChartAndOverlay() override
+    {
+        Note("repaint");
+        return overlayDrawn;
+    }
     bool DragPreviewActive() const override { return dragging; }
     void RepaintOverview() override { Note("overview"); }
     bool ThirdViewExists() const override { return false; }
@@ -111,6 +115,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     bool receivedRoute = false, primaryActive = false, activateEnabled = false;
     bool linkLoaded = false, linkActive = false, marker = false, overviewResize = false;
     bool dangerResultsHandedOn = true;  // false: no alert manager took them
+    bool overlayDrawn = true;           // false: the overlay pass had no chart to draw on
     int32_t markLat = 0;
     double latitude = 90.0, sog = 0.0;
 
@@ -237,14 +242,21 @@ TEST_F(MainTick, TheOverviewPanelIsFittedOncePerRequest)
     EXPECT_EQ(rec.Count("resize overview"), 1);
 }
 
-TEST_F(MainTick, AFullRedrawRecordsReason90AndStaysWantedForThePainter)
+TEST_F(MainTick, AFullRedrawRecordsReason90AndIsTakenOnceItsOverlayIsDrawn)
 {
+    // No chart yet: the overlay pass draws nothing and the request stays.
+    rec.overlayDrawn = false;
     RequestFullRedraw();
+    Pass();
+    EXPECT_EQ(rec.Count("repaint"), 1);
+    EXPECT_EQ(MainLoop.counters.redrawReason, RedrawReason::Unrecorded);
+    EXPECT_TRUE(MainLoop.shared.OverlayRepaintWanted);
+    // Drawn once, then no more full redraws until the next request.
+    rec.overlayDrawn = true;
     Pass();
     Pass();
     EXPECT_EQ(rec.Count("repaint"), 2);
-    EXPECT_EQ(MainLoop.counters.redrawReason, RedrawReason::Unrecorded);
-    EXPECT_TRUE(MainLoop.shared.OverlayRepaintWanted);
+    EXPECT_FALSE(MainLoop.shared.OverlayRepaintWanted);
 }
 
 TEST_F(MainTick, AReceivedRouteWaitsForTheActivateButtonAndIsForgottenWhilePrimaryIsActive)

@@ -86,17 +86,16 @@ TEST_F(ChartViewTick, TheStatusRequestsARedrawOnlyWhenItChanges)
 {
     loop::RequestViewChanged();
     form.iTimers1Timer1(nullptr);
-    loop::MainLoop.shared.OverlayRepaintWanted = false;
     for (int n = 0; n < 3; ++n) {
+        loop::MainLoop.counters.redrawReason = loop::RedrawReason::None;
         loop::RequestViewChanged();
         form.iTimers1Timer1(nullptr);
-        EXPECT_FALSE(loop::MainLoop.shared.OverlayRepaintWanted);
+        EXPECT_EQ(loop::MainLoop.counters.redrawReason, loop::RedrawReason::None) << "no redraw asked for";
     }
     form.ScaleBandSlots[4] = {true, true, 90000};
     form.ScaleBand = 2;
     loop::RequestViewChanged();
     form.iTimers1Timer1(nullptr);
-    EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
     EXPECT_EQ(loop::MainLoop.counters.redrawReason, loop::RedrawReason::ChartStatusChanged);
     EXPECT_EQ(form.ChartStatus, loop::ChartStatusCode::LargerScaleEnc);
     EXPECT_EQ(form.Dbtn->toolTip(), "ENC 1:90000");
