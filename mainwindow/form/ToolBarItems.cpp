@@ -8,7 +8,7 @@ namespace {
 using K = ToolKind;
 using F = TForm1;
 constexpr ToolItem kItems[] = {
-    {K::Push, "ExitBtn", &F::ExitBtn, &F::ExitBtn2, "Exit", "Exit program"},
+    {K::Push, "ExitBtn", &F::ExitBtn, &F::ExitBtn2, "Exit", "Exit program", &F::ExitExecute},
     {K::ViewCombos, "", nullptr, nullptr, "", ""},
     {K::Push, "StdBtn", &F::StdBtn, &F::StdBtn2, "Std", "Standard display", &F::StdExecute},
     {K::Toggle, "UserBtn", &F::UserBtn, &F::UserBtn2, "User", "User display", &F::UserExecute},

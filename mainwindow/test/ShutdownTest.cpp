@@ -46,7 +46,7 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     TForm1 form;
     StartUp(form);
     recorder.Answer(vcl::IDNO);
-    form.ExitExecute(&form);
+    form.ExitBtn->click();  // the operator's exit button
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "KORVAN");
     EXPECT_FALSE(form.ExitInProgress);
@@ -56,7 +56,7 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     recorder.Clear();
     recorder.Answer(vcl::IDYES);
     recorder.Answer(vcl::IDNO);
-    form.ExitExecute(&form);
+    form.ExitBtn2->click();  // its twin on the vertical tool bar
     ASSERT_EQ(recorder.Calls().size(), 2u);
     EXPECT_EQ(recorder.Calls()[1].text, "Do you really want to switch off KORVAN computer ?");
     EXPECT_FALSE(form.ExitInProgress);
