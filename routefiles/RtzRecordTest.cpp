@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
-#include "platform/win/Process.h"
 #include "platform/win/TextCodec.h"
 #include "routefiles/RtzManager.h"
+#include "routefiles/test/RtzSchemaCheck.h"
 #include "tests/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -248,19 +247,9 @@ void ExpectSameRoute(const R_typ& a, const R_typ& b, const std::string& what)
     }
 }
 
-// xmllint's verdict on `file` against the RTZ 1.0 schema.
-void ExpectSchemaValid(const fs::path& schema, const fs::path& file)
-{
-    std::string error;
-    auto process = win::Process::Start("xmllint", {"--noout", "--schema", schema.string(), file.string()}, {}, &error);
-    ASSERT_TRUE(process) << "xmllint: " << error;
-    ASSERT_TRUE(process->Wait(std::chrono::seconds(60)));
-    EXPECT_EQ(process->ExitCode(), 0) << file;
-}
-
 TEST_F(RtzConvertTest, WrittenRouteValidatesAgainstTheSchemaAndReadsBackTheSame)
 {
-    KORVAN_SHARED_DATA_OR_SKIP(schema, "rtz/schemas/RTZ Schema version 1_0.xsd");
+    KORVAN_SHARED_DATA_OR_SKIP(schema, ::korvan::test::kRtz10Schema);
     route->routeId = 3;
     win::StoreFixedText(route->name, sizeof route->name, "Bergen <> Troms\xC3\xB8 \"inner\"");
     route->defaultRadius = 40;
@@ -284,7 +273,7 @@ TEST_F(RtzConvertTest, WrittenRouteValidatesAgainstTheSchemaAndReadsBackTheSame)
         ASSERT_TRUE(manager.RTYPtoRTZ(route.get())) << manager.LastError;
         const fs::path file = home / name;
         ASSERT_TRUE(manager.SaveRTZ(file)) << manager.LastError;
-        if (std::string(name) == "out.rtz") ExpectSchemaValid(schema, file);
+        if (std::string(name) == "out.rtz") test::ExpectSchemaValid(schema, file);
         ASSERT_TRUE(manager.LoadRTZ(file)) << manager.LastError;
         auto back = NewRoute();
         ASSERT_TRUE(manager.RTZtoRTYP(back.get())) << manager.LastError;
@@ -296,7 +285,7 @@ TEST_F(RtzConvertTest, WrittenRouteValidatesAgainstTheSchemaAndReadsBackTheSame)
 TEST_F(RtzConvertTest, SampleRoutesReadWriteAndReadAgainTheSame)
 {
     KORVAN_SHARED_DATA_OR_SKIP(root, "rtz/SampleFiles");
-    KORVAN_SHARED_DATA_OR_SKIP(schema, "rtz/schemas/RTZ Schema version 1_0.xsd");
+    KORVAN_SHARED_DATA_OR_SKIP(schema, ::korvan::test::kRtz10Schema);
     for (const char* sample : {"MandatoryElementsRtzSchema10/RTZ1.0MandatoryElementsAndAttributes.rtz",
                                "AllOptionalElements/RTZ1.2AllOptionalElementsAndAttributes.rtz",
                                "RTZ11AllOptionalElements/RTZ1.1AllOptionalElementsAndAttributes.rtz",
@@ -308,7 +297,7 @@ TEST_F(RtzConvertTest, SampleRoutesReadWriteAndReadAgainTheSame)
         ASSERT_TRUE(manager.RTYPtoRTZ(route.get())) << manager.LastError;
         const fs::path written = home / "sample.rtz";
         ASSERT_TRUE(manager.SaveRTZ(written)) << manager.LastError;
-        ExpectSchemaValid(schema, written);
+        test::ExpectSchemaValid(schema, written);
         ASSERT_TRUE(manager.LoadRTZ(written)) << sample << ": " << manager.LastError;
         auto again = NewRoute();
         ASSERT_TRUE(manager.RTZtoRTYP(again.get())) << manager.LastError;

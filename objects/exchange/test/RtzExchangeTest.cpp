@@ -7,6 +7,8 @@
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "routefiles/test/RtzSchemaCheck.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::objects::test {
 namespace {
@@ -95,14 +97,19 @@ TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
     core::R_typ edited = Load(imported.routeId);
     EXPECT_EQ(edited.waypoints[2].legSpeed, 145);
 
-    // And round the circle once more.
+    // And round the circle once more, as a file and as a package; the file is valid RTZ 1.0.
     edited.state = 1;
     RecomputeRoute(edited);
-    ASSERT_TRUE(ExportRtz(edited, File("edited.rtzp")));
-    core::R_typ again;
-    boxes.Answer(vcl::IDNO);  // same id: keep the stored one, store under a new id
-    ASSERT_TRUE(ImportRtz(*db, again, File("edited.rtzp"), {now, false}));
-    ExpectSameRoute(edited, Load(again.routeId));
+    for (const char* name : {"edited.rtz", "edited.rtzp"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ExportRtz(edited, File(name)));
+        core::R_typ again;
+        boxes.Answer(vcl::IDNO);  // same id: keep the stored one, store under a new id
+        ASSERT_TRUE(ImportRtz(*db, again, File(name), {now, false}));
+        ExpectSameRoute(edited, Load(again.routeId));
+    }
+    KORVAN_SHARED_DATA_OR_SKIP(schema, ::korvan::test::kRtz10Schema);
+    ::korvan::test::ExpectSchemaValid(schema, File("edited.rtz"));
 }
 
 TEST_F(RtzExchangeTest, SameIdIsReplacedOnYesAndKeptOnNo) {
