@@ -57,6 +57,7 @@ QToolButton* SmallToggle(QWidget* parent, const char* name, QPoint at)
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(at.x(), at.y(), 30, 17);
+    button->show();  // made after the window is shown
     return button;
 }
 
@@ -362,8 +363,8 @@ void BearingControls::BearingExecute(QObject* sender)
         clicks->State.BearingFixed = false;
     }
 
-    auto* eta = form_.CursPanel->findChild<QWidget*>("EtaPanel");
-    auto* cpa = form_.CursPanel->findChild<QWidget*>("CpaPanel");
+    QWidget* eta = form_.EtaPanel;
+    QWidget* cpa = form_.CpaPanel;
     if (on) {
         const bool moving = overlayWindow_.OwnShip().speedOverGround > kLeastSpeedForEta;
         if (moving && eta != nullptr && cpa != nullptr) {

@@ -300,10 +300,8 @@ bool WindowForChartClicks::BearingListTakesClick(QPoint at, chartmanager::clicks
 
 void WindowForChartClicks::ShowArrivalPanel(bool cpa)
 {
-    QWidget* eta = form_.CursPanel->findChild<QWidget*>("EtaPanel");
-    QWidget* shown = form_.CursPanel->findChild<QWidget*>(cpa ? "CpaPanel" : "EtaPanel");
-    QWidget* hidden = form_.CursPanel->findChild<QWidget*>(cpa ? "EtaPanel" : "CpaPanel");
-    if (eta == nullptr || shown == nullptr || hidden == nullptr) return;
+    QWidget* shown = cpa ? form_.CpaPanel : form_.EtaPanel;
+    QWidget* hidden = cpa ? form_.EtaPanel : form_.CpaPanel;
     hidden->hide();
     shown->show();
     shown->raise();
@@ -311,8 +309,8 @@ void WindowForChartClicks::ShowArrivalPanel(bool cpa)
 
 void WindowForChartClicks::HideArrivalPanels()
 {
-    for (const char* name : {"EtaPanel", "CpaPanel"})
-        if (QWidget* w = form_.CursPanel->findChild<QWidget*>(name)) w->hide();
+    form_.EtaPanel->hide();
+    form_.CpaPanel->hide();
 }
 
 void WindowForChartClicks::ShowRoutePanel() { form_.RoutePanel->show(); }

@@ -39,6 +39,7 @@ QLabel* Readout(QWidget* parent, const char* name, int x, int y, int w)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(x, y, w, kRowHeight);
+    label->show();  // made after the window is shown: a new child of a shown panel stays hidden otherwise
     return label;
 }
 
@@ -49,6 +50,7 @@ QToolButton* UnitButton(QWidget* parent, const char* name, int x, int y)
     button->setText("NM");
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(x, y, kUnitButtonSize + 8, kUnitButtonSize - 5);
+    button->show();
     return button;
 }
 
@@ -58,6 +60,7 @@ QLineEdit* EditReadout(QWidget* parent, const char* name, int x, int y, int w)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(x, y, w, kRowHeight + 4);
+    edit->show();
     return edit;
 }
 
@@ -100,32 +103,29 @@ void MainWindowForCursorPanels::Attach(overlay::CursorPanels& panels)
 void MainWindowForCursorPanels::MakeReadouts()
 {
     // The cursor panel of each layout: position on the row under the title, bearing, distance,
-    // unit and arrival on the last row; the large layouts show bearing and distance only.
+    // and unit on the last row; the large layouts show bearing and distance only.
+    constexpr int kPositionRow = 24, kBearingRow = 42;
     auto& r = readouts_;
-    r[Index(CursorReadout::Latitude)].main = {Readout(form_.CursPanel, "txCursLat", 6, 18, 125),
-                                              Readout(form_.CursPanelB, "txCursLatB", 6, 18, 125)};
-    r[Index(CursorReadout::Longitude)].main = {Readout(form_.CursPanel, "txCursLon", 131, 18, 130),
-                                               Readout(form_.CursPanelB, "txCursLonB", 131, 18, 130)};
+    r[Index(CursorReadout::Latitude)].main = {Readout(form_.CursPanel, "txCursLat", 6, kPositionRow, 125),
+                                              Readout(form_.CursPanelB, "txCursLatB", 6, kPositionRow, 125)};
+    r[Index(CursorReadout::Longitude)].main = {Readout(form_.CursPanel, "txCursLon", 131, kPositionRow, 130),
+                                               Readout(form_.CursPanelB, "txCursLonB", 131, kPositionRow, 130)};
     const std::array<QWidget*, 4> cursorPanels{form_.CursPanel, form_.CursPanelB, form_.CursPanelX, form_.CursPanelY};
     const char* bearingNames[] = {"txCursBrg", "txCursBrgB", "txCursBrgX", "txCursBrgY"};
     const char* distanceNames[] = {"txCursDst", "txCursDstB", "txCursDstX", "txCursDstY"};
     const char* unitNames[] = {"btnBrgNm", "btnBrgNmB", "btnBrgNmX", "btnBrgNmY"};
     for (size_t i = 0; i < cursorPanels.size(); ++i) {
-        r[Index(CursorReadout::CursorBearing)].main.push_back(Readout(cursorPanels[i], bearingNames[i], 6, 34, 60));
-        r[Index(CursorReadout::CursorDistance)].main.push_back(Readout(cursorPanels[i], distanceNames[i], 70, 34, 60));
-        unitButtons_[Index(BearingDistanceKind::Cursor)].push_back(UnitButton(cursorPanels[i], unitNames[i], 132, 33));
+        r[Index(CursorReadout::CursorBearing)].main.push_back(Readout(cursorPanels[i], bearingNames[i], 6, kBearingRow, 60));
+        r[Index(CursorReadout::CursorDistance)].main.push_back(Readout(cursorPanels[i], distanceNames[i], 70, kBearingRow, 60));
+        unitButtons_[Index(BearingDistanceKind::Cursor)].push_back(UnitButton(cursorPanels[i], unitNames[i], 132, kBearingRow - 1));
     }
-    // Arrival or closest approach for the cursor position, beside the cursor read-outs.
-    etaPanel_ = new QWidget(form_.CursPanel);
-    etaPanel_->setObjectName("EtaPanel");
-    etaPanel_->setGeometry(166, 34, 96, kRowHeight);
-    r[Index(CursorReadout::Eta)].main = {Readout(etaPanel_, "txEtaEta", 0, 0, 96)};
-    cpaPanel_ = new QWidget(form_.CursPanel);
-    cpaPanel_->setObjectName("CpaPanel");
-    cpaPanel_->setGeometry(166, 34, 96, kRowHeight);
-    r[Index(CursorReadout::Cpa)].main = {Readout(cpaPanel_, "txCpaCpa", 0, 0, 48)};
-    r[Index(CursorReadout::Tcpa)].main = {Readout(cpaPanel_, "txCpaTcpa", 48, 0, 48)};
-    cpaPanel_->hide();
+    // Arrival or closest approach for the cursor position: the window's two panels over the
+    // chart's right column, which the bearing tool shows and hides.
+    etaPanel_ = form_.EtaPanel;
+    r[Index(CursorReadout::Eta)].main = {Readout(etaPanel_, "txEtaEta", 4, 4, 96)};
+    cpaPanel_ = form_.CpaPanel;
+    r[Index(CursorReadout::Cpa)].main = {Readout(cpaPanel_, "txCpaCpa", 4, 4, 48)};
+    r[Index(CursorReadout::Tcpa)].main = {Readout(cpaPanel_, "txCpaTcpa", 52, 4, 48)};
     // A click on either read-out switches to the other.
     QWidget* eta = r[Index(CursorReadout::Eta)].main.front();
     QWidget* cpa = r[Index(CursorReadout::Cpa)].main.front();

@@ -63,8 +63,8 @@ void RouteIndexTool::btnRtIndexExecute(QObject* sender)
         if (b != nullptr) b->setChecked(false);
     crossPanel_.Clear();
     crossPanel_.Hide();
-    for (const char* name : {"EtaPanel", "CpaPanel"})
-        if (QWidget* panel = form_.CursPanel->findChild<QWidget*>(name)) panel->hide();
+    form_.EtaPanel->hide();
+    form_.CpaPanel->hide();
     form_.pnBrgHint->hide();
     form_.PaintOverlay(false);
 }

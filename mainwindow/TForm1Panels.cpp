@@ -65,7 +65,7 @@ void TForm1::CreatePanelShells()
     } shells[] = {
         {ClockPanel, "ClockPanel", 185, 50},   {SecSyncPanel, "SecSyncPanel", 185, 120},
         {OffsetPanel, "OffsetPanel", 185, 70}, {pnDR, "pnDR", 185, 70},
-        {EtaPanel, "EtaPanel", 185, 90},       {CpaPanel, "CpaPanel", 185, 90},
+        {EtaPanel, "EtaPanel", 104, 24},       {CpaPanel, "CpaPanel", 104, 24},
         {pnChkWp, "pnChkWp", 185, 90},         {AdpPanel, "AdpPanel", 185, 150},
         {pnTTWin, "pnTTWin", 185, 120},        {CEBLPanel, "CEBLPanel", 185, 110},
         {BVPanel, "BVPanel", 185, 110},        {F1Panel, "F1Panel", 300, 200},

@@ -1,5 +1,5 @@
-// Small handlers of the started main window: a click on the standby panel leaves standby, the
-// cursor read-out switches between arrival and closest approach, the service panel's memo is
+// Small handlers of the started main window: a click on the standby panel leaves standby, no
+// control of a shown panel is left hidden by mistake, the cursor read-out switches between arrival and closest approach, the service panel's memo is
 // shown, emptied and saved, the alert list's marker goes with a full redraw, the keypad's
 // transparency knob steps the radar overlay's slider, and a received bearing is painted at once.
 
@@ -20,6 +20,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/MainLoopParts.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/OverlayPainter.h"
@@ -52,6 +53,28 @@ TEST_F(PanelHandlersTest, AClickOnTheStandbyPanelLeavesStandby)
     // Out of standby a click changes nothing.
     form.AlarmOffPanelClick(form.AlarmOffPanel);
     EXPECT_FALSE(form.ckNoAlarm->isChecked());
+}
+
+// Controls made while the window is already shown stay hidden unless shown themselves: after
+// the start-up no control of a shown panel may be hidden without being hidden on purpose. The
+// cursor read-outs are such controls, and the mouse over the chart fills them.
+TEST_F(PanelHandlersTest, TheStartedWindowHasNoForgottenControlAndTheCursorReadoutsShow)
+{
+    Start();
+    TForm1& form = *window;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+        if (w->parentWidget() == nullptr || !w->parentWidget()->isVisible()) continue;
+        ADD_FAILURE() << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString()
+                      << " was never shown";
+    }
+    auto* latitude = form.findChild<QLabel*>("txCursLat");
+    ASSERT_NE(latitude, nullptr);
+    EXPECT_TRUE(latitude->isVisible());
+    const QPoint at = form.MapBox->mapTo(&form, QPoint(300, 300));
+    QTest::mouseMove(&form, at);
+    QTest::mouseMove(&form, at + QPoint(5, 5));
+    EXPECT_TRUE(latitude->text().endsWith("N") || latitude->text().endsWith("S")) << latitude->text().toStdString();
 }
 
 TEST_F(PanelHandlersTest, TheCursorReadoutSwitchesBetweenArrivalAndClosestApproach)

@@ -203,7 +203,14 @@ TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChar
         for (int dx = -2; dx <= 2; ++dx) green += chart.pixelColor(trackPoint + QPoint(dx, dy)) == QColor(0, 255, 0);
     EXPECT_GT(green, 0);
 
-    // The mouse 100 pixels north of own ship: the cursor panel shows its position, bearing 000.
+    // The bearing tool shows the arrival panel over the chart for the moving own ship; the mouse
+    // 100 pixels north of own ship: the cursor panel shows its position, bearing 000, and the
+    // arrival panel the time of arrival there.
+    form->BearingBtn->click();
+    ASSERT_TRUE(form->BearingBtn->isChecked());
+    EXPECT_TRUE(form->EtaPanel->isVisible());
+    EXPECT_TRUE(form->CpaPanel->isHidden());
+    EXPECT_EQ(form->findChild<QLabel*>("txEtaEta")->parentWidget(), form->EtaPanel) << "one arrival panel";
     QPoint ownPoint;
     ASSERT_TRUE(harness.view.GeoToScreen(own, ownPoint));
     const QPoint at = ownPoint - QPoint(0, 100);
