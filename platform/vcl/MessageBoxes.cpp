@@ -1,6 +1,7 @@
 #include "platform/vcl/MessageBoxes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,6 +67,21 @@ QMessageBox::Icon IconOf(uint32_t flags) {
     }
 }
 
+// Refuses Escape and the window's close on a box where no button answers them.
+class EscapeAndCloseRefused final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 }  // namespace
 
 std::vector<int> MessageBoxButtons(uint32_t flags) {
@@ -79,6 +95,13 @@ int MessageBoxDefaultResult(uint32_t flags) {
     const std::vector<int> buttons = MessageBoxButtons(flags);
     const size_t index = (flags & MB_DEFMASK) >> 8;
     return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+int MessageBoxEscapeResult(uint32_t flags) {
+    const std::vector<int> buttons = MessageBoxButtons(flags);
+    for (int answer : {IDCANCEL, IDNO})
+        if (std::find(buttons.begin(), buttons.end(), answer) != buttons.end()) return answer;
+    return buttons.size() == 1 ? buttons.front() : 0;
 }
 
 MessageBoxes& MessageBoxService() {
@@ -96,13 +119,18 @@ int QtMessageBoxes::Show(const std::string& text, const std::string& caption, ui
     const std::vector<int> results = MessageBoxButtons(flags);
     for (int result : results) box.addButton(StandardButtonOf(result));
     box.setDefaultButton(StandardButtonOf(MessageBoxDefaultResult(flags)));
-    const bool hasCancel = std::find(results.begin(), results.end(), IDCANCEL) != results.end();
-    box.setEscapeButton(StandardButtonOf(hasCancel ? IDCANCEL : MessageBoxDefaultResult(flags)));
+    const int escapeResult = MessageBoxEscapeResult(flags);
+    if (escapeResult != 0) {
+        box.setEscapeButton(StandardButtonOf(escapeResult));
+    } else {
+        // No button answers Escape or a close: the operator has to choose one.
+        box.installEventFilter(new EscapeAndCloseRefused(&box));
+    }
     if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     const int result = ResultOf(box.standardButton(box.clickedButton()));
-    return result != 0 ? result : (hasCancel ? IDCANCEL : MessageBoxDefaultResult(flags));
+    return result != 0 ? result : (escapeResult != 0 ? escapeResult : MessageBoxDefaultResult(flags));
 }
 
 int RecordingMessageBoxes::Show(const std::string& text, const std::string& caption,

@@ -58,6 +58,11 @@ std::vector<int> MessageBoxButtons(uint32_t flags);
 // The result of the default button (MB_DEFBUTTONn, the first button when out of range).
 int MessageBoxDefaultResult(uint32_t flags);
 
+// The result that Escape or closing the box gives: Cancel when the box has it, else No, else
+// the only button; 0 when neither key nor close may answer (abort, retry, ignore). Escape never
+// confirms a question: it is not the default button.
+int MessageBoxEscapeResult(uint32_t flags);
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -74,7 +79,8 @@ MessageBoxes& MessageBoxService();
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t flags);
 
 // Production: a QMessageBox with the caption as window title, the icon and buttons of the
-// flags, stay-on-top with MB_TOPMOST; system- and task-modal become application-modal.
+// flags, stay-on-top with MB_TOPMOST; system- and task-modal become application-modal; Escape
+// and the window's close answer with MessageBoxEscapeResult, or are refused when it is 0.
 class QtMessageBoxes : public MessageBoxes {
 public:
     int Show(const std::string& text, const std::string& caption, uint32_t flags) override;

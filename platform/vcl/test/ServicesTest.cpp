@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -20,19 +21,23 @@ TEST(MessageBoxes, ButtonsAndDefaultFollowTheFlags) {
         uint32_t flags;
         std::vector<int> buttons;
         int defaultResult;
+        int escapeResult;
     } rows[] = {
-        {"ok", MB_OK | MB_ICONWARNING, {IDOK}, IDOK},
-        {"ok cancel", MB_OKCANCEL, {IDOK, IDCANCEL}, IDOK},
-        {"yes no, second default", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, {IDYES, IDNO}, IDNO},
-        {"yes no cancel, third default", MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
-        {"default beyond the buttons", MB_OK | MB_DEFBUTTON3, {IDOK}, IDOK},
-        {"abort retry ignore", MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDABORT},
-        {"unknown type", 0x0000000E, {IDOK}, IDOK},
+        {"ok", MB_OK | MB_ICONWARNING, {IDOK}, IDOK, IDOK},
+        {"ok cancel", MB_OKCANCEL, {IDOK, IDCANCEL}, IDOK, IDCANCEL},
+        {"yes no: Escape is No, not the default Yes", MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, IDYES, IDNO},
+        {"yes no, second default", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, {IDYES, IDNO}, IDNO, IDNO},
+        {"yes no cancel, third default", MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, IDCANCEL, IDCANCEL},
+        {"default beyond the buttons", MB_OK | MB_DEFBUTTON3, {IDOK}, IDOK, IDOK},
+        {"abort retry ignore: no escape", MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, 0},
+        {"retry cancel", MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDRETRY, IDCANCEL},
+        {"unknown type", 0x0000000E, {IDOK}, IDOK, IDOK},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.legend);
         EXPECT_EQ(MessageBoxButtons(row.flags), row.buttons);
         EXPECT_EQ(MessageBoxDefaultResult(row.flags), row.defaultResult);
+        EXPECT_EQ(MessageBoxEscapeResult(row.flags), row.escapeResult);
     }
 }
 
@@ -84,6 +89,19 @@ TEST(MessageBoxes, ProductionBoxShowsCaptionAndReturnsPressedButton) {
     EXPECT_EQ(title, "Route editor");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttonCount, 2);
+}
+
+// Escape on the production box answers a yes/no question with No, whichever button is the
+// default: "Stop route monitoring?" with Yes as default must not be confirmed by Escape.
+TEST(MessageBoxes, ProductionBoxAnswersEscapeWithNo) {
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show("Stop route monitoring?", "", MB_YESNO | MB_ICONQUESTION), IDNO);
 }
 
 TEST(FileDialogs, WindowLibraryFiltersBecomeQtFilters) {
