@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include <fstream>
 #include <memory>
@@ -62,12 +64,15 @@ TEST_F(PanelHandlersTest, TheStartedWindowHasNoForgottenControlAndTheCursorReado
 {
     Start();
     TForm1& form = *window;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
-        if (w->parentWidget() == nullptr || !w->parentWidget()->isVisible()) continue;
-        ADD_FAILURE() << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString()
-                      << " was never shown";
-    }
+    const auto expectNoneForgotten = [](const char* when) {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
+            if (w->parentWidget() == nullptr || !w->parentWidget()->isVisible()) continue;
+            ADD_FAILURE() << when << ": " << w->objectName().toStdString() << " in "
+                          << w->parentWidget()->objectName().toStdString() << " was never shown";
+        }
+    };
+    expectNoneForgotten("started");
     auto* latitude = form.findChild<QLabel*>("txCursLat");
     ASSERT_NE(latitude, nullptr);
     EXPECT_TRUE(latitude->isVisible());
@@ -75,6 +80,13 @@ TEST_F(PanelHandlersTest, TheStartedWindowHasNoForgottenControlAndTheCursorReado
     QTest::mouseMove(&form, at);
     QTest::mouseMove(&form, at + QPoint(5, 5));
     EXPECT_TRUE(latitude->text().endsWith("N") || latitude->text().endsWith("S")) << latitude->text().toStdString();
+
+    // The windows and bars the tool bar opens.
+    for (QToolButton* button : {form.ToolBtn, form.RouteBtn, form.TrackBtn, form.SymbolBtn, form.CalcBtn, form.ConningBtn}) {
+        PressShown(button);
+        QCoreApplication::processEvents();
+        expectNoneForgotten(button->objectName().toLatin1().constData());
+    }
 }
 
 TEST_F(PanelHandlersTest, TheCursorReadoutSwitchesBetweenArrivalAndClosestApproach)
