@@ -20,10 +20,11 @@ void CopyRoute(const R_typ* source, R_typ* destination) {
     R_typ& d = *destination;
     const R_typ& s = *source;
     d.routeId = s.routeId;
+    // The names up to their terminator, at most one short of the field, zero-filled behind.
     std::memset(d.name, 0, sizeof d.name);
     std::memset(d.name2, 0, sizeof d.name2);
-    std::strncpy(d.name, s.name, sizeof d.name - 1);
-    std::strncpy(d.name2, s.name2, sizeof d.name2 - 1);
+    std::memcpy(d.name, s.name, strnlen(s.name, sizeof d.name - 1));
+    std::memcpy(d.name2, s.name2, strnlen(s.name2, sizeof d.name2 - 1));
     d.loadPending = s.loadPending;
     d.storeIds = s.storeIds;
     d.turnProblem = s.turnProblem;
