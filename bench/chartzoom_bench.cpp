@@ -152,10 +152,17 @@ void BM_ScaleBandJumpPainted(benchmark::State& state)
     vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
     auto form = StartedOnTheCell(state);
     if (!form) return;
-    // Two bands a jump apart: the cell's own (harbour) band and the coastal band.
+    // Two bands a jump apart: the crossing band and the cell's own (approach) band. The window
+    // offers only the bands its charts cover, and this system holds the one cell: the crossing
+    // button is enabled before each press, as on a system with charts of that band.
     const std::array<QToolButton*, 2> bands = {form->ScaleBandButtons(3)[0], form->ScaleBandButtons(5)[0]};
+    const auto press = [&](int i) {
+        QToolButton* band = bands[size_t(i % 2)];
+        band->setEnabled(true);
+        band->click();
+    };
     for (auto _ : state) {
-        const std::vector<double> ms = TimePresses(*form, [&](int i) { bands[size_t(i % 2)]->click(); });
+        const std::vector<double> ms = TimePresses(*form, press);
         if (ms.empty()) {
             state.SkipWithError("a band jump was not shown");
             break;
