@@ -30,6 +30,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -1403,6 +1404,10 @@ private:
     // tool bar and the bars, chart area and side panel are laid out for the screen.
     void FitToScreen();
     void LoadToolBarPictures();
+    // Registers `source` (pictures of `pictureSize` pixels) for recolouring into `shown` with
+    // every scheme under `kindId`, recolours it once and runs `repaint` after each recolouring.
+    void RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
+                                 std::function<void()> repaint);
     void CreateDataPanels();
     void CreateMessagePanel();
     void CreatePanelShells();  // Panel layout

@@ -179,14 +179,8 @@ void TForm1::CreateEditBarButtons()
     // The pictures, recoloured with every scheme (the window's scheme listener asks for them);
     // the settings' pictures of the free buttons are shown whenever the bar comes up.
     symbolImagesSource_ = form::LoadSymbolPictures();
-    SymbolImages = vcl::ImageList(form::kSymbolPictureSize, form::kSymbolPictureSize);
-    core::ImageListKind kind;
-    kind.source = &symbolImagesSource_;
-    kind.shown = &SymbolImages;
-    kind.ranges = {core::DefaultImageRange()};
-    kind.repaint = [this] { ShowSymbolPictures(); };
-    RecolouredImageLists.Register(kSymbolImageKind, std::move(kind));
-    RecolorImageLists(kSymbolImageKind);
+    RecolourWithEveryScheme(kSymbolImageKind, symbolImagesSource_, SymbolImages, form::kSymbolPictureSize,
+                            [this] { ShowSymbolPictures(); });
     new form::EventHook(SymbBar, QEvent::Show, [this](QEvent*) { ShowSymbolPictures(); });
 }
 

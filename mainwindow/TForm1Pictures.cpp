@@ -10,17 +10,24 @@
 
 namespace korvan::mainwindow {
 
+void TForm1::RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
+                                     std::function<void()> repaint)
+{
+    shown = vcl::ImageList(pictureSize, pictureSize);
+    core::ImageListKind kind;
+    kind.source = &source;
+    kind.shown = &shown;
+    kind.ranges = {core::DefaultImageRange()};
+    kind.repaint = std::move(repaint);
+    RecolouredImageLists.Register(kindId, std::move(kind));
+    RecolorImageLists(kindId);
+}
+
 void TForm1::LoadToolBarPictures()
 {
     imageList1Source_ = form::LoadToolBarPictures(form::MainToolItems());
-    ImageList1 = vcl::ImageList(form::kToolPictureSize, form::kToolPictureSize);
-    core::ImageListKind kind;
-    kind.source = &imageList1Source_;
-    kind.shown = &ImageList1;
-    kind.ranges = {core::DefaultImageRange()};
-    kind.repaint = [this] { ShowToolBarPictures(); };
-    RecolouredImageLists.Register(kToolBarImageKind, std::move(kind));
-    RecolorImageLists(kToolBarImageKind);
+    RecolourWithEveryScheme(kToolBarImageKind, imageList1Source_, ImageList1, form::kToolPictureSize,
+                            [this] { ShowToolBarPictures(); });
     // A scheme change recolours the bars and the symbol pictures at once; the main tick's own
     // request then finds them done.
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
