@@ -21,8 +21,8 @@
 #include "chartmanager/BlinkTimer.h"
 #include "chartmanager/ChartLights.h"
 #include "chartmanager/DisplaySettingsApply.h"
-#include "mainwindow/NotBuiltYet.h"
-#include "mainwindow/MonitorVideo.h"  // Monitor video input switching
+#include "mainwindow/frame/NotBuiltYet.h"
+#include "mainwindow/toolbars/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
 #include "mainwindow/form/QueuedCall.h"
@@ -37,12 +37,12 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
-#include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
+#include "mainwindow/ownship/DeadReckoningEntry.h"  // Dead-reckoning inputs
 #include "overlay/movement/PositionSources.h"
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
