@@ -177,7 +177,15 @@ void NetworkTest::ReceiveTcp()
 {
     char buffer[kReceiveLimit];
     const int n = tcp_->Receive(buffer, kReceiveLimit);
-    if (n > 0) WSocket1DataAvailable(buffer, n);
+    // In line mode the data comes line by line.
+    const std::string_view received(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::size_t start = 0;
+    while (start < received.size()) {
+        const auto end = received.find("\r\n", start);
+        const std::size_t stop = end == std::string_view::npos ? received.size() : end + 2;
+        WSocket1DataAvailable(received.data() + start, static_cast<int>(stop - start));
+        start = stop;
+    }
 }
 
 void NetworkTest::ReceiveUdp()
