@@ -52,8 +52,11 @@ std::optional<StartRefusal> CheckStart(double primaryScreenLogicalDpi)
 
 int WinMain(const SetupServices& services)
 {
+    // The system's text size: the window system's dots per inch, which Qt splits into a
+    // logical resolution and a device pixel ratio.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (const auto refusal = CheckStart(screen != nullptr ? screen->logicalDotsPerInch() : 0.0)) {
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() * screen->devicePixelRatio() : 0.0;
+    if (const auto refusal = CheckStart(dpi)) {
         if (!refusal->text.empty()) ShowSetupWarning(refusal->text, refusal->caption);
         return 0;
     }

@@ -30,7 +30,7 @@ struct StartRefusal {
     std::string text;
     std::string caption;
 };
-std::optional<StartRefusal> CheckStart(double primaryScreenLogicalDpi);
+std::optional<StartRefusal> CheckStart(double primaryScreenDpi);
 
 // Runs the program in the existing application object.
 int WinMain(const SetupServices& services);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +71,18 @@ protected:
     SetupSettingsHooks hooks;
 };
 
+// Whether the process has the device open (looked at in /proc, so that the look takes no lock
+// the process might want at that moment).
+inline bool HasOpen(pid_t pid, const std::string& device)
+{
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code linkError;
+        if (std::filesystem::read_symlink(fd.path(), linkError).string() == device) return true;
+    }
+    return false;
+}
+
 // The far end of a serial line: a pseudo-terminal's master side; the program opens `device`.
 struct PseudoTerminal {
     int master = -1;
@@ -97,6 +111,14 @@ struct PseudoTerminal {
     {
         if (master >= 0) ::close(master);
         master = -1;
+    }
+    // The line's input rate as the program that opened it set it (the master shows the
+    // slave's settings).
+    speed_t Speed() const
+    {
+        termios t{};
+        ::tcgetattr(master, &t);
+        return ::cfgetispeed(&t);
     }
 };
 

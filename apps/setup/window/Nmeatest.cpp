@@ -34,6 +34,7 @@ TNmeaLog::TNmeaLog(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowSta
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
+    Memo1->setUndoRedoEnabled(false);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lbSentences = new QLabel("Sentences:", this);

@@ -56,6 +56,11 @@ void TForm1::FormShow(bool asShowEvent)
 {
     LoadSetupSettings();
     if (!asShowEvent) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2,
+             area.top() + (area.height() - frameGeometry().height()) / 2);
+    }
     if (links_.hostAddresses) {
         if (const auto addresses = links_.hostAddresses()) {
             setWindowTitle(QString::fromStdString(CaptionForAddresses(*addresses)));
