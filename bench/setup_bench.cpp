@@ -22,7 +22,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +46,8 @@
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/StringGrid.h"
-
-extern char** environ;
+#include "tests/OpenFiles.h"
+#include "bench/RunProgram.h"
 
 namespace {
 
@@ -77,18 +76,6 @@ struct Pty {
         if (master >= 0) ::close(master);
     }
 };
-
-// Whether the process has the device open (looked at in /proc: a probe that locked the device
-// could take it from under the program).
-bool HasOpen(pid_t pid, const std::string& device)
-{
-    std::error_code ec;
-    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-        std::error_code linkError;
-        if (fs::read_symlink(fd.path(), linkError).string() == device) return true;
-    }
-    return false;
-}
 
 double CpuSecondsOf(pid_t pid)
 {
@@ -120,26 +107,6 @@ double LoadAverage()
     double load = 0;
     std::ifstream("/proc/loadavg") >> load;
     return load;
-}
-
-pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env)
-{
-    std::vector<std::string> envText;
-    for (char** e = environ; *e != nullptr; ++e) envText.emplace_back(*e);
-    for (const std::string& e : env) envText.push_back(e);
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
 }
 
 void End(pid_t pid)
@@ -237,19 +204,19 @@ void BM_TestReaderTwelvePortsAgainstSocat(benchmark::State& state)
     fs::create_directories(home / "run");
     fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
     for (auto _ : state) {
-        const pid_t setupPid = Spawn({SETUP_PROGRAM}, SetupEnvironment(home));
+        const pid_t setupPid = bench::spawnProgram({SETUP_PROGRAM}, SetupEnvironment(home));
         QElapsedTimer started;
         started.start();
-        while (!HasOpen(setupPid, devices[0]) && started.elapsed() < 20000)
+        while (!korvan::test::HasOpen(setupPid, devices[0]) && started.elapsed() < 20000)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!HasOpen(setupPid, devices[0])) {
+        if (!korvan::test::HasOpen(setupPid, devices[0])) {
             End(setupPid);
             state.SkipWithError("Setup did not open its ports");
             return;
         }
         std::vector<pid_t> socats;
         for (const Pty& p : socatLines)
-            socats.push_back(Spawn({"socat", "-u", "FILE:" + p.device + ",raw,echo=0,b38400", "OPEN:/dev/null"}, {}));
+            socats.push_back(bench::spawnProgram({"socat", "-u", "FILE:" + p.device + ",raw,echo=0,b38400", "OPEN:/dev/null"}, {}));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         std::vector<int> masters;
         for (const Pty& p : setupLines) masters.push_back(p.master);
@@ -296,9 +263,9 @@ void BM_StartToFirstTick(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
-        const pid_t pid = Spawn({SETUP_PROGRAM}, SetupEnvironment(home));
+        const pid_t pid = bench::spawnProgram({SETUP_PROGRAM}, SetupEnvironment(home));
         // The first tick opens the serial ports: the last one held marks its end.
-        while (!HasOpen(pid, devices.back()) && wall.elapsed() < 20000)
+        while (!korvan::test::HasOpen(pid, devices.back()) && wall.elapsed() < 20000)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         const double seconds = wall.nsecsElapsed() * 1e-9;
         state.SetIterationTime(seconds);

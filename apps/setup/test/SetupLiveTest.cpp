@@ -93,7 +93,7 @@ TEST_F(SetupLive, SerialAndNetworkInputsLightTheirRowsAndFillTheLog)
     EXPECT_TRUE(form.PortOpen[0]);
     EXPECT_TRUE(form.PortOpen[1]);
     EXPECT_FALSE(form.PortOpen[2]);  // no device
-    EXPECT_TRUE(test::HasOpen(::getpid(), gps.device));
+    EXPECT_TRUE(korvan::test::HasOpen(::getpid(), gps.device));
     EXPECT_EQ(gyro.Speed(), B9600);
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_FALSE(form.ControlUnit.Loaded());  // no driver on this machine: silently off
@@ -136,7 +136,7 @@ TEST_F(SetupLive, SerialAndNetworkInputsLightTheirRowsAndFillTheLog)
     EXPECT_EQ(form.Tx[14]->text(), "Error: I/O");
 
     form.close();
-    EXPECT_FALSE(test::HasOpen(::getpid(), gyro.device));
+    EXPECT_FALSE(korvan::test::HasOpen(::getpid(), gyro.device));
     win::IniFile ini(home / "Brisline.ini");
     EXPECT_EQ(ini.ReadInteger("NmeaPort", "sensor_port_5", 0), 2);
     EXPECT_EQ(ini.ReadInteger("NmeaPort", "port_active_2", 0), 1);

@@ -128,9 +128,9 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     ASSERT_TRUE(WaitUntil([] { return SetupOnBus(); }, 20000));
     // The live test holds COM 1; the control unit's port stays with its driver.
     const pid_t pid = static_cast<pid_t>(setup.processId());
-    ASSERT_TRUE(WaitUntil([&] { return test::HasOpen(pid, gps.device); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return korvan::test::HasOpen(pid, gps.device); }, 20000));
     EXPECT_EQ(gps.Speed(), B9600);
-    EXPECT_FALSE(test::HasOpen(pid, controlUnit.device));
+    EXPECT_FALSE(korvan::test::HasOpen(pid, controlUnit.device));
     gps.Send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
     net::test::TurnEventLoop(300);
     EXPECT_EQ(setup.state(), QProcess::Running);
@@ -162,7 +162,7 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     kestrava.start(KESTRAVA_PROGRAM, {"/NOSPLASH"});
     ASSERT_TRUE(kestrava.waitForStarted(10000));
     const pid_t main = static_cast<pid_t>(kestrava.processId());
-    EXPECT_TRUE(WaitUntil([&] { return test::HasOpen(main, line.device); }, 60000));
+    EXPECT_TRUE(WaitUntil([&] { return korvan::test::HasOpen(main, line.device); }, 60000));
     // The line is opened before it is set: its rate follows.
     EXPECT_TRUE(WaitUntil([&] { return line.Speed() == B9600; }, 5000));
     EXPECT_TRUE(kestrava.waitForFinished(120000));

@@ -23,6 +23,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "tests/OpenFiles.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::setup::test {
@@ -70,18 +71,6 @@ protected:
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
     SetupSettingsHooks hooks;
 };
-
-// Whether the process has the device open (looked at in /proc, so that the look takes no lock
-// the process might want at that moment).
-inline bool HasOpen(pid_t pid, const std::string& device)
-{
-    std::error_code ec;
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-        std::error_code linkError;
-        if (std::filesystem::read_symlink(fd.path(), linkError).string() == device) return true;
-    }
-    return false;
-}
 
 // The far end of a serial line: a pseudo-terminal's master side; the program opens `device`.
 struct PseudoTerminal {
