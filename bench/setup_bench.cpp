@@ -123,7 +123,7 @@ void End(pid_t pid)
 
 // A program folder whose COM 1-12 are the given devices, each the port of a grid row, and
 // whose Brisline.ini holds every key Setup reads and writes.
-fs::path MakeFolder(const std::string& name, const std::vector<std::string>& devices)
+fs::path MakeFolder(const std::string& name, const std::vector<std::string>& devices, uint16_t tcpInputPort = 0)
 {
     const fs::path home = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(home);
@@ -147,11 +147,14 @@ fs::path MakeFolder(const std::string& name, const std::vector<std::string>& dev
     std::ofstream ini(home / "Brisline.ini");
     ini << "[NmeaPort]\n";
     for (int s = 1; s <= 30; ++s)
-        ini << "sensor_port_" << s << "=" << (s <= kPorts ? s : 0) << "\nsensor_id_" << s << "=" << int{block.sensor_id[s - 1]}
+        ini << "sensor_port_" << s << "=" << (s <= kPorts ? s : s == 13 && tcpInputPort ? 13 : 0) << "\nsensor_id_" << s << "=" << int{block.sensor_id[s - 1]}
             << "\nsensor_txt_" << s << "=Sensor " << s << "\nsensor_iec_port_" << s << "=0\nsensor_iec_sfi_" << s << "=\n";
     for (int n = 1; n <= 16; ++n) ini << "port_active_" << n << "=" << (n <= kPorts ? 1 : 0) << "\n";
     for (int n = 1; n <= 12; ++n) ini << "port_baud_" << n << "=3\nport_xmit_" << n << "=0\n";
-    for (int n = 1; n <= 6; ++n) ini << "tcp_adr_" << n << "=0.0.0.0\ntcp_port_" << n << "=0\n";
+    // IP 1 is the depth row's TCP input when a port is given.
+    for (int n = 1; n <= 6; ++n)
+        ini << "tcp_adr_" << n << "=" << (n == 1 && tcpInputPort ? "127.0.0.1" : "0.0.0.0") << "\ntcp_port_" << n << "="
+            << (n == 1 ? tcpInputPort : 0) << "\n";
     ini << "export_id=KORVAN 2\nexport_id2=KORVAN 3\nconning_ip=0\nport_alarm=255\n"
         << "[ShipData]\nboat_length=120\nboat_width=20\nboat_transducer=30\nboat_height=30\nconn_bow=20\nconn_stbd=0\n"
         << "conn_height=20\ngps_bow1=30\ngps_stbd1=0\ngps_bow2=40\ngps_stbd2=0\ndpt_bow=10\nradar_bow1=20\n"
@@ -284,14 +287,10 @@ void BM_TickGapsUnderLoad(benchmark::State& state)
     std::vector<Pty> lines(kPorts);
     std::vector<std::string> devices;
     for (const Pty& p : lines) devices.push_back(p.device);
-    const fs::path home = MakeFolder("setup-bench-ticks", devices);
-    ::setenv("KORVAN_HOME", home.c_str(), 1);
     QTcpServer flood;
     flood.listen(QHostAddress::LocalHost, 0);
-    {
-        std::ofstream ini(home / "Brisline.ini", std::ios::app);
-        ini << "[NmeaPort]\nsensor_port_13=13\ntcp_adr_1=127.0.0.1\ntcp_port_1=" << flood.serverPort() << "\n";
-    }
+    const fs::path home = MakeFolder("setup-bench-ticks", devices, flood.serverPort());
+    ::setenv("KORVAN_HOME", home.c_str(), 1);
     for (auto _ : state) {
         setup::SetupProgram program;
         program.Start();

@@ -70,7 +70,7 @@ static void PlaceControls(TNmeaLog& w)
 {
     const int right = w.width() - kButton - 8;
     w.Memo1->setGeometry(4, 4, right - 12, w.height() - 8);
-    w.lbSentences->setGeometry(right, 6, kButton + 4, 16);
+    w.lbSentences->setGeometry(right - 12, 6, kButton + 16, 16);
     w.cbLines->setGeometry(right, 24, kButton, 24);
     w.ckRaw->setGeometry(right, 52, kButton, 20);
     w.btnClear->setGeometry(right, 78, kButton, kButton);

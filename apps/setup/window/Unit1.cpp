@@ -103,7 +103,7 @@ void TForm1::BuildForm()
     TabSheet3 = page("TabSheet3", "Chart Installation / Misc");
     TabSheet4 = page("TabSheet4", "Track Control");
 
-    sgInput = Named(new vcl::StringGrid(TabSheet1), "sgInput", QRect(4, 4, 454, 26 * kRowHeight + 4));
+    sgInput = Named(new vcl::StringGrid(TabSheet1), "sgInput", QRect(4, 4, 454, (kInputRows + 1) * (kRowHeight + 1) + 4));
     sgInput->SetColCount(6);
     sgInput->SetRowCount(kInputRows + 1);
     sgInput->SetFixedRows(1);
