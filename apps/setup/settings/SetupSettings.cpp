@@ -82,8 +82,11 @@ void ShowNotes(const core::ProgramForSettings& messages, const std::vector<std::
 
 void ClampRolePorts()
 {
-    for (int32_t* port : {&Values.vdr_port, &Values.ins_port, &B.fitness_alarm_port, &Values.monitor_forward_port})
-        if (*port < 0 || *port > kLastCom) *port = 0;
+    auto inRange = [](int32_t port) { return port >= 0 && port <= kLastCom ? port : 0; };
+    Values.vdr_port = inRange(Values.vdr_port);
+    Values.ins_port = inRange(Values.ins_port);
+    B.fitness_alarm_port = inRange(B.fitness_alarm_port);
+    Values.monitor_forward_port = inRange(Values.monitor_forward_port);
     if (Values.fitness_alarm_mode != kBnwasDigi && Values.fitness_alarm_mode != kBnwasEve)
         Values.fitness_alarm_mode = kBnwasDigi;
 }
@@ -129,11 +132,11 @@ void DerivePortSettings()
 
     // The baud and output tables hold COM 1-12; numbers above exist only as block bytes.
     auto baud = [](int p) -> uint8_t& { return B.port_baud[p - 1]; };
-    auto xmit = [](int p) -> int32_t& { return B.port_xmit[p - 1]; };
+    auto clearOutputs = [](int p) { B.port_xmit[p - 1] = 0; };
     const int monitor = PortOf(Slot::MonitorControl);
     if (IsComPort(monitor)) {
         if (baud(monitor) != kRate9600 && baud(monitor) != kRate19200) baud(monitor) = kRate9600;
-        xmit(monitor) = 0;
+        clearOutputs(monitor);
     }
     const int autopilot = PortOf(Slot::TrackControl);
     if (IsComPort(autopilot)) {
@@ -147,7 +150,7 @@ void DerivePortSettings()
         const int p = PortOf(s);
         if (!IsComPort(p)) continue;
         baud(p) = s == Slot::ControlUnit ? kRate19200 : kRate4800;
-        xmit(p) = 0;
+        clearOutputs(p);
     }
     const int alarm = PortOf(Slot::AlarmControl);
     B.port_alarm = alarm != kNoPort ? static_cast<uint8_t>(alarm - 1) : core::kNoAlarmPort;

@@ -117,18 +117,18 @@ TEST_F(InputRules, SentenceKindChoices)
 {
     // The radar target inputs carry one kind.
     ChooseKind(kRadarTargets2, 1);
-    EXPECT_EQ(B.sensor_id[SlotOfRow(kRadarTargets1)], kind::TTD);
-    EXPECT_EQ(B.sensor_id[SlotOfRow(kRadarTargets2)], kind::TTD);
+    EXPECT_EQ(+B.sensor_id[SlotOfRow(kRadarTargets1)], kind::TTD);
+    EXPECT_EQ(+B.sensor_id[SlotOfRow(kRadarTargets2)], kind::TTD);
 
     KindChoice c = ChooseKind(kTrackControlRow, 0);  // "2025"
     EXPECT_TRUE(c.autopilot);
     EXPECT_EQ(c.sensorText.value_or(""), "Anschutz NP2025");
-    EXPECT_EQ(B.tc_ap_type, kApNP2025);
+    EXPECT_EQ(+B.tc_ap_type, kApNP2025);
     c = ChooseKind(kTrackControlRow, 3);  // "AP80"
-    EXPECT_EQ(B.tc_ap_type, kApAP80);
+    EXPECT_EQ(+B.tc_ap_type, kApAP80);
     c = ChooseKind(25, 5);  // "5500" in "Options 3" chooses the autopilot too
     EXPECT_TRUE(c.autopilot);
-    EXPECT_EQ(B.tc_ap_type, kApNP5500);
+    EXPECT_EQ(+B.tc_ap_type, kApNP5500);
 
     c = ChooseKind(22, 2);  // "Voyage data": "PNAX"
     EXPECT_EQ(c.sensorText.value_or("-"), "NCS");

@@ -56,9 +56,9 @@ TEST_F(SetupFolder, BlockFilesThatFailAreNeverUsedAsRead)
         WriteIni("[ShipData]\nmmsi=257000000\n");
         const SettingsLoadReport r = Load();
         EXPECT_EQ(r.block.result, c.result);
-        EXPECT_EQ(B.boat_length, c.length);
+        EXPECT_EQ(+B.boat_length, c.length);
         EXPECT_EQ(Address(B.tcp_adr[5]), c.address);
-        EXPECT_EQ(B.mmsi, 257000000);  // the ini's values all the same
+        EXPECT_EQ(+B.mmsi, 257000000);  // the ini's values all the same
         if (c.result == BlockRead::Rejected) {
             // Told, and the file kept for inspection; then the validity message (no save mark).
             ASSERT_EQ(Captions(), (std::vector<std::string>{kRefused, kValidity}));
@@ -78,15 +78,15 @@ TEST_F(SetupFolder, ARefusedBlockKeepsOnlyATerminatedAddress)
     home.write("dta4.res", bytes);
     Load();
     EXPECT_EQ(Address(B.tcp_adr[5]), std::string(15, 'A'));
-    EXPECT_EQ(B.tcp_adr[5][15], 0);
+    EXPECT_EQ(+B.tcp_adr[5][15], 0);
 }
 
 TEST_F(SetupFolder, NoBlockFileGivesZerosAndTheValidityMessage)
 {
     WriteIni("[ShipData]\nboat_length=80\n");
     Load();
-    EXPECT_EQ(B.boat_length, 80);
-    EXPECT_EQ(B.boat_width, 0);
+    EXPECT_EQ(+B.boat_length, 80);
+    EXPECT_EQ(+B.boat_width, 0);
     ASSERT_EQ(Captions(), std::vector<std::string>{kValidity});
     EXPECT_EQ(boxes.Calls()[0].flags, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
 }
@@ -103,10 +103,10 @@ TEST_F(SetupFolder, TheIniWinsAndMissingKeysKeepTheBlock)
              "[NmeaPort]\nsensor_id_1=2\nsensor_txt_1=Bridge GPS\n");
     Load();
     EXPECT_TRUE(boxes.Calls().empty());
-    EXPECT_EQ(B.boat_length, 95);
-    EXPECT_EQ(B.boat_width, 20);
-    EXPECT_EQ(B.sensor_port[0], 3);
-    EXPECT_EQ(B.sensor_id[0], kind::GLL);
+    EXPECT_EQ(+B.boat_length, 95);
+    EXPECT_EQ(+B.boat_width, 20);
+    EXPECT_EQ(+B.sensor_port[0], 3);
+    EXPECT_EQ(+B.sensor_id[0], kind::GLL);
     EXPECT_EQ(SensorText(1), "Bridge GPS");
 }
 
@@ -158,10 +158,10 @@ TEST_F(SetupFolder, MetresBecomeDecimetresOnce)
     WriteBlock();
     WriteIni("[Setup]\nrelease_ver=0\ndraught_min=5\ndraught_max=7\n[ShipData]\nboat_transducer=3\n");
     Load();
-    EXPECT_EQ(B.boat_transducer, 30);
-    EXPECT_EQ(B.draught_min, 50);
-    EXPECT_EQ(B.draught_max, 70);
-    EXPECT_EQ(B.safe_depth, 5);
+    EXPECT_EQ(+B.boat_transducer, 30);
+    EXPECT_EQ(+B.draught_min, 50);
+    EXPECT_EQ(+B.draught_max, 70);
+    EXPECT_EQ(+B.safe_depth, 5);
     Save();
     win::IniFile ini(home / "Brisline.ini");
     EXPECT_TRUE(ini.ReadBool("ShipData", "sounder_set_to_desi", false));
@@ -169,8 +169,8 @@ TEST_F(SetupFolder, MetresBecomeDecimetresOnce)
     EXPECT_EQ(ini.ReadInteger("ShipData", "boat_transducer", 0), 30);
     test::ResetSetupState();
     Load();
-    EXPECT_EQ(B.boat_transducer, 30);
-    EXPECT_EQ(B.draught_min, 50);
+    EXPECT_EQ(+B.boat_transducer, 30);
+    EXPECT_EQ(+B.draught_min, 50);
 }
 
 TEST_F(SetupFolder, ABlockInDecimetresIsNotConvertedAgain)
@@ -183,9 +183,9 @@ TEST_F(SetupFolder, ABlockInDecimetresIsNotConvertedAgain)
     });
     WriteIni("[Setup]\nrelease_ver=0\n");
     Load();
-    EXPECT_EQ(B.boat_transducer, 25);
-    EXPECT_EQ(B.draught_min, 48);
-    EXPECT_EQ(B.safe_depth, 6);
+    EXPECT_EQ(+B.boat_transducer, 25);
+    EXPECT_EQ(+B.draught_min, 48);
+    EXPECT_EQ(+B.safe_depth, 6);
     Save();
     EXPECT_TRUE(win::IniFile(home / "Brisline.ini").ReadBool("ShipData", "sounder_set_to_desi", false));
 }
@@ -209,10 +209,10 @@ TEST_F(SetupFolder, KeysWithRulesOfTheirOwn)
     EXPECT_EQ(core::IniGlobals.sensor_iec_sfi[1], "");
     EXPECT_EQ(core::IniGlobals.sensor_iec_sfi[2], "");  // three characters are not taken
     EXPECT_EQ(Values.off_course_alarm_limit, 45);
-    EXPECT_EQ(B.tc_ap_type, 0);
-    EXPECT_EQ(B.sensor_id[SlotIndex(Slot::TrackControl)], kind::NP2025);
-    EXPECT_EQ(B.alarm_com_type, 1);  // missing: from alr_ack_alarm
-    EXPECT_EQ(B.sensor_id[SlotIndex(Slot::AlarmControl)], kind::ALR);
+    EXPECT_EQ(+B.tc_ap_type, 0);
+    EXPECT_EQ(+B.sensor_id[SlotIndex(Slot::TrackControl)], kind::NP2025);
+    EXPECT_EQ(+B.alarm_com_type, 1);  // missing: from alr_ack_alarm
+    EXPECT_EQ(+B.sensor_id[SlotIndex(Slot::AlarmControl)], kind::ALR);
     EXPECT_EQ(Values.other_video_source, -1);  // the protocol's list has seven sources
     EXPECT_EQ(Values.ecdis_id, 4);
     EXPECT_EQ(Values.vdr_port, 3);
@@ -253,19 +253,19 @@ TEST_F(SetupFolder, SaveDerivesThePortSettings)
     WriteIni("[ShipData]\nalarm_com_type=2\n[Setup]\nrelease_ver=0\nsounder_set_to_desi=1\ndraught_set_to_desi=1\n");
     Load();
     Save();
-    EXPECT_EQ(B.port_baud[3], kRate9600);
-    EXPECT_EQ(B.port_xmit[3], 0);
-    EXPECT_EQ(B.port_baud[4], kRate38400);
-    EXPECT_EQ(B.port_baud[5], kRate4800);
-    EXPECT_EQ(B.port_baud[6], kRate19200);
-    EXPECT_EQ(B.port_alarm, 7);
-    EXPECT_EQ(B.port_xmit[7], 0);
-    EXPECT_EQ(B.alarm_com_type, 2);
-    EXPECT_EQ(B.alr_ack_alarm, 0);
-    EXPECT_EQ(B.tcp_port[2], 0);  // an unused UDP input
+    EXPECT_EQ(+B.port_baud[3], kRate9600);
+    EXPECT_EQ(+B.port_xmit[3], 0);
+    EXPECT_EQ(+B.port_baud[4], kRate38400);
+    EXPECT_EQ(+B.port_baud[5], kRate4800);
+    EXPECT_EQ(+B.port_baud[6], kRate19200);
+    EXPECT_EQ(+B.port_alarm, 7);
+    EXPECT_EQ(+B.port_xmit[7], 0);
+    EXPECT_EQ(+B.alarm_com_type, 2);
+    EXPECT_EQ(+B.alr_ack_alarm, 0);
+    EXPECT_EQ(+B.tcp_port[2], 0);  // an unused UDP input
     const std::vector<int> active = {4, 5, 6, 7, 8, 10, 14};
     for (int n = 1; n <= 16; ++n)
-        EXPECT_EQ(B.port_active[n - 1] != 0, std::count(active.begin(), active.end(), n) > 0) << "port " << n;
+        EXPECT_EQ(+B.port_active[n - 1] != 0, std::count(active.begin(), active.end(), n) > 0) << "port " << n;
 }
 
 TEST_F(SetupFolder, TheSavedFilesAreWhatTheyRead)
@@ -311,13 +311,13 @@ TEST_F(SetupFolder, BadIniValuesAreNamedAndNotTaken)
              "[Setup]\nrelease_ver=0\nsounder_set_to_desi=1\ndraught_set_to_desi=1\nvdr_port=13\n"
              "[NmeaPort]\nsensor_port_3=2\n");
     const SettingsLoadReport r = Load();
-    EXPECT_EQ(B.sensor_port[2], 5);
-    EXPECT_EQ(B.sensor_id[3], 0);
-    EXPECT_EQ(B.port_baud[1], kRate9600);
-    EXPECT_EQ(B.port_alarm, 1);
-    EXPECT_EQ(B.tcp_port[0], 0);
-    EXPECT_EQ(B.boat_length, 90);
-    EXPECT_EQ(B.screen_size, 0);
+    EXPECT_EQ(+B.sensor_port[2], 5);
+    EXPECT_EQ(+B.sensor_id[3], 0);
+    EXPECT_EQ(+B.port_baud[1], kRate9600);
+    EXPECT_EQ(+B.port_alarm, 1);
+    EXPECT_EQ(+B.tcp_port[0], 0);
+    EXPECT_EQ(+B.boat_length, 90);
+    EXPECT_EQ(+B.screen_size, 0);
     EXPECT_EQ(Values.vdr_port, 0);
     EXPECT_EQ(SensorText(5), "A description far be");
     EXPECT_EQ(Address(B.tcp_adr[0]), "192.168.100.100");

@@ -209,7 +209,7 @@ TEST_F(SetupWindow, RefusedPortChoicesGoBackToTheStoredPort)
     Tick();
     SelectRow(1);
     form->cbPortSelect(4);  // EVE: a sensor row may share the BNWAS port
-    EXPECT_EQ(B.sensor_port[0], 4);
+    EXPECT_EQ(+B.sensor_port[0], 4);
     EXPECT_TRUE(boxes.Calls().empty());
     SelectRow(kNavtexRow);
     form->cbPortSelect(4);
@@ -217,12 +217,12 @@ TEST_F(SetupWindow, RefusedPortChoicesGoBackToTheStoredPort)
     EXPECT_EQ(boxes.Calls()[0].text, "Port is set for BNWAS use.");
     EXPECT_EQ(boxes.Calls()[0].caption, "Not allowed selection !");
     EXPECT_EQ(form->cbPort->currentIndex(), 0);
-    EXPECT_EQ(B.sensor_port[SlotIndex(Slot::Navtex)], 0);
+    EXPECT_EQ(+B.sensor_port[SlotIndex(Slot::Navtex)], 0);
     form->cbPortSelect(6);
     EXPECT_EQ(boxes.Calls().back().text, "Port is set for alarm VDR use.");
     form->cbPortSelect(7);
-    EXPECT_EQ(B.sensor_port[SlotIndex(Slot::Navtex)], 7);
-    EXPECT_EQ(B.show_navtex, 1);
+    EXPECT_EQ(+B.sensor_port[SlotIndex(Slot::Navtex)], 7);
+    EXPECT_EQ(+B.show_navtex, 1);
     EXPECT_TRUE(form->Changed);
 }
 
@@ -238,18 +238,18 @@ TEST_F(SetupWindow, RatesAndKindsThroughTheInputTab)
     Tick();
     SelectRow(kAlarmRow);
     form->cbBaudSelect(kRate38400);
-    EXPECT_EQ(B.port_baud[4], kRate4800);
+    EXPECT_EQ(+B.port_baud[4], kRate4800);
     form->cbSentenceSelect(2);  // "ALF"
     form->cbBaudSelect(kRate38400);
-    EXPECT_EQ(B.port_baud[4], kRate38400);
+    EXPECT_EQ(+B.port_baud[4], kRate38400);
 
     SelectRow(kTrackControlRow);
     form->cbSentenceSelect(0);  // "2025"
-    EXPECT_EQ(B.tc_ap_type, kApNP2025);
+    EXPECT_EQ(+B.tc_ap_type, kApNP2025);
     EXPECT_EQ(form->edSensorText->text(), "Anschutz NP2025");
     EXPECT_EQ(win::LoadFixedText(B.sensor_txt[SlotIndex(Slot::TrackControl)], 21), "Anschutz NP2025");
     EXPECT_EQ(form->cbBaud->currentText(), "4800");
-    EXPECT_EQ(B.port_baud[5], kRate4800);
+    EXPECT_EQ(+B.port_baud[5], kRate4800);
     form->cbSentenceSelect(3);  // "AP80"
     EXPECT_EQ(form->cbBaud->currentText(), "38400");
     EXPECT_EQ(form->sgInput->Cells(3, kTrackControlRow), "38400");
@@ -278,7 +278,7 @@ TEST_F(SetupWindow, TheInputTabShowsTheFieldsOfThePortKind)
     form->rbUDPClick();
     form->edIpPort->setText("10110");
     form->edTcpIpKeyUp();
-    EXPECT_EQ(B.tcp_port[1], 0);
+    EXPECT_EQ(+B.tcp_port[1], 0);
     EXPECT_EQ(form->edIpPort->text(), "0");
     form->rbTCP->setChecked(true);
     form->rbTCPClick();
@@ -286,7 +286,7 @@ TEST_F(SetupWindow, TheInputTabShowsTheFieldsOfThePortKind)
     form->edIpPort->setText("10111");
     form->edTcpIpKeyUp();
     EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "10.0.0.9");
-    EXPECT_EQ(B.tcp_port[1], 10111);
+    EXPECT_EQ(+B.tcp_port[1], 10111);
 
     SelectRow(3);  // SF
     EXPECT_TRUE(form->pnSF->isVisibleTo(form));
@@ -313,15 +313,15 @@ TEST_F(SetupWindow, AScanEntryMakesASensorRowA450Input)
     Tick();
     SelectRow(kCameraRow);
     form->ApplyScanEntryToRow(60003, "GP0001", "HDT");
-    EXPECT_EQ(B.sensor_port[SlotIndex(Slot::Camera)], 0);
+    EXPECT_EQ(+B.sensor_port[SlotIndex(Slot::Camera)], 0);
     SelectRow(2);  // "Position 2"
     form->ApplyScanEntryToRow(60003, "GP001", "GGA");  // five characters
-    EXPECT_EQ(B.sensor_port[1], 0);
+    EXPECT_EQ(+B.sensor_port[1], 0);
     form->ApplyScanEntryToRow(60003, "GP0001", "RMC");
-    EXPECT_EQ(B.sensor_port[1], kSfPort);
+    EXPECT_EQ(+B.sensor_port[1], kSfPort);
     EXPECT_EQ(core::IniGlobals.sensor_iec_sfi[1], "GP0001");
     EXPECT_EQ(core::IniGlobals.sensor_iec_port[1], 60003);
-    EXPECT_EQ(B.sensor_id[1], kind::PositionRMC);
+    EXPECT_EQ(+B.sensor_id[1], kind::PositionRMC);
     EXPECT_EQ(form->sgInput->Cells(3, 2), "GP0001");
 }
 
