@@ -58,16 +58,25 @@ TEST(NetworkTest, ARefusedConnectionShowsItsNumberAndARedLamp)
     EXPECT_EQ(panel.lamps.back(), IpLamp::Red);
 }
 
-TEST(NetworkTest, ATcpPeersSentencesAreCollectedFromTheirStart)
-{
+// A test connected to a loopback TCP server; `peer` is the server's end.
+struct TcpTest : ::testing::Test {
     QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     Panel panel;
-    NetworkTest test(panel);
-    test.btnTestIpClick(TestProtocol::Tcp, "127.0.0.1", server.serverPort(), "127.0.0.1");
-    ASSERT_TRUE(WaitUntil([&] { return server.hasPendingConnections() && test.State() == SocketState::wsConnected; }));
+    NetworkTest test{panel};
+    QTcpSocket* peer = nullptr;
+    void Connect(const std::string& local)
+    {
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        test.btnTestIpClick(TestProtocol::Tcp, "127.0.0.1", server.serverPort(), local);
+        ASSERT_TRUE(WaitUntil([&] { return server.hasPendingConnections() && test.State() == SocketState::wsConnected; }));
+        peer = server.nextPendingConnection();
+    }
+};
+
+TEST_F(TcpTest, APeersSentencesAreCollectedFromTheirStart)
+{
+    Connect("127.0.0.1");
     EXPECT_EQ(panel.lines[15], "wsConnected");
-    QTcpSocket* peer = server.nextPendingConnection();
     peer->write("xx$GPHDT,10.0,T*00\r\n12345\r\n$GPHDT,11.0,T*00\r\n");
     ASSERT_TRUE(WaitUntil([&] { return test.CollectedSize() >= 36; }));
     // The noise before the "$" and the line of 8 bytes or fewer are not taken.
@@ -78,8 +87,8 @@ TEST(NetworkTest, ATcpPeersSentencesAreCollectedFromTheirStart)
     std::string flood;
     while (flood.size() < 200000) flood += "$GPHDT,10.0,T*00\r\n";
     peer->write(flood.data(), static_cast<qint64>(flood.size()));
-    TurnEventLoop(300);
-    EXPECT_GE(test.CollectedSize(), kCollectedTextLimit);
+    ASSERT_TRUE(WaitUntil([&] { return test.CollectedSize() >= kCollectedTextLimit; }));
+    TurnEventLoop(100);
     EXPECT_LT(test.CollectedSize(), kCollectedTextLimit + kReceiveLimit);
 
     // "Test" again ends the test.
@@ -89,15 +98,9 @@ TEST(NetworkTest, ATcpPeersSentencesAreCollectedFromTheirStart)
     EXPECT_EQ(panel.lamps.back(), IpLamp::Grey);
 }
 
-TEST(NetworkTest, APeerThatGoesAwayClosesTheTest)
+TEST_F(TcpTest, APeerThatGoesAwayClosesTheTest)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    Panel panel;
-    NetworkTest test(panel);
-    test.btnTestIpClick(TestProtocol::Tcp, "127.0.0.1", server.serverPort(), "0.0.0.0");
-    ASSERT_TRUE(WaitUntil([&] { return server.hasPendingConnections() && test.State() == SocketState::wsConnected; }));
-    QTcpSocket* peer = server.nextPendingConnection();
+    Connect("0.0.0.0");
     peer->abort();  // a reset
     ASSERT_TRUE(WaitUntil([&] { return test.State() == SocketState::wsClosed; }));
     EXPECT_EQ(panel.lines[15], "wsClosed");

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QUdpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -360,6 +361,37 @@ TEST_F(SetupWindow, TheLogCollectsUpToItsLimit)
     log.hide();
     log.show();
     EXPECT_FALSE(log.ckRaw->isChecked());
+}
+
+TEST_F(SetupWindow, LeavingTheNmeaPageEndsTheNetworkTestAndHidesThe450Window)
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    const int udpPort = probe.localPort();
+    probe.close();
+    WriteSettings([udpPort](core::SettingsBlock_typ& b) {
+        b.sensor_port[0] = 13;
+        std::strcpy(b.tcp_adr[0], "0.0.0.0");
+        b.tcp_port[0] = udpPort;
+        b.sensor_port[1] = kSfPort;
+    });
+    Start();
+    Tick();
+    SelectRow(1);
+    form->btnTestIpClick();
+    EXPECT_EQ(form->WSocket1->State(), net::SocketState::wsListening);
+    form->btnTestIpClick();  // a listening test stays
+    EXPECT_EQ(form->WSocket1->State(), net::SocketState::wsListening);
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    EXPECT_EQ(form->WSocket1->State(), net::SocketState::wsClosed);
+    EXPECT_EQ(form->pnIp->FaceColor(), QColor(Qt::gray));
+
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    SelectRow(2);
+    form->btnSfMoreClick(true);
+    EXPECT_TRUE(program->Manage450Win->isVisible());
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    EXPECT_FALSE(program->Manage450Win->isVisible());
 }
 
 TEST_F(SetupWindow, ClosingSavesEvenWhenNothingChanged)

@@ -236,6 +236,7 @@ void TForm1::BindEvents()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet1) TabSheet1Hide();
+        if (PageControl1->currentWidget() == TabSheet3) UpdateMonitorTestButtons();
     });
     // The form takes every wheel event of its controls (FormMouseWheel).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
