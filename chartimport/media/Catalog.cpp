@@ -176,6 +176,7 @@ int32_t S63_CD::ReadCatalog(const std::string& catalogFile)
             win::LogError("S63_CD::ReadCatalog", Printable(catalogFile) + ": " + module.error());
             return kCatalogInvalid;
         }
+        MediaPathResolver paths(catalogRoot);
         iso8211::Record record;
         while (module.ReadRecord(record)) {
             CatalogEntry entry;
@@ -189,7 +190,7 @@ int32_t S63_CD::ReadCatalog(const std::string& catalogFile)
             if (file.extension.size() < 4) continue;
             const int32_t number = IntOr(std::string_view(file.extension).substr(1), -1);
             if (file.baseName == "CATALOG") continue;
-            const std::optional<std::string> fullPath = MediaPath(catalogRoot, entry.file);
+            const std::optional<std::string> fullPath = paths.Resolve(entry.file);
             if (!fullPath) {
                 win::LogError("S63_CD::ReadCatalog", Printable(catalogFile) + " names a file outside its exchange set: " +
                                                          Printable(entry.file));
