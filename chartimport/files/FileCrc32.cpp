@@ -20,7 +20,7 @@ namespace korvan::chartimport {
 
 namespace {
 
-constexpr size_t kBlockBytes = 1 << 20;
+constexpr size_t kBlockBytes = 64 * 1024;  // stays in the processor's cache between the read and the sum
 
 class ReadOnlyFile {
 public:

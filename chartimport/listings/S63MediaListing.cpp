@@ -233,7 +233,7 @@ S63_BaseEntry S63_MediaListing::MakeBaseEntry() const
     entry.dataServerCode = dataServerCode;
     entry.exchangeSetName = mediaName;
     entry.issueDate = issueDate;
-    entry.entryType = mediaType == "BASE" ? "M" : "U";
+    entry.entryType = std::string(1, mediaType == "BASE" ? 'M' : 'U');
     entry.exchangeSetNumber = mediaNumber;
     return entry;
 }

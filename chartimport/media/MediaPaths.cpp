@@ -58,11 +58,15 @@ std::optional<std::string> MediaPathResolver::Resolve(std::string_view relative)
         break;
     }
     for (size_t i = known; i + 1 < parts.size(); ++i) {
+        // Below a missing folder nothing exists: the rest is only appended, and not remembered.
+        const bool lookedUp = folder.exists;
         fs::path at = folder.path;
         const bool refused = !Step(at, folder.exists, parts[i]);
-        const size_t length = size_t(parts[i].data() + parts[i].size() - relative.data());
         folder.path = at.string();
-        folders_.emplace(std::string(relative.substr(0, length)), refused ? std::nullopt : std::optional<Folder>(folder));
+        if (lookedUp) {
+            const size_t length = size_t(parts[i].data() + parts[i].size() - relative.data());
+            folders_.emplace(std::string(relative.substr(0, length)), refused ? std::nullopt : std::optional<Folder>(folder));
+        }
         if (refused) return std::nullopt;
     }
     fs::path at = folder.path;

@@ -4,15 +4,15 @@
 // a relative path with an empty, "." or ".." part, an absolute path, a drive, control
 // characters, or a way through a symbolic link is refused.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace korvan::chartimport {
 
 // Resolves many paths below one folder, remembering the folders it has looked up (a catalogue
-// names each cell's folder several times).
+// names each cell's folder several times); what lies below a missing folder is not looked up.
 class MediaPathResolver {
 public:
     explicit MediaPathResolver(std::string root) : root_(std::move(root)) {}
@@ -25,8 +25,13 @@ private:
         std::string path;
         bool exists = false;
     };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     std::string root_;
-    std::map<std::string, std::optional<Folder>, std::less<>> folders_;
+    // The folders looked up, by their relative path; nullopt for one that is refused.
+    std::unordered_map<std::string, std::optional<Folder>, Hash, std::equal_to<>> folders_;
 };
 
 // One path below `root`, as MediaPathResolver::Resolve.

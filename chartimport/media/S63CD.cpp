@@ -71,7 +71,7 @@ S63_BaseEntry S63_CD::MakeBaseEntry() const
     entry.exchangeSetName = exchangeSetName;
     entry.issueDate = issueDate;
     entry.exchangeSetNumber = exchangeSetNumber;
-    entry.entryType = exchangeSetType == "BASE" ? "B" : "U";
+    entry.entryType = std::string(1, exchangeSetType == "BASE" ? 'B' : 'U');
     return entry;
 }
 

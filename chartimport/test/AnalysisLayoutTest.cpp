@@ -99,6 +99,17 @@ TEST_F(Layout, VendorMedia)
     EXPECT_EQ(set.opAreaPicture, (medium / "INFO" / "NAVTOR" / "OpArea.JPG").string());
     EXPECT_EQ(set.GetDataServerName(), "United Kingdom Hydrographic Office (AVCS)");
 
+    // The catalogue's README at the set's root wins over the one the layout names.
+    const fs::path navtor = home / "navtor";
+    test::WriteSignedSet(navtor, [](s63gen::ExchangeSetSpec& s) { s.encRoot = false; });
+    Touch(navtor / "INFO" / "NAVTOR" / "OpArea.GML");
+    Touch(navtor / "INFO" / "NAVTOR" / "InternalDB" / "ENCSync.db3");
+    Touch(navtor / "ENC_ROOT" / "README.TXT");
+    ASSERT_EQ(set.Read(navtor.string(), false, false, false), kSuccess);
+    EXPECT_TRUE(set.isNavtorMedium);
+    EXPECT_EQ(set.readmePath, (navtor / "README.TXT").string());
+    EXPECT_EQ(set.opAreaPicture, "") << "no OpArea.JPG";
+
     const fs::path chartCo = home / "media of CHARTco";
     test::WriteSignedSet(chartCo);
     ASSERT_EQ(set.Read(chartCo.string(), false, false, false), kSuccess);
@@ -158,6 +169,27 @@ TEST_F(Layout, UnencryptedS57Data)
     EXPECT_EQ(base.crc.size(), 8u);
     EXPECT_EQ(set.cells.at("US4MD81M.003").update, 3);
     EXPECT_EQ(set.Read(folder.string(), false, false, false), kNoValidChartData) << "not asked for plain S-57 data";
+}
+
+TEST_F(Layout, AdmiraltyInformationOverlayMedia)
+{
+    const fs::path aio = home / "aio";
+    Touch(aio / "ENC_ROOT" / "GB800001.000");
+    EXPECT_TRUE(S63Manager::HasCellFiles(aio.string(), true));
+    EXPECT_TRUE(S63Manager::IsAIOExchangeSet(aio.string()));
+    Touch(aio / "ENC_ROOT" / "GBP00001.000");
+    EXPECT_FALSE(S63Manager::HasCellFiles(aio.string(), true)) << "signed: not loose AIO cells";
+    EXPECT_FALSE(S63Manager::IsAIOExchangeSet(""));
+
+    // An AIO set: its serial file is SERIAL.AIO, and no SERIAL.ENC is required.
+    test::WriteSignedSet(medium, [](s63gen::ExchangeSetSpec& s) { s.serial.dataServerCode = "GB"; });
+    fs::rename(medium / "SERIAL.ENC", medium / "SERIAL.AIO");
+    ASSERT_EQ(set.Read(medium.string(), false, true, false), kSuccess);
+    EXPECT_TRUE(set.hasAio);
+    EXPECT_EQ(set.serialPath, (medium / "SERIAL.AIO").string());
+    EXPECT_TRUE(set.serialRead);
+    EXPECT_FALSE(set.signedS63Medium) << "no SERIAL.ENC";
+    EXPECT_EQ(set.Read(medium.string(), false, false, false), kNoValidChartData) << "not asked for AIO";
 }
 
 TEST_F(Layout, LayoutOnlyCountsTheSerialFileAndTheCertificates)

@@ -81,16 +81,27 @@ TEST_F(Hostile, LinkedFilesAreNoFilesOfTheMedium)
 
 TEST_F(Hostile, ACatalogueOfAHundredThousandRecordsIsRead)
 {
-    std::vector<std::string> files;
-    files.reserve(100'000);
-    char name[64];
+    // One record written, then repeated with its cell name counted up (the records have the
+    // same length, so only the digits change).
+    const std::string one = Catalog({"GB\\GB000000\\1\\0\\GB000000.000"});
+    const size_t descriptive = std::stoul(one.substr(0, 5));
+    const std::string record = one.substr(descriptive);
+    std::string catalogue = one.substr(0, descriptive);
+    catalogue.reserve(descriptive + record.size() * 100'000);
+    const size_t first = record.find("GB000000"), second = record.find("GB000000", first + 8);
+    char digits[8];
     for (int i = 0; i < 100'000; ++i) {
-        std::snprintf(name, sizeof name, "GB\\GB%06d\\1\\0\\GB%06d.000", i, i);
-        files.emplace_back(name);
+        std::string copy = record;
+        std::snprintf(digits, sizeof digits, "%06d", i);
+        copy.replace(first + 2, 6, digits);
+        copy.replace(second + 2, 6, digits);
+        catalogue += copy;
     }
-    EXPECT_EQ(ReadWithCatalog(files), kSuccess);
+    std::ofstream(medium / "ENC_ROOT" / "CATALOG.031", std::ios::binary | std::ios::trunc) << catalogue;
+    EXPECT_EQ(set.Read(medium.string(), false, false, false), kSuccess);
     EXPECT_EQ(set.cells.size(), 100'000u);
     EXPECT_EQ(set.baseCellCount, 100'000);
+    EXPECT_EQ(set.cells.at("GB099999.000").filePath, (medium / "ENC_ROOT" / "GB/GB099999/1/0/GB099999.000").string());
     EXPECT_FALSE(set.signedByIho) << "none of them is on the medium";
 }
 

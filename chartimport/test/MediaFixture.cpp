@@ -21,31 +21,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path RunFolder()
-{
-    static const fs::path folder = [] {
+// The run's shared folder, made on first use and removed when the test program ends (after
+// everything made in it, which is made later).
+struct RunFolderOwner {
+    fs::path path;
+    RunFolderOwner()
+    {
         std::random_device rd;
-        fs::path f = fs::temp_directory_path() / ("korvan-media-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
-// Removes the run's shared folder when the test program ends.
-struct RunFolderCleanup {
-    ~RunFolderCleanup()
+        path = fs::temp_directory_path() / ("korvan-media-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~RunFolderOwner()
     {
         std::error_code ec;
-        if (std::getenv("KORVAN_KEEP_TEST_FOLDERS") == nullptr) fs::remove_all(RunFolder(), ec);
+        if (std::getenv("KORVAN_KEEP_TEST_FOLDERS") == nullptr) fs::remove_all(path, ec);
     }
 };
+
+const fs::path& RunFolder()
+{
+    static const RunFolderOwner owner;
+    return owner.path;
+}
 
 }  // namespace
 
 const Authorities& TestAuthorities()
 {
-    static RunFolderCleanup cleanup;
     static const Authorities authorities = [] {
         Authorities a;
         a.folder = RunFolder() / "authorities";
@@ -71,7 +73,6 @@ const Authorities& TestAuthorities()
 
 const std::vector<fs::path>& TestCells()
 {
-    static RunFolderCleanup cleanup;
     static const std::vector<fs::path> cells = s57gen::writeTestCells(RunFolder() / "cells");
     return cells;
 }
