@@ -1,7 +1,8 @@
 // Every reader of chart media fed truncated, changed and random versions of good files: each
 // returns one of its own codes, and (built with the sanitizers) reads nothing past its data.
-// KORVAN_FUZZ_SECONDS sets the time per reader (a fraction of a second by default; minutes by
-// hand under the sanitizers), KORVAN_FUZZ_SEED the seed.
+// By default each reader gets the same 400 inputs of a fixed seed; KORVAN_FUZZ_SECONDS runs each
+// reader for that many seconds instead (minutes by hand under the sanitizers), KORVAN_FUZZ_SEED
+// sets another seed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,10 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kRunsPerReader = 400;
+
+// Seconds per reader, or 0 for the fixed number of runs.
 double SecondsPerReader()
 {
     const char* text = std::getenv("KORVAN_FUZZ_SECONDS");
-    return text != nullptr ? std::atof(text) : 0.2;
+    return text != nullptr ? std::atof(text) : 0.0;
 }
 
 unsigned Seed()
@@ -79,6 +83,7 @@ TEST(Fuzz, EveryReaderAnswersWithItsOwnCodes)
     const test::Authorities& a = test::TestAuthorities();
     const std::vector<s63gen::WrittenCell> cells = test::WriteSignedSet(home / "set");
     const std::string catalogRoot = (home / "set" / "ENC_ROOT").string() + "/";
+    const S63_PublicKey iho = test::TrustedCertificate(a.iho.administratorCertificate, "IHO");
     s63gen::MediumSpec medium;
     medium.entries = {{"M1", "B1", "20240301", "Set one", "First"}, {"M1", "B2", "20240302", "Set two", "Second"}};
 
@@ -132,7 +137,6 @@ TEST(Fuzz, EveryReaderAnswersWithItsOwnCodes)
              cell.signaturePath = file.string();
              cell.edition = 1;
              cell.update = 0;
-             const S63_PublicKey iho = test::TrustedCertificate(a.iho.administratorCertificate, "IHO");
              return cell.VerifySignature(&iho);
          }},
     };
@@ -146,8 +150,9 @@ TEST(Fuzz, EveryReaderAnswersWithItsOwnCodes)
         }
         ASSERT_EQ(reader.read(file), kSuccess) << "the good file";
         int runs = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(SecondsPerReader());
-        while (runs < 20 || std::chrono::steady_clock::now() < end) {
+        const double seconds = SecondsPerReader();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (seconds > 0 ? std::chrono::steady_clock::now() < end : runs < kRunsPerReader) {
             const std::string bytes = Mutate(reader.good, random);
             {
                 std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
