@@ -139,18 +139,18 @@ const SignedSet& FiveHundredCells()
         SignedSet s;
         const std::vector<fs::path> cells = s57gen::writeGridCells(Scratch() / "cells", {25, 20, {10.0, 54.0}, 0.05, 400});
         const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(Scratch() / "authority");
-        s63gen::ExchangeSetSpec spec;
-        spec.folder = Scratch() / "set";
-        spec.cells = cells;
-        spec.dataServer = &authority.dataServer;
-        spec.keySigner = &authority.administrator;
-        spec.ihoCertificate = authority.administratorCertificate;
-        spec.dataServerCertificate = authority.dataServerCertificate;
-        for (const s63gen::WrittenCell& cell : s63gen::WriteExchangeSet(spec)) {
+        s63gen::ExchangeSetPlan plan;
+        plan.folder = Scratch() / "set";
+        plan.cells = cells;
+        plan.dataServer = &authority.dataServer;
+        plan.keySigner = &authority.administrator;
+        plan.ihoCertificate = authority.administratorCertificate;
+        plan.dataServerCertificate = authority.dataServerCertificate;
+        for (const s63gen::WrittenCell& cell : s63gen::WriteExchangeSet(plan)) {
             s.files.push_back(cell.cellPath);
             s.files.push_back(cell.signaturePath);
         }
-        s.folder = spec.folder;
+        s.folder = plan.folder;
         s.ihoCertificate = authority.administratorCertificate;
         return s;
     }();

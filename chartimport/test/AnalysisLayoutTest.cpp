@@ -52,7 +52,7 @@ TEST_F(Layout, TheFilesOfTheEncRootAndTheRootLayouts)
     EXPECT_EQ(set.MakeBaseEntry().exchangeSetName, "WEEK12-09");
 
     fs::remove_all(medium);
-    test::WriteSignedSet(medium, [](s63gen::ExchangeSetSpec& s) { s.encRoot = false; });
+    test::WriteSignedSet(medium, [](s63gen::ExchangeSetPlan& s) { s.encRoot = false; });
     fs::rename(medium / "SERIAL.ENC", medium / "serial.enc.old");
     ASSERT_EQ(set.Read(medium.string(), false, false, false), kSuccess);
     EXPECT_EQ(set.serialPath, (medium / "serial.enc.old").string()) << "by containment, in any case";
@@ -67,7 +67,7 @@ TEST_F(Layout, TheFilesOfTheEncRootAndTheRootLayouts)
 
 TEST_F(Layout, UpdateSetsAndTheirStatusList)
 {
-    test::WriteSignedSet(medium, [](s63gen::ExchangeSetSpec& s) { s.serial.type = "UPDATE"; });
+    test::WriteSignedSet(medium, [](s63gen::ExchangeSetPlan& s) { s.serial.type = "UPDATE"; });
     ASSERT_EQ(set.Read(medium.string(), false, false, false), kSuccess);
     EXPECT_EQ(set.statusListPath, (medium / "INFO" / "STATUS.LST").string()) << "kept, though missing";
     EXPECT_FALSE(set.statusEntries.loaded);
@@ -85,7 +85,7 @@ TEST_F(Layout, UpdateSetsAndTheirStatusList)
 
 TEST_F(Layout, VendorMedia)
 {
-    test::WriteSignedSet(medium, [](s63gen::ExchangeSetSpec& s) { s.serial.dataServerCode = "GB"; });
+    test::WriteSignedSet(medium, [](s63gen::ExchangeSetPlan& s) { s.serial.dataServerCode = "GB"; });
     Touch(medium / "INFO" / "NAVTOR" / "OpArea.GML");
     Touch(medium / "INFO" / "NAVTOR" / "InternalDB" / "NavSync.db3");
     Touch(medium / "INFO" / "NAVTOR" / "OpArea.JPG");
@@ -101,7 +101,7 @@ TEST_F(Layout, VendorMedia)
 
     // The catalogue's README at the set's root wins over the one the layout names.
     const fs::path navtor = home / "navtor";
-    test::WriteSignedSet(navtor, [](s63gen::ExchangeSetSpec& s) { s.encRoot = false; });
+    test::WriteSignedSet(navtor, [](s63gen::ExchangeSetPlan& s) { s.encRoot = false; });
     Touch(navtor / "INFO" / "NAVTOR" / "OpArea.GML");
     Touch(navtor / "INFO" / "NAVTOR" / "InternalDB" / "ENCSync.db3");
     Touch(navtor / "ENC_ROOT" / "README.TXT");
@@ -182,7 +182,7 @@ TEST_F(Layout, AdmiraltyInformationOverlayMedia)
     EXPECT_FALSE(S63Manager::IsAIOExchangeSet(""));
 
     // An AIO set: its serial file is SERIAL.AIO, and no SERIAL.ENC is required.
-    test::WriteSignedSet(medium, [](s63gen::ExchangeSetSpec& s) { s.serial.dataServerCode = "GB"; });
+    test::WriteSignedSet(medium, [](s63gen::ExchangeSetPlan& s) { s.serial.dataServerCode = "GB"; });
     fs::rename(medium / "SERIAL.ENC", medium / "SERIAL.AIO");
     ASSERT_EQ(set.Read(medium.string(), false, true, false), kSuccess);
     EXPECT_TRUE(set.hasAio);

@@ -72,7 +72,7 @@ TEST_F(Analysis, RatesEachKindOfSignedMedium)
     const struct Case {
         const char* what;
         std::vector<S63_PublicKey> trusted;
-        std::function<void(s63gen::ExchangeSetSpec&)> adjust;
+        std::function<void(s63gen::ExchangeSetPlan&)> adjust;
         std::function<void(const std::vector<s63gen::WrittenCell>&)> afterwards;
         Flags flags;
         int score;
@@ -149,7 +149,7 @@ TEST_F(Analysis, TrustLinesExplainTheScore)
     // An unknown data server signed by another trusted administrator is named after that
     // certificate; the set's own certificates left out.
     fs::remove_all(Folder());
-    test::WriteSignedSet(Folder(), [&](s63gen::ExchangeSetSpec& s) {
+    test::WriteSignedSet(Folder(), [&](s63gen::ExchangeSetPlan& s) {
         s.serial.dataServerCode = "ZZ";
         s.keySigner = &a.otherAdministrator;
         s.ihoCertificate.clear();
@@ -171,7 +171,7 @@ TEST_F(Analysis, TrustLinesExplainTheScore)
                      }));
 
     fs::remove_all(Folder());
-    test::WriteSignedSet(Folder(), [](s63gen::ExchangeSetSpec& s) { s.signatures = s63gen::Signatures::None; });
+    test::WriteSignedSet(Folder(), [](s63gen::ExchangeSetPlan& s) { s.signatures = s63gen::Signatures::None; });
     ASSERT_EQ(set.Read(Folder(), false, false, false), kSuccess);
     lines.clear();
     set.GetTrustDetails(&lines);

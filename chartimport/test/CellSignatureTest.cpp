@@ -30,7 +30,7 @@ TEST(CellSignature, CodesOfTheKeyTheCellAndTheSignatures)
     const test::Authorities& a = test::TestAuthorities();
     const std::vector<s63gen::WrittenCell> cells = test::WriteSignedSet(home / "iho");
     const std::vector<s63gen::WrittenCell> other =
-        test::WriteSignedSet(home / "other", [&](s63gen::ExchangeSetSpec& s) { s.keySigner = &a.otherAdministrator; });
+        test::WriteSignedSet(home / "other", [&](s63gen::ExchangeSetPlan& s) { s.keySigner = &a.otherAdministrator; });
     const S63_PublicKey iho = test::TrustedCertificate(a.iho.administratorCertificate, "IHO");
 
     S63_Cell cell = CellOf(cells.front());
@@ -65,7 +65,7 @@ TEST(CellSignature, CodesOfTheKeyTheCellAndTheSignatures)
     S63_Cell foreign = CellOf(other.front());
     EXPECT_EQ(foreign.VerifySignature(&iho), kSaCertificateInvalid);
     S63_PublicKey included = test::TrustedCertificate(a.iho.dataServerCertificate, "");
-    S63_Cell selfSigned = CellOf(test::WriteSignedSet(home / "self", [&](s63gen::ExchangeSetSpec& s) {
+    S63_Cell selfSigned = CellOf(test::WriteSignedSet(home / "self", [&](s63gen::ExchangeSetPlan& s) {
                                      s.keySigner = &a.iho.dataServer;
                                  }).front());
     EXPECT_EQ(selfSigned.VerifySignature(&included), kSuccess);

@@ -84,7 +84,7 @@ TEST(Fuzz, EveryReaderAnswersWithItsOwnCodes)
     const std::vector<s63gen::WrittenCell> cells = test::WriteSignedSet(home / "set");
     const std::string catalogRoot = (home / "set" / "ENC_ROOT").string() + "/";
     const S63_PublicKey iho = test::TrustedCertificate(a.iho.administratorCertificate, "IHO");
-    s63gen::MediumSpec medium;
+    s63gen::MediumPlan medium;
     medium.entries = {{"M1", "B1", "20240301", "Set one", "First"}, {"M1", "B2", "20240302", "Set two", "Second"}};
 
     std::vector<Reader> readers = {

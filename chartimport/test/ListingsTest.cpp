@@ -113,18 +113,18 @@ protected:
     TempProgramFolder home;
     S63Manager manager{home.path()};
     S63_MediaListing listing;
-    s63gen::MediumSpec spec;
+    s63gen::MediumPlan plan;
     Medium()
     {
         listing.manager = &manager;
-        spec.folder = home / "medium";
-        spec.count = 2;
-        spec.entries = {{"M1", "B1", "20240301", "Set one", "First"},
+        plan.folder = home / "medium";
+        plan.count = 2;
+        plan.entries = {{"M1", "B1", "20240301", "Set one", "First"},
                         {"M1", "B2", "20240301", "Set two", "Second"},
                         {"M2", "B3", "20240301", "Set three", "Third"}};
-        s63gen::WriteMediaListing(spec);
-        for (const char* set : {"B1", "B2"}) test::WriteSignedSet(spec.folder / set);
-        s63gen::WriteProductList(spec.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
+        s63gen::WriteMediaListing(plan);
+        for (const char* set : {"B1", "B2"}) test::WriteSignedSet(plan.folder / set);
+        s63gen::WriteProductList(plan.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
                                                {"KV500002.000", "20260101", 1, "", 0, "M1;B1"},
                                                {"KV500003.000", "20260101", 1, "", 0, "M2;B3"}});
         manager.certificates() = {test::TrustedCertificate(test::TestAuthorities().iho.administratorCertificate, "IHO")};
@@ -134,7 +134,7 @@ protected:
 TEST_F(Medium, TheSetsOfTheMediumAreAnalysedAndTheTicksKept)
 {
     // Layout only: each set's serial file and certificates, and the products counted into them.
-    ASSERT_EQ(listing.Read(spec.folder.string(), true, false), kSuccess);
+    ASSERT_EQ(listing.Read(plan.folder.string(), true, false), kSuccess);
     EXPECT_TRUE(listing.readOk);
     ASSERT_EQ(listing.entries.size(), 3u);
     EXPECT_TRUE(listing.entries[0].exchangeSet.analysed);
@@ -148,7 +148,7 @@ TEST_F(Medium, TheSetsOfTheMediumAreAnalysedAndTheTicksKept)
     // cells of the ticked set only.
     listing.entries[0].selected = false;
     listing.entries[1].selected = true;
-    ASSERT_EQ(listing.Read(spec.folder.string(), false, true), kSuccess);
+    ASSERT_EQ(listing.Read(plan.folder.string(), false, true), kSuccess);
     EXPECT_FALSE(listing.entries[0].selected);
     EXPECT_TRUE(listing.entries[0].exchangeSet.cells.empty()) << "deselected: layout only";
     EXPECT_TRUE(listing.entries[1].selected);
@@ -156,31 +156,31 @@ TEST_F(Medium, TheSetsOfTheMediumAreAnalysedAndTheTicksKept)
     EXPECT_TRUE(listing.entries[1].exchangeSet.signedByIho);
 
     // The other medium, whose one set cannot be used: the analysis's own code.
-    spec.mediumId = "M2";
-    s63gen::WriteMediaListing(spec);
-    fs::create_directories(spec.folder / "B3");
-    std::ofstream(spec.folder / "B3" / "SERIAL.ENC") << "too short";
-    EXPECT_EQ(listing.Read(spec.folder.string(), false, true), kSerialFileInvalid) << "the last analysis's code";
+    plan.mediumId = "M2";
+    s63gen::WriteMediaListing(plan);
+    fs::create_directories(plan.folder / "B3");
+    std::ofstream(plan.folder / "B3" / "SERIAL.ENC") << "too short";
+    EXPECT_EQ(listing.Read(plan.folder.string(), false, true), kSerialFileInvalid) << "the last analysis's code";
     EXPECT_FALSE(listing.readOk);
 }
 
 TEST_F(Medium, AnUpdateMediumReadsTheBasesItRequires)
 {
-    spec.type = "UPDATE";
-    spec.mediumId = "U1";
-    spec.entries = {{"U1", "U1", "20240301", "Update one", "First update"},
+    plan.type = "UPDATE";
+    plan.mediumId = "U1";
+    plan.entries = {{"U1", "U1", "20240301", "Update one", "First update"},
                     {"M1", "B1", "20240101", "Base one", "Its base"}};
-    fs::remove_all(spec.folder);
-    s63gen::WriteMediaListing(spec);
-    test::WriteSignedSet(spec.folder / "U1", [](s63gen::ExchangeSetSpec& s) { s.serial.type = "UPDATE"; });
-    s63gen::WriteProductList(spec.folder, {{"KV500001.001", "20260101", 1, "20260301", 1, "U1;U1"}});
-    ASSERT_EQ(listing.Read(spec.folder.string(), true, false), kSuccess);
+    fs::remove_all(plan.folder);
+    s63gen::WriteMediaListing(plan);
+    test::WriteSignedSet(plan.folder / "U1", [](s63gen::ExchangeSetPlan& s) { s.serial.type = "UPDATE"; });
+    s63gen::WriteProductList(plan.folder, {{"KV500001.001", "20260101", 1, "20260301", 1, "U1;U1"}});
+    ASSERT_EQ(listing.Read(plan.folder.string(), true, false), kSuccess);
     ASSERT_EQ(listing.entries.size(), 1u);
     EXPECT_EQ(listing.otherSetEntries.size(), 1u);
     EXPECT_FALSE(listing.requiredBases.loaded) << "no STATUS.LST: nothing required";
 
-    std::ofstream(spec.folder / "INFO" / "STATUS.LST") << "PMAVCS_UPD  UPDATE    20240301\nB1,PM,WEEK10-09,'Base one',20240101\n";
-    ASSERT_EQ(listing.Read(spec.folder.string(), true, false), kSuccess);
+    std::ofstream(plan.folder / "INFO" / "STATUS.LST") << "PMAVCS_UPD  UPDATE    20240301\nB1,PM,WEEK10-09,'Base one',20240101\n";
+    ASSERT_EQ(listing.Read(plan.folder.string(), true, false), kSuccess);
     EXPECT_TRUE(listing.requiredBases.loaded);
     EXPECT_EQ(listing.requiredBases.entries.size(), 1u);
 }

@@ -37,24 +37,24 @@ const std::vector<std::filesystem::path>& TestCells();
 S63_PublicKey TrustedCertificate(const std::filesystem::path& certificate, const std::string& name);
 
 // Writes a signed exchange set of the test cells into `folder`: the data server key signed by
-// the IHO, IHO.CRT and PRIMAR.CRT included. `adjust` may change the spec before it is written.
+// the IHO, IHO.CRT and PRIMAR.CRT included. `adjust` may change the plan before it is written.
 template <typename Adjust>
 std::vector<s63gen::WrittenCell> WriteSignedSet(const std::filesystem::path& folder, Adjust&& adjust)
 {
     const Authorities& a = TestAuthorities();
-    s63gen::ExchangeSetSpec spec;
-    spec.folder = folder;
-    spec.cells = TestCells();
-    spec.dataServer = &a.iho.dataServer;
-    spec.keySigner = &a.iho.administrator;
-    spec.ihoCertificate = a.iho.administratorCertificate;
-    spec.dataServerCertificate = a.iho.dataServerCertificate;
-    adjust(spec);
-    return s63gen::WriteExchangeSet(spec);
+    s63gen::ExchangeSetPlan plan;
+    plan.folder = folder;
+    plan.cells = TestCells();
+    plan.dataServer = &a.iho.dataServer;
+    plan.keySigner = &a.iho.administrator;
+    plan.ihoCertificate = a.iho.administratorCertificate;
+    plan.dataServerCertificate = a.iho.dataServerCertificate;
+    adjust(plan);
+    return s63gen::WriteExchangeSet(plan);
 }
 inline std::vector<s63gen::WrittenCell> WriteSignedSet(const std::filesystem::path& folder)
 {
-    return WriteSignedSet(folder, [](s63gen::ExchangeSetSpec&) {});
+    return WriteSignedSet(folder, [](s63gen::ExchangeSetPlan&) {});
 }
 
 // Runs a program with its arguments (no shell); its standard output, or nullopt when it could

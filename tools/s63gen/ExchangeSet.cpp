@@ -78,16 +78,16 @@ void WriteCatalog(const fs::path& file, const std::vector<CatalogEntry>& entries
 
 }  // namespace
 
-std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetSpec& spec)
+std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetPlan& plan)
 {
-    const fs::path root = spec.encRoot ? spec.folder / "ENC_ROOT" : spec.folder;
+    const fs::path root = plan.encRoot ? plan.folder / "ENC_ROOT" : plan.folder;
     fs::create_directories(root);
-    WriteBytes(spec.folder / "SERIAL.ENC", SerialBytes(spec.serial));
+    WriteBytes(plan.folder / "SERIAL.ENC", SerialBytes(plan.serial));
     WriteBytes(root / "README.TXT", "S-63 test exchange set made by s63gen from unencrypted cells.\r\n");
 
     std::vector<CatalogEntry> catalog{{"README.TXT", "TXT", Crc(root / "README.TXT"), ""}};
     std::vector<WrittenCell> written;
-    for (const fs::path& source : spec.cells) {
+    for (const fs::path& source : plan.cells) {
         chartimport::S63_CD reader;
         chartimport::S57_VerifyData header;
         if (reader.ReadCellHeader(source.string(), &header, nullptr) != 0)
@@ -105,13 +105,13 @@ std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetSpec& spec)
         if (const std::string isdt = DateDigits(header.issueDate); !isdt.empty()) comment += ",ISDT=" + isdt;
         catalog.push_back({folder + "\\" + name, "BIN", Crc(cell.cellPath), comment});
 
-        if (spec.signatures != Signatures::None) {
+        if (plan.signatures != Signatures::None) {
             const std::string signatureName = chartimport::CellToSignatureName(name.substr(0, 8)) + name.substr(8);
             cell.signaturePath = cellFolder / signatureName;
-            if (spec.signatures == Signatures::Written) {
-                if (spec.dataServer == nullptr || spec.keySigner == nullptr)
+            if (plan.signatures == Signatures::Written) {
+                if (plan.dataServer == nullptr || plan.keySigner == nullptr)
                     throw std::runtime_error("signature files need a data server and a key signer");
-                WriteSignatureFile(cell.signaturePath, cell.cellPath, *spec.dataServer, *spec.keySigner);
+                WriteSignatureFile(cell.signaturePath, cell.cellPath, *plan.dataServer, *plan.keySigner);
                 catalog.push_back({folder + "\\" + signatureName, "ASC", Crc(cell.signaturePath), ""});
             } else {
                 catalog.push_back({folder + "\\" + signatureName, "ASC", "00000000", ""});
@@ -119,13 +119,13 @@ std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetSpec& spec)
         }
         written.push_back(std::move(cell));
     }
-    if (!spec.ihoCertificate.empty()) fs::copy_file(spec.ihoCertificate, root / "IHO.CRT", fs::copy_options::overwrite_existing);
-    if (!spec.dataServerCertificate.empty())
-        fs::copy_file(spec.dataServerCertificate, root / "PRIMAR.CRT", fs::copy_options::overwrite_existing);
-    if (!spec.statusLines.empty()) {
+    if (!plan.ihoCertificate.empty()) fs::copy_file(plan.ihoCertificate, root / "IHO.CRT", fs::copy_options::overwrite_existing);
+    if (!plan.dataServerCertificate.empty())
+        fs::copy_file(plan.dataServerCertificate, root / "PRIMAR.CRT", fs::copy_options::overwrite_existing);
+    if (!plan.statusLines.empty()) {
         std::string text;
-        for (const std::string& line : spec.statusLines) text += line + "\r\n";
-        WriteBytes(spec.folder / "INFO" / "STATUS.LST", text);
+        for (const std::string& line : plan.statusLines) text += line + "\r\n";
+        WriteBytes(plan.folder / "INFO" / "STATUS.LST", text);
     }
     WriteCatalog(root / "CATALOG.031", catalog);
     return written;

@@ -20,7 +20,7 @@ enum class Signatures {
     None,     // neither listed nor written
 };
 
-struct ExchangeSetSpec {
+struct ExchangeSetPlan {
     std::filesystem::path folder;
     bool encRoot = true;             // the set's files below ENC_ROOT
     SerialRecord serial;
@@ -40,7 +40,7 @@ struct WrittenCell {
 };
 
 // Writes the set; the cells written, in the order given. Throws std::runtime_error.
-std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetSpec& spec);
+std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetPlan& plan);
 
 // The S-63 scheme administrator and a data server with their certificates and key files, as a
 // medium and a certificate store need them: sa/IHO.CRT, sa/IHO.PUB, ds/PRIMAR.CRT (signed by

@@ -25,7 +25,7 @@ std::string TwoDigits(int value)
 
 }  // namespace
 
-std::string MediaListingText(const MediumSpec& medium)
+std::string MediaListingText(const MediumPlan& medium)
 {
     std::string text = Padded(medium.dataServerCode, 2) + Padded(medium.seriesName, 10) + Padded(medium.date, 8) +
                        Padded(medium.type, 10) + "M" + TwoDigits(medium.number) + "X" + TwoDigits(medium.count) + "\r\n";
@@ -35,7 +35,7 @@ std::string MediaListingText(const MediumSpec& medium)
     return text;
 }
 
-void WriteMediaListing(const MediumSpec& medium) { WriteBytes(medium.folder / "MEDIA.TXT", MediaListingText(medium)); }
+void WriteMediaListing(const MediumPlan& medium) { WriteBytes(medium.folder / "MEDIA.TXT", MediaListingText(medium)); }
 
 std::string ProductLine(const Product& product)
 {

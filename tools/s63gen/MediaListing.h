@@ -16,7 +16,7 @@ struct MediaEntry {
     std::string description;
 };
 
-struct MediumSpec {
+struct MediumPlan {
     std::filesystem::path folder;
     std::string dataServerCode = "PM";
     std::string seriesName = "AVCS_BASE";
@@ -31,8 +31,8 @@ struct MediumSpec {
 };
 
 // The text of MEDIA.TXT (lines ending in CR LF).
-std::string MediaListingText(const MediumSpec& medium);
-void WriteMediaListing(const MediumSpec& medium);
+std::string MediaListingText(const MediumPlan& medium);
+void WriteMediaListing(const MediumPlan& medium);
 
 struct Product {
     std::string cellFile;  // GB100001.000

@@ -67,20 +67,20 @@ int main(int argc, char** argv)
                     cells.push_back(entry.path());
         }
         const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(out / "authority");
-        s63gen::ExchangeSetSpec spec;
-        spec.folder = out / "set";
-        spec.cells = cells;
-        spec.dataServer = &authority.dataServer;
-        spec.keySigner = &authority.administrator;
-        spec.signatures = signatures;
-        spec.ihoCertificate = authority.administratorCertificate;
-        spec.dataServerCertificate = authority.dataServerCertificate;
+        s63gen::ExchangeSetPlan plan;
+        plan.folder = out / "set";
+        plan.cells = cells;
+        plan.dataServer = &authority.dataServer;
+        plan.keySigner = &authority.administrator;
+        plan.signatures = signatures;
+        plan.ihoCertificate = authority.administratorCertificate;
+        plan.dataServerCertificate = authority.dataServerCertificate;
         if (update) {
-            spec.serial.type = "UPDATE";
-            spec.statusLines = {"PMWEEK12_09 UPDATE    20240301", "B1,PM,WEEK10_09,'Base set 1',20240101"};
+            plan.serial.type = "UPDATE";
+            plan.statusLines = {"PMWEEK12_09 UPDATE    20240301", "B1,PM,WEEK10_09,'Base set 1',20240101"};
         }
-        const std::vector<s63gen::WrittenCell> written = s63gen::WriteExchangeSet(spec);
-        std::printf("%zu cells in %s\n", written.size(), spec.folder.c_str());
+        const std::vector<s63gen::WrittenCell> written = s63gen::WriteExchangeSet(plan);
+        std::printf("%zu cells in %s\n", written.size(), plan.folder.c_str());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "s63gen: %s\n", e.what());
