@@ -223,28 +223,36 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
         }
         first = false;
         for (int i = 0; i < count; ++i) {
-            // The body of a sentence, in bulk: a run of plain data characters (no '*', CR,
-            // comma or blank, which the steps below treat apart) only adds to the checksum, the
-            // raw text and the line. Monitor ports take every byte through the steps below.
+            // The body of a sentence, in bulk: a run of data characters and commas (no '*', CR
+            // or blank, which the steps below treat apart) adds to the checksum, the raw text
+            // and the line, a comma as a blank and an empty field as "0". Monitor ports take
+            // every byte through the steps below.
             if (a.inSentence && a.checksumPos == -1 && a.lineLength >= 7 && !monitorPort) {
                 int length = a.lineLength, raw = a.rawLength;
                 uint8_t sum = a.runningChecksum;
-                const int from = i;
+                char previous = a.previousByte;
                 for (; i < count && length < kMaxLineLength; ++i) {
                     const char c = chunk[i];
-                    if (c == '*' || c == '\r' || c == ',' || c == ' ') break;
+                    if (c == '*' || c == '\r' || c == ' ') break;
+                    char converted = c;
+                    if (c == ',') {
+                        if (previous == ',') {
+                            if (length + 2 > kMaxLineLength) break;  // the steps below end it
+                            a.line[length++] = '0';
+                        }
+                        converted = ' ';
+                    }
                     sum ^= static_cast<uint8_t>(c);
                     a.rawText[raw] = c;
                     if (raw < kRawLimit) ++raw;
-                    a.line[length++] = c;
+                    a.line[length++] = converted;
+                    previous = c;
                 }
-                if (i > from) {
-                    a.line[length] = 0;
-                    a.lineLength = length;
-                    a.rawLength = raw;
-                    a.runningChecksum = sum;
-                    a.previousByte = chunk[i - 1];
-                }
+                a.line[length] = 0;
+                a.lineLength = length;
+                a.rawLength = raw;
+                a.runningChecksum = sum;
+                a.previousByte = previous;
                 if (i == count) break;
             }
             const char b = chunk[i];
