@@ -187,10 +187,9 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     const GEOSContextHandle_t ctx = geos_->handle();
     const GEOSPreparedGeometry& zone = *area_->prepared;
     // An object whose rectangle misses the check area cannot meet it. Most candidates the
-    // cover brings lie beside a narrow leg corridor: their geometry is never built.
-    const auto rectangleMeets = [&](const ChartObject& object) {
-        GeoRect r{};
-        if (object.bounds(r) != S_OK) return true;
+    // cover brings lie beside a narrow leg corridor: they are never read, and their geometry is
+    // never built.
+    const auto rectangleMeets = [&](const GeoRect& r) {
         const XY sw = area_->xy({r.west, r.south});
         XY ne = area_->xy({r.east, r.north});
         if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
@@ -201,6 +200,8 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
     for (const Database::ObjectPlace& place : places) {
+        // The place holds the object's rectangle.
+        if (!rectangleMeets(place.bounds)) continue;
         std::shared_ptr<ChartObject>& object = objects_[{database_.get(), place.row}];
         if (!object) {
             const HRESULT read = database_->objectAtRow(place.row, object);
@@ -210,7 +211,6 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
-        if (!rectangleMeets(*object)) continue;
         const ObjectShapes::Shape& shape = shapes_->of(object, area_->refLonDeg);
 
         std::vector<uint32_t> indexes;
