@@ -170,7 +170,8 @@ ce::SnapshotRequest frameAt(const Chart& c, int32_t scale)
 }
 
 // The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
-// buoys and beacons, drawn from the cell through OGR into Web Mercator.
+// buoys and beacons, drawn from the cell through OGR into Web Mercator, each layer keeping its
+// connection to the file between drawings.
 std::string mapFile(const std::string& cellFile)
 {
     auto layer = [&](const std::string& name, const std::string& type, const std::string& classes) {
@@ -183,7 +184,9 @@ std::string mapFile(const std::string& cellFile)
         "CLASS EXPRESSION ([DRVAL1] < 10) STYLE COLOR 130 202 255 END END\n"
         "CLASS STYLE COLOR 201 237 255 END END\n";
     const std::string symbol = "CLASS STYLE SYMBOL \"circle\" SIZE 8 COLOR 200 0 0 OUTLINECOLOR 0 0 0 END END\n";
-    return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE png\n"
+    // The picture is written uncompressed, so that little of the time per drawing is its file.
+    return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE \"rawpng\"\n"
+           "OUTPUTFORMAT NAME \"rawpng\" DRIVER \"AGG/PNG\" IMAGEMODE RGB FORMATOPTION \"COMPRESSION=0\" END\n"
            "PROJECTION \"init=epsg:3857\" END\n"
            "SYMBOL NAME \"circle\" TYPE ELLIPSE FILLED TRUE POINTS 1 1 END END\n" +
            layer("DEPARE", "POLYGON", depth) + layer("DRGARE", "POLYGON", depth) +
