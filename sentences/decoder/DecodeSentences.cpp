@@ -228,9 +228,12 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
             // and the line, a comma as a blank and an empty field as "0". Monitor ports take
             // every byte through the steps below.
             if (a.inSentence && a.checksumPos == -1 && a.lineLength >= 7 && !monitorPort) {
-                int length = a.lineLength, raw = a.rawLength;
-                uint8_t sum = a.runningChecksum;
+                // The line first, character by character; then the checksum and the raw text of
+                // the characters it took.
+                int length = a.lineLength;
                 char previous = a.previousByte;
+                char* const line = a.line;
+                const int from = i;
                 for (; i < count && length < kMaxLineLength; ++i) {
                     const char c = chunk[i];
                     if (c == '*' || c == '\r' || c == ' ') break;
@@ -238,21 +241,28 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
                     if (c == ',') {
                         if (previous == ',') {
                             if (length + 2 > kMaxLineLength) break;  // the steps below end it
-                            a.line[length++] = '0';
+                            line[length++] = '0';
                         }
                         converted = ' ';
                     }
-                    sum ^= static_cast<uint8_t>(c);
-                    a.rawText[raw] = c;
-                    if (raw < kRawLimit) ++raw;
-                    a.line[length++] = converted;
+                    line[length++] = converted;
                     previous = c;
                 }
-                a.line[length] = 0;
+                line[length] = 0;
                 a.lineLength = length;
-                a.rawLength = raw;
-                a.runningChecksum = sum;
                 a.previousByte = previous;
+                uint8_t sum = a.runningChecksum;
+                for (int k = from; k < i; ++k) sum ^= static_cast<uint8_t>(chunk[k]);
+                a.runningChecksum = sum;
+                // The raw text keeps its first kRawLimit characters; past them the last one
+                // taken stands in its final place.
+                const int taken = i - from, room = kRawLimit - a.rawLength;
+                if (taken > 0) {
+                    const int copied = taken < room ? taken : room;
+                    std::memcpy(a.rawText + a.rawLength, chunk + from, static_cast<size_t>(copied));
+                    a.rawLength += copied;
+                    if (taken > copied) a.rawText[kRawLimit] = chunk[i - 1];
+                }
                 if (i == count) break;
             }
             const char b = chunk[i];
