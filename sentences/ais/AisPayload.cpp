@@ -43,8 +43,21 @@ bool AisPayload::Append(std::string_view chars) {
     // byte at a time.
     const int bit = count_ * 6;
     int at = bit / 8, held = bit % 8;
+    std::string_view rest = chars;
+    if (held == 0) {
+        // From a whole byte on, four characters make three bytes.
+        for (; rest.size() >= 4; rest.remove_prefix(4)) {
+            const uint32_t v = uint32_t(kSixBit[static_cast<unsigned char>(rest[0])]) << 18 |
+                               uint32_t(kSixBit[static_cast<unsigned char>(rest[1])]) << 12 |
+                               uint32_t(kSixBit[static_cast<unsigned char>(rest[2])]) << 6 |
+                               kSixBit[static_cast<unsigned char>(rest[3])];
+            bits_[at++] = static_cast<uint8_t>(v >> 16);
+            bits_[at++] = static_cast<uint8_t>(v >> 8);
+            bits_[at++] = static_cast<uint8_t>(v);
+        }
+    }
     uint64_t acc = held ? bits_[at] >> (8 - held) : 0;
-    for (const char c : chars) {
+    for (const char c : rest) {
         acc = (acc << 6) | kSixBit[static_cast<unsigned char>(c)];
         held += 6;
         if (held >= 8) {
