@@ -5,8 +5,10 @@
 //   aisdecode [recording]
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,17 +18,19 @@
 
 namespace {
 
-// The whole of `fd`, or false when a read fails.
+// The whole of `fd`, or false when a read fails; a file goes straight into room for all of it.
 bool ReadAll(int fd, std::string& out) {
-    char buffer[1 << 16];
+    struct stat st {};
+    const size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
+    constexpr size_t kStep = 1 << 16;
+    out.reserve(expected + kStep);  // the file and the read that finds its end
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const size_t at = out.size();
+        out.resize(at + std::max(kStep, expected > at ? expected - at + 1 : 0));
+        const ssize_t got = ::read(fd, out.data() + at, out.size() - at);
+        out.resize(at + static_cast<size_t>(got > 0 ? got : 0));
         if (got == 0) return true;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        out.append(buffer, static_cast<size_t>(got));
+        if (got < 0 && errno != EINTR) return false;
     }
 }
 
