@@ -280,12 +280,14 @@ int32_t DecodeClassBStatic(const AisPayload& p, AisRecords& m) {
 
 int32_t DecodeSafetyText(const AisPayload& p, bool addressed) {
     const int32_t sender = static_cast<int32_t>(p.ReadPayloadBits(8, 30));
-    if (addressed) {
-        if (static_cast<int32_t>(p.ReadPayloadBits(40, 30)) != OwnMmsi()) return 0;
-        ReceiveAisTextMessage(sender, true, p.ReadPayloadText(72, p.CharCount() - 12));
-    } else {
-        ReceiveAisTextMessage(sender, false, p.ReadPayloadText(40, p.CharCount() - 7));
-    }
+    if (addressed && static_cast<int32_t>(p.ReadPayloadBits(40, 30)) != OwnMmsi()) return 0;
+    // The text is read into one kept buffer: a message allocates nothing once it has grown.
+    static char field[AisPayload::kMaxChars + 1];
+    static std::string text;
+    const int from = addressed ? 72 : 40, chars = p.CharCount() - (addressed ? 12 : 7);
+    p.ReadPayloadText(from, std::min(chars, AisPayload::kMaxChars), field, sizeof field);
+    text.assign(field);
+    ReceiveAisTextMessage(sender, addressed, text);
     return 0;
 }
 

@@ -215,9 +215,14 @@ int32_t StoreAisReport(int s, StoreCall& call, bool isNew) {
     if (kind == kStoreAisReport && cls == 22) {
         slot.Static.Dte = statics.Dte;
     } else if (kind == kStoreAisStation && cls != 23) {
-        std::string name(statics.ShipName, strnlen(statics.ShipName, sizeof statics.ShipName));
-        name.append(statics.Destination, strnlen(statics.Destination, sizeof statics.Destination));
-        CopyFixedText(slot.Name, sizeof slot.Name, name.c_str());
+        // The name and its extension, joined in place.
+        char name[sizeof statics.ShipName + sizeof statics.Destination + 1];
+        const size_t first = strnlen(statics.ShipName, sizeof statics.ShipName);
+        const size_t second = strnlen(statics.Destination, sizeof statics.Destination);
+        std::memcpy(name, statics.ShipName, first);
+        std::memcpy(name + first, statics.Destination, second);
+        name[first + second] = 0;
+        CopyFixedText(slot.Name, sizeof slot.Name, name);
         const uint8_t marker = slot.Static.Epfd;
         slot.Static = statics;
         if (marker >= 98) slot.Static.Epfd = marker;
