@@ -81,6 +81,7 @@ void RunLog(benchmark::State& state, const std::string& log, int channel) {
     state.counters["time_per_sentence"] =
         benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["targets"] = aisdecode::TargetsHeld();
+    bench::reportLoad(state);
 }
 
 const std::string& Corpus() {
