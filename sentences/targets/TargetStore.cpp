@@ -66,7 +66,8 @@ int FindSlot(int32_t kind, int32_t identity) {
 // Distance of the record's target from own ship, for the sleeping-target filter.
 double RecordDistanceNm(const StoreCall& call) {
     if (call.kind == kStoreRadar) return call.in.distance;
-    return RhumbFromOwnShip(call.report.AisPos).distanceNm;
+    const ce::GeoPoint position = call.report.AisPos;  // a copy: the packed record does not align it
+    return RhumbFromOwnShip(position).distanceNm;
 }
 
 int AllocateSlot(const StoreCall& call) {
@@ -146,7 +147,8 @@ void InitialiseSlot(int s, StoreCall& call) {
 }
 
 void PlaceFromOwnShip(Arpa_typ& slot) {
-    const RangeBearing fromOwnShip = RhumbFromOwnShip(slot.Pos);
+    const ce::GeoPoint position = slot.Pos;  // a copy: the packed record does not align it
+    const RangeBearing fromOwnShip = RhumbFromOwnShip(position);
     slot.Distance = static_cast<float>(fromOwnShip.distanceNm);
     slot.Bearing = static_cast<float>(fromOwnShip.bearingDeg);
 }
