@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -28,4 +30,19 @@ TEST(GuiHarness, PrivateRuntimeFolder) {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     ASSERT_NE(xdg, nullptr);
     EXPECT_NE(std::string(xdg).find("korvan-xdg-"), std::string::npos);
+}
+
+// A press that a test leaves without its release is let go before the next test: the two tests
+// below run in this order, the second after the first has ended.
+TEST(GuiHarness, APressLeftHeldByATest) {
+    QWidget widget;
+    widget.resize(50, 50);
+    widget.show();
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::RightButton);
+}
+
+TEST(GuiHarness, IsReleasedBeforeTheNextTest) {
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    EXPECT_EQ(QTestPrivate::qtestMouseButtons, Qt::NoButton);
 }

@@ -14,7 +14,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStyleFactory>
+#include <QTest>
+#include <QWidget>
 #else
 #include <QCoreApplication>
 #endif
@@ -38,6 +41,20 @@ fs::path writeScreenConfig(const fs::path& dir) {
                            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
     return file;
 }
+
+// A test that presses a mouse button and never releases it leaves the button held, in the test
+// library's mouse and in the application's, and the next test's mouse moves would be drags
+// rather than moves over the widget under the pointer. Every test starts with no button held.
+class ReleaseHeldMouseButtons : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons() | QTestPrivate::qtestMouseButtons;
+        if (held == Qt::NoButton) return;
+        QWidget receiver;
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held.testFlag(button)) QTest::mouseRelease(&receiver, button);
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    }
+};
 #endif
 
 }  // namespace
@@ -64,6 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no real font was found: install fonts-dejavu-core\n");
         return 2;
     }
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReleaseHeldMouseButtons);
 #else
     QCoreApplication app(argc, argv);
 #endif

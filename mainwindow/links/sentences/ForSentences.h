@@ -4,6 +4,7 @@
 // no GNSS monitor and no TriNav manager.
 
 #include "core/CoreNeeds.h"
+#include "sentences/NoEquipmentManagers.h"
 #include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::objects {
@@ -55,19 +56,7 @@ private:
     TForm1& form_;
 };
 
-class NoEquipmentManagers final : public sentences::EquipmentForSentences {
-public:
-    bool RouteControllerIsType4() const override { return false; }
-    bool SecureSyncEnabled() const override { return false; }
-    bool EmergencyPositionEnabled() const override { return false; }
-    bool EmergencyPositionOn() const override { return false; }
-    void ReceiveEmergencyPosition(ce::GeoPoint, bool) override {}
-    void SetEmergencyPositionQuality(int) override {}
-    void SecureSyncUpdateStatus(char, char, char, char) override {}
-    void RouteControllerParse(const std::string&) override {}
-    void TriNavUpdateItem(const sentences::TriNavItem&) override {}
-    void StoreTriNavLine(ce::GeoPoint, ce::GeoPoint) override {}
-};
+using sentences::NoEquipmentManagers;
 
 // No GNSS monitor: its antenna is at the conning position.
 class NoGnssMonitor final : public core::EquipmentForCore {
