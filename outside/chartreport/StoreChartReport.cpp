@@ -1,8 +1,6 @@
 #include "outside/chartreport/StoreChartReport.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <map>
 #include <tuple>
 
@@ -22,18 +20,6 @@ std::optional<win::DateTimeParts> DateOf(uint64_t fileTime)
     if (fileTime == 0) return std::nullopt;
     auto parts = win::DecodeOleDate(ce::oleDateFromFileTime(fileTime));
     if (parts) parts->hour = parts->minute = parts->second = parts->millisecond = 0;
-    return parts;
-}
-
-win::DateTimeParts Today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    win::DateTimeParts parts;
-    parts.year = local.tm_year + 1900;
-    parts.month = local.tm_mon + 1;
-    parts.day = local.tm_mday;
     return parts;
 }
 
@@ -87,7 +73,7 @@ HRESULT StoreChartReport::GenerateReport(const std::string& databaseName, std::s
         ce::DataSetIterator sets(db);
         sets.setKindFilter(0);  // chart cells
         ReportDocument doc;
-        doc.reportDate = Today();
+        doc.reportDate = win::LocalToday();
         doc.databaseName = databaseName;
 
         std::map<std::string, Candidate> cells;
