@@ -1,8 +1,14 @@
 #include "platform/print/BandReport.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPaintDevice>
 #include <QPrinter>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace korvan::print {
 
@@ -100,26 +106,50 @@ void BandReport::PaintBand(QPainter& painter, const PlacedBand& band, int pageNu
 {
     const double left = DesignFromMm(page_.marginLeftMm);
     const QRectF area(left, band.top, page_.WidthDesign() - left - DesignFromMm(page_.marginRightMm), band.height);
-    painter.fillRect(area, band.colour);
-    for (const ReportShape& shape : band.shapes) painter.fillRect(shape.rect.translated(area.topLeft()), shape.colour);
+    // The paper is white; a white band needs no painting. The lines of one colour are one path,
+    // which keeps the pages small.
+    if (band.colour != QColor(Qt::white)) painter.fillRect(area, band.colour);
+    std::vector<std::pair<QColor, QPainterPath>> lines;
+    for (const ReportShape& shape : band.shapes) {
+        auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == shape.colour; });
+        if (same == lines.end()) {
+            same = lines.insert(lines.end(), {shape.colour, QPainterPath()});
+            same->second.setFillRule(Qt::WindingFill);
+        }
+        same->second.addRect(shape.rect.translated(area.topLeft()));
+    }
+    for (const auto& [colour, path] : lines) painter.fillPath(path, colour);
 
     // A point size is the label's size on the sheet: the device's resolution is taken out here,
     // and the painter's scale to the sheet puts it back in the sheet's proportion.
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : int(kDesignDpi);
+    std::optional<QFontMetricsF> metrics;
     for (const ReportLabel& label : band.labels) {
+        const QString text = label.pageNumber ? QString::number(pageNumber) : label.caption;
+        if (text.isEmpty()) continue;
         QFont font(fontFamily);
         font.setPointSizeF(label.pointSize * kDesignDpi / (dpi > 0 ? dpi : kDesignDpi));
         font.setBold(label.bold);
         font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures: a printed or PDF text reads as written
-        painter.setFont(font);
-        painter.setPen(label.colour);
-        int flags = int(label.alignment) | Qt::AlignTop;
-        if (label.autoSize)
-            flags |= Qt::TextDontClip | Qt::TextSingleLine;
-        else if (label.wordWrap)
-            flags |= Qt::TextWordWrap;
-        const QString text = label.pageNumber ? QString::number(pageNumber) : label.caption;
-        painter.drawText(label.rect.translated(area.topLeft()), flags, text);
+        // Only changes of the painter's state make new groups on an SVG page.
+        if (painter.font() != font || !metrics) {
+            painter.setFont(font);
+            metrics.emplace(font, painter.device());  // in the sheet's design pixels
+        }
+        if (painter.pen().color() != label.colour || painter.pen().style() != Qt::SolidLine) painter.setPen(label.colour);
+        const QRectF box = label.rect.translated(area.topLeft());
+        const double width = metrics->horizontalAdvance(text);
+        if (label.autoSize || width <= box.width()) {
+            // One line, drawn at its base line.
+            double x = box.left();
+            if (label.alignment & Qt::AlignHCenter) x = box.center().x() - width / 2;
+            else if (label.alignment & Qt::AlignRight) x = box.right() - width;
+            painter.drawText(QPointF(x, box.top() + metrics->ascent()), text);
+        } else {
+            int flags = int(label.alignment) | Qt::AlignTop;
+            if (label.wordWrap) flags |= Qt::TextWordWrap;
+            painter.drawText(box, flags, text);
+        }
     }
 }
 

@@ -22,8 +22,10 @@ using PagePainter = std::function<void(QPainter& painter, const QRectF& sheet)>;
 std::string WriteSvgPage(const std::filesystem::path& file, const QSizeF& sheetMm, const PagePainter& paint);
 
 // Paints an SVG page file onto `painter` to fill `target`; false (nothing painted) when the file
-// cannot be read or is no SVG document. The page's texts are drawn as texts in their fonts after
-// its graphics (Qt's SVG renderer would draw them as outlines, which leaves a PDF without text).
+// cannot be read or is no SVG document. The page's texts are drawn as texts in their fonts (Qt's
+// SVG renderer would draw them as outlines, which leaves a PDF without text): a page of groups,
+// rectangles and texts in plain colours, as the report forms write them, is drawn item by item;
+// any other page by Qt's renderer, its texts drawn after its graphics.
 bool PaintSvgPage(const std::filesystem::path& file, QPainter& painter, const QRectF& target);
 
 // The page's size as its document gives it (millimetres for the pages WriteSvgPage writes);

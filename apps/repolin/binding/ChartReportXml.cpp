@@ -12,30 +12,38 @@ namespace {
 
 ChartReportXmlFactory& Factory() { return ChartReportXmlAcceptor().Factory(); }
 
+// The start and end tag texts of a child element.
+struct Tags {
+    std::string_view start, end;  // "<Name", "</Name>"
+};
+constexpr Tags kEdition{"<Edition", "</Edition>"}, kEditionDate{"<EditionDate", "</EditionDate>"}, kUpdate{"<Update", "</Update>"},
+    kUpdateDate{"<UpdateDate", "</UpdateDate>"}, kName{"<Name", "</Name>"}, kDatabaseName{"<DatabaseName", "</DatabaseName>"},
+    kDatabaseIssue{"<DatabaseIssue", "</DatabaseIssue>"}, kDatabaseDate{"<DatabaseDate", "</DatabaseDate>"},
+    kReportDate{"<ReportDate", "</ReportDate>"}, kReferenceDate{"<ReferenceDate", "</ReferenceDate>"};
+
 // A required date child: its start tag, then the date through its end tag.
-std::unique_ptr<ChartReportDate> RequiredDate(xmlBContext& context, std::string_view name)
+std::unique_ptr<ChartReportDate> RequiredDate(xmlBContext& context, Tags tags)
 {
-    const std::string tag = "<" + std::string(name);
-    if (!RequiredTag(context, tag)) return nullptr;
-    return ChartReportXmlAcceptor().AcceptChartReportDate(context, "</" + std::string(name) + ">");
+    if (!RequiredTag(context, tags.start)) return nullptr;
+    return ChartReportXmlAcceptor().AcceptChartReportDate(context, tags.end);
 }
 
-std::unique_ptr<ChartReportDate> OptionalDate(xmlBContext& context, std::string_view name)
+std::unique_ptr<ChartReportDate> OptionalDate(xmlBContext& context, Tags tags)
 {
-    if (!OptionalTag(context, "<" + std::string(name))) return nullptr;
-    return ChartReportXmlAcceptor().AcceptChartReportDate(context, "</" + std::string(name) + ">");
+    if (!OptionalTag(context, tags.start)) return nullptr;
+    return ChartReportXmlAcceptor().AcceptChartReportDate(context, tags.end);
 }
 
-std::optional<std::string> RequiredText(xmlBContext& context, std::string_view name)
+std::optional<std::string> RequiredText(xmlBContext& context, Tags tags)
 {
-    if (!RequiredTag(context, "<" + std::string(name))) return std::nullopt;
-    return ReadTextElement(context, "</" + std::string(name) + ">");
+    if (!RequiredTag(context, tags.start)) return std::nullopt;
+    return ReadTextElement(context, tags.end);
 }
 
-int32_t RequiredInt(xmlBContext& context, std::string_view name)
+int32_t RequiredInt(xmlBContext& context, Tags tags)
 {
-    if (!RequiredTag(context, "<" + std::string(name))) return 0;
-    return ReadIntElement(context, "</" + std::string(name) + ">");
+    if (!RequiredTag(context, tags.start)) return 0;
+    return ReadIntElement(context, tags.end);
 }
 
 // Elements of other kinds where the document may carry them.
@@ -191,13 +199,13 @@ xmlb::xmlBBase* ChartReportDate::DeepClone(xmlb::xmlBBase* target) const
 
 void CellVersion::ParseVersion(xmlBContext& context, bool updateDateRequired)
 {
-    edition = RequiredInt(context, "Edition");
+    edition = RequiredInt(context, kEdition);
     if (context.HasError()) return;
-    editionDate = RequiredDate(context, "EditionDate");
+    editionDate = RequiredDate(context, kEditionDate);
     if (context.HasError()) return;
-    update = RequiredInt(context, "Update");
+    update = RequiredInt(context, kUpdate);
     if (context.HasError()) return;
-    updateDate = updateDateRequired ? RequiredDate(context, "UpdateDate") : OptionalDate(context, "UpdateDate");
+    updateDate = updateDateRequired ? RequiredDate(context, kUpdateDate) : OptionalDate(context, kUpdateDate);
 }
 
 void CellVersion::PrintVersion(xmlBBuffer& buffer) const
@@ -258,7 +266,7 @@ xmlb::xmlBBase* PRODUCTSTXT::DeepClone(xmlb::xmlBBase* target) const
 
 void Dataset::ParseContent(xmlBContext& context)
 {
-    name = RequiredText(context, "Name");
+    name = RequiredText(context, kName);
     if (context.HasError()) return;
     if (OptionalTag(context, "<SENC")) senc = ChartReportXmlAcceptor().AcceptSENC(context, "</SENC>");
     if (context.HasError()) return;
@@ -286,11 +294,11 @@ xmlb::xmlBBase* Dataset::DeepClone(xmlb::xmlBBase* target) const
 
 void Database::ParseContent(xmlBContext& context)
 {
-    databaseName = RequiredText(context, "DatabaseName");
+    databaseName = RequiredText(context, kDatabaseName);
     if (context.HasError()) return;
-    databaseIssue = RequiredInt(context, "DatabaseIssue");
+    databaseIssue = RequiredInt(context, kDatabaseIssue);
     if (context.HasError()) return;
-    databaseDate = RequiredDate(context, "DatabaseDate");
+    databaseDate = RequiredDate(context, kDatabaseDate);
     if (context.HasError()) return;
     if (!RequiredTag(context, "<DatabaseImported")) return;
     databaseImported = ReadBoolElement(context, "</DatabaseImported>");
@@ -333,9 +341,9 @@ xmlb::xmlBBase* Database::DeepClone(xmlb::xmlBBase* target) const
 
 void ChartReport::ParseContent(xmlBContext& context)
 {
-    reportDate = RequiredDate(context, "ReportDate");
+    reportDate = RequiredDate(context, kReportDate);
     if (context.HasError()) return;
-    referenceDate = OptionalDate(context, "ReferenceDate");
+    referenceDate = OptionalDate(context, kReferenceDate);
     if (context.HasError()) return;
     if (OptionalTag(context, "<PublicationWeek")) publicationWeek = ReadTextElement(context, "</PublicationWeek>");
     if (context.HasError()) return;
