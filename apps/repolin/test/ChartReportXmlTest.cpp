@@ -187,6 +187,18 @@ TEST(ChartReportXmlTest, TheFirstErrorIsReportedWithWhereItIs)
     EXPECT_NE(error.find("<DatabaseImported>^maybe"), std::string::npos) << error;
 }
 
+TEST(ChartReportXmlTest, EveryCutOfTheDocumentFailsWithoutHarm)
+{
+    const std::string whole = kDocument;
+    const size_t end = whole.find("</ChartReport>") + std::string("</ChartReport>").size();
+    for (size_t length = 0; length < end; ++length) {
+        std::string error;
+        EXPECT_FALSE(Parse(whole.substr(0, length), &error)) << length;
+        EXPECT_FALSE(error.empty()) << length;
+    }
+    EXPECT_TRUE(Parse(whole.substr(0, end)));
+}
+
 TEST(ChartReportXmlTest, APrintedTreeReadsBackTheSame)
 {
     const auto report = Parse(kDocument);
