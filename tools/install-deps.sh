@@ -35,6 +35,8 @@ packages=(
   libx11-dev libxi-dev libxtst-dev xvfb
   # the sentence translators' self-test scripts
   libjsoncpp-dev
+  # report pages and PDF: the tests read written PDFs with pdfinfo and pdftotext
+  poppler-utils
   # the demo: its screenshot runs the program under Xvfb (xvfb-run needs xauth); gpsd's AIS
   # decoder checks the sensor simulator's messages
   xauth gpsd-clients

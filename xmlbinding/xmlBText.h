@@ -19,15 +19,22 @@ enum class TextMode : int {
     Collapse = 2,  // as Replace, runs of blanks become one, leading and trailing blanks dropped
 };
 
+// The numbers of "Other character expected (%d)" that an entity error reports: each binding's
+// acceptor has its own.
+struct EntityErrorNumbers {
+    int afterA = 145;  // "&a" followed by neither "m" nor "p"
+    int other = 146;   // any other first letter (numeric references included)
+};
+
 // Reads character data up to the next "<" (not consumed) or `stop` (0: none). Entities
 // (&amp; &apos; &gt; &lt; &nbsp; &quot;) are decoded, CDATA sections taken unchanged. None when
 // nothing was collected or on error; with maximum > 0 a longer text records "Maximum length
 // exceeded".
 std::optional<std::string> xmlBReadText(xmlBContext& context, int32_t maximum, char stop,
-                                        TextMode mode);
+                                        TextMode mode, EntityErrorNumbers numbers = {});
 
 // Decodes one entity; the context stands just after "&". 0 after an error.
-char xmlBDecodeEntity(xmlBContext& context);
+char xmlBDecodeEntity(xmlBContext& context, EntityErrorNumbers numbers = {});
 
 // Writes `text` with ", &, ', <, > as &quot; &amp; &apos; &lt; &gt;.
 void xmlBWriteEscaped(xmlBBuffer& buffer, std::string_view text);

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "objects/windows/TextPages.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/print/Printers.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/TextCodec.h"
@@ -225,13 +225,12 @@ void TDlgFileEdit::ExportActiveRoute() { ExportRouteToChosenFile(*core::ActiveRo
 // On the default printer; a text without one, or a print that fails, ends without a message.
 void TDlgFileEdit::PrintBtnClick()
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    const std::unique_ptr<QPrinter> printer = print::OpenDefaultPrinter(QString::fromStdString(ReportTextFile.filename().string()));
+    if (!printer) {
         win::Trace("TDlgFileEdit::PrintBtnClick", "no printer");
         return;
     }
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(ReportTextFile.filename().string()));
-    if (!PaintTextPages(printer, MemoLines(), HeaderLines))
+    if (!PaintTextPages(*printer, MemoLines(), HeaderLines))
         win::Trace("TDlgFileEdit::PrintBtnClick", "the print job failed");
     if (EncLogMode) main_.ArchiveChartUsageLog();
 }

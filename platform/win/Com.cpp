@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -144,6 +145,17 @@ std::optional<double> EncodeOleDate(const DateTimeParts& p) {
     const std::int64_t ms =
         ((p.hour * 60LL + p.minute) * 60LL + p.second) * 1000LL + p.millisecond;
     return OleFromDayAndMs(oleDay, ms);
+}
+
+DateTimeParts LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DateTimeParts today;
+    today.year = local.tm_year + 1900;
+    today.month = local.tm_mon + 1;
+    today.day = local.tm_mday;
+    return today;
 }
 
 std::optional<DateTimeParts> DecodeOleDate(double ole) {

@@ -71,6 +71,9 @@ std::optional<double> EncodeOleDate(const DateTimeParts& parts);
 // Rounded to the nearest millisecond. nullopt for a value outside years 100..9999 or NaN.
 std::optional<DateTimeParts> DecodeOleDate(double oleDate);
 
+// Today's date on this machine's local clock (the time of day 0:00).
+DateTimeParts LocalToday();
+
 // UTC time points (the clock of the chart program runs in UTC).
 double OleDateFromTime(std::chrono::system_clock::time_point utc);
 std::chrono::system_clock::time_point TimeFromOleDate(double oleDate);

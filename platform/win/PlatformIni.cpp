@@ -113,6 +113,12 @@ PlatformSettings LoadPlatformSettings(const fs::path& iniFile, const fs::path& p
     };
     s.ftpPort = port("FtpPort", 21);
     s.remoteViewPort = port("RemoteViewPort", 2006);
+    if (const std::string device = Lower(ini.ReadString("Printer", "Device", "system")); device == "none") {
+        s.printer = PrinterDevice::None;
+    } else if (device != "system" && !device.empty()) {
+        s.printer = PrinterDevice::File;
+        s.printerFile = path("Printer", "Device", {});
+    }
     return s;
 }
 

@@ -15,6 +15,9 @@
 //              RemoteViewPort = the remote view and route acknowledgement port, likewise
 //              (default 2006)
 //   [Outside]  <stand-in> = on | off | fixture path
+//   [Printer]  Device = system | none | PDF file path: the system's printers (default); no
+//              printer at all; or the one printer, whose pages go into that file through Qt's
+//              PDF output
 //
 // Relative paths are below the program folder. A missing file or key gives the default.
 
@@ -29,6 +32,7 @@
 namespace korvan::win {
 
 enum class ClockMode { System, Offset };
+enum class PrinterDevice { System, None, File };
 
 struct PlatformSettings {
     static constexpr int kSerialPorts = 24;
@@ -47,6 +51,8 @@ struct PlatformSettings {
     std::map<std::string, std::string> outside;  // stand-in name in lower case -> setting
     uint16_t ftpPort = 21;                       // 1..65535
     uint16_t remoteViewPort = 2006;              // 1..65535
+    PrinterDevice printer = PrinterDevice::System;
+    std::filesystem::path printerFile;           // with PrinterDevice::File
 
     // The device of COM`comNumber` (1..24), or "" outside that range.
     std::string SerialDevice(int comNumber) const;

@@ -29,6 +29,7 @@ TEST(PlatformIni, MissingFileGivesLinuxDefaults) {
     EXPECT_FALSE(s.busFolder.empty());
     EXPECT_EQ(s.Outside("TideServer", "on"), "on");
     EXPECT_EQ(s.ftpPort, 21);
+    EXPECT_EQ(s.printer, PrinterDevice::System);
 }
 
 TEST(PlatformIni, ReadsEverySection) {
@@ -42,7 +43,8 @@ TEST(PlatformIni, ReadsEverySection) {
                "[Clock]\nMode=System\n"
                "[Registry]\nHKLM=/etc/korvan/hklm.reg\n"
                "[Outside]\nTideServer=off\nRadar=fixtures/radar.bin\n"
-               "[Network]\nFtpPort=2121\nRemoteViewPort=12006\n");
+               "[Network]\nFtpPort=2121\nRemoteViewPort=12006\n"
+               "[Printer]\nDevice=printed.pdf\n");
     const PlatformSettings s = LoadPlatformSettings();
     EXPECT_EQ(s.SerialDevice(3), "/dev/ttyUSB0");
     EXPECT_EQ(s.SerialDevice(4), "/dev/ttyS3");
@@ -62,6 +64,14 @@ TEST(PlatformIni, ReadsEverySection) {
     EXPECT_EQ(s.Outside("RADAR", ""), "fixtures/radar.bin");
     EXPECT_EQ(s.ftpPort, 2121);
     EXPECT_EQ(s.remoteViewPort, 12006);
+    EXPECT_EQ(s.printer, PrinterDevice::File);
+    EXPECT_EQ(s.printerFile, home / "printed.pdf");
+}
+
+TEST(PlatformIni, NoPrinterIsAChoiceOfItsOwn) {
+    TempProgramFolder home;
+    home.write("Platform.ini", "[Printer]\nDevice=None\n");
+    EXPECT_EQ(LoadPlatformSettings().printer, PrinterDevice::None);
 }
 
 TEST(PlatformIni, APortOutsideItsRangeIsTheStandardOne) {

@@ -2,8 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QToolButton>
+
+#include <memory>
 
 #include "alerts/AlarmManager.h"
 #include "mainwindow/links/navtools/ForAisList.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/loop/NavtexPoll.h"
 #include "navtools/navtex/TNavtexDlg.h"
 #include "objects/windows/TextPages.h"
+#include "platform/print/Printers.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
@@ -71,10 +73,8 @@ void WindowForNavtex::CentreMainViewAndStopAutoMovement(const ce::GeoPoint& poin
 
 bool WindowForNavtex::PrintLines(const QStringList& lines)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) return false;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName("Navtex");
-    return objects::PaintTextPages(printer, lines, 0);
+    const std::unique_ptr<QPrinter> printer = print::OpenDefaultPrinter("Navtex");
+    return printer && objects::PaintTextPages(*printer, lines, 0);
 }
 
 NavtexWindow::NavtexWindow(TForm1& form)

@@ -27,12 +27,14 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/navtex/TNavtexDlg.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/navtex/NavtexSentences.h"
 #include "sentences/output/OutputRequests.h"
+#include "tests/PdfFacts.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -116,6 +118,13 @@ TEST_F(NavtexWindowStartup, NavtexBtnShowsTheReceivedMessageAndTheTickAsksForThe
     EXPECT_EQ(core::NavtexRing[0].aged, 1);
     EXPECT_EQ(dlg->windowTitle(), "Navtex");
     test::KeepDayAndNight(*dlg, "NavtexDlg-message");
+
+    // Print puts the open message on the default printer: here a PDF file.
+    ASSERT_TRUE(win::IniFile(home().path() / "Platform.ini").WriteString("Printer", "Device", "printed.pdf"));
+    dlg->btnPrint->click();
+    const korvan::test::PdfFacts printed = korvan::test::ReadPdfFacts(home().path() / "printed.pdf");
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_NE(printed.text.find("ROGALAND 58-30.5N 005-20.3E"), std::string::npos) << printed.text;
 
     // Under "All" (the start-up choice), deselecting its area takes it off the list and the
     // chart; selecting it again brings it back.

@@ -13,6 +13,7 @@
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "tests/PdfFacts.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::objects::test {
@@ -98,6 +99,23 @@ TEST_F(TDlgFileEditTest, SavingTheChartUsageReportArchivesTheRingUntilTheWindowH
     dialogs.Answer((home.path() / "other.txt").string());
     dlg.OKBtnClick();
     EXPECT_EQ(main.archived, 1);
+}
+
+TEST_F(TDlgFileEditTest, PrintsOnTheDefaultPrinterAndArchivesAPrintedChartUsageReport)
+{
+    home.write("Platform.ini", "[Printer]\nDevice=printed.pdf\n");
+    home.write("line.txt", "ENC 12 hr.log\r\nUS4MD81M in use\r\n");
+    dlg.ShowFile(log, QSize(550, 400), false, 1);
+    dlg.EncLogMode = true;
+    dlg.PrintBtnClick();
+    EXPECT_EQ(main.archived, 1);
+    const korvan::test::PdfFacts facts = korvan::test::ReadPdfFacts(home.path() / "printed.pdf");
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_NE(facts.text.find("US4MD81M in use"), std::string::npos);
+
+    home.write("Platform.ini", "[Printer]\nDevice=none\n");
+    dlg.PrintBtnClick();
+    EXPECT_EQ(main.archived, 1) << "nothing printed without a printer";
 }
 
 TEST_F(TDlgFileEditTest, AMissingFileOrAFailedSaveIsReported)
