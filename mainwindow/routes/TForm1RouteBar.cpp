@@ -500,6 +500,14 @@ void TForm1::RtDrawPlusExecute(QObject* sender)
     ArrangeDataPanels(0);
 }
 
+// ---- Activation ----
+
+void TForm1::btnActivateClick(QObject*)
+{
+    StartRouteCheck();
+    RouteMonitoringWork().RequestActivation();
+}
+
 // ---- Finish ----
 
 void TForm1::RtOkExecute(QObject* sender)

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QToolButton>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/TAlarmDlg.h"
@@ -185,7 +186,7 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
     const int radius = onRoute && route.waypoints[p].turnRadius != 0 ? route.waypoints[p].turnRadius : route.defaultRadius;
     navtools::DockingRouteValues values;
     values.waypointLine = QString::fromStdString(texts.ctsCaption);
-    values.routeText = QString::fromStdString(texts.routeName);
+    values.routeText = QString::fromStdString(texts.dockingRouteText);
     values.ctsDeg = core::ShownBearingDeg(out.CourseToSteerDeg);
     values.nextCtsDeg = out.NextLegCourseDeg < 0.0f ? -1.0 : core::ShownBearingDeg(out.NextLegCourseDeg);
     values.dtgNm = out.DtgNm;
@@ -286,6 +287,16 @@ void RouteMonitoring::BlinkCriticalPoint()
     uint8_t& warned = core::PrimaryRoute.waypoints[criticalIndex_].approachAck;
     warned = warned != 0 ? 0 : 1;
     loop::RequestFullRedraw();
+}
+
+bool RouteMonitoring::ActivateButtonEnabled() const { return form_.btnActivate != nullptr && form_.btnActivate->isEnabled(); }
+
+void RouteMonitoring::ActivateReceivedRoute() { form_.btnActivateClick(form_.btnActivate); }
+
+void RouteMonitoring::RequestActivation()
+{
+    monitor_.MutableState().ActivationRequest = true;
+    loop::RequestRouteMonitoringStart();
 }
 
 bool RouteMonitoring::PrimaryRouteActive() const
