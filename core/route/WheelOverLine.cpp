@@ -25,7 +25,7 @@ WheelOverLine WheelOverLineAt(const R_typ& route, int w, int32_t wheelOverHundre
         return line;
     }
     line.turnDeg = std::fabs(AngleDifference(incoming, to.legCourse));
-    line.acrossLeg = line.turnDeg <= kWheelOverAcrossUpToDeg || wheelOverHundredthsNm < 0;
+    line.acrossLeg = line.turnDeg <= kWheelOverAcrossUpToDeg + kTurnAngleToleranceDeg || wheelOverHundredthsNm < 0;
     return line;
 }
 

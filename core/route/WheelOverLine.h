@@ -14,8 +14,11 @@
 
 namespace korvan::core {
 
-// Turns up to this much have their wheel-over line across the incoming leg.
+// Turns up to this much have their wheel-over line across the incoming leg. A turn planned at
+// exactly this angle comes out a few thousandths of a degree sharper from the stored positions:
+// the tolerance keeps it on this side.
 inline constexpr double kWheelOverAcrossUpToDeg = 15.0;
+inline constexpr double kTurnAngleToleranceDeg = 0.01;
 
 struct WheelOverLine {
     ce::GeoPoint wheelOverPoint{};  // the wheel-over distance before the turn start

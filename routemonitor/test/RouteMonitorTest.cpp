@@ -394,10 +394,18 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     At(Move(b_, 90, 4), 90.0);
     Start();
     Settle();
+    // The last waypoint's line lies across the last leg through the waypoint: it counts once
+    // abeam, and only within a tenth of a mile of it.
     At(Move(last, 270, 0.15), 90.0);
     Pass();
     EXPECT_FALSE(monitor_.State().FinalWaypointPassed);
     At(Move(last, 270, 0.05), 90.0);
+    Pass();
+    EXPECT_FALSE(monitor_.State().FinalWaypointPassed) << "not yet abeam";
+    At(Move(Move(last, 90, 0.02), 0, 0.15), 90.0);
+    Pass();
+    EXPECT_FALSE(monitor_.State().FinalWaypointPassed) << "abeam, 0.15 NM off";
+    At(Move(last, 90, 0.05), 90.0);
     Pass();
     EXPECT_TRUE(monitor_.State().FinalWaypointPassed);
     EXPECT_TRUE(alerts_.Raised(AlertType::AT_FINAL_WP_PASSED));
@@ -416,7 +424,7 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     At(Move(e, 270, 1), 270.0);
     for (int i = 0; i < 3; ++i) closed.UpdateRouteMonitor(*route_, own_, settings_);
     ASSERT_EQ(closed.State().ToWaypoint, 4);
-    At(Move(a, 90, 0.05), 270.0);
+    At(Move(a, 270, 0.05), 270.0);
     closed.UpdateRouteMonitor(*route_, own_, settings_);
     EXPECT_EQ(closed.State().ToWaypoint, 1);
     EXPECT_FALSE(closed.State().FinalWaypointPassed);

@@ -26,6 +26,8 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/trackcontrol/AutopilotSend.h"
+#include "chartview/MapView.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -47,6 +49,8 @@ namespace {
 
 constexpr const char* kActiveRouteKey = "route_lib_active_route";
 constexpr const char* kStartupRouteStep = "route library start-up route";
+// The track-control command that tells the autopilot the cross-track limit of the leg steered.
+constexpr int kXteLimitCommand = 5;
 // The ETA button at the final waypoint when the language file has no word for it.
 constexpr const char* kFinalWaypointFallback = "WP end";
 // The join question when the language file has no words for it.
@@ -119,6 +123,19 @@ void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
     if (form_.WpPanel != nullptr) form_.WpPanel->setVisible(shown);
     form_.LayoutPanels();
     UpdateHighlightStatus(form_);  // the route highlight indication follows the monitored route
+}
+
+void WindowForRouteMonitor::SetMainViewScale(uint32_t scale)
+{
+    if (form_.MainView == nullptr) return;
+    form_.MainView->SetScale(double(scale), 0);
+    loop::RequestViewChanged();
+}
+
+void WindowForRouteMonitor::SendXteLimitToAutopilot()
+{
+    trackcontrol::SendToAutopilot({kXteLimitCommand, ' ', 0.0f},
+                                  trackcontrol::RouteNow(form_.RouteMonitoringWork().Monitor().State().ToWaypoint));
 }
 
 bool WindowForRouteMonitor::AskToPickJoinWaypoint()
@@ -214,6 +231,8 @@ void RouteMonitoring::StartRouteMonitoring()
 void RouteMonitoring::StopRouteMonitoring()
 {
     DropLibraryRoute(form_);
+    // The ETA check panel goes with the route; the monitor lays the panels out again.
+    if (form_.pnChkWp != nullptr) form_.pnChkWp->hide();
     monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
     form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
     RefreshEtaListWhenShown(form_);

@@ -49,6 +49,8 @@ public:
     void SetAutopilotRouteChangeCounter(int32_t value) override;
     void StartNextWaypointHandOver() override;
     void ShowCourseDeviationPanel(bool shown) override;
+    void SetMainViewScale(uint32_t scale) override;
+    void SendXteLimitToAutopilot() override;
     bool AskToPickJoinWaypoint() override;
 
 private:
