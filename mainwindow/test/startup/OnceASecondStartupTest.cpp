@@ -296,6 +296,9 @@ TEST_F(OnceASecondTest, AnAisShipBehindALostRadarTargetIsShownAgain)
     radar.Status = 'T';
     radar.Dynamic.Heading = 900;
     radar.Static.StaticMmsi = kMmsi;
+    // The Radar-1 display button down, as the next 100 ms pass publishes it.
+    form.Arpa1Btn->setChecked(true);
+    form.iTimers1Timer1(nullptr);
     sentences::target_connector& connector = sentences::TargetConnector();
     connector.AssociateTargets(kRadar, false);
     ASSERT_TRUE(sentences::TargetInputs.arpa1Shown);
