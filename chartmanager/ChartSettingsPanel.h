@@ -22,6 +22,9 @@ class TMapConfig;
 
 enum class ControlKind { CheckBox, DepthEdit, Combo, DatePicker };
 
+// The range of the shallow and deep contour up-downs: 0..1000 m.
+inline constexpr int kContourMaxMetres = 1000;
+
 // One control of the panel.
 struct ChartSettingsControl {
     const char* name;

@@ -266,6 +266,19 @@ bool CheckFraming(const char* line, size_t length, ErrorCounters& errors, size_t
     return true;
 }
 
+// A new block forgets the parameters of the blocks before it, unless they are kept, but never
+// where the line is addressed: a d: in any block of the line counts.
+void StartBlock(tag_data& tag, bool keepAcrossBlocks) {
+    if (keepAcrossBlocks) return;
+    const bool forUs = tag.for_us, forOther = tag.for_other;
+    char destination[sizeof tag.destination];
+    std::memcpy(destination, tag.destination, sizeof destination);
+    tag.Reset();
+    tag.for_us = forUs;
+    tag.for_other = forOther;
+    std::memcpy(tag.destination, destination, sizeof destination);
+}
+
 }  // namespace
 
 bool ParseTagParameters(char* block, tag_data& tag, ErrorCounters& errors, const char* ownSfi) {
@@ -301,14 +314,14 @@ bool ParseTagBlocksInPlace(char* out, size_t length, tag_data& tag, ErrorCounter
         char* block = out + open + 1;
         const char* close = static_cast<const char*>(std::memchr(block, '\\', sentence - open - 1));
         const size_t blockLength = static_cast<size_t>(close - block);
-        if (!keepAcrossBlocks) tag.Reset();
+        StartBlock(tag, keepAcrossBlocks);
         read = ReadBlock(block, blockLength, tag, errors, ownSfi);
         if (!read) block[blockLength] = 0;  // a failed line keeps the cut behind its last block
         open += blockLength + 2;
     }
     if (read && sentenceLength > 0 && !bareSentence) {
         // a short "!..." behind the blocks is read as one more block
-        if (!keepAcrossBlocks) tag.Reset();
+        StartBlock(tag, keepAcrossBlocks);
         ReadBlock(out + sentence, sentenceLength, tag, errors, ownSfi);
     }
     if (!tag.valid) return false;

@@ -11,7 +11,7 @@ namespace korvan::iec450 {
 // `line`: one line without CR LF. `out`: a writable buffer of at least strlen(line) + 1 bytes,
 // which may be `line` itself; on success it holds the bare sentence. `errors` is zeroed first.
 // `keepAcrossBlocks` false resets `tag` before each block, so the last block's parameters
-// remain. True when the last block read was valid and `out` is not empty.
+// remain, but for the destination: a d: in any block addresses the line. True when the last block read was valid and `out` is not empty.
 bool ParseTagBlocks(const char* line, char* out, tag_data& tag, ErrorCounters& errors, const char* ownSfi,
                     bool keepAcrossBlocks);
 

@@ -504,6 +504,10 @@ public:
     void RtDrawExecute(QObject* sender);
     void RtDrawPlusExecute(QObject* sender);  // continue drawing at the route's end
     void RtOkExecute(QObject* sender);     // Finish: the first press ends the edit, the second closes
+    // Activate (btnActivate, the long Shift+F3, the route options command without a library
+    // route): the primary route is checked and monitored from the next pass of the main loop,
+    // whatever rt_activate says.
+    void btnActivateClick(QObject* sender);
     // Once a second while RouteBar is shown: an edit under way or the waypoint table keeps the
     // bar 60 s longer; otherwise the bar finishes itself when the count runs out.
     void CountDownRouteBar();

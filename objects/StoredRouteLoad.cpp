@@ -1,5 +1,6 @@
 #include "objects/StoredRouteLoad.h"
 
+#include "core/route/RouteHelpers.h"
 #include "core/settings/IniGlobals.h"
 
 #include "outside/chartengine/geo/GeoPolygon.h"
@@ -58,17 +59,6 @@ TagLine FindTag(std::string_view text, std::string_view tag) {
 
 }  // namespace
 
-int32_t ChartScaleOfRemarks(std::string_view remarks) {
-    if (remarks.size() <= 11) return 0;
-    std::string head(remarks.substr(0, 8));
-    for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (head != "scale 1:") return 0;
-    int64_t n = 0;
-    for (size_t i = 8; i < remarks.size() && std::isdigit(static_cast<unsigned char>(remarks[i])) && n <= 500000; ++i)
-        n = n * 10 + (remarks[i] - '0');
-    return n > 999 && n <= 500000 ? int32_t(n) : 0;
-}
-
 StoredRouteLoad::StoredRouteLoad(core::R_typ& route, const IdRecord& header, const RouteLoadOptions& options)
     : route_(route), header_(header), options_(options) {
     oldCount_ = route_.count;
@@ -112,7 +102,7 @@ void StoredRouteLoad::AddPoint(const PointRecord& point, std::string_view text, 
     out_.wpFlags[size_t(slot)] = uint8_t(point.depthScale & 0xFF);
     if (first) FirstWaypoint(wp, point);
     Texts(wp, text, hasText, first);
-    out_.chartScale[size_t(slot)] = ChartScaleOfRemarks(wp.remarks);
+    out_.chartScale[size_t(slot)] = core::ChartScaleOfRemarks(wp.remarks);
     if (!critical && options_.joinOnLoad && oldCount_ > 0) NoteJoin(wp, slot);
     previousLegGreatCircle_ = !critical && wp.legGeometry == 1 && options_.greatCircleSplit;
     route_.waypoints[slot] = std::move(wp);

@@ -83,7 +83,4 @@ private:
     std::vector<int> nearOldLast_;  // slots of loaded points within 0.2 NM of the old last waypoint
 };
 
-// The "Scale 1:" tag at the start of remarks: the scale (1000 .. 500000), else 0.
-int32_t ChartScaleOfRemarks(std::string_view remarks);
-
 }  // namespace korvan::objects

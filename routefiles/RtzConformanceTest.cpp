@@ -43,8 +43,10 @@ const Sample kSamples[] = {
     {"Errors/MainlineErrors/DuplicateWaypointIdError.rtz", "used by an earlier waypoint"},
     {"Errors/MainlineErrors/MissingWaypointIdError.rtz", "Mandatory attribute missing: id in WaypointType"},
     {"Errors/MainlineErrors/NegativeRevisionError.rtz", "invalid revision '-1'"},
-    {"Errors/MainlineErrors/GeometryTypeError.rtz", "Char expected: \""},
-    {"Errors/MainlineErrors/NonsenseGeometryTypeError.rtz", "Char expected: \""},
+    {"Errors/MainlineErrors/GeometryTypeError.rtz",
+     "Unknown leg geometryType \"GreatCircle\": Loxodrome or Orthodrome expected"},
+    {"Errors/MainlineErrors/NonsenseGeometryTypeError.rtz",
+     "Unknown leg geometryType \"Nonsense\": Loxodrome or Orthodrome expected"},
     {"Errors/MainlineErrors/ScheduleError.rtz", "invalid etd '2020-02-30T00:00:00Z'"},
     // The route name is the name shown to the officer; file names are chosen freely on export
     // and received files are renamed, so a differing name is no reason to refuse a route.

@@ -88,9 +88,18 @@ void Element::ReadKnownAttribute(xmlb::xmlBContext& context, size_t i)
     const AttributeSpec& attribute = spec_.attributes[i];
     const char quote = OpenQuote(context);
     if (attribute.kind == AttrKind::GeometryType) {
-        // "Loxodrome" or "Orthodrome"; anything else leaves it not set and the quote check
-        // below reports the stray text.
-        SetEnumAttribute(i, RTZAcceptor_::ReadGeometryType(context));
+        // "Loxodrome" or "Orthodrome" (or nothing, which leaves it not set); any other text is
+        // refused with its value named.
+        const int32_t start = context.GetPos();
+        const int32_t type = RTZAcceptor_::ReadGeometryType(context);
+        if (context.Current() != quote && !context.HasError()) {
+            context.SetPos(start);
+            const std::string text = context.ReadAttributeValue(-1, quote);
+            if (!context.HasError())
+                context.SetErrorF("Unknown leg geometryType \"%s\": Loxodrome or Orthodrome expected\n", text.c_str());
+            return;
+        }
+        SetEnumAttribute(i, type);
     } else {
         attributes_[i] = context.ReadAttributeValue(-1, quote);
     }

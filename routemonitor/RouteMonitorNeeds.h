@@ -37,6 +37,10 @@ public:
     virtual void StartNextWaypointHandOver() = 0;
     // The course deviation panel shown or hidden, and the panels laid out again.
     virtual void ShowCourseDeviationPanel(bool shown) = 0;
+    // The main chart view takes the scale a passed waypoint asks for (its denominator).
+    virtual void SetMainViewScale(uint32_t scale) = 0;
+    // Track control: the autopilot is told the cross-track limit of the leg now steered.
+    virtual void SendXteLimitToAutopilot() = 0;
     // Own ship is too far off the track to join it: the route editor and the alert window are
     // put away and the operator is asked whether to pick the waypoint to join the route at.
     // True when the operator agrees (OK).

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/route/RouteHelpers.h"
+#include "core/route/WheelOverLine.h"
 #include "routemonitor/RouteGeometry.h"
 #include "routemonitor/RouteMonitor.h"
 #include "routemonitor/RouteMonitorPass.h"
@@ -58,9 +60,12 @@ void RouteMonitor::WheelOverTests(PassContext& c)
         dNm_ = Measure(c.own.position, prev.turnEnd).distanceNm;
         reference = prev.turnEnd;
         K = 0.0;
-    } else if (c.wheelOverLineAcrossLeg != nullptr && *c.wheelOverLineAcrossLeg) {
+    } else if (const core::WheelOverLine line = core::WheelOverLineAt(route, p, c.settings.wheelOverDistanceHundredthsNm);
+               line.acrossLeg) {
+        // Small turns and the last leg: the waypoint is reached abeam of where the line crosses
+        // the leg, however far off the track the ship is.
         dNm_ = Measure(c.own.position, to.turnStart).distanceNm;
-        reference = c.wheelOverReferencePoint != nullptr ? *c.wheelOverReferencePoint : to.turnStart;
+        reference = line.through;
     } else {
         const DistBrg db = Measure(c.own.position, to.turnStart);
         dNm_ = db.distanceNm;
@@ -103,6 +108,8 @@ bool RouteMonitor::Advance(PassContext& c)
         const bool waypointAlarm = route.state == 1 && state_.TrackJoinCountdown == 0 &&
                                    (s.trackControl ? (c.own.autopilotMode == 'T' || s.waypointAlarms) : s.waypointAlarms);
         if (p < route.count - 1) {
+            if (const int32_t scale = core::ChartScaleOfRemarks(route.waypoints[p].remarks); scale > 0)
+                program_.SetMainViewScale(uint32_t(scale));
             state_.ToWaypoint = p + 1;
             state_.WheelOverPassed = true;
             state_.ShownEtaWaypoint = -1;
@@ -117,6 +124,7 @@ bool RouteMonitor::Advance(PassContext& c)
                 }
             }
             state_.EarlyWarningGiven = state_.LastWarningGiven = state_.TrackEndWarningGiven = false;
+            if (s.trackControl) program_.SendXteLimitToAutopilot();
             program_.RequestRepaint();
             if (state_.EtaWaypoint < state_.ToWaypoint) state_.EtaWaypoint = NextValidWaypoint(route);
             return true;

@@ -101,6 +101,7 @@ void RouteMonitor::StartRouteMonitoring(core::R_typ& route, const OwnShipForRout
     core::WP_typ& first = route.waypoints[0];
     first.turnStart = PositionOf(first);
     legCache_ = {};
+    if (settings.trackControl) program_.SendXteLimitToAutopilot();
 }
 
 int32_t RouteMonitor::NextValidWaypoint(const core::R_typ& route) const

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/helpers/Formatting.h"
+#include "core/route/RouteHelpers.h"
 #include "routemonitor/RouteGeometry.h"
 
 namespace korvan::routemonitor {
@@ -55,6 +56,11 @@ std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale)
         for (auto at = text.find(scale); at != std::string::npos; at = text.find(scale)) text.erase(at, scale.size());
     }
     return Trimmed(text);
+}
+
+std::string WaypointInformation(const core::WP_typ& waypoint)
+{
+    return RemarkWithoutScale(waypoint.remarks, uint32_t(core::ChartScaleOfRemarks(waypoint.remarks)));
 }
 
 std::string TwoLineRemark(std::string_view remark)
@@ -126,13 +132,13 @@ void FillSecondEtaLayout(const core::R_typ& route, const RouteMonitorState& stat
     z.cts = t.cts;
     z.nextCts = t.nextCts;
     const int eta = state.EtaWaypoint;
-    z.etaRemark = eta >= 0 && eta < route.count ? Trimmed(route.waypoints[eta].remarks) : std::string();
+    z.etaRemark = eta >= 0 && eta < route.count ? WaypointInformation(route.waypoints[eta]) : std::string();
     const int second = state.SecondEtaWaypoint;
     if (second < 0 || second >= route.count) {
         z.eta2 = kNoTimeText;
         return;
     }
-    z.eta2Remark = Trimmed(route.waypoints[second].remarks);
+    z.eta2Remark = WaypointInformation(route.waypoints[second]);
     z.eta2Caption = second == route.count - 1 ? std::string(" WP end ") : core::FormatText(" wp %d ", second + 1);
     z.eta2 = timesShown ? EtaText(choices.now, out.SecondEtaHours, true) : std::string(kNoTimeText);
 }
@@ -162,10 +168,11 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     XteTexts(out.XteNm, choices.xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
     const double dev = out.CourseDeviationDeg;
     t.deviation = core::FormatText(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
-    const std::string info = p >= 0 && p < route.count ? Trimmed(route.waypoints[p].remarks) : std::string();
+    const std::string info = p >= 0 && p < route.count ? WaypointInformation(route.waypoints[p]) : std::string();
     const bool temporary = route.routeId == core::kRouteIdSkipsBearingTest && route.alternatives.empty();
     t.routeName = !info.empty() ? info : temporary ? std::string("Temporary route") : std::string(route.name);
     t.waypointInfo = !info.empty();
+    t.dockingRouteText = !info.empty() ? info : std::string(" ");
     t.deviationDeg = out.CourseDeviationDeg;
     t.xteNm = out.XteNm;
     t.xteLimitNm = out.XteLimitNm;

@@ -63,6 +63,7 @@ struct RoutePanelTexts {
     std::string deviation;       // "%.1f °" below 10 degrees, else "%.f °"
     std::string routeName;       // waypoint information, else the route name
     bool waypointInfo = false;   // routeName is the waypoint's remark (shown in the info colours)
+    std::string dockingRouteText;  // the docking display's route text: the waypoint's remark, else " "
     std::string etaButton;       // "wp 3", or the final waypoint's text
     std::string eta;             // "dd.  hh:mm" of the arrival at the ETA waypoint, "---" or dots;
                                  // with a planned arrival "hh:mm   12.3 kt" (its time, the speed to go)
@@ -98,6 +99,8 @@ std::string PanelDistanceText(double nm);
 void XteTexts(double xteNm, bool alwaysNm, std::string& value, std::string& unit, std::string& side);
 // The waypoint remark without the text "Scale 1:<scale>" of its chart scale (0: none), trimmed.
 std::string RemarkWithoutScale(std::string_view remark, uint32_t chartScale);
+// What the panel shows of a waypoint's remarks: without the scale they set, trimmed.
+std::string WaypointInformation(const core::WP_typ& waypoint);
 // A remark shown on two lines: before the first ">" (else "<"), a line feed, then from that
 // sign on; unchanged when it holds neither.
 std::string TwoLineRemark(std::string_view remark);

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include "platform/win/FontSubstitutes.h"
+
 TEST(GuiHarness, OffscreenScreenIs1280x1024At96Dpi) {
     EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -24,6 +26,17 @@ TEST(GuiHarness, FusionStyleAndRealFont) {
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
     EXPECT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
     EXPECT_FALSE(QFontInfo(QApplication::font()).family().isEmpty());
+}
+
+// Only the fonts the install script installs are seen, and each name the programs use is drawn
+// in its installed substitute, whatever else the machine has installed.
+TEST(GuiHarness, OnlyTheInstalledFontsAreDrawn) {
+    const QStringList genericNames{"Sans Serif", "Serif", "Monospace"};  // Qt's own names for the defaults
+    for (const QString& family : QFontDatabase::families())
+        EXPECT_TRUE(family.startsWith("DejaVu") || family.startsWith("Liberation") || genericNames.contains(family))
+            << family.toStdString();
+    for (const korvan::win::FontSubstitute& s : korvan::win::kFontSubstitutes)
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(s.asked))).family(), QString::fromLatin1(s.installed)) << s.asked;
 }
 
 TEST(GuiHarness, PrivateRuntimeFolder) {

@@ -1,6 +1,7 @@
 // The one GoogleTest main of the project. Built twice: plain, and with KORVAN_GUI_TESTS for
 // tests that make widgets, where it sets up an offscreen QApplication on a pinned 1280x1024,
-// 96-dpi screen with the Fusion style, so pixels and layout do not depend on the machine.
+// 96-dpi screen with the Fusion style and a private font configuration that admits only the
+// fonts the install script installs, so pixels and layout do not depend on the machine.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
+
+#include "platform/win/FontSubstitutes.h"
 #else
 #include <QCoreApplication>
 #endif
@@ -39,6 +42,26 @@ fs::path writeScreenConfig(const fs::path& dir) {
     const fs::path file = dir / "screen1280.json";
     std::ofstream(file) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
                            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    return file;
+}
+
+// The machine's font configuration (rendering rules, aliases, caches) with every font rejected
+// but those of the install script's packages: another font installed on the machine, which
+// fontconfig might prefer for a name no installed font has, is never drawn.
+fs::path writeFontConfig(const fs::path& dir) {
+    const fs::path file = dir / "fonts.conf";
+    std::ofstream out(file);
+    out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+           "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+           "  <selectfont>\n    <acceptfont>\n";
+    // fontconfig applies the globs to the folders it walks as well: the folders above the fonts'
+    // are admitted by their own names.
+    for (const char* folder : korvan::win::kInstalledFontFolders) {
+        for (fs::path up = fs::path(folder).parent_path(); up != up.root_path(); up = up.parent_path())
+            out << "      <glob>" << up.string() << "</glob>\n";
+        out << "      <glob>" << folder << "</glob>\n      <glob>" << folder << "/*</glob>\n";
+    }
+    out << "    </acceptfont>\n    <rejectfont><glob>*</glob></rejectfont>\n  </selectfont>\n</fontconfig>\n";
     return file;
 }
 
@@ -67,16 +90,13 @@ int main(int argc, char** argv) {
 #ifdef KORVAN_GUI_TESTS
     const std::string platform = "offscreen:configfile=" + writeScreenConfig(runtimeDir).string();
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    ::setenv("FONTCONFIG_FILE", writeFontConfig(runtimeDir).c_str(), 1);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     // Fonts the windows ask for that Debian does not have.
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Haettenschweiler", "DejaVu Sans Condensed");
+    korvan::win::InstallFontSubstitutes();
     if (QFontInfo(QApplication::font()).family().isEmpty() || QFontDatabase::families().isEmpty()) {
         std::fprintf(stderr, "no real font was found: install fonts-dejavu-core\n");
         return 2;

@@ -1,7 +1,6 @@
 // Setup, the configuration program: edits the settings the main program reads at its next
 // start and tests the sensor inputs live, while the main program is stopped.
 
-#include <QFont>
 #include <QStyleFactory>
 
 #include <cstdlib>
@@ -11,13 +10,13 @@
 #include "apps/setup/SetupMessages.h"
 #include "apps/setup/SetupProgram.h"
 #include "platform/vcl/Service.h"
+#include "platform/win/FontSubstitutes.h"
 
 int main(int argc, char** argv)
 {
     korvan::setup::SetupApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
-    QFont::insertSubstitution("Haettenschweiler", "DejaVu Sans Condensed");
+    korvan::win::InstallFontSubstitutes();
     std::unique_ptr<korvan::setup::MessageLogBoxes> messageLog;
     std::unique_ptr<korvan::vcl::ScopedService<korvan::vcl::MessageBoxes>> useMessageLog;
     if (const char* file = std::getenv(korvan::setup::kMessageLogVariable); file != nullptr && *file != '\0') {

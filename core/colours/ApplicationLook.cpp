@@ -1,9 +1,9 @@
 #include "core/colours/ApplicationLook.h"
 
 #include "core/colours/SysColours.h"
+#include "platform/win/FontSubstitutes.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStyleFactory>
 
 namespace korvan::core {
@@ -11,11 +11,7 @@ namespace korvan::core {
 void InstallApplicationLook() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QFont::insertSubstitution("Haettenschweiler", "DejaVu Sans Condensed");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    win::InstallFontSubstitutes();
     ApplySysColours();
 }
 

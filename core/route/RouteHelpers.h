@@ -9,6 +9,7 @@
 // 0..550 is ever addressed. Main thread only.
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -55,5 +56,9 @@ void CopyRoute(const R_typ* source, R_typ* destination);
 
 // Turn radius of waypoint i in 0.01 NM: its own, or the route default when 0.
 int TurnRadiusHundredths(const R_typ& route, int i);
+
+// The chart scale a waypoint's remarks ask for when the ship passes it: "Scale 1:" (any case) at
+// their start, followed by digits; the denominator when it lies in 1000..500000, else 0.
+int32_t ChartScaleOfRemarks(std::string_view remarks);
 
 }  // namespace korvan::core

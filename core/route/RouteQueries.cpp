@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "core/CoreNeeds.h"
 #include "core/route/RouteHelpers.h"
@@ -69,6 +71,17 @@ bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, doub
 
 bool TimeToWaypoint(const R_typ* route, int to, double& timedDays, double& untimedNm) {
     return RouteLegTimes(route, CurrentWaypointIndex, to, timedDays, untimedNm);
+}
+
+int32_t ChartScaleOfRemarks(std::string_view remarks) {
+    if (remarks.size() <= 11) return 0;
+    std::string head(remarks.substr(0, 8));
+    for (char& c : head) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (head != "scale 1:") return 0;
+    int64_t n = 0;
+    for (size_t i = 8; i < remarks.size() && std::isdigit(static_cast<unsigned char>(remarks[i])) && n <= 500000; ++i)
+        n = n * 10 + (remarks[i] - '0');
+    return n > 999 && n <= 500000 ? int32_t(n) : 0;
 }
 
 }  // namespace korvan::core

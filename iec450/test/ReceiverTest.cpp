@@ -110,6 +110,15 @@ TEST_F(ReceiverFixture, TagContentAndDestination) {
     r.AcceptForeignDestination = true;
     Feed(r, 60004, Datagram(Line("d:EI0005,s:GP0001,n:1", kGga)));
     EXPECT_TRUE(r.HasQueuedData(0));
+    r.AcceptForeignDestination = false;
+    Drain(r, 0);
+    // The destination in an earlier block of the line than its source and line count: the line
+    // is addressed all the same.
+    Feed(r, 60004, Datagram(Tag("d:EI0005") + Line("s:GP0001,n:1", kGga)));
+    EXPECT_FALSE(r.HasQueuedData(0));
+    Feed(r, 60004, Datagram(Tag("d:EI9999") + Line("s:GP0001,n:1", kGga)));
+    EXPECT_TRUE(r.HasQueuedData(0));
+    Drain(r, 0);
     // Without s: no queue matches; only scanning checks it.
     r.StartScan();
     Feed(r, 60004, Datagram(Line("n:1", kGga)));

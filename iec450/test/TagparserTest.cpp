@@ -137,6 +137,13 @@ TEST(Tagparser, DestinationAndBlocksInTurn) {
     const ParseResult kept = Parse(two, true);
     EXPECT_TRUE(kept.tag.has_source);
     EXPECT_EQ(kept.tag.line_count, 5);
+    // Where the line is addressed is never forgotten: a d: of any block counts.
+    const ParseResult addressed = Parse(Tag("d:HE0002") + Tag("s:HE0001,n:1") + kGga);
+    ASSERT_TRUE(addressed.ok);
+    EXPECT_TRUE(addressed.tag.for_other);
+    EXPECT_FALSE(addressed.tag.for_us);
+    EXPECT_STREQ(addressed.tag.destination, "HE0002");
+    EXPECT_TRUE(Parse(Tag("d:EI9999") + Tag("s:HE0001,n:1") + kGga).tag.for_us);
 }
 
 // Mutated lines (short "!..." blocks, cut blocks, stray backslashes, bad checksums): the

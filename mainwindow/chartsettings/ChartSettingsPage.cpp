@@ -28,7 +28,7 @@ constexpr int kRowHeight = 20;
 constexpr int kLeft = 8;
 constexpr int kColumnWidth = 250;
 constexpr int kTextPixels = 12;
-constexpr int kDepthMax = 999;
+constexpr int kDepthMax = chartmanager::kContourMaxMetres;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 

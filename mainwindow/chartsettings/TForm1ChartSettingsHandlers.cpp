@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
 #include "core/settings/IniGlobals.h"
@@ -40,7 +41,9 @@ using chartmanager::kKeyUpdRevStop;
 constexpr int32_t kRouteDateRangeItem = chartmanager::kDateDepRouteRange;
 constexpr int32_t kCustomDateRangeItem = chartmanager::kDateDepCustomRange;
 
-constexpr int kContourMaxMetres = 1000;
+constexpr int kContourMaxMetres = chartmanager::kContourMaxMetres;
+// An operator's change reaches the chart views once the operator has paused this long.
+constexpr int kSettingsApplySeconds = 2;
 constexpr int kSwitchTop = 260, kSwitchStep = 26, kSwitchWidth = 234, kSwitchHeight = 22;
 
 }  // namespace
@@ -82,7 +85,7 @@ void CreateAlertClassSwitches(TForm1& form)
             chartmanager::ActiveMapConfig().SetDouble(key, std::clamp(value, 0, kContourMaxMetres));
             if (form.NumericEditSettled()) edit->setText(QString::asprintf(" %g", double(std::clamp(value, 0, kContourMaxMetres))));
             form.ChartSettingsDirty = true;
-            form.RequestApplyDisplaySettings();
+            form.StartSettingsApplyCountdown(kSettingsApplySeconds);
         };
     }
 }
@@ -138,9 +141,14 @@ void TForm1::ChartSettingsChanged(int32_t key)
     if ((key == kKeyDateDepStart || key == kKeyDateDepStop) && order(kKeyDateDepStart, kKeyDateDepStop, key))
         pnCSMain->SetPickerDate(kKeyDateDepStop, config.GetDouble(kKeyDateDepStop));
     if (key == kKeyUpdRevStart || key == kKeyUpdRevStop) order(kKeyUpdRevStart, kKeyUpdRevStop, key);
+    // The contour edits serve the four depth shades only.
+    if (key == chartmanager::kKeyFourShades) pnCSMain->SetDepthControlsEnabled(pnCSMain->IsChecked(key));
+    // The route shown takes its date range again: its check follows the new period.
+    if ((key == kKeyDateDepIndex || key == kKeyDateDepStart || key == kKeyDateDepStop) && displayWindow_ != nullptr)
+        displayWindow_->RequestMonitoredRouteCheck();
     UpdateChartSettingsControls();
     ChartSettingsDirty = true;
-    ApplyDisplaySettings();
+    StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
 bool TForm1::ExtendDateDependentRange()

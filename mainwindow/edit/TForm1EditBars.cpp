@@ -51,6 +51,8 @@ constexpr EditButton kButtons[] = {
     {&F::RouteBar, "btnCalcRt", "Table", "Waypoint table", Look::Toggle, &F::RtCalcExecute, 0, &F::btnCalcRt},
     {&F::RouteBar, "btnRtBack", "Back", "Drop the unsaved changes", Look::Push, &F::btnRtBackExecute, 0, &F::btnRtBack},
     {&F::RouteBar, "btnDelRt", "Delete", "Delete the route", Look::Toggle, &F::RtDelExecute, 0, &F::btnDelRt},
+    {&F::RouteBar, "btnActivate", "Activate", "Activate the route for monitoring", Look::Push, &F::btnActivateClick, 0,
+     &F::btnActivate},
     {&F::RouteBar, "btnRtOk", "Finish", "Finish", Look::Push, &F::RtOkExecute, 0, &F::btnRtOk},
     // Symbol bar
     {&F::SymbBar, "SyBtn1", "S1", "Symbol 1", Look::Toggle, &F::SyBtnClick, 1, nullptr, kSymbols},

@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "alerts/AlarmManager.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/ScaleSteps.h"
 #include "chartmanager/clicks/ChartClicks.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/routes/RouteIndexTool.h"
 #include "mainwindow/routes/RouteUndo.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -40,6 +42,7 @@
 #include "platform/vcl/Panel.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/autopilot/TrackLossFlags.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow {
@@ -64,6 +67,8 @@ const QPoint kClosedBarPointer{45, 420};
 constexpr uint32_t kQuestion = vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST;
 const char* const kQuestionCaption = "???";
 const char* const kStopMonitoringQuestion = "Stop route monitoring?";
+const char* const kTrackControlStops = "\nTrack Control will be stopped.";
+constexpr int kRouteLockingAutopilot = 4;  // [Setup] tc_ap_type: the autopilot that follows the route itself
 const char* const kDeleteRouteQuestion = "Delete the route?";
 
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
@@ -174,11 +179,29 @@ bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward)
     return true;
 }
 
+// Track control that follows the route (tc_ap_type 4), engaged and still steering: it stops
+// with route monitoring.
+bool TrackControlStopsWithMonitoring()
+{
+    const alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    return core::IniGlobals.TrackControlEnabled && core::SettingsBlock.tc_ap_type == kRouteLockingAutopilot &&
+           sentences::TrackModeCountdown > 0 && !sentences::TrackPositionLost.load() &&
+           !(manager != nullptr && manager->IsAlertActive(sentences::kAlertTrackControlStopped));
+}
+
+// The question names the route it stops and says when track control ends with it.
 bool StopMonitoringAgreed(TForm1& form)
 {
     RouteMonitoring& monitoring = form.RouteMonitoringWork();
     if (!monitoring.Monitor().State().RouteMonitoringOn) return true;
-    if (!Yes(kStopMonitoringQuestion, kQuestionCaption)) return false;
+    form.PointAtMessageBoxes();
+    const bool trackControl = TrackControlStopsWithMonitoring();
+    std::string text = form::LanguageText(form::kTextStopMonitoring, kStopMonitoringQuestion);
+    if (trackControl) text += kTrackControlStops;
+    const core::R_typ* route = core::ActiveRoute != nullptr ? core::ActiveRoute : &core::PrimaryRoute;
+    if (!Yes(text, route->name)) return false;
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager; trackControl && manager != nullptr)
+        manager->ClearTrackControlAlerts();
     monitoring.StopRouteMonitoring();
     return true;
 }
@@ -498,6 +521,14 @@ void TForm1::RtDrawPlusExecute(QObject* sender)
     ApplyDisplaySettings();
     RoutePanel->show();
     ArrangeDataPanels(0);
+}
+
+// ---- Activation ----
+
+void TForm1::btnActivateClick(QObject*)
+{
+    StartRouteCheck();
+    RouteMonitoringWork().RequestActivation();
 }
 
 // ---- Finish ----

@@ -10,11 +10,10 @@
 namespace korvan::mainwindow::trackcontrol {
 
 namespace {
-constexpr int kAutopilotSensorSlot = 29;
-}
 
-// Sends one command with the state the output threads last published.
-void SendToAutopilot(const AutopilotCommand& command)
+constexpr int kAutopilotSensorSlot = 29;
+
+void Send(const AutopilotCommand& command, const sentences::OutputRoute* route)
 {
     const std::shared_ptr<const sentences::OutputState> state = sentences::CurrentOutputState();
     const std::shared_ptr<const sentences::AutopilotState> autopilot = sentences::CurrentAutopilotState();
@@ -27,8 +26,23 @@ void SendToAutopilot(const AutopilotCommand& command)
         context.certificationCode = autopilot->certificationCode;
         context.ownPosition = autopilot->ownPosition;
     }
-    context.route = &state->route;
+    context.route = route != nullptr ? route : &state->route;
     sentences::TrackControlOutput(context, command.kind, command.letter, command.value);
+}
+
+}  // namespace
+
+// Sends one command with the state the output threads last published.
+void SendToAutopilot(const AutopilotCommand& command) { Send(command, nullptr); }
+
+void SendToAutopilot(const AutopilotCommand& command, const sentences::OutputRoute& route) { Send(command, &route); }
+
+sentences::OutputRoute RouteNow(int32_t toWaypoint)
+{
+    sentences::OutputRoute route;
+    sentences::CaptureOutputRoute(route);
+    route.current = toWaypoint;
+    return route;
 }
 
 }  // namespace korvan::mainwindow::trackcontrol

@@ -36,7 +36,7 @@ namespace korvan::navtools {
 // The monitored route's leg as the transit page shows it (written by route monitoring).
 struct DockingRouteValues {
     QString waypointLine;          // "To WOL 3 "
-    QString routeText;             // the waypoint's remark, else the route name
+    QString routeText;             // the waypoint's remark, else " "
     double ctsDeg = 0.0;
     double nextCtsDeg = -1.0;      // the next leg's course; -1 at the last waypoint
     double dtgNm = 0.0;

@@ -1,5 +1,7 @@
 #include "overlay/routes/RouteLegPainter.h"
 
+#include "core/route/WheelOverLine.h"
+
 #include <QFontMetrics>
 #include <QRect>
 
@@ -30,7 +32,6 @@ constexpr int kWeatherZoomStep = 16;
 constexpr int kStraightLanesBelowZoomStep = 17;
 constexpr double kTextsMinPixels = 100.0;
 constexpr double kCornerReachNm = 2.0;       // lane corners are built from 2 NM of each leg
-constexpr double kSharpTurnDeg = 15.0;       // above it the wheel-over line runs parallel to the next leg
 constexpr double kMinParallelHalfNm = 0.1;
 constexpr double kGreatCircleStepNm = 300.0;
 constexpr int kTurnMarkHalf = 2;
@@ -338,31 +339,21 @@ void RouteLegPainter::DrawWheelOverLine(QPainter& canvas, const Leg& leg)
 {
     const int i = leg.i, count = leg.route.count;
     const int32_t to = leg.monitoring.toWaypoint;
-    const bool lastLeg = to == count - 1 && i == count - 2;
-    if (!leg.monitoring.on || i < 1 || !leg.primary || leg.route.state != 1 || !(i == to || lastLeg)) return;
-
     const int16_t wol = leg.choices.wheelOverHundredthsNm;
-    const double d = std::max(0.0, wol * 0.01);
-    const double incoming = leg.course(i - 1), outgoing = leg.course(i);
-    const ce::GeoPoint p = Along(leg.wp(i).turnStart, (incoming + 180) * kDegToRad, d);
-    double h = 1.5 * leg.xNm, lineCourse = incoming + 90;
-    ce::GeoPoint through = p;
-    if (lastLeg) {
-        through = PositionOf(leg.wp(count - 1));
-        wheelOver_ = {through, true};
-        lineCourse = outgoing + 90;
-    } else if (const double a = core::AngleDifference(incoming, outgoing); std::abs(a) > kSharpTurnDeg && wol >= 0) {
+    // Drawn on the leg into the to-waypoint; none into the last waypoint, none while switched off.
+    if (!leg.monitoring.on || i < 1 || !leg.primary || leg.route.state != 1 || i != to || wol < 0 || to >= count - 1)
+        return;
+
+    const core::WheelOverLine line = core::WheelOverLineAt(leg.route, i, wol);
+    const ce::GeoPoint through = line.through;
+    double h = 1.5 * leg.xNm, lineCourse = leg.course(i - 1) + 90;
+    if (!line.acrossLeg) {
         // Parallel to the next leg through the wheel-over point; a reversal keeps the length of
         // the sharpest turn still drawn across.
-        const double sine = std::max(std::sin(std::abs(a) * kDegToRad), std::sin(kSharpTurnDeg * kDegToRad));
+        const double sine = std::max(std::sin(line.turnDeg * kDegToRad), std::sin(core::kWheelOverAcrossUpToDeg * kDegToRad));
         h = std::max(kMinParallelHalfNm, 1.5 * leg.xNm / sine);
-        lineCourse = outgoing;
-        wheelOver_.acrossLeg = false;
-    } else {
-        wheelOver_ = {p, true};
+        lineCourse = leg.course(i);
     }
-    if (wol < 0 || to >= count - 1) return;
-
     QPoint s1, s2;
     if (!Screen(Along(through, lineCourse * kDegToRad, h), leg.offset, s1) ||
         !Screen(Along(through, (lineCourse + 180) * kDegToRad, h), leg.offset, s2))

@@ -3,8 +3,8 @@
 // with its turn arc at waypoint i, the leg line walked along the rhumb line in steps, the course
 // and speed texts, a direction chevron, the cross-track lanes with their corners, and for the
 // monitored leg the wheel-over line. Great-circle legs of a route being drawn or edited are
-// drawn as great-circle polylines. Drawing the monitored leg leaves where its wheel-over line
-// lies (WheelOver) for route monitoring.
+// drawn as great-circle polylines. The wheel-over line lies where route monitoring advances the
+// to-waypoint: both take it from core/route/WheelOverLine.h.
 //
 // Distances are nautical miles, courses degrees clockwise from north, screen points chart-image
 // pixels plus the caller's offset. Main thread only; the routes are read without a lock.
@@ -32,13 +32,6 @@ LegWalkStep LegWalkStepFor(int zoomStep, float pixelsPerNm, int chartAreaWidth);
 QString LegCourseText(double courseDeg);
 QString LegSpeedText(const core::R_typ& route, int i);
 
-// The wheel-over line of the to-waypoint as the last drawing of its leg left it: across the
-// current leg through `point`, or (acrossLeg false, point unchanged) parallel to the next leg.
-struct WheelOverReference {
-    ce::GeoPoint point{};
-    bool acrossLeg = true;
-};
-
 class RouteLegPainter final : public RoutesForChartLayer {
 public:
     explicit RouteLegPainter(ProgramForRoutePainting& program) : program_(program) {}
@@ -62,8 +55,6 @@ public:
     // wheel-over distance, at zoom step 17 or more, or when the mark leaves the chart area.
     bool DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset);
 
-    const WheelOverReference& WheelOver() const { return wheelOver_; }
-
 private:
     struct Leg;
     bool Screen(const ce::GeoPoint& p, QPoint offset, QPoint& out) const;
@@ -77,7 +68,6 @@ private:
     void DrawLaneCorners(QPainter& canvas, const Leg& leg, const int crossing[2]);
 
     ProgramForRoutePainting& program_;
-    WheelOverReference wheelOver_;
 };
 
 }  // namespace korvan::overlay

@@ -52,6 +52,8 @@ public:
     void SetAutopilotRouteChangeCounter(int32_t) override {}
     void StartNextWaypointHandOver() override { ++handOvers; }
     void ShowCourseDeviationPanel(bool shown) override { panelShown = shown; }
+    void SetMainViewScale(uint32_t scale) override { scales.push_back(scale); }
+    void SendXteLimitToAutopilot() override { ++xteLimitsSent; }
     bool AskToPickJoinWaypoint() override
     {
         ++joinQuestions;
@@ -62,6 +64,8 @@ public:
     bool panelShown = false;
     int joinQuestions = 0;
     bool joinAnswer = false;
+    std::vector<uint32_t> scales;
+    int xteLimitsSent = 0;
 };
 
 // A route built as the route editor builds it (turn points and legs from the route helpers),
@@ -245,6 +249,7 @@ TEST_F(RouteMonitorTest, CrossTrackErrorIsPositiveToPortAndDrivesTheOffTrackAler
 TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
 {
     BuildL();
+    route_->waypoints[1].remarks = "Scale 1:25000 Pilot boards";
     At(Move({0, 0x10000000}, 0, 4));
     Start();
     Settle();
@@ -263,6 +268,8 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_TRUE(monitor_.State().WheelOverPassed);
     EXPECT_GT(program_.sentenceRequests, before);
     EXPECT_EQ(alerts_.log.back(), (Alert{"raise", 3, AlertType::AT_NEW_WP_CHANGE_COURSE}));
+    EXPECT_EQ(program_.scales, std::vector<uint32_t>{25000}) << "the chart scale of the waypoint passed";
+    EXPECT_EQ(program_.xteLimitsSent, 0) << "no track control";
 
     // Round the turn onto the second leg: the turn ends once the turn end point is abaft.
     At(Move(b_, 90, 1.0), 90.0);
@@ -275,6 +282,42 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_EQ(program_.handOvers, 0) << "no NP5500 to hand the next waypoint to";
 }
 
+// Where the to-waypoint advances on the way into a starboard turn, for a ship on the track or off
+// it to either side: for turns up to 15 degrees abeam of the wheel-over point (0.2 NM before the
+// turn start, which lies R tan(A / 2) before the waypoint) whatever the offset; for sharper turns
+// where the ship's track crosses the line through the wheel-over point parallel to the next leg.
+TEST_F(RouteMonitorTest, TheToWaypointAdvancesAtTheWheelOverLineOfEveryTurn)
+{
+    constexpr double kStepNm = 0.002, kApproachNm = 2.0, kRadiusNm = 0.5, kWheelOverNm = 0.2;
+    constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+    for (const double turn : {5.0, 10.0, 15.0, 30.0}) {
+        for (const double offset : {0.0, -0.05, 0.05, -0.1, 0.1}) {  // NM to starboard (east)
+            SCOPED_TRACE(testing::Message() << turn << " degree turn, " << offset << " NM to starboard");
+            const ce::GeoPoint a{0, 0x10000000};
+            const ce::GeoPoint b = Move(a, 0, 5);
+            Build({a, b, Move(b, turn, 5)});
+            monitor_.MutableState() = {};
+            const ce::GeoPoint track = Move(Move(b, 180, kApproachNm), offset >= 0 ? 90 : 270, std::fabs(offset));
+            At(track);
+            Start();
+            Settle();
+            ASSERT_EQ(monitor_.State().ToWaypoint, 1);
+            double before = -1;
+            for (double run = 0; run < kApproachNm + 0.5; run += kStepNm) {
+                At(Move(track, 0, run));
+                Pass();
+                if (monitor_.State().ToWaypoint == 2) {
+                    before = kApproachNm - run;
+                    break;
+                }
+            }
+            double expected = kWheelOverNm + kRadiusNm * std::tan(turn / 2 * kDegToRad);
+            if (turn > 15.0) expected -= offset / std::tan(turn * kDegToRad);
+            EXPECT_NEAR(before, expected, 0.01);
+        }
+    }
+}
+
 // The NP5500 steering the route is handed its next waypoint once the turn is finished, not at
 // the wheel-over line.
 TEST_F(RouteMonitorTest, AFinishedTurnHandsTheNp5500ItsNextWaypoint)
@@ -284,10 +327,12 @@ TEST_F(RouteMonitorTest, AFinishedTurnHandsTheNp5500ItsNextWaypoint)
     BuildL();
     At(Move({0, 0x10000000}, 0, 4));
     Start();
+    EXPECT_EQ(program_.xteLimitsSent, 1) << "the first leg's limit at activation";
     Settle();
     At(Move(b_, 180, 0.6));
     Pass();
     ASSERT_TRUE(monitor_.State().WheelOverPassed);
+    EXPECT_EQ(program_.xteLimitsSent, 2) << "the next leg's limit once the to-waypoint advanced";
     EXPECT_EQ(program_.handOvers, 0);
     At(Move(b_, 90, 1.0), 90.0);
     Pass();
@@ -349,10 +394,18 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     At(Move(b_, 90, 4), 90.0);
     Start();
     Settle();
+    // The last waypoint's line lies across the last leg through the waypoint: it counts once
+    // abeam, and only within a tenth of a mile of it.
     At(Move(last, 270, 0.15), 90.0);
     Pass();
     EXPECT_FALSE(monitor_.State().FinalWaypointPassed);
     At(Move(last, 270, 0.05), 90.0);
+    Pass();
+    EXPECT_FALSE(monitor_.State().FinalWaypointPassed) << "not yet abeam";
+    At(Move(Move(last, 90, 0.02), 0, 0.15), 90.0);
+    Pass();
+    EXPECT_FALSE(monitor_.State().FinalWaypointPassed) << "abeam, 0.15 NM off";
+    At(Move(last, 90, 0.05), 90.0);
     Pass();
     EXPECT_TRUE(monitor_.State().FinalWaypointPassed);
     EXPECT_TRUE(alerts_.Raised(AlertType::AT_FINAL_WP_PASSED));
@@ -371,7 +424,7 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     At(Move(e, 270, 1), 270.0);
     for (int i = 0; i < 3; ++i) closed.UpdateRouteMonitor(*route_, own_, settings_);
     ASSERT_EQ(closed.State().ToWaypoint, 4);
-    At(Move(a, 90, 0.05), 270.0);
+    At(Move(a, 270, 0.05), 270.0);
     closed.UpdateRouteMonitor(*route_, own_, settings_);
     EXPECT_EQ(closed.State().ToWaypoint, 1);
     EXPECT_FALSE(closed.State().FinalWaypointPassed);

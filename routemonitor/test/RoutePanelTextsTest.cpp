@@ -39,6 +39,39 @@ TEST(RoutePanelTexts, RemarksLoseTheirOwnScaleTextAndSplitAtTheFirstSign)
     EXPECT_EQ(TwoLineRemark("Plain"), "Plain");
 }
 
+// The "Scale 1:N" that sets a waypoint's chart scale is no text for the officer: the route name
+// box, the large layout, both ETA remarks and the docking display show the remark without it. A
+// remark that is only the scale leaves the route name, and the docking display a blank.
+TEST(RoutePanelTexts, WaypointInformationLeavesOutTheWaypointsScale)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 4;
+    std::snprintf(route->name, sizeof route->name, "%s", "Harbour run");
+    route->waypoints[1].remarks = "Scale 1:25000 Pilot >boards";
+    route->waypoints[2].remarks = "Scale 1:10000";
+    route->waypoints[3].remarks = "Scale 1:5000 Berth 4";
+    RouteMonitorState state;
+    state.ToWaypoint = 1;
+    state.EtaWaypoint = 3;
+    state.SecondEtaWaypoint = 1;
+    RoutePanelChoices choices;
+    choices.sogKnots = 10.0;
+    const RoutePanelTexts t = MakeRoutePanelTexts(*route, state, RouteMonitorOutputs{}, choices);
+    EXPECT_EQ(t.routeName, "Pilot >boards");
+    EXPECT_TRUE(t.waypointInfo);
+    EXPECT_EQ(t.dockingRouteText, "Pilot >boards");
+    EXPECT_EQ(t.large.waypointInfo, "Pilot \n>boards");
+    EXPECT_EQ(t.second.etaRemark, "Berth 4");
+    EXPECT_EQ(t.second.eta2Remark, "Pilot >boards");
+
+    state.ToWaypoint = 2;
+    const RoutePanelTexts only = MakeRoutePanelTexts(*route, state, RouteMonitorOutputs{}, choices);
+    EXPECT_EQ(only.routeName, "Harbour run");
+    EXPECT_FALSE(only.waypointInfo);
+    EXPECT_EQ(only.dockingRouteText, " ");
+    EXPECT_EQ(only.large.waypointInfo, "");
+}
+
 TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
 {
     auto route = std::make_unique<core::R_typ>();

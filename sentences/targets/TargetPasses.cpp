@@ -171,6 +171,9 @@ void AgeTargets(int32_t nowSeconds) {
             else if (IsAton(t)) links.RaiseAlert(3000 + s, kLostAton, std::string("Lost AIS AtoN: ") + t.Name);
         }
     }
+    // The groups of members freed in this pass, or elsewhere since the last one, are validated
+    // again and the empty ones dropped.
+    TargetConnector().Refresh();
 }
 
 }  // namespace korvan::sentences

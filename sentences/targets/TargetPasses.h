@@ -21,7 +21,8 @@ void TakeTargetHistoryPoints(int minuteOfHour, int32_t nowSeconds, int intervalM
 void DeadReckonTargets();
 
 // The one-second pass: ages every used slot and applies the expiry table, the lost-target rule
-// and alerts 570 and 571; moves simulated targets. nowSeconds: seconds since 1970 UTC.
+// and alerts 570 and 571; moves simulated targets; then refreshes the association groups.
+// nowSeconds: seconds since 1970 UTC.
 void AgeTargets(int32_t nowSeconds);
 
 }  // namespace korvan::sentences

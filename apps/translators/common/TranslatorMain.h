@@ -3,7 +3,6 @@
 // program's composition root, and the session end (SIGTERM) that closes it without asking.
 
 #include <QApplication>
-#include <QFont>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
@@ -14,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
 
 namespace korvan::translators {
@@ -28,8 +28,7 @@ inline int& SessionEndPipe() {
 template <typename Program>
 int RunTranslator(int argc, char** argv, const char* name) {
     QApplication app(argc, argv);
-    QFont::insertSubstitution("Haettenschweiler", "DejaVu Sans Condensed");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    win::InstallFontSubstitutes();
     try {
         Program program(win::ProgramFolder());
         program.Start();

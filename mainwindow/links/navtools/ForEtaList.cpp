@@ -20,7 +20,7 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "objects/StoredRouteLoad.h"
+#include "core/route/RouteHelpers.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
@@ -81,7 +81,7 @@ navtools::EtaRouteProgress MainWindowForEtaListOfForm::RouteProgress() const
 uint32_t MainWindowForEtaListOfForm::WaypointChartScale(int32_t waypoint) const
 {
     if (waypoint < 0 || waypoint >= core::kRouteMaxWaypoints) return 0;
-    return uint32_t(objects::ChartScaleOfRemarks(core::PrimaryRoute.waypoints[waypoint].remarks));
+    return uint32_t(core::ChartScaleOfRemarks(core::PrimaryRoute.waypoints[waypoint].remarks));
 }
 
 navtools::EtaCheckPanel MainWindowForEtaListOfForm::CheckPanel() const

@@ -102,6 +102,9 @@ void MainWindowForRouteLibraryDialogsOfForm::RecalculateRoute()
     core::ClearWaypointMarkers();
     if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
     loop::RequestFullRedraw();
+    // The recalculated route is checked and monitored as it now runs.
+    form_.StartRouteCheck();
+    form_.RouteMonitoringWork().RequestActivation();
 }
 
 int32_t MainWindowForRouteLibraryDialogsOfForm::ShortcutCommand(routefiles::FunctionKey key) const
@@ -269,7 +272,10 @@ bool RouteLibraryDialogs::SteppedToNextAlternative()
 
 void RouteLibraryDialogs::RouteOptionsCommand()
 {
-    if (!LibraryRouteIsPrimary()) return;
+    if (!LibraryRouteIsPrimary()) {
+        form_.btnActivateClick(nullptr);  // a route of the store: the command activates it
+        return;
+    }
     if (Options->isVisible()) {
         CloseOptions();
         return;
@@ -288,7 +294,7 @@ void RouteLibraryDialogs::RouteOptionsCommand()
 bool RouteLibraryDialogs::ShiftF3Done()
 {
     if (!library_.Enabled || !library_.HasAlternatives()) {
-        loop::RequestRouteActivation();
+        form_.btnActivateClick(nullptr);
         return true;
     }
     if (!Options->isVisible()) return false;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QToolButton>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/TAlarmDlg.h"
@@ -25,6 +26,8 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/trackcontrol/AutopilotSend.h"
+#include "chartview/MapView.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -46,6 +49,8 @@ namespace {
 
 constexpr const char* kActiveRouteKey = "route_lib_active_route";
 constexpr const char* kStartupRouteStep = "route library start-up route";
+// The track-control command that tells the autopilot the cross-track limit of the leg steered.
+constexpr int kXteLimitCommand = 5;
 // The ETA button at the final waypoint when the language file has no word for it.
 constexpr const char* kFinalWaypointFallback = "WP end";
 // The join question when the language file has no words for it.
@@ -120,6 +125,19 @@ void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
     UpdateHighlightStatus(form_);  // the route highlight indication follows the monitored route
 }
 
+void WindowForRouteMonitor::SetMainViewScale(uint32_t scale)
+{
+    if (form_.MainView == nullptr) return;
+    form_.MainView->SetScale(double(scale), 0);
+    loop::RequestViewChanged();
+}
+
+void WindowForRouteMonitor::SendXteLimitToAutopilot()
+{
+    trackcontrol::SendToAutopilot({kXteLimitCommand, ' ', 0.0f},
+                                  trackcontrol::RouteNow(form_.RouteMonitoringWork().Monitor().State().ToWaypoint));
+}
+
 bool WindowForRouteMonitor::AskToPickJoinWaypoint()
 {
     // The chart must be free for the pick.
@@ -185,7 +203,7 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
     const int radius = onRoute && route.waypoints[p].turnRadius != 0 ? route.waypoints[p].turnRadius : route.defaultRadius;
     navtools::DockingRouteValues values;
     values.waypointLine = QString::fromStdString(texts.ctsCaption);
-    values.routeText = QString::fromStdString(texts.routeName);
+    values.routeText = QString::fromStdString(texts.dockingRouteText);
     values.ctsDeg = core::ShownBearingDeg(out.CourseToSteerDeg);
     values.nextCtsDeg = out.NextLegCourseDeg < 0.0f ? -1.0 : core::ShownBearingDeg(out.NextLegCourseDeg);
     values.dtgNm = out.DtgNm;
@@ -213,6 +231,8 @@ void RouteMonitoring::StartRouteMonitoring()
 void RouteMonitoring::StopRouteMonitoring()
 {
     DropLibraryRoute(form_);
+    // The ETA check panel goes with the route; the monitor lays the panels out again.
+    if (form_.pnChkWp != nullptr) form_.pnChkWp->hide();
     monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
     form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
     RefreshEtaListWhenShown(form_);
@@ -286,6 +306,16 @@ void RouteMonitoring::BlinkCriticalPoint()
     uint8_t& warned = core::PrimaryRoute.waypoints[criticalIndex_].approachAck;
     warned = warned != 0 ? 0 : 1;
     loop::RequestFullRedraw();
+}
+
+bool RouteMonitoring::ActivateButtonEnabled() const { return form_.btnActivate != nullptr && form_.btnActivate->isEnabled(); }
+
+void RouteMonitoring::ActivateReceivedRoute() { form_.btnActivateClick(form_.btnActivate); }
+
+void RouteMonitoring::RequestActivation()
+{
+    monitor_.MutableState().ActivationRequest = true;
+    loop::RequestRouteMonitoringStart();
 }
 
 bool RouteMonitoring::PrimaryRouteActive() const

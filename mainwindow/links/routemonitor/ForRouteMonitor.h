@@ -49,6 +49,8 @@ public:
     void SetAutopilotRouteChangeCounter(int32_t value) override;
     void StartNextWaypointHandOver() override;
     void ShowCourseDeviationPanel(bool shown) override;
+    void SetMainViewScale(uint32_t scale) override;
+    void SendXteLimitToAutopilot() override;
     bool AskToPickJoinWaypoint() override;
 
 private:
@@ -72,9 +74,12 @@ public:
     // Route reception from other stations is not built: no received route ever waits.
     bool ReceivedRoutePending() const override { return false; }
     bool PrimaryRouteActive() const override;
-    bool ActivateButtonEnabled() const override { return false; }
+    bool ActivateButtonEnabled() const override;
     void ForgetReceivedRoute() override {}
-    void ActivateReceivedRoute() override {}
+    void ActivateReceivedRoute() override;
+    // The operator's Activate, or a recalculated library route: the next pass of the main loop
+    // starts monitoring the primary route whatever rt_activate says.
+    void RequestActivation();
 
     // The 10-second check of the critical points ahead.
     void CheckCriticalPoints();

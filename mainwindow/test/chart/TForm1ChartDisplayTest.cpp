@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <fstream>
@@ -32,8 +34,12 @@
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 #include "mainwindow/links/chartmanager/ForChartWindows.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/TestRoutes.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "overlay/routes/RouteCheckStarter.h"
+#include "core/state/RouteRecord.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -122,6 +128,16 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
     EXPECT_EQ(core::SettingsBlock.auto_safe_haz, 1);
 }
 
+// The settings apply countdown of an operator's change on the panel has run: two seconds, after
+// which the settings reach the views.
+void AfterTheApplyCountdown(TForm1& form)
+{
+    ASSERT_TRUE(form.DisplayApplyTimer->isActive());
+    EXPECT_EQ(form.DisplayApplyTimer->interval(), 2000);
+    form.DisplayApplyTimer->stop();
+    form.ApplyChartSettingsNow();
+}
+
 // An operator change on the panel writes the configuration entry and reaches the main view.
 TEST_F(ChartDisplayTest, ThePanelChangesTheConfigurationAndTheMainView)
 {
@@ -145,10 +161,13 @@ TEST_F(ChartDisplayTest, ThePanelChangesTheConfigurationAndTheMainView)
     review->setCurrentIndex(0);
     emit review->activated(0);
     EXPECT_TRUE(panel.Picker(chartmanager::kKeyUpdRevStart)->isHidden());
+    AfterTheApplyCountdown(form);
     EXPECT_FALSE(form.MainView->updateReviewPeriod().on);
     review->setCurrentIndex(chartmanager::kUpdateReviewCustom);
     emit review->activated(chartmanager::kUpdateReviewCustom);
     EXPECT_FALSE(panel.Picker(chartmanager::kKeyUpdRevStart)->isHidden());
+    EXPECT_FALSE(form.MainView->updateReviewPeriod().on) << "applied only when the operator has paused";
+    AfterTheApplyCountdown(form);
     EXPECT_TRUE(form.MainView->updateReviewPeriod().on);
     EXPECT_TRUE(form.MainView->updateReviewPeriod().fixedEnd);
 
@@ -168,6 +187,45 @@ TEST_F(ChartDisplayTest, ThePanelChangesTheConfigurationAndTheMainView)
         for (int page = 1; page <= 3; ++page) EXPECT_EQ(panel.PageShown(page), page == shown) << radio << " " << page;
         EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*form.ToolDlg, "chartsettings-radio" + std::to_string(radio)));
     }
+}
+
+// The panel's controls that depend on others: the four-shades box enables the contour edits,
+// the contour up-downs reach 1000 m, and a new date-dependent period has the monitored route
+// checked again against it.
+TEST_F(ChartDisplayTest, ThePanelKeepsItsDependentControlsInLine)
+{
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    ChartSettingsPage& panel = *form.pnCSMain;
+
+    QCheckBox* shades = panel.CheckBox(chartmanager::kKeyFourShades);
+    vcl::UpDown* shallow = panel.UpDownOf(chartmanager::kKeyShallowContour);
+    vcl::UpDown* deep = panel.UpDownOf(chartmanager::kKeyDeepContour);
+    for (int click = 0; click < 2; ++click) {
+        shades->click();
+        EXPECT_EQ(ActiveMapConfig().GetToggle(chartmanager::kKeyFourShades), shades->isChecked());
+        for (QWidget* control : {static_cast<QWidget*>(shallow), static_cast<QWidget*>(deep),
+                                 static_cast<QWidget*>(shallow->Associate()), static_cast<QWidget*>(deep->Associate())})
+            EXPECT_EQ(control->isEnabled(), shades->isChecked()) << control->objectName().toStdString();
+    }
+
+    EXPECT_EQ(shallow->Max(), 1000);
+    shallow->SetPosition(1000);
+    EXPECT_EQ(ActiveMapConfig().GetDouble(chartmanager::kKeyShallowContour), 1000.0);
+    AfterTheApplyCountdown(form);
+
+    // The monitored route is checked again for a new date-dependent period.
+    core::R_typ& route = core::PrimaryRoute;
+    route = test::NamedRoute("Dated", 7, 3);
+    core::ActiveRoute = &route;
+    QComboBox* dates = panel.Combo(chartmanager::kKeyDateDepIndex);
+    const int item = dates->currentIndex() == 2 ? 3 : 2;
+    dates->setCurrentIndex(item);
+    emit dates->activated(item);
+    EXPECT_GT(form.RouteChecks().Countdown(false), 0) << "the route is checked for the new period";
+    AfterTheApplyCountdown(form);
+    route = core::R_typ{};
 }
 
 // A linked change of the configuration asks for the settings to be applied after a quiet time.

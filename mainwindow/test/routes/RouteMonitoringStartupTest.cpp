@@ -36,6 +36,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "core/helpers/Formatting.h"
 #include "mainwindow/routes/RoutePanelCycling.h"
@@ -160,7 +161,32 @@ protected:
         ce::geo::RL_DirPosComputation(points[1], points[2], M_PI / 2, 0.6);
     }
 
+    // The NOAA chart's first cell, and a route of three waypoints through its centre; null when
+    // the chart is not available.
+    std::shared_ptr<ce::Database> RouteOnTheNoaaChart()
+    {
+        std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+        if (db) {
+            noaaCentre = chartview::test::firstCellCentre(*db);
+            LegsThrough(noaaCentre, noaaPoints);
+        }
+        return db;
+    }
+    // The started window shown, its chart box drawing the cell at 1:15000 through `harness`.
+    void ShowTheChart(const std::shared_ptr<ce::Database>& db)
+    {
+        form->show();
+        QCoreApplication::processEvents();
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(db, noaaCentre, 15000);
+        ASSERT_TRUE(harness->waitForScene());
+        form->MapBoxView = &harness->view;
+    }
+
     std::unique_ptr<TForm1> form;
+    ce::GeoPoint noaaCentre{};
+    ce::GeoPoint noaaPoints[3]{};
+    std::unique_ptr<chartview::test::ViewHarness> harness;
 };
 
 TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndApbLeavesOnTheOutputPort)
@@ -475,21 +501,13 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
 // anti-grounding alerts window list the primary route's results and hides the panel.
 TEST_F(RouteMonitoringStartupTest, TheRouteCheckRunsOnTheChartViewAndItsEndIsListed)
 {
-    const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-    ce::GeoPoint points[3];
-    LegsThrough(centre, points);
-    StartUp(false, RouteFile(points));
+    StartUp(false, RouteFile(noaaPoints));
     ASSERT_EQ(core::PrimaryRoute.count, 3);
-    form->show();
-    QCoreApplication::processEvents();
-    chartview::test::ViewHarness harness(form->MapBox->size());
-    harness.start(db, centre, 15000);
-    ASSERT_TRUE(harness.waitForScene());
-    form->MapBoxView = &harness.view;
+    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
     // The chart box's view reports to the program as the main view does.
-    harness.view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
+    harness->view.SetLogCallback([](int32_t code, int32_t value, chartview::MapView* view, int32_t value2, const std::string& text) {
         core::OnMainViewEvent(code, value, view, value2, text);
     });
 
@@ -554,29 +572,86 @@ TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNo
     EXPECT_FALSE(sentences::RouteOutputDue(*sentences::CurrentOutputState()));
 }
 
+// Without rt_activate a loaded route waits for the officer: the route bar's Activate button or a
+// long Shift+F3 starts monitoring it, with the off-track alarm of its corridor; stopping asks
+// under the route's name and puts the ETA check panel away.
+enum class ActivationPath { RouteBarButton, LongShiftF3 };
+
+class RouteActivationStartupTest : public RouteMonitoringStartupTest,
+                                   public ::testing::WithParamInterface<ActivationPath> {};
+
+TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaChart)
+{
+    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
+    if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    StartUp(false, RouteFile(noaaPoints));
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
+    // Own ship 0.2 NM west of the first leg (a corridor of 0.05 NM), heading north.
+    ce::GeoPoint own{};
+    ce::geo::RL_DirPosComputation(noaaCentre, own, -M_PI / 2, 0.2);
+    const double lat = ce::geo::nrm2deg(own.lat), lon = ce::geo::nrm2deg(own.lon);
+    Sail(lat, lon, 0.0);
+    ASSERT_FALSE(Monitor().State().RouteMonitoringOn) << "loaded, not monitored";
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_OFF_TRACK));
+
+    if (GetParam() == ActivationPath::RouteBarButton) {
+        form->RouteBtn->click();
+        Sail(lat, lon, 0.0, 3);  // the tool-bar rules follow the route's state
+        ASSERT_NE(form->btnActivate, nullptr);
+        ASSERT_TRUE(form->btnActivate->isVisible()) << "Activate stands on the route bar";
+        ASSERT_TRUE(form->btnActivate->isEnabled());
+        QTest::mouseClick(form->btnActivate, Qt::LeftButton);
+    } else {
+        core::IniGlobals.enable_keypad = 1;
+        QTest::keyPress(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // held beyond the long press
+        form->iTimers1Timer2(nullptr);
+        QTest::keyRelease(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+        core::IniGlobals.enable_keypad = 0;
+    }
+    EXPECT_GT(form->RouteChecks().Countdown(false), 0) << "the route is checked as it is activated";
+    Sail(lat, lon, 0.0, 60);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_TRUE(form->WpPanel->isVisibleTo(form.get()));
+    EXPECT_EQ(Monitor().State().ToWaypoint, 1);
+    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_OFF_TRACK)) << "0.2 NM off a 0.05 NM corridor";
+
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    boxes.Answer(vcl::IDYES);
+    form->pnChkWp->show();
+    ASSERT_TRUE(StopRouteMonitoringAsked(*form));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Chart route");
+    EXPECT_EQ(boxes.Calls()[0].text, "Stop route monitoring?") << "no track control to stop";
+    EXPECT_FALSE(Monitor().State().RouteMonitoringOn);
+    EXPECT_TRUE(form->pnChkWp->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RouteActivationStartupTest,
+                         ::testing::Values(ActivationPath::RouteBarButton, ActivationPath::LongShiftF3),
+                         [](const auto& info) {
+                             return std::string(info.param == ActivationPath::RouteBarButton ? "RouteBarButton"
+                                                                                             : "LongShiftF3");
+                         });
+
 TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
 {
-    const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-    ce::GeoPoint points[3];
-    LegsThrough(centre, points);
-    StartUp(true, RouteFile(points));
+    StartUp(true, RouteFile(noaaPoints));
     ASSERT_EQ(core::PrimaryRoute.count, 3);
     // A route without speeds takes the default speed of the settings, within their limits
     // (0.5 kn at least).
     EXPECT_GE(core::PrimaryRoute.defaultSpeed, 5);
 
-    form->show();
-    QCoreApplication::processEvents();
-    chartview::test::ViewHarness harness(form->MapBox->size());
-    harness.start(db, centre, 15000);
-    ASSERT_TRUE(harness.waitForScene());
-    form->MapBoxView = &harness.view;
+    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
     form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
     // Own ship on the first leg, heading north: monitoring steers to the second waypoint.
     ce::GeoPoint own{};
-    ce::geo::RL_DirPosComputation(centre, own, M_PI, 0.2);
+    ce::geo::RL_DirPosComputation(noaaCentre, own, M_PI, 0.2);
     Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     ASSERT_EQ(Monitor().State().ToWaypoint, 1);
@@ -593,7 +668,7 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     const QColor laneColour = overlay::ToQColor(form->OverlayPainter_->Frame().palette.ARPAT);
     const auto near = [&](const ce::GeoPoint& at, const QColor& colour) {
         QPoint p;
-        if (!harness.view.GeoToScreen(at, p)) return false;
+        if (!harness->view.GeoToScreen(at, p)) return false;
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
                 if (image.valid(p.x() + dx, p.y() + dy) && image.pixelColor(p.x() + dx, p.y() + dy) == colour) return true;
@@ -601,21 +676,21 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
     };
     for (int leg = 0; leg < 2; ++leg) {
         double length = 0, bearing = 0;
-        ce::geo::RL_InvPosComputation(points[leg], points[leg + 1], &length, &bearing);
+        ce::geo::RL_InvPosComputation(noaaPoints[leg], noaaPoints[leg + 1], &length, &bearing);
         for (const double part : {0.25, 0.5, 0.75}) {
             ce::GeoPoint at{};
-            ce::geo::RL_DirPosComputation(points[leg], at, bearing, length * part);
+            ce::geo::RL_DirPosComputation(noaaPoints[leg], at, bearing, length * part);
             EXPECT_TRUE(near(at, routeColour)) << "leg " << leg << " at " << part;
         }
     }
     for (const double side : {M_PI / 2, -M_PI / 2}) {
         ce::GeoPoint lane{};
-        ce::geo::RL_DirPosComputation(centre, lane, side, 0.05);
+        ce::geo::RL_DirPosComputation(noaaCentre, lane, side, 0.05);
         EXPECT_TRUE(near(lane, laneColour)) << "lane at " << side;
     }
     // Away from the route the chart shows no route colour.
     ce::GeoPoint away{};
-    ce::geo::RL_DirPosComputation(centre, away, -M_PI / 2, 0.4);
+    ce::geo::RL_DirPosComputation(noaaCentre, away, -M_PI / 2, 0.4);
     EXPECT_FALSE(near(away, routeColour));
 
     // The waypoint monitoring steers to is ringed wide, away from its legs (from the south, to
@@ -627,13 +702,13 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
         return false;
     };
     QPoint steered;
-    ASSERT_TRUE(harness.view.GeoToScreen(points[1], steered));
+    ASSERT_TRUE(harness->view.GeoToScreen(noaaPoints[1], steered));
     EXPECT_TRUE(pixelNear(steered + QPoint(-12, 0), routeColour)) << "the wide ring, left";
     EXPECT_TRUE(pixelNear(steered + QPoint(0, -12), routeColour)) << "the wide ring, above";
     const int eta = Monitor().State().EtaWaypoint;
     ASSERT_TRUE(eta >= 0 && eta < 3);
     QPoint etaAt;
-    ASSERT_TRUE(harness.view.GeoToScreen(points[eta], etaAt));
+    ASSERT_TRUE(harness->view.GeoToScreen(noaaPoints[eta], etaAt));
     const QColor windowColour = form->palette().color(QPalette::Base);
     int boxPixels = 0;
     for (int dy = -9; dy <= -2; ++dy)
@@ -644,28 +719,20 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsDrawnOnTheNoaaChart)
 
 TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJoinAndAClickOnALegJoinsItThere)
 {
-    const std::shared_ptr<ce::Database> db = chartview::test::noaaDatabase();
+    const std::shared_ptr<ce::Database> db = RouteOnTheNoaaChart();
     if (!db) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
-    ce::GeoPoint points[3];
-    LegsThrough(centre, points);
-    StartUp(true, RouteFile(points), true);
+    StartUp(true, RouteFile(noaaPoints), true);
     // A route of the library is never cut; this one stands for a route of the object store.
     core::PrimaryRoute.alternatives.clear();
     core::PrimaryRoute.routeId = 7;
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
     boxes.Answer(vcl::IDOK);
-    form->show();
-    QCoreApplication::processEvents();
-    chartview::test::ViewHarness harness(form->MapBox->size());
-    harness.start(db, centre, 15000);
-    ASSERT_TRUE(harness.waitForScene());
-    form->MapBoxView = &harness.view;
+    ASSERT_NO_FATAL_FAILURE(ShowTheChart(db));
     form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(15000);
     // Own ship 0.3 NM west of the first leg, heading north.
     ce::GeoPoint own{};
-    ce::geo::RL_DirPosComputation(centre, own, -M_PI / 2, 0.3);
+    ce::geo::RL_DirPosComputation(noaaCentre, own, -M_PI / 2, 0.3);
     form->AlarmDlg->show();
     for (int update = 0; update < 8 && boxes.Calls().empty(); ++update) Sail(ce::geo::nrm2deg(own.lat), ce::geo::nrm2deg(own.lon), 0.0);
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
@@ -682,20 +749,20 @@ TEST_F(RouteMonitoringStartupTest, FarOffTheRouteTheOperatorAgreesToPickWhereToJ
 
     // The click in the middle of the second leg.
     ce::GeoPoint onLeg{};
-    ce::geo::RL_DirPosComputation(points[1], onLeg, M_PI / 2, 0.3);
+    ce::geo::RL_DirPosComputation(noaaPoints[1], onLeg, M_PI / 2, 0.3);
     QPoint click;
-    ASSERT_TRUE(harness.view.GeoToScreen(onLeg, click));
+    ASSERT_TRUE(harness->view.GeoToScreen(onLeg, click));
     form->ChartCursorShown = loop::kCursorEcdis;  // the pointer rests on the chart, not at a panning edge
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, click);
     const core::R_typ& route = core::PrimaryRoute;
     ASSERT_EQ(route.count, 3) << "own ship, the click, the last waypoint";
     QPoint first, second, last;
-    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[0].lon, route.waypoints[0].lat}, first));
-    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[1].lon, route.waypoints[1].lat}, second));
-    ASSERT_TRUE(harness.view.GeoToScreen({route.waypoints[2].lon, route.waypoints[2].lat}, last));
+    ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[0].lon, route.waypoints[0].lat}, first));
+    ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[1].lon, route.waypoints[1].lat}, second));
+    ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[2].lon, route.waypoints[2].lat}, last));
     QPoint ownAt, lastAt;
-    ASSERT_TRUE(harness.view.GeoToScreen(own, ownAt));
-    ASSERT_TRUE(harness.view.GeoToScreen(points[2], lastAt));
+    ASSERT_TRUE(harness->view.GeoToScreen(own, ownAt));
+    ASSERT_TRUE(harness->view.GeoToScreen(noaaPoints[2], lastAt));
     EXPECT_LE((first - ownAt).manhattanLength(), 2) << "the route starts at own ship";
     EXPECT_LE((second - click).manhattanLength(), 2) << "and joins at the click";
     EXPECT_LE((last - lastAt).manhattanLength(), 2);

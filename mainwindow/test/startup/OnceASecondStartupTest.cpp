@@ -38,6 +38,9 @@
 #include "platform/vcl/UpDown.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ins/InsSentences.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetConnector.h"
+#include "sentences/targets/TargetLinks.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -272,6 +275,41 @@ TEST(InsIntegrityTick, EitherCountdownRunningOutWithTheOtherIdleLosesTheIntegrit
         EXPECT_EQ(sentences::InsIntegrity.letters[5] == 'N', c.lost) << c.integrity << "," << c.heartbeat;
     }
     sentences::ResetInsIntegrity();
+}
+
+// An AIS ship that a radar 1 target with its heading stands for is drawn as that target. When the
+// radar target leaves the table without its group hearing of it (its loss acknowledged), the
+// next second's pass ends the group: the AIS ship is drawn again, and no group is left over.
+TEST_F(OnceASecondTest, AnAisShipBehindALostRadarTargetIsShownAgain)
+{
+    StartShown(form, true);
+    constexpr int kAis = 12, kRadar = 13;
+    constexpr int32_t kMmsi = 211000001;
+    sentences::Arpa_typ& ais = sentences::TargetTable[kAis];
+    ais.Number = kMmsi;
+    ais.Kind = sentences::kKindAisVessel;
+    ais.Status = 'T';
+    ais.Dynamic.Mmsi = kMmsi;
+    sentences::Arpa_typ& radar = sentences::TargetTable[kRadar];
+    radar.Number = 1001;
+    radar.Kind = sentences::kKindRadar;
+    radar.Status = 'T';
+    radar.Dynamic.Heading = 900;
+    radar.Static.StaticMmsi = kMmsi;
+    // The Radar-1 display button down, as the next 100 ms pass publishes it.
+    form.Arpa1Btn->setChecked(true);
+    form.iTimers1Timer1(nullptr);
+    sentences::target_connector& connector = sentences::TargetConnector();
+    connector.AssociateTargets(kRadar, false);
+    ASSERT_TRUE(sentences::TargetInputs.arpa1Shown);
+    ASSERT_FALSE(connector.IsTargetShown(kAis)) << "drawn as the radar target";
+
+    sentences::FreeTargetSlot(kRadar);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(+ais.Association, 0);
+    EXPECT_TRUE(connector.IsTargetShown(kAis));
+    EXPECT_TRUE(connector.Groups.empty());
+    sentences::FreeTargetSlot(kAis);
 }
 
 // An alarm brings back the side panel the operator hid; the core reads the Hide box and the

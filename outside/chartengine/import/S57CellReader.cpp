@@ -316,6 +316,24 @@ double oleDateOf(const std::string& text)
     return korvan::win::EncodeOleDate(parts).value_or(0);
 }
 
+GeoId featureIdentity(uint16_t agency, uint32_t number, uint16_t subdivision, int record, const std::string& cellName,
+                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings)
+{
+    if (agency == 0 && number == 0 && subdivision == 0) {
+        warnings.push_back(cellName + ": feature record " + std::to_string(record) +
+                           " has no identity; it is kept as an object");
+        return makeRecordObjectId(uint32_t(record), cellName);
+    }
+    const GeoId id = makeObjectId(agency, number, subdivision, cellName);
+    if (const auto [held, first] = holders.emplace(id, record); !first) {
+        warnings.push_back(cellName + ": feature records " + std::to_string(held->second) + " and " +
+                           std::to_string(record) + " share the identity " + std::to_string(agency) + "/" +
+                           std::to_string(number) + "/" + std::to_string(subdivision) + "; both are kept as objects");
+        return makeRecordObjectId(uint32_t(record), cellName);
+    }
+    return id;
+}
+
 int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
 {
     if (intendedUsage >= 1 && intendedUsage <= 6) return intendedUsage + 1;
@@ -356,16 +374,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             const int record = intAt(f, fields.rcid);
             const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
             const uint32_t number = uint32_t(intAt(f, fields.fidn));
-            o.id = makeObjectId(agency, number, subdivision, cellName);
-            if (agency == 0 && number == 0 && subdivision == 0) {
-                o.id = makeRecordObjectId(uint32_t(record), cellName);
-            } else if (const auto [held, first] = holders.emplace(o.id, record); !first) {
-                warnings.push_back(cellName + ": feature records " + std::to_string(held->second) + " and " +
-                                   std::to_string(record) + " share the identity " + std::to_string(agency) + "/" +
-                                   std::to_string(number) + "/" + std::to_string(subdivision) +
-                                   "; both are kept as objects");
-                o.id = makeRecordObjectId(uint32_t(record), cellName);
-            }
+            o.id = featureIdentity(agency, number, subdivision, record, cellName, holders, warnings);
             o.dataSet = cell.dataSet.id;
             o.key = textAt(f, fields.lnam);
             o.related = relationsOf(f, fields.refs, fields.rinds, cellName);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ using ObjectSink = std::function<void(const DataSetRecord& dataSet, std::span<co
 // identification.
 CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary,
                         const ObjectSink& sink = {});
+
+// The identity a feature record is stored under: its own (agency, number, subdivision), named
+// in `holders` by the record that first held it. A record without an identity (all three 0, as
+// an update may insert one) or with one an earlier record holds is stored under its record id
+// instead, and `warnings` gets a line that says so.
+GeoId featureIdentity(uint16_t agency, uint32_t number, uint16_t subdivision, int record, const std::string& cellName,
+                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings);
 
 // The information record's level for an S-57 intended usage (1 overview .. 6 berthing gives
 // 2 .. 7); without one, the level whose scale range holds the compilation scale.

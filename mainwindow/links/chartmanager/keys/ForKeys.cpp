@@ -422,7 +422,7 @@ void WindowForKeys::ToggleRouteLibraryOptions()
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->ToggleRouteOptions();
 }
 
-void WindowForKeys::ActivateRoute() { loop::RequestRouteActivation(); }
+void WindowForKeys::ActivateRoute() { form_.btnActivateClick(nullptr); }
 
 // Held long, the key stops monitoring once the operator has agreed.
 void WindowForKeys::StopRouteMonitoring() { StopRouteMonitoringAsked(form_); }

@@ -143,6 +143,39 @@ TEST(S57CellReader, FaultyHeaderSharedIdentitiesAndListPositions)
     EXPECT_EQ(*attributeOf(*seabed, 114)->Get<std::vector<int32_t>>(), (std::vector<int32_t>{0, 3}));
 }
 
+// Each feature record is stored under an identity of its own; a record without one (an update
+// may insert such a record) or with one an earlier record holds is named in the cell's report.
+TEST(S57CellReader, RecordsWithoutOrWithATakenIdentityAreReported)
+{
+    std::map<GeoId, int> holders;
+    std::vector<std::string> warnings;
+    const struct {
+        uint16_t agency;
+        uint32_t number;
+        uint16_t subdivision;
+        int record;
+        GeoId id;
+        const char* warning;  // null: none
+    } cases[] = {
+        {550, 1001, 1, 10, makeObjectId(550, 1001, 1, "AA500006"), nullptr},
+        {550, 1002, 1, 11, makeObjectId(550, 1002, 1, "AA500006"), nullptr},
+        {0, 0, 0, 12, makeRecordObjectId(12, "AA500006"), "AA500006: feature record 12 has no identity; it is kept as an object"},
+        {550, 1001, 1, 13, makeRecordObjectId(13, "AA500006"),
+         "AA500006: feature records 10 and 13 share the identity 550/1001/1; both are kept as objects"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const size_t before = warnings.size();
+        EXPECT_EQ(featureIdentity(c.agency, c.number, c.subdivision, c.record, "AA500006", holders, warnings), c.id);
+        if (c.warning == nullptr) {
+            EXPECT_EQ(warnings.size(), before);
+        } else {
+            ASSERT_EQ(warnings.size(), before + 1);
+            EXPECT_EQ(warnings.back(), c.warning);
+        }
+    }
+}
+
 TEST(S57CellReader, RejectsWhatIsNotACell)
 {
     korvan::test::TempProgramFolder home;
