@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace korvan::win {
 namespace {
@@ -20,6 +21,8 @@ struct MessageRow {
 constexpr MessageRow kMessages[] = {
     {S_OK, "The operation completed successfully."},
     {S_FALSE, "Incorrect function."},
+    {21, "The device is not ready."},
+    {170, "The requested resource is in use."},
     {E_NOTIMPL, "Not implemented"},
     {E_NOINTERFACE, "No such interface supported"},
     {E_POINTER, "Invalid pointer"},
@@ -130,6 +133,14 @@ std::string_view SystemMessageText(HRESULT hr) {
     }
     return {};
 }
+
+namespace {
+thread_local std::optional<std::string> threadErrorInfo;
+}  // namespace
+
+void SetErrorInfo(std::string description) { threadErrorInfo = std::move(description); }
+
+std::optional<std::string> GetErrorInfo() { return std::exchange(threadErrorInfo, std::nullopt); }
 
 std::optional<double> EncodeOleDate(const DateTimeParts& p) {
     if (p.year < 100 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 ||
