@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringDecoder>
 #include <fstream>
-#include <iterator>
 
 #include "platform/win/TextCodec.h"
 
@@ -66,10 +65,14 @@ namespace {
 
 bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    return in.gcount() == size;
 }
 
 }  // namespace

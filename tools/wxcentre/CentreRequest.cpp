@@ -145,6 +145,7 @@ QString StatusDocument(const CentreRequest& request, const CentreStatus& status)
         w.writeEndElement();
         w.writeEndElement();
     }
+    w.writeEndDocument();  // closes the last empty element
     return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + text;
 }
 
