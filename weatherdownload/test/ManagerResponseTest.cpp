@@ -109,6 +109,43 @@ TEST(TimerMethod, AnUnreadableStatusDropsTheResponse)
     EXPECT_EQ(p.manager->Control->PeekResponse(text), win::E_UNEXPECTED);  // dropped
 }
 
+TEST(TimerMethod, DamagedStatusDocumentsAreRefusedAndNothingIsStored)
+{
+    Program p(510);
+    p.Start();
+    const std::string damaged[] = {
+        R"(<DCAM_Requests><SentRequest Type="Weather" SendTime="2024-03-05T07:08:09Z" id="{X}" Percentage="10)",
+        R"(<DCAM_Requests><SentRequest Type="Weather" Type="Weather" SendTime="2024-03-05T07:08:09Z" id="{X}"/></DCAM_Requests>)",
+        R"(<DCAM_Requests><SentRequest Type="Weather" id="{X}" Percentage="100"/></DCAM_Requests>)",
+        std::string("\xFF\xFE<\0D\0\xC0\xDB", 8),
+        R"(<DCAM_Requests><SentRequest Type="Weather" SendTime="x" id="{X}" Percentage="100"><Product Period="1"/></SentRequest></DCAM_Requests>)",
+    };
+    for (const std::string& status : damaged) {
+        ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0);
+        ASSERT_TRUE(korvan::test::MakeRawZip(p.home / "bad.zip", {{"Response.xml", status}, {"GFS.grb2", "GRIB"}}));
+        bool pollAgain = true;
+        EXPECT_EQ(Import(p, p.home / "bad.zip", pollAgain), win::E_FAIL) << status;
+        EXPECT_EQ(p.manager->LastError, "Error parsing respone peek.");
+        EXPECT_FALSE(pollAgain);
+        p.manager->RequestPending = false;  // as the weather window does after a failed poll
+    }
+    EXPECT_TRUE(p.Files("Weather/WeatherGeoDBs").empty());
+    EXPECT_TRUE(p.Files("Weather/winfo").empty());
+}
+
+TEST(TimerMethod, AnInfoFileThatCannotBeWrittenFailsThePollAndKeepsTheData)
+{
+    Program p(510);
+    p.home.write("Weather/winfo", "a file where the folder belongs");
+    p.Start();
+    ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0);
+    bool pollAgain = true;
+    EXPECT_EQ(Import(p, p.Reply(), pollAgain), win::E_FAIL);
+    EXPECT_EQ(p.manager->LastError, "Error creating .winfo for downloaded weather files.");
+    EXPECT_TRUE(p.manager->LatestDownloads.empty());
+    EXPECT_EQ(p.Files("Weather/WeatherGeoDBs/" + p.manager->DataRequest.Id), std::vector<std::string>{"GFS.grb2"});
+}
+
 // ---- info files of what arrived ----
 
 class InfoCreation : public ::testing::Test {
