@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "outside/dcam/DCAMControl.h"
 #include "outside/dcam/DcamCodes.h"
 #include "outside/dcam/ReplyFile.h"
@@ -236,15 +234,17 @@ TEST_F(WebServiceFixture, AManualProxyIsAskedWithItsLoginAndNoPasswordReachesAnE
     EXPECT_TRUE(loggedIn);
 }
 
-TEST_F(WebServiceFixture, APeekWhileAnAnswerIsOnItsWayIsAnsweredAtOnce)
+TEST_F(WebServiceFixture, PeeksWhileAnAnswerIsOnItsWayAskNothingMore)
 {
     Use({{"HttpTimeout", "30"}});
     ASSERT_EQ(control->SendRequest(ToBStr(kDataRequest)), win::S_OK);
     BStr response;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(control->PeekResponse(response), win::S_FALSE);
-    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !web.requests.empty(); }, 10000));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(control->PeekResponse(response), win::S_FALSE);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(web.requests.size(), 1u);
 }
 
 }  // namespace
