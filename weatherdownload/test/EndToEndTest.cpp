@@ -13,11 +13,15 @@
 namespace korvan::weatherdownload::test {
 namespace {
 
-// wxcentre serving until the object goes.
+// wxcentre serving until the object goes, its temporary files in the test's program folder.
 class Centre {
 public:
-    explicit Centre(QStringList arguments)
+    Centre(const Program& program, QStringList arguments)
     {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        fs::create_directories(program.home / "tmp");
+        environment.insert("TMPDIR", QString::fromStdString((program.home / "tmp").string()));
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(WXCENTRE_PROGRAM, QStringList{"serve"} + arguments);
         QElapsedTimer clock;
@@ -77,8 +81,8 @@ void UseWebService(Program& p, const Centre& centre)
 
 TEST(EndToEnd, OverTheWebServiceASubscriptionAndForecastsArriveAndAreDeleted)
 {
-    Centre centre({"--port", "0"});
     Program p(510, false);
+    Centre centre(p, {"--port", "0"});
     UseWebService(p, centre);
     WeatherDLManager& m = *p.manager;
     EXPECT_FALSE(m.Subscription.Loaded);
@@ -114,8 +118,8 @@ TEST(EndToEnd, OverTheWebServiceASubscriptionAndForecastsArriveAndAreDeleted)
 
 TEST(EndToEnd, ARequestPendingAtExitIsTakenUpAtTheNextStartAndCompleted)
 {
-    Centre centre({"--port", "0", "--mode", "steps"});
     Program p(510);
+    Centre centre(p, {"--port", "0", "--mode", "steps"});
     UseWebService(p, centre);
     ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0);
     bool again = true;
@@ -143,7 +147,7 @@ TEST(EndToEnd, ThroughTheFolderPair)
 {
     Program p(450);
     const fs::path send = p.home / "share/to-centre", receive = p.home / "share/from-centre";
-    Centre centre({"--port", "0", "--send", QString::fromStdString(send.string()), "--receive",
+    Centre centre(p, {"--port", "0", "--send", QString::fromStdString(send.string()), "--receive",
                    QString::fromStdString(receive.string())});
     ASSERT_EQ(p.manager->Init(), 0) << p.manager->LastError;
     p.manager->Config.ProtocolType = 3;
