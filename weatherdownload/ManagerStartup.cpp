@@ -6,6 +6,7 @@
 #include "chartsupport/ChartSupportHelpers.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 #include "weatherdownload/WeatherDLManager.h"
 
 namespace korvan::weatherdownload {
@@ -101,16 +102,22 @@ void WeatherDLManager::Close()
     if (!Initialised) return;
     try {
         InfoList.clear();
+        // A request that cannot be stored is not taken up at the next start: the log says so.
         if (SubRequestPending) {
             WeatherSubRequest stored = SubRequest;
-            stored.SaveToFile(InWeatherFolder("DCAM/Stored_SubReq.xml"));
+            if (!stored.SaveToFile(InWeatherFolder("DCAM/Stored_SubReq.xml")))
+                win::LogError("WeatherDLManager::Close", "the pending subscription request could not be stored");
         } else if (RequestPending) {
             WeatherRequest stored = DataRequest;
-            stored.SaveToFile(InWeatherFolder("DCAM/Stored_Req.xml"));
+            if (!stored.SaveToFile(InWeatherFolder("DCAM/Stored_Req.xml")))
+                win::LogError("WeatherDLManager::Close", "the pending data request could not be stored");
         }
         Disconnect();
         Initialised = false;
+    } catch (const std::exception& e) {
+        win::LogError("WeatherDLManager::Close", e.what());
     } catch (...) {
+        win::LogError("WeatherDLManager::Close", "unknown exception");
     }
 }
 

@@ -49,20 +49,4 @@ struct WeatherDownloadNeeds {
     }
 };
 
-// The neutral ones, while the program has no weather window or no weather overlay.
-class NoWeatherWindow final : public WeatherWindowForDownload {
-public:
-    bool WeatherWindowExists() const override { return false; }
-    std::string RequestFolder() const override { return {}; }
-    std::string RequestFileName() const override { return {}; }
-    void SetRequestFile(const std::string&, const std::string&) override {}
-    bool RequestNoticeHidden() const override { return false; }
-    void ShowRequestNotice(const std::string&) override {}
-};
-
-class NoWeatherOverlay final : public WeatherOverlayForDownload {
-public:
-    std::optional<std::string> LoadedWeatherFile() const override { return std::nullopt; }
-};
-
 }  // namespace korvan::weatherdownload

@@ -72,6 +72,19 @@ TEST(WeatherDLManager, APendingRequestIsStoredAtExitAndTakenUpAtTheNextStart)
     }
 }
 
+TEST(WeatherDLManager, APendingRequestThatCannotBeStoredAtExitIsLogged)
+{
+    Program p(510);
+    p.Start();
+    ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0);
+    fs::create_directories(p.home / "Weather/DCAM/Stored_Req.xml");  // a folder where the file goes
+    ::testing::internal::CaptureStderr();
+    p.manager->Close();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("<WeatherDLManager::Close> the pending data request could not be stored"), std::string::npos) << log;
+    EXPECT_FALSE(p.manager->Initialised);
+}
+
 TEST(WeatherDLManager, OfTwoStoredRequestsOnlyTheSubscriptionIsRestored)
 {
     Program p(510);
