@@ -6,6 +6,7 @@
 #include "alerts/VolumeManager.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
+#include "weatherdownload/WeatherDLManager.h"
 #include "overlay/OverlayPainter.h"
 #include "objects/windows/TWpDlg.h"  // Route editor
 

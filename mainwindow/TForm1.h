@@ -179,9 +179,11 @@ class RadarLinkOfWindow;     // Radar overlay
 class RadarOverlayOfWindow;
 class RadarDlgOfWindow;
 class StandInWeatherManager;
-class StandInWeatherDownload;
 
 }  // namespace korvan::mainwindow
+namespace korvan::weatherdownload {
+class WeatherDLManager;
+}
 namespace korvan::targets {
 class RadarManager3;
 class TRadarDlg;
@@ -430,7 +432,7 @@ public:
     // Radar overlay: the overlay button (RadarBtn and its twin) starts and stops the echoes.
     void RadarExecute(QObject* sender);
     std::unique_ptr<StandInWeatherManager> WeatherManager;
-    std::unique_ptr<StandInWeatherDownload> WeatherDownload;
+    std::unique_ptr<weatherdownload::WeatherDLManager> WeatherDownload;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
     bool ChartSetListShown = false;
     int32_t ChartSetListHeightPx = 0;

@@ -27,6 +27,8 @@ packages=(
   libgeos-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
+  # weather downloads: the stand-in data centre writes GRIB2 with ecCodes, the tests read it with grib_ls
+  libeccodes-dev libeccodes-tools
   # IEC 61162-450 input: packet capture
   libpcap-dev
   # video window: its rolling log

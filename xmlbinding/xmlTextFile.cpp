@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringDecoder>
 #include <fstream>
-#include <iterator>
 
 #include "platform/win/TextCodec.h"
 
@@ -32,7 +31,6 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
         const auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
         units.push_back(static_cast<char16_t>(lo | (hi << 8)));
     }
-    if (bytes.size() % 2 != 0) units.push_back(u'\uFFFD');
     const QByteArray utf8 =
         QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())).toUtf8();
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
@@ -63,21 +61,37 @@ std::string DecodeTextBytes(std::string_view bytes, TextEncoding* found)
     return text;
 }
 
+namespace {
+
+bool ReadFileBytes(const std::filesystem::path& file, std::string& bytes)
+{
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    return in.gcount() == size;
+}
+
+}  // namespace
+
 bool ReadTextFile(const std::filesystem::path& file, std::string& text)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) return false;
     text = DecodeTextBytes(bytes);
     return true;
 }
 
 bool LoadTextFile(const std::filesystem::path& file, std::string& text)
 {
-    std::string read;
-    if (!ReadTextFile(file, read) || read.empty()) return false;
-    text = std::move(read);
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes) || bytes.empty()) return false;
+    // A UTF-16 mark followed by a single byte holds no character at all.
+    if (bytes.size() == 3 && (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF"))) return false;
+    text = DecodeTextBytes(bytes);
     return true;
 }
 

@@ -19,13 +19,14 @@ namespace korvan::xmlb {
 enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Cp1252 };
 
 // Decodes file bytes as above into UTF-8; `found` (optional) says what was seen. An odd last
-// byte of UTF-16 and unpaired surrogates become U+FFFD.
+// byte of UTF-16 is not part of the text; unpaired surrogates become U+FFFD.
 std::string DecodeTextBytes(std::string_view bytes, TextEncoding* found = nullptr);
 
 // The whole file, decoded. False when the file cannot be opened or read completely.
 bool ReadTextFile(const std::filesystem::path& file, std::string& text);
 
-// As ReadTextFile, and false for an empty file as well.
+// As ReadTextFile, and false for a file of 0 bytes and for a UTF-16 mark followed by a single
+// byte. A file of only a mark is the empty text (what saving the empty text writes).
 bool LoadTextFile(const std::filesystem::path& file, std::string& text);
 
 // FF FE and the UTF-8 text as UTF-16 little-endian, without a terminating NUL.

@@ -61,5 +61,31 @@ TEST(xmlTextFile, EmptyOrMissingFileDoesNotLoad)
     EXPECT_EQ(text, "unchanged");
 }
 
+TEST(xmlTextFile, UnicodeFilesOfOddLengthsAndBareMarks)
+{
+    test::TempProgramFolder home;
+    struct Case {
+        std::string bytes;
+        bool loads;
+        std::string text;
+    };
+    const Case cases[] = {
+        {std::string("\xFF\xFE" "a\0b\0c\0", 8), true, "abc"},
+        {std::string("\xFE\xFF" "\0a\0b\0c", 8), true, "abc"},
+        {std::string("\xFF\xFE" "a\0b\0c", 7), true, "ab"},  // the odd last byte is no character
+        {std::string("\xFF\xFE" "a", 3), false, ""},
+        {"\xFF\xFE", true, ""},                            // what saving the empty text writes
+        {"x", true, "x"},
+        {"a\r\nb", true, "a\r\nb"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "before";
+        EXPECT_EQ(LoadTextFile(home.write("f.xml", c.bytes), text), c.loads) << test::readFile(home / "f.xml");
+        EXPECT_EQ(text, c.loads ? c.text : "before");
+    }
+    ASSERT_TRUE(SaveUnicodeTextFile(home / "empty.xml", ""));
+    EXPECT_EQ(test::readFile(home / "empty.xml"), "\xFF\xFE");
+}
+
 }  // namespace
 }  // namespace korvan::xmlb

@@ -21,17 +21,4 @@ int32_t StandInWeatherManager::Init(chartview::MapView*)
     return 0;
 }
 
-StandInWeatherDownload::StandInWeatherDownload()
-{
-    win::LogError("WeatherDLManager", "no weather data service on this system: no forecasts are downloaded");
-}
-
-void StandInWeatherDownload::SetProduct(std::string name, std::string version)
-{
-    productName_ = std::move(name);
-    productVersion_ = std::move(version);
-}
-
-void StandInWeatherDownload::Close() { closed_ = true; }
-
 }  // namespace korvan::mainwindow

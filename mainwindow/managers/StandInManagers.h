@@ -1,6 +1,6 @@
 #pragma once
 // The managers whose subsystems are not built yet: the tide server link and the weather
-// overlay with its download. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
+// overlay. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
 // says in the log, once when it is made, that its subsystem is absent, so the operator's log
 // shows why there are no tides and no weather on the chart.
 
@@ -43,21 +43,6 @@ public:
 
 private:
     bool initialised_ = false;
-};
-
-// The weather data download: no data service link.
-class StandInWeatherDownload {
-public:
-    StandInWeatherDownload();
-    void SetProduct(std::string name, std::string version);
-    const std::string& productName() const { return productName_; }
-    const std::string& productVersion() const { return productVersion_; }
-    void Close();
-    bool closed() const { return closed_; }
-
-private:
-    std::string productName_, productVersion_;
-    bool closed_ = false;
 };
 
 }  // namespace korvan::mainwindow

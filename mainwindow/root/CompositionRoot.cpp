@@ -28,6 +28,7 @@ void CompositionRoot::ConnectForMainWindow() { links_->ConnectForMainWindow(); }
 void CompositionRoot::ConnectForManagers() { links_->ConnectForManagers(); }
 void CompositionRoot::ConnectForSettings() { links_->ConnectForSettings(); }
 void CompositionRoot::ConnectForChartManager() { links_->ConnectForChartManager(); }
+void CompositionRoot::ConnectForWeatherDownload() { links_->ConnectForWeatherDownload(); }
 sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const { return links_->MonitorLinks(); }
 chartview::ManualUpdatesForView& CompositionRoot::ManualUpdatesForViews() { return links_->ManualUpdatesForViews(); }
 chartview::WeatherLayerForView& CompositionRoot::WeatherLayerForViews() { return links_->WeatherLayerForViews(); }

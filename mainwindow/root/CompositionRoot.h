@@ -24,6 +24,10 @@
 //                               program's own overlays and Supplementary.ini, the display
 //                               settings and the chart settings panel, the blink timer, the
 //                               object inspector and the update panel windows.
+//   3b. ConnectForWeatherDownload (StageWeatherDownload.cpp) right after the weather download
+//                               manager is made at "Loading Weather", before its Init: the
+//                               weather window and the weather overlay's loaded forecast (both
+//                               not built yet, connected as absent).
 //   4. ConnectForSettings       (StageSettings.cpp) the settings stage, before the output
 //                               threads start: the start values of the sensor time-outs, what
 //                               the output threads need (the alert manager's queues, the TCP
@@ -113,6 +117,7 @@ public:
     void ConnectForManagers();
     void ConnectForSettings();
     void ConnectForChartManager();
+    void ConnectForWeatherDownload();
     // What the display monitor thread is started with in the settings stage: the keypad tones
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;

@@ -15,6 +15,7 @@
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
 #include "mainwindow/links/chartmanager/ForWeatherTopic.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
+#include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -130,6 +131,8 @@ public:
     // display settings and the chart settings panel, the blink timer, the object inspector
     // and the update panel windows.
     void ConnectForChartManager();
+    // Weather download: right after the download manager is made, before its Init.
+    void ConnectForWeatherDownload();
     // What the display monitor thread is started with in the settings stage: the keypad tones
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;
@@ -246,6 +249,9 @@ private:
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
     WeatherTopicOfWindow weatherTopic_{form_};  // asks the weather manager at each use
+    // Weather download: no weather window and no weather overlay are built yet.
+    NoWeatherWindow noWeatherWindow_;
+    NoWeatherOverlay noWeatherOverlay_;
     // Route generation: no engine is installed on this machine.
     croutes::NoRouteEngineInstall noRouteEngine_;
     // Chart-image layer

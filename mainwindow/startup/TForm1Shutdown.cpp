@@ -31,6 +31,7 @@
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "targets/radar/RadarManager3.h"
+#include "weatherdownload/WeatherDLManager.h"
 #include "objects/windows/TWpDlg.h"  // Route editor
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/messages/NetworkInputSocket.h"

@@ -19,6 +19,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
+#include "weatherdownload/WeatherDLManager.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "outside/chartengine/geo/Units.h"
@@ -173,8 +174,13 @@ void TForm1::CreateManagers()
     WeatherManager = std::make_unique<StandInWeatherManager>();
     if (WeatherManager->Init(MainView.get()) < 0)
         vcl::ShowMessageBox("Weather overlay components failed to initialize.", "Weather Overlay Error", vcl::MB_OK);
-    WeatherDownload = std::make_unique<StandInWeatherDownload>();
-    WeatherDownload->SetProduct(kWeatherProductName, kWeatherProductVersion);
+    WeatherDownload = std::make_unique<weatherdownload::WeatherDLManager>();
+    WeatherDownload->ProductName = kWeatherProductName;
+    WeatherDownload->ProductVersion = kWeatherProductVersion;
+    root_->ConnectForWeatherDownload();
+    // Its result is not looked at; the weather window shows LastError when it opens.
+    if (win::FAILED(WeatherDownload->Init()))
+        win::LogError("WeatherDLManager::Init", WeatherDownload->LastError);
     // The track-control panel stands over the notice's place while track control is available.
     const bool trackControlAvailable = core::SettingsBlock.tc_ap_type != sentences::kAutopilotAP80;
     ApPanel->setVisible(trackControlAvailable);

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace korvan::win {
 namespace {
@@ -21,6 +22,8 @@ struct MessageRow {
 constexpr MessageRow kMessages[] = {
     {S_OK, "The operation completed successfully."},
     {S_FALSE, "Incorrect function."},
+    {21, "The device is not ready."},
+    {170, "The requested resource is in use."},
     {E_NOTIMPL, "Not implemented"},
     {E_NOINTERFACE, "No such interface supported"},
     {E_POINTER, "Invalid pointer"},
@@ -131,6 +134,14 @@ std::string_view SystemMessageText(HRESULT hr) {
     }
     return {};
 }
+
+namespace {
+thread_local std::optional<std::string> threadErrorInfo;
+}  // namespace
+
+void SetErrorInfo(std::string description) { threadErrorInfo = std::move(description); }
+
+std::optional<std::string> GetErrorInfo() { return std::exchange(threadErrorInfo, std::nullopt); }
 
 std::optional<double> EncodeOleDate(const DateTimeParts& p) {
     if (p.year < 100 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 ||

@@ -36,6 +36,8 @@ inline constexpr HRESULT OLE_E_BLANK = MakeHResult(0x80040007);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeHResult(0x80040154);
 inline constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHResult(0x80040110);
 inline constexpr HRESULT CO_E_NOTINITIALIZED = MakeHResult(0x800401F0);
+inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = MakeHResult(0x80020003);
+inline constexpr HRESULT DISP_E_PARAMNOTFOUND = MakeHResult(0x80020004);
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHResult(0x80020005);
 inline constexpr HRESULT DISP_E_BADINDEX = MakeHResult(0x8002000B);
 
@@ -43,8 +45,14 @@ constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 
 // The system's English message for a code of the list above ("Unspecified error" for E_FAIL),
-// or an empty text for any other code.
+// or for one of the Windows error codes the components return as positive values
+// (ERROR_NOT_READY 21, ERROR_BUSY 170); an empty text for any other code.
 std::string_view SystemMessageText(HRESULT hr);
+
+// The calling thread's error info (COM's IErrorInfo description): a component that fails sets
+// the text of its failure, the caller takes it. Taking clears it, as GetErrorInfo does.
+void SetErrorInfo(std::string description);
+std::optional<std::string> GetErrorInfo();
 
 // ---- OLE automation dates --------------------------------------------------------------------
 // Days since 1899-12-30 00:00, the time of day as the fraction. Before that day the integer

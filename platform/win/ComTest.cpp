@@ -1,8 +1,10 @@
 #include "platform/win/Com.h"
+#include "platform/win/WinError.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 namespace korvan::win {
 namespace {
@@ -18,6 +20,16 @@ TEST(Com, ResultCodesKeepTheirWindowsNumbers) {
     EXPECT_EQ(SystemMessageText(REGDB_E_CLASSNOTREG), "Class not registered");
     EXPECT_EQ(SystemMessageText(E_FAIL), "Unspecified error");
     EXPECT_TRUE(SystemMessageText(0x12345).empty());
+    EXPECT_EQ(SystemMessageText(ERROR_BUSY), "The requested resource is in use.");
+}
+
+TEST(Com, ErrorInfoIsTakenOnceAndStaysOnItsThread) {
+    SetErrorInfo("The data centre did not answer");
+    std::optional<std::string> seenElsewhere = "unset";
+    std::thread([&] { seenElsewhere = GetErrorInfo(); }).join();
+    EXPECT_EQ(seenElsewhere, std::nullopt);
+    EXPECT_EQ(GetErrorInfo(), "The data centre did not answer");
+    EXPECT_EQ(GetErrorInfo(), std::nullopt);
 }
 
 TEST(Com, OleDatesAroundTheEpoch) {

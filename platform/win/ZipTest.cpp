@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "tests/RawZip.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::win {
@@ -16,30 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kBound = 1 << 20;
 
-struct Entry {
-    std::string name;
-    std::string data;
-    bool symlink = false;
-    int level = 6;  // 0 stores the bytes as they are
-};
+using Entry = test::RawZipEntry;
 
 // Writes an archive with minizip's own writer, names taken as given.
-void MakeArchive(const fs::path& file, const std::vector<Entry>& entries) {
-    zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    for (const Entry& e : entries) {
-        zip_fileinfo info{};
-        info.tmz_date = {0, 0, 12, 1, 0, 2020};
-        info.external_fa = static_cast<uLong>((e.symlink ? S_IFLNK | 0777 : S_IFREG | 0644)) << 16;
-        ASSERT_EQ(zipOpenNewFileInZip4_64(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                          Z_DEFLATED, e.level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                          nullptr, 0, 3 << 8, 0, 0),
-                  ZIP_OK);
-        ASSERT_EQ(zipWriteInFileInZip(zf, e.data.data(), static_cast<unsigned>(e.data.size())), ZIP_OK);
-        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
-}
+void MakeArchive(const fs::path& file, const std::vector<Entry>& entries) { ASSERT_TRUE(test::MakeRawZip(file, entries)); }
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
     std::vector<std::string> names;

@@ -14,6 +14,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "weatherdownload/WeatherDLManager.h"
 #include "platform/vcl/Service.h"
 #include "platform/vcl/UpDown.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -49,7 +50,9 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
     }
     EXPECT_EQ(form.ChartManager->views().size(), 3u);
     EXPECT_TRUE(form.TideManager && form.RadarManager && form.WeatherManager && form.WeatherDownload);
-    EXPECT_EQ(form.WeatherDownload->productName(), "KORVAN");
+    EXPECT_EQ(form.WeatherDownload->ProductName, "KORVAN");
+    EXPECT_EQ(form.WeatherDownload->ProductVersion, "4.7.0.11");
+    EXPECT_TRUE(form.WeatherDownload->Initialised) << form.WeatherDownload->LastError;
     EXPECT_FALSE(form.TideButtonEnabled);
     // The installed database is listed, not selected: nothing was chosen yet.
     EXPECT_EQ(form.ChartSetList, (std::vector<std::pair<std::string, bool>>{{"Default", false}}));
