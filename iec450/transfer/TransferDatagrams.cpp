@@ -1,10 +1,10 @@
-#include "apps/scrindel/TransferDatagrams.h"
+#include "iec450/transfer/TransferDatagrams.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 namespace {
 
 void Put16(std::uint8_t* p, std::uint16_t v) {
@@ -171,4 +171,4 @@ AckCheck CheckAcknowledgement(const std::uint8_t* p, int length, bool longHeader
     return AckCheck::Ok;
 }
 
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450

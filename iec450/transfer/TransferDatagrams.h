@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/scrindel/UdpPacket.h"
+#include "iec450/transfer/UdpPacket.h"
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 
 inline constexpr std::uint32_t kShortHeaderSize = 34;
 inline constexpr std::uint32_t kLongHeaderSize = 38;
@@ -76,4 +76,4 @@ enum class AckCheck { Ok, HeaderError };
 AckCheck CheckAcknowledgement(const std::uint8_t* bytes, int length, bool longHeader, TransferHeader& header,
                               bool& shortHeaderLength);
 
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450
