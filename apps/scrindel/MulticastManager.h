@@ -18,6 +18,7 @@
 #include "apps/scrindel/MulticastConfig.h"
 #include "iec450/transfer/TransferDatagrams.h"
 #include "iec450/transfer/UdpPacket.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/Sync.h"
 
 namespace korvan::scrindel {
@@ -170,6 +171,6 @@ private:
 };
 
 // The message of a caught exception with every CR LF replaced by ", ".
-std::string ExceptionText(const std::exception& e);
+using win::ExceptionText;
 
 }  // namespace korvan::scrindel

@@ -77,6 +77,21 @@ bool IsStationId(const std::uint8_t* p) {
 
 }  // namespace
 
+DescriptorFields ReadDescriptorFields(const std::uint8_t* p, bool longHeader) {
+    DescriptorFields d;
+    d.length = Get32(p);
+    d.fileLength = Get32(p + 4);
+    d.status = Get16(p + 8);
+    if (longHeader) {
+        d.port = Get16(p + 10);
+    } else {
+        d.device = p[10];
+        d.channel = p[11];
+    }
+    d.typeLength = p[12];
+    return d;
+}
+
 void WriteHeader(udp_packet& packet, const TransferHeader& h) {
     std::uint8_t* p = packet.data.data();
     std::memcpy(p, h.acknowledged ? "RrUdP" : "RaUdP", 5);
