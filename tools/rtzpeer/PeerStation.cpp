@@ -210,7 +210,7 @@ void PeerStation::SendFile(const std::string& file, const std::string& routeName
         order.push_back(i);
         if (repeat_.count(static_cast<uint32_t>(i + 1))) order.push_back(i);
     }
-    if (reorder_ && order.size() >= 2) std::swap(order[order.size() - 1], order[order.size() - 2]);
+    if (reorder_ && order.size() >= 2) std::swap(order[0], order[1]);
     drop_.clear();
     repeat_.clear();
     reorder_ = false;

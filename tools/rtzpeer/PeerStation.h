@@ -51,7 +51,8 @@ public:
     //   query                                        a route transfer query
     //   hbt A|V                                      the status of the heartbeats
     //   silent / speak                               stop and resume sending anything
-    //   drop <n> / repeat <n> / reorder              faults of the next transfer (datagram n from 1)
+    //   drop <n> / repeat <n> / reorder              faults of the next transfer: datagram n (from 1)
+    //                                                left out or sent twice, the first two swapped
     //   quit
     bool Command(const std::string& line);
 
