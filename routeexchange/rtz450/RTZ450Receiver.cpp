@@ -163,10 +163,6 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
         return true;
     }
 
-    HeldDatagram datagram;
-    datagram.sequence = header.sequence;
-    datagram.lastSequence = header.lastSequence;
-    datagram.blockId = header.blockId;
     const uint64_t announced = uint64_t(header.lastSequence) - FirstSequenceNumber(settings_.protocolVersion) + 1;
     if (header.lastSequence < FirstSequenceNumber(settings_.protocolVersion) ||
         announced * iec450::BlockSize(longHeader) > kMaxTransferBytes) {
@@ -197,9 +193,12 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
         if (!store_.empty()) AbandonTransfer();
         store_.reserve(std::min<uint64_t>(announced, kReservedDatagrams));
     }
+    HeldDatagram& datagram = store_.emplace_back();  // the one copy of the datagram
+    datagram.sequence = header.sequence;
+    datagram.lastSequence = header.lastSequence;
+    datagram.blockId = header.blockId;
     std::memcpy(datagram.packet.data.data(), p, length);
     datagram.packet.length = length;
-    store_.push_back(std::move(datagram));
 
     const HeldDatagram& last = store_.back();
     if (last.sequence != last.lastSequence) return true;
@@ -215,37 +214,43 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
 }
 
 bool RTZ450Receiver::IsTransferComplete() {
+    order_.clear();
     if (store_.empty()) return false;
-    // Sorted by number, the first to arrive of each run of repeats kept. The small keys are
-    // sorted and each datagram is moved once.
+    // The order by number, the first to arrive of each run of repeats kept; only the small keys
+    // are sorted, the datagrams stay where they are.
     std::vector<std::pair<uint32_t, uint32_t>> keys;  // number, place of arrival
     keys.reserve(store_.size());
     for (uint32_t i = 0; i < store_.size(); ++i) keys.emplace_back(store_[i].sequence, i);
     std::sort(keys.begin(), keys.end());
-    std::vector<HeldDatagram> sorted;
-    sorted.reserve(keys.size());
-    for (const auto& [sequence, at] : keys)
-        if (sorted.empty() || sorted.back().sequence != sequence) sorted.push_back(std::move(store_[at]));
-    store_.swap(sorted);
+    order_.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (i == 0 || keys[i].first != keys[i - 1].first) order_.push_back(keys[i].second);
     uint32_t expect = FirstSequenceNumber(settings_.protocolVersion);
-    for (const HeldDatagram& d : store_)
-        if (d.sequence != expect++) return false;
-    return store_.size() == ExpectedDatagrams(store_.front());
+    for (uint32_t at : order_)
+        if (store_[at].sequence != expect++) return false;
+    return order_.size() == ExpectedDatagrams(store_[order_.front()]);
 }
 
 void RTZ450Receiver::AbandonTransfer() {
     if (!store_.empty()) {
+        // The datagrams held count without their repeats once the order is known.
+        const size_t held = order_.empty() ? store_.size() : order_.size();
         const uint32_t expected = ExpectedDatagrams(store_.front());
-        if (expected > store_.size()) counts_.droppedDatagrams += static_cast<int32_t>(expected - store_.size());
+        if (expected > held) counts_.droppedDatagrams += static_cast<int32_t>(expected - held);
     }
     store_.clear();
+    order_.clear();
 }
 
 void RTZ450Receiver::CompleteTransfer() {
+    if (order_.empty()) IsTransferComplete();  // a transfer of one datagram
     completed_ = std::move(store_);
+    completedOrder_ = std::move(order_);
     store_.clear();
+    order_.clear();
     WriteReceivedFile();
     completed_.clear();
+    completedOrder_.clear();
     if (ownerWindow_ != 0) win::PostMessage(ownerWindow_, win::WM_RTZ_FILE_RECEIVED, 0, 0);
 }
 
@@ -269,20 +274,21 @@ void RTZ450Receiver::FinishTransfer() {
 
 bool RTZ450Receiver::WriteReceivedFile() {
     try {
-        if (completed_.empty()) return false;
-        const HeldDatagram& first = completed_.front();
+        if (completed_.empty() || completedOrder_.empty()) return false;
+        const HeldDatagram& first = completed_[completedOrder_.front()];
         const uint8_t* p = first.packet.data.data();
         Descriptor descriptor;
         if (ReadDescriptor(p, first.packet.length, settings_, descriptor) != DescriptorCheck::Ok) return false;
         const uint32_t h = iec450::HeaderSize(settings_.protocolVersion == 2);
         std::string bytes;
         size_t total = first.packet.length - descriptor.end;
-        for (size_t i = 1; i < completed_.size(); ++i) total += completed_[i].packet.length - h;
+        for (size_t i = 1; i < completedOrder_.size(); ++i) total += completed_[completedOrder_[i]].packet.length - h;
         bytes.reserve(total);
         bytes.append(reinterpret_cast<const char*>(p + descriptor.end), first.packet.length - descriptor.end);
-        for (size_t i = 1; i < completed_.size(); ++i)
-            bytes.append(reinterpret_cast<const char*>(completed_[i].packet.data.data() + h),
-                         completed_[i].packet.length - h);
+        for (size_t i = 1; i < completedOrder_.size(); ++i) {
+            const iec450::udp_packet& next = completed_[completedOrder_[i]].packet;
+            bytes.append(reinterpret_cast<const char*>(next.data.data() + h), next.length - h);
+        }
         if (bytes.empty()) return false;
         const std::filesystem::path file =
             transferFolder_ / ("ReceivedRoute" + std::to_string(first.blockId) +

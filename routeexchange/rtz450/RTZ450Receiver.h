@@ -91,7 +91,8 @@ public:
 private:
     bool Fail(std::string text);
     bool TakeFileDatagram(uint8_t* payload, uint32_t length);
-    // Sorts the store and drops repeated numbers; true when it holds the whole transfer.
+    // Orders the store by number without its repeats (into order_); true when it holds the
+    // whole transfer.
     bool IsTransferComplete();
     void CompleteTransfer();
     void AbandonTransfer();
@@ -101,8 +102,10 @@ private:
     Rtz450Settings settings_;
     std::filesystem::path transferFolder_;
     win::HWND ownerWindow_ = 0;
-    std::vector<HeldDatagram> store_;
+    std::vector<HeldDatagram> store_;       // in the order of arrival
+    std::vector<uint32_t> order_;           // places in store_ by number, once ordered
     std::vector<HeldDatagram> completed_;
+    std::vector<uint32_t> completedOrder_;
     std::deque<std::string> receivedFiles_;
     std::mutex lock_;
     FileReceiverCounts counts_;

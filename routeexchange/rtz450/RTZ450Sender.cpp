@@ -213,7 +213,7 @@ std::string RTZ450Sender::BuildTaggedSentence(std::string_view sentence, bool wi
         if (++TagBlockLineCounter > kLastTagLine) TagBlockLineCounter = 1;
         std::string text = "\\" + parameters + "*" + Hex2(XorOf(parameters)) + "\\";
         text += sentence;
-        if (addChecksum) text += "*" + Hex2(XorOf(sentence.substr(1)));
+        if (addChecksum) text.append("*").append(Hex2(XorOf(sentence.substr(1))));
         text += "\r\n";
         return text;
     } catch (const std::exception& e) {

@@ -108,7 +108,7 @@ int FindReportedEntry(const RouteList& sent, const sentences::RrtReport& report)
 RouteGridRow RouteGridRowOf(const RouteTransferRoute& e, int index) {
     RouteGridRow row;
     row.rowObject = e.Sent ? index : -1;
-    row.cells[0] = " " + routefiles::RTZManager::DecodeRTZText(e.Name);
+    row.cells[0] = std::string(" ").append(routefiles::RTZManager::DecodeRTZText(e.Name));
     if (e.Received && !e.Reported) {
         row.cells[3] = "Waiting for transfer report";
         return row;

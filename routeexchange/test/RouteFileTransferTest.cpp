@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 
+#include <pcap/pcap.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "iec450/FrameLayout.h"
 #include "iec450/transfer/TransferDatagrams.h"
 #include "platform/win/Bus.h"
 #include "platform/win/BusMessages.h"
@@ -239,6 +242,36 @@ TEST(RouteFileTransfer, EveryEditionCutsAndPutsBackTogetherAsTheWireFormatSays) 
         EXPECT_EQ(c.checksumErrors, r.counts.checksumErrors);
         EXPECT_EQ(receiver.HeldDatagramCount(), 0u);
     }
+}
+
+TEST(RouteFileTransfer, ScreenSenderTransfersOfTheSharedCapturesAreRefused) {
+    KORVAN_SHARED_DATA_OR_SKIP(capture, "iec450/iec-61162-450-binary-type1.pcap");
+    test::TempProgramFolder home;
+    home.write("Network.ini", NetworkIni(2, "VR0001", "EI0001"));
+    RTZ450Receiver receiver;
+    receiver.SetTransferFolder(home.path());
+    ASSERT_TRUE(receiver.LoadConfig(home / "Network.ini"));
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_t* file = pcap_open_offline(capture.c_str(), error);
+    ASSERT_NE(file, nullptr) << error;
+    pcap_pkthdr* header = nullptr;
+    const u_char* data = nullptr;
+    int frames = 0;
+    while (pcap_next_ex(file, &header, &data) == 1) {
+        const auto at = iec450::LocateUdpPayload(data, header->caplen, pcap_datalink(file));
+        ASSERT_TRUE(at);
+        std::vector<uint8_t> payload(data + at->offset, data + at->offset + at->length);
+        payload.push_back(0);
+        receiver.ProcessDatagram(60021, payload.data(), nullptr, false, 0, static_cast<int32_t>(at->length));
+        ++frames;
+    }
+    pcap_close(file);
+    EXPECT_EQ(frames, 2);
+    // The first carries 1470 bytes, more than a datagram holds; the second is no route transfer.
+    EXPECT_EQ(receiver.Counts().imageBlockErrors, 1);
+    EXPECT_EQ(receiver.Counts().headerErrors, 1) << "\"RrUdP\" is not a route file transfer";
+    std::string name;
+    EXPECT_FALSE(receiver.TakeReceivedFile(name));
 }
 
 TEST(RouteFileTransfer, TaggedSentencesShareOneLineCounter) {
