@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     void btnSelectClick(bool retour = false);
     void btnRetourClick();
     void btnImportClick();
+    // Reads an RTZ file or package into the route in the editor and stores it, as the Import
+    // button does for one (the operator's answers and the reports through the message boxes);
+    // true when the stored route is the route in the editor now.
+    bool ImportRtzFile(const std::filesystem::path& file);
     void btnExportClick();
     void btnOKClick();
 
