@@ -7,8 +7,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; the benchmarks' peers ogr2ogr and map2img (gpsdecode is below)
+  libgtest-dev libgmock-dev libbenchmark-dev gdal-bin mapserver-bin
   # the live multicast test sets up its own network namespace
   iproute2
   # Qt and fonts
