@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 
 #include <cstring>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "tests/NetworkNamespace.h"
 #include "tests/TestSupport.h"
 #include "tests/programstate/ProgramState.h"
+#include "tools/rtzpeer/PeerProcess.h"
 
 namespace korvan::routeexchange {
 namespace {
@@ -41,45 +41,9 @@ struct NoController : RouteControllerForRouteTransfer {
     void SetRouteFileChecksum(const std::filesystem::path&) override {}
 };
 
-// The peer's lines as they come.
-class Peer {
-public:
-    Peer(const test::TempProgramFolder& home, int version) {
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(RTZPEER_PROGRAM, {"--sfi", "EI0001", "--peer", "EI0002", "--version", QString::number(version),
-                                         "--folder", QString::fromStdString((home / "peer").string()),
-                                         "--hbt-interval", "1"});
-        std::filesystem::create_directories(home / "peer");
-    }
-    ~Peer() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.write("quit\n");
-            if (!process_.waitForFinished(3000)) process_.kill();
-            process_.waitForFinished(3000);
-        }
-    }
-    void Command(const std::string& line) { process_.write((line + "\n").c_str()); }
-    void Kill() {
-        process_.kill();
-        process_.waitForFinished(3000);
-    }
-    // The next line that begins with `prefix` (its rest), read within the time; empty when none.
-    std::string Expect(const std::string& prefix, int ms = 10000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            while (process_.canReadLine()) {
-                const std::string line = process_.readLine().trimmed().toStdString();
-                if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            process_.waitForReadyRead(10);
-        }
-        return {};
-    }
-
-private:
-    QProcess process_;
+// The peer station in the test's home folder.
+struct Peer : rtzpeer::PeerProcess {
+    Peer(const test::TempProgramFolder& home, int version) : PeerProcess(RTZPEER_PROGRAM, home / "peer", version) {}
 };
 
 bool WaitFor(const std::function<bool()>& condition, int ms) {

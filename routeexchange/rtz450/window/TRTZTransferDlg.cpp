@@ -333,12 +333,14 @@ void TRTZTransferDlg::FormHide() {
 void TRTZTransferDlg::PlaceOnMainWindow() {
     if (g_needs.window == nullptr) return;
     const MainWindowPlacement main = g_needs.window->Placement();
+    // The window's frame, not only its client area, ends on the main window's bottom edge.
+    const QSize outer = frameGeometry().size();
     int left = 0;
     if (main.secondToolBarShown) {
         left = main.secondToolBarWidth;
-        if (left + width() > main.mainPanelLeft) left = std::max(0, main.mainPanelLeft - width());
+        if (left + outer.width() > main.mainPanelLeft) left = std::max(0, main.mainPanelLeft - outer.width());
     }
-    move(left, main.height - height());
+    move(left, main.height - outer.height());
 }
 
 void TRTZTransferDlg::SetSendStatus(const std::string& text, bool toLog) { SetStatus(lbSendStatus, text, toLog); }
