@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -142,7 +143,9 @@ TEST_F(RouteTransferWindowTest, AnEmptyWindowOffersNothingAndStandsOnTheMainWind
     dlg->PageControlMain->setCurrentWidget(dlg->TabSheetLog);
     dlg->show();
     EXPECT_EQ(dlg->MemoLog->toPlainText(), "No logged events");
-    EXPECT_EQ(dlg->pos(), QPoint(1000 - dlg->width(), 1026 - dlg->height())) << "ends before MainPanel";
+    const QRect outer = dlg->frameGeometry();
+    EXPECT_EQ(outer.topLeft(), QPoint(1000 - outer.width(), 1026 - outer.height()))
+        << "its frame ends before MainPanel and on the main window's bottom edge";
     EXPECT_FALSE(dlg->PageControlMain->isTabVisible(dlg->PageControlMain->indexOf(dlg->TabSheetSim)));
     for (QWidget* page : {dlg->TabSheetRecv, dlg->TabSheetSend}) dlg->PageControlMain->setCurrentWidget(page);
     EXPECT_EQ(dlg->sgRecv->RowCount(), 2);
