@@ -81,7 +81,7 @@ void BM_SendScreenshot(benchmark::State& state) {
     std::int64_t datagrams = 0;
     for (auto _ : state) {
         if (!manager.BuildScreenshotTransfer()) state.SkipWithError(manager.TakeLastError().c_str());
-        udp_packet packet;
+        korvan::iec450::udp_packet packet;
         while (manager.TakeNextDatagram(packet)) {
             socket.Send(packet.data.data(), static_cast<int>(packet.length));
             ++datagrams;

@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "iec450/PcapBinding.h"
 #include "iec450/TransmissionGroups.h"
+#include "platform/vcl/PageControl.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Bus.h"
@@ -111,17 +112,8 @@ TManage450Win::~TManage450Win() {
 win::HWND TManage450Win::Handle() const { return busWindow_ ? busWindow_->Handle() : 0; }
 
 void TManage450Win::BuildForm() {
-    PageControlMain = new QTabWidget(this);
-    PageControlMain->setObjectName("PageControlMain");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControlMain);
-    auto page = [this](const char* name, const char* caption) {
-        auto* w = new QWidget;
-        w->setObjectName(name);
-        PageControlMain->addTab(w, caption);
-        return w;
-    };
+    PageControlMain = vcl::FillingPageControl(this);
+    auto page = [this](const char* name, const char* caption) { return vcl::AddPage(PageControlMain, name, caption); };
     TabSheetStatus = page("TabSheetStatus", "Status");
     TabSheetLog = page("TabSheetLog", "Logs");
     TabSheetScan = page("TabSheetScan", "Available data");

@@ -29,13 +29,19 @@ NmeaQueue::NmeaQueue(int32_t port, const char* sfi) : Port_(port) {
     Reset();
 }
 
+NmeaQueue::NmeaQueue(int32_t port, EveryOtherSource sources) : NmeaQueue(port, sources.ownSfi) {
+    EveryOtherSource_ = true;
+}
+
 void NmeaQueue::Reset() {
     ReadSlot = 0;
     WriteSlot = 0;
 }
 
 bool NmeaQueue::MatchesSource(const nmea_message& message) const {
-    return message.port == Port_ && std::strncmp(message.tag.source, Sfi_, 7) == 0;
+    if (message.port != Port_) return false;
+    const bool same = std::strncmp(message.tag.source, Sfi_, 7) == 0;
+    return EveryOtherSource_ ? !same : same;
 }
 
 int NmeaQueue::FindReplaceable(const nmea_message& message) const {

@@ -25,6 +25,12 @@ class NmeaQueue {
 public:
     // `sfi` is taken when exactly 6 characters long, else the queue's SFI is "XXXXXX".
     NmeaQueue(int32_t port, const char* sfi);
+    // A queue for the sentences of every source on the port but `ownSfi` (the receiver's own
+    // station, whose sentences the capture sees too).
+    struct EveryOtherSource {
+        const char* ownSfi;
+    };
+    NmeaQueue(int32_t port, EveryOtherSource sources);
 
     // Empties the queue (slot contents stay but are unreachable).
     void Reset();
@@ -50,6 +56,7 @@ private:
 
     int32_t Port_;
     char Sfi_[7];
+    bool EveryOtherSource_ = false;  // Sfi_ is then the one source not taken
     std::array<QueueSlot, kQueueSlots> Slots;
     int ReadSlot = 0;
     int WriteSlot = 0;

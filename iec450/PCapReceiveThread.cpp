@@ -77,7 +77,7 @@ void TPCapReceiveThread::StoreFrame(const uint8_t* data, uint32_t length, int li
     if (data == nullptr || length == 0 || length > kMaxFrameLength) return;
     const std::optional<UdpPayloadRef> payload = LocateUdpPayload(data, length, linkType);
     if (!payload) return;
-    const UdpChecksum checksum = CheckUdpChecksum(data, *payload);
+    const UdpChecksum checksum = LoopbackCapture ? UdpChecksum::Valid : CheckUdpChecksum(data, *payload);
     bool announce = false;
     {
         win::CriticalSectionLock lock(Lock);
@@ -171,6 +171,7 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
             if (device.empty()) throw RunError{RecvError(104, "No netword device found for IP " + lookUp)};
         }
         if (stop.stop_requested()) return cleanUp();
+        LoopbackCapture = device == "lo" || address.rfind("127.", 0) == 0;
         char error[PCAP_ERRBUF_SIZE] = {};
         handle = b.pcap_open(device.c_str(), 0x10000, 1, 100, nullptr, error);
         if (handle == nullptr) throw RunError{RecvError(105, "Unable to open adapter '" + device + "'")};
@@ -188,6 +189,8 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
         const int set = b.pcap_setfilter(handle, &program);
         ::pcap_freecode(&program);
         if (set < 0) throw RunError{RecvError(109, "Error setting capture filter.")};
+        // What this computer sends itself is not input (a capture file has no direction).
+        ::pcap_setdirection(handle, PCAP_D_IN);
         if (mode == CaptureLiveToFile && !fileName.empty()) {
             dump = b.pcap_dump_open(handle, fileName.c_str());
             if (dump == nullptr) throw RunError{RecvError(111, "Error opening pcap file (" + std::string(b.pcap_geterr(handle)) + ")"), false};

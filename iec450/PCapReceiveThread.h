@@ -85,6 +85,9 @@ private:
     win::CriticalSection Lock;
     win::ManualResetEvent StartEvent{"PCapStartEvent"};
     std::atomic<bool> StopRequested{false};
+    // The capture runs on the loopback adapter, where the system never fills in UDP checksums:
+    // they are not tested there.
+    std::atomic<bool> LoopbackCapture{false};
     std::atomic<bool> Capturing_{false};
     std::mutex HandleMutex;
     ::pcap* ActiveHandle = nullptr;  // the open capture, for waking a blocked read

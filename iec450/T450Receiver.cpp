@@ -39,6 +39,13 @@ bool T450Receiver::AddQueue(int32_t port, const char* sfi) {
     return true;
 }
 
+bool T450Receiver::AddOtherSourcesQueue(int32_t port) {
+    if (port < kFirstGroupPort) return false;
+    Queues.emplace_back(port, NmeaQueue::EveryOtherSource{OwnSfi});
+    for (NmeaQueue& q : Queues) q.Reset();
+    return true;
+}
+
 bool T450Receiver::RemoveAllQueues() {
     if (Queues.empty()) return false;
     Queues.clear();

@@ -32,6 +32,9 @@ public:
 
     // Configuration.
     bool AddQueue(int32_t port, const char* sfi);
+    // A queue for the sentences of every source on the port but the own SFI; false for a port
+    // below 60001.
+    bool AddOtherSourcesQueue(int32_t port);
     bool RemoveAllQueues();
     int QueueCount() const { return static_cast<int>(Queues.size()); }
     const NmeaQueue& Queue(int index) const { return Queues.at(static_cast<size_t>(index)); }

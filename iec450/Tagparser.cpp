@@ -14,6 +14,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An SFI parameter "s:AB1234": two characters of 0x20..0x7D that are none of the reserved ones,
 // then four digits.
+// The destination that addresses every station.
+constexpr std::string_view kEveryStation = "XXXXXX";
+
 bool IsSfiField(std::string_view field) {
     if (field.size() != 8) return false;
     for (size_t i = 2; i < 4; ++i) {
@@ -62,9 +65,9 @@ bool ReadParameter(std::string_view f, tag_data& tag, ErrorCounters& errors, con
         tag.has_source = true;
         return true;
     case 'd':
-        if (!IsSfiField(f)) break;
+        if (!IsSfiField(f) && value != kEveryStation) break;
         CopySfi(tag.destination, f);
-        if (ownSfi != nullptr && std::strncmp(tag.destination, ownSfi, 7) == 0)
+        if (value == kEveryStation || (ownSfi != nullptr && std::strncmp(tag.destination, ownSfi, 7) == 0))
             tag.for_us = true;
         else
             tag.for_other = true;

@@ -770,6 +770,15 @@ public:
     int FtpTransferCountdown = 0;           // seconds; above 0 while an upload runs
     // End of station data transfer
 
+    // Route transfer between chart stations (sidepanel/TForm1RouteTransfer.cpp): the Data
+    // page's button sbRTZTransfer, shown in place of btnDataInfo while Network.ini [RTZ]
+    // rtz_transfer_enabled is on, shows and hides the route transfer window.
+    void ShowRouteTransferButton();
+    void sbRTZTransferClick(QObject* sender);
+    // The active route was changed: it goes to the other chart station as an alternate route
+    // (links/routeexchange/ForRouteTransfer.cpp, once a second).
+    bool ActiveRouteChanged = false;
+
     // Remote view server
     // ServerSocket3 on port 2006 at [Setup] furuno_net_own_ip, made active at the end of the
     // staged start-up; it serves the second and third station and the viewers of [Options]

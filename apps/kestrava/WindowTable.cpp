@@ -2,6 +2,7 @@
 
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TAisObjectSelDlg.h"
@@ -78,7 +79,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TDngHighlightDlg", {}},
         {"TFormReport", {}},
         {"TDefaultsWin", {}},
-        {"TRTZTransferDlg", {}},
+        {"TRTZTransferDlg", Make<routeexchange::TRTZTransferDlg>()},
         {"TTotalTideWin", {}},
         {"TMSecSyncLogDlg", {}},
         {"TAlertTestWin", {}},

@@ -62,18 +62,18 @@ bool MulticastManager::BuildCharts(bool edition2018) {
                                                                                      : charts_text;
         charts_pending = false;
         try {
-            FileDescriptor d;
+            iec450::FileDescriptor d;
             d.contentType = "text/plain";
             d.fileLength = static_cast<std::uint32_t>(content.size());
             d.device = static_cast<std::uint8_t>(image_device);
             d.channel = static_cast<std::uint8_t>(image_channel);
             d.port = static_cast<std::uint16_t>(multicast_port);
             d.text = text;
-            const std::uint32_t n = DatagramCount(edition2018, d, content.size(), true);
+            const std::uint32_t n = iec450::DatagramCount(edition2018, d, content.size(), true);
             datagram_count = static_cast<int>(n);
             all_sent = false;
             if (edition2018) max_retransmissions = n / 10 >= 3 ? static_cast<int>(n / 10) : 3;
-            QueueTransfer(queue, NewHeader(edition2018, n), protocol_2016_or_later ? 1 : 0, d, content, true);
+            iec450::QueueTransfer(queue, NewHeader(edition2018, n), protocol_2016_or_later ? 1 : 0, d, content, true);
         } catch (const std::exception& e) {
             last_error = "Error MCE-A09: " + ExceptionText(e);
             return false;

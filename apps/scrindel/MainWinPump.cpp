@@ -45,7 +45,7 @@ void TMainWin::TimerSendTimer() {
             return;
         }
         SendWaitTicks = 0;
-        udp_packet packet;
+        iec450::udp_packet packet;
         if (g_multicast->TakeNextDatagram(packet)) {
             if (g_multicast->IsImageGroup() && g_multicast->IsAwaitingAcknowledge()) {
                 TimerSend->setInterval(kAckWaitIntervalMs);

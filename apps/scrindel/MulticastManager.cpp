@@ -8,13 +8,6 @@
 
 namespace korvan::scrindel {
 
-std::string ExceptionText(const std::exception& e) {
-    std::string text = e.what();
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
-        text.replace(at, 2, ", ");
-    return text;
-}
-
 MulticastManager::MulticastManager(ScreenForSender& screen, NetworkSettingsForSender& network)
     : screen_(screen), network_(network) {
     // Two 15-bit draws of a generator seeded with the time make the first block identifier.

@@ -16,8 +16,9 @@
 
 #include "apps/scrindel/DateTime.h"
 #include "apps/scrindel/MulticastConfig.h"
-#include "apps/scrindel/TransferDatagrams.h"
-#include "apps/scrindel/UdpPacket.h"
+#include "iec450/transfer/TransferDatagrams.h"
+#include "iec450/transfer/UdpPacket.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/Sync.h"
 
 namespace korvan::scrindel {
@@ -58,7 +59,7 @@ public:
     bool PickLocalPort(int& port);
 
     // --- the transfer queue
-    bool TakeNextDatagram(udp_packet& packet);
+    bool TakeNextDatagram(iec450::udp_packet& packet);
     bool IsTransferActive();
     bool IsAwaitingAcknowledge();
     int GetQueuedCount();
@@ -136,21 +137,21 @@ private:
     bool BuildCharts(bool edition2018);
     std::string ActiveWord(DateTime now);
     std::string SourceAndLocationLines() const;
-    TransferHeader NewHeader(bool longHeader, std::uint32_t datagrams);
+    iec450::TransferHeader NewHeader(bool longHeader, std::uint32_t datagrams);
     void StartQueuedTransfer(bool edition2018);
     bool ReadSettingsFile(const std::string& path);
     void GiveUp();
     void Confirm();
     // The checks every acknowledgement passes first; false when it is refused (and counted).
     bool AcceptAcknowledgement(const std::uint8_t* datagram, int length, bool checksumFailed, int framesDropped,
-                               bool longHeader, TransferHeader& header);
+                               bool longHeader, iec450::TransferHeader& header);
 
     ScreenForSender& screen_;
     NetworkSettingsForSender& network_;
 
     // The transfer under way, under `lock`.
     win::CriticalSection lock;
-    std::vector<udp_packet> queue;
+    std::vector<iec450::udp_packet> queue;
     int next_index = -1;
     std::uint32_t current_block_id = 0;
     std::uint32_t previous_block_id = 0;
@@ -170,6 +171,6 @@ private:
 };
 
 // The message of a caught exception with every CR LF replaced by ", ".
-std::string ExceptionText(const std::exception& e);
+using win::ExceptionText;
 
 }  // namespace korvan::scrindel

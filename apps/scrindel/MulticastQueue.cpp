@@ -19,14 +19,14 @@ void MulticastManager::Confirm() {
 }
 
 bool MulticastManager::AcceptAcknowledgement(const std::uint8_t* datagram, int length, bool checksumFailed,
-                                             int framesDropped, bool longHeader, TransferHeader& header) {
+                                             int framesDropped, bool longHeader, iec450::TransferHeader& header) {
     dropped_frames += framesDropped;
     if (checksumFailed) {
         ++checksum_errors;
         return false;
     }
     bool shortLength = false;
-    if (CheckAcknowledgement(datagram, length, longHeader, header, shortLength) != AckCheck::Ok) {
+    if (iec450::CheckAcknowledgement(datagram, length, longHeader, header, shortLength) != iec450::AckCheck::Ok) {
         ++header_errors;
         return false;
     }
@@ -34,7 +34,7 @@ bool MulticastManager::AcceptAcknowledgement(const std::uint8_t* datagram, int l
     return true;
 }
 
-bool MulticastManager::TakeNextDatagram(udp_packet& packet) {
+bool MulticastManager::TakeNextDatagram(iec450::udp_packet& packet) {
     win::CriticalSectionLock hold(lock);
     try {
         if (queue.empty() || next_index == -1) return false;
@@ -46,7 +46,7 @@ bool MulticastManager::TakeNextDatagram(udp_packet& packet) {
             }
             if (ack_request_count < 3) {
                 ++ack_request_count;
-                packet = MakeAckRequest(queue.back(), protocol_version == 2);
+                packet = iec450::MakeAckRequest(queue.back(), protocol_version == 2);
                 return true;
             }
             GiveUp();
@@ -56,7 +56,7 @@ bool MulticastManager::TakeNextDatagram(udp_packet& packet) {
             packet = queue[static_cast<std::size_t>(next_index)];
             if (next_index == 0) {
                 previous_block_id = current_block_id;
-                const TransferHeader h = ReadHeader(packet.data.data(), protocol_version == 2);
+                const iec450::TransferHeader h = iec450::ReadHeader(packet.data.data(), protocol_version == 2);
                 current_block_id = h.blockId;
                 last_sequence = h.lastSequence;
             }
@@ -99,9 +99,9 @@ bool MulticastManager::ProcessAcknowledge(const std::uint8_t* datagram, int leng
                                           int framesDropped) {
     win::CriticalSectionLock hold(lock);
     try {
-        TransferHeader h;
+        iec450::TransferHeader h;
         if (!AcceptAcknowledgement(datagram, length, checksumFailed, framesDropped, false, h)) return false;
-        if (queue.empty() || h.destinationId != system_function_id || h.messageType != kMessageAck) return false;
+        if (queue.empty() || h.destinationId != system_function_id || h.messageType != iec450::kMessageAck) return false;
         if (h.blockId != current_block_id && h.blockId != previous_block_id) return false;
         if (h.blockId == current_block_id && h.sequence >= last_sequence) {
             if (h.sequence > last_sequence) return false;
@@ -128,10 +128,10 @@ bool MulticastManager::ProcessAcknowledge2018(const std::uint8_t* datagram, int 
                                               int framesDropped) {
     win::CriticalSectionLock hold(lock);
     try {
-        TransferHeader h;
+        iec450::TransferHeader h;
         if (!AcceptAcknowledgement(datagram, length, checksumFailed, framesDropped, true, h)) return false;
         if (queue.empty() || h.destinationId != system_function_id || h.sourceId != destination_sfi ||
-            h.device != image_device || h.channel != image_channel || h.messageType != kMessageAck)
+            h.device != image_device || h.channel != image_channel || h.messageType != iec450::kMessageAck)
             return false;
         const bool current = h.blockId == current_block_id;
         if (current) {

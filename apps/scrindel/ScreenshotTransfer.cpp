@@ -41,13 +41,13 @@ std::string MulticastManager::SourceAndLocationLines() const {
     return "Source: " + image_class + "\r\nLocation: " + location + "\r\n";
 }
 
-TransferHeader MulticastManager::NewHeader(bool longHeader, std::uint32_t) {
-    TransferHeader h;
+iec450::TransferHeader MulticastManager::NewHeader(bool longHeader, std::uint32_t) {
+    iec450::TransferHeader h;
     h.longHeader = longHeader;
     h.acknowledged = image_group;
     h.sourceId = system_function_id;
     h.destinationId = destination_sfi;
-    h.messageType = kMessageData;
+    h.messageType = iec450::kMessageData;
     h.blockId = next_block_id++;
     h.device = static_cast<std::uint8_t>(image_device);
     h.channel = static_cast<std::uint8_t>(image_channel);
@@ -116,7 +116,7 @@ bool MulticastManager::BuildScreenshot(bool edition2018) {
             const std::string text = "VDRI/1.0\r\nTime: " + FormatRfcDate(pictureTime) + "\r\nTime-ms: " +
                                      std::to_string(ms(msRandom_)) + "\r\n" + SourceAndLocationLines() +
                                      "Active: " + active + "\r\n";
-            FileDescriptor d;
+            iec450::FileDescriptor d;
             d.contentType = "image/png";
             d.device = static_cast<std::uint8_t>(image_device);
             d.channel = static_cast<std::uint8_t>(image_channel);
@@ -132,11 +132,11 @@ bool MulticastManager::BuildScreenshot(bool edition2018) {
                 d.status = status;
                 d.text = last_error;
             }
-            const std::uint32_t n = DatagramCount(edition2018, d, content.size(), false);
+            const std::uint32_t n = iec450::DatagramCount(edition2018, d, content.size(), false);
             datagram_count = static_cast<int>(n);
             all_sent = false;
             max_retransmissions = edition2018 && n / 10 >= 3 ? static_cast<int>(n / 10) : 3;
-            QueueTransfer(queue, NewHeader(edition2018, n), protocol_2016_or_later ? 1 : 0, d, content, false);
+            iec450::QueueTransfer(queue, NewHeader(edition2018, n), protocol_2016_or_later ? 1 : 0, d, content, false);
             if (queue.empty() && last_error.empty()) {
                 last_error = "Error MCE-308";
                 return false;

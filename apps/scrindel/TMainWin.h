@@ -124,7 +124,7 @@ public:
     bool ConfigLoaded = false;
     bool SessionEnding = false;
     bool CloseConfirmed = false;
-    std::array<std::uint8_t, kUdpPacketCapacity> ReceiveBuffer{};
+    std::array<std::uint8_t, iec450::kUdpPacketCapacity> ReceiveBuffer{};
     int ScreenshotCountdown = -1;
     int ConnectCountdown = 1;
     int LogCheckCountdown = 30;

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "apps/scrindel/UdpPacket.h"
+#include "iec450/transfer/UdpPacket.h"
 
 namespace korvan::scrindel {
 
@@ -34,7 +34,7 @@ private:
 
     TMainWin& window_;
     const int interval;
-    udp_packet packet;
+    iec450::udp_packet packet;
     std::string status_text;
     bool status_is_error = false;
     bool timer_wanted = false;

@@ -126,6 +126,7 @@ TEST(Tagparser, AcceptedForms) {
 
 TEST(Tagparser, DestinationAndBlocksInTurn) {
     EXPECT_TRUE(Parse(Tag("d:EI9999,s:EI0001") + kGga).tag.for_us);
+    EXPECT_TRUE(Parse(Tag("d:XXXXXX,s:EI0001") + kGga).tag.for_us) << "addressed to every station";
     EXPECT_TRUE(Parse(Tag("d:EI0002,s:EI0001") + kGga).tag.for_other);
     // Two blocks: without keeping, only the last block's parameters remain.
     const std::string two = "\\s:EI0001*" + test::Hex2(test::Xor("s:EI0001")) + "\\\\n:5*" +

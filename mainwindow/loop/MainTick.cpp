@@ -87,7 +87,7 @@ void ServeDisplayRequests(MainLoopState& state, const MainTickNeeds& needs)
         needs.routes->StartRouteMonitoring();
     }
     if (rq.routeActivation && needs.routes->ReceivedRoutePending()) {
-        if (needs.routes->PrimaryRouteActive()) {
+        if (needs.routes->RouteMonitoringRuns()) {
             rq.routeActivation = 0;
             needs.routes->ForgetReceivedRoute();
         } else if (needs.routes->ActivateButtonEnabled()) {

@@ -112,7 +112,8 @@ public:
     virtual void UpdateRouteMonitor() = 0;
     // Step 15: a received route waits for activation (its index is not -1).
     virtual bool ReceivedRoutePending() const = 0;
-    virtual bool PrimaryRouteActive() const = 0;
+    // Route monitoring runs already: a waiting received route is then forgotten.
+    virtual bool RouteMonitoringRuns() const = 0;
     virtual bool ActivateButtonEnabled() const = 0;
     virtual void ForgetReceivedRoute() = 0;
     virtual void ActivateReceivedRoute() = 0;

@@ -73,6 +73,7 @@
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/links/routeexchange/ForNavStation.h"
+#include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "routeexchange/navstation/BusNavStationDesktop.h"
 #include "sentences/SystemUtcClock.h"
@@ -324,6 +325,10 @@ private:
     routeexchange::BusNavStationDesktop navStationDesktop_;
     std::unique_ptr<NavStationOfWindow> navStationOfWindow_;
     std::unique_ptr<routeexchange::KinderManager> kinderManager_;
+    // Route transfer between chart stations: the window's needs of the main window; no route
+    // controller is built.
+    std::unique_ptr<RouteTransferOfWindow> routeTransferOfWindow_;
+    NoRouteController noRouteController_;
     // The sentence decoder's point sets and the route position markers on the overlay.
     MainWindowForSensorPoints windowForSensorPoints_{form_};
     overlay::SensorPointGridLayer sensorPointGrid_{windowForSensorPoints_};

@@ -5,6 +5,7 @@
 
 #include "platform/win/PlatformIni.h"
 #include "routeexchange/navstation/KinderManager.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForDocking.h"
@@ -59,6 +60,12 @@ void ProgramLinks::ConnectForMainWindow()
             if (const auto* text = std::get_if<std::string>(&value)) kinderManager_->SetLibraryFolder(*text);
         }};
     if (navStationOfWindow_->sbNavStation == nullptr) missing.push_back("main window: NavStation button");
+    // Route transfer between chart stations: the route transfer window (made with the other
+    // windows) finds the main window and the route controller through these.
+    routeTransferOfWindow_ = std::make_unique<RouteTransferOfWindow>(form_, ProgramSettings().Registry());
+    routeexchange::ConnectRouteTransfer({.window = routeTransferOfWindow_.get(), .routeController = &noRouteController_});
+    for (std::string_view name : routeexchange::RouteTransferConnections().Missing()) missing.push_back(name);
+    if (form_.sbRTZTransfer == nullptr) missing.push_back("main window: route transfer button");
     // Window procedure
     noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
     form_.TimeZeroLink = noTimeZeroProgram_.get();

@@ -9,8 +9,9 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
-// The edited route changed: the overlay draws it again and a shown waypoint ETA list follows
-// (the route monitor and the sentence output read the routes on each pass).
+// The edited route changed: the overlay draws it again, a shown waypoint ETA list follows
+// (the route monitor and the sentence output read the routes on each pass) and the route
+// transfer sends it to the other chart station.
 void NoteRouteChanged(TForm1& form);
 // Empties the route's waypoint slots; its header and texts are kept.
 void ClearWaypoints(core::R_typ& route);

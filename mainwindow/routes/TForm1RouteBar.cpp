@@ -142,6 +142,7 @@ void TakeBackEditedCopy(TForm1& form)
 
 void NoteRouteChanged(TForm1& form)
 {
+    form.ActiveRouteChanged = true;
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form);
 }

@@ -31,6 +31,7 @@ struct SidePageControls {
     QListWidget* cklDataCopy = nullptr;  // "Routes", "Tracks", "Symbols", "Line/areas", checkable
     QCheckBox* ckOldFormat = nullptr;
     QPushButton *btnDataExecute = nullptr, *btnDataInfo = nullptr;
+    QToolButton* sbRTZTransfer = nullptr;  // "RTZ Route transfer": the route transfer window
     // The service panel with its value labels and note memo.
     vcl::Panel* Panel1 = nullptr;
     QLabel *Label18 = nullptr, *Label21 = nullptr, *Label31 = nullptr, *Label8 = nullptr, *Label10 = nullptr;

@@ -65,6 +65,12 @@ void TForm1::CreateDataTransferControls()
     btnDataInfo = new QPushButton("File Info", TabData);
     btnDataInfo->setObjectName("btnDataInfo");
     btnDataInfo->setGeometry(134, 362, 110, 28);
+    sbRTZTransfer = new QToolButton(TabData);
+    sbRTZTransfer->setObjectName("sbRTZTransfer");
+    sbRTZTransfer->setText("RTZ Route transfer");
+    sbRTZTransfer->setCheckable(true);
+    sbRTZTransfer->setGeometry(4, 1, 248, 24);
+    sbRTZTransfer->hide();  // until Network.ini turns route transfer on
 
     connect(rgDataData, &form::RadioGroup::Click, this, [this] { rgDataDataClick(rgDataData); });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbDataAll, rbDataShown, ckDataArea})
@@ -72,6 +78,7 @@ void TForm1::CreateDataTransferControls()
     connect(cklDataCopy, &QListWidget::itemChanged, this, [this] { cklDataCopyClick(cklDataCopy); });
     connect(btnDataExecute, &QPushButton::clicked, this, [this] { btnDataExecuteClick(btnDataExecute); });
     connect(btnDataInfo, &QPushButton::clicked, this, [this] { btnDataInfoClick(btnDataInfo); });
+    connect(sbRTZTransfer, &QToolButton::clicked, this, [this] { sbRTZTransferClick(sbRTZTransfer); });
 
     FtpClient1 = std::make_unique<StationFtpClient>();
     FtpClient1->Port = win::LoadPlatformSettings().ftpPort;  // the other station's server

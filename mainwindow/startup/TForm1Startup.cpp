@@ -19,6 +19,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "core/helpers/NetworkSettings.h"
 #include "core/navtex/NavtexStore.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
@@ -28,6 +29,7 @@
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
 
@@ -218,5 +220,8 @@ void TForm1::MaximiseStage()
     MainView->EndUpdate();
     OverviewView->EndUpdate();
     ArrangeDataPanels(0);
+    // Route transfer between chart stations, when Network.ini turns it on.
+    if (routeexchange::TRTZTransferDlg* transfer = routeexchange::RTZTransferDlg(); transfer && core::RtzTransferEnabled)
+        transfer->StartTimers();
 }
 }  // namespace korvan::mainwindow

@@ -1,7 +1,8 @@
 // The main loop's ten-second pass: the bridge watch output, the display monitor and keypad
 // keep-alives, the control-unit keyboards' presence, the route replication to the partner
 // station, the deferred message boxes of background work (the user-data copy's result codes),
-// the network link towards the other chart station, and the hourly run.
+// the network link towards the other chart station (and the route transfer's watch of it), and
+// the hourly run.
 
 #include <QCursor>
 #include <QHostAddress>
@@ -15,6 +16,7 @@
 #include "mainwindow/links/navtools/ForAisList.h"
 #include "alerts/AlarmManager.h"
 #include "core/helpers/ManagerCallbacks.h"
+#include "core/helpers/NetworkSettings.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
@@ -33,6 +35,7 @@
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/output/OutputRequests.h"
@@ -102,9 +105,11 @@ void TForm1::iTimers1Timer4(QObject*)
             if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = *present;
         }
     }
-    // The route transfer window is not built: the warning follows the link check alone.
-    if (alerts::AlarmManager* manager = alerts::TheAlarmManager; manager != nullptr && linkChecked) {
-        if (state.networkLinkLost)
+    // The warning follows the link check and the route transfer window's watch of the other
+    // station's heartbeat.
+    const routeexchange::TRTZTransferDlg* transfer = core::RtzTransferEnabled ? routeexchange::RTZTransferDlg() : nullptr;
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager; manager != nullptr && (linkChecked || transfer)) {
+        if ((linkChecked && state.networkLinkLost) || (transfer != nullptr && transfer->RemoteUnitLost))
             manager->RaiseAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK, "");
         else
             manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);

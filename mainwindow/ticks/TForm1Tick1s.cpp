@@ -48,6 +48,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "overlay/routes/RouteCheckStarter.h"
 
 #include "chartview/MapView.h"
@@ -224,6 +225,8 @@ void TForm1::OnceASecond()
     }
     // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
     if (replay != nullptr) replay->OnceASecond();
+    // A changed active route goes to the other chart station.
+    SendChangedActiveRoute(*this);
 
     // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
     // sensor check, the watchdog and the chart usage ring.

@@ -29,6 +29,8 @@ void Enable(QWidget* bar, const char* name, bool enabled)
     if (auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name))) button->setEnabled(enabled);
 }
 
+}  // namespace
+
 loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive)
 {
     const core::R_typ& route = *core::ActiveRoute;
@@ -47,6 +49,8 @@ loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive)
         sentences::RouteChangeCountdown.load());
     return s;
 }
+
+namespace {
 
 void RefreshRouteBar(TForm1& form, bool objectEditActive)
 {

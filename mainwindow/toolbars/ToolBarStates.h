@@ -4,10 +4,14 @@
 // that may be used now. Nothing here changes data; a query tool that is switched off on the way
 // hides its windows as a press of the button would.
 
+#include "mainwindow/loop/ToolBarRules.h"
+
 namespace korvan::mainwindow {
 
 class TForm1;
 
 void RefreshToolBarStates(TForm1& form);
+// The state of the system as the route bar's button rules read it.
+loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive);
 
 }  // namespace korvan::mainwindow

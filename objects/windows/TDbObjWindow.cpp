@@ -637,14 +637,18 @@ void TDbObjWindow::btnImportClick()
     if (EndsWithNoCase(*chosen, ".lst")) {
         imported = main_.ImportLstRoute(*chosen);
     } else if (EndsWithNoCase(*chosen, ".rtz") || EndsWithNoCase(*chosen, ".rtzp")) {
-        core::R_typ& route = *core::ActiveRoute;
-        if (ImportRtz(store_, route, *chosen, {main_.Now(), main_.RouteReplicationActive()})) {
-            // The imported route is read back from the store, as a drawn stored route is.
-            RouteLoadOutcome outcome;
-            imported = store_.LoadStoredRoute(route.routeId, route, main_.RouteLoadChoices(), outcome);
-        }
+        imported = ImportRtzFile(*chosen);
     }
     if (imported && core::ActiveRoute->routeId != 0) AfterImport();
+}
+
+bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)
+{
+    core::R_typ& route = *core::ActiveRoute;
+    if (!ImportRtz(store_, route, file, {main_.Now(), main_.RouteReplicationActive()})) return false;
+    // The imported route is read back from the store, as a drawn stored route is.
+    RouteLoadOutcome outcome;
+    return store_.LoadStoredRoute(route.routeId, route, main_.RouteLoadChoices(), outcome);
 }
 
 void TDbObjWindow::AfterImport()

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ public:
     void btnSelectClick(bool retour = false);
     void btnRetourClick();
     void btnImportClick();
+    // Reads an RTZ file or package into the route in the editor and stores it, as the Import
+    // button does for one (the operator's answers and the reports through the message boxes);
+    // true when the stored route is the route in the editor now.
+    bool ImportRtzFile(const std::filesystem::path& file);
+    // After a route was imported: the route tool buttons released, the route taken as a chosen
+    // route is, and the window hidden.
+    void AfterImport();
     void btnExportClick();
     void btnOKClick();
 
@@ -125,7 +133,6 @@ private:
     bool TagSearch() const;
     int SelectedRow() const;
     void SelectRow(int row);
-    void AfterImport();
 
     class RecentTagTargets;
 

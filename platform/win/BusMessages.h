@@ -56,6 +56,7 @@ inline constexpr std::uint32_t WM_450_INPUT_IDLE = 0x816F;
 inline constexpr std::uint32_t WM_450_INPUT_CONNECTED = 0x8170;
 inline constexpr std::uint32_t WM_450_INPUT_DISCONNECTED = 0x8171;
 inline constexpr std::uint32_t WM_450_LOGGING_STARTED = 0x8172;
+inline constexpr std::uint32_t WM_RTZ_FILE_RECEIVED = 0x818D;  // a route file transfer completed
 
 // WM_COPYDATA identifiers (dwData).
 inline constexpr std::uint64_t COPYDATA_ROUTE_LINK = 100;     // main program <-> route planning program, JSON

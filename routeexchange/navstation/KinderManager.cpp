@@ -436,9 +436,17 @@ bool KinderManager::ExportRoutes()
             files.erase(file);
         }
         bool ok = true;
-        // The store wins: a file of no stored route is a route deleted here (or one the
-        // planning program made without telling the program).
+        for (const StoredRouteName& route : toWrite)
+            if (!ExportRoute(route.id, route.modified)) {
+                lastError_ = SaveFailedText(lastError_);
+                ok = false;
+            }
+        if (!ok) return false;  // nothing is deleted in a pass that did not write everything
+        // The store wins: a file of no stored route whose route was in step before is a route
+        // deleted here. A file never in step (one the planning program made without telling
+        // the program) is not the program's to delete.
         for (const auto& [name, time] : files) {
+            if (syncedFiles_.count(name) == 0) continue;
             std::error_code ec;
             if (!std::filesystem::remove(libraryFolder_ / name, ec) || ec) {
                 win::LogError("KinderManager::ExportRoutes", "cannot delete " + name + ": " + ec.message());
@@ -446,11 +454,6 @@ bool KinderManager::ExportRoutes()
                 ok = false;
             }
         }
-        for (const StoredRouteName& route : toWrite)
-            if (!ExportRoute(route.id, route.modified)) {
-                lastError_ = SaveFailedText(lastError_);
-                ok = false;
-            }
         NoteSyncedFiles();
         return ok;
     } catch (const std::exception& e) {

@@ -74,8 +74,9 @@ public:
     bool SwitchToNavStation();
 
     // Brings the library in line with the store: every stored route whose file is missing, or
-    // older than the route by 5 seconds or more, is written (in ascending id), and files that
-    // belong to no stored route are deleted.
+    // older than the route by 5 seconds or more, is written (in ascending id); once every write
+    // succeeded, files of routes that were in step at the last synchronisation and are no longer
+    // stored are deleted (a file never in step with a stored route is left alone).
     bool ExportRoutes();
     // Writes one stored route into the library; with `modified` > 0 the file gets that time.
     bool ExportRoute(int32_t id, std::time_t modified);
@@ -115,8 +116,9 @@ public:
     bool ImportRouteFile(const std::filesystem::path& file, int32_t& id, std::time_t fileTime, std::string& newName,
                          std::string& displayName, ce::GeoPoint& southWest, ce::GeoPoint& northEast);
     // Brings the store in line with the library (files newer than their routes by 5 seconds or
-    // more are taken in; a route whose file was in the library at the last export or update and
-    // is gone now is deleted, one never written there is kept) and has the main window select
+    // more are taken in; once every file is in, a route whose file was in step at the last
+    // export or update and is gone now is deleted, one never written there is kept) and has the
+    // main window select
     // route 1 and route 2 by these display names, which follow a new route's renaming.
     bool UpdateRoutesFromLibrary(std::string route1, std::string route2);
     // The bounding rectangle of the stored route's waypoints; false when it cannot be read.
@@ -131,6 +133,10 @@ private:
     static void AddIndexLines(objects::TDbObj& store, int32_t id, Json::Value& waypoints);
     // The library's route files with their times; false when it cannot be listed.
     bool ListLibrary(std::map<std::string, std::time_t>& files);
+    // A route new in the library: its file is written again under the stored route's display
+    // name, then the planning program's file is deleted.
+    bool RenameNewRouteFile(const std::filesystem::path& file, int32_t newId, std::time_t fileTime,
+                            Json::Value document, std::string& newName, std::string& displayName);
     bool RequireLibrary();
     objects::TDbObj* Store();
     RouteDefaultSettings Defaults() const;
@@ -144,8 +150,9 @@ private:
     win::HWND navStationWindow_ = 0;
     std::string lastError_;
     std::string messageBuffer_;  // the last message sent
-    // The library files known to be in step with the store since the last export or update: only
-    // a route whose file was among them counts as deleted in the library when its file is gone.
+    // The file names of the stored routes that were in the library at the last successful
+    // export or update: only a route whose file was among them counts as deleted in the library
+    // when its file is gone, and only such a file counts as deleted here when its route is gone.
     std::set<std::string> syncedFiles_;
     void NoteSyncedFiles();
     int32_t statusCountdown_ = 0;

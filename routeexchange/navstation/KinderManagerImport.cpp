@@ -1,6 +1,6 @@
 // The route planning link's import side: library files taken into the object store, with the
 // program's own attributes of an edited route carried over, new routes renamed after their new
-// ids, and routes whose files are gone deleted.
+// ids, and routes whose files are gone deleted once every file of the pass is in.
 
 #include <algorithm>
 #include <exception>
@@ -86,24 +86,34 @@ bool KinderManager::ImportRouteFile(const std::filesystem::path& file, int32_t& 
     // route takes a new id.
     const int32_t newId = id != 0 ? id : store->NewObjectId(objects::kRouteIdRange);
     if (!JsonToRoute(document, newId, fileTime, southWest, northEast)) return false;
+    if (id == 0 && !RenameNewRouteFile(file, newId, fileTime, original, newName, displayName)) return false;
     if (!transaction.Commit()) return Fail("The route could not be stored");
-    const bool stored = id != 0;
     id = newId;
-    if (stored) return true;
+    return true;
+}
 
-    // A route new in the library: its file takes the name of the stored route.
-    newName = original["routes"][0]["route_name"].asString();
+bool KinderManager::RenameNewRouteFile(const std::filesystem::path& file, int32_t newId, std::time_t fileTime,
+                                       Json::Value document, std::string& newName, std::string& displayName)
+{
+    newName = document["routes"][0]["route_name"].asString();
     if (newName.empty()) return true;
-    displayName = FormatRouteDisplayName(newId, StripRouteId(newName));
     if (!RequireLibrary()) return false;
-    const std::filesystem::path renamed = libraryFolder_ / MakeRouteFileName(displayName);
-    original["routes"][0]["route_name"] = displayName;
-    std::error_code ec;
-    if (!std::filesystem::remove(file, ec) || ec) return Fail("Failed to delete route from NavStation");
-    if (!WriteRouteFile(original, renamed, fileTime, error)) {
+    const std::string display = FormatRouteDisplayName(newId, StripRouteId(newName));
+    const std::filesystem::path renamed = libraryFolder_ / MakeRouteFileName(display);
+    document["routes"][0]["route_name"] = display;
+    // The copy is written before the planning program's file goes, so a failure at either step
+    // leaves the file as it was (and the route unstored: the caller does not commit).
+    std::string error;
+    if (!WriteRouteFile(document, renamed, fileTime, error)) {
         win::LogError("KinderManager::ImportRouteFile", error);
         return Fail("Failed to save renamed route from NavStation");
     }
+    std::error_code ec;
+    if (!std::filesystem::equivalent(file, renamed, ec) && (!std::filesystem::remove(file, ec) || ec)) {
+        std::filesystem::remove(renamed, ec);
+        return Fail("Failed to delete route from NavStation");
+    }
+    displayName = display;
     return true;
 }
 
@@ -113,7 +123,9 @@ void KinderManager::NoteSyncedFiles()
     syncedFiles_.clear();
     const std::string error = lastError_;  // the operation's own result stands
     if (ListLibrary(files))
-        for (const auto& [name, time] : files) syncedFiles_.insert(name);
+        for (const StoredRouteName& route : StoredRoutes())
+            if (const std::string name = MakeRouteFileName(route.displayName); files.count(name) != 0)
+                syncedFiles_.insert(name);
     lastError_ = error;
 }
 
@@ -144,18 +156,8 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
                 toImport.push_back({time, route->second.id, name, route->second.displayName});
             routes.erase(route);
         }
-        // The library wins: a stored route without a file was deleted in the planning program.
         objects::TDbObj* store = Store();
         if (store == nullptr) return Fail(kNoStore);
-        for (const auto& [name, route] : routes) {
-            if (route.id == 0 || route.id == core::kRouteIdSkipsBearingTest) continue;
-            if (syncedFiles_.count(name) == 0) {
-                win::Trace("KinderManager::UpdateRoutesFromLibrary", "kept route " + route.displayName + ": never in the library");
-                continue;
-            }
-            store->DeleteObject(objects::kKindRoute, route.id);
-        }
-
         bool ok = true;
         for (LibraryRoute& entry : toImport) {
             std::string newName, displayName;
@@ -176,7 +178,19 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
                 northEast = ne;
             }
         }
-        NoteSyncedFiles();
+        // The library wins: a stored route without a file was deleted in the planning program.
+        // Only once every file is in, and only a route whose file was in step before.
+        if (ok) {
+            for (const auto& [name, route] : routes) {
+                if (route.id == 0 || route.id == core::kRouteIdSkipsBearingTest) continue;
+                if (syncedFiles_.count(name) == 0) {
+                    win::Trace("KinderManager::UpdateRoutesFromLibrary", "kept route " + route.displayName + ": never in the library");
+                    continue;
+                }
+                store->DeleteObject(objects::kKindRoute, route.id);
+            }
+            NoteSyncedFiles();
+        }
         mainWindow_.SelectRoutesByName(route1, route2, southWest, northEast);
         return ok;
     } catch (const std::exception& e) {

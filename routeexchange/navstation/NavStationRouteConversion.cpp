@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/state/RouteRecord.h"
 #include "objects/StoreRecords.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -220,7 +221,11 @@ bool RouteRecordsOfDocument(const Json::Value& document, int32_t id, uint32_t ti
         error = "Cannot save a route with less than 2 waypoints.";
         return false;
     }
-    const int count = int(std::min<Json::ArrayIndex>(wps.size(), kStoredRouteMaxWaypoints));
+    if (wps.size() > Json::ArrayIndex(kStoredRouteMaxWaypoints)) {
+        error = core::TooManyWaypointsText(wps.size());
+        return false;
+    }
+    const int count = int(wps.size());
     const uint16_t defaultRadius = Rounded<uint16_t>(Number(route["std_radius_of_turn"]), 100);
     const int16_t defaultLimit = Rounded<int16_t>(Number(route["std_deviation"]), 100);
     const int16_t defaultSpeed = Rounded<int16_t>(Number(route["std_speed"]), 10);

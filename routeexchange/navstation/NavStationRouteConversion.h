@@ -15,7 +15,7 @@
 
 namespace korvan::routeexchange {
 
-inline constexpr int kStoredRouteMaxWaypoints = 500;  // later waypoints of a document are dropped
+inline constexpr int kStoredRouteMaxWaypoints = 500;  // a longer document is refused, never cut
 inline constexpr double kGreatCircleLegAboveNm = 300; // a great circle only on legs longer than this
 
 // Sets `std_speed` (at most 50 kn), `std_radius_of_turn` and `std_deviation` (each at most
@@ -33,12 +33,13 @@ bool SetRouteDefaults(Json::Value& document);
 bool MergeRouteAttributes(Json::Value& target, const Json::Value& source, std::string& error);
 
 // The records that store route 0 of a valid document under `id` with the time `time` (seconds
-// since 1970): at most 500 waypoints; per-waypoint values equal to the route defaults stored as
-// 0; the first point holding the defaults and the safety depth (`safetyDepthSetting` when the
-// document has none); texts led by the route's tag lines; index lines bound to their waypoints.
+// since 1970): a document of more than 500 waypoints is refused; per-waypoint values equal to
+// the route defaults stored as 0; the first point holding the defaults and the safety depth
+// (`safetyDepthSetting` when the document has none); texts led by the route's tag lines; index
+// lines bound to their waypoints.
 // Numbers out of a field's range are clamped to it. Also the route's bounding rectangle
 // (normalised units). False with the reason ("Error in route to save: %s", "Cannot save a route
-// with less than 2 waypoints.", or a member of the wrong kind).
+// with less than 2 waypoints.", the too-many-waypoints text, or a member of the wrong kind).
 bool RouteRecordsOfDocument(const Json::Value& document, int32_t id, uint32_t time, int16_t safetyDepthSetting,
                             objects::StoredRouteRecords& records, ce::GeoPoint& southWest, ce::GeoPoint& northEast,
                             std::string& error);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/state/RouteRecord.h"
+#include "objects/routes/StoredRouteWrite.h"
 #include "objects/test/StoreFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/navstation/KinderManager.h"
@@ -187,7 +188,7 @@ TEST_F(KinderManagerTest, OnlyRoutesNewerThanTheirFilesByFiveSecondsAreWrittenAg
     // A file written 3 seconds before the route's time stays; one 5 seconds before is replaced.
     ASSERT_TRUE(WriteRouteFile(stale, fileA, now - 3, error));
     ASSERT_TRUE(WriteRouteFile(stale, fileB, now + 100 - 5, error));
-    // A file of no stored route goes: the store wins.
+    // A file the program never saw in step with a stored route is not its to delete.
     ASSERT_TRUE(WriteRouteFile(stale, library / "Passage.route", now, error));
     ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
     Json::Value doc;
@@ -195,7 +196,33 @@ TEST_F(KinderManagerTest, OnlyRoutesNewerThanTheirFilesByFiveSecondsAreWrittenAg
     EXPECT_EQ(doc, stale);
     ASSERT_TRUE(ReadRouteFile(fileB, doc, error));
     EXPECT_EQ(doc["routes"][0]["route_name"].asString(), "B (6)");
-    EXPECT_FALSE(std::filesystem::exists(library / "Passage.route"));
+    EXPECT_TRUE(std::filesystem::exists(library / "Passage.route"));
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    EXPECT_TRUE(std::filesystem::exists(library / "Passage.route")) << "still no stored route of it";
+
+    // A route deleted here after its file was in step: the store wins at the next export.
+    db->DeleteObject(objects::kKindRoute, 6);
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    EXPECT_FALSE(std::filesystem::exists(fileB));
+}
+
+TEST_F(KinderManagerTest, AnExportWithAFailedWriteDeletesNoFile)
+{
+    StoreRoute(5, "A", now);
+    StoreRoute(6, "B", now, 61.0);
+    auto link = Make();
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    // B deleted here, and a new route whose file cannot be written.
+    db->DeleteObject(objects::kKindRoute, 6);
+    StoreRoute(7, "C", now, 62.0);
+    std::filesystem::create_directories(library / "C__7_.route" / "x");
+    EXPECT_FALSE(link->ExportRoutes());
+    EXPECT_TRUE(std::filesystem::exists(library / "B__6_.route")) << "nothing deleted in a failed pass";
+
+    std::filesystem::remove_all(library / "C__7_.route");
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    EXPECT_FALSE(std::filesystem::exists(library / "B__6_.route"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(library / "C__7_.route"));
 }
 
 TEST_F(KinderManagerTest, AFailedWriteIsReportedAndTheOthersStillGo)
@@ -413,6 +440,78 @@ TEST_F(KinderManagerTest, AnEditedRouteKeepsTheProgramsAttributesWhereItWasNotMo
     std::filesystem::remove(library / file);
     ASSERT_TRUE(link->UpdateRoutesFromLibrary("", ""));
     EXPECT_TRUE(link->StoredRoutes().empty());
+}
+
+TEST_F(KinderManagerTest, AnUpdateWithAFailedImportDeletesNoStoredRoute)
+{
+    StoreRoute(5, "A", now);
+    StoreRoute(6, "B", now, 61.0);
+    auto link = Make();
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    // B's file deleted in the planning program, and a file that cannot be taken in.
+    std::filesystem::remove(library / "B__6_.route");
+    home.write("CommonAppData/NAVTOR/NAVSTATION/routes_database/Broken.route", "{");
+    EXPECT_FALSE(link->UpdateRoutesFromLibrary("", ""));
+    EXPECT_EQ(link->StoredRoutes().size(), 2u) << "nothing deleted in a failed pass";
+
+    std::filesystem::remove(library / "Broken.route");
+    ASSERT_TRUE(link->UpdateRoutesFromLibrary("", "")) << link->GetLastError();
+    const std::vector<StoredRouteName> stored = link->StoredRoutes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].id, 5);
+}
+
+TEST_F(KinderManagerTest, ANewFileIsRenamedOnlyOnceItsCopyIsWritten)
+{
+    auto link = Make();
+    std::string error;
+    const Json::Value passage = RouteDocument("Passage", {Waypoint(58, 11, 12), Waypoint(58.5, 11.5, 12)});
+    ASSERT_TRUE(WriteRouteFile(passage, library / "Passage.route", now + 60, error));
+    // The renamed copy cannot be written: a folder stands in its place.
+    const int32_t nextId = db->NewObjectId(objects::kRouteIdRange);
+    const std::filesystem::path renamed = library / MakeRouteFileName(FormatRouteDisplayName(nextId, "Passage"));
+    std::filesystem::create_directories(renamed / "x");
+
+    int32_t id = 0;
+    std::string newName, display;
+    ce::GeoPoint sw{}, ne{};
+    EXPECT_FALSE(link->ImportRouteFile(library / "Passage.route", id, now + 60, newName, display, sw, ne));
+    EXPECT_EQ(link->TakeLastError(), "Failed to save renamed route from NavStation");
+    Json::Value kept;
+    EXPECT_TRUE(ReadRouteFile(library / "Passage.route", kept, error)) << "the planning program's file stays";
+    EXPECT_EQ(kept, passage);
+    EXPECT_TRUE(link->StoredRoutes().empty()) << "stored whole or not at all";
+
+    std::filesystem::remove_all(renamed);
+    id = 0;
+    ASSERT_TRUE(link->ImportRouteFile(library / "Passage.route", id, now + 60, newName, display, sw, ne))
+        << link->GetLastError();
+    EXPECT_EQ(id, nextId);
+    EXPECT_FALSE(std::filesystem::exists(library / "Passage.route"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(renamed));
+}
+
+TEST_F(KinderManagerTest, ADocumentOfMoreThan500WaypointsIsRefusedAndChangesNothing)
+{
+    StoreRoute(12, "Fjord", now);
+    auto link = Make();
+    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    std::vector<Json::Value> waypoints;
+    for (int i = 0; i < 501; ++i) waypoints.push_back(Waypoint(50 + i * 0.01, 10, 10));
+    std::string error;
+    ASSERT_TRUE(WriteRouteFile(RouteDocument("Fjord (12)", waypoints), library / "Fjord__12_.route", now + 60, error));
+
+    EXPECT_FALSE(link->UpdateRoutesFromLibrary("", ""));
+    EXPECT_EQ(link->GetLastError(),
+              "Failed to save one or more routes from NavStation.\nReason: " + core::TooManyWaypointsText(501));
+    Json::Value stored;
+    ASSERT_TRUE(link->RouteToJson(12, stored, true)) << link->GetLastError();
+    EXPECT_EQ(stored["routes"][0]["waypoints"].size(), 3u) << "the stored route as it was";
+
+    ce::GeoPoint sw{}, ne{};
+    EXPECT_FALSE(link->JsonToRoute(RouteDocument("Long", waypoints), 40, now, sw, ne));
+    EXPECT_EQ(link->TakeLastError(), core::TooManyWaypointsText(501));
+    EXPECT_EQ(link->StoredRoutes().size(), 1u);
 }
 
 TEST_F(KinderManagerTest, BadFilesAreReportedAndTheOthersStillGoIn)

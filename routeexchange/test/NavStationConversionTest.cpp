@@ -1,6 +1,6 @@
 // Route documents made into store records and back again without a store: the route defaults
 // the waypoints agree on, the records of a document (values equal to the defaults stored as 0,
-// great-circle legs, the 500-waypoint limit, texts, numbers out of range, members of the wrong
+// great-circle legs, documents beyond 500 waypoints refused, texts, numbers out of range, members of the wrong
 // kind), and the program's attributes carried into a route the planning program edited.
 #include <gtest/gtest.h>
 #include <json/reader.h>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/RouteRecord.h"
 #include "objects/StoreRecords.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/navstation/NavStationRouteConversion.h"
@@ -150,7 +151,9 @@ TEST(NavStationRouteRecords, BadDocumentsAreRefusedWithTheirReason)
     unknownMembers["routes"][0]["waypoints"][0]["colour"] = "red";
     unknownMembers["extra"] = Json::Value(Json::arrayValue);
     std::vector<Json::Value> many;
-    for (int i = 0; i < 600; ++i) many.push_back(Wp(50 + i * 0.01, 10));
+    for (int i = 0; i < 500; ++i) many.push_back(Wp(50 + i * 0.01, 10));
+    std::vector<Json::Value> tooMany = many;
+    tooMany.push_back(Wp(56, 10));
     struct Row {
         const char* legend;
         Json::Value doc;
@@ -164,7 +167,8 @@ TEST(NavStationRouteRecords, BadDocumentsAreRefusedWithTheirReason)
         {"text of another kind", wrongText, false, "Error in route to save: illegal text_to value", 0},
         {"unknown members", unknownMembers, true, "", 2},
         {"huge numbers", huge, true, "", 2},
-        {"600 waypoints", Doc(many), true, "", 500},
+        {"500 waypoints", Doc(many), true, "", 500},
+        {"501 waypoints: refused, never cut", Doc(tooMany), false, core::TooManyWaypointsText(501), 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.legend);

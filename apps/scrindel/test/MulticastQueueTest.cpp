@@ -34,34 +34,34 @@ struct Queue : ::testing::Test {
         ASSERT_EQ(m.GetQueuedCount(), datagrams);
     }
 
-    std::vector<TransferHeader> TakeAll() {
-        std::vector<TransferHeader> out;
-        udp_packet p;
-        while (m.TakeNextDatagram(p)) out.push_back(ReadHeader(p.data.data(), m.GetProtocolVersion() == 2));
+    std::vector<iec450::TransferHeader> TakeAll() {
+        std::vector<iec450::TransferHeader> out;
+        iec450::udp_packet p;
+        while (m.TakeNextDatagram(p)) out.push_back(iec450::ReadHeader(p.data.data(), m.GetProtocolVersion() == 2));
         return out;
     }
 
-    TransferHeader Current() {
-        udp_packet p;
+    iec450::TransferHeader Current() {
+        iec450::udp_packet p;
         EXPECT_TRUE(m.TakeNextDatagram(p));
-        return ReadHeader(p.data.data(), m.GetProtocolVersion() == 2);
+        return iec450::ReadHeader(p.data.data(), m.GetProtocolVersion() == 2);
     }
 
     bool Ack(std::uint32_t block, std::uint32_t sequence, std::string destination = "EI0001") {
         const bool lh = m.GetProtocolVersion() == 2;
-        udp_packet ack;
-        TransferHeader h;
+        iec450::udp_packet ack;
+        iec450::TransferHeader h;
         h.longHeader = lh;
         h.sourceId = "VR0001";
         h.destinationId = destination;
-        h.messageType = kMessageAck;
+        h.messageType = iec450::kMessageAck;
         h.blockId = block;
         h.sequence = sequence;
         h.lastSequence = 0;
         h.device = 1;
         h.channel = 1;
-        WriteHeader(ack, h);
-        const int length = static_cast<int>(HeaderSize(lh));
+        iec450::WriteHeader(ack, h);
+        const int length = static_cast<int>(iec450::HeaderSize(lh));
         return lh ? m.ProcessAcknowledge2018(ack.data.data(), length, false, 0)
                   : m.ProcessAcknowledge(ack.data.data(), length, false, 0);
     }
@@ -77,16 +77,16 @@ TEST_F(Queue, UnacknowledgedTransferEndsWithItsLastDatagram) {
 
 TEST_F(Queue, ARecorderThatNeverAnswersGetsThreeRequestsThenTheTransferIsUnconfirmed) {
     Build(1, 2);
-    udp_packet p;
+    iec450::udp_packet p;
     ASSERT_TRUE(m.TakeNextDatagram(p));
     ASSERT_TRUE(m.TakeNextDatagram(p));
     EXPECT_FALSE(m.TakeNextDatagram(p));  // marks all sent
     EXPECT_TRUE(m.IsAwaitingAcknowledge());
     for (int request = 1; request <= 3; ++request) {
         ASSERT_TRUE(m.TakeNextDatagram(p));
-        const TransferHeader h = ReadHeader(p.data.data(), false);
+        const iec450::TransferHeader h = iec450::ReadHeader(p.data.data(), false);
         EXPECT_EQ(p.length, 34u);
-        EXPECT_EQ(h.messageType, kMessageAckRequest);
+        EXPECT_EQ(h.messageType, iec450::kMessageAckRequest);
         EXPECT_EQ(h.sequence, 2u);
         EXPECT_EQ(h.lastSequence, 0u);
         EXPECT_EQ(m.GetAckRequestCount(), request);
@@ -100,7 +100,7 @@ TEST_F(Queue, ARecorderThatNeverAnswersGetsThreeRequestsThenTheTransferIsUnconfi
 TEST_F(Queue, RetransmissionResumesAfterTheAcknowledgedDatagram) {
     for (int edition : {0, 1}) {
         Build(edition, 5);
-        const std::vector<TransferHeader> sent = TakeAll();
+        const std::vector<iec450::TransferHeader> sent = TakeAll();
         const std::uint32_t first = edition == 0 ? 0 : 1;
         ASSERT_TRUE(Ack(sent[0].blockId, first + 2));
         EXPECT_EQ(Current().sequence, first + 3) << edition;
@@ -113,13 +113,13 @@ TEST_F(Queue, RetransmissionResumesAfterTheAcknowledgedDatagram) {
 
 TEST_F(Queue, AcknowledgementsThatDoNotConcernTheTransferChangeNothing) {
     Build(1, 3);
-    const std::vector<TransferHeader> sent = TakeAll();
+    const std::vector<iec450::TransferHeader> sent = TakeAll();
     EXPECT_FALSE(Ack(sent[0].blockId, 4));                  // beyond the last sequence number
     EXPECT_FALSE(Ack(sent[0].blockId, 3, "EI0002"));        // another station
     EXPECT_FALSE(Ack(sent[0].blockId + 7, 3));              // an unknown transfer
     EXPECT_TRUE(m.IsAwaitingAcknowledge());
     EXPECT_EQ(m.GetRetransmissionCount(), 0);
-    udp_packet garbage;
+    iec450::udp_packet garbage;
     garbage.data.fill(0xFF);
     EXPECT_FALSE(m.ProcessAcknowledge(garbage.data.data(), 34, false, 0));
     EXPECT_FALSE(m.ProcessAcknowledge(garbage.data.data(), -1, false, 0));
@@ -185,7 +185,7 @@ TEST_F(Queue, AFailedScreenCopyStillReachesTheRecorder) {
     const std::string error = m.TakeLastError();
     EXPECT_EQ(error, "Error MCE-303 (Error code 0x80004005)");
     ASSERT_EQ(m.GetQueuedCount(), 1);
-    udp_packet p;
+    iec450::udp_packet p;
     ASSERT_TRUE(m.TakeNextDatagram(p));
     const std::uint8_t* d = p.data.data() + 34;
     EXPECT_EQ(d[4] | d[5] | d[6] | d[7], 0);  // file length 0
@@ -204,7 +204,7 @@ TEST_F(Queue, ConsecutiveTransfersTakeConsecutiveIdentifiers) {
 }
 
 std::string DescriptorText(MulticastManager& m) {
-    udp_packet p;
+    iec450::udp_packet p;
     EXPECT_TRUE(m.TakeNextDatagram(p));
     const std::uint8_t* d = p.data.data() + 34;
     return std::string(reinterpret_cast<const char*>(d + 13 + d[12]));
@@ -230,7 +230,7 @@ TEST_F(Queue, ChartsInUseFollowsTheMainProgramAndTheTextsAge) {
         EXPECT_TRUE(m.IsChartsPending());
         ASSERT_TRUE(m.BuildChartsTransfer());
         EXPECT_FALSE(m.IsChartsPending());
-        udp_packet p;
+        iec450::udp_packet p;
         m.TakeNextDatagram(p);
         const std::string datagram(reinterpret_cast<const char*>(p.data.data()), p.length);
         EXPECT_NE(datagram.find("Active: " + active), std::string::npos) << age;

@@ -18,7 +18,7 @@
 #include <set>
 
 #include "tests/NetworkNamespace.h"
-#include "apps/scrindel/TransferDatagrams.h"
+#include "iec450/transfer/TransferDatagrams.h"
 #include "platform/net/WSocketUdp.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
@@ -55,44 +55,44 @@ struct Recorder {
         socket.Listen(o);
     }
 
-    void Reply(const TransferHeader& about, std::uint32_t sequence, const net::UdpSource& to) {
+    void Reply(const iec450::TransferHeader& about, std::uint32_t sequence, const net::UdpSource& to) {
         // Noise first: a malformed datagram and an acknowledgement of a transfer never sent.
         const char junk[] = "RrUdP junk";
         socket.SendTo(junk, sizeof junk, to);
-        TransferHeader unknown;
+        iec450::TransferHeader unknown;
         unknown.sourceId = "VR0001";
         unknown.destinationId = "EI0001";
-        unknown.messageType = kMessageAck;
+        unknown.messageType = iec450::kMessageAck;
         unknown.blockId = about.blockId + 1000;
         unknown.sequence = 1;
-        udp_packet stray;
-        WriteHeader(stray, unknown);
-        socket.SendTo(stray.data.data(), static_cast<int>(kShortHeaderSize), to);
-        TransferHeader h;
+        iec450::udp_packet stray;
+        iec450::WriteHeader(stray, unknown);
+        socket.SendTo(stray.data.data(), static_cast<int>(iec450::kShortHeaderSize), to);
+        iec450::TransferHeader h;
         h.sourceId = "VR0001";
         h.destinationId = "EI0001";
-        h.messageType = kMessageAck;
+        h.messageType = iec450::kMessageAck;
         h.blockId = about.blockId;
         h.sequence = sequence;
-        udp_packet ack;
-        WriteHeader(ack, h);
-        socket.SendTo(ack.data.data(), static_cast<int>(kShortHeaderSize), to);
+        iec450::udp_packet ack;
+        iec450::WriteHeader(ack, h);
+        socket.SendTo(ack.data.data(), static_cast<int>(iec450::kShortHeaderSize), to);
     }
 
     void Take() {
         std::uint8_t buffer[1500];
         net::UdpSource from;
         const int n = socket.ReceiveFrom(buffer, sizeof buffer, from);
-        if (n < static_cast<int>(kShortHeaderSize)) return;
-        const TransferHeader h = ReadHeader(buffer, false);
+        if (n < static_cast<int>(iec450::kShortHeaderSize)) return;
+        const iec450::TransferHeader h = iec450::ReadHeader(buffer, false);
         if (h.sourceId != "EI0001") return;  // our own replies
         Transfer& t = transfers[h.blockId];
         if (silent) {
-            if (h.messageType == kMessageAckRequest) ++unansweredRequests[h.blockId];
+            if (h.messageType == iec450::kMessageAckRequest) ++unansweredRequests[h.blockId];
             return;
         }
-        if (h.messageType == kMessageData) {
-            std::string payload(reinterpret_cast<char*>(buffer) + kShortHeaderSize, n - kShortHeaderSize);
+        if (h.messageType == iec450::kMessageData) {
+            std::string payload(reinterpret_cast<char*>(buffer) + iec450::kShortHeaderSize, n - iec450::kShortHeaderSize);
             if (h.sequence == 1) {
                 const std::uint32_t descriptorLength = static_cast<std::uint8_t>(payload[3]);
                 t.contentType = payload.substr(13, static_cast<std::uint8_t>(payload[12]));

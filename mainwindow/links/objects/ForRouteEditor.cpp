@@ -96,6 +96,7 @@ ce::GeoPoint ProgramForRouteEditorOfWindow::OwnShipPosition() const {
 
 void ProgramForRouteEditorOfWindow::RouteChanged()
 {
+    form_.ActiveRouteChanged = true;
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);

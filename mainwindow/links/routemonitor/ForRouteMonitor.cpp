@@ -1,5 +1,6 @@
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -24,6 +25,8 @@
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/routeexchange/ForRouteTransfer.h"
+#include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
@@ -220,12 +223,37 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 
 }  // namespace
 
-void RouteMonitoring::StartRouteMonitoring()
+void RouteMonitoring::StartRouteMonitoring() { StartMonitoringFrom(-1); }
+
+void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
 {
     core::R_typ& route = core::PrimaryRoute;
     monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
-    core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    routemonitor::RouteMonitorState& state = monitor_.MutableState();
+    if (state.RouteMonitoringOn && lowestWaypointIndex > state.ToWaypoint && lowestWaypointIndex < route.count)
+        state.ToWaypoint = lowestWaypointIndex;
+    core::CurrentWaypointIndex = state.ToWaypoint;
     RefreshEtaListWhenShown(form_);
+    if (state.RouteMonitoringOn) SendMonitoredRoute();  // to the other chart station
+}
+
+void RouteMonitoring::AwaitReceivedRouteActivation(int32_t lowestWaypointIndex)
+{
+    receivedRouteFrom_ = std::max(lowestWaypointIndex, 0);
+    loop::RequestRouteActivation();
+}
+
+bool RouteMonitoring::ActivateButtonEnabled() const
+{
+    return loop::RouteButtonEnabled("btnActivate", RouteBarStateOf(form_, false));
+}
+
+void RouteMonitoring::ActivateReceivedRoute()
+{
+    const int32_t lowest = receivedRouteFrom_;
+    receivedRouteFrom_ = -1;
+    monitor_.MutableState().ActivationRequest = true;
+    StartMonitoringFrom(lowest);
 }
 
 void RouteMonitoring::StopRouteMonitoring()
@@ -307,10 +335,6 @@ void RouteMonitoring::BlinkCriticalPoint()
     warned = warned != 0 ? 0 : 1;
     loop::RequestFullRedraw();
 }
-
-bool RouteMonitoring::ActivateButtonEnabled() const { return form_.btnActivate != nullptr && form_.btnActivate->isEnabled(); }
-
-void RouteMonitoring::ActivateReceivedRoute() { form_.btnActivateClick(form_.btnActivate); }
 
 void RouteMonitoring::RequestActivation()
 {

@@ -71,11 +71,16 @@ public:
     // Stops monitoring the primary route; a shown waypoint ETA list follows.
     void StopRouteMonitoring();
     void UpdateRouteMonitor() override;
-    // Route reception from other stations is not built: no received route ever waits.
-    bool ReceivedRoutePending() const override { return false; }
-    bool PrimaryRouteActive() const override;
+    // A route imported from another chart station waits to be activated, monitored from the
+    // waypoint index `lowestWaypointIndex` on at the least; the main loop activates it once the
+    // route bar's Activate rule allows, or forgets it when monitoring runs already.
+    void AwaitReceivedRouteActivation(int32_t lowestWaypointIndex);
+    bool ReceivedRoutePending() const override { return receivedRouteFrom_ >= 0; }
+    // The primary route is loaded for monitoring (its state 1).
+    bool PrimaryRouteActive() const;
+    bool RouteMonitoringRuns() const override { return monitor_.State().RouteMonitoringOn; }
     bool ActivateButtonEnabled() const override;
-    void ForgetReceivedRoute() override {}
+    void ForgetReceivedRoute() override { receivedRouteFrom_ = -1; }
     void ActivateReceivedRoute() override;
     // The operator's Activate, or a recalculated library route: the next pass of the main loop
     // starts monitoring the primary route whatever rt_activate says.
@@ -103,6 +108,9 @@ public:
     // main loop to start monitoring it. False (logged) when there is none to take.
     bool TakeLibraryRouteAtStartup();
 
+    // Starts monitoring with the to-waypoint `lowestWaypointIndex` at the least (-1: any).
+    void StartMonitoringFrom(int32_t lowestWaypointIndex);
+
     const routemonitor::RouteMonitor& Monitor() const { return monitor_; }
     routemonitor::RouteMonitor& Monitor() { return monitor_; }
     routefiles::MultiRouteLibrary& Library() { return library_; }
@@ -118,6 +126,7 @@ private:
     routefiles::TextTagManager tags_;
     std::string activeLibraryRoute_;  // route_lib_active_route
     int32_t criticalIndex_ = -1;      // the critical point last reported, -1 none
+    int32_t receivedRouteFrom_ = -1;  // the lowest waypoint of a received route to activate, -1 none
     // The waypoint ETA list is rebuilt when the to-waypoint, the ETA waypoint or the route change.
     struct EtaListBasis {
         int32_t toWaypoint, etaWaypoint, routeId, count;

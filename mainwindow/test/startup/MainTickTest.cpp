@@ -101,7 +101,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void StartRouteMonitoring() override { Note("monitor"); }
     void UpdateRouteMonitor() override { Note("route pass"); }
     bool ReceivedRoutePending() const override { return receivedRoute; }
-    bool PrimaryRouteActive() const override { return primaryActive; }
+    bool RouteMonitoringRuns() const override { return monitoringRuns; }
     bool ActivateButtonEnabled() const override { return activateEnabled; }
     void ForgetReceivedRoute() override { receivedRoute = false; Note("forget route"); }
     void ActivateReceivedRoute() override { Note("activate route"); }
@@ -112,7 +112,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
 
     std::vector<std::string> depthTexts;
     bool standbyChecked = false, standbyEnabled = true, remoteSchemeDiffers = false, dragging = false;
-    bool receivedRoute = false, primaryActive = false, activateEnabled = false;
+    bool receivedRoute = false, monitoringRuns = false, activateEnabled = false;
     bool linkLoaded = false, linkActive = false, marker = false, overviewResize = false;
     bool dangerResultsHandedOn = true;  // false: no alert manager took them
     bool overlayDrawn = true;           // false: the overlay pass had no chart to draw on
@@ -259,7 +259,7 @@ TEST_F(MainTick, AFullRedrawRecordsReason90AndIsTakenOnceItsOverlayIsDrawn)
     EXPECT_FALSE(MainLoop.shared.OverlayRepaintWanted);
 }
 
-TEST_F(MainTick, AReceivedRouteWaitsForTheActivateButtonAndIsForgottenWhilePrimaryIsActive)
+TEST_F(MainTick, AReceivedRouteWaitsForTheActivateButtonAndIsForgottenWhileMonitoringRuns)
 {
     rec.receivedRoute = true;
     RequestRouteActivation();
@@ -269,7 +269,7 @@ TEST_F(MainTick, AReceivedRouteWaitsForTheActivateButtonAndIsForgottenWhilePrima
     Pass();
     EXPECT_EQ(rec.Count("activate route"), 1);
 
-    rec.primaryActive = true;
+    rec.monitoringRuns = true;
     RequestRouteActivation();
     Pass();
     EXPECT_EQ(rec.Count("forget route"), 1);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 
 inline constexpr std::uint32_t kUdpPacketCapacity = 1460;
 
@@ -13,4 +13,4 @@ struct udp_packet {
     std::uint32_t length = 34;  // a bare 2011/2016 header until something is written
 };
 
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450

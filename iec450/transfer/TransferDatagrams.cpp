@@ -1,10 +1,10 @@
-#include "apps/scrindel/TransferDatagrams.h"
+#include "iec450/transfer/TransferDatagrams.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 namespace {
 
 void Put16(std::uint8_t* p, std::uint16_t v) {
@@ -76,6 +76,21 @@ bool IsStationId(const std::uint8_t* p) {
 }
 
 }  // namespace
+
+DescriptorFields ReadDescriptorFields(const std::uint8_t* p, bool longHeader) {
+    DescriptorFields d;
+    d.length = Get32(p);
+    d.fileLength = Get32(p + 4);
+    d.status = Get16(p + 8);
+    if (longHeader) {
+        d.port = Get16(p + 10);
+    } else {
+        d.device = p[10];
+        d.channel = p[11];
+    }
+    d.typeLength = p[12];
+    return d;
+}
 
 void WriteHeader(udp_packet& packet, const TransferHeader& h) {
     std::uint8_t* p = packet.data.data();
@@ -171,4 +186,4 @@ AckCheck CheckAcknowledgement(const std::uint8_t* p, int length, bool longHeader
     return AckCheck::Ok;
 }
 
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450

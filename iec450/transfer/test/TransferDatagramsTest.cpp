@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "apps/scrindel/TransferDatagrams.h"
+#include "iec450/transfer/TransferDatagrams.h"
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 namespace {
 
 TransferHeader Header(bool longHeader) {
@@ -145,4 +145,4 @@ TEST(TransferDatagrams, ADescriptorThatDoesNotFitIsRefused) {
 }
 
 }  // namespace
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450

@@ -1,17 +1,18 @@
 #pragma once
-// The bytes of an IEC 61162-450 binary file transfer as the screen sender sends it: the short
-// (34-byte, 2011/2016 editions) and long (38-byte, 2018 edition) headers, the file descriptor
-// and its text in the first datagram, how a content is cut into datagrams, the acknowledgement
-// request, and the checks a received acknowledgement must pass. All numbers are big-endian.
+// The bytes of an IEC 61162-450 binary file transfer, as the screen sender and the route
+// transfer send and read them: the short (34-byte, 2011/2016 editions) and long (38-byte, 2018
+// edition) headers, the file descriptor and its text in the first datagram, how a content is
+// cut into datagrams, the acknowledgement request, and the checks a received acknowledgement
+// must pass. All numbers are big-endian.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "apps/scrindel/UdpPacket.h"
+#include "iec450/transfer/UdpPacket.h"
 
-namespace korvan::scrindel {
+namespace korvan::iec450 {
 
 inline constexpr std::uint32_t kShortHeaderSize = 34;
 inline constexpr std::uint32_t kLongHeaderSize = 38;
@@ -42,9 +43,23 @@ struct FileDescriptor {
     std::uint8_t device = 1;   // short header only
     std::uint8_t channel = 1;  // short header only
     std::uint16_t port = 0;    // long header only
-    std::string contentType;   // "image/png" or "text/plain"
+    std::string contentType;   // the media type ("image/png", "application/xml", ...)
     std::string text;          // the descriptor text, without its NUL
 };
+
+// The fixed part of a file descriptor, up to and with the media type's length.
+inline constexpr std::uint32_t kDescriptorFixedSize = 13;
+struct DescriptorFields {
+    std::uint32_t length = 0;      // the whole descriptor, its text's terminating zero included
+    std::uint32_t fileLength = 0;
+    std::uint16_t status = 0;
+    std::uint8_t device = 0;       // short header only
+    std::uint8_t channel = 0;      // short header only
+    std::uint16_t port = 0;        // long header only
+    std::uint8_t typeLength = 0;   // the media type follows at offset 13
+};
+// Reads the fixed part of the descriptor that starts at `descriptor` (13 bytes must be there).
+DescriptorFields ReadDescriptorFields(const std::uint8_t* descriptor, bool longHeader);
 
 // Writes the header at the start of the packet (does not change the packet's length).
 void WriteHeader(udp_packet& packet, const TransferHeader& header);
@@ -76,4 +91,4 @@ enum class AckCheck { Ok, HeaderError };
 AckCheck CheckAcknowledgement(const std::uint8_t* bytes, int length, bool longHeader, TransferHeader& header,
                               bool& shortHeaderLength);
 
-}  // namespace korvan::scrindel
+}  // namespace korvan::iec450

@@ -1,0 +1,131 @@
+// The route transfer between chart stations through the program's real start-up: Network.ini
+// turns it on, the Data page's button shows the window, the staged start-up starts its timers,
+// the ten-second pass warns while the other station is lost, and a route received from it is
+// imported into the route library and activated by the main loop.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cstdio>
+#include <string>
+
+#include "alerts/AlarmManager.h"
+#include "core/helpers/NetworkSettings.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "platform/vcl/StringGrid.h"
+#include "routeexchange/rtz450/RTZ450Sender.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
+#include "routemonitor/RouteMonitor.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr const char* kNetworkIni =
+    "[Network]\nsystem_function_id=EI0002\niec_ip=127.0.0.1\n[RTZ]\nrtz_transfer_enabled=%d\nmulticast_port=60021\n"
+    "destination_sfi=EI0001\nimage_device=1\nimage_channel=1\n";
+
+std::string NetworkIni(bool enabled) {
+    char text[512];
+    std::snprintf(text, sizeof text, kNetworkIni, enabled ? 1 : 0);
+    return text;
+}
+
+class RouteTransferStartupTest : public test::StartedWindowTest {
+protected:
+    ~RouteTransferStartupTest() override {
+        core::RtzTransferEnabled = false;
+        core::NetCfg = {};
+    }
+    bool LinkWarningActive() const {
+        for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
+            if (a.Type == AlertType::AT_LOST_ECDIS_NETWORK_LINK && a.Active) return true;
+        return false;
+    }
+};
+
+TEST_F(RouteTransferStartupTest, NetworkIniShowsTheButtonAndStartsTheTimers) {
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "on" : "off");
+        home().write("Network.ini", NetworkIni(enabled));
+        TForm1 form;
+        routeexchange::TRTZTransferDlg transfer;  // made after the main window, as the program does
+        StartShown(form, true);
+        ASSERT_NE(form.sbRTZTransfer, nullptr);
+        EXPECT_EQ(form.sbRTZTransfer->isHidden(), !enabled);
+        EXPECT_EQ(form.btnDataInfo->isHidden(), enabled) << "the button stands in place of File Info";
+        EXPECT_EQ(transfer.TimerSendBin1Sec->isActive(), enabled);
+        EXPECT_EQ(transfer.TimerRecvBin1Sec->isActive(), enabled);
+        if (!enabled) continue;
+        form.sbRTZTransfer->click();
+        EXPECT_TRUE(transfer.isVisible());
+        EXPECT_EQ(transfer.frameGeometry().bottom(), form.height() - 1) << "on the main window's bottom edge";
+        transfer.hide();
+        EXPECT_FALSE(form.sbRTZTransfer->isChecked()) << "released when the window hides";
+
+        // The lost link warning follows the other station's heartbeat.
+        ASSERT_NE(alerts::TheAlarmManager, nullptr);
+        transfer.RemoteUnitLost = true;
+        form.iTimers1Timer4(nullptr);
+        EXPECT_TRUE(LinkWarningActive());
+        transfer.RemoteUnitLost = false;
+        form.iTimers1Timer4(nullptr);
+        EXPECT_FALSE(LinkWarningActive());
+    }
+}
+
+TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndActivated) {
+    home().write("Network.ini", NetworkIni(true));
+    home().write("Other.ini", "[Network]\nsystem_function_id=EI0001\niec_ip=127.0.0.1\n[RTZ]\nmulticast_port=60021\n"
+                              "destination_sfi=EI0002\nimage_device=1\nimage_channel=1\n");
+    TForm1 form;
+    routeexchange::TRTZTransferDlg transfer;
+    StartShown(form, true);
+    transfer.TimerRecvBin1SecTimer();  // the receiver made and configured
+    ASSERT_TRUE(transfer.ReceiverConfigured);
+
+    // The other station sends a route in Chesapeake Bay and announces it as monitored from WP 2.
+    std::string rtz = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><route version=\"1.0\"><routeInfo "
+                      "routeName=\"Bay passage\"/><waypoints>";
+    for (int i = 1; i <= 4; ++i) {
+        char wp[160];
+        std::snprintf(wp, sizeof wp, "<waypoint id=\"%d\"><position lat=\"%.4f\" lon=\"-76.2000\"/></waypoint>", i,
+                      38.9 + i * 0.02);
+        rtz += wp;
+    }
+    rtz += "</waypoints></route>";
+    routeexchange::RTZ450Sender other;
+    ASSERT_TRUE(other.LoadConfig(home().path() / "Other.ini"));
+    ASSERT_TRUE(other.PrepareFile(home().write("bay.rtz", rtz)));
+    iec450::udp_packet p;
+    bool done = false;
+    while (other.TakeNextDatagram(p, done))
+        transfer.g_rtz_receiver->ProcessDatagram(60021, p.data.data(), nullptr, false, 0, static_cast<int32_t>(p.length));
+    ASSERT_TRUE(WaitFor([&] { return !transfer.ReceivedRoutes.empty(); }));
+    transfer.HandleRrt("$EIRRT,M,Bay passage,26.01.02 10:00:00,2,,*00\r\n");
+    ASSERT_EQ(transfer.ReceivedRoutes.front().WaypointIndex, 2);
+
+    transfer.show();
+    transfer.PageControlMain->setCurrentWidget(transfer.TabSheetRecv);
+    transfer.sgRecv->SetRow(1);
+    transfer.sgRecvClick();
+    ASSERT_TRUE(transfer.ButtonRecvSave->isEnabled());
+    ASSERT_TRUE(transfer.cbRecvActivate->isChecked());
+    transfer.ButtonRecvSave->click();
+    EXPECT_TRUE(transfer.ReceivedRoutes.empty()) << transfer.lbRecvStatus->text().toStdString();
+    ASSERT_NE(core::ActiveRoute->routeId, 0) << "stored in the route library";
+    EXPECT_EQ(core::ActiveRoute->count, 4);
+    RouteMonitoring& monitoring = form.RouteMonitoringWork();
+    ASSERT_TRUE(monitoring.ReceivedRoutePending());
+    for (int tick = 0; tick < 30 && monitoring.ReceivedRoutePending(); ++tick) form.iTimers1Timer1(nullptr);
+    EXPECT_FALSE(monitoring.ReceivedRoutePending());
+    EXPECT_TRUE(monitoring.Monitor().State().RouteMonitoringOn) << "activated by the main loop";
+    EXPECT_GE(monitoring.Monitor().State().ToWaypoint, 1) << "from the waypoint before the reported one on";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
