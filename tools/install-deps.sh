@@ -22,6 +22,9 @@ packages=(
   gdal-data libgdal-dev
   # danger checks of the chart engine
   libgeos-dev
+  # the weather component: forecast files (GRIB); grib_get_data checks its values and is the
+  # peer of its benchmark
+  libeccodes-dev libeccodes-tools
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
   # IEC 61162-450 input: packet capture
