@@ -57,6 +57,22 @@ bool AlarmTerm::holdsFor(double value) const
     return false;
 }
 
+double AlarmTerm::margin(double value) const
+{
+    const double scale = std::abs(threshold) + 1;
+    const double d = (value - threshold) / scale;
+    constexpr double kEqualBand = 5e-7;
+    switch (op) {
+    case AlarmOperator::Above:
+    case AlarmOperator::AboveOrEqual: return d;
+    case AlarmOperator::Below:
+    case AlarmOperator::BelowOrEqual: return -d;
+    case AlarmOperator::Equal: return kEqualBand - std::abs(d);
+    case AlarmOperator::NotEqual: return std::abs(d) - kEqualBand;
+    }
+    return -1;
+}
+
 std::vector<std::pair<int32_t, int32_t>> AlarmExpression::quantities() const
 {
     std::vector<std::pair<int32_t, int32_t>> out;

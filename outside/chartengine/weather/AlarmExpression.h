@@ -19,6 +19,9 @@ struct AlarmTerm {
     AlarmOperator op = AlarmOperator::Above;
     double threshold = 0;
     bool holdsFor(double value) const;
+    // How far a value is inside (positive) or outside (negative) the term's range, relative to
+    // the threshold's size; 0 on its edge. For drawing the edge between values.
+    double margin(double value) const;
     friend bool operator==(const AlarmTerm&, const AlarmTerm&) = default;
 };
 

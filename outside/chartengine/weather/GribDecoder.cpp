@@ -29,13 +29,20 @@ std::mutex& decoderLock()
     return lock;
 }
 
-void routeLogging()
+// ecCodes stops at an inner consistency check of a damaged message: by default it aborts the
+// program. Its check throws this instead, back to the decoding of the file, which refuses it.
+struct EcCodesCheckFailed {
+    std::string what;
+};
+
+void setUpEcCodes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         codes_context_set_logging_proc(codes_context_get_default(), [](const codes_context*, int level, const char* text) {
             if (level == GRIB_LOG_ERROR || level == GRIB_LOG_FATAL) korvan::win::Trace("ecCodes", text ? text : "");
         });
+        codes_set_codes_assertion_failed_proc([](const char* message) { throw EcCodesCheckFailed{message ? message : ""}; });
     });
 }
 
@@ -291,23 +298,14 @@ std::vector<ForecastLayer> layersOf(const std::vector<UsedMessage>& used)
     return layers;
 }
 
-}  // namespace
-
-GribDecodeResult decodeGribFile(const std::filesystem::path& file)
+GribDecodeResult decodeMessages(FILE* f)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {E_WEATHER_FILE_NOT_FOUND, nullptr, file.string()};
-    routeLogging();
-    std::lock_guard guard(decoderLock());
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) return {E_WEATHER_NO_ACCESS, nullptr, "cannot open " + file.string()};
-
     std::vector<UsedMessage> used;
     std::string passedOver;
     std::vector<double> buffer;
     for (int number = 1;; ++number) {
         int err = 0;
-        Handle h(codes_handle_new_from_file(nullptr, f.get(), PRODUCT_GRIB, &err));
+        Handle h(codes_handle_new_from_file(nullptr, f, PRODUCT_GRIB, &err));
         const std::string where = "message " + std::to_string(number) + ": ";
         if (!h) {
             if (err != 0 && err != GRIB_END_OF_FILE)
@@ -363,12 +361,31 @@ GribDecodeResult decodeGribFile(const std::filesystem::path& file)
         }
         used.push_back(std::move(m));
     }
-    if (!passedOver.empty()) korvan::win::Trace("decodeGribFile", file.string() + ": " + passedOver);
     auto forecast = std::make_shared<Forecast>();
     forecast->layers = layersOf(used);
     if (forecast->layers.empty())
         return {E_WEATHER_WRONG_FORMAT, nullptr, "nothing the layer shows" + (passedOver.empty() ? "" : ": " + passedOver)};
     return {S_OK, std::move(forecast), passedOver};
+}
+
+}  // namespace
+
+GribDecodeResult decodeGribFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {E_WEATHER_FILE_NOT_FOUND, nullptr, file.string()};
+    setUpEcCodes();
+    std::lock_guard guard(decoderLock());
+    std::unique_ptr<FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+    if (!f) return {E_WEATHER_NO_ACCESS, nullptr, "cannot open " + file.string()};
+    GribDecodeResult r;
+    try {
+        r = decodeMessages(f.get());
+    } catch (const EcCodesCheckFailed& e) {
+        r = {E_WEATHER_WRONG_FORMAT, nullptr, "ecCodes: " + e.what};
+    }
+    if (!r.detail.empty()) korvan::win::Trace("decodeGribFile", file.string() + ": " + r.detail);
+    return r;
 }
 
 }  // namespace ce::weather

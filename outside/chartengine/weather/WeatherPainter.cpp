@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "outside/chartengine/draw/ColourTable.h"
@@ -78,37 +79,32 @@ public:
         drawLatticeImage(image);
     }
 
+    // Where the expression holds: the largest over its sets of the smallest margin of a set's
+    // terms, positive inside the zone; its edge is where that crosses 0.
     void alarmZone(const std::string& expression, bool fill, bool outline)
     {
         const std::optional<AlarmExpression> e = parseAlarmExpression(expression);
         if (!e || e->sets.empty()) return;
-        std::vector<float> zone(size_t(lattice_.columns() * lattice_.rows()), 0.0f);
+        const size_t nodes = size_t(lattice_.columns() * lattice_.rows());
+        std::vector<float> zone(nodes, -1.0f);
         for (const std::vector<AlarmTerm>& set : e->sets) {
             if (set.empty()) continue;
             std::vector<const std::vector<float>*> terms;
             for (const AlarmTerm& term : set) terms.push_back(&values(term.weatherClass, term.attribute));
-            for (size_t k = 0; k < zone.size(); ++k) {
-                bool holds = true;
-                for (size_t n = 0; n < set.size() && holds; ++n) {
+            for (size_t k = 0; k < nodes; ++k) {
+                double inside = std::numeric_limits<double>::max();
+                for (size_t n = 0; n < set.size(); ++n) {
                     const float v = (*terms[n])[k];
-                    holds = !std::isnan(v) && set[n].holdsFor(v);
+                    inside = std::isnan(v) ? -1.0 : std::min(inside, set[n].margin(v));
                 }
-                if (holds) zone[k] = 1.0f;
+                zone[k] = std::max(zone[k], float(inside));
             }
         }
         const QColor red = view_.token(CHRED);
-        if (fill) {
-            QImage image(lattice_.columns(), lattice_.rows(), QImage::Format_ARGB32_Premultiplied);
-            const QRgb in = qPremultiply(QColor(red.red(), red.green(), red.blue(), 110).rgba());
-            for (int j = 0; j < lattice_.rows(); ++j) {
-                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(j));
-                for (int i = 0; i < lattice_.columns(); ++i) row[i] = zone[size_t(j * lattice_.columns() + i)] > 0 ? in : 0;
-            }
-            drawLatticeImage(image);
-        }
+        if (fill) drawZoneFill(zone, QColor(red.red(), red.green(), red.blue(), 110));
         if (outline) {
             dc_.setPen(QPen(red, 2.0));
-            const std::vector<QLineF> lines = isolineSegments(lattice_, zone, 0.5);
+            const std::vector<QLineF> lines = isolineSegments(lattice_, zone, 0);
             dc_.drawLines(lines.data(), int(lines.size()));
         }
     }
@@ -179,6 +175,35 @@ private:
         dc_.save();
         dc_.setRenderHint(QPainter::SmoothPixmapTransform, true);
         dc_.drawImage(QRectF(-s / 2, -s / 2, image.width() * s, image.height() * s), image);
+        dc_.restore();
+    }
+
+    // The inside of a field (above 0) filled, its edge interpolated between the nodes at a
+    // quarter of their spacing.
+    void drawZoneFill(const std::vector<float>& field, const QColor& colour)
+    {
+        constexpr int kFiner = 4;
+        const int nx = lattice_.columns(), ny = lattice_.rows();
+        const int w = (nx - 1) * kFiner + 1, h = (ny - 1) * kFiner + 1;
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        const QRgb in = qPremultiply(colour.rgba());
+        for (int y = 0; y < h; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const int j = std::min(y / kFiner, ny - 2);
+            const double fy = double(y - j * kFiner) / kFiner;
+            for (int x = 0; x < w; ++x) {
+                const int i = std::min(x / kFiner, nx - 2);
+                const double fx = double(x - i * kFiner) / kFiner;
+                const auto at = [&](int a, int b) { return double(field[size_t(b * nx + a)]); };
+                const double v = (at(i, j) * (1 - fx) + at(i + 1, j) * fx) * (1 - fy) +
+                                 (at(i, j + 1) * (1 - fx) + at(i + 1, j + 1) * fx) * fy;
+                row[x] = v > 0 ? in : 0;
+            }
+        }
+        const double s = double(lattice_.step()) / kFiner;
+        dc_.save();
+        dc_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        dc_.drawImage(QRectF(-s / 2, -s / 2, w * s, h * s), image);
         dc_.restore();
     }
 
