@@ -11,7 +11,6 @@ LayerData::LayerData(std::shared_ptr<const Forecast> forecast, std::shared_ptr<c
             if (l.weatherClass() == kPressure)
                 layers_.push_back({kPressureCentres, &l, true, l.firstTimeUtc(), l.lastTimeUtc()});
         }
-        layers_.push_back({kAlarmZone, nullptr, false, 0, 0});
     }
     if (cyclones_ && !cyclones_->cyclones.empty()) {
         const double first = cyclones_->firstTimeUtc(), last = cyclones_->lastTimeUtc();

@@ -1,8 +1,8 @@
 #pragma once
 // What the weather layer holds at one moment: the forecast and the cyclones loaded last, and the
 // layers they make, in order: each forecast class (a pressure layer followed by the layer of its
-// high and low centres), the alarm zone while a forecast is loaded, then the cyclone track and
-// the cyclone positions while cyclones are loaded. Never changed once made: a load makes a new
+// high and low centres), then the cyclone track and the cyclone positions while cyclones are
+// loaded. The alarm zone is no layer: a drawing asks for it with its expression. Never changed once made: a load makes a new
 // one, so readers on other threads keep a consistent picture.
 
 #include <memory>

@@ -130,7 +130,7 @@ HRESULT WeatherLayer::GetLayerProperty(int32_t layer, int32_t property, Variant&
     case kPropLayerLastTime:
         if (!e.timed) {
             out = Variant();
-            return S_FALSE;
+            return S_OK;
         }
         out = Variant(OleDate{(property == kPropLayerFirstTime ? e.firstUtc : e.lastUtc) + timeOffset_});
         return S_OK;

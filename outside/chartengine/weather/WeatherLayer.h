@@ -50,8 +50,8 @@ class WeatherProperties : public virtual ComponentObject {
 public:
     virtual HRESULT PutProperty(int32_t property, const Variant& value) = 0;
     virtual HRESULT GetProperty(int32_t property, Variant& out) = 0;
-    // E_INVALIDARG for a layer index outside 0..count-1 or another property; S_FALSE with an
-    // empty value for a time of a layer without times.
+    // E_INVALIDARG for a layer index outside 0..count-1 or another property; an empty value
+    // for a time of a layer without times.
     virtual HRESULT GetLayerProperty(int32_t layer, int32_t property, Variant& out) = 0;
     virtual HRESULT GetValues(std::span<WeatherValueRequest> requests) = 0;
 };

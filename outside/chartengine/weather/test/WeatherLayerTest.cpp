@@ -66,15 +66,13 @@ TEST(WeatherLayerFaces, AForecastAndCyclonesMakeTheirLayersWithTheirTimes)
     EXPECT_TRUE(l.classes().empty());
     ASSERT_EQ(l.base->OpenDatabase(""), S_OK);
     ASSERT_EQ(l.properties->PutProperty(kPropForecastFileV500, Variant(gfs.string())), S_OK);
-    EXPECT_EQ(l.classes(), (std::vector<int32_t>{kWind, kPressure, kPressureCentres, kAlarmZone}));
+    EXPECT_EQ(l.classes(), (std::vector<int32_t>{kWind, kPressure, kPressureCentres}));
 
     const double valid = ole(2011, 10, 11, 0);
     Variant first, last;
     ASSERT_EQ(l.properties->GetLayerProperty(0, kPropLayerFirstTime, first), S_OK);
     EXPECT_DOUBLE_EQ(first.Get<OleDate>()->days, valid);
-    EXPECT_EQ(l.properties->GetLayerProperty(3, kPropLayerLastTime, last), S_FALSE) << "the alarm zone has no times";
-    EXPECT_TRUE(last.IsEmpty());
-    EXPECT_EQ(l.properties->GetLayerProperty(4, kPropLayerClass, last), korvan::win::E_INVALIDARG);
+    EXPECT_EQ(l.properties->GetLayerProperty(3, kPropLayerClass, last), korvan::win::E_INVALIDARG);
 
     // the grid point at 50N 0E
     const double pressure = *l.value(kPressure, kAttrPressure, 50, 0, valid).Get<double>();
@@ -92,8 +90,8 @@ TEST(WeatherLayerFaces, AForecastAndCyclonesMakeTheirLayersWithTheirTimes)
 
     const std::filesystem::path cyclones = home.write("a.cyclones.xml", kCycloneXml);
     ASSERT_EQ(l.properties->PutProperty(kPropCycloneFile, Variant(cyclones.string())), S_OK);
-    EXPECT_EQ(l.classes(), (std::vector<int32_t>{kWind, kPressure, kPressureCentres, kAlarmZone, kCycloneTrack, kCyclone}));
-    l.properties->GetLayerProperty(5, kPropLayerLastTime, last);
+    EXPECT_EQ(l.classes(), (std::vector<int32_t>{kWind, kPressure, kPressureCentres, kCycloneTrack, kCyclone}));
+    l.properties->GetLayerProperty(4, kPropLayerLastTime, last);
     EXPECT_DOUBLE_EQ(last.Get<OleDate>()->days, ole(2011, 10, 12, 0));
     EXPECT_EQ(*l.value(kCyclone, kAttrName, 20.3, -60.2, valid, 0.7).Get<std::string>(), "ALPHA");
     EXPECT_EQ(*l.value(kCyclone, kAttrCategory, 20.3, -60.2, valid, 0.7).Get<int32_t>(), 3);
@@ -105,7 +103,7 @@ TEST(WeatherLayerFaces, AForecastAndCyclonesMakeTheirLayersWithTheirTimes)
     // no cyclone in effect: the cyclone layers go, the forecast stays
     const std::filesystem::path none = home.write("b.cyclones.xml", "<Cyclones/>");
     EXPECT_EQ(l.properties->PutProperty(kPropCycloneFile, Variant(none.string())), S_FALSE);
-    EXPECT_EQ(l.classes().size(), 4u);
+    EXPECT_EQ(l.classes().size(), 3u);
 }
 
 TEST(WeatherLayerFaces, ARefusedFileLeavesTheDataAsTheyWere)

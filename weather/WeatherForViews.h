@@ -1,0 +1,29 @@
+#pragma once
+// What the weather manager gives the chart views and the chart manager: the weather layer's
+// query for the main view's drawings while the overlay is shown and no load runs, and the
+// layer's presentation topic. Both ask the manager at every use and answer "none" without it.
+
+#include <functional>
+
+#include "chartmanager/WeatherLayerForMapManager.h"
+#include "chartview/ChartViewNeeds.h"
+
+namespace korvan::weather {
+
+class WeatherManager2;
+
+class WeatherForViews final : public chartview::WeatherLayerForView, public chartmanager::WeatherLayerForMapManager {
+public:
+    // `manager` gives the weather manager of the moment (null while there is none).
+    explicit WeatherForViews(std::function<WeatherManager2*()> manager) : manager_(std::move(manager)) {}
+
+    bool OverlayShown() const override;
+    win::Guid LayerKey() const override;
+    std::shared_ptr<ce::Query> LayerQuery(const ce::GeoRect& area, uint32_t displayScale) override;
+    std::optional<std::string> WeatherLayerTopic() const override;
+
+private:
+    std::function<WeatherManager2*()> manager_;
+};
+
+}  // namespace korvan::weather
