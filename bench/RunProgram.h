@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -13,7 +14,12 @@ extern char** environ;
 
 namespace korvan::bench {
 
-inline int runProgram(std::vector<std::string> args)
+// As runProgram, with the CPU time (user and system, seconds) the program used in `cpuSeconds`.
+inline int runProgram(std::vector<std::string> args, double* cpuSeconds);
+
+inline int runProgram(std::vector<std::string> args) { return runProgram(std::move(args), nullptr); }
+
+inline int runProgram(std::vector<std::string> args, double* cpuSeconds)
 {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -27,7 +33,11 @@ inline int runProgram(std::vector<std::string> args)
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpuSeconds)
+        *cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -33,7 +33,7 @@ public:
     std::vector<int32_t> applied;
 };
 
-class RecordingView final : public WeatherView {
+class RecordingView : public WeatherView {
 public:
     bool Ready() const override { return ready; }
     ce::GeoPoint Center() const override { return centre; }

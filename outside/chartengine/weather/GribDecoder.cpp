@@ -317,10 +317,18 @@ GribDecodeResult decodeMessages(FILE* f)
         if (points <= 0) return {E_WEATHER_WRONG_FORMAT, nullptr, where + "no grid points"};
         if (points > kMaxMessagePoints)
             return {E_WEATHER_NO_ACCESS, nullptr, where + std::to_string(points) + " points, more than the layer takes"};
-        const std::string shortName = k.text("shortName"), levelType = k.text("typeOfLevel");
-        const std::optional<ParameterUse> use = parameterUse(shortName, levelType);
+        // The numbers of the message, not ecCodes' names of them: a name is found in tables
+        // that take longer to read than a forecast.
+        ParameterCode code;
+        code.edition = k.integer("editionNumber", 0);
+        const bool two = code.edition == 2;
+        code.table = k.integer(two ? "discipline" : "table2Version", -1);
+        code.category = two ? k.integer("parameterCategory", -1) : 0;
+        code.number = k.integer(two ? "parameterNumber" : "indicatorOfParameter", -1);
+        code.levelType = k.integer(two ? "typeOfFirstFixedSurface" : "indicatorOfTypeOfLevel", -1);
+        const std::optional<ParameterUse> use = parameterUse(code);
         if (!use) {
-            passedOver += where + "parameter " + shortName + " not shown; ";
+            passedOver += where + "parameter " + code.text() + " not shown; ";
             continue;
         }
         auto grid = gridOf(k, k.text("gridType"), points);
@@ -338,9 +346,9 @@ GribDecodeResult decodeMessages(FILE* f)
             return {E_WEATHER_WRONG_FORMAT, nullptr, where + codes_get_error_message(rc)};
         const bool bitmap = k.integer("bitmapPresent", 0) != 0;
         const double missing = k.number("missingValue", 9999.0);
-        const double factor = baseUnitFactor(*use, k.text("units"));
+        const double factor = use->factor;
 
-        UsedMessage m{*use, levelType + ":" + std::to_string(k.integer("level", 0)), {}};
+        UsedMessage m{*use, std::to_string(code.levelType) + ":" + std::to_string(k.integer("level", 0)), {}};
         m.field.timeUtc = *time;
         m.field.grid = std::get<std::shared_ptr<const Grid>>(grid);
         m.field.gridRelative = use->kind != ComponentKind::Scalar && use->kind != ComponentKind::Direction &&

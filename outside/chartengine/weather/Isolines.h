@@ -9,9 +9,12 @@
 
 namespace ce::weather {
 
+// The segments of one level.
 std::vector<QLineF> isolineSegments(const ValueLattice& lattice, const std::vector<float>& values, double level);
 
-// The levels first + k * step (k whole) between the smallest and largest value present.
-std::vector<double> isolineLevels(const std::vector<float>& values, double first, double step);
+// The segments of every level first + k * step (k whole) that the values cross, in one pass over
+// the cells; a cell that more than kMostLevels levels cross is left out.
+std::vector<QLineF> isolineSegments(const ValueLattice& lattice, const std::vector<float>& values, double first, double step);
+inline constexpr int kMostLevels = 200;
 
 }  // namespace ce::weather

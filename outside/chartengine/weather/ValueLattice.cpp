@@ -20,6 +20,20 @@ ValueLattice::ValueLattice(const DrawContext& ctx, int stepPx) : step_(stepPx)
     rows_ = ctx.rect.height() / step_ + 2;
     lat_.resize(size_t(columns_ * rows_));
     lon_.resize(lat_.size());
+    const bool northUp = !ctx.viewport || ctx.viewport->rotationDeg() == 0.0;
+    if (northUp) {
+        // The chart's rows are parallels and its columns meridians: a latitude a row, a
+        // longitude a column.
+        std::vector<double> lats(static_cast<size_t>(rows_)), lons(static_cast<size_t>(columns_));
+        for (int j = 0; j < rows_; ++j) lats[size_t(j)] = geo::nrm2deg(positionOfPixel(ctx, device(0, j)).lat);
+        for (int i = 0; i < columns_; ++i) lons[size_t(i)] = geo::nrm2deg(positionOfPixel(ctx, device(i, 0)).lon);
+        for (int j = 0; j < rows_; ++j)
+            for (int i = 0; i < columns_; ++i) {
+                lat_[size_t(j * columns_ + i)] = lats[size_t(j)];
+                lon_[size_t(j * columns_ + i)] = lons[size_t(i)];
+            }
+        return;
+    }
     for (int j = 0; j < rows_; ++j)
         for (int i = 0; i < columns_; ++i) {
             const GeoPoint p = positionOfPixel(ctx, device(i, j));

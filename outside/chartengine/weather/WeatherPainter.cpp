@@ -115,11 +115,11 @@ public:
         const int32_t attribute = mainAttribute(cls);
         if (spacing.step <= 0 || !attribute || !data_.find(cls)) return;
         const std::vector<float>& v = values(cls, attribute);
-        dc_.setPen(QPen(ink_, 1.2));
-        for (double level : isolineLevels(v, spacing.first, spacing.step)) {
-            const std::vector<QLineF> lines = isolineSegments(lattice_, v, level);
-            dc_.drawLines(lines.data(), int(lines.size()));
-        }
+        const std::vector<QLineF> lines = isolineSegments(lattice_, v, spacing.first, spacing.step);
+        QPen pen(ink_, 1.0);
+        pen.setCosmetic(true);
+        dc_.setPen(pen);
+        dc_.drawLines(lines.data(), int(lines.size()));
     }
 
     void tracks()
@@ -239,6 +239,7 @@ private:
         const int32_t direction = waves ? kAttrWaveDirection : kAttrDirection;
         const bool feathers = cls == kWind && view_.detailedSymbols(kWind);
         const LayerEntry* layer = data_.find(cls);
+        SymbolBatch batch;
         everyNth(kArrowNodes, [&](int i, int j) {
             const double lat = lattice_.latDeg(i, j), lon = lattice_.lonDeg(i, j);
             const std::optional<double> s = layer->forecast->value(size, lat, lon, t_);
@@ -248,14 +249,15 @@ private:
             // wind and waves are named by where they come from, a current by where it goes
             const QPointF to = bearing(lat, lon, cls == kCurrent ? *d : *d + 180);
             if (feathers) {
-                drawWindFeathers(dc_, at, -to, ViewChoices::knots(*s), ink_);
+                addWindFeathers(batch, at, -to, ViewChoices::knots(*s));
                 return;
             }
             const double knots = ViewChoices::knots(*s);
             const double length = waves ? 10 + 3 * std::min(*s, 8.0) : 8 + std::min(32.0, (cls == kCurrent ? 8 : 0.8) * knots);
-            drawArrow(dc_, at - to * (length / 2), to, length, ink_);
+            addArrow(batch, at - to * (length / 2), to, length);
             if (waves) drawCentredText(dc_, at + QPointF(12, 10), view_.number(cls, *s), ink_, halo_);
         });
+        drawBatch(dc_, batch, ink_);
     }
 
     void numbers(int32_t cls)

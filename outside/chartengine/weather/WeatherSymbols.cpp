@@ -12,54 +12,63 @@ QPointF clockwise(QPointF v) { return {-v.y(), v.x()}; }  // device y runs downw
 
 }  // namespace
 
-void drawArrow(QPainter& dc, QPointF at, QPointF along, double length, const QColor& colour)
+void addArrow(SymbolBatch& batch, QPointF at, QPointF along, double length)
 {
     const QPointF tip = at + along * length;
     const QPointF side = clockwise(along);
     const double head = std::min(7.0, 0.4 * length + 2);
-    dc.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap));
-    dc.drawLine(at, tip - along * head * 0.5);
-    dc.setBrush(colour);
-    dc.setPen(Qt::NoPen);
+    batch.lines.emplace_back(at, tip - along * head * 0.5);
     const QPointF base = tip - along * head;
-    dc.drawPolygon(QPolygonF{tip, base + side * head * 0.45, base - side * head * 0.45});
+    batch.solids.push_back(QPolygonF{tip, base + side * head * 0.45, base - side * head * 0.45});
 }
 
-void drawWindFeathers(QPainter& dc, QPointF at, QPointF from, double knots, const QColor& colour)
+void addWindFeathers(SymbolBatch& batch, QPointF at, QPointF from, double knots)
 {
-    constexpr double kShaft = 26, kFeather = 11, kSpacing = 4.5;
-    dc.setPen(QPen(colour, 1.3, Qt::SolidLine, Qt::RoundCap));
-    dc.setBrush(Qt::NoBrush);
+    constexpr double kShaft = 26, kFeather = 11, kSpacing = 4.5, kCalm = 4;
     if (knots < 2.5) {
-        dc.drawEllipse(at, 4.0, 4.0);
+        constexpr int kSides = 8;
+        for (int k = 0; k < kSides; ++k) {
+            const double a0 = 2 * M_PI * k / kSides, a1 = 2 * M_PI * (k + 1) / kSides;
+            batch.lines.emplace_back(at + QPointF(std::cos(a0), std::sin(a0)) * kCalm, at + QPointF(std::cos(a1), std::sin(a1)) * kCalm);
+        }
         return;
     }
     const QPointF end = at + from * kShaft;
-    dc.drawLine(at, end);
+    batch.lines.emplace_back(at, end);
     const QPointF side = clockwise(from);
     // the feathers lean back towards the station, as drawn on weather maps
     const QPointF slant = side * kFeather + from * (kFeather * 0.35);
     int rest = int(std::lround(knots / 5.0)) * 5;
     QPointF p = end;
-    dc.setBrush(colour);
     while (rest >= 50) {
         const QPointF next = p - from * (kSpacing * 1.6);
-        dc.drawPolygon(QPolygonF{p, p + slant, next});
+        batch.solids.push_back(QPolygonF{p, p + slant, next});
         p = next - from * 1.5;
         rest -= 50;
     }
-    dc.setBrush(Qt::NoBrush);
-    bool first = true;
+    bool feathered = p != end;
     while (rest >= 10) {
-        dc.drawLine(p, p + slant);
+        batch.lines.emplace_back(p, p + slant);
         p -= from * kSpacing;
         rest -= 10;
-        first = false;
+        feathered = true;
     }
     if (rest >= 5) {
-        if (first && p == end) p -= from * kSpacing;  // a lone short feather sits off the end
-        dc.drawLine(p, p + slant * 0.5);
+        if (!feathered) p -= from * kSpacing;  // a lone short feather sits off the end
+        batch.lines.emplace_back(p, p + slant * 0.5);
     }
+}
+
+void drawBatch(QPainter& dc, const SymbolBatch& batch, const QColor& colour)
+{
+    QPen pen(colour, 1.0);
+    pen.setCosmetic(true);
+    dc.setPen(pen);
+    dc.drawLines(batch.lines.data(), int(batch.lines.size()));
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(colour);
+    for (const QPolygonF& p : batch.solids) dc.drawPolygon(p);
+    dc.setBrush(Qt::NoBrush);
 }
 
 void drawPressureCentre(QPainter& dc, QPointF at, bool high, const QString& value, const QColor& colour)

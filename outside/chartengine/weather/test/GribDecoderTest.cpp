@@ -46,8 +46,9 @@ TEST(GribDecoder, TheSharedFilesGiveTheirClassesAndValidTimes)
         // precipitable water and orography are no weather layer; accumulated precipitation is
         // taken before its convective part
         {"ngm.grb", S_OK, {kPrecipitation, kPressure}, ole(2004, 12, 10, 12)},
-        // an unknown parameter on a Lambert grid of an oblate earth
-        {"no-radius-shapeOfEarth-7.grb2", E_WEATHER_WRONG_FORMAT, {}, 0},
+        // accumulated precipitation on a Lambert grid of an oblate earth given by its axes
+        // (no radius), valid half an hour after its reference time
+        {"no-radius-shapeOfEarth-7.grb2", S_OK, {kPrecipitation}, *korvan::win::EncodeOleDate({2018, 4, 10, 0, 30, 0, 0})},
         {"regular_latlon_surface.grib1", S_OK, {kTemperature}, ole(2008, 2, 6, 12)},
         {"regular_latlon_surface.grib2", S_OK, {kTemperature}, ole(2008, 2, 6, 12)},
     };
@@ -91,6 +92,7 @@ TEST(GribDecoder, ValuesAtGridPointsAreThoseOfGribGetData)
         {"gfs_t12z_f120_10u_10v_prmsl_extract.grib2", "shortName=prmsl", kPressure, kAttrPressure},
         {"ngm.grb", "shortName=tp", kPrecipitation, kAttrPrecipitation},
         {"ngm.grb", "shortName=sp", kPressure, kAttrPressure},
+        {"no-radius-shapeOfEarth-7.grb2", "", kPrecipitation, kAttrPrecipitation},
         {"regular_latlon_surface.grib1", "", kTemperature, kAttrTemperature},
         {"regular_latlon_surface.grib2", "", kTemperature, kAttrTemperature},
     };

@@ -129,10 +129,6 @@ TEST(WeatherLayerFaces, ARefusedFileLeavesTheDataAsTheyWere)
         EXPECT_EQ(l.properties->PutProperty(c.property, Variant(c.file.string())), c.code) << c.file;
         EXPECT_EQ(l.classes(), before) << c.file;
     }
-    if (const auto shapeOfEarth7 = korvan::test::sharedDataFile("grib/no-radius-shapeOfEarth-7.grb2"); !shapeOfEarth7.empty()) {
-        EXPECT_EQ(l.properties->PutProperty(kPropForecastFileV500, Variant(shapeOfEarth7.string())), E_WEATHER_WRONG_FORMAT);
-        EXPECT_EQ(l.classes(), before);
-    }
     EXPECT_EQ(l.properties->PutProperty(kPropForecastFile, Variant(std::string())), korvan::win::E_INVALIDARG);
     EXPECT_EQ(l.properties->PutProperty(kPropForecastFile, Variant(int32_t(3))), korvan::win::E_INVALIDARG);
 }
