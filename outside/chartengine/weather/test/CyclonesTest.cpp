@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "outside/chartengine/weather/Cyclones.h"
+
+#include <cstdlib>
+#include <random>
 #include "tests/TestSupport.h"
 
 namespace ce::weather {
@@ -94,6 +97,28 @@ TEST(Cyclones, NoCycloneInEffectAndFilesThatCannotBeRead)
         EXPECT_EQ(r.set != nullptr, r.code >= 0) << c.name;
     }
     EXPECT_EQ(readCycloneFile("/no/such/cyclones.xml").code, E_WEATHER_FILE_NOT_FOUND);
+}
+
+// Random damage to a cyclone file: every reading ends with an answer; what it accepts holds
+// positions on the globe only.
+TEST(Cyclones, DamagedFilesNeverBreakTheReader)
+{
+    const char* rounds = std::getenv("KORVAN_FUZZ_ROUNDS");
+    const int n = rounds ? std::max(1, std::atoi(rounds)) : 300;
+    std::mt19937 random(20240910);
+    const std::string original = kTwoCyclones;
+    const std::string alphabet = "<>/=\"&;: 0123456789.-eE+xCyclonePointlat";
+    for (int round = 0; round < n; ++round) {
+        std::string text = original;
+        for (int k = 0, changes = 1 + int(random() % 6); k < changes; ++k)
+            text[random() % text.size()] = alphabet[random() % alphabet.size()];
+        if (round % 4 == 0) text.resize(random() % text.size());
+        const CycloneReadResult r = readCycloneText(text);
+        if (r.code < 0) continue;
+        ASSERT_TRUE(r.set);
+        for (const Cyclone& c : r.set->cyclones)
+            for (const CyclonePoint& p : c.points) EXPECT_TRUE(std::abs(p.latDeg) <= 90 && std::abs(p.lonDeg) <= 180);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Forecast files that are not what they should be: refused with the load's code, never a crash.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "outside/chartengine/weather/GribDecoder.h"
@@ -43,6 +44,13 @@ TEST(GribBadInput, FilesThatAreNoForecastAreRefusedWithTheirCode)
     }
 }
 
+// Rounds of the damage tests: KORVAN_FUZZ_ROUNDS in the environment for a longer search.
+int fuzzRounds(int fallback)
+{
+    const char* rounds = std::getenv("KORVAN_FUZZ_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : fallback;
+}
+
 // Random damage to a real file: every decoding ends with an answer, and an accepted file holds
 // what an accepted file holds.
 TEST(GribBadInput, DamagedFilesNeverBreakTheDecoder)
@@ -51,7 +59,7 @@ TEST(GribBadInput, DamagedFilesNeverBreakTheDecoder)
     korvan::test::TempProgramFolder home;
     const std::string original = korvan::test::readFile(path);
     std::mt19937 random(20111008);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0, rounds = fuzzRounds(150); round < rounds; ++round) {
         std::string bytes = original;
         const int changes = 1 + int(random() % 16);
         for (int k = 0; k < changes; ++k) bytes[random() % bytes.size()] = char(random() & 0xFF);
