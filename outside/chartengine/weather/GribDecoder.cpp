@@ -13,6 +13,7 @@
 #include <system_error>
 #include <variant>
 
+#include "outside/chartengine/weather/GribDecoderProcess.h"
 #include "outside/chartengine/weather/GribParameters.h"
 #include "platform/win/Com.h"
 #include "platform/win/Trace.h"
@@ -23,97 +24,25 @@ namespace {
 
 using korvan::win::S_OK;
 
-std::mutex& decoderLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-// ecCodes stops at an inner consistency check of a damaged message: by default it aborts the
-// program. Its check throws this instead, back to the decoding of the file, which refuses it.
-struct EcCodesCheckFailed {
-    std::string what;
-};
-
-void setUpEcCodes()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        codes_context_set_logging_proc(codes_context_get_default(), [](const codes_context*, int level, const char* text) {
-            if (level == GRIB_LOG_ERROR || level == GRIB_LOG_FATAL) korvan::win::Trace("ecCodes", text ? text : "");
-        });
-        codes_set_codes_assertion_failed_proc([](const char* message) { throw EcCodesCheckFailed{message ? message : ""}; });
-    });
-}
-
-struct HandleDeleter {
-    void operator()(codes_handle* h) const { codes_handle_delete(h); }
-};
-using Handle = std::unique_ptr<codes_handle, HandleDeleter>;
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
-// Keys of one message; a missing key gives none or the fallback.
-class Keys {
-public:
-    explicit Keys(codes_handle* h) : h_(h) {}
-    std::optional<long> integer(const char* key) const
-    {
-        long v = 0;
-        return codes_get_long(h_, key, &v) == 0 ? std::optional<long>(v) : std::nullopt;
-    }
-    long integer(const char* key, long fallback) const { return integer(key).value_or(fallback); }
-    std::optional<double> number(const char* key) const
-    {
-        double v = 0;
-        int err = 0;
-        if (codes_get_double(h_, key, &v) != 0 || !std::isfinite(v) || codes_is_missing(h_, key, &err) == 1)
-            return std::nullopt;
-        return v;
-    }
-    double number(const char* key, double fallback) const { return number(key).value_or(fallback); }
-    std::string text(const char* key) const
-    {
-        char buffer[256] = {0};
-        size_t length = sizeof buffer;
-        return codes_get_string(h_, key, buffer, &length) == 0 ? std::string(buffer) : std::string();
-    }
-    std::vector<long> integers(const char* key, size_t most) const
-    {
-        size_t n = 0;
-        if (codes_get_size(h_, key, &n) != 0 || n == 0 || n > most) return {};
-        std::vector<long> out(n);
-        if (codes_get_long_array(h_, key, out.data(), &n) != 0) return {};
-        out.resize(n);
-        return out;
-    }
-    codes_handle* handle() const { return h_; }
-
-private:
-    codes_handle* h_;
-};
-
-EarthShape earthOf(const Keys& k)
+EarthShape earthOf(const MessageHeader& h)
 {
     EarthShape earth;
-    if (k.integer("earthIsOblate", 0) != 0) {
-        earth.a = k.number("earthMajorAxisInMetres", 6378160.0);
-        earth.b = k.number("earthMinorAxisInMetres", 6356775.0);
+    if (h.value(h.earthIsOblate, 0) != 0) {
+        earth.a = MessageHeader::value(h.majorAxis, 6378160.0);
+        earth.b = MessageHeader::value(h.minorAxis, 6356775.0);
     } else {
-        earth.a = earth.b = k.number("radius", 6367470.0);
+        earth.a = earth.b = MessageHeader::value(h.radius, 6367470.0);
     }
     return earth;
 }
 
-ScanOrder scanOf(const Keys& k, long columns, long rows)
+ScanOrder scanOf(const MessageHeader& h, long columns, long rows)
 {
     ScanOrder s;
     s.columns = columns;
     s.rows = rows;
-    s.columnsConsecutive = k.integer("jPointsAreConsecutive", 0) != 0;
-    s.alternateRows = k.integer("alternativeRowScanning", 0) != 0;
+    s.columnsConsecutive = h.value(h.jPointsAreConsecutive, 0) != 0;
+    s.alternateRows = h.value(h.alternativeRowScanning, 0) != 0;
     return s;
 }
 
@@ -149,84 +78,83 @@ std::optional<std::vector<double>> gaussianRows(long n, long rows, double first,
 }
 
 // The grid of a message, or why it cannot be used.
-std::variant<std::shared_ptr<const Grid>, std::string> gridOf(const Keys& k, const std::string& gridType, long points)
+std::variant<std::shared_ptr<const Grid>, std::string> gridOf(const MessageHeader& h, const std::vector<long>& pl)
 {
-    const bool west = k.integer("iScansNegatively", 0) != 0;
-    const bool north = k.integer("jScansPositively", 0) != 0;
-    const double lat1 = k.number("latitudeOfFirstGridPointInDegrees", NAN);
-    const double lon1 = k.number("longitudeOfFirstGridPointInDegrees", NAN);
-    if (!plausibleLatitude(lat1) || !std::isfinite(lon1)) return std::string("no first grid point");
-    if (gridType == "regular_ll" || gridType == "regular_gg") {
-        const long ni = k.integer("Ni", 0), nj = k.integer("Nj", 0);
-        const double lat2 = k.number("latitudeOfLastGridPointInDegrees", NAN);
-        const double lon2 = k.number("longitudeOfLastGridPointInDegrees", NAN);
-        if (ni <= 0 || nj <= 0 || ni * nj != points || !plausibleLatitude(lat2) || !std::isfinite(lon2))
+    const bool west = h.value(h.iScansNegatively, 0) != 0;
+    const bool north = h.value(h.jScansPositively, 0) != 0;
+    const long points = h.points;
+    if (!plausibleLatitude(h.lat1) || !std::isfinite(h.lon1)) return std::string("no first grid point");
+    switch (h.grid) {
+    case GridKind::RegularLatLon:
+    case GridKind::RegularGaussian: {
+        const long ni = h.value(h.ni, 0), nj = h.value(h.nj, 0);
+        if (ni <= 0 || nj <= 0 || ni * nj != points || !plausibleLatitude(h.lat2) || !std::isfinite(h.lon2))
             return std::string("grid description does not fit its points");
         std::vector<double> rows(static_cast<size_t>(nj));
-        if (gridType == "regular_ll") {
-            for (long j = 0; j < nj; ++j) rows[size_t(j)] = nj > 1 ? lat1 + (lat2 - lat1) * double(j) / double(nj - 1) : lat1;
-        } else if (auto g = gaussianRows(k.integer("N", 0), nj, lat1, north)) {
+        if (h.grid == GridKind::RegularLatLon) {
+            for (long j = 0; j < nj; ++j) rows[size_t(j)] = nj > 1 ? h.lat1 + (h.lat2 - h.lat1) * double(j) / double(nj - 1) : h.lat1;
+        } else if (auto g = gaussianRows(h.value(h.n, 0), nj, h.lat1, north)) {
             rows = std::move(*g);
         } else {
             return std::string("Gaussian grid without its parallels");
         }
-        double span = spanDegrees(lon1, lon2, west);
+        double span = spanDegrees(h.lon1, h.lon2, west);
         if (span == 0 && ni > 1) span = 360.0;
-        const double step = ni > 1 ? span / double(ni - 1) : k.number("iDirectionIncrementInDegrees", 360.0);
-        return std::shared_ptr<const Grid>(makeLatLonGrid(gridType, scanOf(k, ni, nj), std::move(rows), lon1, west ? -step : step));
+        const double step = ni > 1 ? span / double(ni - 1) : MessageHeader::value(h.iIncrement, 360.0);
+        return std::shared_ptr<const Grid>(
+            makeLatLonGrid(h.gridName, scanOf(h, ni, nj), std::move(rows), h.lon1, west ? -step : step));
     }
-    if (gridType == "reduced_gg") {
-        const long nj = k.integer("Nj", 0);
-        const std::vector<long> pl = k.integers("pl", size_t(2 * kMostParallels));
+    case GridKind::ReducedGaussian: {
+        const long nj = h.value(h.nj, 0);
         long total = 0;
         for (long n : pl) total += n > 0 ? n : 0;
-        if (pl.size() != size_t(nj) || total != points || west)
-            return std::string("reduced grid description does not fit its points");
-        auto rows = gaussianRows(k.integer("N", 0), nj, lat1, north);
+        if (pl.size() != size_t(nj) || total != points || west) return std::string("reduced grid description does not fit its points");
+        auto rows = gaussianRows(h.value(h.n, 0), nj, h.lat1, north);
         if (!rows) return std::string("Gaussian grid without its parallels");
-        const bool global = k.integer("global", 0) != 0;
-        const double lon2 = k.number("longitudeOfLastGridPointInDegrees", NAN);
-        const double span = global ? 360.0 : spanDegrees(lon1, lon2, false);
+        const bool global = h.value(h.global, 0) != 0;
+        const double span = global ? 360.0 : spanDegrees(h.lon1, h.lon2, false);
+        if (!std::isfinite(span)) return std::string("reduced grid without its last longitude");
         return std::shared_ptr<const Grid>(
-            makeReducedGrid(std::move(*rows), std::vector<int64_t>(pl.begin(), pl.end()), lon1, span, global));
+            makeReducedGrid(std::move(*rows), std::vector<int64_t>(pl.begin(), pl.end()), h.lon1, span, global));
     }
-    if (gridType == "polar_stereographic" || gridType == "lambert") {
-        const long nx = k.integer("Nx", 0), ny = k.integer("Ny", 0);
-        const double dx = k.number("DxInMetres", NAN), dy = k.number("DyInMetres", NAN);
-        if (nx <= 0 || ny <= 0 || nx * ny != points || !(dx > 0) || !(dy > 0))
+    case GridKind::PolarStereographic:
+    case GridKind::Lambert: {
+        const long nx = h.value(h.nx, 0), ny = h.value(h.ny, 0);
+        if (nx <= 0 || ny <= 0 || nx * ny != points || !(h.dx > 0) || !(h.dy > 0))
             return std::string("grid description does not fit its points");
-        const EarthShape earth = earthOf(k);
+        const EarthShape earth = earthOf(h);
         if (!(earth.a > 1e6) || !(earth.b > 1e6) || earth.b > earth.a) return std::string("no usable shape of the earth");
         std::unique_ptr<PlaneProjection> projection;
-        if (gridType == "polar_stereographic") {
-            const bool south = (k.integer("projectionCentreFlag", 0) & 128) != 0;
-            projection = makePolarStereographic(earth, k.number("LaDInDegrees", south ? -60.0 : 60.0),
-                                                k.number("orientationOfTheGridInDegrees", NAN), south);
+        if (h.grid == GridKind::PolarStereographic) {
+            const bool south = (h.value(h.projectionCentre, 0) & 128) != 0;
+            projection = makePolarStereographic(earth, MessageHeader::value(h.laD, south ? -60.0 : 60.0), h.orientation, south);
         } else {
-            const double latin1 = k.number("Latin1InDegrees", NAN), latin2 = k.number("Latin2InDegrees", NAN);
-            if (!plausibleLatitude(latin1) || !plausibleLatitude(latin2) || std::abs(latin1) >= 90 ||
-                std::abs(latin2) >= 90 || latin1 * latin2 < 0 || (latin1 == 0 && latin2 == 0))
+            if (!plausibleLatitude(h.latin1) || !plausibleLatitude(h.latin2) || std::abs(h.latin1) >= 90 ||
+                std::abs(h.latin2) >= 90 || h.latin1 * h.latin2 < 0 || (h.latin1 == 0 && h.latin2 == 0))
                 return std::string("Lambert grid without usable standard parallels");
-            projection = makeLambertConformal(earth, latin1, latin2, k.number("LoVInDegrees", NAN));
+            projection = makeLambertConformal(earth, h.latin1, h.latin2, h.loV);
         }
         if (!std::isfinite(projection->centralLonDeg())) return std::string("projected grid without its meridian");
-        return std::shared_ptr<const Grid>(makeProjectedGrid(gridType, scanOf(k, nx, ny), std::move(projection), lat1, lon1,
-                                                             west ? -dx : dx, north ? dy : -dy));
+        return std::shared_ptr<const Grid>(makeProjectedGrid(h.gridName, scanOf(h, nx, ny), std::move(projection), h.lat1,
+                                                             h.lon1, west ? -h.dx : h.dx, north ? h.dy : -h.dy));
     }
-    return "grid type " + gridType;
+    case GridKind::Other: break;
+    }
+    return std::string("grid type ") + h.gridName;
 }
 
 // The valid time of a message as an OLE date (UTC).
-std::optional<double> validTime(const Keys& k)
+std::optional<double> validTime(const MessageHeader& h)
 {
-    const std::optional<long> date = k.integer("validityDate"), time = k.integer("validityTime");
-    if (!date || !time || *date < 0 || *time < 0) return std::nullopt;
+    if (h.validityDate == MessageHeader::kMissing || h.validityTime == MessageHeader::kMissing || h.validityDate < 0 ||
+        h.validityTime < 0)
+        return std::nullopt;
     korvan::win::DateTimeParts p;
-    p.year = int(*date / 10000);
-    p.month = int(*date / 100 % 100);
-    p.day = int(*date % 100);
-    p.hour = int(*time / 100);
-    p.minute = int(*time % 100);
+    p.year = int(h.validityDate / 10000);
+    p.month = int(h.validityDate / 100 % 100);
+    p.day = int(h.validityDate % 100);
+    p.hour = int(h.validityTime / 100);
+    p.minute = int(h.validityTime % 100);
     return korvan::win::EncodeOleDate(p);
 }
 
@@ -298,74 +226,47 @@ std::vector<ForecastLayer> layersOf(const std::vector<UsedMessage>& used)
     return layers;
 }
 
-GribDecodeResult decodeMessages(FILE* f)
+// The messages a decoding handed over, made into a forecast: grids, times and values in base
+// units; what cannot be used is noted in `passedOver`.
+GribDecodeResult assemble(std::vector<RawMessage>& messages)
 {
     std::vector<UsedMessage> used;
     std::string passedOver;
-    std::vector<double> buffer;
-    for (int number = 1;; ++number) {
-        int err = 0;
-        Handle h(codes_handle_new_from_file(nullptr, f, PRODUCT_GRIB, &err));
-        const std::string where = "message " + std::to_string(number) + ": ";
-        if (!h) {
-            if (err != 0 && err != GRIB_END_OF_FILE)
-                return {E_WEATHER_WRONG_FORMAT, nullptr, where + codes_get_error_message(err)};
-            break;
-        }
-        const Keys k(h.get());
-        const long points = k.integer("numberOfDataPoints", -1);
-        if (points <= 0) return {E_WEATHER_WRONG_FORMAT, nullptr, where + "no grid points"};
-        if (points > kMaxMessagePoints)
-            return {E_WEATHER_NO_ACCESS, nullptr, where + std::to_string(points) + " points, more than the layer takes"};
-        // The numbers of the message, not ecCodes' names of them: a name is found in tables
-        // that take longer to read than a forecast.
-        ParameterCode code;
-        code.edition = k.integer("editionNumber", 0);
-        const bool two = code.edition == 2;
-        code.table = k.integer(two ? "discipline" : "table2Version", -1);
-        code.category = two ? k.integer("parameterCategory", -1) : 0;
-        code.number = k.integer(two ? "parameterNumber" : "indicatorOfParameter", -1);
-        code.levelType = k.integer(two ? "typeOfFirstFixedSurface" : "indicatorOfTypeOfLevel", -1);
-        const std::optional<ParameterUse> use = parameterUse(code);
+    for (size_t k = 0; k < messages.size(); ++k) {
+        RawMessage& raw = messages[k];
+        const MessageHeader& h = raw.header;
+        const std::string where = "message " + std::to_string(k + 1) + ": ";
+        const std::optional<ParameterUse> use = parameterUse(h.code);
         if (!use) {
-            passedOver += where + "parameter " + code.text() + " not shown; ";
+            passedOver += where + "parameter " + h.code.text() + " not shown; ";
             continue;
         }
-        auto grid = gridOf(k, k.text("gridType"), points);
+        auto grid = gridOf(h, raw.rowPoints);
         if (const std::string* why = std::get_if<std::string>(&grid)) {
             passedOver += where + *why + "; ";
             continue;
         }
-        const std::optional<double> time = validTime(k);
+        const std::optional<double> time = validTime(h);
         if (!time) return {E_WEATHER_WRONG_FORMAT, nullptr, where + "no valid time"};
-        size_t n = 0;
-        if (codes_get_size(h.get(), "values", &n) != 0 || n != size_t(points))
-            return {E_WEATHER_WRONG_FORMAT, nullptr, where + "values do not fit the grid"};
-        buffer.resize(n);
-        if (const int rc = codes_get_double_array(h.get(), "values", buffer.data(), &n); rc != 0 || n != size_t(points))
-            return {E_WEATHER_WRONG_FORMAT, nullptr, where + codes_get_error_message(rc)};
-        const bool bitmap = k.integer("bitmapPresent", 0) != 0;
-        const double missing = k.number("missingValue", 9999.0);
-        const double factor = use->factor;
-
-        UsedMessage m{*use, std::to_string(code.levelType) + ":" + std::to_string(k.integer("level", 0)), {}};
+        if (raw.values.size() != size_t(h.points)) return {E_WEATHER_WRONG_FORMAT, nullptr, where + "values do not fit the grid"};
+        UsedMessage m{*use, std::to_string(h.code.levelType) + ":" + std::to_string(h.value(h.level, 0)), {}};
         m.field.timeUtc = *time;
         m.field.grid = std::get<std::shared_ptr<const Grid>>(grid);
         m.field.gridRelative = use->kind != ComponentKind::Scalar && use->kind != ComponentKind::Direction &&
-                               (k.integer("resolutionAndComponentFlags", 0) & kComponentsAlongGrid) != 0;
-        const bool direction = use->kind == ComponentKind::Direction;
-        m.field.values.resize(direction ? 2 * n : n);
-        float* out = m.field.values.data();
-        for (size_t i = 0; i < n; ++i) {
-            const double v = buffer[i];
-            const bool none = (bitmap && v == missing) || !std::isfinite(v);
-            if (direction) {
-                const double r = v * (std::numbers::pi / 180.0);
-                out[i] = none ? NAN : float(std::sin(r));
-                out[n + i] = none ? NAN : float(std::cos(r));
-            } else {
-                out[i] = none ? NAN : float(v * factor);
+                               (h.value(h.componentFlags, 0) & kComponentsAlongGrid) != 0;
+        if (use->kind == ComponentKind::Direction) {
+            // sines then cosines, so that directions are interpolated as unit vectors
+            const size_t n = raw.values.size();
+            m.field.values.resize(2 * n);
+            for (size_t i = 0; i < n; ++i) {
+                const double r = double(raw.values[i]) * (std::numbers::pi / 180.0);
+                m.field.values[i] = float(std::sin(r));
+                m.field.values[n + i] = float(std::cos(r));
             }
+        } else {
+            m.field.values = std::move(raw.values);
+            if (use->factor != 1)
+                for (float& v : m.field.values) v = float(v * use->factor);
         }
         used.push_back(std::move(m));
     }
@@ -382,16 +283,12 @@ GribDecodeResult decodeGribFile(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {E_WEATHER_FILE_NOT_FOUND, nullptr, file.string()};
-    setUpEcCodes();
-    std::lock_guard guard(decoderLock());
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) return {E_WEATHER_NO_ACCESS, nullptr, "cannot open " + file.string()};
+    GribDecoderProcess::Answer answer = GribDecoderProcess::instance().decode(file);
     GribDecodeResult r;
-    try {
-        r = decodeMessages(f.get());
-    } catch (const EcCodesCheckFailed& e) {
-        r = {E_WEATHER_WRONG_FORMAT, nullptr, "ecCodes: " + e.what};
-    }
+    if (answer.code != S_OK)
+        r = {answer.code, nullptr, answer.detail};
+    else
+        r = assemble(answer.messages);
     if (!r.detail.empty()) korvan::win::Trace("decodeGribFile", file.string() + ": " + r.detail);
     return r;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Reads a forecast file of GRIB edition 1 or 2 messages through ecCodes into a Forecast: the
-// messages of parameters the layer shows (GribParameters.h) on grids it knows (GribGrid.h),
-// each class from its best source. Messages of other parameters or on other grids are passed
-// over (and traced). The whole file is refused when it breaks off or a message cannot be
-// decoded, when a message has more than kMaxMessagePoints points, or when nothing in it can be
-// shown; the caller keeps what it had. One decoding at a time in the process.
+// Reads a forecast file of GRIB edition 1 or 2 messages through ecCodes (in the decoding process,
+// GribDecoderProcess.h) into a Forecast: the messages of parameters the layer shows
+// (GribParameters.h) on grids it knows (GribGrid.h), each class from its best source. Messages of
+// other parameters or on other grids are passed over (and traced). The whole file is refused
+// when it breaks off or a message cannot be decoded, when a message has more than
+// kMaxMessagePoints points, or when nothing in it can be shown; the caller keeps what it had.
 
 #include <filesystem>
 #include <memory>

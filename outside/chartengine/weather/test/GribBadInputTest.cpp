@@ -51,8 +51,8 @@ int fuzzRounds(int fallback)
     return rounds ? std::max(1, std::atoi(rounds)) : fallback;
 }
 
-// Random damage to a real file: every decoding ends with an answer, and an accepted file holds
-// what an accepted file holds.
+// Random damage to a real file: every decoding ends with an answer, an accepted file holds what
+// an accepted file holds, and the program goes on.
 TEST(GribBadInput, DamagedFilesNeverBreakTheDecoder)
 {
     KORVAN_SHARED_DATA_OR_SKIP(path, "grib/gfs_10u_10v_prmsl_extract.grb");
@@ -72,6 +72,9 @@ TEST(GribBadInput, DamagedFilesNeverBreakTheDecoder)
             EXPECT_TRUE(r.code == E_WEATHER_WRONG_FORMAT || r.code == E_WEATHER_NO_ACCESS) << std::hex << r.code;
         }
     }
+    // ecCodes stops on some of them where it reads beyond a damaged message; the decoding
+    // process that did is made again for the next file
+    EXPECT_EQ(decodeGribFile(path).code, S_OK);
 }
 
 }  // namespace
