@@ -1,13 +1,16 @@
 #include "outside/chartengine/weather/GribDecoderProcess.h"
 
 #include <eccodes.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -82,8 +85,32 @@ bool sendEnd(int fd, HRESULT code, const std::string& detail)
     return sendValue(fd, kEnd) && sendValue(fd, code) && sendValue(fd, length) && sendAll(fd, detail.data(), length);
 }
 
+// Room for the largest forecast message: its values as doubles and as floats, and ecCodes' own.
+constexpr unsigned long long kDecodingRoom = 4ULL << 30;
+
+// A damaged message can ask ecCodes for hundreds of gigabytes: the child may take its present
+// data and kDecodingRoom more, so that it fails instead of taking the computer's memory.
+void limitMemory()
+{
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory counts as data
+    char status[4096];
+    const int fd = ::open("/proc/self/status", O_RDONLY);
+    if (fd < 0) return;
+    const ssize_t n = ::read(fd, status, sizeof status - 1);
+    ::close(fd);
+    if (n <= 0) return;
+    status[n] = 0;
+    const char* line = std::strstr(status, "VmData:");
+    if (!line) return;
+    const unsigned long long kb = std::strtoull(line + 7, nullptr, 10);
+    const rlimit limit{kb * 1024 + kDecodingRoom, kb * 1024 + kDecodingRoom};
+    ::setrlimit(RLIMIT_DATA, &limit);
+#endif
+}
+
 [[noreturn]] void serve()
 {
+    limitMemory();
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, SIG_DFL);
     codes_context_set_logging_proc(codes_context_get_default(), [](const codes_context*, int, const char*) {});
     codes_set_codes_assertion_failed_proc([](const char*) { childExit(3); });

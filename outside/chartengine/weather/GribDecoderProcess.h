@@ -4,7 +4,8 @@
 // child process made for it (forked at the first decoding and kept for the next ones, so that
 // ecCodes' descriptions of the message forms are read once; made again when one has ended),
 // which hands back the messages; when the child ends on a file, or
-// gives no sign for kSilenceSeconds, that file is refused and the program goes on.
+// gives no sign for kSilenceSeconds, that file is refused and the program goes on. The child
+// may take a few gigabytes more than it has at its start, no more.
 
 #include <filesystem>
 #include <mutex>

@@ -37,20 +37,26 @@ bool writeGrib(const std::filesystem::path& file, const std::vector<GribMessage>
             size_t length = value.size();
             if (codes_set_string(h.get(), name.c_str(), value.c_str(), &length) != 0) return false;
         }
-        for (const GribKey& k : m.keys)
-            if (codes_set_long(h.get(), k.name.c_str(), k.value) != 0) return false;
+        // The packing's width last: ecCodes' iterator decodes the values it has with it.
+        const auto set = [&](bool packing) {
+            for (const GribKey& k : m.keys)
+                if ((k.name == "bitsPerValue") == packing && codes_set_long(h.get(), k.name.c_str(), k.value) != 0) return false;
+            return true;
+        };
+        if (!set(false)) return false;
         for (const auto& [name, value] : m.doubles)
             if (codes_set_double(h.get(), name.c_str(), value) != 0) return false;
+        std::vector<double> values;
         if (m.values) {
             int err = 0;
             codes_iterator* it = codes_grib_iterator_new(h.get(), 0, &err);
             if (!it) return false;
-            std::vector<double> values;
             double lat = 0, lon = 0, v = 0;
             while (codes_grib_iterator_next(it, &lat, &lon, &v)) values.push_back(m.values(lat, lon));
             codes_grib_iterator_delete(it);
-            if (codes_set_double_array(h.get(), "values", values.data(), values.size()) != 0) return false;
         }
+        if (!set(true)) return false;
+        if (m.values && codes_set_double_array(h.get(), "values", values.data(), values.size()) != 0) return false;
         if (codes_write_message(h.get(), file.c_str(), "a") != 0) return false;
     }
     return true;
