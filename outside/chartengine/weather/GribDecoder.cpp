@@ -1,15 +1,11 @@
 #include "outside/chartengine/weather/GribDecoder.h"
 
-#include <eccodes.h>
+#include <eccodes.h>  // the Gaussian latitudes, a computation of its own
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <map>
-#include <mutex>
-#include <optional>
 #include <numbers>
+#include <optional>
 #include <system_error>
 #include <variant>
 
