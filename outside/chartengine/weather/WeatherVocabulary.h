@@ -83,7 +83,8 @@ enum WeatherDrawProperty : int32_t {
 };
 
 // View properties the drawing reads: the point symbol choice (0 plain arrows and numbers, 1
-// the detailed symbols: feathered wind arrows, wave arrows) and the unit choice of a class.
+// the detailed symbols: feathered wind arrows, wave arrows) and the unit choice of a class. The
+// colours follow the colour scheme of the draw object.
 enum WeatherViewProperty : int32_t {
     kViewWindSymbol = 1000,
     kViewCurrentSymbol = 1001,
@@ -108,7 +109,6 @@ enum WeatherViewProperty : int32_t {
     kViewPrecipitationUnit = 1025,  // mm 0, in 1
     kViewWaterLevelUnit = 1026,   // m 0, ft 1
     kViewCycloneUnit = 1027,      // kn 0, mph 1, m/s 2
-    kViewColourScheme = 85,       // the chart's palette: 0 day, 3 dusk, 4 night
 };
 
 // Result codes of a file load.
