@@ -178,10 +178,13 @@ class StandInTideManager;
 class RadarLinkOfWindow;     // Radar overlay
 class RadarOverlayOfWindow;
 class RadarDlgOfWindow;
-class StandInWeatherManager;
 class StandInWeatherDownload;
 
 }  // namespace korvan::mainwindow
+namespace korvan::weather {
+class WeatherManager2;
+class MapViewForWeather;
+}  // namespace korvan::weather
 namespace korvan::targets {
 class RadarManager3;
 class TRadarDlg;
@@ -429,7 +432,10 @@ public:
     targets::TRadarDlg* RadarDlg = nullptr;
     // Radar overlay: the overlay button (RadarBtn and its twin) starts and stops the echoes.
     void RadarExecute(QObject* sender);
-    std::unique_ptr<StandInWeatherManager> WeatherManager;
+    // Weather overlay: the weather manager on the main chart view and its chart manager, made at
+    // "Loading Weather".
+    std::unique_ptr<weather::MapViewForWeather> WeatherView_;
+    std::unique_ptr<weather::WeatherManager2> WeatherManager;
     std::unique_ptr<StandInWeatherDownload> WeatherDownload;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
     bool ChartSetListShown = false;

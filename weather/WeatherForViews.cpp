@@ -7,6 +7,7 @@ namespace korvan::weather {
 
 bool WeatherForViews::OverlayShown() const
 {
+    std::lock_guard g(lock_);
     const WeatherManager2* m = manager_();
     return m && m->IsOverlayShown() && !m->IsLoading();
 }
@@ -15,6 +16,7 @@ win::Guid WeatherForViews::LayerKey() const { return *win::GuidFromString(ce::kW
 
 std::shared_ptr<ce::Query> WeatherForViews::LayerQuery(const ce::GeoRect& area, uint32_t displayScale)
 {
+    std::lock_guard g(lock_);
     WeatherManager2* m = manager_();
     if (!m || m->IsLoading()) return nullptr;
     const std::shared_ptr<ce::weather::WeatherGeoDatabase> layer = m->GetLayerInterface();
@@ -24,10 +26,17 @@ std::shared_ptr<ce::Query> WeatherForViews::LayerQuery(const ce::GeoRect& area, 
 
 std::optional<std::string> WeatherForViews::WeatherLayerTopic() const
 {
+    std::lock_guard g(lock_);
     WeatherManager2* m = manager_();
     win::Guid topic;
     if (!m || !m->IsInitialized() || m->GetLayerId(&topic) != win::S_OK) return std::nullopt;
     return win::GuidToString(topic);
+}
+
+void WeatherForViews::WhileNoDrawingAsks(const std::function<void()>& change)
+{
+    std::lock_guard g(lock_);
+    change();
 }
 
 }  // namespace korvan::weather

@@ -10,17 +10,6 @@ void StandInTideManager::Init(const std::string& mainWindowTitle)
                                          mainWindowTitle + "\")");
 }
 
-StandInWeatherManager::StandInWeatherManager()
-{
-    win::LogError("WeatherManager2", "no weather overlay component on this system: no weather is drawn");
-}
-
-int32_t StandInWeatherManager::Init(chartview::MapView*)
-{
-    initialised_ = true;
-    return 0;
-}
-
 StandInWeatherDownload::StandInWeatherDownload()
 {
     win::LogError("WeatherDLManager", "no weather data service on this system: no forecasts are downloaded");

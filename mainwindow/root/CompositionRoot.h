@@ -46,7 +46,6 @@
 
 namespace korvan::chartview {
 class ManualUpdatesForView;
-class WeatherLayerForView;
 }
 namespace korvan::overlay {
 class RouteCheckStarter;
@@ -61,6 +60,7 @@ class KeyboardLayoutSwitch;
 namespace korvan::mainwindow {
 
 class TForm1;
+class WeatherOfWindow;
 class ProgramLinks;
 class ProgramSettingsRecord;
 struct MarinerObjects;
@@ -119,8 +119,9 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews();
-    // Chart view weather layer: the weather overlay the main view's drawings query.
-    chartview::WeatherLayerForView& WeatherLayerForViews();
+    // Weather overlay: the weather layer the main view's drawings query, through which the
+    // weather manager is made and deleted.
+    WeatherOfWindow& WeatherLayerForViews();
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork();
     // Route check

@@ -13,8 +13,8 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
-#include "mainwindow/links/chartmanager/ForWeatherTopic.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
+#include "mainwindow/links/weather/ForWeather.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -137,7 +137,7 @@ public:
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
     // Chart view weather layer: the weather overlay the main view's drawings query.
-    chartview::WeatherLayerForView& WeatherLayerForViews() { return noWeatherLayer_; }
+    WeatherOfWindow& WeatherLayerForViews() { return weather_; }
 
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork() { return routeMonitoring_; }
@@ -182,8 +182,9 @@ private:
     ChartViewsOfWindowForCore chartViewsForCore_{form_, [this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
-    // Chart view weather layer
-    NoWeatherLayer noWeatherLayer_;
+    // Weather overlay: the weather layer of the main view's drawings and the weather topic of
+    // the chart manager, asked of the window's weather manager at each use.
+    WeatherOfWindow weather_{form_};
     ProgramForTargets programForTargets_;
     // The autopilot panel and the autopilot input's answers, made with the managers.
     std::unique_ptr<ApPanelOfWindow> apPanelLink_;
@@ -245,7 +246,6 @@ private:
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
-    WeatherTopicOfWindow weatherTopic_{form_};  // asks the weather manager at each use
     // Route generation: no engine is installed on this machine.
     croutes::NoRouteEngineInstall noRouteEngine_;
     // Chart-image layer
