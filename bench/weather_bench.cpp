@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,13 +47,6 @@ bool haveData(benchmark::State& state)
     if (fs::exists(gfsFile())) return true;
     state.SkipWithError("the GFS extract of the shared data is missing (KORVAN_SHARED_DATA)");
     return false;
-}
-
-double loadAverage()
-{
-    double one = 0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
 }
 
 struct Home {
@@ -118,15 +110,15 @@ void wholeProcess(benchmark::State& state, std::vector<std::string> command)
     if (!haveData(state)) return;
     double cpu = 0;
     for (auto _ : state) {
-        double used = 0;
-        if (korvan::bench::runProgram(command, &used) != 0) {
+        const korvan::bench::ProgramRun run = korvan::bench::timeProgram(command);
+        if (run.exitCode != 0) {
             state.SkipWithError((command[0] + " did not run").c_str());
             return;
         }
-        cpu += used;
+        cpu += run.cpuSeconds;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["load_avg"] = loadAverage();
+    korvan::bench::reportLoad(state);
 }
 
 void BM_LoadAsAProcess(benchmark::State& state) { wholeProcess(state, {WEATHER_LOAD_PEER, gfsFile().string()}); }
