@@ -15,7 +15,7 @@ namespace korvan::weather {
 
 class WeatherManager2;
 
-class WeatherForViews final : public chartview::WeatherLayerForView, public chartmanager::WeatherLayerForMapManager {
+class WeatherForViews : public chartview::WeatherLayerForView, public chartmanager::WeatherLayerForMapManager {
 public:
     // `manager` gives the weather manager of the moment (null while there is none).
     explicit WeatherForViews(std::function<WeatherManager2*()> manager) : manager_(std::move(manager)) {}

@@ -96,7 +96,10 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
         ASSERT_TRUE(form->ChartManager->SetColourScheme(scheme, 1));
         test::SetWindowScheme(scheme == ce::kNight ? core::kSchemeNight : core::kSchemeDay);
         ASSERT_TRUE(Drawn());
-        form->repaint();
+        // The chart box takes the view's new picture and paints its overlay over it.
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        QCoreApplication::processEvents();
         const std::string name = std::string("weather-overlay-") + (scheme == ce::kNight ? "night.png" : "day.png");
         EXPECT_TRUE(form->grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
     }
