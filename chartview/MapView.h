@@ -406,6 +406,9 @@ public:
     int32_t SetOwnShip(const GeoPoint& p, double courseDeg, double speedKn, bool forScaleLevels, double turnAngleDeg);
     int32_t ClearOwnShip();
     bool ownShipValid() const { return ownShipValid_; }
+    // Own ship's position as the last SetOwnShip gave it, in degrees.
+    double ownShipLongitudeDeg() const { return ownShipLongitude_; }
+    double ownShipLatitudeDeg() const { return ownShipLatitude_; }
     double ownShipCourse() const { return ownShipCourse_; }
     double ownShipDistance() const { return ownShipDistance_; }
     double ownShipBearing() const { return ownShipBearing_; }

@@ -20,6 +20,8 @@
 #include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "weather/MapViewForWeather.h"
+#include "weather/WeatherManager2.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/ToolBarStrip.h"

@@ -178,9 +178,12 @@ class StandInTideManager;
 class RadarLinkOfWindow;     // Radar overlay
 class RadarOverlayOfWindow;
 class RadarDlgOfWindow;
-class StandInWeatherManager;
 
 }  // namespace korvan::mainwindow
+namespace korvan::weather {
+class WeatherManager2;
+class MapViewForWeather;
+}  // namespace korvan::weather
 namespace korvan::weatherdownload {
 class WeatherDLManager;
 }
@@ -431,7 +434,10 @@ public:
     targets::TRadarDlg* RadarDlg = nullptr;
     // Radar overlay: the overlay button (RadarBtn and its twin) starts and stops the echoes.
     void RadarExecute(QObject* sender);
-    std::unique_ptr<StandInWeatherManager> WeatherManager;
+    // Weather overlay: the weather manager on the main chart view and its chart manager, made at
+    // "Loading Weather".
+    std::unique_ptr<weather::MapViewForWeather> WeatherView_;
+    std::unique_ptr<weather::WeatherManager2> WeatherManager;
     std::unique_ptr<weatherdownload::WeatherDLManager> WeatherDownload;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
     bool ChartSetListShown = false;

@@ -25,6 +25,9 @@ packages=(
   libssl-dev openssl
   # danger checks of the chart engine
   libgeos-dev
+  # the weather component: forecast files (GRIB); grib_get_data checks its values and is the
+  # peer of its benchmark
+  libeccodes-dev libeccodes-tools
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
   # weather downloads: the stand-in data centre writes GRIB2 with ecCodes, the tests read it with grib_ls

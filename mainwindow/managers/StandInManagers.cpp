@@ -10,15 +10,4 @@ void StandInTideManager::Init(const std::string& mainWindowTitle)
                                          mainWindowTitle + "\")");
 }
 
-StandInWeatherManager::StandInWeatherManager()
-{
-    win::LogError("WeatherManager2", "no weather overlay component on this system: no weather is drawn");
-}
-
-int32_t StandInWeatherManager::Init(chartview::MapView*)
-{
-    initialised_ = true;
-    return 0;
-}
-
 }  // namespace korvan::mainwindow

@@ -1,16 +1,11 @@
 #pragma once
-// The managers whose subsystems are not built yet: the tide server link and the weather
-// overlay. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
-// says in the log, once when it is made, that its subsystem is absent, so the operator's log
-// shows why there are no tides and no weather on the chart.
+// The managers whose subsystems are not built yet: the tide server link. The main window makes,
+// calls and deletes it in its places of the start-up and shutdown; it is the small object those
+// callers need, and it says in the log, once when it is made, that its subsystem is absent, so
+// the operator's log shows why there are no tides on the chart.
 
 #include <cstdint>
-#include <optional>
 #include <string>
-
-namespace korvan::chartview {
-class MapView;
-}
 
 namespace korvan::mainwindow {
 
@@ -28,21 +23,6 @@ public:
 
 private:
     int32_t shipTimeZone_ = 0;
-};
-
-// The weather overlay: no weather component, so nothing is drawn; Init answers 0 (attached,
-// nothing to show) so that start-up shows no failure box for a subsystem that is simply absent.
-class StandInWeatherManager {
-public:
-    StandInWeatherManager();
-    int32_t Init(chartview::MapView* mainView);
-    // True once Init has run.
-    bool IsInitialised() const { return initialised_; }
-    // The weather layer's presentation topic: none, since no weather component registers one.
-    std::optional<std::string> GetLayerId() const { return std::nullopt; }
-
-private:
-    bool initialised_ = false;
 };
 
 }  // namespace korvan::mainwindow

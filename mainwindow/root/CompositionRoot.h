@@ -50,7 +50,6 @@
 
 namespace korvan::chartview {
 class ManualUpdatesForView;
-class WeatherLayerForView;
 }
 namespace korvan::overlay {
 class RouteCheckStarter;
@@ -65,6 +64,7 @@ class KeyboardLayoutSwitch;
 namespace korvan::mainwindow {
 
 class TForm1;
+class WeatherOfWindow;
 class ProgramLinks;
 class ProgramSettingsRecord;
 struct MarinerObjects;
@@ -124,8 +124,9 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews();
-    // Chart view weather layer: the weather overlay the main view's drawings query.
-    chartview::WeatherLayerForView& WeatherLayerForViews();
+    // Weather overlay: the weather layer the main view's drawings query, through which the
+    // weather manager is made and deleted.
+    WeatherOfWindow& WeatherLayerForViews();
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork();
     // Route check

@@ -13,9 +13,9 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
-#include "mainwindow/links/chartmanager/ForWeatherTopic.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
+#include "mainwindow/links/weather/ForWeather.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -141,7 +141,7 @@ public:
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
     // Chart view weather layer: the weather overlay the main view's drawings query.
-    chartview::WeatherLayerForView& WeatherLayerForViews() { return noWeatherLayer_; }
+    WeatherOfWindow& WeatherLayerForViews() { return weather_; }
 
     // Route monitoring
     RouteMonitoring& RouteMonitoringWork() { return routeMonitoring_; }
@@ -186,8 +186,9 @@ private:
     ChartViewsOfWindowForCore chartViewsForCore_{form_, [this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
     NoManualUpdates noManualUpdates_;
-    // Chart view weather layer
-    NoWeatherLayer noWeatherLayer_;
+    // Weather overlay: the weather layer of the main view's drawings and the weather topic of
+    // the chart manager, asked of the window's weather manager at each use.
+    WeatherOfWindow weather_{form_};
     ProgramForTargets programForTargets_;
     // The autopilot panel and the autopilot input's answers, made with the managers.
     std::unique_ptr<ApPanelOfWindow> apPanelLink_;
@@ -249,8 +250,8 @@ private:
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
-    WeatherTopicOfWindow weatherTopic_{form_};  // asks the weather manager at each use
-    // Weather download: no weather window and no weather overlay are built yet.
+    // Weather download: no weather window is built yet, and the overlay does not yet take its
+    // forecasts.
     NoWeatherWindow noWeatherWindow_;
     NoWeatherOverlay noWeatherOverlay_;
     // Route generation: no engine is installed on this machine.

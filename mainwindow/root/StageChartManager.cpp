@@ -14,7 +14,7 @@ void ProgramLinks::ConnectForChartManager()
     if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
     if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
         missing.push_back("chart manager: supplementary layers");
-    if (form_.ChartManager) form_.ChartManager->SetWeatherLayer(&weatherTopic_);
+    if (form_.ChartManager) form_.ChartManager->SetWeatherLayer(&weather_);
     if (!form_.ChartManager || !form_.ChartManager->WeatherLayerConnected()) missing.push_back("chart manager: weather layer");
     if (form_.ChartManager) form_.ChartManager->RoutesManager().ConnectEngineInstall(noRouteEngine_);
     if (!form_.ChartManager || !form_.ChartManager->RoutesManager().EngineInstallConnected())

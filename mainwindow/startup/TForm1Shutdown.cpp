@@ -37,6 +37,9 @@
 #include "mainwindow/messages/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "mainwindow/links/weather/ForWeather.h"
+#include "weather/MapViewForWeather.h"
+#include "weather/WeatherManager2.h"
 #include "mainwindow/ftp/StationFtpClient.h"
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"
@@ -195,7 +198,17 @@ void TForm1::DestroyManagers()
     CM93Inspector.reset();
     Cm93Update.reset();
     WpDlg.reset();  // Route editor
-    WeatherManager.reset();
+    // Weather overlay: the manager writes its settings back and goes before the views it
+    // draws in, while the main view's drawing does not ask it.
+    const auto weatherGoes = [this] {
+        weather::WeatherManagerInstance = nullptr;
+        WeatherManager.reset();
+    };
+    if (root_)
+        root_->WeatherLayerForViews().WhileNoDrawingAsks(weatherGoes);
+    else
+        weatherGoes();
+    WeatherView_.reset();
     if (WeatherDownload) WeatherDownload->Close();
     WeatherDownload.reset();
     {

@@ -30,6 +30,9 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/autopilot/TrackControlCommands.h"
+#include "mainwindow/links/weather/ForWeather.h"
+#include "weather/MapViewForWeather.h"
+#include "weather/WeatherManager2.h"
 
 namespace korvan::mainwindow {
 
@@ -171,8 +174,12 @@ void TForm1::CreateManagers()
     ChartManager->SetPaletteMode(true);
 
     core::SetSplashStatus("Loading Weather");
-    WeatherManager = std::make_unique<StandInWeatherManager>();
-    if (WeatherManager->Init(MainView.get()) < 0)
+    WeatherView_ = std::make_unique<weather::MapViewForWeather>(*MainView, ChartManager.get());
+    root_->WeatherLayerForViews().WhileNoDrawingAsks([this] {
+        WeatherManager = std::make_unique<weather::WeatherManager2>();
+        weather::WeatherManagerInstance = WeatherManager.get();
+    });
+    if (WeatherManager->Init(WeatherView_.get()) < 0)
         vcl::ShowMessageBox("Weather overlay components failed to initialize.", "Weather Overlay Error", vcl::MB_OK);
     WeatherDownload = std::make_unique<weatherdownload::WeatherDLManager>();
     WeatherDownload->ProductName = kWeatherProductName;

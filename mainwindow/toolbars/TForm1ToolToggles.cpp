@@ -24,6 +24,7 @@
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
+#include "weather/WeatherManager2.h"
 
 namespace korvan::mainwindow {
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int32_t kFirstRadar2Number = 2000;  // target numbers of radar 2 start here
 constexpr int kDataEntryFromFile = 1;         // rgDataData: copy in from a file
+constexpr double kTenMinuteStepsPerDay = 144;
 
 void SetPair(QToolButton* a, QToolButton* b, bool down)
 {
@@ -47,6 +49,9 @@ void TForm1::WeatherExecute(QObject*)
             SetPair(RadarBtn, RadarBtn2, false);
             RadarExecute(nullptr);
         }
+        // The forecast times in the computer clock's time: the clock runs `time_zone` steps of
+        // 10 minutes behind UTC.
+        if (WeatherManager) WeatherManager->SetTimeOffset(-core::SettingsBlock.time_zone / kTenMinuteStepsPerDay, true);
         toolToggleNotes_.Note("the weather window");
     }
 }

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 namespace korvan::win {
 namespace {
 
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 std::string_view Trim(std::string_view s) {
@@ -88,6 +90,8 @@ struct IniFile::Impl {
     using Change = std::function<bool(Impl&)>;  // true when it changed the lines
 
     fs::path file;
+    IniEncoding newFileEncoding = IniEncoding::Windows1252;
+    IniEncoding encoding = IniEncoding::Windows1252;
     std::vector<Line> lines;
     std::string newline = "\n";
     mutable std::mutex mutex;
@@ -103,6 +107,7 @@ struct IniFile::Impl {
     void Load() {
         lines.clear();
         newline = "\n";
+        encoding = newFileEncoding;
         seen = FileStamp::Of(file);
         if (!seen.exists) return;
         std::ifstream in(file, std::ios::binary);
@@ -110,7 +115,9 @@ struct IniFile::Impl {
             LogError("IniFile::Load", "cannot read " + file.string());
             return;
         }
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        encoding = bytes.starts_with(kUtf16Mark) ? IniEncoding::Utf16LE : IniEncoding::Windows1252;
+        if (encoding == IniEncoding::Utf16LE) bytes = Utf8ToCp1252(Utf16LEToUtf8(std::string_view(bytes).substr(kUtf16Mark.size())));
         if (bytes.find("\r\n") != std::string::npos) newline = "\r\n";
         std::size_t start = 0;
         while (start < bytes.size()) {
@@ -228,6 +235,7 @@ struct IniFile::Impl {
             out += line.raw;
             out += newline;
         }
+        if (encoding == IniEncoding::Utf16LE) return std::string(kUtf16Mark) + Utf8ToUtf16LE(Cp1252ToUtf8(out));
         return out;
     }
 
@@ -263,8 +271,9 @@ struct IniFile::Impl {
     }
 };
 
-IniFile::IniFile(fs::path file) : d(std::make_unique<Impl>()) {
+IniFile::IniFile(fs::path file, IniEncoding newFile) : d(std::make_unique<Impl>()) {
     d->file = std::move(file);
+    d->newFileEncoding = newFile;
     d->Load();
 }
 

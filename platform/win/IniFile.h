@@ -8,7 +8,9 @@
 // a missing section at the end of the file; comments, blank lines, order and unknown keys stay
 // as they were. Every change is written at once through AtomicWriteFile, unless a BatchScope
 // is open, in which case one write happens when the last scope closes. A missing file is
-// created on the first write. File bytes are Windows-1252; the interface speaks UTF-8.
+// created on the first write. File bytes are Windows-1252, or UTF-16 little-endian with a
+// byte-order mark for a file that begins with one (as the system's profile functions keep a
+// Unicode file Unicode), or for a new file made so; the interface speaks UTF-8.
 
 #include "platform/win/AtomicWrite.h"
 
@@ -20,9 +22,12 @@
 
 namespace korvan::win {
 
+// The bytes of a new file; an existing file keeps its own.
+enum class IniEncoding { Windows1252, Utf16LE };
+
 class IniFile {
 public:
-    explicit IniFile(std::filesystem::path file);
+    explicit IniFile(std::filesystem::path file, IniEncoding newFile = IniEncoding::Windows1252);
     ~IniFile();
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;

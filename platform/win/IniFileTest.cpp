@@ -135,6 +135,28 @@ TEST(IniFile, TextIsWindows1252OnDisk) {
     EXPECT_EQ(readFile(file), "[Texts]\nDeg=12\xB0\nEuro=\x80" "5\n");
 }
 
+// A file that begins with a UTF-16 byte-order mark stays UTF-16 when it is written; a new file
+// is made UTF-16 when asked.
+TEST(IniFile, AUnicodeFileStaysUnicode) {
+    TempProgramFolder home;
+    const auto utf16 = [](std::string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (char c : text) bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    const fs::path file = home.write("Weather.ini", utf16("[Weather Params]\r\nNumParams=17\r\n"));
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadInteger("Weather Params", "NumParams", -1), 17);
+    ASSERT_TRUE(ini.WriteString("Weather Params", "WindInKnots", "1"));
+    EXPECT_EQ(readFile(file), utf16("[Weather Params]\r\nNumParams=17\r\nWindInKnots=1\r\n"));
+    EXPECT_EQ(IniFile(file).ReadString("Weather Params", "WindInKnots", ""), "1");
+
+    const fs::path fresh = home / "New.ini";
+    ASSERT_TRUE(IniFile(fresh, korvan::win::IniEncoding::Utf16LE).WriteString("A", "Deg", "12\u00B0"));
+    EXPECT_EQ(readFile(fresh), utf16("[A]\nDeg=12") + "\xB0" + std::string(1, '\0') + utf16("\n").substr(2));
+    EXPECT_EQ(IniFile(fresh).ReadString("A", "Deg", ""), "12\u00B0");
+}
+
 TEST(IniFile, BatchWritesOnceWhenTheLastScopeEnds) {
     TempProgramFolder home;
     const fs::path file = home / "b.ini";

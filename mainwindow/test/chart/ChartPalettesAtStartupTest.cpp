@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
-#include "mainwindow/managers/StandInManagers.h"
+#include "weather/WeatherManager2.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -48,21 +50,25 @@ TEST_F(ChartPalettesAtStartup, TheViewsGetTheReferenceLibraryAndThePaletteOfThei
 }
 
 // The chart manager asks the weather manager for its presentation topic at each use: the
-// stand-in has none, and once the weather manager is gone (shutdown deletes it before the chart
-// manager) the libraries are still reloaded without it.
+// weather presentation is open while the weather manager exists, and once it is gone (shutdown
+// deletes it before the chart manager) the libraries are reloaded without it.
 TEST_F(ChartPalettesAtStartup, TheWeatherTopicIsAskedOfTheWeatherManagerWhileItExists)
 {
     TForm1 form;
     StartShown(form, true);
     ASSERT_TRUE(form.ChartManager && form.WeatherManager);
     EXPECT_TRUE(form.ChartManager->WeatherLayerConnected());
-    EXPECT_TRUE(form.WeatherManager->IsInitialised());
-    const size_t libraries = form.ChartManager->symbolizations().size();
+    EXPECT_TRUE(form.WeatherManager->IsInitialized());
+    const auto weatherLibraries = [&] {
+        const auto& all = form.ChartManager->symbolizations();
+        return std::count_if(all.begin(), all.end(), [](const auto& s) { return s.name == "Weather"; });
+    };
+    EXPECT_EQ(weatherLibraries(), 1) << "opened when the weather manager started";
     ASSERT_EQ(form.ChartManager->ReloadPresentationLibraries(), korvan::win::S_OK);
-    EXPECT_EQ(form.ChartManager->symbolizations().size(), libraries) << "no weather topic, no further library";
+    EXPECT_EQ(weatherLibraries(), 1);
     form.WeatherManager.reset();
     ASSERT_EQ(form.ChartManager->ReloadPresentationLibraries(), korvan::win::S_OK);
-    EXPECT_EQ(form.ChartManager->symbolizations().size(), libraries);
+    EXPECT_EQ(weatherLibraries(), 0);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
 {
     if (!ctx.projection) return E_POINTER;
     std::lock_guard g(lock_);
+    pendingLayers_.clear();
+    for (const auto& query : queries)
+        if (query && query->drawnLayer()) pendingLayers_.push_back(query);
     SceneKey key;
     const bool keyed = sceneKeyOf(queries, ctx, key);
     if (keyed && hasKept_ && key == keptKey_) {
@@ -76,6 +79,7 @@ void Draw::endDrawing()
 {
     std::lock_guard g(lock_);
     pending_ = Scene{};
+    pendingLayers_.clear();
     pendingIsKept_ = false;
 }
 
@@ -154,8 +158,10 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     bool keepable = false;
     std::vector<QColor> colours;
     std::map<int, DrawEvents*> sinks;
+    std::vector<std::shared_ptr<Query>> layers;
     {
         std::lock_guard g(lock_);
+        layers.swap(pendingLayers_);
         lastPlayReused_ = pendingIsKept_;
         if (pendingIsKept_) {
             scene = std::move(kept_);
@@ -220,6 +226,12 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         phase(dc, sinks, p * 1000 + 100);
     }
     drawChartTexts(dc, scene, shown, clip, colours, properties);
+    for (const auto& layer : layers) {
+        dc.save();
+        if (layer->drawnLayer()->paintLayer(ctx, properties, *layer) < 0)
+            korvan::win::Trace("Draw::play", "a drawn layer failed to paint");
+        dc.restore();
+    }
     dc.restore();
 
     if (ctx.info) {

@@ -15,6 +15,9 @@
 // database's contents (an import) makes a new scene. A drawing through a filter callback that
 // does not name its choices (NamedChoicesFilter), one a callback ended, and a scene larger than
 // kMaxKeptSceneBytes are not kept.
+//
+// Queries on a drawn layer (the weather layer) are not part of the scene: the layers of the
+// last collect() are painted over the chart's objects and texts at every play().
 
 #include <QColor>
 #include <QRegion>
@@ -100,6 +103,7 @@ private:
 
     mutable std::mutex lock_;
     Scene pending_;
+    std::vector<std::shared_ptr<Query>> pendingLayers_;  // queries on drawn layers, in order
     SceneKey pendingKey_;
     bool pendingKeepable_ = false;
     bool pendingIsKept_ = false;  // collect() found the kept scene to be this drawing's

@@ -11,6 +11,7 @@ const std::vector<PresentationCatalogueEntry>& PresentationCatalogue::Libraries(
     static const std::vector<PresentationCatalogueEntry> libraries{
         {kDefaultTopic, "S52", "4.0"},
         {kDefaultTopic, "C-Map", ""},
+        {kWeatherTopic, "Weather", ""},
     };
     return libraries;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The presentation catalogue: opens the engine's presentation libraries by topic and name.
-// The libraries this engine brings, all under the default topic:
+// The libraries this engine brings, under the default topic:
 //   "S52"    the IHO S-52 presentation, library edition "4.0" (file Pslb04_0.dai)
 //   "C-Map"  the paper-chart presentation; it carries no edition text
+// and under the weather layer's topic:
+//   "Weather"  the presentation of the weather layer; no edition text
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,10 @@
 #include "platform/win/Com.h"
 
 namespace ce {
+
+// The topic of the weather layer's presentation, and the class identifier of its symbolisation.
+inline constexpr const char* kWeatherTopic = "{8E5C2B71-3D4A-4F0E-9A61-27C4B5D3E910}";
+inline constexpr const char* kWeatherSymbolisationClass = "{8E5C2B72-3D4A-4F0E-9A61-27C4B5D3E910}";
 
 struct PresentationCatalogueEntry {
     const char* topic;    // registry form with braces

@@ -1,6 +1,7 @@
 #include "outside/chartengine/draw/PresentationLibrary.h"
 
 #include "outside/chartengine/draw/Draw.h"
+#include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/Scene.h"
 
 namespace ce {
@@ -19,6 +20,7 @@ struct SymbolisationClass {
 constexpr SymbolisationClass kSymbolisationClasses[] = {
     {"S52", "{3FC20130-B784-11D1-8E21-00A024133A16}"},
     {"C-Map", "{3FC20131-B784-11D1-8E21-00A024133A16}"},
+    {"Weather", kWeatherSymbolisationClass},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ bool sceneKeyOf(const std::vector<std::shared_ptr<Query>>& queries, const DrawCo
     out.rect = ctx.rect;
     out.rotationDeg = ctx.viewport ? ctx.viewport->rotationDeg() : 0.0;
     for (const auto& query : queries) {
-        if (!query) continue;
+        if (!query || query->drawnLayer()) continue;  // drawn layers are painted anew at every play
         SceneKey::Source source;
         if (QueryFilter* filter = query->filter()) {
             const auto* named = dynamic_cast<const NamedChoicesFilter*>(filter);

@@ -36,7 +36,8 @@ struct SceneKey {
 
 // The key of a drawing of the queries in the context; false when the drawing cannot be kept: a
 // query with a filter callback that cannot name its choices (it must see every object of every
-// drawing), or a database that cannot tell its revision.
+// drawing), or a database that cannot tell its revision. Queries on drawn layers are not part of
+// the key.
 bool sceneKeyOf(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx, SceneKey& out);
 
 }  // namespace ce

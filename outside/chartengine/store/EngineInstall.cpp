@@ -52,7 +52,25 @@ std::string newSystemId()
 }
 
 
+long writePresentation(const std::string& topic, const std::string& name, const std::filesystem::path& engine)
+{
+    const std::string key = std::string(kTopicsKey) + "\\" + topic + "\\Pres\\" + name;
+    long rc = writeHklm(key, "Name", RegValue::String(name), true);
+    if (rc == ERROR_SUCCESS) rc = writeHklm(key, "Path", RegValue::String(withSlash(engine / "Pres" / name)), true);
+    return rc;
+}
+
 }  // namespace
+
+HRESULT EngineInstall::registerPresentation(const std::string& topic, const std::string& name)
+{
+    return guarded("EngineInstall::registerPresentation", [&] {
+        const long rc = writePresentation(topic, name, engineFolder());
+        if (rc == ERROR_SUCCESS) return S_OK;
+        LogError("EngineInstall::registerPresentation", "registry write failed: " + std::to_string(rc));
+        return E_FAIL;
+    });
+}
 
 std::filesystem::path EngineInstall::engineFolder()
 {
@@ -87,12 +105,8 @@ HRESULT EngineInstall::ensureInstalled()
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionMajor", RegValue::String(std::to_string(kEngineVersionMajor)), false);
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionMinor", RegValue::String(std::to_string(kEngineVersionMinor)), false);
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionString", RegValue::String(kEngineVersionText), false);
-        for (const char* library : {"S52", "C-Map"}) {
-            const std::string key = std::string(kTopicsKey) + "\\" + kDefaultTopic + "\\Pres\\" + library;
-            if (rc == ERROR_SUCCESS) rc = writeHklm(key, "Name", RegValue::String(library), true);
-            if (rc == ERROR_SUCCESS)
-                rc = writeHklm(key, "Path", RegValue::String(withSlash(engine / "Pres" / library)), true);
-        }
+        for (const char* library : {"S52", "C-Map"})
+            if (rc == ERROR_SUCCESS) rc = writePresentation(kDefaultTopic, library, engine);
         if (rc != ERROR_SUCCESS) {
             LogError("EngineInstall::ensureInstalled", "registry write failed: " + std::to_string(rc));
             return E_FAIL;

@@ -9,7 +9,8 @@
 //                                  SystemID   this installation's identity
 //                                  (default)  the name of the default database
 //   SOFTWARE\C-Map\Topics\{topic}\Pres\<name>   Name, Path: the presentation libraries
-//                                  "S52" and "C-Map" of the default topic
+//                                  "S52" and "C-Map" of the default topic, and those other
+//                                  components register
 // The engine folder is "CM93v3" in the program folder, the databases are its "DataBases"
 // subfolder, one folder per database named as the database.
 
@@ -38,6 +39,10 @@ public:
     // First start: writes the registry keys that are missing and, when no database is installed,
     // creates an empty one and makes it the default. Does nothing more when already installed.
     static HRESULT ensureInstalled();
+
+    // Registers a presentation library of a topic (values Name and Path, under the engine
+    // folder's "Pres"), keeping values that are there already.
+    static HRESULT registerPresentation(const std::string& topic, const std::string& name);
 
     static std::filesystem::path engineFolder();     // KeyPath, or the program folder's "CM93v3"
     static std::filesystem::path databasesFolder();  // IHOGeoDatabasesPath, or engineFolder()/DataBases

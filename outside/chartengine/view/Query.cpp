@@ -140,6 +140,11 @@ bool covered(const std::vector<DataSetRecord>& sets, const geo::GeoCover& cover)
 
 HRESULT Query::load()
 {
+    if (!db_) {  // a drawn layer: no data sets
+        chosen_.clear();
+        open_ = true;
+        return S_OK;
+    }
     std::shared_ptr<DataSetIterator> it;
     if (HRESULT hr = db_->dataSets(it); hr < 0) return hr;
     std::vector<DataSetRecord> found;

@@ -15,9 +15,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoCover.h"
@@ -27,6 +29,7 @@ namespace ce {
 
 class Query;
 class ViewingGroupFilter;
+struct DrawContext;
 
 // The object filter callback. Called for every object a query finds in its area and data
 // sets while drawing and querying; result in: 0; out: 0 show, 1 hide, 2 stop the query.
@@ -44,6 +47,20 @@ public:
     virtual std::string choices() const = 0;
 };
 
+// A layer that is no chart database and draws itself (the weather layer). A query made on it
+// carries the layer and the numbered properties of the drawing asked of it (a property number
+// may occur more than once); it has no data sets and no objects, and the draw object paints the
+// layer over the chart's objects, with the view's properties, each time it plays a scene.
+using LayerProperties = std::vector<std::pair<int32_t, korvan::win::Variant>>;
+class DrawnLayer {
+public:
+    virtual ~DrawnLayer() = default;
+    // Paints the layer for the query's area and display scale onto ctx.dc. Called on the
+    // drawing thread.
+    virtual HRESULT paintLayer(const DrawContext& ctx, const std::map<int32_t, korvan::win::Variant>& viewProperties,
+                               const Query& query) = 0;
+};
+
 inline constexpr int32_t kFilterShow = 0;
 inline constexpr int32_t kFilterHide = 1;
 inline constexpr int32_t kFilterStop = 2;
@@ -52,9 +69,16 @@ inline constexpr int32_t kFilterStop = 2;
 class Query {
 public:
     explicit Query(std::shared_ptr<Database> db) : db_(std::move(db)) {}
+    // A query on a layer that draws itself, with the properties of its drawing.
+    Query(std::shared_ptr<DrawnLayer> layer, LayerProperties properties)
+        : layer_(std::move(layer)), layerProperties_(std::move(properties)) {}
     static HRESULT create(std::shared_ptr<Database> db, std::shared_ptr<Query>& out);
 
+    // Null for a query on a drawn layer.
     std::shared_ptr<Database> database() const { return db_; }
+    // Null for a query on a chart database.
+    const std::shared_ptr<DrawnLayer>& drawnLayer() const { return layer_; }
+    const LayerProperties& layerProperties() const { return layerProperties_; }
 
     // Only data sets with these cell names (flag: kept for the callers; 1 = by name).
     HRESULT setDataSetNames(const std::vector<std::string>& names, int32_t flag = 1);
@@ -99,6 +123,8 @@ private:
     bool chosenApartFromUsage(const DataSetRecord& r) const;
 
     std::shared_ptr<Database> db_;
+    std::shared_ptr<DrawnLayer> layer_;
+    LayerProperties layerProperties_;
     std::mutex lock_;
     std::vector<std::string> names_;
     std::vector<GeoId> ids_;

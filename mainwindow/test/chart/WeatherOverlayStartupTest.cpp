@@ -1,0 +1,129 @@
+// The weather overlay through the program's start-up on the NOAA chart: the weather manager made
+// at "Loading Weather" with the weather presentation opened, a forecast loaded on its load
+// thread (which tells its window when it is done) drawn in the main view with wind arrows,
+// isobars, pressure areas and the alarm zone of the operator's conditions, by day and at night;
+// and the box the start-up shows when the weather component is not there.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "platform/win/Bus.h"
+#include "tests/TestSupport.h"
+#include "weather/TGribLoadThread.h"
+#include "weather/WeatherManager2.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr double kLatDeg = 38.9, kLonDeg = -76.4, kCourseDeg = 180;
+constexpr double kWeatherScale = 2000000;  // the main view shows the weather above 1:499 999
+
+// The layer settings and alarm conditions the weather window leaves in Weather.ini: feathered
+// wind arrows, pressure areas and isobars, the alarm zone where the wind is above 10 kn.
+const char* const kWeatherIni =
+    "[Weather Params]\r\nNumParams=3\r\n"
+    "Class0=4\r\nMetrics0=1\r\nPointSymbol0=2\r\nUnits0=32\r\nActive0=1\r\n"
+    "Class1=1\r\nMetrics1=6\r\nPointSymbol1=1\r\nUnits1=1\r\nActive1=1\r\n"
+    "Class2=15\r\nMetrics2=5\r\nActive2=1\r\n"
+    "[Alarm Conditions]\r\nNumSets=1\r\nSet0=1;4,15,1,10.000000,32;\r\n";
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+class WeatherOverlayStartupTest : public test::NoaaImportedChartTest {
+protected:
+    // Main loop passes until the main view shows a scene of its present geometry and contents.
+    bool Drawn()
+    {
+        return SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1) && form->MainView->IsSceneCurrent(1); });
+    }
+};
+
+TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(gfs, "grib/gfs_10u_10v_prmsl_extract.grb");
+    home().write("Weather.ini", kWeatherIni);
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::WeatherManager2* manager = form->WeatherManager.get();
+    ASSERT_TRUE(manager && manager->IsInitialized());
+    EXPECT_EQ(weather::WeatherManagerInstance, manager);
+    EXPECT_TRUE(recorder.Calls().empty()) << "no box: the weather component is there";
+    const auto& libraries = form->ChartManager->symbolizations();
+    EXPECT_TRUE(std::any_of(libraries.begin(), libraries.end(), [](const auto& s) { return s.name == "Weather"; }));
+
+    form->MainView->SetScale(kWeatherScale, 0);
+    ASSERT_TRUE(Drawn());
+    const QImage chart = form->MainView->ShownImage();
+
+    // The weather window's part: the load on its thread, then the overlay switched on.
+    std::vector<uint32_t> told;
+    win::BusWindow window("TWeatherDlg2", "Weather", [&](const win::WindowMessage& m) {
+        told.push_back(m.msg);
+        return win::LRESULT(0);
+    });
+    weather::StartGribLoad(*manager, gfs.string(), window.Handle());
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return !told.empty(); }));
+    EXPECT_EQ(told.front(), weather::WM_WEATHER_FILE_LOADED);
+    ASSERT_TRUE(manager->IsDataLoaded());
+    EXPECT_EQ(manager->GetAlarmExpression(), "4,15,>,5.147899");
+    manager->ShowOverlay();
+    ASSERT_TRUE(Drawn());
+    const QImage weather = form->MainView->ShownImage();
+    EXPECT_GT(differingPixels(chart, weather), chart.width() * chart.height() / 8) << "areas, isobars, arrows and the zone";
+
+    std::filesystem::create_directories(test::ReviewFolder());
+    for (const int scheme : {ce::kDayBright, ce::kNight}) {
+        ASSERT_TRUE(form->ChartManager->SetColourScheme(scheme, 1));
+        test::SetWindowScheme(scheme == ce::kNight ? core::kSchemeNight : core::kSchemeDay);
+        ASSERT_TRUE(Drawn());
+        // The chart box takes the view's new picture and paints its overlay over it.
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        QCoreApplication::processEvents();
+        const std::string name = std::string("weather-overlay-") + (scheme == ce::kNight ? "night.png" : "day.png");
+        EXPECT_TRUE(form->grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    }
+    ASSERT_TRUE(form->ChartManager->SetColourScheme(ce::kDayBright, 1));
+    test::SetWindowScheme(core::kSchemeDay);
+
+    manager->HideOverlay();
+    ASSERT_TRUE(Drawn());
+    EXPECT_LT(differingPixels(chart, form->MainView->ShownImage()), chart.width() * chart.height() / 100)
+        << "the chart as it was";
+}
+
+TEST_F(WeatherOverlayStartupTest, WithoutTheWeatherComponentTheStartUpSaysSoAndGoesOn)
+{
+    home().write("Platform.ini", "[Outside]\r\nweather=off\r\n");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    ASSERT_TRUE(form->WeatherManager);
+    EXPECT_FALSE(form->WeatherManager->IsInitialized());
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, "Weather overlay components failed to initialize.");
+    EXPECT_EQ(recorder.Calls()[0].caption, "Weather Overlay Error");
+    const auto& libraries = form->ChartManager->symbolizations();
+    EXPECT_TRUE(std::none_of(libraries.begin(), libraries.end(), [](const auto& s) { return s.name == "Weather"; }));
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
