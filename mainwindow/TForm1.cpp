@@ -1,5 +1,7 @@
 #include "mainwindow/TForm1.h"
 
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+
 #include <QCursor>
 #include "alerts/VolumeManager.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/SupplementaryLayers.h"

@@ -4,6 +4,8 @@
 // and the band buttons; then the chart status indications and the conditions of the on-screen
 // indications.
 
+#include "chartmanager/Chartlegend.h"
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/frame/NotBuiltYet.h"
 

@@ -1,5 +1,6 @@
 // The chart cursor (step 23 of the 100 ms pass) and the chart mouse position it reads.
 
+#include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/TForm1.h"
 
 #include <QCursor>

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+#include "mainwindow/links/navtools/ForAisList.h"
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Dlgdnghighlight.h"

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/SupplementaryLayers.h"
 #include "chartsupport/ChartDatabaseNames.h"

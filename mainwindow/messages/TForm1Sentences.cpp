@@ -2,6 +2,7 @@
 // the output threads and serial ports in the settings stage, the 100 ms and one-second passes
 // of the main loop, and their release on the way out.
 
+#include <QPushButton>
 #include <QCursor>
 #include <QMetaObject>
 #include <QTime>
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <thread>
 
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"

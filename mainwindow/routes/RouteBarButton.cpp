@@ -1,11 +1,11 @@
 #include "mainwindow/routes/RouteBarButton.h"
 
-#include "mainwindow/TForm1.h"
+#include "mainwindow/edit/EditBarControls.h"
 #include "mainwindow/form/ToolBarStrip.h"
 
 namespace korvan::mainwindow {
 
-QToolButton* AddRouteBarButton(TForm1& form, const char* name, const char* caption, const char* hint)
+QToolButton* AddRouteBarButton(EditBarControls& form, const char* name, const char* caption, const char* hint)
 {
     if (form.RouteBar == nullptr) return nullptr;
     auto* button = new QToolButton(form.RouteBar);

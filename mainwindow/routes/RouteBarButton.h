@@ -7,8 +7,8 @@
 
 namespace korvan::mainwindow {
 
-class TForm1;
+struct EditBarControls;
 
-QToolButton* AddRouteBarButton(TForm1& form, const char* name, const char* caption, const char* hint);
+QToolButton* AddRouteBarButton(EditBarControls& form, const char* name, const char* caption, const char* hint);
 
 }  // namespace korvan::mainwindow

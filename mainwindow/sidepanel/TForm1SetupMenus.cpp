@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "chartmanager/Setupdate.h"
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/helpers/ShipTime.h"

@@ -2,6 +2,7 @@
 // (zoom permission, the overview following own ship, the wind panel, the edit fields once the
 // operator stopped typing). Nothing here changes data.
 
+#include "mainwindow/links/objects/ForSarWindow.h"
 #include "mainwindow/TForm1.h"
 
 #include <QLabel>

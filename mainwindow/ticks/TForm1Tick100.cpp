@@ -1,6 +1,7 @@
 // The main loop's 100 ms pass: the pass itself (loop/MainTick), then the sentence output's
 // share: the tick's values published and the periodic output thread woken.
 
+#include "mainwindow/links/navtools/ForMarCalc.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/AlertDisplay.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/links/navtools/ForAisList.h"
 #include "alerts/AlarmManager.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SaveSettings.h"

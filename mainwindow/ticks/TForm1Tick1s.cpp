@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlarmManager.h"
 #include "core/helpers/AlertDisplay.h"

@@ -1,5 +1,7 @@
 #include "mainwindow/links/chartmanager/ForUserSettings.h"
 
+#include "mainwindow/links/navtools/ForMarCalc.h"
+
 #include "mainwindow/root/CompositionRoot.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "mainwindow/links/navtools/ForBrgList.h"
 
+#include "platform/vcl/Panel.h"
+
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>

@@ -1,6 +1,7 @@
+#include "mainwindow/links/overlay/ForChartMarks.h"
+
 #include "mainwindow/frame/ProgramWindow.h"
 #include "navtools/navtex/TNavtexDlg.h"
-#include "mainwindow/links/overlay/ForChartMarks.h"
 
 #include <QApplication>
 #include <QCheckBox>

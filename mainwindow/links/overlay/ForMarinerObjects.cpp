@@ -1,5 +1,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 
+#include "mainwindow/links/objects/ForSarWindow.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>

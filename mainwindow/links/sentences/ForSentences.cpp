@@ -1,4 +1,6 @@
 #include "mainwindow/links/sentences/ForSentences.h"
+
+#include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 
 #include "objects/userdata/ObjectSentences.h"

@@ -44,6 +44,7 @@
 #include "sentences/NmeaChecksum.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "viewinggroups/DisplaySettings.h"
+#include "chartmanager/MapManager.h"
 
 namespace korvan::mainwindow {
 namespace {

@@ -18,6 +18,7 @@
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "navtools/Dlgzoc.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 namespace {

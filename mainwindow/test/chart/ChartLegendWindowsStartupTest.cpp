@@ -2,6 +2,7 @@
 // made hidden, opened by the Chart page's "?" and "More" buttons, F4, the Setup menu and the
 // chart object inspector.
 
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <QComboBox>

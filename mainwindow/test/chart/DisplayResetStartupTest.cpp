@@ -49,6 +49,7 @@
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TArpaDlg.h"
 #include "viewinggroups/DisplaySettings.h"
+#include "chartmanager/Objinspctor.h"
 
 namespace korvan::mainwindow::test {
 namespace {

@@ -2,6 +2,7 @@
 // on the NOAA cell: each state switched as the operator or the equipment switches it brings its
 // indication into the chart image, and a click on the indication remedies it.
 
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -33,6 +33,7 @@
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 namespace {

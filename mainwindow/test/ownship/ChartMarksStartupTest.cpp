@@ -26,6 +26,7 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "mainwindow/links/navtools/ForMarCalc.h"
 
 namespace korvan::mainwindow::test {
 namespace {

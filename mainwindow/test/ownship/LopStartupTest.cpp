@@ -4,6 +4,7 @@
 // position that dead reckoning starts from; an observed bearing from the sentences becomes a LOP,
 // a refused one does not.
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,6 +1,7 @@
 // Time labels of stored past tracks through the program's start-up, on the NOAA cell: a track
 // shown by pick gets them while track time labels are on, and loses them when they are off.
 
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>

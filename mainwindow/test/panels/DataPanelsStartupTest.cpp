@@ -3,6 +3,7 @@
 // the drift, the heading and the set of the own-ship update, both in the colours of the day and
 // the night scheme (pictures of the side panel in the review folder).
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QApplication>

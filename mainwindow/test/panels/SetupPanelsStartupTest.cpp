@@ -52,6 +52,7 @@
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/output/test/PtyPorts.h"
 #include "sentences/targets/TargetLinks.h"
+#include "targets/radar/window/TRadarDlg.h"
 
 namespace korvan::mainwindow {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "mainwindow/TForm1.h"
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "chartview/MapView.h"
@@ -36,6 +37,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/IniFile.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 namespace {

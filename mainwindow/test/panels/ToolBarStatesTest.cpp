@@ -17,6 +17,7 @@
 #include "mainwindow/loop/ToolBarRules.h"
 #include "sentences/output/OutputRequests.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow::test {
 namespace {

@@ -2,6 +2,7 @@
 // the settings becomes the primary route, monitoring starts on its own with rt_activate, own
 // ship from the position sentences is followed along it, and APB leaves on the output port.
 
+#include <QToolButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -66,6 +67,8 @@
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "navtools/docking/TDockingForm.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/core/ForSettings.h"
 
 namespace korvan::mainwindow {
 namespace {

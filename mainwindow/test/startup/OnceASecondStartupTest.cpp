@@ -1,6 +1,7 @@
 // The once-a-second work of the started main window: the clocks, the chart engine's answer
 // timer, the wheel-over entry under track control and the INS integrity supervision.
 
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // last exit, read again from the object store, the primary one monitored; and the stored display
 // choice with the symbols sized for the size factor.
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <QRadioButton>

@@ -28,6 +28,7 @@
 #include "sentences/targets/test/TargetTestSupport.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
+#include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
 namespace {

@@ -4,6 +4,7 @@
 // position adds none, a right click on the bearing button hides and shows
 // the window, and the program's exit writes the file with every bearing.
 
+#include <QPushButton>
 #include <QTest>
 #include <QTime>
 #include <QToolButton>

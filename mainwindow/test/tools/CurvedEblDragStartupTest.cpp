@@ -20,6 +20,7 @@
 #include "platform/vcl/UpDown.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow::test {
 namespace {

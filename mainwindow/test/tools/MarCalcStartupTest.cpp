@@ -4,6 +4,7 @@
 // dead reckoning from it, the pick tools' closing lets go of "Select EP for DR", and "DR off"
 // stops dead reckoning; every event is in the day's dead-reckoning log.
 
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>

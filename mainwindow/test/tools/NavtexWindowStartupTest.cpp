@@ -4,6 +4,7 @@
 // hides the window and writes the ring, and the one-second tick asks the receiver for its masks.
 // The window is grabbed by day and at night.
 
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

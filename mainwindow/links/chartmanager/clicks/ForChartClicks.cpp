@@ -1,5 +1,7 @@
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 
+#include "mainwindow/links/navtools/ForMarCalc.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>

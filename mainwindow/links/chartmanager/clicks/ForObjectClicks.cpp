@@ -1,5 +1,7 @@
 #include "mainwindow/links/chartmanager/clicks/ForObjectClicks.h"
 
+#include "mainwindow/links/navtools/ForMarCalc.h"
+
 #include <QToolButton>
 
 #include <algorithm>
