@@ -37,7 +37,7 @@
 #include "overlay/OverlayPainter.h"
 #include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/ftp/StationFtpClient.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/net/WSocketUdp.h"

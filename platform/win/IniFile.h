@@ -9,9 +9,14 @@
 // as they were. Every change is written at once through AtomicWriteFile, unless a BatchScope
 // is open, in which case one write happens when the last scope closes. A missing file is
 // created on the first write. File bytes are Windows-1252; the interface speaks UTF-8.
+//
+// A settings file is small: one longer than kMaxIniFileBytes is damaged or not a settings file.
+// It is refused (logged with its name), reads as empty, so the program starts on defaults, and
+// is never written through this object, so it stays as it is for inspection.
 
 #include "platform/win/AtomicWrite.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +24,8 @@
 #include <vector>
 
 namespace korvan::win {
+
+inline constexpr std::uintmax_t kMaxIniFileBytes = 8u * 1024u * 1024u;
 
 class IniFile {
 public:

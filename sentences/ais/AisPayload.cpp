@@ -31,6 +31,8 @@ bool AisPayload::Assign(std::string_view chars) {
 
 bool AisPayload::Append(std::string_view chars) {
     if (chars.size() > static_cast<size_t>(kMaxChars - count_)) return false;
+    // A missing payload field is an empty view whose data may be null: nothing to copy.
+    if (chars.empty()) return true;
     std::memcpy(chars_ + count_, chars.data(), chars.size());
     for (const char c : chars) values_[count_++] = kSixBit[static_cast<unsigned char>(c)];
     return true;
