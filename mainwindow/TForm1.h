@@ -777,6 +777,9 @@ public:
     std::unique_ptr<net::WSocketServer> ServerSocket3;
     std::optional<int32_t> RemoteSchemeAsked;  // the scheme a client asked the third view to draw in
     QSize RemotePictureSize;         // the chart picture's size a client asked for
+    // A client's chart request changed the third view: its picture goes out once the third
+    // view shows a scene drawn after the change, never one begun before it.
+    bool RemotePictureAsked = false;
     // End of remote view server
 
     // Safety page

@@ -56,6 +56,9 @@ void TForm1::ProduceScreenImage()
     int32_t& requests = loop::MainLoop.counters.screenImageRequestCount;
     // The third view drew for another reason: the pass has cleared its flag, nothing more.
     if (CaptureBitmap.isNull() || requests < 1 || ThirdView == nullptr || remoteViewClients_ == nullptr) return;
+    // A drawing begun before the client's request ended: the picture waits for the next one.
+    if (RemotePictureAsked && !ThirdView->IsSceneCurrent(1)) return;
+    RemotePictureAsked = false;
     try {
         {
             QPainter dc(&CaptureBitmap);

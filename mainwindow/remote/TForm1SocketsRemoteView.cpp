@@ -17,6 +17,7 @@
 #include "core/settings/MainIni.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/remote/RemoteChartDisplay.h"
@@ -176,6 +177,7 @@ void TForm1::DrawRemoteChartPicture(const sentences::RemoteViewRequest& request)
     if (!ThirdView) return;
     using C = sentences::RemoteViewCommand;
     loop::RequestScreenImage();
+    RemotePictureAsked = true;
     IpRqPanel->show();
     IpRqPanel->raise();
     if (request.command == C::PictureSetup) {
