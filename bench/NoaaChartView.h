@@ -24,6 +24,7 @@ public:
     bool SwitchPresentation(chartview::MapView&, bool) override { return true; }
     void SetPresentationSize(int32_t, int32_t) override {}
     bool SetColourScheme(int32_t, int32_t) override { return true; }
+    bool SetViewColourScheme(chartview::MapView&, int32_t) override { return true; }
     int32_t RedrawMode() const override { return 1; }
     void SetRedrawMode(int32_t) override {}
     bool CalibrationOn() const override { return false; }

@@ -126,6 +126,7 @@ void MapManager::UnInit()
     log("UnInit", "Starting");
     initialised_ = false;
     views_.clear();
+    viewSchemes_.clear();
     draws_.clear();
     {
         std::lock_guard guard(databasesLock_);
@@ -451,6 +452,7 @@ bool MapManager::RemoveView(int32_t kind)
     (*it)->SetOption(kOptionBackgroundDrawing, 0);
     (*it)->SetOption(kOptionDangerWorker, 0);
     std::erase_if(draws_, [&](const auto& d) { return d.first == *it; });
+    std::erase_if(viewSchemes_, [&](const auto& own) { return own.first == *it; });
     views_.erase(it);
     log("RemoveView", "Completed successfully");
     return true;

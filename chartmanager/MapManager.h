@@ -215,6 +215,11 @@ public:
     // The outcome of SetColourScheme as the engine's code: S_OK; 1 no library open; E_INVALIDARG
     // a scheme outside 0..4.
     korvan::win::HRESULT ApplyColourScheme(int32_t scheme);
+    // The view keeps this scheme from now on, whatever SetColourScheme gives the others: it
+    // gets the palette of that scheme made from the same libraries (which keep the entries of
+    // the others' scheme). False with no library open, a scheme outside 0..4 or a view that is
+    // not this manager's.
+    bool SetViewColourScheme(MapView& view, int32_t scheme) override;
     int32_t RedrawMode() const override { return redrawMode_; }
     void SetRedrawMode(int32_t mode) override { redrawMode_ = mode; }
     bool CalibrationOn() const override { return calibrationOn_; }
@@ -338,9 +343,19 @@ private:
         std::filesystem::path paletteFile;
         ce::GdiPalette palette;  // the entries collected so far
         bool made = false;       // a library's colours were read into it
+        // The palette entry of each colour of each library read.
+        std::vector<std::pair<std::shared_ptr<ce::PresentationLibrary>, std::vector<uint16_t>>> indexes;
     };
-    // Adds the library's colours to the build and tells the library the entry of each.
+    // Adds the library's colours to the build and notes the entry of each.
     korvan::win::HRESULT AddSymbolizationColours(PaletteBuild& build, const std::shared_ptr<ce::PresentationLibrary>& library) const;
+    // The palette of the scheme from every open library (none when no library's colours read).
+    std::optional<ce::GdiPalette> BuildPalette(PaletteBuild& build) const;
+    // Gives a view of its own scheme the palette of that scheme.
+    void ApplyViewColourScheme(MapView& view, int32_t scheme) const;
+    // The palette of a view's library: the manager's (`shared`, of the manager's scheme), or
+    // that of the view's own scheme when it has one.
+    void GiveViewItsPalette(MapView& view, const ce::GdiPalette* shared) const;
+    std::vector<std::pair<MapView*, int32_t>> viewSchemes_;  // views in a scheme of their own
     // The library's colours of the build's scheme: from the build's palette file, else the
     // library's own palette file, else the engine's colours.
     korvan::win::HRESULT LoadPresentationColours(const PaletteBuild& build, const ce::PresentationLibrary& library,

@@ -55,32 +55,70 @@ std::optional<std::string> MapManager::weatherTopic() const
 
 bool MapManager::SetColourScheme(int32_t scheme, int32_t) { return ApplyColourScheme(scheme) == w::S_OK; }
 
+std::optional<ce::GdiPalette> MapManager::BuildPalette(PaletteBuild& build) const
+{
+    // The engine's catalogue here has no palette face: the palette is always built from the
+    // libraries' colours.
+    for (const TMapSymbolization& s : symbolizations_) {
+        const HRESULT result = AddSymbolizationColours(build, s.library);
+        if (result < 0 && !leftOut(build.presentationName, build.scheme))
+            log("SetColourScheme", "the colours of " + s.name + " are not in the palette: " + std::string(w::SystemMessageText(result)));
+    }
+    if (!build.made) return std::nullopt;
+    ce::GdiPalette palette = build.palette;
+    palette.entries.resize(ce::kGdiPaletteEntries, 0);
+    return palette;
+}
+
 HRESULT MapManager::ApplyColourScheme(int32_t scheme)
 {
     if (symbolizations_.empty()) return 1;
     if (scheme < 0 || scheme >= kPaletteSchemes) return w::E_INVALIDARG;
-    // The engine's catalogue here has no palette face: the palette is always built from the
-    // libraries' colours.
     PaletteBuild build{scheme, {}, colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal"), {}};
-    for (const TMapSymbolization& s : symbolizations_) {
-        const HRESULT result = AddSymbolizationColours(build, s.library);
-        if (result < 0 && !leftOut(build.presentationName, scheme))
-            log("SetColourScheme", "the colours of " + s.name + " are not in the palette: " + std::string(w::SystemMessageText(result)));
-    }
-    std::optional<ce::GdiPalette> master;
-    if (build.made) {
-        master = build.palette;
-        master->entries.resize(ce::kGdiPaletteEntries, 0);
-    }
+    const std::optional<ce::GdiPalette> master = BuildPalette(build);
+    for (const auto& [library, indexes] : build.indexes) library->setPaletteIndexes(indexes);
     for (TMapSymbolization& s : symbolizations_) s.palette = master;
     colourScheme_ = scheme;
+    // The views of a scheme of their own get theirs anew: the libraries may be others than at
+    // their last palette.
     for (MapView* view : views_) {
         const std::shared_ptr<ce::PresentationLibrary> library = view->presentationLibrary();
         if (!library) continue;
         for (const TMapSymbolization& s : symbolizations_)
-            if (s.library == library) view->SetPalette(s.palette ? &*s.palette : nullptr, scheme);
+            if (s.library == library) GiveViewItsPalette(*view, s.palette ? &*s.palette : nullptr);
     }
     return w::S_OK;
+}
+
+bool MapManager::SetViewColourScheme(MapView& view, int32_t scheme)
+{
+    if (symbolizations_.empty() || scheme < 0 || scheme >= kPaletteSchemes) return false;
+    if (std::find(views_.begin(), views_.end(), &view) == views_.end()) return false;
+    std::erase_if(viewSchemes_, [&view](const auto& own) { return own.first == &view; });
+    viewSchemes_.emplace_back(&view, scheme);
+    ApplyViewColourScheme(view, scheme);
+    return true;
+}
+
+void MapManager::GiveViewItsPalette(MapView& view, const ce::GdiPalette* shared) const
+{
+    const auto own = std::find_if(viewSchemes_.begin(), viewSchemes_.end(), [&view](const auto& v) { return v.first == &view; });
+    if (own != viewSchemes_.end())
+        ApplyViewColourScheme(view, own->second);
+    else
+        view.SetPalette(shared, colourScheme_);
+}
+
+void MapManager::ApplyViewColourScheme(MapView& view, int32_t scheme) const
+{
+    const std::shared_ptr<ce::PresentationLibrary> library = view.presentationLibrary();
+    if (!library) return;
+    PaletteBuild build{scheme, {}, colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal"), {}};
+    const std::optional<ce::GdiPalette> palette = BuildPalette(build);
+    std::vector<uint16_t> indexes;
+    for (const auto& [built, entries] : build.indexes)
+        if (built == library) indexes = entries;
+    view.SetOwnPalette(palette ? &*palette : nullptr, std::move(indexes), scheme);
 }
 
 HRESULT MapManager::AddSymbolizationColours(PaletteBuild& build, const std::shared_ptr<ce::PresentationLibrary>& library) const
@@ -92,6 +130,7 @@ HRESULT MapManager::AddSymbolizationColours(PaletteBuild& build, const std::shar
     if (LoadPresentationColours(build, *library, colours) < 0) return w::E_FAIL;
     build.made = true;
     std::vector<uint32_t>& entries = build.palette.entries;
+    if (colours.empty() || colours.size() > size_t(library->colourCount())) return w::E_INVALIDARG;
     std::vector<uint16_t> indexes;
     indexes.reserve(colours.size());
     for (tagCMColorEntry& entry : colours) {
@@ -104,7 +143,8 @@ HRESULT MapManager::AddSymbolizationColours(PaletteBuild& build, const std::shar
         // A colour beyond the palette's room gets entry 0.
         indexes.push_back(found == entries.end() ? 0 : uint16_t(found - entries.begin()));
     }
-    return library->setPaletteIndexes(indexes);
+    build.indexes.emplace_back(library, std::move(indexes));
+    return w::S_OK;
 }
 
 HRESULT MapManager::LoadPresentationColours(const PaletteBuild& build, const ce::PresentationLibrary& library,

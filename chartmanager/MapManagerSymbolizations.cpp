@@ -157,7 +157,7 @@ void MapManager::ApplySymbolizationsToView(MapView* view, const chartview::TMapV
                                    [&](const TMapSymbolization& s) { return s.name == wanted; });
     const TMapSymbolization& chosen = last != symbolizations_.rend() ? *last : symbolizations_.front();
     view->PutPresentationLibrary(chosen.library);
-    view->SetPalette(chosen.palette ? &*chosen.palette : nullptr, colourScheme_);
+    GiveViewItsPalette(*view, chosen.palette ? &*chosen.palette : nullptr);
     std::vector<std::string> topics;
     {
         std::lock_guard guard(databasesLock_);
@@ -190,7 +190,7 @@ HRESULT MapManager::SetViewPresentation(const std::string& name, MapView* view)
     view->SetPresentationName(name);
     const ce::GdiPalette* palette = nullptr;
     GetSymbolizationPalette(library, &palette);
-    view->SetPalette(palette, colourScheme_);
+    GiveViewItsPalette(*view, palette);
     view->EndUpdate();
     return w::S_OK;
 }

@@ -33,8 +33,12 @@ public:
     virtual bool SwitchPresentation(MapView& view, bool s52) = 0;
     // Reloads the presentations of every view with the two sizes.
     virtual void SetPresentationSize(int32_t first, int32_t second) = 0;
-    // Switches every view to the colour scheme (0..4); true on success.
+    // Switches every view to the colour scheme (0..4); true on success. A view given a scheme
+    // of its own keeps it.
     virtual bool SetColourScheme(int32_t scheme, int32_t flag) = 0;
+    // Gives this view alone the colour scheme (0..4), for good; the other views keep theirs.
+    // True on success.
+    virtual bool SetViewColourScheme(MapView& view, int32_t scheme) = 0;
     // 0 or 1: every unlock redraws; 2: redraw only while own ship is off the view; 3: none.
     virtual int32_t RedrawMode() const = 0;
     virtual void SetRedrawMode(int32_t mode) = 0;

@@ -283,6 +283,16 @@ bool MapView::SetDaylightMode(int32_t mode)
     return ok;
 }
 
+bool MapView::SetOwnDaylightMode(int32_t mode)
+{
+    if (!ready()) return false;
+    const int32_t scheme = ChartSchemeOfDaylightMode(mode);
+    BeginUpdate();
+    const bool ok = mapManager_->SetViewColourScheme(*this, scheme);
+    EndUpdate();
+    return ok;
+}
+
 // ---- Properties, display parameters, viewing groups -----------------------------------------
 
 void MapView::SetProperty(int32_t id, const Variant& value) { AddPropertyValue(propertyTable_, id, &value); }

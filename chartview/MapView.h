@@ -170,6 +170,10 @@ public:
     // an index inside the palette keeps the engine's colour. E_INVALIDARG (nothing changed)
     // for a scheme outside 0..4.
     HRESULT SetPalette(const ce::GdiPalette* palette, int32_t scheme);
+    // The same for this view alone in a scheme of its own: `libraryIndexes` are the palette
+    // entries of its presentation library's colours in that palette (the library's own indexes
+    // belong to the other views' scheme).
+    HRESULT SetOwnPalette(const ce::GdiPalette* palette, std::vector<uint16_t> libraryIndexes, int32_t scheme);
     const std::optional<ce::GdiPalette>& palette() const { return palette_; }
     // The second presentation library kept beside the view's own: the reference library the
     // chart manager hands over ("S52", else "C-Map"); null until set. No redraw.
@@ -179,6 +183,9 @@ public:
     bool SetPresentationLibrary(bool s52);
     void SetPresentationSize(int32_t first, int32_t second);
     bool SetDaylightMode(int32_t mode);
+    // The same for this view alone: the chart manager's other views keep their scheme. Requires
+    // a ready view; the mode is clamped as above; true when the chart manager reports success.
+    bool SetOwnDaylightMode(int32_t mode);
     void SetManagerText(std::string text) { managerText_ = std::move(text); }
     void SetPresentationName(std::string name) { presentationName_ = std::move(name); }
     const std::string& presentationName() const { return presentationName_; }
@@ -555,8 +562,9 @@ private:
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
     std::shared_ptr<ce::PresentationLibrary> referenceLibrary_;
     std::optional<ce::GdiPalette> palette_;
+    std::optional<std::vector<uint16_t>> ownPaletteIndexes_;  // with SetOwnPalette
     // The colour of each colour token for the draw object: palette_ through the presentation
-    // library's palette indexes, else the engine's colours of the scheme.
+    // library's palette indexes (or the view's own), else the engine's colours of the scheme.
     std::vector<uint32_t> drawColours(int32_t scheme) const;
     std::shared_ptr<ce::DisplayObject> displayObject_;
     std::shared_ptr<ce::DataBoundary> boundaryObject_;  // draws the chart-data boundary; null when none

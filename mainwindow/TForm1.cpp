@@ -37,7 +37,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/messages/NetworkInputSocket.h"
 #include "mainwindow/ftp/StationFtpClient.h"  // Station data transfer
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MultiTimer.h"

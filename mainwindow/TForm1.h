@@ -64,10 +64,12 @@ namespace korvan::win {
 class BusWindow;
 class SoundPlayer;
 }
-namespace korvan::mainwindow::remote {
+namespace korvan::sentences {
 struct RemoteViewRequest;
 }
 namespace korvan::net {
+class FtpServer;
+struct FtpSession;
 class WSocketClient;
 class WSocketServer;
 class WSocketTcp;
@@ -163,8 +165,6 @@ struct MarinerObjects;
 // Chart manager links
 class ChartSettingsPage;
 class WindowForDisplaySettings;
-struct FtpSession;
-class StationFtpServer;
 class StationFtpClient;
 class UserDataForStationTransfer;
 class TimeZeroLinkForWindow;
@@ -735,11 +735,11 @@ public:
     // Where an upload of `name` goes: "TransferData.zip" to Data\TransferData.zip (the transfer
     // file, which also opens the acknowledgement link while replicating), any other bare name
     // to Data\Received<name>; nullopt for a name with a folder, drive or "..".
-    std::optional<std::filesystem::path> FtpServerStorePath(const FtpSession& session, const std::string& name);
+    std::optional<std::filesystem::path> FtpServerStorePath(const net::FtpSession& session, const std::string& name);
     // An upload ended; a whole transfer file is imported when its client goes.
-    void FtpServerStoreClosed(const FtpSession& session, const std::filesystem::path& file, bool stored);
+    void FtpServerStoreClosed(const net::FtpSession& session, const std::filesystem::path& file, bool stored);
     // A client that uploaded the whole transfer file went: the file is imported.
-    void FtpServerClientDisconnect(const FtpSession& session);
+    void FtpServerClientDisconnect(const net::FtpSession& session);
     // The 16-byte address text of [NmeaPort] tcp_adr_<slot + 1>; the second station's is slot 5.
     static std::string StationAddress(int slot);
     static constexpr int kSecondStationSlot = 5;
@@ -748,7 +748,7 @@ public:
     void ShowDataFunctions();
     // The transfer function of the entry chosen on the data page (0 to file .. 3 delete).
     int32_t DataTransferFunction() const;
-    std::unique_ptr<StationFtpServer> FtpServer1;
+    std::unique_ptr<net::FtpServer> FtpServer1;
     UserDataForStationTransfer* UserDataExchange = nullptr;  // connected by the composition root
     int TransferFileSession = 0;              // the FTP session that stored the whole transfer file; 0 none
     bool ReceivedFromForeignStation = false;  // the last transfer file came from elsewhere
@@ -798,6 +798,9 @@ public:
     std::unique_ptr<net::WSocketServer> ServerSocket3;
     std::optional<int32_t> RemoteSchemeAsked;  // the scheme a client asked the third view to draw in
     QSize RemotePictureSize;         // the chart picture's size a client asked for
+    // A client's chart request changed the third view: its picture goes out once the third
+    // view shows a scene drawn after the change, never one begun before it.
+    bool RemotePictureAsked = false;
     // End of remote view server
 
     // Safety page
@@ -1011,8 +1014,6 @@ public:
     void ResizeOverviewPanel();
     void ConnectScreenImage(RemoteViewClientsForScreenImage* clients, OverviewOverlayPainter* overview);
     bool ScreenImageConnected() const { return remoteViewClients_ != nullptr && overviewPainter_ != nullptr; }
-    // The chart scheme the third view was last drawn in for a client; nullopt when none asked.
-    std::optional<int32_t> RemoteColourScheme() const;
     static std::filesystem::path ScreenImageFile();
     QImage OverviewBitmap;         // the overview view's chart picture
     QImage OverviewOverlayBitmap;  // the overview picture with its overlay, the one MiniBox shows
@@ -1280,7 +1281,10 @@ private:
     // Remote view server
     void CreateRemoteViewServer();
     void SendScreenPicture(net::WSocketClient& client);
-    void DrawRemoteChartPicture(const remote::RemoteViewRequest& request);
+    void DrawRemoteChartPicture(const sentences::RemoteViewRequest& request);
+    // The chart picture's size a client asked for (ServPanel, ServBox and CaptureBitmap): each
+    // side 1 to 4096 pixels, else refused and logged.
+    void SetRemotePictureSize(QSize size);
     std::unique_ptr<NetworkInputSocket>& InputSocketSlot(int n);
     NetworkInputSocket& InputSocket(int n);
     void StartSentenceOutput();

@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -75,6 +77,12 @@ std::string sharedDataMissing(const fs::path& rel) {
     if (sharedDataRoot().empty())
         return "KORVAN_SHARED_DATA is not set; skipping the test that needs " + rel.string();
     return "shared data missing: " + (sharedDataRoot() / rel).string();
+}
+
+int fuzzRounds(int rounds) {
+    const char* scale = std::getenv("KORVAN_FUZZ_SCALE");
+    const long times = scale != nullptr ? std::strtol(scale, nullptr, 10) : 1;
+    return times > 1 && times < 1'000'000 ? int(std::min<long>(long(rounds) * times, INT32_MAX)) : rounds;
 }
 
 }  // namespace korvan::test

@@ -34,6 +34,10 @@ std::string readFile(const std::filesystem::path& file);
 // The folder of real outside data (KORVAN_SHARED_DATA), or empty when it is not set or missing.
 std::filesystem::path sharedDataRoot();
 
+// The rounds of a fuzz loop: `rounds` (what CI runs in seconds) times KORVAN_FUZZ_SCALE when
+// that is set to a whole number above 1, for longer runs by hand.
+int fuzzRounds(int rounds);
+
 }  // namespace korvan::test
 
 namespace korvan::test {

@@ -169,6 +169,61 @@ TEST(PresentationPalettes, TheViewsOwnColoursComeFromThePalette)
     view.UnInit();
 }
 
+// A view given a scheme of its own draws in it while the others keep the manager's scheme, and
+// keeps it when the manager's scheme changes.
+TEST(PresentationPalettes, AViewOfItsOwnSchemeLeavesTheOthersAsTheyAre)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    MapManager manager;
+    manager.SetColourFolder(home / "Color");
+    ASSERT_TRUE(manager.Init(""));
+    RegisterOnly(kDefaultPres, {"C-Map", "S52"});
+    ASSERT_EQ(manager.ReloadPresentationLibraries(), w::S_OK);
+    QWidget window;
+    window.resize(200, 150);
+    chartview::MapView main, third;
+    ASSERT_TRUE(main.Init(&window, chartview::kMainView, nullptr));
+    ASSERT_TRUE(third.Init(&window, chartview::kThirdView, nullptr));
+    ASSERT_TRUE(manager.AddView(&main, nullptr));
+    ASSERT_TRUE(manager.AddView(&third, nullptr));
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDayBright), w::S_OK);
+    const std::vector<uint32_t> day = manager.drawOf(&main)->colours();
+    ASSERT_EQ(manager.drawOf(&third)->colours(), day);
+
+    // The colours of each scheme, as the manager gives them to all views.
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kNight), w::S_OK);
+    const std::vector<uint32_t> night = manager.drawOf(&main)->colours();
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDusk), w::S_OK);
+    const std::vector<uint32_t> dusk = manager.drawOf(&main)->colours();
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDayBright), w::S_OK);
+    ASSERT_NE(night, day);
+
+    EXPECT_FALSE(manager.SetViewColourScheme(third, 5));
+    chartview::MapView stranger;
+    EXPECT_FALSE(manager.SetViewColourScheme(stranger, ce::kNight));
+    ASSERT_TRUE(manager.SetViewColourScheme(third, ce::kNight));
+    EXPECT_EQ(manager.drawOf(&third)->colours(), night);
+    EXPECT_EQ(third.colourScheme(), ce::kNight);
+    EXPECT_EQ(manager.drawOf(&main)->colours(), day) << "the other view is untouched";
+    EXPECT_EQ(main.colourScheme(), ce::kDayBright);
+    EXPECT_EQ(manager.colourScheme(), ce::kDayBright);
+
+    ASSERT_EQ(manager.ApplyColourScheme(ce::kDusk), w::S_OK);
+    EXPECT_EQ(manager.drawOf(&main)->colours(), dusk);
+    EXPECT_EQ(manager.drawOf(&third)->colours(), night) << "its own scheme stays";
+    ASSERT_TRUE(third.SetPresentationLibrary(false));
+    EXPECT_EQ(third.colourScheme(), ce::kNight) << "and through a change of presentation";
+    ASSERT_TRUE(manager.SetViewColourScheme(third, ce::kDayBright));
+    EXPECT_EQ(manager.drawOf(&main)->colours(), dusk);
+
+    manager.RemoveView(chartview::kThirdView);
+    manager.RemoveView(chartview::kMainView);
+    manager.UnInit();
+    third.UnInit();
+    main.UnInit();
+}
+
 struct FixedWeather : WeatherLayerForMapManager {
     std::optional<std::string> topic;
     std::optional<std::string> WeatherLayerTopic() const override { return topic; }

@@ -83,8 +83,14 @@ TEST(DaylightMode, ModesAreClampedToTheThreeSchemes)
     // And back from the chart's scheme: the three day schemes are day.
     for (auto [scheme, mode] : {std::pair{ce::kDayBright, 0}, {ce::kDayBlackback, 0}, {ce::kDayWhiteback, 0}, {ce::kDusk, 1}, {ce::kNight, 2}})
         EXPECT_EQ(DaylightModeOfChartScheme(scheme), mode) << scheme;
+    // A mode of the view alone goes to the manager as that view's scheme.
+    h.manager.lastScheme = -1;
+    ASSERT_TRUE(h.view.SetOwnDaylightMode(2));
+    EXPECT_EQ(h.manager.lastOwnScheme, ce::kNight);
+    EXPECT_EQ(h.manager.lastScheme, -1);
     MapView bare;
     EXPECT_FALSE(bare.SetDaylightMode(1));
+    EXPECT_FALSE(bare.SetOwnDaylightMode(1));
     EXPECT_EQ(h.view.SetOption(12, 1), korvan::win::E_INVALIDARG);
 }
 

@@ -30,6 +30,11 @@ public:
         lastScheme = scheme;
         return true;
     }
+    bool SetViewColourScheme(MapView&, int32_t scheme) override
+    {
+        lastOwnScheme = scheme;
+        return true;
+    }
     int32_t RedrawMode() const override { return redrawMode; }
     void SetRedrawMode(int32_t mode) override { redrawMode = mode; }
     bool CalibrationOn() const override { return calibrationOn; }
@@ -45,6 +50,7 @@ public:
     bool lastS52 = true;
     int32_t presentationSize = 0;
     int32_t lastScheme = -1;
+    int32_t lastOwnScheme = -1;
     int32_t redrawMode = 1;
     bool calibrationOn = false;
     std::vector<std::pair<int32_t, uint32_t>> calibrated;

@@ -48,6 +48,35 @@ fs::path SettingsBlockPath(const fs::path& folder)
     return win::ResolveNoCase(folder, kSettingsBlockFileName);
 }
 
+namespace {
+
+fs::path RejectedCopyPath(const fs::path& file)
+{
+    fs::path bad = file;
+    bad += kRejectedBlockSuffix;
+    return bad;
+}
+
+// A file longer than the block and its check value, whose block checks: it is used, and the
+// whole file is copied aside first, since the next save writes the block's bytes alone.
+void KeepCopyOfLongerBlockFile(const fs::path& file)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    const fs::path bad = RejectedCopyPath(file);
+    if (!ec) fs::copy_file(file, bad, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        win::LogError("LoadSettingsBlock", file.string() + " is longer than the settings block; no copy kept: " + ec.message());
+        return;
+    }
+    win::LogError("LoadSettingsBlock", file.string() + " is " + std::to_string(size) + " bytes, " +
+                                           std::to_string(size - kSettingsBlockFileSize) +
+                                           " more than the settings block: the block is used and the whole file kept as " +
+                                           bad.filename().string());
+}
+
+}  // namespace
+
 BlockLoadResult LoadSettingsBlock(const fs::path& folder, SettingsBlock_typ& block)
 {
     const fs::path file = SettingsBlockPath(folder);
@@ -57,6 +86,7 @@ BlockLoadResult LoadSettingsBlock(const fs::path& folder, SettingsBlock_typ& blo
         std::string bytes(kSettingsBlockFileSize, '\0');
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
+        const bool longer = got == kSettingsBlockFileSize && in.peek() != std::ifstream::traits_type::eof();
         if (in.bad()) {
             result = BlockLoadResult::ReadError;
         } else if (got < kSettingsBlockFileSize) {
@@ -70,6 +100,8 @@ BlockLoadResult LoadSettingsBlock(const fs::path& folder, SettingsBlock_typ& blo
             if (stored == SettingsBlockCheckValue(read)) {
                 block = read;
                 block.legacy_value = 7;
+                in.close();
+                if (longer) KeepCopyOfLongerBlockFile(file);
                 return BlockLoadResult::Loaded;
             }
             result = BlockLoadResult::Rejected;
@@ -98,8 +130,7 @@ bool SetAsideSettingsBlock(const fs::path& folder, std::string_view reason)
     const fs::path file = SettingsBlockPath(folder);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
-    fs::path bad = file;
-    bad += kRejectedBlockSuffix;
+    const fs::path bad = RejectedCopyPath(file);
     fs::rename(file, bad, ec);
     if (ec) {
         win::LogError("SetAsideSettingsBlock", "cannot move " + file.string() + ": " + ec.message());

@@ -1,7 +1,9 @@
 #pragma once
 // "dta4.res": the settings block byte for byte, then its CRC-32 (Crc32Step from 3145, not
 // inverted, little-endian). A file whose check value is wrong, or that is short, is never
-// used: the block starts from its defaults and the file is kept aside as "dta4.res.bad".
+// used: the block starts from its defaults and the file is kept aside as "dta4.res.bad". A
+// longer file whose block checks is used, and a copy of the whole file is kept as
+// "dta4.res.bad" (logged), since the next save writes the block alone.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +19,7 @@ inline constexpr const char* kRejectedBlockSuffix = ".bad";
 inline constexpr std::size_t kSettingsBlockFileSize = kSettingsBlockSize + 4;
 
 enum class BlockLoadResult {
-    Loaded,    // the file was read and its check value matched
+    Loaded,    // the file was read and its check value matched (a longer one also copied aside)
     Missing,   // no file: defaults
     Rejected,  // wrong check value or short file: defaults, the file kept as dta4.res.bad
     ReadError, // the file could not be read: defaults

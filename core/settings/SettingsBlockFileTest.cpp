@@ -131,6 +131,21 @@ TEST(SettingsBlockFile, ADamagedFileIsNeverUsedAndKeptAside)
     }
 }
 
+TEST(SettingsBlockFile, ALongerFileIsUsedAndKeptWholeAside)
+{
+    TempProgramFolder home;
+    const std::string bytes = EncodeSettingsBlockFile(PatternBlock()) + "bytes of a longer layout";
+    home.write("dta4.res", bytes);
+    SettingsBlock_typ loaded{};
+    EXPECT_EQ(LoadSettingsBlock(home.path(), loaded), BlockLoadResult::Loaded);
+    EXPECT_EQ(EncodeSettingsBlockFile(loaded), EncodeSettingsBlockFile(PatternBlock()));
+    EXPECT_EQ(readFile(home / "dta4.res.bad"), bytes);
+    // The next save writes the block alone; the extra bytes stay in the copy.
+    ASSERT_TRUE(SaveSettingsBlock(home.path(), loaded));
+    EXPECT_EQ(readFile(home / "dta4.res"), EncodeSettingsBlockFile(PatternBlock()));
+    EXPECT_EQ(readFile(home / "dta4.res.bad"), bytes);
+}
+
 TEST(SettingsBlockFile, WithoutIniADamagedBlockIsStillRejected)
 {
     TempProgramFolder home;

@@ -14,7 +14,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "mainwindow/ftp/TransferAccount.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -57,20 +57,20 @@ int32_t TForm1::DataTransferFunction() const
 
 void TForm1::CreateFtpServer()
 {
-    FtpServer1 = std::make_unique<StationFtpServer>();
+    FtpServer1 = std::make_unique<net::FtpServer>();
     FtpServer1->Port = win::LoadPlatformSettings().ftpPort;
     FtpServer1->OnAuthenticate = [](const std::string& user, const std::string& password) {
         // The one transfer account; without it nobody logs in.
         const std::optional<TransferAccount> account = ReadTransferAccount(win::ProgramFolder());
         return account && user == account->user && SameSecret(password, account->password);
     };
-    FtpServer1->OnStorePath = [this](const FtpSession& session, const std::string& name) {
+    FtpServer1->OnStorePath = [this](const net::FtpSession& session, const std::string& name) {
         return FtpServerStorePath(session, name);
     };
-    FtpServer1->OnStoreClosed = [this](const FtpSession& session, const std::filesystem::path& file, bool stored) {
+    FtpServer1->OnStoreClosed = [this](const net::FtpSession& session, const std::filesystem::path& file, bool stored) {
         FtpServerStoreClosed(session, file, stored);
     };
-    FtpServer1->OnClientDisconnect = [this](const FtpSession& session) { FtpServerClientDisconnect(session); };
+    FtpServer1->OnClientDisconnect = [this](const net::FtpSession& session) { FtpServerClientDisconnect(session); };
     // Every change of the acknowledgement link starts its idle time afresh.
     const auto linkChanged = [this](net::WSocketTcp&, int) { WSocket6IdleCountdown = kAckLinkIdleSeconds; };
     WSocket6->OnSessionConnected = linkChanged;
@@ -86,9 +86,9 @@ void TForm1::StartFtpServer()
     }
 }
 
-std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const FtpSession&, const std::string& name)
+std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const net::FtpSession&, const std::string& name)
 {
-    if (!StationFtpServer::IsBareFileName(name)) return std::nullopt;
+    if (!net::FtpServer::IsBareFileName(name)) return std::nullopt;
     const std::filesystem::path data = win::ProgramFolder() / "Data";
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
@@ -108,7 +108,7 @@ std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const FtpSession
     return file;
 }
 
-void TForm1::FtpServerStoreClosed(const FtpSession& session, const std::filesystem::path& file, bool stored)
+void TForm1::FtpServerStoreClosed(const net::FtpSession& session, const std::filesystem::path& file, bool stored)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
         manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
@@ -124,7 +124,7 @@ void TForm1::FtpServerStoreClosed(const FtpSession& session, const std::filesyst
     UserDataFilePath = file;
 }
 
-void TForm1::FtpServerClientDisconnect(const FtpSession& session)
+void TForm1::FtpServerClientDisconnect(const net::FtpSession& session)
 {
     if (TransferFileSession == 0 || TransferFileSession != session.id) return;
     const std::string second = StationAddress(kSecondStationSlot);

@@ -31,9 +31,8 @@ bool Take(uint8_t& request)
 void ServeViewChange(MainLoopState& state, const MainTickNeeds& needs)
 {
     TickRequests& rq = state.requests;
-    // A remote picture in another colour scheme is being made: the view change it causes is
-    // not served, or the station's own chart would be recoloured.
-    if (state.counters.screenImageRequestCount >= 1 && needs.chart->RemoteSchemeDiffers()) rq.viewChanged = 0;
+    // A remote picture is drawn by the third view in its own colour scheme: the operator's
+    // view changes are served as ever.
     if (rq.viewChanged && state.shared.SettingsLoaded) {
         rq.viewChanged = 0;
         needs.chart->ChartViewChanged();

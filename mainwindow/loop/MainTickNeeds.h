@@ -57,8 +57,6 @@ public:
     virtual void HandleDangerResults() = 0;
     // Step 6: the TimeZero link's poll and keys, and the re-centring of the radar orientation.
     virtual void PollTimeZeroLink() = 0;
-    // Step 7: the remote view client asked for a colour scheme other than the station's.
-    virtual bool RemoteSchemeDiffers() const = 0;
     // Step 7: the chart view bookkeeping after a view change, then the chart status indications.
     virtual void ChartViewChanged() = 0;
     // Steps 8 and 12: the chart repainted, the whole overlay painted, MapBox repainted; false

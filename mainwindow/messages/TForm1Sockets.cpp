@@ -21,7 +21,7 @@
 #include "mainwindow/messages/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ftp/StationFtpClient.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "platform/net/SocketState.h"
 #include "platform/net/WSocketClient.h"
 #include "platform/net/WSocketServer.h"
@@ -39,6 +39,9 @@ namespace {
 constexpr uint16_t kOutputServerPort = 2000;
 constexpr uint16_t kAisServerPort = 7000;
 constexpr int kServerMaxClients = 2;
+// Their clients only listen: one that takes none of what waits for it for half a minute (or
+// leaves more unsent than its bound) has stopped reading, and gives its place up.
+constexpr int kServerClientStallMs = 30 * 1000;
 constexpr int kFirstNetworkInputPortActive = 12;  // port_active_13..16, 0-based
 constexpr char kDatagramAddress[] = "0.0.0.0";
 constexpr char kBroadcastAddress[] = "255.255.255.255";
@@ -64,6 +67,7 @@ std::unique_ptr<net::WSocketServer> MakeServer(uint16_t port, bool& clientsFlag,
     server->Banner = "Welcome to TcpSrv";
     server->BannerTooBusy = "Sorry, too many clients";
     server->MaxClients = kServerMaxClients;
+    server->ClientStallTimeoutMs = kServerClientStallMs;
     server->OnClientConnect = [&clientsFlag, enabled](net::WSocketServer&, net::WSocketClient& client, int) {
         if (enabled()) clientsFlag = true;
         GiveClientItsHandlers(client);

@@ -13,8 +13,6 @@
 
 namespace korvan::mainwindow {
 
-std::optional<int32_t> RemoteViewServerClients::RemoteColourScheme() const { return form_.RemoteSchemeAsked; }
-
 int RemoteViewServerClients::SendPictureFile(const std::filesystem::path& file)
 {
     if (!form_.ServerSocket3) return 0;

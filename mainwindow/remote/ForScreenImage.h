@@ -5,9 +5,7 @@
 
 #include <QImage>
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 
 
 namespace korvan::mainwindow {
@@ -16,8 +14,6 @@ namespace korvan::mainwindow {
 class RemoteViewClientsForScreenImage {
 public:
     virtual ~RemoteViewClientsForScreenImage() = default;
-    // The chart colour scheme the client asked the picture in; nullopt when none asked.
-    virtual std::optional<int32_t> RemoteColourScheme() const = 0;
     // Sends the picture file to every client whose connection is open; each connection is
     // closed once its copy is sent. Returns the number of clients served.
     virtual int SendPictureFile(const std::filesystem::path& file) = 0;
@@ -37,7 +33,6 @@ class TForm1;
 class RemoteViewServerClients final : public RemoteViewClientsForScreenImage {
 public:
     explicit RemoteViewServerClients(TForm1& form) : form_(form) {}
-    std::optional<int32_t> RemoteColourScheme() const override;
     int SendPictureFile(const std::filesystem::path& file) override;
 
 private:

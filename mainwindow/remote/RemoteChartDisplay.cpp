@@ -22,7 +22,7 @@ constexpr int32_t kQualityOfData = 308;  // M_QUAL
 }  // namespace
 
 chartview::TMapDisplayParameters RemoteDisplayRecord(const chartview::TMapDisplayParameters& defaults,
-                                                     const ChartDisplayRequest& request)
+                                                     const sentences::ChartDisplayRequest& request)
 {
     chartview::TMapDisplayParameters record = defaults;
     chartview::SetDisplayParameter(record, kPropertyOne, 1);
@@ -38,7 +38,7 @@ chartview::TMapDisplayParameters RemoteDisplayRecord(const chartview::TMapDispla
     return record;
 }
 
-viewinggroups::TMapObjectClassFilter RemoteClassFilter(const ChartDisplayRequest& request)
+viewinggroups::TMapObjectClassFilter RemoteClassFilter(const sentences::ChartDisplayRequest& request)
 {
     using viewinggroups::TMapObjectClassFilter;
     TMapObjectClassFilter filter;

@@ -4,17 +4,17 @@
 // filter that shows or hides the cables and pipelines.
 
 #include "chartview/MapViewTypes.h"
-#include "mainwindow/remote/RemoteViewRequest.h"
+#include "sentences/station/RemoteViewRequest.h"
 #include "viewinggroups/ObjectClassFilter.h"
 
 namespace korvan::mainwindow::remote {
 
 // Starts from `defaults`; values the message did not carry keep theirs.
 chartview::TMapDisplayParameters RemoteDisplayRecord(const chartview::TMapDisplayParameters& defaults,
-                                                     const ChartDisplayRequest& request);
+                                                     const sentences::ChartDisplayRequest& request);
 
 // Cables and pipelines hidden when the message's fifteenth value is 0, else left to the
 // presentation; the quality meta objects always hidden.
-viewinggroups::TMapObjectClassFilter RemoteClassFilter(const ChartDisplayRequest& request);
+viewinggroups::TMapObjectClassFilter RemoteClassFilter(const sentences::ChartDisplayRequest& request);
 
 }  // namespace korvan::mainwindow::remote

@@ -11,7 +11,6 @@
 
 #include <exception>
 
-#include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/remote/ForScreenImage.h"
@@ -44,13 +43,10 @@ void TForm1::ConnectScreenImage(RemoteViewClientsForScreenImage* clients, Overvi
 {
     remoteViewClients_ = clients;
     overviewPainter_ = overview;
-    if (clients != nullptr && CaptureBitmap.isNull())
+    if (clients != nullptr && CaptureBitmap.isNull()) {
         CaptureBitmap = QImage(ServBox->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-}
-
-std::optional<int32_t> TForm1::RemoteColourScheme() const
-{
-    return remoteViewClients_ != nullptr ? remoteViewClients_->RemoteColourScheme() : std::nullopt;
+        CaptureBitmap.fill(Qt::black);
+    }
 }
 
 std::filesystem::path TForm1::ScreenImageFile() { return win::ProgramFolder() / "Screens" / "server.jpg"; }
@@ -60,17 +56,17 @@ void TForm1::ProduceScreenImage()
     int32_t& requests = loop::MainLoop.counters.screenImageRequestCount;
     // The third view drew for another reason: the pass has cleared its flag, nothing more.
     if (CaptureBitmap.isNull() || requests < 1 || ThirdView == nullptr || remoteViewClients_ == nullptr) return;
+    // A drawing begun before the client's request ended: the picture waits for the next one.
+    if (RemotePictureAsked && !ThirdView->IsSceneCurrent(1)) return;
+    RemotePictureAsked = false;
     try {
         {
             QPainter dc(&CaptureBitmap);
             ThirdView->Paint(&dc);
         }
         ServBox->update();
-        // The picture of this pass was drawn in the client's scheme: the third view goes back
-        // to the station's.
-        const std::optional<int32_t> remote = remoteViewClients_->RemoteColourScheme();
-        const int32_t station = MainView != nullptr ? MainView->colourScheme() : ThirdView->colourScheme();
-        if (remote && *remote != station) ThirdView->SetDaylightMode(chartview::DaylightModeOfChartScheme(station));
+        // The third view keeps the client's colour scheme: it is its own, the operator's views
+        // never had it.
 
         QByteArray jpeg;
         QBuffer buffer(&jpeg);

@@ -10,17 +10,18 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "chartview/DaylightMode.h"
 #include "chartview/DisplayParameters.h"
 #include "chartview/MapView.h"
 #include "core/helpers/Formatting.h"
 #include "core/settings/MainIni.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/remote/RemoteChartDisplay.h"
 #include "mainwindow/remote/RemoteViewPeers.h"
-#include "mainwindow/remote/RemoteViewRequest.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/net/WSocketClient.h"
 #include "platform/net/WSocketServer.h"
@@ -30,6 +31,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
+#include "sentences/station/RemoteViewRequest.h"
 
 namespace korvan::mainwindow {
 
@@ -38,9 +40,15 @@ constexpr const char* kWhere = "TForm1::ServerSocket3";
 constexpr int kReadPiece = 4096;
 constexpr int kMaxRead = 64 * 1024;   // a request is short; more is not one request
 // The other two stations and a few viewers; a client that asks nothing for a minute (the time
-// the partner station keeps its acknowledgement link open) gives its place up.
+// the partner station keeps its acknowledgement link open) gives its place up, and so does one
+// that takes nothing of its picture for half a minute. One address holds two places at most: a
+// viewer's request and the partner's acknowledgement link.
 constexpr int kMaxRemoteViewClients = 8;
+constexpr int kMaxRemoteViewClientsPerAddress = 2;
 constexpr int kRemoteViewIdleMs = 60 * 1000;
+constexpr int kRemoteViewStallMs = 30 * 1000;
+// The largest chart picture a client may ask for, each side in pixels.
+constexpr int kMaxPictureSidePx = 4096;
 constexpr int kJpegQuality = 80;
 constexpr uint32_t kNoDrawScaleLimit = 0;
 constexpr const char* kOptionsSection = "Options";
@@ -65,14 +73,16 @@ void TForm1::CreateRemoteViewServer()
     ServerSocket3->Banner.clear();
     ServerSocket3->BannerTooBusy.clear();
     ServerSocket3->MaxClients = kMaxRemoteViewClients;
+    ServerSocket3->MaxClientsPerAddress = kMaxRemoteViewClientsPerAddress;
     ServerSocket3->ClientIdleTimeoutMs = kRemoteViewIdleMs;
+    ServerSocket3->ClientStallTimeoutMs = kRemoteViewStallMs;
     ServerSocket3->OnClientConnect = [this](net::WSocketServer&, net::WSocketClient& client, int) {
         // Only the other stations, and the viewers the settings name, may look at this station.
         std::vector<std::string> allowed = RemoteViewPeers;
         allowed.push_back(StationAddress(kSecondStationSlot));
         allowed.push_back(StationAddress(kThirdStationSlot));
         if (!remote::RemoteViewPeerAllowed(client.PeerAddr(), allowed)) {
-            win::Trace(kWhere, "refused client " + client.PeerAddr());
+            win::LogError(kWhere, "client " + client.PeerAddr() + " is no station or viewer of this one: refused");
             client.Close();
             return;
         }
@@ -111,14 +121,14 @@ void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)
     if (read.empty()) return;
     // A read that is no request, or far longer than any, is not from a station or viewer: the
     // client is dropped rather than read on.
-    const std::optional<remote::RemoteViewRequest> request = remote::ParseRemoteViewRead(read);
+    const std::optional<sentences::RemoteViewRequest> request = sentences::ParseRemoteViewRead(read);
     if (!request || int(read.size()) >= kMaxRead) {
-        win::Trace(kWhere, "client " + client.PeerAddr() + " sent no request: closed");
+        win::LogError(kWhere, "client " + client.PeerAddr() + " sent no request: connection closed");
         client.Close();
         return;
     }
 
-    using C = remote::RemoteViewCommand;
+    using C = sentences::RemoteViewCommand;
     switch (request->command) {
     case C::ScreenPicture: return SendScreenPicture(client);
     case C::RouteAck:
@@ -134,6 +144,21 @@ void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)
     }
 }
 
+void TForm1::SetRemotePictureSize(QSize size)
+{
+    if (size.width() < 1 || size.height() < 1 || size.width() > kMaxPictureSidePx || size.height() > kMaxPictureSidePx) {
+        win::LogError(kWhere, "a chart picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                                  " pixels is refused; it stays " + std::to_string(RemotePictureSize.width()) + " x " +
+                                  std::to_string(RemotePictureSize.height()));
+        return;
+    }
+    RemotePictureSize = size;
+    ServPanel->resize(size);
+    ServBox->setGeometry(QRect(QPoint(0, 0), size));
+    CaptureBitmap = QImage(size, QImage::Format_RGB32);
+    CaptureBitmap.fill(Qt::black);  // nothing but the chart ever goes out
+}
+
 void TForm1::SendScreenPicture(net::WSocketClient& client)
 {
     const QImage picture = DesktopPicture(*this);
@@ -147,25 +172,29 @@ void TForm1::SendScreenPicture(net::WSocketClient& client)
     if (!jpeg.isEmpty()) client.SendStr(std::string_view(jpeg.constData(), size_t(jpeg.size())));
 }
 
-void TForm1::DrawRemoteChartPicture(const remote::RemoteViewRequest& request)
+void TForm1::DrawRemoteChartPicture(const sentences::RemoteViewRequest& request)
 {
     if (!ThirdView) return;
-    using C = remote::RemoteViewCommand;
+    using C = sentences::RemoteViewCommand;
     loop::RequestScreenImage();
+    RemotePictureAsked = true;
+    IpRqPanel->show();
+    IpRqPanel->raise();
     if (request.command == C::PictureSetup) {
         RemoteSchemeAsked = request.picture.colourScheme;
-        RemotePictureSize = QSize(request.picture.widthPx, request.picture.heightPx);
-        ServPanel->resize(RemotePictureSize);
+        SetRemotePictureSize(QSize(request.picture.widthPx, request.picture.heightPx));
     }
     chartview::MapView& view = *ThirdView;
     view.BeginUpdate();
+    // The client's colour scheme is the third view's own: the operator's views keep theirs.
     const auto schemeStep = [&] {
-        if (RemoteSchemeAsked && *RemoteSchemeAsked != Daylight->currentIndex()) view.SetDaylightMode(*RemoteSchemeAsked);
+        if (RemoteSchemeAsked && chartview::ChartSchemeOfDaylightMode(*RemoteSchemeAsked) != view.colourScheme())
+            view.SetOwnDaylightMode(*RemoteSchemeAsked);
     };
     switch (request.command) {
     case C::Centre: {
         schemeStep();
-        const remote::CentreRequest& c = request.centre;
+        const sentences::CentreRequest& c = request.centre;
         ce::GeoPoint at = ce::geo::toGeoPoint(c.longitudeDeg, c.latitudeDeg);
         if (c.mode == 0) {
             const loop::OwnShipState& own = mainLoop_->ownShip.State();
@@ -178,7 +207,7 @@ void TForm1::DrawRemoteChartPicture(const remote::RemoteViewRequest& request)
     }
     case C::PictureSetup:
         view.SetPresentationLibrary(request.picture.s52);
-        schemeStep();
+        view.SetOwnDaylightMode(request.picture.colourScheme);
         view.SetScale(request.picture.scale, kNoDrawScaleLimit);
         view.SetRotation(request.picture.rotationDeg);
         break;

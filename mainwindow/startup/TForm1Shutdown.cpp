@@ -41,7 +41,7 @@
 #include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
 #include "mainwindow/ftp/StationFtpClient.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/net/WSocketUdp.h"

@@ -43,6 +43,8 @@ void TForm1::iTimers1Timer1(QObject*)
         loop::RequestViewChanged();
     }
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
+    // The third view has drawn: a client's chart picture may be ready to go out.
+    if (core::ThirdViewReady.exchange(false)) loop::RequestThirdViewImage();
     // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
     // display follows on this pass.
     if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();

@@ -87,12 +87,6 @@ void ChartViewsForTick::RepaintOverview() { form_.MiniBox->update(); }
 
 bool ChartViewsForTick::ThirdViewExists() const { return form_.ThirdView != nullptr && form_.ThirdView->initialized(); }
 
-bool ChartViewsForTick::RemoteSchemeDiffers() const
-{
-    const std::optional<int32_t> remote = form_.RemoteColourScheme();
-    return remote && form_.MainView != nullptr && *remote != form_.MainView->colourScheme();
-}
-
 void ChartViewsForTick::ProduceScreenImage() { form_.ProduceScreenImage(); }
 
 void ChartViewsForTick::ResizeOverviewPanel() { form_.ResizeOverviewPanel(); }

@@ -21,7 +21,6 @@ public:
 
     void HandleDangerResults() override;
     void PollTimeZeroLink() override;
-    bool RemoteSchemeDiffers() const override;
     void ChartViewChanged() override;
     bool RepaintChartAndOverlay() override;
     bool DragPreviewActive() const override { return false; }

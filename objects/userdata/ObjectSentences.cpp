@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "objects/userdata/ObjectTypes.h"
 #include "objects/userdata/UserDataStore.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::objects {
 
@@ -30,14 +33,35 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 int Int(const std::vector<std::string_view>& f, size_t i) { return i < f.size() ? std::atoi(std::string(f[i]).c_str()) : 0; }
 
-// "ddmm.mmm" / "dddmm.mmm" in 1/600000 degree, negated for `negative`; 0 when missing.
-int32_t Coordinate(const std::vector<std::string_view>& f, size_t i, size_t degreeDigits, char negative) {
+constexpr double kStoreUnitsPerDegree = 600000.0;
+constexpr double kLatitudeLimitDeg = 90.0, kLongitudeLimitDeg = 180.0;
+
+// "ddmm.mmm" / "dddmm.mmm" in 1/600000 degree, negated for `negative`; 0 when missing. Nullopt
+// for a position beyond `limitDeg` (or minutes that do not make a number): other equipment
+// sends such values, and they do not fit the stored field.
+std::optional<int32_t> Coordinate(const std::vector<std::string_view>& f, size_t i, size_t degreeDigits, char negative,
+                                  double limitDeg) {
     if (i >= f.size() || f[i].size() < degreeDigits) return 0;
     const int degrees = std::atoi(std::string(f[i].substr(0, degreeDigits)).c_str());
     const double minutes = std::strtod(std::string(f[i].substr(degreeDigits)).c_str(), nullptr);
-    const auto value = int32_t(std::trunc(degrees * 600000.0 + minutes * 10000.0));
+    const double units = std::trunc(degrees * kStoreUnitsPerDegree + minutes * 10000.0);
+    if (!std::isfinite(units) || std::fabs(units) > limitDeg * kStoreUnitsPerDegree) return std::nullopt;
+    const auto value = int32_t(units);
     const bool negate = i + 1 < f.size() && !f[i + 1].empty() && f[i + 1].front() == negative;
     return negate ? -value : value;
+}
+
+// The position of fields i (latitude) and i + 2 (longitude); nullopt when either is out of range.
+std::optional<std::pair<int32_t, int32_t>> Position(const std::vector<std::string_view>& f, size_t i) {
+    const std::optional<int32_t> lat = Coordinate(f, i, 2, 'S', kLatitudeLimitDeg);
+    const std::optional<int32_t> lon = Coordinate(f, i + 2, 3, 'W', kLongitudeLimitDeg);
+    if (!lat || !lon) {
+        win::LogError("DecodeObjectSentences", "a position out of range is refused: " +
+                                                   std::string(i < f.size() ? f[i] : "") + " " +
+                                                   std::string(i + 2 < f.size() ? f[i + 2] : ""));
+        return std::nullopt;
+    }
+    return std::pair(*lat, *lon);
 }
 
 }  // namespace
@@ -67,8 +91,10 @@ void ObjectSentenceDecoder::ObjectSentence(std::string line) {
     IdRecord h;
     h.time = data_.Program().Now();
     h.kind = kKindSymbol;
-    h.lat1 = Coordinate(f, 3, 2, 'S');
-    h.lon1 = Coordinate(f, 5, 3, 'W');
+    const auto position = Position(f, 3);
+    if (!position) return;
+    h.lat1 = position->first;
+    h.lon1 = position->second;
     int idRange = 5;
     if (type > 100) {
         type -= 100;
@@ -93,14 +119,16 @@ void ObjectSentenceDecoder::ObjectSentence(std::string line) {
 }
 
 void ObjectSentenceDecoder::PointSentence(std::string_view line) {
-    ++pointCounter_;
     const auto f = Fields(line);
+    const auto position = Position(f, 2);
+    if (!position) return;
+    ++pointCounter_;
     TDbObj& store = data_.Store();
     store.PointBuffer = {};
     store.PointBuffer.id = currentLineId_;
     store.PointBuffer.number = uint16_t(pointCounter_);
-    store.PointBuffer.lat = Coordinate(f, 2, 2, 'S');
-    store.PointBuffer.lon = Coordinate(f, 4, 3, 'W');
+    store.PointBuffer.lat = position->first;
+    store.PointBuffer.lon = position->second;
     store.PointBuffer.time = data_.Program().Now();
     if (areaLine_) store.PointBuffer.alarmValue = 9999;
     store.SavePoint();

@@ -5,9 +5,11 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/net/HandlerCall.h"
+#include "platform/net/PeerAddress.h"
 #include "platform/net/SocketEnd.h"
 #include "platform/net/WinsockErrors.h"
 #include "platform/win/Trace.h"
@@ -133,14 +135,24 @@ void WSocketServer::AcceptPending() {
         QTcpSocket* socket = listener_->nextPendingConnection();
         if (socket == nullptr) break;
         if (MaxClients > 0 && ClientCount() >= MaxClients) {
-            Refuse(socket);
+            Refuse(socket, "too many clients");
             continue;
+        }
+        if (MaxClientsPerAddress > 0) {
+            const std::string from = PeerAddressText(*socket);
+            const auto same = std::count_if(clients_.begin(), clients_.end(),
+                                            [&](const WSocketClient* c) { return c->PeerAddr() == from; });
+            if (same >= MaxClientsPerAddress) {
+                Refuse(socket, std::to_string(same) + " clients from " + from + " already");
+                continue;
+            }
         }
         auto* client = new WSocketClient(
             socket, ClientSendLimitBytes,
             [this](WSocketClient& closed, int error) { ClientClosed(closed, error); }, this);
         clients_.push_back(client);
         if (ClientIdleTimeoutMs > 0) client->CloseWhenIdle(ClientIdleTimeoutMs);
+        if (ClientStallTimeoutMs > 0) client->CloseWhenStalled(ClientStallTimeoutMs);
         win::Trace("WSocketServer::AcceptPending",
                    "client " + client->PeerAddr() + ":" + std::to_string(client->PeerPort()) +
                        " on port " + std::to_string(ListeningPort()));
@@ -155,11 +167,11 @@ void WSocketServer::AcceptPending() {
     }
 }
 
-void WSocketServer::Refuse(QTcpSocket* socket) {
+void WSocketServer::Refuse(QTcpSocket* socket, const std::string& why) {
     socket->setParent(this);
     socket->setReadBufferSize(kRefusedReadBufferBytes);
-    win::Trace("WSocketServer::Refuse", "too many clients: " +
-                                            socket->peerAddress().toString().toStdString() + " refused");
+    win::Trace("WSocketServer::Refuse", why + ": " + PeerAddressText(*socket) + " on port " +
+                                            std::to_string(ListeningPort()) + " refused");
     if (!BannerTooBusy.empty()) socket->write((BannerTooBusy + kLineEnd).c_str());
     socket->disconnectFromHost();
     WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });

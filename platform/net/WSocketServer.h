@@ -1,6 +1,6 @@
 #pragma once
 // A TCP server component: listens on Addr:Port, accepts clients, greets each with its banner
-// and refuses those beyond MaxClients. It lives on its owner's thread (normally the main
+// and refuses those beyond MaxClients, or beyond MaxClientsPerAddress from one address. It lives on its owner's thread (normally the main
 // thread); its events fire there, from the event loop. Every call belongs to that thread
 // except SendToConnectedClients, which any thread may call.
 //
@@ -46,8 +46,11 @@ public:
     std::string Banner = "Welcome to TcpSrv";             // sent with CR LF to each new client
     std::string BannerTooBusy = "Sorry, too many clients";  // sent with CR LF to a refused one
     int MaxClients = 0;            // 0 = no limit
+    int MaxClientsPerAddress = 0;  // clients from one address; 0 = no limit
     std::size_t ClientSendLimitBytes = 256 * 1024;  // unsent bytes a client may have waiting
     int ClientIdleTimeoutMs = 0;   // a client that sends nothing this long is closed; 0 = never
+    // A client that takes none of what waits for it this long is closed; 0 = never.
+    int ClientStallTimeoutMs = 0;
 
     // Starts listening. 0, or the Winsock error number (WSAEADDRINUSE when the port is taken,
     // WSAHOST_NOT_FOUND when Addr is no address, WSAEINVAL while already listening).
@@ -85,7 +88,7 @@ public:
 
 private:
     void AcceptPending();
-    void Refuse(QTcpSocket* socket);
+    void Refuse(QTcpSocket* socket, const std::string& why);
     void ClientClosed(WSocketClient& client, int error);
     void ListenerFailed();
     void FlushOutput();

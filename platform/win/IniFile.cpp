@@ -103,13 +103,24 @@ struct IniFile::Impl {
     std::vector<Change> pending;
     FileStamp seen;  // of the file as read or written last
     WriteResult lastWrite{true, {}};
+    bool refused = false;  // too long: read as empty, never written
 
     void Load() {
         lines.clear();
         newline = "\n";
         encoding = newFileEncoding;
+        refused = false;
         seen = FileStamp::Of(file);
         if (!seen.exists) return;
+        std::error_code sizeError;
+        const std::uintmax_t size = fs::file_size(file, sizeError);
+        if (!sizeError && size > kMaxIniFileBytes) {
+            refused = true;
+            LogError("IniFile::Load", file.string() + " is " + std::to_string(size) + " bytes, more than a settings file " +
+                                          "holds (" + std::to_string(kMaxIniFileBytes) +
+                                          "): not read, defaults used; the file is kept as it is");
+            return;
+        }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             LogError("IniFile::Load", "cannot read " + file.string());
@@ -243,6 +254,7 @@ struct IniFile::Impl {
     WriteResult Apply(Change change) {
         std::lock_guard lock(mutex);
         if (pending.empty() && ChangedOnDisk()) Load();
+        if (refused) return lastWrite = WriteResult{false, file.string() + " was refused as too long: not written"};
         if (change(*this)) dirty = true;
         if (batchDepth == 0 && !dirty) return WriteResult{true, {}};
         pending.push_back(std::move(change));

@@ -11,9 +11,14 @@
 // created on the first write. File bytes are Windows-1252, or UTF-16 little-endian with a
 // byte-order mark for a file that begins with one (as the system's profile functions keep a
 // Unicode file Unicode), or for a new file made so; the interface speaks UTF-8.
+//
+// A settings file is small: one longer than kMaxIniFileBytes is damaged or not a settings file.
+// It is refused (logged with its name), reads as empty, so the program starts on defaults, and
+// is never written through this object, so it stays as it is for inspection.
 
 #include "platform/win/AtomicWrite.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +29,8 @@ namespace korvan::win {
 
 // The bytes of a new file; an existing file keeps its own.
 enum class IniEncoding { Windows1252, Utf16LE };
+
+inline constexpr std::uintmax_t kMaxIniFileBytes = 8u * 1024u * 1024u;
 
 class IniFile {
 public:

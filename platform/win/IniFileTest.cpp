@@ -115,6 +115,32 @@ TEST(IniFile, MissingFileReadsEmptyAndIsCreatedOnFirstWrite) {
     EXPECT_EQ(readFile(file), "[S]\nk=1\n");
 }
 
+TEST(IniFile, AFileTooLongForSettingsIsRefusedAndKeptAsItIs) {
+    TempProgramFolder home;
+    // One endless line after a valid section: damage, not settings.
+    std::string bytes = "[Options]\r\nPort=3\r\nJunk=";
+    bytes.resize(korvan::win::kMaxIniFileBytes + 1, 'x');
+    const fs::path file = home.write("Brisline.ini", bytes);
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadInteger("Options", "Port", 7), 7) << "defaults";
+    EXPECT_FALSE(ini.SectionExists("Options"));
+    EXPECT_FALSE(ini.WriteInteger("Options", "Port", 4));
+    EXPECT_FALSE(ini.LastWriteResult());
+    {
+        IniFile::BatchScope batch(ini);
+        ini.WriteInteger("Setup", "Speed", 12);
+    }
+    EXPECT_EQ(fs::file_size(file), bytes.size()) << "the file stays for inspection";
+    EXPECT_EQ(readFile(file).substr(0, 20), bytes.substr(0, 20));
+
+    // Repaired to the limit, it reads again.
+    bytes.resize(korvan::win::kMaxIniFileBytes);
+    home.write("Brisline.ini", bytes);
+    ini.Reload();
+    EXPECT_EQ(ini.ReadInteger("Options", "Port", 7), 3);
+    EXPECT_TRUE(ini.WriteInteger("Options", "Port", 4));
+}
+
 TEST(IniFile, RefusesNamesThatWouldBreakTheFileAndValuesStayOnOneLine) {
     TempProgramFolder home;
     IniFile ini(home / "x.ini");

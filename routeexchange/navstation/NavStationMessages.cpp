@@ -1,9 +1,8 @@
 #include "routeexchange/navstation/NavStationMessages.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
-#include <memory>
+#include "routeexchange/navstation/RouteJson.h"
 
 namespace korvan::routeexchange {
 
@@ -28,13 +27,8 @@ ReceivedActiveRoutes ReadActiveRoutesMessage(std::uint64_t dwData, std::string_v
         out.ignored = true;
         return out;
     }
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["collectComments"] = false;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string parseErrors;
-    if (!reader->parse(bytes.data(), bytes.data() + bytes.size(), &root, &parseErrors)) {
+    if (!ParseRouteJson(bytes, root)) {
         out.error = "Navstation copydata invalid format";
         return out;
     }

@@ -1,6 +1,5 @@
 #include "routeexchange/navstation/NavStationRouteFile.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +7,12 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/TextCodec.h"
+#include "routeexchange/navstation/RouteJson.h"
 
 namespace korvan::routeexchange {
 
@@ -151,14 +152,9 @@ bool ReadRouteFile(const std::filesystem::path& file, Json::Value& document, std
     if (!std::filesystem::is_regular_file(file, ec)) return Fail(error, "Navstation route file not found");
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail(error, "Failed to open Navstation route file");
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["collectComments"] = false;
-    std::string parseErrors;
-    if (!Json::parseFromStream(builder, in, &document, &parseErrors)) {
-        document = Json::Value();
-        return Fail(error, "Navstation route file invalid format");
-    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return Fail(error, "Failed to open Navstation route file");
+    if (!ParseRouteJson(text, document)) return Fail(error, "Navstation route file invalid format");
     return true;
 }
 

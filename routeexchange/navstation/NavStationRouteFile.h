@@ -35,9 +35,9 @@ std::string StripRouteId(std::string_view displayName);
 // the single-byte code page, so a non-ASCII letter gives one "_".
 std::string MakeRouteFileName(std::string_view displayName);
 
-// Reads and parses one file; comments are allowed and any JSON value is a root. False with
-// "Navstation route file not found", "Failed to open Navstation route file" or "Navstation
-// route file invalid format". Success means only that the file parsed.
+// Reads and parses one file (ParseRouteJson: comments allowed, any JSON value a root, nesting
+// bounded). False with "Navstation route file not found", "Failed to open Navstation route
+// file" or "Navstation route file invalid format". Success means only that the file parsed.
 bool ReadRouteFile(const std::filesystem::path& file, Json::Value& document, std::string& error);
 
 // The document as the files hold it: indented, readable JSON.

@@ -527,6 +527,8 @@ TEST_F(KinderManagerTest, BadFilesAreReportedAndTheOthersStillGoIn)
     ASSERT_TRUE(WriteRouteFile(good, library / "A2.route", now + 60, error));
     ASSERT_TRUE(WriteRouteFile(pathName, library / "A3.route", now + 60, error));
     home.write("CommonAppData/NAVTOR/NAVSTATION/routes_database/A0.route", R"j({"format_name":"Navtor Route Fo)j");
+    // Nested deeper than any route: refused like any malformed file, and the update goes on.
+    home.write("CommonAppData/NAVTOR/NAVSTATION/routes_database/A0deep.route", std::string(1001, '[') + std::string(1001, ']'));
 
     EXPECT_FALSE(link->UpdateRoutesFromLibrary("", ""));
     EXPECT_EQ(link->GetLastError(),
@@ -534,6 +536,7 @@ TEST_F(KinderManagerTest, BadFilesAreReportedAndTheOthersStillGoIn)
     std::vector<StoredRouteName> stored = link->StoredRoutes();
     ASSERT_EQ(stored.size(), 2u) << "the good file and the one with path characters";
     EXPECT_TRUE(std::filesystem::exists(library / "A0.route")) << "a bad file stays for the planning program";
+    EXPECT_TRUE(std::filesystem::exists(library / "A0deep.route"));
     EXPECT_TRUE(std::filesystem::exists(library / "A1.route"));
     EXPECT_EQ(stored[1].displayName.substr(0, 8), "../../et");
     EXPECT_TRUE(std::filesystem::exists(library / MakeRouteFileName(FormatRouteDisplayName(stored[1].id, "../../etc/passwd"))));

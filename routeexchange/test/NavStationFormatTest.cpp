@@ -111,6 +111,9 @@ TEST(NavStationRouteDocument, ReadsFilesAndReportsWhyNot)
     EXPECT_EQ(error, "Navstation route file not found");
     EXPECT_FALSE(ReadRouteFile(write("bad.route", "{\"a\":"), doc, error));
     EXPECT_EQ(error, "Navstation route file invalid format");
+    EXPECT_FALSE(ReadRouteFile(write("deep.route", "{\"a\":" + std::string(1001, '[') + std::string(1001, ']') + "}"), doc, error));
+    EXPECT_EQ(error, "Navstation route file invalid format");
+    EXPECT_TRUE(doc.isNull());
     ASSERT_TRUE(ReadRouteFile(write("list.route", "[]"), doc, error));
     EXPECT_TRUE(doc.isArray());
     ASSERT_TRUE(ReadRouteFile(write("c.route", "// made by hand\n" + Doc("[" + kWp + "]")), doc, error));
@@ -156,6 +159,12 @@ TEST(NavStationMessages, ReceivedMessagesAreCheckedInOrder)
         {"other format", 100, R"j({"format_name":"x","format_version":1})j", false, false, "", "",
          "Unknown or missing com format name"},
         {"root is a list", 100, "[1]", false, false, "", "", "Unknown or missing com format name"},
+        {"nested deep", 100, std::string(100, '[') + std::string(100, ']'), false, false, "", "",
+         "Unknown or missing com format name"},
+        {"nested too deep", 100, std::string(1001, '[') + std::string(1001, ']'), false, false, "", "",
+         "Navstation copydata invalid format"},
+        {"nested too deep, unended", 100, "{" + head + R"j(,"route_planning":)j" + std::string(5000, '['), false, false,
+         "", "", "Navstation copydata invalid format"},
         {"section missing", 100, "{" + head + "}", false, true, "", "", "Illegal or missing active routes section"},
         {"section a list", 100, "{" + head + R"j(,"route_planning":[]})j", false, true, "", "",
          "Illegal or missing active routes section"},

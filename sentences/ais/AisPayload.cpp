@@ -37,6 +37,8 @@ void AisPayload::Clear() {
 
 bool AisPayload::Append(std::string_view chars) {
     if (chars.size() > static_cast<size_t>(kMaxChars - count_)) return false;
+    // A missing payload field is an empty view whose data may be null: nothing to copy.
+    if (chars.empty()) return true;
     std::memcpy(chars_ + count_, chars.data(), chars.size());
     // Six bits at a time into the packed bits, which are 0 from the current end on: the bits
     // gather in an accumulator, from the part of the last byte already taken, and go out a

@@ -97,14 +97,12 @@ TEST(OverviewPanelFit, TheShownPictureKeepsTheOldOneUntilTheViewDraws)
 
 class RecordingClients final : public RemoteViewClientsForScreenImage {
 public:
-    std::optional<int32_t> RemoteColourScheme() const override { return scheme; }
     int SendPictureFile(const std::filesystem::path& file) override
     {
         sent.push_back(file);
         sentImage = QImage(QString::fromStdString(file.string()));
         return 1;
     }
-    std::optional<int32_t> scheme;
     std::vector<std::filesystem::path> sent;
     QImage sentImage;
 };

@@ -73,7 +73,6 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
         if (dangerResultsHandedOn) RequestMarinerDangerLookAhead();  // its danger-list refresh
     }
     void PollTimeZeroLink() override {}
-    bool RemoteSchemeDiffers() const override { return remoteSchemeDiffers; }
     void ChartViewChanged() override { Note("view changed"); }
     bool RepaintChartAndOverlay() override
     {
@@ -111,7 +110,7 @@ struct Recorder final : WindowForMainTick, ChartDisplayForMainTick, OwnShipForMa
     void Mark(int32_t& lat, int32_t& lon) const override { lat = markLat; lon = 0; }
 
     std::vector<std::string> depthTexts;
-    bool standbyChecked = false, standbyEnabled = true, remoteSchemeDiffers = false, dragging = false;
+    bool standbyChecked = false, standbyEnabled = true, dragging = false;
     bool receivedRoute = false, monitoringRuns = false, activateEnabled = false;
     bool linkLoaded = false, linkActive = false, marker = false, overviewResize = false;
     bool dangerResultsHandedOn = true;  // false: no alert manager took them
@@ -207,14 +206,15 @@ TEST_F(MainTick, SettingsLoadedGatesTheViewAndRepaintRequests)
     EXPECT_EQ(rec.Count("overview"), 1);
 }
 
-TEST_F(MainTick, ARemotePictureInAnotherSchemeDropsTheViewChange)
+TEST_F(MainTick, ARemotePictureRequestLeavesTheOperatorsViewChangesServed)
 {
+    // The third view draws a client's picture in the client's scheme alone: nothing of the
+    // operator's chart is held back meanwhile.
     MainLoop.shared.SettingsLoaded = true;
     RequestScreenImage();
-    rec.remoteSchemeDiffers = true;
     RequestViewChanged();
     Pass();
-    EXPECT_EQ(rec.Count("view changed"), 0);
+    EXPECT_EQ(rec.Count("view changed"), 1);
     EXPECT_EQ(MainLoop.requests.viewChanged, 0);
 }
 

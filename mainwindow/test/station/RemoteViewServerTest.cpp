@@ -14,10 +14,15 @@
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "core/startup/StartupState.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/net/WSocketServer.h"
+#include "platform/vcl/Panel.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -32,15 +37,27 @@ public:
 
 class RemoteViewServerTest : public test::StartedWindowTest {
 protected:
-    // The test's client is the second station.
-    void StartUp(TForm1& form)
+    // The test's client is the second station; with `shown`, the window is on the screen and
+    // its views draw.
+    void StartUp(TForm1& form, bool shown = false)
     {
         form.ServerSocket3->Port = 0;
         form.UserDataExchange = &store;
-        FirstTick(form);
+        if (shown) {
+            StartShown(form, true);
+            ASSERT_TRUE(WaitFor([] { return core::InitialisationDone.load(); })) << "the main view drew";
+        } else {
+            FirstTick(form);
+        }
         std::strncpy(core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot], "127.0.0.1", 16);
         ASSERT_EQ(form.ServerSocket3->State(), net::SocketState::wsListening);
-        client.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+        port = form.ServerSocket3->ListeningPort();
+        Connect();
+    }
+    // The test's client connects (again: a chart picture ends its connection once it is sent).
+    void Connect()
+    {
+        client.connectToHost("127.0.0.1", port);
         ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
     }
     void Send(const std::string& text)
@@ -50,20 +67,35 @@ protected:
         // The server's turn: the read and whatever it changes.
         WaitFor([] { return false; }, 200);
     }
+    // What the server sends until it ends the connection, the main tick running meanwhile.
+    QByteArray ReadToTheEnd(TForm1& form, int timeoutMs = 15000)
+    {
+        QByteArray bytes;
+        WaitFor([&] {
+            form.iTimers1Timer1(nullptr);
+            bytes += client.readAll();
+            return client.state() == QAbstractSocket::UnconnectedState;
+        }, timeoutMs);
+        return bytes + client.readAll();
+    }
     RecordingAcks store;
     QTcpSocket client;
+    uint16_t port = 0;
 };
 
 TEST_F(RemoteViewServerTest, TheScreenPictureComesWithItsExactLength)
 {
+    // A screen of 2560 x 1600, and a send bound far below the picture: it goes in pieces.
     TForm1 form;
+    form.ServerSocket3->ClientSendLimitBytes = 16 * 1024;
+    form.resize(2560, 1600);
     StartUp(form);
     client.write("$PZRVQ,1\r\n");
     ASSERT_TRUE(WaitFor([&] { return client.canReadLine(); }));
     const std::string header = client.readLine().toStdString();
     ASSERT_EQ(header.rfind("$SCDMP,", 0), 0u) << header;
     const int length = std::stoi(header.substr(7));
-    ASSERT_GT(length, 0);
+    ASSERT_GT(length, 16 * 1024);
     QByteArray jpeg;
     WaitFor([&] {
         jpeg += client.readAll();
@@ -83,15 +115,21 @@ TEST_F(RemoteViewServerTest, CentreRequestsMoveTheThirdView)
     const ce::GeoPoint centre = form.ThirdView->center();
     EXPECT_NEAR(ce::geo::nrm2deg(centre.lat), -59.5, 1e-5);
     EXPECT_NEAR(ce::geo::nrm2deg(centre.lon), -10.5, 1e-5);
+    EXPECT_FALSE(ReadToTheEnd(form).isEmpty()) << "the chart picture";
 
     // Mode 1 takes the main view's centre, whatever the message says.
+    Connect();
     Send("$PZRVQ,2,1,10,0.0,N,10,0.0,E\r\n");
     EXPECT_EQ(form.ThirdView->center().lat, form.MainView->center().lat);
     EXPECT_EQ(form.ThirdView->center().lon, form.MainView->center().lon);
+    EXPECT_FALSE(ReadToTheEnd(form).isEmpty());
 
-    // A read that does not begin with the tag is ignored, even with a request further on.
+    // A read that does not begin with the tag is ignored, even with a request further on, and
+    // its client closed.
+    Connect();
     Send("hello $PZRVQ,2,2,10,0.0,N,10,0.0,E\r\n");
     EXPECT_EQ(form.ThirdView->center().lat, form.MainView->center().lat);
+    EXPECT_TRUE(ReadToTheEnd(form).isEmpty());
 }
 
 TEST_F(RemoteViewServerTest, RouteAcknowledgementsOnlyFromThePartnerWhileReplicating)
@@ -146,20 +184,86 @@ TEST_F(RemoteViewServerTest, GarbageAndSilentClientsAreDroppedWhileTheOthersAreS
     EXPECT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == 0; }, 3000)) << "the station's client went idle too";
 }
 
-TEST_F(RemoteViewServerTest, ClientsBeyondTheLimitAreTurnedAway)
+TEST_F(RemoteViewServerTest, ClientsBeyondTheLimitOrTheirAddressesShareAreTurnedAway)
+{
+    home().write("Brisline.ini", "[Options]\nremote_view_clients=127.0.0.2, 127.0.0.3, 127.0.0.4, 127.0.0.5\n");
+    TForm1 form;
+    StartUp(form);  // the second station's first client
+    std::vector<std::unique_ptr<QTcpSocket>> more;
+    const auto connect = [&](const char* from) {
+        QTcpSocket& socket = *more.emplace_back(std::make_unique<QTcpSocket>());
+        socket.bind(QHostAddress(QString::fromLatin1(from)));
+        socket.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
+        return &socket;
+    };
+    for (const char* from : {"127.0.0.1", "127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4"}) {
+        const int before = form.ServerSocket3->ClientCount();
+        connect(from);
+        ASSERT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == before + 1; })) << from;
+    }
+    // A third from one address, and a ninth client from anywhere, find no place.
+    for (const char* from : {"127.0.0.2", "127.0.0.5"}) {
+        QTcpSocket* refused = connect(from);
+        EXPECT_TRUE(WaitFor([&] { return refused->state() == QAbstractSocket::UnconnectedState; }, 3000)) << from;
+        EXPECT_EQ(form.ServerSocket3->ClientCount(), 8);
+    }
+}
+
+TEST_F(RemoteViewServerTest, AChartPictureComesBackToTheClientAndIsKeptAsTheScreensPicture)
 {
     TForm1 form;
-    StartUp(form);
-    std::vector<std::unique_ptr<QTcpSocket>> more;
-    for (int i = 1; i < 8; ++i) {
-        more.push_back(std::make_unique<QTcpSocket>());
-        more.back()->connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
-    }
-    ASSERT_TRUE(WaitFor([&] { return form.ServerSocket3->ClientCount() == 8; }));
-    QTcpSocket ninth;
-    ninth.connectToHost("127.0.0.1", form.ServerSocket3->ListeningPort());
-    EXPECT_TRUE(WaitFor([&] { return ninth.state() == QAbstractSocket::UnconnectedState; }, 3000));
-    EXPECT_EQ(form.ServerSocket3->ClientCount(), 8);
+    StartUp(form, true);
+    client.write("$PZRVZ,1,1,0,0,400,300,50000,0\r\n");
+    const QByteArray picture = ReadToTheEnd(form);
+    const QImage image = QImage::fromData(picture, "JPG");
+    ASSERT_FALSE(image.isNull()) << picture.size() << " bytes";
+    EXPECT_EQ(image.size(), QSize(400, 300));
+    EXPECT_EQ(korvan::test::readFile(home() / "Screens" / "server.jpg"), picture.toStdString());
+    EXPECT_EQ(form.ThirdView->scale(), 50000);
+    EXPECT_FALSE(form.IpRqPanel->isVisible()) << "the request is served";
+
+    // A size no screen has is refused; the picture keeps the size it had.
+    Connect();
+    client.write("$PZRVZ,1,1,0,0,100000,100000,50000,0\r\n");
+    EXPECT_EQ(QImage::fromData(ReadToTheEnd(form), "JPG").size(), QSize(400, 300));
+}
+
+TEST_F(RemoteViewServerTest, AClientsColourSchemeLeavesTheOperatorsChartAsItWas)
+{
+    TForm1 form;
+    StartUp(form, true);
+    ASSERT_EQ(form.Daylight->currentIndex(), 0);
+    const auto settle = [&] {
+        for (int i = 0; i < 10; ++i) {
+            form.iTimers1Timer1(nullptr);
+            WaitFor([] { return false; }, 50);
+        }
+    };
+    settle();
+    const QImage chart = form.MainView->ShownImage();
+    const QImage overview = form.MiniBox->grab().toImage();
+    ASSERT_FALSE(chart.isNull());
+
+    // A night picture for the client: the third view draws in night colours, alone.
+    client.write("$PZRVZ,1,1,2,0,320,200,50000,0\r\n");
+    const QImage night = QImage::fromData(ReadToTheEnd(form), "JPG");
+    ASSERT_FALSE(night.isNull());
+    EXPECT_EQ(form.ThirdView->colourScheme(), ce::kNight);
+    settle();
+    EXPECT_EQ(form.Daylight->currentIndex(), 0) << "the operator's selector";
+    EXPECT_EQ(form.MainView->colourScheme(), ce::kDayBright);
+    EXPECT_EQ(form.OverviewView->colourScheme(), ce::kDayBright);
+    EXPECT_EQ(form.MainView->ShownImage(), chart) << "the operator's chart, pixel for pixel";
+    EXPECT_EQ(form.MiniBox->grab().toImage(), overview) << "the overview, pixel for pixel";
+
+    // A later day picture is drawn by day, though the operator's selector already says day.
+    Connect();
+    client.write("$PZRVZ,1,1,0,0,320,200,50000,0\r\n");
+    const QImage day = QImage::fromData(ReadToTheEnd(form), "JPG");
+    ASSERT_FALSE(day.isNull());
+    EXPECT_EQ(form.ThirdView->colourScheme(), ce::kDayBright);
+    // (Without a chart in this window both pictures show the day's no-data fill: the colours
+    // of the view's own scheme are compared in the chart manager's palette tests.)
 }
 
 TEST_F(RemoteViewServerTest, DisplayParametersAndTheCableFilterReachTheThirdView)

@@ -23,8 +23,8 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/ftp/StationFtpServer.h"
-#include "mainwindow/test/FtpTestPeer.h"
+#include "platform/net/FtpServer.h"
+#include "platform/net/test/FtpTestPeer.h"
 #include "mainwindow/test/MarkedRoute.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
@@ -132,10 +132,10 @@ TEST_F(StationReplicationTest, AChangedRouteReachesThePartnerStationAndComesBack
     ASSERT_EQ(form.FtpServer1->ListeningPort(), ftpPort);
 
     // The other station's FTP server, once up, refuses what would leave its Data folder.
-    std::unique_ptr<test::FtpPeer> peer;
+    std::unique_ptr<net::test::FtpPeer> peer;
     ASSERT_TRUE(WaitFor(
         [&] {
-            peer = std::make_unique<test::FtpPeer>(ftpPort, kOtherStation);
+            peer = std::make_unique<net::test::FtpPeer>(ftpPort, kOtherStation);
             return peer->greeting.rfind("220", 0) == 0;
         },
         30000));

@@ -16,7 +16,7 @@
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/ftp/StationFtpClient.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/FileDialogs.h"

@@ -15,9 +15,9 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
-#include "mainwindow/ftp/StationFtpServer.h"
+#include "platform/net/FtpServer.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
-#include "mainwindow/test/FtpTestPeer.h"
+#include "platform/net/test/FtpTestPeer.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "tests/TestSupport.h"
 
@@ -34,8 +34,8 @@ public:
     std::vector<std::pair<std::filesystem::path, bool>> imports;
 };
 
-using test::FtpPeer;
-using test::Serve;
+using net::test::FtpPeer;
+using net::test::WaitUntil;
 
 class FtpServerTest : public test::StartedWindowTest {
 protected:
@@ -79,7 +79,7 @@ TEST_F(FtpServerTest, TheTransferFileIsStoredInTheDataFolderAndImportedWhenItsCl
     EXPECT_TRUE(import.imports.empty());  // not before the client leaves
 
     peer.Quit();
-    ASSERT_TRUE(Serve([&] { return !import.imports.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !import.imports.empty(); }));
     EXPECT_EQ(import.imports[0].first, file);
     EXPECT_FALSE(import.imports[0].second);  // from the second station itself
 }
@@ -96,7 +96,7 @@ TEST_F(FtpServerTest, OtherNamesAreKeptApartAndAnUploadFromElsewhereCountsAsFore
         EXPECT_EQ(peer.Upload("transferdata.zip", "x").second.substr(0, 3), "226");
         EXPECT_TRUE(std::filesystem::exists(home() / "Data" / "Receivedtransferdata.zip"));
         peer.Quit();
-        ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return form.FtpServer1->ClientCount() == 0; }));
         EXPECT_TRUE(import.imports.empty());
     }
     FtpPeer peer(form.FtpServer1->ListeningPort());
@@ -104,7 +104,7 @@ TEST_F(FtpServerTest, OtherNamesAreKeptApartAndAnUploadFromElsewhereCountsAsFore
     peer.Ask("PASS s3cret");
     peer.Upload("TransferData.zip", "y");
     peer.Quit();
-    ASSERT_TRUE(Serve([&] { return !import.imports.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !import.imports.empty(); }));
     EXPECT_TRUE(import.imports[0].second);
 }
 
@@ -152,7 +152,7 @@ TEST_F(FtpServerTest, NothingIsWrittenThroughASymbolicLinkAtOrInTheDataFolder)
     EXPECT_EQ(peer.Upload("TransferData.zip", "moved").first.substr(0, 3), "553");
     EXPECT_FALSE(std::filesystem::exists(outside / "TransferData.zip"));
     peer.Quit();
-    ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return form.FtpServer1->ClientCount() == 0; }));
     EXPECT_TRUE(import.imports.empty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(FtpServerTest, AnUploadThatIsNotWholeLeavesTheOldFileAndImportsNothing)
              ASSERT_TRUE(data);
              EXPECT_EQ(peer.Ask("STOR TransferData.zip").substr(0, 3), "150");
              data->write("part", 4);
-             Serve([&] { return data->bytesToWrite() == 0; });
+             WaitUntil([&] { return data->bytesToWrite() == 0; });
              EXPECT_EQ(peer.Ask("ABOR").substr(0, 3), "426");
              EXPECT_EQ(peer.Line().substr(0, 3), "226");
              peer.Quit();
@@ -205,11 +205,11 @@ TEST_F(FtpServerTest, AnUploadThatIsNotWholeLeavesTheOldFileAndImportsNothing)
              ASSERT_TRUE(data);
              EXPECT_EQ(peer.Ask("STOR TransferData.zip").substr(0, 3), "150");
              data->write("part", 4);
-             Serve([&] { return data->bytesToWrite() == 0; });
+             WaitUntil([&] { return data->bytesToWrite() == 0; });
              peer.Vanish();
-             ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
+             ASSERT_TRUE(WaitUntil([&] { return form.FtpServer1->ClientCount() == 0; }));
              data->disconnectFromHost();  // what was sent has ended now
-             Serve([&] { return data->state() == QAbstractSocket::UnconnectedState; });
+             WaitUntil([&] { return data->state() == QAbstractSocket::UnconnectedState; });
          }},
     };
     for (const Case& c : cases) {
@@ -219,8 +219,8 @@ TEST_F(FtpServerTest, AnUploadThatIsNotWholeLeavesTheOldFileAndImportsNothing)
             peer.LogIn("station", "s3cret");
             c.upload(peer);
         }
-        ASSERT_TRUE(Serve([&] { return form.FtpServer1->ClientCount() == 0; }));
-        Serve([] { return false; }, 100);
+        ASSERT_TRUE(WaitUntil([&] { return form.FtpServer1->ClientCount() == 0; }));
+        WaitUntil([] { return false; }, 100);
         EXPECT_EQ(korvan::test::readFile(file), "old transfer");
         EXPECT_TRUE(import.imports.empty());
     }
@@ -231,7 +231,7 @@ TEST_F(FtpServerTest, AnUploadThatIsNotWholeLeavesTheOldFileAndImportsNothing)
     EXPECT_EQ(peer.Ask("ALLO 5").substr(0, 3), "200");
     EXPECT_EQ(peer.Upload("TransferData.zip", "fresh").second.substr(0, 3), "226");
     peer.Quit();
-    ASSERT_TRUE(Serve([&] { return !import.imports.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !import.imports.empty(); }));
     EXPECT_EQ(korvan::test::readFile(file), "fresh");
 }
 
@@ -254,7 +254,7 @@ TEST_F(FtpServerTest, StalledPeersAreClosedSoThatTheirPlacesFreeUp)
 
     EXPECT_EQ(first.Line(5000).substr(0, 3), "421");
     EXPECT_EQ(second.Line(5000).substr(0, 3), "421");
-    ASSERT_TRUE(Serve([&] { return first.Closed() && second.Closed() && form.FtpServer1->ClientCount() == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return first.Closed() && second.Closed() && form.FtpServer1->ClientCount() == 0; }));
     EXPECT_EQ(korvan::test::readFile(home() / "Data" / "TransferData.zip"), "old transfer");
     EXPECT_TRUE(import.imports.empty());
 
@@ -262,6 +262,30 @@ TEST_F(FtpServerTest, StalledPeersAreClosedSoThatTheirPlacesFreeUp)
     EXPECT_EQ(fourth.greeting.substr(0, 3), "220");
     EXPECT_EQ(fourth.Ask("USER station").substr(0, 3), "331");
     EXPECT_EQ(fourth.Ask("PASS s3cret").substr(0, 3), "230");
+}
+
+TEST_F(FtpServerTest, ABurstBeforeLoginHoldsNeitherTheProgramNorTheStationsPlace)
+{
+    TForm1 form;
+    StartUp(form);
+    // 4 MB of empty lines from a client that never logs in, taking nothing back.
+    std::string burst;
+    for (int i = 0; i < 2 * 1024 * 1024; ++i) burst += "\r\n";
+    QTcpSocket flood;
+    flood.setReadBufferSize(1024);
+    flood.connectToHost("127.0.0.1", form.FtpServer1->ListeningPort());
+    ASSERT_TRUE(WaitUntil([&] { return flood.state() == QAbstractSocket::ConnectedState; }));
+    flood.write(burst.data(), qint64(burst.size()));
+    // Meanwhile the partner station is answered at once, and logs in.
+    FtpPeer station(form.FtpServer1->ListeningPort());
+    ASSERT_EQ(station.greeting.substr(0, 3), "220");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(station.Ask("NOOP"), "200 OK.");
+    EXPECT_LT(clock.elapsed(), 100);
+    station.LogIn("station", "s3cret");
+    EXPECT_EQ(station.Ask("TYPE I"), "200 Type set to I.");
+    EXPECT_TRUE(WaitUntil([&] { return form.FtpServer1->ClientCount() == 1; })) << "the flooding client is gone";
 }
 
 TEST_F(FtpServerTest, NobodyLogsInWithoutAConfiguredPasswordAndAThirdClientIsTurnedAway)
@@ -276,12 +300,6 @@ TEST_F(FtpServerTest, NobodyLogsInWithoutAConfiguredPasswordAndAThirdClientIsTur
     EXPECT_EQ(second.greeting.substr(0, 3), "220");
     FtpPeer third(form.FtpServer1->ListeningPort());
     EXPECT_EQ(third.greeting.substr(0, 3), "421");
-}
-
-TEST(StationFtpServerTest, BareFileNames)
-{
-    for (const char* name : {"TransferData.zip", "a.b", "x y.lst"}) EXPECT_TRUE(StationFtpServer::IsBareFileName(name)) << name;
-    for (const char* name : {"", "..", "a..b", "/x", "d\\x", "c:x"}) EXPECT_FALSE(StationFtpServer::IsBareFileName(name)) << name;
 }
 
 }  // namespace

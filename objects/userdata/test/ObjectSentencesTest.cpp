@@ -50,6 +50,29 @@ TEST_F(ObjectSentencesTest, SymbolsLinesAndTwinsAtOnePlace) {
     EXPECT_EQ(decoder->PointCounter(), -2);
 }
 
+TEST_F(ObjectSentencesTest, PositionsBeyondTheEarthAreRefused) {
+    // Values other equipment sends that do not fit the stored 1/600000 degree.
+    for (const char* sentence : {"$PZRVS,15,50,50090001000.000,E", "$PZRVS,15,2,5900.000,N,50090001000.000,E",
+                                 "$PZRVS,15,2,9100.000,N,01000.000,E", "$PZRVS,15,2,5900.000,N,18100.000,W",
+                                 "$PZRVS,15,2,59nan,N,01000.000,E", "$PZRVS,15,2,5900.000,N,0101e308,E"})
+        Send(sentence);
+    EXPECT_TRUE(Headers(kKindSymbol).empty());
+    // The limits themselves are places on the earth.
+    Send("$PZRVS,15,2,9000.000,S,18000.000,W");
+    const auto symbols = Headers(kKindSymbol);
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(symbols[0].lat1, -StoreUnits(90.0));
+    EXPECT_EQ(symbols[0].lon1, -StoreUnits(180.0));
+
+    // A line's point out of range is dropped; the line goes on with the next.
+    Send("$PZRVS,20,2,5910.000,N,01010.000,E");
+    const int32_t line = decoder->CurrentLineId();
+    Send("$PZRVP,0,5910.000,N,99999999999.000,E,0");
+    Send("$PZRVP,0,5911.000,N,01010.000,E,0");
+    EXPECT_EQ(CountPoints(line), 1);
+    EXPECT_EQ(decoder->PointCounter(), 1);
+}
+
 TEST_F(ObjectSentencesTest, Type100RemovesOnlyReceivedObjects) {
     Send("$PZRVS,120,2,5910.000,N,01010.000,E");
     Send("$PZRVP,0,5910.000,N,01010.000,E,0");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <latch>
 #include <map>
@@ -298,6 +299,69 @@ TEST_F(WSocketServerTest, AClientThatTakesNoDataIsClosedAtTheSendLimit) {
     EXPECT_EQ(disconnects[0].error, WSAENOBUFS);
     EXPECT_EQ(server.ClientCount(), 0);
     ::close(fd);
+}
+
+TEST_F(WSocketServerTest, ATextLongerThanTheSendLimitGoesInPiecesAndWholeBeforeTheEnd) {
+    // A screen picture of 2560 x 1600 after its header, to a client that reads.
+    server.Banner = "";
+    Listen();
+    auto peer = Connect();
+    std::string picture(641'439, '\0');
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = char(i * 31 + 7);
+    WSocketClient& client = *server.Client(0);
+    const std::string header = "$SCDMP," + std::to_string(picture.size()) + "\r\n";
+    ASSERT_EQ(client.SendStr(header), int(header.size()));
+    ASSERT_EQ(client.SendStr(picture), int(picture.size()));
+    EXPECT_LE(client.BytesWaiting(), picture.size() + header.size());
+    client.Close();  // the rest still goes
+    ASSERT_TRUE(peer->WaitEnded());
+    EXPECT_EQ(peer->received, header + picture);
+    ASSERT_EQ(disconnects.size(), 1u);
+    EXPECT_EQ(disconnects[0].error, 0);
+}
+
+TEST_F(WSocketServerTest, AClientThatTakesNothingForTheStallTimeIsClosedAndAReaderStays) {
+    server.Banner = "";
+    server.ClientSendLimitBytes = 64 * 1024 * 1024;  // the stall, not the bound, ends it
+    server.ClientStallTimeoutMs = 300;
+    Listen();
+    auto reader = Connect();
+    const int stalled = test::RawConnect(port, 4096);
+    ASSERT_GE(stalled, 0);
+    ASSERT_TRUE(WaitUntil([&] { return server.ClientCount() == 2; }));
+    const std::string block(16 * 1024, 'z');
+    std::size_t sent = 0;
+    for (int i = 0; i < 400 && disconnects.empty(); ++i) {
+        server.SendToConnectedClients(block);
+        sent += block.size();
+        test::TurnEventLoop(5);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return disconnects.size() == 1; }));
+    EXPECT_EQ(disconnects[0].error, WSAETIMEDOUT);
+    EXPECT_EQ(server.ClientCount(), 1);
+    EXPECT_TRUE(reader->WaitFor(sent));
+    EXPECT_FALSE(reader->ended);
+    ::close(stalled);
+}
+
+TEST_F(WSocketServerTest, OneAddressTakesNoMorePlacesThanItsShare) {
+    server.MaxClientsPerAddress = 2;
+    Listen();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.2"}) {
+        auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(socket->bind(QHostAddress(QString::fromLatin1(from))));
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (sockets.size() < 4) {
+            ASSERT_TRUE(WaitUntil([&] { return server.ClientCount() == int(sockets.size()); }));
+        }
+    }
+    EXPECT_TRUE(WaitUntil([&] { return sockets[3]->state() == QAbstractSocket::UnconnectedState; }))
+        << "the third from one address is refused";
+    std::vector<std::string> served;
+    for (int i = 0; i < server.ClientCount(); ++i) served.push_back(server.Client(i)->PeerAddr());
+    std::sort(served.begin(), served.end());
+    EXPECT_EQ(served, (std::vector<std::string>{"127.0.0.2", "127.0.0.2", "127.0.0.3"}));
 }
 
 TEST_F(WSocketServerTest, AResetConnectionEndsItsClientOnceWhileTextsStillCome) {

@@ -386,5 +386,22 @@ TEST(AisAssemblerTest, PartsJoinPerInputChannelAndSequence) {
     EXPECT_EQ(assembler.AddPart(part(0, 1, 1, -1, 'A', "15RTgt")) != nullptr, true);
 }
 
+TEST(AisAssemblerTest, AMissingPayloadFieldGivesAnEmptyPayload) {
+    // "!AIVDM,1,1," ends before its payload: the part's view has no characters and no data.
+    AisAssembler assembler;
+    AisPart p;
+    p.partCount = 1;
+    p.partNumber = 1;
+    p.sequenceId = -1;
+    p.payload = std::string_view();
+    const AisPayload* whole = assembler.AddPart(p);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->CharCount(), 0);
+    EXPECT_EQ(whole->MessageType(), 0);
+    AisPayload grown("15RT");
+    EXPECT_TRUE(grown.Append(std::string_view()));
+    EXPECT_EQ(grown.Chars(), "15RT");
+}
+
 }  // namespace
 }  // namespace korvan::sentences::test

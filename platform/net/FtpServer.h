@@ -1,19 +1,30 @@
 #pragma once
-// The FTP server through which another chart station hands this one its transfer file. It
-// speaks only what that needs (RFC 959 with the passive data connections of RFC 2428): log in,
-// binary type, passive mode, the size announcement ALLO, storing a file and ABOR. Changing,
-// making and removing folders, downloading and listing are refused; every stored file goes
-// where the owner's path handler says, which sees only a bare file name, and never through a
-// symbolic link.
+// An FTP server component, for a program that takes files from a peer: it speaks only what an
+// upload needs (RFC 959 with the passive data connections of RFC 2428): log in, binary type,
+// passive mode, the size announcement ALLO, storing a file and ABOR. Changing, making and
+// removing folders, downloading and listing are refused; every stored file goes where the
+// owner's path handler says, which sees only a bare file name, and never through a symbolic
+// link.
 //
 // An upload is written (through the one atomic write) only once it is whole: its data
 // connection ended while the control connection still stands, no ABOR came, it kept within
 // MaxFileBytes and, when the client announced its size with ALLO, it has exactly that size.
-// Anything else leaves the old file as it was. A connection that says and sends nothing for
-// IdleTimeoutMs is closed, so stalled peers never hold the few client places. It lives on its
+// Anything else leaves the old file as it was.
+//
+// Clients on the network may be hostile; none may hold the server or its places:
+// - command lines are read in one pass, at most CommandsPerTurn of them before the event loop
+//   serves everything else again; a line over MaxCommandBytes is answered 500 and skipped, and
+//   the connection is closed at the MaxLongLines-th such line;
+// - before login a client may send MaxCommandsBeforeLogin commands and must log in within
+//   LoginTimeoutMs; any client silent (no command, no data) for IdleTimeoutMs is closed, and so
+//   is one that leaves more than MaxUnsentReplyBytes of replies unread;
+// - a failed login is answered only after FailedLoginDelayMs, and the connection is not read
+//   meanwhile; after FailedLoginsBeforePause failures in a row from one address, logins from
+//   it are refused (with the same reply) for LoginPauseMs.
+// Every client closed for cause is logged with its address and the cause. It lives on its
 // owner's thread (normally the main thread); its events fire there.
 //
-//   StationFtpServer server;
+//   FtpServer server;
 //   server.OnAuthenticate = [](const std::string& user, const std::string& password) { ... };
 //   server.OnStorePath = [](const FtpSession&, const std::string& name) -> std::optional<path> { ... };
 //   if (const std::string error = server.Start(); !error.empty()) ...
@@ -29,9 +40,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/FtpLoginGuard.h"
+
 class QTcpServer;
 
-namespace korvan::mainwindow {
+namespace korvan::net {
 
 // One control connection as the events see it.
 struct FtpSession {
@@ -39,12 +52,14 @@ struct FtpSession {
     std::string peerAddr;  // the client's address, "192.168.1.20" (IPv4 without its v6 mapping)
 };
 
-class StationFtpServer : public QObject {
+class FtpConnection;
+
+class FtpServer : public QObject {
 public:
-    explicit StationFtpServer(QObject* parent = nullptr);
-    ~StationFtpServer() override;
-    StationFtpServer(const StationFtpServer&) = delete;
-    StationFtpServer& operator=(const StationFtpServer&) = delete;
+    explicit FtpServer(QObject* parent = nullptr);
+    ~FtpServer() override;
+    FtpServer(const FtpServer&) = delete;
+    FtpServer& operator=(const FtpServer&) = delete;
 
     // Settings, read by Start and at each accepted connection.
     std::string Addr = "0.0.0.0";  // numeric address listened on; "0.0.0.0" every interface
@@ -52,7 +67,16 @@ public:
     std::string Banner = "220 ICS Korvan FTP Server ready.";
     int MaxClients = 2;
     std::size_t MaxFileBytes = 256u * 1024u * 1024u;  // a longer upload is refused and dropped
-    int IdleTimeoutMs = 60000;  // a client silent this long (no command, no data) is closed
+    int IdleTimeoutMs = 60000;   // a client silent this long (no command, no data) is closed
+    int LoginTimeoutMs = 30000;  // a client not logged in this long after its greeting is closed
+    std::size_t MaxCommandBytes = 4096;  // a command line, without its line end
+    int MaxLongLines = 3;
+    int MaxCommandsBeforeLogin = 20;
+    int CommandsPerTurn = 32;
+    std::size_t MaxUnsentReplyBytes = 64u * 1024u;
+    int FailedLoginDelayMs = 1000;
+    int FailedLoginsBeforePause = 5;
+    int LoginPauseMs = 5 * 60 * 1000;
 
     // Starts listening: an empty text, or why it could not.
     std::string Start();
@@ -79,13 +103,15 @@ public:
     static bool IsPlainTarget(const std::filesystem::path& file);
 
 private:
-    class Client;
+    friend class FtpConnection;
     void AcceptPending();
-    void ClientEnded(Client* client);
+    void ConnectionEnded(FtpConnection* connection);
+    FtpLoginGuard& LoginGuard();
 
     QTcpServer* listener_;
-    std::vector<std::unique_ptr<Client>> clients_;
+    std::vector<std::unique_ptr<FtpConnection>> connections_;
+    std::unique_ptr<FtpLoginGuard> loginGuard_;
     int nextSessionId_ = 1;
 };
 
-}  // namespace korvan::mainwindow
+}  // namespace korvan::net

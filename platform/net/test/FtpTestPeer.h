@@ -1,33 +1,29 @@
 #pragma once
-// An FTP client driven from a test, one reply line per command, for the station FTP server.
+// An FTP client driven from a test, one reply line per command, for the FTP server component.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QString>
 #include <QTcpSocket>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
-namespace korvan::mainwindow::test {
+#include "platform/net/test/NetTestSupport.h"
 
-// Serves events until `done` holds, at most `timeoutMs`.
-inline bool Serve(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+namespace korvan::net::test {
 
 // An FTP client driven from the test, one reply line per command.
 class FtpPeer {
 public:
-    explicit FtpPeer(uint16_t port, const char* host = "127.0.0.1") : host_(host)
+    // `from`: the local address its connections leave from, when not the system's choice.
+    explicit FtpPeer(uint16_t port, const char* host = "127.0.0.1", const char* from = nullptr)
+        : host_(host), from_(from != nullptr ? from : "")
     {
+        if (!from_.isEmpty()) control_.bind(QHostAddress(from_));
         control_.connectToHost(host_, port);
         greeting = Line();
     }
@@ -42,8 +38,9 @@ public:
         const std::string passive = Ask("EPSV");
         if (passive.rfind("229", 0) != 0) return nullptr;
         auto data = std::make_unique<QTcpSocket>();
+        if (!from_.isEmpty()) data->bind(QHostAddress(from_));
         data->connectToHost(host_, uint16_t(std::stoi(passive.substr(passive.find("|||") + 3))));
-        Serve([&] { return data->state() == QAbstractSocket::ConnectedState; });
+        WaitUntil([&] { return data->state() == QAbstractSocket::ConnectedState; });
         return data;
     }
     // A passive upload of `bytes` as `name`: the reply to STOR, then the closing reply.
@@ -55,7 +52,7 @@ public:
         if (stor.rfind("150", 0) != 0) return {stor, ""};
         data->write(bytes.data(), qint64(bytes.size()));
         data->disconnectFromHost();
-        Serve([&] { return data->state() == QAbstractSocket::UnconnectedState; });
+        WaitUntil([&] { return data->state() == QAbstractSocket::UnconnectedState; });
         return {stor, Line()};
     }
     void LogIn(const char* user, const char* password)
@@ -84,7 +81,8 @@ public:
 
 private:
     QString host_;
+    QString from_;
     QTcpSocket control_;
 };
 
-}  // namespace korvan::mainwindow::test
+}  // namespace korvan::net::test

@@ -1,4 +1,4 @@
-#include "mainwindow/remote/RemoteViewRequest.h"
+#include "sentences/station/RemoteViewRequest.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-namespace korvan::mainwindow::remote {
+namespace korvan::sentences {
 
 namespace {
 constexpr std::string_view kPrefix = "$PZRV";
@@ -142,4 +142,4 @@ std::optional<RemoteViewRequest> ParseRemoteViewRead(std::string_view read)
     return r;
 }
 
-}  // namespace korvan::mainwindow::remote
+}  // namespace korvan::sentences

@@ -1,7 +1,8 @@
 #pragma once
-// The requests of the remote view server on port 2006: one client read is one request, a text
-// that begins "$PZRV", then the kind letter (Q or Z), a separator and the command digit. The
-// parameters follow, separated by commas or blanks; what is missing or malformed reads 0.
+// The requests other stations and viewers send to the remote view server (port 2006): one
+// client read is one request, a text that begins "$PZRV", then the kind letter (Q or Z), a
+// separator and the command digit. The parameters follow, separated by commas or blanks; what
+// is missing or malformed reads 0.
 //
 //   Q1  the screen picture                 Q2  centre the third view (own ship, main view, or a position)
 //   Z1  picture size and presentation      Z2  display parameters of the third view
@@ -14,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvan::mainwindow::remote {
+namespace korvan::sentences {
 
 enum class RemoteViewCommand { ScreenPicture, Centre, PictureSetup, DisplayParameters, CentreOnPixel, RouteAck, Other };
 
@@ -58,4 +59,4 @@ struct RemoteViewRequest {
 // nullopt for a read that does not begin with "$PZRV".
 std::optional<RemoteViewRequest> ParseRemoteViewRead(std::string_view read);
 
-}  // namespace korvan::mainwindow::remote
+}  // namespace korvan::sentences
