@@ -1,16 +1,18 @@
 #include "chartimport/ChartImportStartup.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/importer/S57Importer.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
 
 namespace {
 
-void Steps(S63Manager& manager, const StartupStatus& status, ChartImportStartup& out)
+void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& status, ChartImportStartup& out)
 {
     const auto show = [&](const char* text) {
         if (status) status(text);
@@ -40,6 +42,16 @@ void Steps(S63Manager& manager, const StartupStatus& status, ChartImportStartup&
         out.showCertificates = true;
     }
 
+    show("Initializing S-57 Importer...");
+    // A failed importer is a failure, whatever its code.
+    if (const win::HRESULT hr = importer.Initialize(); hr != win::S_OK) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%#08x", static_cast<unsigned>(hr));
+        out.message += std::string("S-57 importer initialization error: ") + code + "\n";
+        out.failed = true;
+        return;
+    }
+
     show("Checking for unfinalized databases...");
     const int32_t search =
         manager.FindUnfinalizedDatabase(out.hasUnfinalizedDatabase, out.unfinalizedDatabase, out.unfinalizedFolder);
@@ -52,11 +64,11 @@ void Steps(S63Manager& manager, const StartupStatus& status, ChartImportStartup&
 
 }  // namespace
 
-ChartImportStartup StartChartImport(S63Manager& manager, const StartupStatus& status)
+ChartImportStartup StartChartImport(S63Manager& manager, S57Importer& importer, const StartupStatus& status)
 {
     ChartImportStartup out;
     try {
-        Steps(manager, status, out);
+        Steps(manager, importer, status, out);
     } catch (const std::exception& e) {
         // The messages collected so far stay.
         win::LogError("StartChartImport", e.what());

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up of the chart import engines at program start: the import manager set up, the
-// scheme administrator's certificate and the other installed certificates loaded, and the
-// chart databases searched for an import that was not finalized. What goes wrong is collected
+// scheme administrator's certificate and the other installed certificates loaded, the S-57
+// importer connected to the chart engine's catalogue manager, and the chart databases searched for an import that was not finalized. What goes wrong is collected
 // as the lines that the chart loading window shows in its start-up message.
 
 #include <functional>
@@ -10,6 +10,7 @@
 namespace korvan::chartimport {
 
 class S63Manager;
+class S57Importer;
 
 struct ChartImportStartup {
     std::string message;              // the start-up message, one "\n"-ended text per failure
@@ -23,8 +24,8 @@ struct ChartImportStartup {
 // Status texts for the splash window while it shows ("Initializing S-63 Manager..." ...).
 using StartupStatus = std::function<void(const std::string& text)>;
 
-// Runs the steps in their order on a manager made with every member empty; a step that sets
-// `failed` ends the start-up, certificate problems do not. Never throws.
-ChartImportStartup StartChartImport(S63Manager& manager, const StartupStatus& status = {});
+// Runs the steps in their order on a manager made with every member empty and a new importer;
+// a step that sets `failed` ends the start-up, certificate problems do not. Never throws.
+ChartImportStartup StartChartImport(S63Manager& manager, S57Importer& importer, const StartupStatus& status = {});
 
 }  // namespace korvan::chartimport

@@ -10,6 +10,7 @@
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
+#include "chartimport/importer/S57Importer.h"
 #include "chartimport/test/MediaFixture.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tests/TestSupport.h"
@@ -101,6 +102,7 @@ protected:
                    "DBName;Cellname;EDTN;UPDN;Seen EDTN;Seen UPDN;\r\n(S57-noaa);US4MD81M;3;0;4;0;\r\n");
     }
     korvan::test::TempProgramFolder home;
+    S57Importer importer;
 };
 
 TEST_F(ImportStartup, APreparedSystemFolderIsHeldByTheManager)
@@ -108,13 +110,15 @@ TEST_F(ImportStartup, APreparedSystemFolderIsHeldByTheManager)
     Prepare();
     S63Manager manager(home.path());
     std::string status;
-    const ChartImportStartup started = StartChartImport(manager, [&](const std::string& s) { status += s + "|"; });
+    const ChartImportStartup started = StartChartImport(manager, importer, [&](const std::string& s) { status += s + "|"; });
     EXPECT_EQ(started.message, "");
     EXPECT_FALSE(started.failed);
     EXPECT_FALSE(started.showCertificates);
     EXPECT_FALSE(started.hasUnfinalizedDatabase);
     EXPECT_EQ(status, "Initializing S-63 Manager...|Validating Scheme Administrator certificate...|"
-                      "Loading additional installed certificates...|Checking for unfinalized databases...|");
+                      "Loading additional installed certificates...|Initializing S-57 Importer...|"
+                      "Checking for unfinalized databases...|");
+    EXPECT_TRUE(importer.Initialized);
     ASSERT_EQ(manager.certificates.size(), 1u);
     EXPECT_TRUE(manager.certificates[0].Trusted);
     EXPECT_EQ(manager.installedMedia.entries.size(), 1u);
@@ -152,7 +156,7 @@ TEST_F(ImportStartup, EachFailureHasItsMessage)
         home.write(c.file, c.content);
         if (c.untrustedOther) Install(home, "PRIMAR", DataServer(), true, false);
         S63Manager manager(home.path());
-        const ChartImportStartup started = StartChartImport(manager);
+        const ChartImportStartup started = StartChartImport(manager, importer);
         EXPECT_EQ(started.message, c.message);
         EXPECT_EQ(started.failed, c.failed);
         EXPECT_EQ(started.showCertificates, c.untrustedOther);
@@ -160,7 +164,15 @@ TEST_F(ImportStartup, EachFailureHasItsMessage)
 
     fs::remove_all(home / "S63SYS");
     S63Manager manager(home.path());
-    EXPECT_EQ(StartChartImport(manager).message, "Chart Loader Error: System files not found!\n");
+    EXPECT_EQ(StartChartImport(manager, importer).message, "Chart Loader Error: System files not found!\n");
+
+    korvan::test::TempProgramFolder withoutEngine;
+    std::filesystem::create_directory(withoutEngine / "S63SYS");
+    S63Manager other(withoutEngine.path());
+    S57Importer unconnected;
+    const ChartImportStartup started = StartChartImport(other, unconnected);
+    EXPECT_EQ(started.message, "S-57 importer initialization error: 0x80040154\n");
+    EXPECT_TRUE(started.failed);
 }
 
 }  // namespace

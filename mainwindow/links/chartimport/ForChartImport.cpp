@@ -11,6 +11,8 @@ ChartImportOfProgram::ChartImportOfProgram() = default;
 
 ChartImportOfProgram::~ChartImportOfProgram()
 {
+    if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
+    importer_.reset();
     if (chartimport::TheS63Manager == manager_.get()) chartimport::TheS63Manager = nullptr;
 }
 
@@ -18,7 +20,9 @@ void ChartImportOfProgram::InitializeChartLoading()
 {
     manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
     chartimport::TheS63Manager = manager_.get();
-    startup_ = chartimport::StartChartImport(*manager_);
+    importer_ = std::make_unique<chartimport::S57Importer>();
+    chartimport::TheS57Importer = importer_.get();
+    startup_ = chartimport::StartChartImport(*manager_, *importer_);
     std::istringstream lines(startup_.message);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) win::LogError("TCIMainWin::InitializeChartLoading", line);

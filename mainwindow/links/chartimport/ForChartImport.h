@@ -1,6 +1,7 @@
 #pragma once
 // The program's chart import engines: made and started once by the chart loading set-up at
-// start-up (the import manager reached through chartimport::TheS63Manager until exit), then
+// start-up (the import manager and the S-57 importer reached through chartimport::TheS63Manager
+// and chartimport::TheS57Importer until exit), then
 // asked by the chart legend and the anti-grounding alerts window about the S-63 cells that
 // the "(S63-xx)" contents files list and the cells on the list of outdated S-57 cells. Until
 // the set-up has run there is no manager: no S-63 cell is installed and no cell outdated.
@@ -10,6 +11,7 @@
 
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/importer/S57Importer.h"
 #include "chartmanager/ChartImportForLegend.h"
 
 namespace korvan::mainwindow {
@@ -17,10 +19,10 @@ namespace korvan::mainwindow {
 class ChartImportOfProgram final : public chartmanager::ChartImportForLegend {
 public:
     ChartImportOfProgram();
-    // The manager goes and the program-wide pointer is cleared.
+    // The importer and the manager go and the program-wide pointers are cleared.
     ~ChartImportOfProgram() override;
 
-    // Makes the manager in the program folder and starts the engines; each line of the start-up
+    // Makes the manager in the program folder and the importer, and starts them; each line of the start-up
     // message is logged as an error until the chart loading window shows it. The manager is
     // kept also when the start-up failed.
     void InitializeChartLoading();
@@ -33,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<chartimport::S63Manager> manager_;
+    std::unique_ptr<chartimport::S57Importer> importer_;
     chartimport::ChartImportStartup startup_;
 };
 
