@@ -39,7 +39,7 @@ std::string Real(std::optional<double> value)
 {
     if (!value) return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%.10g", *value);
+    std::snprintf(text, sizeof text, "%.17g", *value);  // the double exactly
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "chartimport/S63Manager.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -143,7 +144,11 @@ void S57Importer::Uninitialize()
 HRESULT S57Importer::PrepareLoading()
 {
     MarkerPending = true;
-    return catManager_ ? catManager_->beginRun() : win::S_OK;
+    if (!catManager_) return win::S_OK;
+    // The verifier the import manager chose for this import checks the cells inside the engine.
+    const S63Manager* manager = TheS63Manager;
+    catManager_->setSimpleVerification(manager != nullptr && manager->simpleVerifierInUse);
+    return catManager_->beginRun();
 }
 
 HRESULT S57Importer::PrepareDatabase(const std::string& database)

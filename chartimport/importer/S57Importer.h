@@ -11,6 +11,7 @@
 //
 // Results are HRESULTs (negative: failure); no operation throws.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -66,7 +67,8 @@ public:
     win::HRESULT Initialize();
     // Safe when not initialised; aborts an import in progress.
     void Uninitialize();
-    // At the start of a loading run: the marker is written after the next successful import.
+    // At the start of a loading run: the marker is written after the next successful import, and
+    // the engine verifies with the verifier the import manager chose (simpleVerifierInUse).
     win::HRESULT PrepareLoading();
     // Selects the database with the present date, the text "ID" and the five options:
     // E_INVALIDARG for an empty name; E_UNEXPECTED when not initialised or on an exception.
@@ -100,7 +102,7 @@ public:
 
     // ---- Fields, in their order ----
     bool Initialized = false;
-    bool Importing = false;     // inside the catalogue manager's import call (read by other threads)
+    std::atomic<bool> Importing{false};  // inside the catalogue manager's import call (read by other threads)
     bool NewDatabase = false;   // the target database did not exist before the import
     std::string DatabaseName;
     std::string DatabaseFolder;  // ends in "/"

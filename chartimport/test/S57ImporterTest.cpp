@@ -201,6 +201,17 @@ TEST_F(S57ImporterTest, TheCellWithWarningsIsAskedAboutAndLoaded)
     EXPECT_EQ(recorder.loaded, std::vector<std::string>{"AA500003"});
     EXPECT_NE(CellLog("AA500003").find("(Import of file continued)"), std::string::npos);
     EXPECT_NE(CellLog("AA500003").find("Loaded with Warnings\r\n\r\n"), std::string::npos);
+
+    // With the simple verifier the engine reports only what keeps a cell from being read, and
+    // the verification phase is not announced.
+    manager.simpleVerifierInUse = true;
+    EXPECT_EQ(importer.PrepareLoading(), win::S_OK);
+    recorder = {};
+    log.clear();
+    EXPECT_TRUE(Import(folder, "AA500003"));
+    EXPECT_TRUE(recorder.asked.empty());
+    EXPECT_EQ(statuses.back(), "loaded successfully");
+    EXPECT_EQ(std::find(log.begin(), log.end(), "T AA500003 S57 Verification"), log.end()) << Joined(log);
 }
 
 TEST_F(S57ImporterTest, TheNoaaCellWithItsUpdates)

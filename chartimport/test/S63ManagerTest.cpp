@@ -1,6 +1,8 @@
 // The import manager's list of outdated S-57 cells, read from the program's S63SYS folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "tests/TestSupport.h"
@@ -46,6 +48,21 @@ TEST(S63Manager, AMissingListIsSkippedAndABadOneRefused)
     EXPECT_EQ(manager.LoadS57OutdatedList(), kOutdatedListFormatError);
     EXPECT_TRUE(manager.IsCellOutdated("(S57-noaa)", "US4MD81M"));
     EXPECT_FALSE(manager.IsCellOutdated("(S57-noaa)", "US5MD11M"));
+}
+
+TEST(S63Manager, SimpleDatChoosesTheSimpleVerifierOnAFirstStartOnly)
+{
+    test::TempProgramFolder home;
+    home.write("S63SYS/simple.dat", "");
+    S63Manager manager(home.path());
+    EXPECT_FALSE(manager.IsSimpleVerifierActive());
+    ASSERT_EQ(manager.Initialize(), kSuccess);
+    EXPECT_TRUE(manager.IsSimpleVerifierActive()) << "first start with simple.dat";
+    EXPECT_TRUE(manager.SetFullVerification(false));
+    S63Manager next(home.path());
+    ASSERT_EQ(next.Initialize(), kSuccess);
+    EXPECT_FALSE(next.IsSimpleVerifierActive()) << "the operator's stored choice stands";
+    EXPECT_TRUE(std::filesystem::exists(home / "S63SYS/simple.dat")) << "no program file is replaced";
 }
 
 }  // namespace

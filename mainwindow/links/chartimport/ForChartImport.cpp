@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/startup/Splash.h"
+#include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
@@ -18,11 +20,14 @@ ChartImportOfProgram::~ChartImportOfProgram()
 
 void ChartImportOfProgram::InitializeChartLoading()
 {
+    // A first start installs the chart engine here already: the importer connects to it.
+    if (const ce::HRESULT hr = ce::EngineInstall::ensureInstalled(); hr < 0)
+        win::LogError("TCIMainWin::InitializeChartLoading", "the chart engine could not be installed: " + std::to_string(hr));
     manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
     chartimport::TheS63Manager = manager_.get();
     importer_ = std::make_unique<chartimport::S57Importer>();
     chartimport::TheS57Importer = importer_.get();
-    startup_ = chartimport::StartChartImport(*manager_, *importer_);
+    startup_ = chartimport::StartChartImport(*manager_, *importer_, [](const std::string& text) { core::SetSplashStatus(text); });
     std::istringstream lines(startup_.message);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) win::LogError("TCIMainWin::InitializeChartLoading", line);
