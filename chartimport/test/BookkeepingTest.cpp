@@ -7,10 +7,9 @@
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
-#include "outside/chartengine/import/CatalogueManager.h"
+#include "chartimport/test/GeneratedCellsInEngine.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tests/TestSupport.h"
-#include "tools/s57gen/TestCells.h"
 
 namespace korvan::chartimport {
 namespace {
@@ -132,11 +131,7 @@ TEST_F(Bookkeeping, OutdatedRowsAndTheirFailures)
 TEST_F(Bookkeeping, TheOutdatedListAfterAnImport)
 {
     const std::string database = "(S57-test)";
-    s57gen::writeTestCells(home / "cells");
-    std::unique_ptr<ce::import::CatalogueManager> engine;
-    ASSERT_EQ(ce::import::CatalogueManager::create(engine), win::S_OK);
-    ASSERT_EQ(engine->selectDatabase(database), win::S_OK);
-    ASSERT_EQ(engine->importFolder((home / "cells").string()), win::S_OK);
+    ASSERT_NO_FATAL_FAILURE(test::ImportGeneratedCells(home / "cells", database));
     DatabaseStateMap installed;
     ASSERT_EQ(manager.ReadDatabaseCells(database, installed), kSuccess);
     ASSERT_EQ(installed.size(), 2u);

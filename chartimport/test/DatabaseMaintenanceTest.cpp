@@ -8,10 +8,9 @@
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
-#include "outside/chartengine/import/CatalogueManager.h"
+#include "chartimport/test/GeneratedCellsInEngine.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tests/TestSupport.h"
-#include "tools/s57gen/TestCells.h"
 
 namespace korvan::chartimport {
 namespace {
@@ -60,12 +59,7 @@ TEST_F(DatabaseMaintenance, TheMarkerMustNameItsOwnDatabase)
 TEST_F(DatabaseMaintenance, CellsAreDeletedWithTheirFilesAndUpdates)
 {
     const std::string database = "(S57-test)";
-    s57gen::writeTestCells(home / "cells");
-    std::unique_ptr<ce::import::CatalogueManager> engine;
-    ASSERT_EQ(ce::import::CatalogueManager::create(engine), win::S_OK);
-    ASSERT_EQ(engine->selectDatabase(database), win::S_OK);
-    ASSERT_EQ(engine->importFolder((home / "cells").string()), win::S_OK);
-    engine.reset();
+    ASSERT_NO_FATAL_FAILURE(test::ImportGeneratedCells(home / "cells", database));
     const fs::path folder = FolderOf(database);
     for (const char* file : {"KV500001.C00", "KV500001.LLL", "Updates/Registered/KV500001.001",
                              "Updates/Registered/kv500001.002", "KV500002.LLL"})
