@@ -63,7 +63,10 @@ int32_t S63Manager::LoadS57OutdatedList()
                                   (tooLong ? "longer than 4 KB" : Printable(line.substr(0, 80))));
                 return publish(result);
             }
-            (*list)[entry.Key()] = std::move(entry);
+            // The file is written in key order: a row normally goes to the end of the map.
+            std::string key = entry.Key();
+            if (list->empty() || list->rbegin()->first < key) list->emplace_hint(list->end(), std::move(key), std::move(entry));
+            else list->insert_or_assign(std::move(key), std::move(entry));
         }
         return publish(lines.Failed() ? kOutdatedListFormatError : kSuccess);
     } catch (const std::exception& e) {

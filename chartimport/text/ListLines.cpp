@@ -1,6 +1,7 @@
 // Line by line reading and whole-file writing of the S63SYS lists.
 #include "chartimport/text/ListLines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/win/AtomicWrite.h"
@@ -38,7 +39,9 @@ bool ListLineReader::Next(std::string& line, bool& tooLong)
         tooLong = true;
         line.clear();
     }
-    line = win::Cp1252ToUtf8(line);
+    // Most lines are plain ASCII, the same in both encodings.
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        line = win::Cp1252ToUtf8(line);
     return true;
 }
 
