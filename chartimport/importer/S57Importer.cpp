@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <system_error>
 
 #include "chartimport/S63Manager.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/AtomicWrite.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
@@ -236,9 +236,11 @@ bool S57Importer::Import(const std::string& sourceFolder, const std::string& dat
         return false;
     }
     if (MarkerPending) {
+        // Whole or not at all: a program killed while writing it must not leave a marker that
+        // names no database.
         try {
-            std::ofstream marker(DatabaseFolder + kUpdatingMarker, std::ios::binary | std::ios::trunc);
-            marker << database << "\r\n";
+            const win::WriteResult written = win::AtomicWriteFile(DatabaseFolder + kUpdatingMarker, database + "\r\n");
+            if (!written) win::LogError("S57Importer::Import", written.error);
         } catch (const std::exception& e) {
             win::LogError("S57Importer::Import", e.what());
         }

@@ -10,11 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chartimport/ImportResults.h"
@@ -239,27 +237,30 @@ TEST_F(S57ImporterTest, AKillMidImportLeavesTheDatabaseUnfinalized)
 {
     const fs::path first = GeneratedCell("KV500001");
     const fs::path second = GeneratedCell("KV500002");
+    int storing[2];
+    ASSERT_EQ(pipe(storing), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(storing[0]);
         importer.PrepareLoading();
         if (!Import(first, "KV500001")) _exit(1);
-        importer.OnCellStatus = [](const std::string& status) {
-            if (status == "compiling...") pause();  // storing the second cell when the kill comes
+        importer.OnCellStatus = [&](const std::string& status) {
+            if (status != "compiling...") return;
+            (void)!write(storing[1], "s", 1);  // storing the second cell when the kill comes
+            pause();
         };
         Import(second, "KV500002");
         _exit(2);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    // The child writes the marker, then stops inside the second import.
-    while (!fs::exists(Marker()) && std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) FAIL() << "the import ended early: " << status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    close(storing[1]);
+    char got = 0;
+    const ssize_t read = ::read(storing[0], &got, 1);  // the end of the pipe when the child ends early
+    close(storing[0]);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_EQ(read, 1) << "the import ended early: " << status;
     ASSERT_TRUE(fs::exists(Marker()));
 
     S63Manager next(home.path());
