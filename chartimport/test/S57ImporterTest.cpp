@@ -163,6 +163,10 @@ TEST_F(S57ImporterTest, AGoodCellLoadsAndTheMarkerLastsUntilFinalized)
         << CellLog("KV500001");
     EXPECT_EQ(korvan::test::readFile(Marker()), std::string(kDatabase) + "\r\n");
     EXPECT_FALSE(importer.NewDatabase);
+    // The engine's own logs lie where the registry values Verifier and Converter say.
+    EXPECT_NE(korvan::test::readFile(ce::EngineInstall::verifierLogFile()).find("Chart: KV500001.000"), std::string::npos);
+    EXPECT_NE(korvan::test::readFile(ce::EngineInstall::compilerLogFile()).find("Loading chart KV500001.000"),
+              std::string::npos);
 
     bool found = false;
     std::string database, folder;
