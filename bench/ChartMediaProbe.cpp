@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         if (iho.LoadCertificate(argv[3]) != kSuccess) return 1;
         iho.Name = "IHO";
         iho.Valid = iho.Trusted = true;
-        manager.certificates() = {iho};
+        manager.certificates = {iho};
         S63_CD set;
         set.manager = &manager;
         const int32_t result = set.Read(argv[2], false, false, false);

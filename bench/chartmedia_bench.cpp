@@ -168,7 +168,7 @@ void BM_ReadSignedSet(benchmark::State& state)
     iho.LoadCertificate(media.ihoCertificate);
     iho.Name = "IHO";
     iho.Valid = iho.Trusted = true;
-    manager.certificates() = {iho};
+    manager.certificates = {iho};
     chartimport::S63_CD set;
     set.manager = &manager;
     for (auto _ : state) {

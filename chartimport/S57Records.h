@@ -21,7 +21,7 @@ struct S57_VerifyData {
     int32_t update = -1;
     int32_t baseEdition = -1;
     int32_t baseUpdate = -1;
-    uint32_t importWord = 0;  // kept by the import; not in the line
+    int32_t producingAgency = 0;  // from the chart engine; not in the line
     double issueDate = kDateNotSet;
     double updateDate = kDateNotSet;
     bool singleRecord = false;  // the cell file holds exactly one record; not in the line

@@ -1,66 +1,71 @@
-// The chart import manager's set-up and its list of outdated S-57 cells.
+// The chart import manager's set-up and teardown.
 #include "chartimport/S63Manager.h"
 
-#include <fstream>
-#include <optional>
+#include <exception>
 
 #include "chartimport/ImportResults.h"
 #include "platform/win/Paths.h"
-#include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
 
+S63Manager* TheS63Manager = nullptr;
+
 namespace {
 
 constexpr const char* kSystemFolder = "S63SYS";
-constexpr const char* kOutdatedListName = "S57 outdated.csv";
 
-// The next line of a list without its line end, converted from the list's code page.
-bool NextLine(std::istream& in, std::string& line)
-{
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line = win::Cp1252ToUtf8(line);
-    return true;
-}
+const std::array<ListFontDescription, 3> kListFonts = {{
+    {"Arial Narrow", 12, 400},
+    {"Haettenschweiler", 16, 400},
+    {"Haettenschweiler", 18, 700},
+}};
 
 }  // namespace
 
-S63Manager::S63Manager(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+S63Manager::S63Manager(std::filesystem::path programFolder, const ListFontMaker* fonts)
+    : programFolder_(std::move(programFolder)),
+      fonts_(fonts),
+      s57Outdated_(std::make_shared<const OutdatedCellMap>()),
+      s63CellStates_(std::make_shared<const std::map<std::string, S63CellState>>())
+{
+}
+
+S63Manager::~S63Manager()
+{
+    // The standard verifier needs no restoring: the choice is a setting, and no program file
+    // was replaced. The fonts go first, then the members in the reverse order of declaration.
+    for (std::shared_ptr<const ListFont>& font : listFonts) font.reset();
+}
+
+std::filesystem::path S63Manager::SystemPath(std::string_view relative) const
+{
+    const std::filesystem::path folder = win::ResolveNoCase(programFolder_, kSystemFolder);
+    return relative.empty() ? folder : win::ResolveNoCase(folder, relative);
+}
 
 int32_t S63Manager::Initialize()
 {
     try {
-        const int32_t result = LoadS57OutdatedList();
-        return result < 0 ? result : kSuccess;
+        currentSet.manager = this;
+        mediaListing.manager = this;
+        loadingThread = nullptr;
+        onLogLine = nullptr;
+        onMessage = nullptr;
+        onNotice = nullptr;
+        for (size_t i = 0; i < listFonts.size(); ++i) {
+            listFonts[i].reset();
+            if (fonts_ != nullptr) listFonts[i] = fonts_->MakeListFont(kListFonts[i]);
+        }
+        if (const int32_t result = LoadInstalledMedia(); result < 0) return result;
+        if (const int32_t result = LoadS57OutdatedList(); result < 0) return result;
+        // A first start (no choice stored yet) with simple.dat chooses the simple verifier.
+        if (!VerifierChoiceStored() && HasSimpleVerifierMarker()) SetFullVerification(true);
+        return kSuccess;
     } catch (const std::exception& e) {
         win::LogError("S63Manager::Initialize", e.what());
         return kExceptionOccurred;
     }
-}
-
-int32_t S63Manager::LoadS57OutdatedList()
-{
-    s57Outdated_.clear();
-    const std::optional<std::filesystem::path> folder = win::FindNoCase(programFolder_, kSystemFolder);
-    const std::optional<std::filesystem::path> file = folder ? win::FindNoCase(*folder, kOutdatedListName) : std::nullopt;
-    if (!file) return kSkipped;
-    std::ifstream in(*file, std::ios::binary);
-    std::string line;
-    if (!in || !NextLine(in, line) || line != kOutdatedListHeader) return kOutdatedListFormatError;
-    while (NextLine(in, line)) {
-        S57_OutdatedEntry entry;
-        if (entry.Parse(line) != kSuccess) return kOutdatedListFormatError;
-        s57Outdated_[entry.Key()] = std::move(entry);
-    }
-    return kSuccess;
-}
-
-bool S63Manager::IsCellOutdated(const std::string& databaseName, const std::string& cellName) const
-{
-    if (databaseName.empty() || cellName.empty()) return false;
-    return s57Outdated_.contains(databaseName + cellName);
 }
 
 }  // namespace korvan::chartimport

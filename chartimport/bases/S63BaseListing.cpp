@@ -35,10 +35,17 @@ int32_t S63_BaseListing::Load(const fs::path& path)
         loaded = false;
         const std::optional<std::vector<std::string>> lines = ReadTextLines(path, LineEnds::CrLfAny);
         if (!lines) return kInstalledBasesError;
-        for (const std::string& line : *lines) {
+        for (size_t i = 0; i < lines->size(); ++i) {
             S63_BaseEntry entry;
-            if (const int32_t result = entry.Parse(line); result != kSuccess) return result;
-            entries[entry.GetKey()] = std::move(entry);
+            if (const int32_t result = entry.Parse((*lines)[i]); result != kSuccess) {
+                win::LogError("S63_BaseListing::Load", path.string() + " line " + std::to_string(i + 1) + ": " +
+                                                           GetS63ResultText(result));
+                return result;
+            }
+            const std::string key = entry.GetKey();
+            if (entries.contains(key))
+                win::LogError("S63_BaseListing::Load", path.string() + " line " + std::to_string(i + 1) + " replaces " + key);
+            entries[key] = std::move(entry);
         }
         return kSuccess;
     } catch (const std::exception& e) {

@@ -80,6 +80,20 @@ std::optional<std::string> MediaPath(const std::string& root, std::string_view r
     return MediaPathResolver(root).Resolve(relative);
 }
 
+std::optional<std::string> MediaFolder(const std::string& root, std::string_view relative)
+{
+    const std::optional<std::string> path = MediaPath(root, relative);
+    std::error_code ec;
+    return path && fs::is_directory(fs::symlink_status(*path, ec)) ? path : std::nullopt;
+}
+
+std::optional<std::string> MediaFile(const std::string& root, std::string_view relative)
+{
+    const std::optional<std::string> path = MediaPath(root, relative);
+    std::error_code ec;
+    return path && fs::is_regular_file(fs::symlink_status(*path, ec)) ? path : std::nullopt;
+}
+
 std::string WithSeparator(std::string path)
 {
     if (path.empty() || path.back() != '/') path += '/';

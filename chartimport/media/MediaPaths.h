@@ -37,6 +37,10 @@ private:
 // One path below `root`, as MediaPathResolver::Resolve.
 std::optional<std::string> MediaPath(const std::string& root, std::string_view relative);
 
+// A real folder or a real file (not a link) below `root`, as MediaPath finds it.
+std::optional<std::string> MediaFolder(const std::string& root, std::string_view relative);
+std::optional<std::string> MediaFile(const std::string& root, std::string_view relative);
+
 // The folder `path` with a trailing separator.
 std::string WithSeparator(std::string path);
 

@@ -18,8 +18,8 @@ std::string S63_CD::GetDataServerName() const
     if (!analysed) return {};
     if (const int32_t index = FindDataServerIndex(dataServerCode); index >= 0) return GetDataServerNameByIndex(index);
     if (signedByTrustedCert && manager != nullptr && signingCertIndex >= 0 &&
-        static_cast<size_t>(signingCertIndex) < manager->certificates().size())
-        return manager->certificates()[static_cast<size_t>(signingCertIndex)].Name;
+        static_cast<size_t>(signingCertIndex) < manager->certificates.size())
+        return manager->certificates[static_cast<size_t>(signingCertIndex)].Name;
     return dataServerCode;
 }
 
@@ -40,8 +40,8 @@ void S63_CD::GetTrustDetails(std::vector<std::string>* lines) const
         std::string signer;
         if (const int32_t index = FindDataServerIndex(dataServerCode); index >= 0)
             signer = GetDataServerNameByIndex(index);
-        else if (signingCertIndex >= 0 && static_cast<size_t>(signingCertIndex) < manager->certificates().size())
-            signer = manager->certificates()[static_cast<size_t>(signingCertIndex)].Name;
+        else if (signingCertIndex >= 0 && static_cast<size_t>(signingCertIndex) < manager->certificates.size())
+            signer = manager->certificates[static_cast<size_t>(signingCertIndex)].Name;
         lines->push_back("ENCs are signed by " + signer + ", confirmed with trusted certificate. (+4)");
     } else {
         lines->push_back("ENCs are signed with included data server certificate. (+2)");

@@ -37,22 +37,6 @@ std::vector<fs::path> FolderFiles(const fs::path& folder)
     return files;
 }
 
-// A real folder (not a link) below `root`.
-std::optional<std::string> MediaFolder(const std::string& root, std::string_view relative)
-{
-    const std::optional<std::string> path = MediaPath(root, relative);
-    std::error_code ec;
-    return path && fs::is_directory(fs::symlink_status(*path, ec)) ? path : std::nullopt;
-}
-
-// A real file (not a link) below `root`.
-std::optional<std::string> MediaFile(const std::string& root, std::string_view relative)
-{
-    const std::optional<std::string> path = MediaPath(root, relative);
-    std::error_code ec;
-    return path && fs::is_regular_file(fs::symlink_status(*path, ec)) ? path : std::nullopt;
-}
-
 bool FileExists(const std::string& path)
 {
     std::error_code ec;
@@ -162,7 +146,7 @@ void ScanCellFiles(S63_CD& set)
 // The trust points of the certificates on the medium and of the cells' signatures.
 void RateAuthenticity(S63_CD& set)
 {
-    const std::vector<S63_PublicKey>& trusted = set.manager->certificates();
+    const std::vector<S63_PublicKey>& trusted = set.manager->certificates;
     if (FileExists(set.ihoCertPath)) {
         S63_PublicKey iho;
         if (iho.LoadCertificate(set.ihoCertPath) == kSuccess && !trusted.empty() &&

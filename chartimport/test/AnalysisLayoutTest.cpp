@@ -23,7 +23,7 @@ protected:
     Layout()
     {
         set.manager = &manager;
-        manager.certificates() = {test::TrustedCertificate(test::TestAuthorities().iho.administratorCertificate, "IHO")};
+        manager.certificates = {test::TrustedCertificate(test::TestAuthorities().iho.administratorCertificate, "IHO")};
     }
     void Touch(const fs::path& file, const std::string& text = "x") const
     {
@@ -195,7 +195,7 @@ TEST_F(Layout, AdmiraltyInformationOverlayMedia)
 TEST_F(Layout, LayoutOnlyCountsTheSerialFileAndTheCertificates)
 {
     test::WriteSignedSet(medium);
-    manager.certificates().push_back(test::TrustedCertificate(test::TestAuthorities().iho.dataServerCertificate, "PRIMAR"));
+    manager.certificates.push_back(test::TrustedCertificate(test::TestAuthorities().iho.dataServerCertificate, "PRIMAR"));
     ASSERT_EQ(set.Read(medium.string(), false, false, true), kSuccess);
     EXPECT_TRUE(set.cells.empty());
     EXPECT_TRUE(set.analysed);

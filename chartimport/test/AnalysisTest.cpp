@@ -120,7 +120,7 @@ TEST_F(Analysis, RatesEachKindOfSignedMedium)
         fs::remove_all(Folder());
         const std::vector<s63gen::WrittenCell> cells = test::WriteSignedSet(Folder(), c.adjust);
         if (c.afterwards) c.afterwards(cells);
-        manager.certificates() = c.trusted;
+        manager.certificates = c.trusted;
         ASSERT_EQ(set.Read(Folder(), false, false, false), kSuccess);
         EXPECT_TRUE(set.analysed);
         EXPECT_TRUE(set.knownDataServer);
@@ -135,7 +135,7 @@ TEST_F(Analysis, TrustLinesExplainTheScore)
 {
     const test::Authorities& a = TestAuthorities();
     test::WriteSignedSet(Folder());
-    manager.certificates() = {TrustedCertificate(a.iho.administratorCertificate, "IHO")};
+    manager.certificates = {TrustedCertificate(a.iho.administratorCertificate, "IHO")};
     ASSERT_EQ(set.Read(Folder(), false, false, false), kSuccess);
     std::vector<std::string> lines;
     set.GetTrustDetails(&lines);
@@ -156,7 +156,7 @@ TEST_F(Analysis, TrustLinesExplainTheScore)
         s.dataServerCertificate.clear();
         s.signatures = s63gen::Signatures::Written;
     });
-    manager.certificates().push_back(TrustedCertificate(a.otherCertificate, "Other administrator"));
+    manager.certificates.push_back(TrustedCertificate(a.otherCertificate, "Other administrator"));
     ASSERT_EQ(set.Read(Folder(), false, false, false), kSuccess);
     EXPECT_EQ(set.signingCertIndex, 1);
     EXPECT_EQ(set.GetDataServerName(), "Other administrator");

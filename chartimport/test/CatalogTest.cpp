@@ -7,13 +7,13 @@
 #include "chartimport/media/S63CD.h"
 #include "platform/win/Com.h"
 #include "tests/TestSupport.h"
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 namespace korvan::chartimport {
 namespace {
 
 namespace fs = std::filesystem;
-using s57gen::FieldBuilder;
+using iso8211::writer::FieldBuilder;
 
 struct Entry {
     std::string file;
@@ -25,12 +25,12 @@ struct Entry {
 // A catalogue of the entries, as an exchange set writes it.
 std::string Catalog(const std::vector<Entry>& entries)
 {
-    const s57gen::Iso8211Writer writer({
+    const iso8211::writer::Iso8211Writer writer({
         {"0001", "0100;&   ", "ISO 8211 Record Identifier", "", "(I(5))"},
         {"CATD", "1600;&   ", "Catalog Directory field", "RCNM!RCID!FILE!LFIL!VOLM!IMPL!SLAT!WLON!NLAT!ELON!CRCS!COMT",
          "(A(2),I(10),3A,A(3),4R,2A)"},
     });
-    std::vector<s57gen::Record> records;
+    std::vector<iso8211::writer::Record> records;
     for (const Entry& e : entries)
         records.push_back({{"0001", FieldBuilder().fixed("00001", 5).finish()},
                            {"CATD", FieldBuilder()
@@ -155,7 +155,7 @@ TEST_F(CatalogReading, EntriesThatAreNoneOfTheKindsAreLeftOut)
     EXPECT_FALSE(set.catalogFolderLayout);
 
     // A record without CATD is skipped; a file that is no ISO 8211 file is refused.
-    const s57gen::Iso8211Writer other({{"0001", "0100;&   ", "Record", "", "(I(5))"}});
+    const iso8211::writer::Iso8211Writer other({{"0001", "0100;&   ", "Record", "", "(I(5))"}});
     const std::vector<uint8_t> bytes = other.encode({{{"0001", FieldBuilder().fixed("00001", 5).finish()}}});
     EXPECT_EQ(set.ReadCatalog(home.write("other.031", std::string(bytes.begin(), bytes.end())).string()), kSuccess);
     EXPECT_EQ(set.ReadCatalog(home.write("text.031", "a catalogue of nothing").string()), kCatalogInvalid);
@@ -203,7 +203,7 @@ TEST(CellHeader, TheTextFilesANoaaCellNames)
 TEST(CellHeader, DatesThatAreNoDayStayUnsetAndBrokenFilesAreRefused)
 {
     korvan::test::TempProgramFolder home;
-    const s57gen::Iso8211Writer writer({{"0001", "0500;&   ", "Record", "", "(b12)"},
+    const iso8211::writer::Iso8211Writer writer({{"0001", "0500;&   ", "Record", "", "(b12)"},
                                         {"DSID", "1600;&   ", "DSID", "RCNM!RCID!EDTN!UPDN!UADT!ISDT", "(b11,b14,2A,2A(8))"}});
     const auto cell = [&](const std::string& edition, const std::string& isdt) {
         const std::vector<uint8_t> bytes = writer.encode({{{"0001", FieldBuilder().u16(1).finish()},

@@ -11,21 +11,21 @@
 #include "chartimport/files/UnzipArchive.h"
 #include "chartimport/media/S63CD.h"
 #include "chartimport/test/MediaFixture.h"
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 namespace korvan::chartimport {
 namespace {
 
 namespace fs = std::filesystem;
-using s57gen::FieldBuilder;
+using iso8211::writer::FieldBuilder;
 
 std::string Catalog(const std::vector<std::string>& files)
 {
-    const s57gen::Iso8211Writer writer({
+    const iso8211::writer::Iso8211Writer writer({
         {"0001", "0100;&   ", "ISO 8211 Record Identifier", "", "(I(5))"},
         {"CATD", "1600;&   ", "Catalog Directory field", "RCNM!RCID!FILE!IMPL!CRCS!COMT", "(A(2),I(10),A,A(3),2A)"},
     });
-    std::vector<s57gen::Record> records;
+    std::vector<iso8211::writer::Record> records;
     records.reserve(files.size());
     for (const std::string& file : files)
         records.push_back({{"0001", FieldBuilder().fixed("00001", 5).finish()},

@@ -7,7 +7,7 @@
 
 #include "chartimport/iso8211/Iso8211Reader.h"
 #include "tests/TestSupport.h"
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 namespace korvan::chartimport::iso8211 {
 namespace {
@@ -150,12 +150,12 @@ TEST(Iso8211Format, ExpandsRepeatsAndGroups)
 // A small file of our own: two CATD records.
 std::vector<uint8_t> SmallFile()
 {
-    const s57gen::Iso8211Writer writer({{"0001", "0100;&   ", "Record identifier", "", "(I(5))"},
+    const iso8211::writer::Iso8211Writer writer({{"0001", "0100;&   ", "Record identifier", "", "(I(5))"},
                                         {"CATD", "1600;&   ", "Catalog", "RCNM!RCID!FILE!SLAT", "(A(2),I(10),A,R)"},
                                         {"ATTF", "2600;&   ", "Attributes", "*ATTL!ATVL", "(b12,A)"}});
-    return writer.encode({{{"0001", s57gen::FieldBuilder().fixed("00001", 5).finish()},
-                           {"CATD", s57gen::FieldBuilder().fixed("CD", 2).fixed("0000000001", 10).text("A.000").text("-32.5").finish()}},
-                          {{"ATTF", s57gen::FieldBuilder().u16(1).text("one").u16(2).text("two").u16(3).text("").finish()}}});
+    return writer.encode({{{"0001", iso8211::writer::FieldBuilder().fixed("00001", 5).finish()},
+                           {"CATD", iso8211::writer::FieldBuilder().fixed("CD", 2).fixed("0000000001", 10).text("A.000").text("-32.5").finish()}},
+                          {{"ATTF", iso8211::writer::FieldBuilder().u16(1).text("one").u16(2).text("two").u16(3).text("").finish()}}});
 }
 
 TEST(Iso8211Reader, ReadsValuesByTheirTypeAndRepeats)

@@ -127,7 +127,7 @@ protected:
         s63gen::WriteProductList(plan.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
                                                {"KV500002.000", "20260101", 1, "", 0, "M1;B1"},
                                                {"KV500003.000", "20260101", 1, "", 0, "M2;B3"}});
-        manager.certificates() = {test::TrustedCertificate(test::TestAuthorities().iho.administratorCertificate, "IHO")};
+        manager.certificates = {test::TrustedCertificate(test::TestAuthorities().iho.administratorCertificate, "IHO")};
     }
 };
 

@@ -39,6 +39,9 @@ std::vector<FieldDefinition> fieldDefinitions()
     };
 }
 
+// The first field of each kind of record of a cell.
+const WriterLayout kCellLayout{{"DSID", "DSPM", "VRID", "FRID"}};
+
 int32_t coordinate(double deg)
 {
     return int32_t(std::lround(deg * kCoordinateFactor));
@@ -238,7 +241,7 @@ std::filesystem::path S57Cell::write(const std::filesystem::path& folder) const
     }
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / (header_.name + ".000");
-    Iso8211Writer(fieldDefinitions()).write(file, records);
+    Iso8211Writer(fieldDefinitions(), kCellLayout).write(file, records);
     return file;
 }
 
@@ -267,7 +270,7 @@ std::filesystem::path S57Update::write(const std::filesystem::path& folder) cons
     }
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / (header_.name + "." + extension);
-    Iso8211Writer(fieldDefinitions()).write(file, records);
+    Iso8211Writer(fieldDefinitions(), kCellLayout).write(file, records);
     return file;
 }
 

@@ -11,9 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 namespace korvan::s57gen {
+
+using chartimport::iso8211::writer::Field;
+using chartimport::iso8211::writer::FieldBuilder;
+using chartimport::iso8211::writer::FieldDefinition;
+using chartimport::iso8211::writer::Iso8211Writer;
+using chartimport::iso8211::writer::Record;
+using chartimport::iso8211::writer::WriterLayout;
 
 struct Position {
     double lonDeg;

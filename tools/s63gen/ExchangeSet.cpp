@@ -9,12 +9,12 @@
 #include "chartimport/files/FileCrc32.h"
 #include "chartimport/media/S63CD.h"
 #include "platform/win/Com.h"
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 namespace korvan::s63gen {
 
 namespace fs = std::filesystem;
-using s57gen::FieldBuilder;
+using chartimport::iso8211::writer::FieldBuilder;
 
 namespace {
 
@@ -43,12 +43,12 @@ struct CatalogEntry {
 
 void WriteCatalog(const fs::path& file, const std::vector<CatalogEntry>& entries)
 {
-    const s57gen::Iso8211Writer writer({
+    const chartimport::iso8211::writer::Iso8211Writer writer({
         {"0001", "0100;&   ", "ISO 8211 Record Identifier", "", "(I(5))"},
         {"CATD", "1600;&   ", "Catalog Directory field", "RCNM!RCID!FILE!LFIL!VOLM!IMPL!SLAT!WLON!NLAT!ELON!CRCS!COMT",
          "(A(2),I(10),3A,A(3),4R,2A)"},
     });
-    std::vector<s57gen::Record> records;
+    std::vector<chartimport::iso8211::writer::Record> records;
     const auto add = [&](const CatalogEntry& e) {
         const size_t id = records.size() + 1;
         char number[16];

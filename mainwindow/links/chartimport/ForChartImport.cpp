@@ -1,20 +1,51 @@
 #include "mainwindow/links/chartimport/ForChartImport.h"
 
-#include "chartimport/ImportResults.h"
+#include <sstream>
+
+#include "core/startup/Splash.h"
+#include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
 ChartImportOfProgram::ChartImportOfProgram() = default;
-ChartImportOfProgram::~ChartImportOfProgram() = default;
+
+ChartImportOfProgram::~ChartImportOfProgram()
+{
+    if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
+    importer_.reset();
+    if (chartimport::TheS63Manager == manager_.get()) chartimport::TheS63Manager = nullptr;
+}
 
 void ChartImportOfProgram::InitializeChartLoading()
 {
+    // A first start installs the chart engine here already: the importer connects to it.
+    if (const ce::HRESULT hr = ce::EngineInstall::ensureInstalled(); hr < 0)
+        win::LogError("TCIMainWin::InitializeChartLoading", "the chart engine could not be installed: " + std::to_string(hr));
     manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
-    const int32_t result = manager_->Initialize();
-    if (result < 0)
-        win::LogError("TCIMainWin::InitializeChartLoading", "Chart Loader Error: " + chartimport::GetS63ResultText(result));
+    chartimport::TheS63Manager = manager_.get();
+    importer_ = std::make_unique<chartimport::S57Importer>();
+    chartimport::TheS57Importer = importer_.get();
+    startup_ = chartimport::StartChartImport(*manager_, *importer_, [](const std::string& text) { core::SetSplashStatus(text); });
+    std::istringstream lines(startup_.message);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) win::LogError("TCIMainWin::InitializeChartLoading", line);
+    manager_->LoadS63CellStates();
+}
+
+bool ChartImportOfProgram::HasS63Cells() const
+{
+    return manager_ && !manager_->S63CellStates()->empty();
+}
+
+std::optional<chartmanager::S63CellRecord> ChartImportOfProgram::S63Cell(const std::string& key) const
+{
+    if (!manager_) return std::nullopt;
+    const auto states = manager_->S63CellStates();
+    const auto found = states->find(key);
+    if (found == states->end()) return std::nullopt;
+    return chartmanager::S63CellRecord{found->second.edition, found->second.update};
 }
 
 bool ChartImportOfProgram::IsCellOutdated(const std::string& database, const std::string& cell) const

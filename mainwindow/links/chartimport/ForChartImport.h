@@ -1,12 +1,17 @@
 #pragma once
-// The program's chart import manager: made and set up once by the chart loading set-up at
-// start-up, then asked by the chart legend and the anti-grounding alerts window whether a cell
-// is on its list of outdated S-57 cells. Until the set-up has run there is no manager, and no
-// cell is outdated. No S-63 import is built: no S-63 cells are installed.
+// The program's chart import engines: made and started once by the chart loading set-up at
+// start-up (the import manager and the S-57 importer reached through chartimport::TheS63Manager
+// and chartimport::TheS57Importer until exit), then
+// asked by the chart legend and the anti-grounding alerts window about the S-63 cells that
+// the "(S63-xx)" contents files list and the cells on the list of outdated S-57 cells. Until
+// the set-up has run there is no manager: no S-63 cell is installed and no cell outdated.
 
 #include <memory>
+#include <string>
 
+#include "chartimport/ChartImportStartup.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/importer/S57Importer.h"
 #include "chartmanager/ChartImportForLegend.h"
 
 namespace korvan::mainwindow {
@@ -14,19 +19,24 @@ namespace korvan::mainwindow {
 class ChartImportOfProgram final : public chartmanager::ChartImportForLegend {
 public:
     ChartImportOfProgram();
+    // The importer and the manager go and the program-wide pointers are cleared.
     ~ChartImportOfProgram() override;
 
-    // Makes the manager in the program folder and sets it up; a failed set-up is logged as
-    // "Chart Loader Error: <result text>" and the manager kept.
+    // Makes the manager in the program folder and the importer, and starts them; each line of the start-up
+    // message is logged as an error until the chart loading window shows it. The manager is
+    // kept also when the start-up failed.
     void InitializeChartLoading();
     bool ManagerExists() const { return manager_ != nullptr; }
+    const chartimport::ChartImportStartup& Startup() const { return startup_; }
 
-    bool HasS63Cells() const override { return false; }
-    std::optional<chartmanager::S63CellRecord> S63Cell(const std::string&) const override { return std::nullopt; }
+    bool HasS63Cells() const override;
+    std::optional<chartmanager::S63CellRecord> S63Cell(const std::string& key) const override;
     bool IsCellOutdated(const std::string& database, const std::string& cell) const override;
 
 private:
     std::unique_ptr<chartimport::S63Manager> manager_;
+    std::unique_ptr<chartimport::S57Importer> importer_;
+    chartimport::ChartImportStartup startup_;
 };
 
 }  // namespace korvan::mainwindow

@@ -1,6 +1,8 @@
-// The chart import manager through the program's start-up on the NOAA cell: the chart loading
-// set-up loads the list of outdated S-57 cells from the program's S63SYS folder, and the chart
-// legend's check raises "Chart information not up-to-date" for a listed cell on the chart.
+// The chart import engines through the program's start-up on the NOAA cell: the chart loading
+// set-up loads the certificates, the installed media and the list of outdated S-57 cells from
+// the program's S63SYS folder and connects the S-57 importer, and the chart legend's check
+// raises "Chart information not up-to-date" for a listed cell on the chart. A corrupt file is
+// logged and the program runs on.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,14 @@
 #include <fstream>
 #include <string>
 
+#include "chartimport/S63Manager.h"
+#include "chartimport/files/FileCrc32.h"
+#include "chartimport/importer/S57Importer.h"
 #include "chartmanager/Noticemanager.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "overlay/OverlayPainter.h"
 #include "tests/TestSupport.h"
+#include "tools/s63gen/ExchangeSet.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -31,6 +37,20 @@ protected:
     {
         std::filesystem::create_directories(home().path() / "S63SYS");
         std::ofstream(home().path() / kOutdatedList, std::ios::binary) << text;
+    }
+
+    // The scheme administrator's certificate installed and trusted, one installed base medium.
+    void PrepareSystemFolder(const std::string& basesDat)
+    {
+        const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(home().path() / "authority");
+        const std::filesystem::path crt = home().path() / "S63SYS/CERT/IHO.CRT";
+        std::filesystem::create_directories(crt.parent_path());
+        std::filesystem::copy_file(authority.administratorCertificate, crt);
+        uint32_t crc = 0;
+        ASSERT_EQ(chartimport::CalcFileCrc32(crc, crt), 0);
+        for (const char* marker : {"IHO.LOADED", "IHO.TRUSTED"})
+            std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
+        std::ofstream(home().path() / "S63SYS/bases.dat", std::ios::binary) << basesDat;
     }
 
     bool ChartInfoNoticeShown() const
@@ -67,6 +87,41 @@ TEST_F(ChartImportStartupTest, ABadHeaderIsLoggedAndFlagsNothing)
     EXPECT_FALSE(chartmanager::NoticeStates.ChartInfoNotUpToDate);
     form->RepaintChart();
     EXPECT_FALSE(ChartInfoNoticeShown());
+}
+
+TEST_F(ChartImportStartupTest, APreparedSystemFolderIsHeldByTheEngines)
+{
+    WriteList("DBName;Cellname;EDTN;UPDN;Seen EDTN;Seen UPDN;\r\n(S57-noaa);US4MD81M;3;0;4;0;\r\n");
+    PrepareSystemFolder("XY,SETNAME-1,20140306,M,1\r\n");
+    ::testing::internal::CaptureStderr();
+    const bool started = StartOnTheNoaaCell();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    if (!started) GTEST_SKIP() << "no shared data";
+    EXPECT_EQ(log.find("TCIMainWin::InitializeChartLoading"), std::string::npos) << log;
+    const chartimport::S63Manager* manager = chartimport::TheS63Manager;
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->certificates.size(), 1u);
+    EXPECT_EQ(manager->certificates[0].Name, "IHO");
+    EXPECT_TRUE(manager->certificates[0].Trusted);
+    EXPECT_EQ(manager->installedMedia.entries.size(), 1u);
+    EXPECT_TRUE(manager->IsCellOutdated("(S57-noaa)", "US4MD81M"));
+    ASSERT_NE(chartimport::TheS57Importer, nullptr);
+    EXPECT_TRUE(chartimport::TheS57Importer->Initialized);
+}
+
+TEST_F(ChartImportStartupTest, ACorruptBasesDatIsLoggedAndTheProgramRunsOn)
+{
+    PrepareSystemFolder("XY,SETNAME-1,20140306,U,1\r\n");
+    ::testing::internal::CaptureStderr();
+    const bool started = StartOnTheNoaaCell();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    if (!started) GTEST_SKIP() << "no shared data";
+    EXPECT_NE(log.find("Chart Loader Error: Error in database of installed base media."), std::string::npos) << log;
+    ASSERT_NE(chartimport::TheS63Manager, nullptr) << "kept";
+    EXPECT_TRUE(chartimport::TheS63Manager->installedMedia.entries.empty());
+    form->ChartViewChanged();
+    form->RepaintChart();
+    EXPECT_TRUE(form->isVisible());
 }
 
 }  // namespace

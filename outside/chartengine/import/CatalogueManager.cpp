@@ -1,6 +1,7 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ std::string reportOf(const char* heading, const std::vector<std::string>& lines)
     return report;
 }
 
+// Appends lines to one of the import's logs (the verifier's or the compiler's); a log that
+// cannot be written is passed over, as a log must not stop an import.
+void appendLog(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    for (const std::string& line : lines) out << line << "\r\n";
+}
+
 // Removes every stored edition or update of the cell, so that the new one replaces it.
 void removeCell(Database& db, const std::string& cellName)
 {
@@ -51,6 +61,15 @@ void removeCell(Database& db, const std::string& cellName)
 }
 
 }  // namespace
+
+HRESULT CatalogueManager::create(std::unique_ptr<CatalogueManager>& out)
+{
+    out.reset();
+    if (!EngineInstall::isRegistered()) return REGDB_E_CLASSNOTREG;
+    if (!Dictionary::standard()) return E_FAIL;
+    out = std::make_unique<CatalogueManager>();
+    return S_OK;
+}
 
 HRESULT CatalogueManager::selectDatabase(const std::string& name)
 {
@@ -83,6 +102,10 @@ HRESULT CatalogueManager::setOption(int32_t option, const Variant& value)
 HRESULT CatalogueManager::beginRun()
 {
     abort_ = false;
+    for (const std::filesystem::path& log : {EngineInstall::compilerLogFile(), EngineInstall::verifierLogFile()}) {
+        std::error_code ec;
+        if (!log.empty()) std::filesystem::remove(log, ec);
+    }
     return S_OK;
 }
 
@@ -134,6 +157,15 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     if (reading && !writeError.empty()) throw std::runtime_error(writeError);
     const bool readable = reading != nullptr;
     CellContent& cell = readable ? reading->cell() : failed;
+    if (simpleVerification_) cell.warnings.clear();
+    std::vector<std::string> verified = {"Chart: " + fileName};
+    verified.insert(verified.end(), cell.errors.begin(), cell.errors.end());
+    verified.insert(verified.end(), cell.warnings.begin(), cell.warnings.end());
+    if (verified.size() == 1) verified.push_back("No errors found");
+    appendLog(EngineInstall::verifierLogFile(), verified);
+    const auto compiled = [&](const char* outcome) {
+        appendLog(EngineInstall::compilerLogFile(), {"Loading chart " + fileName, outcome});
+    };
     int32_t flags = kCellLoaded;
     if (!cell.errors.empty() || !cell.warnings.empty()) {
         const bool critical = !cell.errors.empty();
@@ -143,7 +175,8 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
                                    reportOf(critical ? "Critical Errors:" : "Non critical errors:", lines),
                                    critical ? kAnswerSkip : kAnswerContinue);
         if (answer != kAnswerContinue || !readable) {
-            if (events_.cellResult) events_.cellResult(cellName, fileName, 0, kCellNotLoaded);
+            compiled("Not loaded");
+            if (events_.cellResult) events_.cellResult(cellName, cellName, 0, kCellNotLoaded);
             return answer == kAnswerStop ? CellOutcome::Stopped : CellOutcome::Skipped;
         }
         flags = critical ? kCellErrors : kCellWarnings;
@@ -157,14 +190,16 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
         updates = reading->history();  // also names the objects the updates changed, in the data set
     } catch (const std::exception& e) {
         ask(kMsgErrors, fileName, reportOf("Critical Errors:", {e.what()}), kAnswerSkip);
-        if (events_.cellResult) events_.cellResult(cellName, fileName, 0, kCellNotLoaded);
+        compiled("Not loaded");
+        if (events_.cellResult) events_.cellResult(cellName, cellName, 0, kCellNotLoaded);
         return CellOutcome::Skipped;  // the batch undoes this cell
     }
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
     if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
-    if (events_.cellResult) events_.cellResult(cellName, fileName, 0, flags);
+    compiled("Loaded");
+    if (events_.cellResult) events_.cellResult(cellName, cellName, 0, flags);
     return CellOutcome::Loaded;
 }
 
@@ -203,5 +238,47 @@ HRESULT CatalogueManager::finalize(const std::string& name)
 }
 
 HRESULT CatalogueManager::finalizeRun(int32_t, int32_t) { return finalize({}); }
+
+HRESULT CatalogueManager::openCatalogue(const std::filesystem::path& file)
+{
+    return guarded("CatalogueManager::openCatalogue", [&] {
+        catalogueChanges_.reset();
+        if (file.filename() != Database::kFileName) return E_INVALIDARG;
+        const std::string name = file.parent_path().filename().string();
+        std::shared_ptr<Database> db;
+        if (EngineInstall().open(name, db) != S_OK || db->folder() != file.parent_path()) return E_INVALIDARG;
+        db_ = std::move(db);
+        catalogueChanges_ = std::make_unique<Database::Batch>(*db_);
+        return S_OK;
+    });
+}
+
+HRESULT CatalogueManager::removeEntry(const std::string& entry, int32_t kind)
+{
+    if (!catalogueChanges_) return E_UNEXPECTED;
+    const std::string suffix = ".C00";
+    if (kind != kCatalogueCellEntry || entry.size() <= suffix.size() || !entry.ends_with(suffix)) return E_INVALIDARG;
+    const std::string cellName = entry.substr(0, entry.size() - suffix.size());
+    return guarded("CatalogueManager::removeEntry", [&] {
+        std::shared_ptr<DataSetIterator> it;
+        db_->dataSets(it);
+        GeoId id;
+        uint32_t got = 0;
+        bool found = false;
+        while (!found && it->nextIds(1, &id, &got) == S_OK) found = cellNameOf(id) == cellName;
+        if (!found) return S_FALSE;
+        Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
+        removeCell(*db_, cellName);
+        return S_OK;
+    });
+}
+
+HRESULT CatalogueManager::saveCatalogue()
+{
+    if (!catalogueChanges_) return E_UNEXPECTED;
+    const HRESULT hr = catalogueChanges_->commit();
+    catalogueChanges_.reset();
+    return hr;
+}
 
 }  // namespace ce::import

@@ -1,6 +1,14 @@
 #pragma once
 // The catalogue manager: imports the S-57 cells of a folder into a chart database and finalizes
-// the database, reporting what it does through events raised on the calling thread.
+// the database, reporting what it does through events raised on the calling thread; removes
+// cells from a database's catalogue.
+//
+// Verification of each cell as it is read: the standard verifier reports the cell's errors and
+// its warnings (a cell with warnings only is asked about too); the simple verifier reports only
+// the errors that keep a cell from being read, for when the import checks the sequence of
+// editions and updates itself. Each cell's findings also go to the verifier's log
+// "s573ver.log" and what was stored to the compiler's log "cm933cmp.log", in the folders named
+// by the registry values Verifier and Converter (EngineInstall); a loading run starts both anew.
 //
 // Events (the importer's sink turns them into logs, questions and cell states):
 //   phase       "S57 verification" while a cell is read and checked, "compilation" while it is
@@ -11,8 +19,10 @@
 //               "Non critical errors", the answer holds a proposal (0 continue, 1 skip,
 //               2 stop) that the handler replaces;
 //               kind 64 during finalization, the report being the percentage done
-//   cellResult  (cell name, file, 0, flags): 0x20000000 loaded, 0x40000000 loaded with
-//               warnings, negative (0x80000000) loaded with errors, 0x10000000 not loaded
+//   cellResult  (cell name, cell name, 0, flags): the second argument names the cell's files in
+//               the database folder without their extension; flags 0x20000000 loaded,
+//               0x40000000 loaded with warnings, negative (0x80000000) loaded with errors,
+//               0x10000000 not loaded
 
 #include <atomic>
 #include <filesystem>
@@ -41,9 +51,18 @@ struct CatalogueEvents {
     std::function<void(const std::string& text, const std::string& file, int32_t value, int32_t flags)> cellResult;
 };
 
+// The kind of a catalogue entry that stands for a cell (removeEntry).
+inline constexpr int32_t kCatalogueCellEntry = 5;
+
 class CatalogueManager {
 public:
+    // Makes a catalogue manager: REGDB_E_CLASSNOTREG when the chart engine is not installed
+    // (EngineInstall::isRegistered), E_FAIL when the S-57 object catalogue cannot be read.
+    static HRESULT create(std::unique_ptr<CatalogueManager>& out);
+
     void setEvents(CatalogueEvents events) { events_ = std::move(events); }
+    // The simple verifier in place of the standard one (see above); standard until set.
+    void setSimpleVerification(bool simple) { simpleVerification_ = simple; }
 
     // The database to import into or finalize, by its installed name; made when missing.
     HRESULT selectDatabase(const std::string& name);
@@ -51,7 +70,8 @@ public:
     HRESULT setText(const std::string& text);
     // Options by number, kept for the run (the import reads none of them yet).
     HRESULT setOption(int32_t option, const Variant& value);
-    // Starts a loading run (clears a pending abort).
+    // Starts a loading run: clears a pending abort and starts the verifier's and the compiler's
+    // logs anew.
     HRESULT beginRun();
 
     // Imports every base cell (*.000, with its updates beside it) found in the folder and its
@@ -66,6 +86,16 @@ public:
     HRESULT finalize(const std::string& name);
     HRESULT finalizeRun(int32_t reserved, int32_t full);
 
+    // The catalogue of an installed database, by its file (the database's chart.sqlite):
+    // E_INVALIDARG when it is no installed database's. Its entries are removed by removeEntry
+    // and the removals kept only when saveCatalogue follows.
+    HRESULT openCatalogue(const std::filesystem::path& file);
+    // Removes the entry "<cell>.C00" of kind kCatalogueCellEntry: every data set of the cell
+    // with its update history. S_FALSE when the catalogue has no such cell; E_INVALIDARG for
+    // another entry; E_UNEXPECTED without an open catalogue.
+    HRESULT removeEntry(const std::string& entry, int32_t kind);
+    HRESULT saveCatalogue();
+
     std::shared_ptr<Database> database() const { return db_; }
 
 private:
@@ -74,7 +104,9 @@ private:
     int32_t ask(int32_t kind, const std::string& file, const std::string& report, int32_t proposal);
 
     CatalogueEvents events_;
+    bool simpleVerification_ = false;
     std::shared_ptr<Database> db_;
+    std::unique_ptr<Database::Batch> catalogueChanges_;  // the removals since openCatalogue
     std::map<int32_t, Variant> options_;
     double date_ = 0;
     std::string text_;

@@ -84,6 +84,27 @@ std::filesystem::path EngineInstall::databasesFolder()
     return path.empty() ? engineFolder() / "DataBases" : std::filesystem::path(path);
 }
 
+bool EngineInstall::isRegistered()
+{
+    return !readHklm(kEngineEnumKey, "KeyPath").empty() && !readHklm(kEngineEnumKey, "SystemID").empty();
+}
+
+namespace {
+
+// The file in the folder of the path that the engine's value names ("the folder of the
+// program"): a value ending in "/" is a folder itself.
+std::filesystem::path logBeside(std::string_view value, std::string_view file)
+{
+    const std::string named = readHklm(kEngineKey, value);
+    if (named.empty()) return {};
+    return std::filesystem::path(named).parent_path() / file;
+}
+
+}  // namespace
+
+std::filesystem::path EngineInstall::compilerLogFile() { return logBeside("Converter", "cm933cmp.log"); }
+std::filesystem::path EngineInstall::verifierLogFile() { return logBeside("Verifier", "s573ver.log"); }
+
 bool EngineInstall::isValidDatabaseName(const std::string& name)
 {
     if (name.empty() || name == "." || name == "..") return false;
@@ -102,6 +123,8 @@ HRESULT EngineInstall::ensureInstalled()
         if (rc == ERROR_SUCCESS) rc = writeHklm(enumKey, "SystemID", RegValue::String(newSystemId()), true);
         if (rc == ERROR_SUCCESS)
             rc = writeHklm(engineKey, "IHOGeoDatabasesPath", RegValue::String(withSlash(databases)), true);
+        for (const char* logs : {"Converter", "Verifier"})
+            if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, logs, RegValue::String(withSlash(engine)), true);
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionMajor", RegValue::String(std::to_string(kEngineVersionMajor)), false);
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionMinor", RegValue::String(std::to_string(kEngineVersionMinor)), false);
         if (rc == ERROR_SUCCESS) rc = writeHklm(engineKey, "VersionString", RegValue::String(kEngineVersionText), false);

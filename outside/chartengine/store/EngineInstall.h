@@ -5,6 +5,10 @@
 // Registry (HKEY_LOCAL_MACHINE):
 //   SOFTWARE\C-Map\CM93v3          IHOGeoDatabasesPath  the folder of the databases (ends in "/")
 //                                  VersionMajor, VersionMinor, VersionString   5, 10, "5.10"
+//                                  Converter, Verifier  the folders (ending in "/") where the
+//                                  import's compiler log cm933cmp.log and verifier log
+//                                  s573ver.log lie: the engine folder. No program is named:
+//                                  both run inside the engine.
 //   SOFTWARE\C-Map\CM93v3\Enum     KeyPath    the engine folder (ends in "/")
 //                                  SystemID   this installation's identity
 //                                  (default)  the name of the default database
@@ -46,6 +50,12 @@ public:
 
     static std::filesystem::path engineFolder();     // KeyPath, or the program folder's "CM93v3"
     static std::filesystem::path databasesFolder();  // IHOGeoDatabasesPath, or engineFolder()/DataBases
+    // The engine is installed: KeyPath and SystemID are set.
+    static bool isRegistered();
+    // The import's logs: cm933cmp.log in the folder of Converter, s573ver.log in that of
+    // Verifier; empty when the value is not set.
+    static std::filesystem::path compilerLogFile();
+    static std::filesystem::path verifierLogFile();
 
     // A database name is usable as a folder name: not empty, not "." or "..", no "/" or "\",
     // no control characters.

@@ -1,11 +1,12 @@
-#include "tools/s57gen/Iso8211Writer.h"
+#include "chartimport/iso8211/writer/Iso8211Writer.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
-namespace korvan::s57gen {
+#include "platform/win/AtomicWrite.h"
+
+namespace korvan::chartimport::iso8211::writer {
 namespace {
 
 constexpr size_t kLeaderSize = 24;
@@ -25,15 +26,16 @@ size_t widthOf(size_t value)
 
 // One record: leader, directory and field area. `descriptive` selects the leader of the data
 // descriptive record.
-std::vector<uint8_t> encodeRecord(const std::vector<Field>& fields, bool descriptive)
+std::vector<uint8_t> encodeRecord(const std::vector<Field>& fields, bool descriptive, const WriterLayout& layout)
 {
     size_t areaSize = 0, longest = 0;
     for (const Field& f : fields) {
         areaSize += f.data.size();
         longest = std::max(longest, f.data.size());
     }
-    const size_t lengthWidth = widthOf(longest);
-    const size_t positionWidth = widthOf(areaSize);
+    const size_t lengthWidth = std::max(layout.lengthDigits, widthOf(longest));
+    const size_t positionWidth = std::max(layout.positionDigits, widthOf(areaSize));
+    if (lengthWidth > 9 || positionWidth > 9) throw std::length_error("ISO 8211 record too large");
     const size_t directorySize = fields.size() * (kTagSize + lengthWidth + positionWidth) + 1;
     const size_t base = kLeaderSize + directorySize;
     const size_t total = base + areaSize;
@@ -124,12 +126,12 @@ std::vector<uint8_t> Iso8211Writer::encode(const std::vector<Record>& records) c
     // parent and child tags), then one description per field.
     std::vector<Field> ddr;
     // The field tree as pairs of parent and child tags: the first field of each kind of record
-    // (DSID, DSPM, VRID, FRID) hangs below the record identifier, the others below that field.
+    // hangs below the record identifier, the others below that field.
     std::string tree;
     std::string lead;
     for (size_t i = 1; i < fields_.size(); ++i) {
         const std::string& tag = fields_[i].tag;
-        if (tag == "DSID" || tag == "DSPM" || tag == "VRID" || tag == "FRID") {
+        if (std::find(layout_.recordLeads.begin(), layout_.recordLeads.end(), tag) != layout_.recordLeads.end()) {
             tree += fields_[0].tag + tag;
             lead = tag;
         } else if (!lead.empty()) {
@@ -140,14 +142,14 @@ std::vector<uint8_t> Iso8211Writer::encode(const std::vector<Record>& records) c
     for (const FieldDefinition& d : fields_)
         ddr.push_back({d.tag, textField(d.controls + d.name + kUnitTerminator + d.arrayDescriptor +
                                         kUnitTerminator + d.formatControls)});
-    std::vector<uint8_t> out = encodeRecord(ddr, true);
+    std::vector<uint8_t> out = encodeRecord(ddr, true, layout_);
 
     for (const Record& r : records) {
         for (const Field& f : r) {
             const bool known = std::any_of(fields_.begin(), fields_.end(), [&](const FieldDefinition& d) { return d.tag == f.tag; });
             if (!known) throw std::invalid_argument("ISO 8211 field not described: " + f.tag);
         }
-        std::vector<uint8_t> bytes = encodeRecord(r, false);
+        std::vector<uint8_t> bytes = encodeRecord(r, false, layout_);
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
     return out;
@@ -156,9 +158,9 @@ std::vector<uint8_t> Iso8211Writer::encode(const std::vector<Record>& records) c
 void Iso8211Writer::write(const std::filesystem::path& file, const std::vector<Record>& records) const
 {
     const std::vector<uint8_t> bytes = encode(records);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    const win::WriteResult written =
+        win::AtomicWriteFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!written) throw std::runtime_error(written.error);
 }
 
-}  // namespace korvan::s57gen
+}  // namespace korvan::chartimport::iso8211::writer

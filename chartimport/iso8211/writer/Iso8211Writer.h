@@ -1,7 +1,8 @@
 #pragma once
 // Writes ISO/IEC 8211 files: a data descriptive record naming the fields, then data records
-// made of tagged fields. Enough of the standard for S-57 exchange files: leader, directory
-// and field area, binary and text subfields, field and unit terminators.
+// made of tagged fields. Enough of the standard for S-57 exchange files and their catalogues:
+// leader, directory and field area, binary and text subfields, field and unit terminators.
+// The S-57 test cells of tools/s57gen and the import's work catalogue are written with it.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvan::s57gen {
+namespace korvan::chartimport::iso8211::writer {
 
 inline constexpr char kUnitTerminator = 0x1f;
 inline constexpr char kFieldTerminator = 0x1e;
@@ -45,17 +46,34 @@ struct Field {
 };
 using Record = std::vector<Field>;
 
+// How the records are laid out beyond their fields.
+struct WriterLayout {
+    // The fields that begin a kind of record: each hangs below the first field (the record
+    // identifier) in the field tree of the descriptive record, and the fields after it below
+    // it. Empty: no field tree.
+    std::vector<std::string> recordLeads;
+    // The least number of digits of a directory entry's field length and field position; more
+    // are taken when a record needs them.
+    size_t lengthDigits = 1;
+    size_t positionDigits = 1;
+};
+
 class Iso8211Writer {
 public:
-    explicit Iso8211Writer(std::vector<FieldDefinition> fields) : fields_(std::move(fields)) {}
+    explicit Iso8211Writer(std::vector<FieldDefinition> fields, WriterLayout layout = {})
+        : fields_(std::move(fields)), layout_(std::move(layout))
+    {
+    }
     // The whole file: the descriptive record and the data records. Throws std::invalid_argument
     // for a field whose tag the descriptive record does not define.
     std::vector<uint8_t> encode(const std::vector<Record>& records) const;
-    // Writes the file; throws std::runtime_error when it cannot.
+    // Writes the file, replacing one of that name whole; throws std::runtime_error when it
+    // cannot (an old file then stays as it was).
     void write(const std::filesystem::path& file, const std::vector<Record>& records) const;
 
 private:
     std::vector<FieldDefinition> fields_;
+    WriterLayout layout_;
 };
 
-}  // namespace korvan::s57gen
+}  // namespace korvan::chartimport::iso8211::writer

@@ -1,0 +1,146 @@
+// The chart import engines on real and large inputs (KORVAN_SHARED_DATA, default
+// ../shared/data; a missing input or peer is skipped with a message), the load average beside
+// each figure:
+//   the NOAA cell US4MD81M with its three updates imported and finalized as whole processes:
+//   through the chart loading's S-57 importer (s57import --importer: its events, logs and
+//   marker), straight through the chart engine's catalogue manager (s57import), and
+//   `ogr2ogr -f GPKG` on the same file; wall and CPU time of each, the importer's overhead over
+//   the engine (goal: at most 10 %) and the peer's ratio;
+//   the import manager's start-up (set-up, the scheme administrator's certificate and the
+//   installed certificates) on an S63SYS folder with a 20,000-row outdated list and 50
+//   certificates (goal: at most 100 ms).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/RunProgram.h"
+#include "chartimport/S63Manager.h"
+#include "chartimport/files/FileCrc32.h"
+#include "tools/s63gen/ExchangeSet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using korvan::bench::ProgramRun;
+using korvan::bench::timeProgram;
+
+constexpr const char* kCell = "US4MD81M";
+
+fs::path cellFolder()
+{
+    const char* data = std::getenv("KORVAN_SHARED_DATA");
+    return fs::path(data ? data : "../shared/data") / "enc-noaa" / kCell;
+}
+
+struct Scratch {
+    fs::path root = fs::temp_directory_path() / ("korvan-bench-import-" + std::to_string(::getpid()));
+    Scratch() { fs::create_directories(root); }
+    ~Scratch() { fs::remove_all(root); }
+};
+
+ProgramRun runIn(const fs::path& home, std::vector<std::string> args)
+{
+    fs::remove_all(home);
+    fs::create_directories(home);
+    ::setenv("KORVAN_HOME", home.c_str(), 1);
+    return timeProgram(std::move(args));
+}
+
+void BM_ImportNoaaCellThroughTheImporter(benchmark::State& state)
+{
+    if (!fs::exists(cellFolder() / (std::string(kCell) + ".000"))) {
+        state.SkipWithError("the NOAA cell is not in the shared data (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    Scratch scratch;
+    const fs::path home = scratch.root / "home", peerFile = scratch.root / "peer.gpkg";
+    ProgramRun importer, engine, peer;
+    int runs = 0;
+    for (auto _ : state) {
+        const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "--importer", "(S57-noaa)", cellFolder().string()});
+        const ProgramRun b = runIn(home, {S57IMPORT_PROGRAM, "(S57-noaa)", cellFolder().string()});
+        fs::remove(peerFile);
+        const ProgramRun c =
+            timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), (cellFolder() / (std::string(kCell) + ".000")).string()});
+        if (a.exitCode != 0 || b.exitCode != 0) {
+            state.SkipWithError("our import failed");
+            return;
+        }
+        if (c.exitCode != 0) {
+            state.SkipWithError("ogr2ogr (gdal-bin) is not installed or failed");
+            return;
+        }
+        for (auto [sum, run] : {std::pair{&importer, a}, std::pair{&engine, b}, std::pair{&peer, c}}) {
+            sum->wallSeconds += run.wallSeconds;
+            sum->cpuSeconds += run.cpuSeconds;
+        }
+        ++runs;
+        state.SetIterationTime(a.wallSeconds);
+    }
+    const double n = runs;
+    state.counters["importer_wall_ms"] = importer.wallMs() / n;
+    state.counters["importer_cpu_ms"] = importer.cpuMs() / n;
+    state.counters["engine_wall_ms"] = engine.wallMs() / n;
+    state.counters["engine_cpu_ms"] = engine.cpuMs() / n;
+    state.counters["ogr2ogr_wall_ms"] = peer.wallMs() / n;
+    state.counters["ogr2ogr_cpu_ms"] = peer.cpuMs() / n;
+    state.counters["importer_over_engine_wall"] = importer.wallSeconds / engine.wallSeconds;
+    state.counters["importer_over_engine_cpu"] = importer.cpuSeconds / engine.cpuSeconds;
+    state.counters["ogr2ogr_over_importer_wall"] = peer.wallSeconds / importer.wallSeconds;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_ImportNoaaCellThroughTheImporter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// An S63SYS folder of a program that has seen many media: 20,000 outdated cells, the scheme
+// administrator's certificate and 49 data server certificates, all installed and trusted.
+fs::path busySystemFolder(const fs::path& root)
+{
+    const fs::path sys = root / "program" / "S63SYS";
+    fs::create_directories(sys / "CERT");
+    {
+        std::ofstream list(sys / "S57 outdated.csv", std::ios::binary);
+        list << "DBName;Cellname;EDTN;UPDN;Seen EDTN;Seen UPDN;\r\n";
+        for (int i = 0; i < 20000; ++i) list << "(S57-world);XX" << (100000 + i) << ";3;" << i % 7 << ";4;0;\r\n";
+    }
+    std::ofstream(sys / "bases.dat", std::ios::binary) << "XY,SETNAME-1,20140306,M,1\r\n";
+    const korvan::s63gen::TestAuthority authority = korvan::s63gen::WriteTestAuthority(root / "authority");
+    const auto install = [&](const fs::path& certificate, const std::string& name) {
+        const fs::path crt = sys / "CERT" / (name + ".CRT");
+        fs::copy_file(certificate, crt, fs::copy_options::overwrite_existing);
+        uint32_t crc = 0;
+        korvan::chartimport::CalcFileCrc32(crc, crt);
+        for (const char* marker : {".LOADED", ".TRUSTED"})
+            std::ofstream(sys / "CERT" / (name + marker), std::ios::binary) << korvan::chartimport::FormatCrc32(crc) << "\r\n";
+    };
+    install(authority.administratorCertificate, "IHO");
+    for (int i = 1; i < 50; ++i) install(authority.dataServerCertificate, "DS" + std::to_string(i));
+    return sys.parent_path();
+}
+
+void BM_ManagerStartup(benchmark::State& state)
+{
+    Scratch scratch;
+    const fs::path program = busySystemFolder(scratch.root);
+    for (auto _ : state) {
+        korvan::chartimport::S63Manager manager(program);
+        std::string errors;
+        if (manager.Initialize() != 0 || manager.LoadCertificate("IHO") != 0 ||
+            manager.LoadInstalledCertificates(errors) != 0 || manager.certificates.size() != 50 ||
+            manager.S57Outdated()->size() != 20000) {
+            state.SkipWithError("the start-up failed");
+            return;
+        }
+        benchmark::DoNotOptimize(manager.certificates.data());
+    }
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_ManagerStartup)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

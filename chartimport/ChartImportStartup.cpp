@@ -1,0 +1,79 @@
+#include "chartimport/ChartImportStartup.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "chartimport/ImportResults.h"
+#include "chartimport/S63Manager.h"
+#include "chartimport/importer/S57Importer.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::chartimport {
+
+namespace {
+
+void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& status, ChartImportStartup& out)
+{
+    const auto show = [&](const char* text) {
+        if (status) status(text);
+    };
+
+    show("Initializing S-63 Manager...");
+    if (const int32_t result = manager.Initialize(); result < 0) {
+        out.message += "Chart Loader Error: " + GetS63ResultText(result) + "\n";
+        out.failed = true;
+        return;
+    }
+
+    show("Validating Scheme Administrator certificate...");
+    const int32_t iho = manager.LoadCertificate("IHO");
+    show("Loading additional installed certificates...");
+    std::string errors;
+    const int32_t others = manager.LoadInstalledCertificates(errors);
+    if (others < 0 || manager.certificates.empty()) {
+        if (iho < 0)
+            out.message += GetS63ResultText(iho) + "\n";
+        else if (!errors.empty())
+            out.message += "The following errors occurred while loading certificates:\n\n" + errors +
+                           "\nThese certificates will not be used in S-63 chart loading until resolved.\n";
+        else
+            out.message += "The following error occurred while loading certificates:\n\n" + GetS63ResultText(others) +
+                           "\n\nThese certificates will not be used in S-63 chart loading until resolved.\n";
+        out.showCertificates = true;
+    }
+
+    show("Initializing S-57 Importer...");
+    // A failed importer is a failure, whatever its code.
+    if (const win::HRESULT hr = importer.Initialize(); hr != win::S_OK) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%#08x", static_cast<unsigned>(hr));
+        out.message += std::string("S-57 importer initialization error: ") + code + "\n";
+        out.failed = true;
+        return;
+    }
+
+    show("Checking for unfinalized databases...");
+    const int32_t search =
+        manager.FindUnfinalizedDatabase(out.hasUnfinalizedDatabase, out.unfinalizedDatabase, out.unfinalizedFolder);
+    if (search < 0) {
+        out.message += "The following error occured while checking for unfinalized databases: \n\n" +
+                       GetS63ResultText(search) + "\n";
+        out.failed = true;
+    }
+}
+
+}  // namespace
+
+ChartImportStartup StartChartImport(S63Manager& manager, S57Importer& importer, const StartupStatus& status)
+{
+    ChartImportStartup out;
+    try {
+        Steps(manager, importer, status, out);
+    } catch (const std::exception& e) {
+        // The messages collected so far stay.
+        win::LogError("StartChartImport", e.what());
+    }
+    return out;
+}
+
+}  // namespace korvan::chartimport
