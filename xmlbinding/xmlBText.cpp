@@ -32,7 +32,7 @@ std::string Chars(std::string_view rest)
 
 }  // namespace
 
-char xmlBDecodeEntity(xmlBContext& context)
+char xmlBDecodeEntity(xmlBContext& context, EntityErrorCodes codes)
 {
     struct Entity {
         std::string_view name;  // after "&", with the ";"
@@ -56,19 +56,19 @@ char xmlBDecodeEntity(xmlBContext& context)
             ExpectRest(context, "os;", Chars("os;"));
             return '\'';
         }
-        context.SetError("Other character expected (145)");
+        context.SetErrorF("Other character expected (%d)", codes.afterA);
         return 0;
     }
     case 'g': ExpectRest(context, "t;", Chars("t;")); return '>';
     case 'l': ExpectRest(context, "t;", Chars("t;")); return '<';
     case 'n': ExpectRest(context, "bsp;", Chars("bsp;")); return ' ';
     case 'q': ExpectRest(context, "uot;", Chars("uot;")); return '"';
-    default: context.SetError("Other character expected (146)"); return 0;
+    default: context.SetErrorF("Other character expected (%d)", codes.first); return 0;
     }
 }
 
 std::optional<std::string> xmlBReadText(xmlBContext& context, int32_t maximum, char stop,
-                                        TextMode mode)
+                                        TextMode mode, EntityErrorCodes codes)
 {
     std::string collected;
     for (;;) {
@@ -80,7 +80,7 @@ std::optional<std::string> xmlBReadText(xmlBContext& context, int32_t maximum, c
             context.Advance();
             if (c == '&') {
                 last = '.';
-                c = xmlBDecodeEntity(context);
+                c = xmlBDecodeEntity(context, codes);
             } else if (mode != TextMode::Keep) {
                 if (c == '\t' || c == '\n' || c == '\r') c = ' ';
                 if (mode == TextMode::Collapse) {

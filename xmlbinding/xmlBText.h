@@ -19,15 +19,23 @@ enum class TextMode : int {
     Collapse = 2,  // as Replace, runs of blanks become one, leading and trailing blanks dropped
 };
 
+// The numbers in the messages "Other character expected (n)" for an entity a binding does not
+// know: a letter after "&a" other than "m" or "p", and any other first letter (numeric
+// character references among them). Each generated binding has its own.
+struct EntityErrorCodes {
+    int afterA = 145;
+    int first = 146;
+};
+
 // Reads character data up to the next "<" (not consumed) or `stop` (0: none). Entities
 // (&amp; &apos; &gt; &lt; &nbsp; &quot;) are decoded, CDATA sections taken unchanged. None when
 // nothing was collected or on error; with maximum > 0 a longer text records "Maximum length
 // exceeded".
 std::optional<std::string> xmlBReadText(xmlBContext& context, int32_t maximum, char stop,
-                                        TextMode mode);
+                                        TextMode mode, EntityErrorCodes codes = {});
 
 // Decodes one entity; the context stands just after "&". 0 after an error.
-char xmlBDecodeEntity(xmlBContext& context);
+char xmlBDecodeEntity(xmlBContext& context, EntityErrorCodes codes = {});
 
 // Writes `text` with ", &, ', <, > as &quot; &amp; &apos; &lt; &gt;.
 void xmlBWriteEscaped(xmlBBuffer& buffer, std::string_view text);
