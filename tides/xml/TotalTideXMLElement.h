@@ -197,7 +197,8 @@ constexpr Item SingleItem(std::string_view name, ItemKind kind = ItemKind::Singl
     int Get##Name##Count() const { return Name##List ? static_cast<int>(Name##List->size()) : 0; }      \
     Child* Get##Name(int index) const                                                                   \
     {                                                                                                   \
-        return Name##List ? (*Name##List)[static_cast<size_t>(index)].get() : nullptr;                  \
+        const bool inside = Name##List && index >= 0 && static_cast<size_t>(index) < Name##List->size(); \
+        return inside ? (*Name##List)[static_cast<size_t>(index)].get() : nullptr;                      \
     }
 
 #define KORVAN_TT_TEXT(Name) \

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "outside/tideserver/test/FixtureFile.h"
+#include "outside/tideserver/fixtures/FixtureStations.h"
 #include "platform/win/Com.h"
 #include "tests/TestSupport.h"
 
@@ -25,7 +25,7 @@ TEST(LocalTideServerInstallTest, AFileBelowTheProgramFolderServesEveryThread)
 {
     korvan::test::TempProgramFolder folder;
     std::filesystem::create_directories(folder / "Tides");
-    ASSERT_TRUE(test::WriteFixtureFile(folder / "Tides" / "own.tcd"));
+    ASSERT_TRUE(fixtures::WriteFixtureStations(folder / "Tides" / "own.tcd"));
     LocalTideServerInstall install("tides/OWN.tcd");
     std::unique_ptr<TideServer> here, there;
     ASSERT_EQ(install.CreateServer(here), S_OK);
@@ -44,7 +44,7 @@ TEST(LocalTideServerInstallTest, AFileBelowTheProgramFolderServesEveryThread)
 TEST(LocalTideServerInstallTest, MissingEmptyDamagedAndForeignFilesGiveNoServer)
 {
     korvan::test::TempProgramFolder folder;
-    ASSERT_TRUE(test::WriteFixtureFile(folder / "whole.tcd"));
+    ASSERT_TRUE(fixtures::WriteFixtureStations(folder / "whole.tcd"));
     const std::string whole = korvan::test::readFile(folder / "whole.tcd");
     ASSERT_GT(whole.size(), 5000u);
     folder.write("empty.tcd", "");

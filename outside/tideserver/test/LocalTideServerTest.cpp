@@ -8,7 +8,7 @@
 #include "outside/tideserver/LocalTideServerInstall.h"
 #include "outside/tideserver/TcdFile.h"
 #include "outside/tideserver/TideTime.h"
-#include "outside/tideserver/test/FixtureFile.h"
+#include "outside/tideserver/fixtures/FixtureStations.h"
 #include "outside/tideserver/test/ServerDocuments.h"
 #include "platform/win/Com.h"
 #include "tests/TestSupport.h"
@@ -19,7 +19,7 @@ namespace {
 using namespace korvan::win;
 using test::ChildNumbers;
 using test::ChildTexts;
-using test::kM2PeriodDays;
+using fixtures::kM2PeriodDays;
 
 constexpr double kSecond = 1.0 / 86400.0;
 
@@ -49,7 +49,7 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new korvan::test::TempProgramFolder;
-        ASSERT_TRUE(test::WriteFixtureFile(*folder_ / "fixture.tcd"));
+        ASSERT_TRUE(fixtures::WriteFixtureStations(*folder_ / "fixture.tcd"));
         std::string error;
         database_ = LoadTcdFile(*folder_ / "fixture.tcd", error);
         ASSERT_TRUE(database_) << error;
@@ -73,7 +73,7 @@ protected:
     const double year2024_ = YearStart(2024);
     // The arguments of the fixture run from 00:00 UTC on 1 January 2000; the first high water
     // of Alpha Harbour in 2024.
-    const double epoch_ = YearStart(test::kFixtureStartYear);
+    const double epoch_ = YearStart(fixtures::kFixtureStartYear);
     const double hw_ = epoch_ + std::ceil((year2024_ - epoch_) / kM2PeriodDays) * kM2PeriodDays;
     LocalTideServer server_{database_, std::make_shared<LevelCache>(), [this] { return year2024_ + 10.0; }};
 };
