@@ -39,6 +39,15 @@ std::string WithReason(const char* where, const std::string& reason)
 
 double ToWholeHour(double time) { return std::floor(time * 24.0 + kWholeHourSlack) / 24.0; }
 
+// False for a station list without a station number; a list that cannot be read counts as one
+// with stations, so that reading it again reports why.
+bool ListsStations(const std::string& list)
+{
+    std::string reason;
+    const auto stations = ParseTideDocument(list, &TotalTideXMLAcceptor_::ParseTideStations, reason);
+    return !stations || stations->GetStationNumberCount() > 0;
+}
+
 }  // namespace
 
 std::string MakeStationRequest(const std::string& number)
@@ -100,8 +109,11 @@ void TTManager::Init(MainWindowForTides& mainWindow)
         }
         Astro.Init();
         std::string list;
+        // A world without stream stations (a station file of tide ports only) leaves the stream
+        // cache empty; it does not keep the chart tide data's worker from starting.
         if (!QueryStationsInArea(90.0, -90.0, 180.0, -180.0, true, false, list) || !FillStationCache(list, TideStations) ||
-            !QueryStationsInArea(90.0, -90.0, 180.0, -180.0, false, true, list) || !FillStationCache(list, StreamStations)) {
+            !QueryStationsInArea(90.0, -90.0, 180.0, -180.0, false, true, list) ||
+            (ListsStations(list) && !FillStationCache(list, StreamStations))) {
             LogError("TTManager::Init", "the station lists are incomplete: " + GetLastError());
             return;
         }
@@ -231,35 +243,34 @@ bool TTManager::FindNearestStation(ce::GeoPoint position, bool tide, bool stream
     }
 }
 
-const TTStation* TTManager::CachedStation(const std::string& number, bool& inTideCache) const
+const TTStation* TTManager::CachedStation(const std::string& where, const std::string& number, bool& inTideCache)
 {
-    if (const auto at = TideStations.find(number); at != TideStations.end()) {
-        inTideCache = true;
-        return &at->second;
+    if (number.empty()) {
+        SetLastError("TTManager::" + where + ": Failed due to empty station number");
+        return nullptr;
     }
+    inTideCache = true;
+    if (const auto at = TideStations.find(number); at != TideStations.end()) return &at->second;
     inTideCache = false;
-    const auto at = StreamStations.find(number);
-    return at != StreamStations.end() ? &at->second : nullptr;
+    if (const auto at = StreamStations.find(number); at != StreamStations.end()) return &at->second;
+    SetLastError(WithNumber(("TTManager::" + where + ": No match found for station number").c_str(), number));
+    return nullptr;
+}
+
+bool TTManager::KnownKind(const std::string& where, const TTStation& station)
+{
+    if (station.Kind != kKindInvalid) return true;
+    SetLastError(WithNumber(("TTManager::" + where + ": Invalid station found for station number").c_str(), station.Number));
+    return false;
 }
 
 bool TTManager::GetStation(const std::string& number, bool& isTide, TTStationTide& tideStation,
                            TTStationStream& streamStation, double time)
 {
     try {
-        if (number.empty()) {
-            SetLastError("TTManager::GetStation: Failed due to empty station number");
-            return false;
-        }
         bool inTideCache = false;
-        const TTStation* cached = CachedStation(number, inTideCache);
-        if (!cached) {
-            SetLastError(WithNumber("TTManager::GetStation: No match found for station number", number));
-            return false;
-        }
-        if (cached->Kind == kKindInvalid) {
-            SetLastError(WithNumber("TTManager::GetStation: Invalid station found for station number", number));
-            return false;
-        }
+        const TTStation* cached = CachedStation("GetStation", number, inTideCache);
+        if (!cached || !KnownKind("GetStation", *cached)) return false;
         if (time != 0.0 && (!Server || FAILED(Server->SetPredictionTime(chartsupport::DateTimeToVariantDate(time))))) {
             SetLastError("TTManager::GetStation: Failed to set totaltide prediction time");
             return false;
@@ -325,22 +336,12 @@ bool TTManager::GetPrediction(const std::string& number, double start, double en
                               TTPredictionTide& tidePrediction, TTPredictionStream& streamPrediction)
 {
     try {
-        if (number.empty()) {
-            SetLastError("TTManager::GetPrediction: Failed due to empty station number");
-            return false;
-        }
         bool inTideCache = false;
-        const TTStation* cached = CachedStation(number, inTideCache);
-        if (!cached) {
-            SetLastError(WithNumber("TTManager::GetPrediction: No match found for station number", number));
-            return false;
-        }
+        const TTStation* cached = CachedStation("GetPrediction", number, inTideCache);
+        if (!cached) return false;
         if (inTideCache) tidePrediction.Station = cached;
         else streamPrediction.Station = cached;
-        if (cached->Kind == kKindInvalid) {
-            SetLastError(WithNumber("TTManager::GetPrediction: Invalid station found for station number", number));
-            return false;
-        }
+        if (!KnownKind("GetPrediction", *cached)) return false;
         const std::string request = MakeStationRequest(number);
         const double s = ToWholeHour(start), e = ToWholeHour(end);
         // The events of the display day before the start come first.

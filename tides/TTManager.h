@@ -107,8 +107,11 @@ private:
                              std::string& result);
     bool QueryStationDetails(const std::string& list, std::string& result);
     bool QueryPredictions(const std::string& list, double start, double end, int32_t interval, std::string& result);
-    // The station of a number in the tide cache, then the stream cache; none when absent.
-    const TTStation* CachedStation(const std::string& number, bool& inTideCache) const;
+    // The station of a number in the tide cache, then the stream cache; none, with the reason
+    // for the operation `where`, for an empty or unknown number.
+    const TTStation* CachedStation(const std::string& where, const std::string& number, bool& inTideCache);
+    // False, with the reason, for a station of no known kind.
+    bool KnownKind(const std::string& where, const TTStation& station);
     // One predictions request for `GetPrediction`, read into the caller's record.
     bool PredictInto(const std::string& request, const TTStation& station, double start, double end, int32_t interval,
                      bool samples, bool replaceEvents, bool& isTide, TTPredictionTide& tide, TTPredictionStream& stream);
