@@ -22,8 +22,9 @@ packages=(
   gdal-data libgdal-dev
   # danger checks of the chart engine
   libgeos-dev
-  # the tide prediction server: harmonic constants (TCD files) through libtcd, Debian's file
-  libtcd-dev xtide-data
+  # the tide prediction server: harmonic constants (TCD files) through libtcd, Debian's file;
+  # libnova checks the sun's rise, set and twilight in the tests and the benchmark
+  libtcd-dev xtide-data libnova-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
   # IEC 61162-450 input: packet capture

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace korvan::tideserver {
@@ -37,10 +36,22 @@ void FormatUtcTime(double oleDate, char* out)
     const int64_t dayNumber = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const int64_t secondOfDay = seconds - dayNumber * 86400;
     const year_month_day ymd{sys_days{std::chrono::days{dayNumber}}};
-    std::snprintf(out, 24, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
-                  static_cast<int>(secondOfDay % 60));
+    // Written digit by digit: the texts of a year's samples are many.
+    const auto put = [&out](int at, unsigned value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) out[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, static_cast<unsigned>(static_cast<int>(ymd.year())) % 10000, 4);
+    out[4] = '-';
+    put(5, static_cast<unsigned>(ymd.month()), 2);
+    out[7] = '-';
+    put(8, static_cast<unsigned>(ymd.day()), 2);
+    out[10] = 'T';
+    put(11, static_cast<unsigned>(secondOfDay / 3600), 2);
+    out[13] = ':';
+    put(14, static_cast<unsigned>(secondOfDay / 60 % 60), 2);
+    out[16] = ':';
+    put(17, static_cast<unsigned>(secondOfDay % 60), 2);
+    out[19] = 0;
 }
 
 std::string UtcTimeText(double oleDate)

@@ -9,8 +9,20 @@ namespace korvan::tides::TotalTideXML {
 
 namespace {
 
-std::string StartOf(std::string_view name) { return "<" + std::string(name); }
-std::string EndOf(std::string_view name) { return "</" + std::string(name) + ">"; }
+std::string StartOf(std::string_view name)
+{
+    std::string tag(1, '<');
+    tag += name;
+    return tag;
+}
+
+std::string EndOf(std::string_view name)
+{
+    std::string tag("</");
+    tag += name;
+    tag += '>';
+    return tag;
+}
 
 // After a start tag's name: its attributes, then ">" (or "/>" when `emptyAllowed`). True when
 // content follows; false for "/>" or after an error.
