@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/NoaaProgramFolder.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 
 namespace korvan::bench {

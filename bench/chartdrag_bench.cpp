@@ -27,7 +27,7 @@
 #include "bench/StartedOnTheCell.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/MessageBoxes.h"

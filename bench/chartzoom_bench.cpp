@@ -32,7 +32,7 @@
 #include "bench/StartedOnTheCell.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/net/WSocketServer.h"

@@ -168,12 +168,13 @@ void TManage450Win::TabSheetScanShow() {
     Receiver.StartScan();
     SetScanColumnWidths();
     FillScanGrid();
-    RestartInput();
+    // Setup's input listens to all groups already.
+    if (!ServesSetup()) RestartInput();
 }
 
 void TManage450Win::TabSheetScanHide() {
     Receiver.StopScan();
-    RestartInput();
+    if (!ServesSetup()) RestartInput();
 }
 
 void TManage450Win::TabSheetScanResize() { SetScanColumnWidths(); }
@@ -246,6 +247,16 @@ void TManage450Win::sgScanMouseDown(Qt::MouseButton, int x, int y) {
     int col = -1;
     int row = -1;
     if (!sgScan->MouseToCell(QPoint(x, y), col, row)) return;
+    if (row > 0 && setup_ != nullptr) {
+        // A second press on the same row hands the entry to the Setup main window.
+        const bool again = row == lastPressedScanRow_;
+        lastPressedScanRow_ = row;
+        if (again && row - 1 < static_cast<int>(ScanRows.size())) {
+            const nmea_message& m = ScanRows[static_cast<size_t>(row - 1)];
+            setup_->TakeScanRow(m.port, m.tag.source, m.info.formatter);
+        }
+        return;
+    }
     if (row != 0 || col < 0 || col > 3) return;
     if (col == ScanSortColumn) {
         ScanSortDescending = !ScanSortDescending;
@@ -344,7 +355,9 @@ void TManage450Win::TabSheetToolsShow() { PanelStatusTools->SetCaption(PanelStat
 
 void TManage450Win::TabSheetToolsHide() {}
 
-void TManage450Win::ButtonConfigureNetClick() {}
+void TManage450Win::ButtonConfigureNetClick() {
+    if (setup_) setup_->ShowNetworkSettings();
+}
 
 void TManage450Win::sbFileLogClick() {
     if (!sbFileLog->isChecked()) {

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -280,8 +282,23 @@ void TManage450Win::Dispatch(uint32_t msg) {
 }
 
 int TManage450Win::FailoverStart() const { return BackupAddress().empty() ? -1 : 60; }
-std::string TManage450Win::PrimaryAddress() const { return core::NetCfg.iecIp; }
-std::string TManage450Win::BackupAddress() const { return core::NetCfg.backupIecIp; }
+std::string TManage450Win::PrimaryAddress() const { return setup_ ? setup_->InputAddress() : core::NetCfg.iecIp; }
+std::string TManage450Win::BackupAddress() const
+{
+    return setup_ ? setup_->BackupInputAddress() : core::NetCfg.backupIecIp;
+}
+
+void TManage450Win::ServeSetup(SetupForManage450& setup)
+{
+    setup_ = &setup;
+    Timer1Sec->stop();  // the Setup main window starts it once its settings are loaded
+    PageControlMain->setTabVisible(kScanPage, true);
+    PageControlMain->setTabVisible(kToolsPage, true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
 
 void TManage450Win::OnFramesReceived() {
     if (InputIdle) {
@@ -353,7 +370,7 @@ int TManage450Win::QueueDrainAll(int queue, char* buffer, int capacity) {
 // --- input control --------------------------------------------------------------------------
 
 void TManage450Win::Timer1SecTimer() {
-    if (!core::StartupComplete) return;
+    if (!setup_ && !core::StartupComplete) return;
     if (!StartShown) {
         InputReady = false;
         StateText("IEC 61162-450 handler starting...");
@@ -363,7 +380,13 @@ void TManage450Win::Timer1SecTimer() {
         try {
             InputReady = false;
             StateText("Loading IEC 61162-450 config...");
-            const std::string sfi = core::NetCfg.systemFunctionId.substr(0, 6);
+            std::string sfi = core::NetCfg.systemFunctionId.substr(0, 6);
+            if (setup_) {
+                setup_->ReloadNetworkSettings();
+                if (const std::string own = setup_->ChartProgramAddress(); !own.empty())
+                    setup_->TakeChartProgramAddress(own);
+                sfi = setup_->SystemFunctionId().substr(0, 6);
+            }
             std::memset(Receiver.OwnSfi, 0, sizeof Receiver.OwnSfi);
             std::memcpy(Receiver.OwnSfi, sfi.data(), sfi.size());
             Receiver.AllowUngroupedMsm = true;
@@ -439,7 +462,7 @@ bool TManage450Win::OpenInput(int32_t mode, const std::string& fileName) {
         if (!CaptureThread) {
             LogLine("Error QVE-102: Receive thread not running", true);
         } else {
-            const std::string filter = Receiver.BuildCaptureFilter(mode == CaptureLiveToFile);
+            const std::string filter = Receiver.BuildCaptureFilter(setup_ != nullptr || mode == CaptureLiveToFile);
             if (filter.empty()) {
                 StateText("Configure a sensor for SF input fully to start reception");
             } else {

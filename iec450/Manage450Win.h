@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "iec450/Manage450SetupNeeds.h"
 #include "iec450/PCapReceiveThread.h"
 #include "iec450/T450Receiver.h"
 #include "sentences/input/NmeaQueueSource.h"
@@ -163,6 +164,11 @@ public:
     void Dispatch(uint32_t msg);
     win::HWND Handle() const;
 
+    // Makes this the Setup program's window (Manage450SetupNeeds.h); call once, right after
+    // construction.
+    void ServeSetup(SetupForManage450& setup);
+    bool ServesSetup() const { return setup_ != nullptr; }
+
     // NmeaQueueSource.
     bool Active() const override { return ConfiguredQueueCount > 0 && InputReady; }
     int QueueCount() const override { return ConfiguredQueueCount; }
@@ -185,6 +191,8 @@ private:
 
     std::unique_ptr<win::BusWindow> busWindow_;
     int activePage_ = 0;
+    SetupForManage450* setup_ = nullptr;
+    int lastPressedScanRow_ = -1;
 };
 
 // The name of a capture file chosen by the operator: ".pcap" appended unless it ends so, in any

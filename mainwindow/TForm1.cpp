@@ -1,8 +1,10 @@
 #include "mainwindow/TForm1.h"
 
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+
 #include <QCursor>
 #include "alerts/VolumeManager.h"
-#include "mainwindow/ForRadarOverlay.h"
+#include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
 #include "overlay/OverlayPainter.h"
 #include "objects/windows/TWpDlg.h"  // Route editor
@@ -17,8 +19,8 @@
 #include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "mainwindow/managers/StandInManagers.h"
-#include "mainwindow/CompositionRoot.h"
-#include "mainwindow/MainLoopParts.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
 #include "core/colours/ColourScheme.h"
@@ -30,7 +32,7 @@
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
-#include "mainwindow/NetworkInputSocket.h"
+#include "mainwindow/messages/NetworkInputSocket.h"
 #include "mainwindow/ftp/StationFtpClient.h"  // Station data transfer
 #include "mainwindow/ftp/StationFtpServer.h"
 #include "platform/net/WSocketServer.h"

@@ -21,8 +21,8 @@
 #include "chartmanager/BlinkTimer.h"
 #include "chartmanager/ChartLights.h"
 #include "chartmanager/DisplaySettingsApply.h"
-#include "mainwindow/NotBuiltYet.h"
-#include "mainwindow/MonitorVideo.h"  // Monitor video input switching
+#include "mainwindow/frame/NotBuiltYet.h"
+#include "mainwindow/toolbars/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
 #include "mainwindow/form/QueuedCall.h"
@@ -37,18 +37,25 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/LoadedSettingsRepair.h"
-#include "mainwindow/deadreckoning/DeadReckoningEntry.h"  // Dead-reckoning inputs
+#include "mainwindow/ownship/DeadReckoningEntry.h"  // Dead-reckoning inputs
 #include "overlay/movement/PositionSources.h"
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/navtools/BearingRangeMarkers.h"
 #include "overlay/navtools/CEBLManager.h"  // Curved EBL panel
 #include "overlay/targets/ProgramForTargetPainting.h"
 #include "platform/win/Bus.h"
+
+// The window's controls by area.
+#include "mainwindow/chartarea/ChartAreaControls.h"
+#include "mainwindow/edit/EditBarControls.h"
+#include "mainwindow/sidepanel/SidePageControls.h"
+#include "mainwindow/sidepanel/SidePanelControls.h"
+#include "mainwindow/toolbars/ToolBarControls.h"
 
 namespace korvan::core {
 struct SettingsRegistry;
@@ -150,6 +157,7 @@ enum class MouseButton : int32_t;
 namespace korvan::mainwindow {
 
 class CompositionRoot;
+class ProgramLinks;
 // Mariner objects
 struct MarinerObjects;
 // Chart manager links
@@ -180,9 +188,19 @@ class TRadarDlg;
 }  // namespace korvan::targets
 namespace korvan::mainwindow {
 
-class TForm1 : public QWidget, public core::MainWindowForCore {
+// The window's controls are grouped by area in the *Controls bases (chartarea/, edit/,
+// sidepanel/, toolbars/); a part of the program that needs only an area's controls can hold
+// that base. The window's own state and handlers are declared here, by area.
+class TForm1 : public QWidget,
+               public core::MainWindowForCore,
+               public ToolBarControls,
+               public EditBarControls,
+               public ChartAreaControls,
+               public SidePanelControls,
+               public SidePageControls {
     Q_OBJECT
     friend class CompositionRoot;
+    friend class ProgramLinks;  // what the composition root makes and connects
     friend class WindowForTargetWindow;  // the AIS input channel of the own voyage data
 
 public:
@@ -365,7 +383,6 @@ public:
     alerts::TAlarmList* AlarmList = nullptr;
     // Alert list button and anti-grounding window: "Show" (btnAlert) opens and closes the alert
     // list; the anti-grounding alerts window is made with the alert manager.
-    QToolButton* btnAlert = nullptr;
     void CreateAlertButton();
     void btnAlertClick(QObject* sender);
     alerts::TAlarmDlg* AlarmDlg = nullptr;
@@ -472,51 +489,6 @@ public:
     int ScreenW() const;  // core::ScreenWidth, or the window's width before it is known
     int ScreenH() const;
 
-    // Main tool bar and its vertical twin (the twins carry the suffix 2)
-    form::ToolBarStrip* ToolBar1 = nullptr;
-    form::ToolBarStrip* ToolBar2 = nullptr;
-    QToolButton *ExitBtn = nullptr, *ExitBtn2 = nullptr;
-    QComboBox *Daylight = nullptr, *Daylight2 = nullptr;  // day, dusk, night
-    QComboBox *DispMode = nullptr, *DispMode2 = nullptr;  // chart orientation
-    QToolButton *StdBtn = nullptr, *StdBtn2 = nullptr;
-    QToolButton *UserBtn = nullptr, *UserBtn2 = nullptr;
-    QToolButton *ConningBtn = nullptr, *ConningBtn2 = nullptr;
-    QToolButton *WeatherBtn = nullptr, *WeatherBtn2 = nullptr;
-    QToolButton *RadarBtn = nullptr, *RadarBtn2 = nullptr;
-    QToolButton *ZoomInBtn = nullptr, *ZoomInBtn2 = nullptr;
-    vcl::Panel *ZoomPanel = nullptr, *ZoomPanel2 = nullptr;  // displayed scale "1:30000"
-    QToolButton *ZoomOutBtn = nullptr, *ZoomOutBtn2 = nullptr;
-    QToolButton *Wbtn = nullptr, *Wbtn2 = nullptr;  // scale bands Global .. Plan
-    QToolButton *Abtn = nullptr, *Abtn2 = nullptr;
-    QToolButton *Bbtn = nullptr, *Bbtn2 = nullptr;
-    QToolButton *Cbtn = nullptr, *Cbtn2 = nullptr;
-    QToolButton *Dbtn = nullptr, *Dbtn2 = nullptr;
-    QToolButton *Ebtn = nullptr, *Ebtn2 = nullptr;
-    QToolButton *Fbtn = nullptr, *Fbtn2 = nullptr;
-    QToolButton *Gbtn = nullptr, *Gbtn2 = nullptr;
-    QToolButton *AutoBtn = nullptr, *AutoBtn2 = nullptr;
-    QToolButton *QueryBtn = nullptr, *QueryBtn2 = nullptr;
-    QToolButton *BearingBtn = nullptr, *BearingBtn2 = nullptr;
-    QToolButton *Arpa1Btn = nullptr, *Arpa1Btn2 = nullptr;
-    QToolButton *Arpa2Btn = nullptr, *Arpa2Btn2 = nullptr;
-    QToolButton *AisBtn = nullptr, *AisBtn2 = nullptr;
-    QToolButton *EventMarkBtn = nullptr, *EventMarkBtn2 = nullptr;
-    QToolButton *RouteBtn = nullptr, *RouteBtn2 = nullptr;
-    QToolButton *TrackBtn = nullptr, *TrackBtn2 = nullptr;
-    QToolButton *SymbolBtn = nullptr, *SymbolBtn2 = nullptr;
-    QToolButton *CalcBtn = nullptr, *CalcBtn2 = nullptr;
-    QToolButton *NavtexBtn = nullptr, *NavtexBtn2 = nullptr;
-    QToolButton *DefBtn = nullptr, *DefBtn2 = nullptr;
-    QToolButton *ToolBtn = nullptr, *ToolBtn2 = nullptr;
-    QCheckBox *ckHide = nullptr, *ckHide2 = nullptr;  // "Hide": the tool bar
-    QWidget* tbSeparator = nullptr;                    // filler of ToolBar1
-    vcl::Panel* pnLogo = nullptr;
-
-    // Edit tool bars
-    form::ToolBarStrip* RouteBar = nullptr;
-    form::ToolBarStrip* SymbBar = nullptr;
-    form::ToolBarStrip* SymbSelection = nullptr;  // symbol picker beside SymbBar
-    form::ToolBarStrip* LineBar = nullptr;
     // Route, symbol and line tool bars (TForm1RouteBar.cpp, TForm1SymbolLineBars.cpp): their
     // buttons, the route tools on ActiveRoute and the symbol and line choices of the chart clicks.
     void CreateEditBarButtons();
@@ -559,49 +531,13 @@ public:
     void ShowSymbolPictures();
     static constexpr int kSymbolImageKind = 2;
     vcl::ImageList SymbolImages;
-    QToolButton* btnLiList = nullptr;
     bool EditOfMonitoredRoute = false;     // the monitored route is edited on its copy in route 2
     ce::GeoPoint LastWaypointPosition{};   // the route's last waypoint when drawing goes on
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
     int RememberedCount = 0;               // waypoints of the route before the edit began
     bool RouteLoadState = false;           // the route was loaded into the editor
-    QToolButton *btnR1 = nullptr, *btnR2 = nullptr, *btnRx = nullptr, *btnDelRt = nullptr, *btnRtBack = nullptr;
-    QToolButton *btnCalcRt = nullptr, *btnChangeRt = nullptr, *btnDrawRt = nullptr, *btnDrawPlusRt = nullptr, *btnRtOk = nullptr;
-    QToolButton *SymbSelBtn = nullptr, *btnSyDel = nullptr, *btnSyEdit = nullptr, *btnSyDraw = nullptr, *btnSyOk = nullptr;
-    QToolButton *btnLiDel = nullptr, *btnLiEdit = nullptr, *btnLiDraw = nullptr, *btnLiOk = nullptr;
     NotBuiltYet routeBarNotes_{"TForm1::RouteBar"};
     // End of route, symbol and line tool bars
-
-    // Chart area
-    vcl::Panel* MapPanel = nullptr;
-    form::PaintBox* MapBox = nullptr;    // main chart view
-    vcl::Panel* MiniPanel = nullptr;
-    form::PaintBox* MiniBox = nullptr;   // overview chart view
-    QToolButton* ToolBtnX = nullptr;     // the tool button over the overview
-    QLineEdit* edMiniSpeed = nullptr;
-    vcl::UpDown* udMiniSpeed = nullptr;
-    vcl::Panel* CheckPanel = nullptr;    // "Checking route !"
-    vcl::Panel* ServPanel = nullptr;
-    form::PaintBox* ServBox = nullptr;
-    vcl::Panel* Notice = nullptr;        // help and message area
-    QLabel* imgNotice = nullptr;
-    vcl::Panel* pnStdBtnX = nullptr;
-    QToolButton* StdBtnX = nullptr;      // the Std button over the chart while the tool bar is hidden
-    vcl::Panel* pnScroll = nullptr;
-    vcl::Panel* pnRadar = nullptr;
-    vcl::Panel* pnRadarMsg = nullptr;
-    vcl::Panel* pnBrill = nullptr;
-    QSlider* sBrillVal = nullptr;        // brilliance 0..10
-    QToolButton* btnBrillCal = nullptr;
-    vcl::Panel* ServiceModePanel = nullptr;  // "Servicemode"
-
-    // Side panel
-    vcl::Panel* MainPanel = nullptr;
-    QTabWidget* ToolDlg = nullptr;
-    QWidget *TabSetup = nullptr, *TabChart = nullptr, *TabBoat = nullptr, *TabData = nullptr;
-    QWidget *TabLog = nullptr, *TabSafety = nullptr, *TabAis = nullptr;
-    vcl::Panel* SlavePanel = nullptr;    // small cursor panel while MainPanel is hidden
-    QCheckBox* ckHideX = nullptr;        // "Hide": the side panel
 
     // Sets the captions, hints and list items of the window's controls from a language file
     // (an empty path or a missing file: the default texts).
@@ -616,7 +552,6 @@ public:
     vcl::ImageList ImageList1;  // the tool-bar pictures as shown, in the current scheme
     core::ImageListRecolourer RecolouredImageLists;  // per presentation, kind and scheme
 
-
     // ---- Window: side panel data panels, panel layout and message panel ----
     // Tool-bar pairs
     // The twin is in step before these run. AIS targets shown with AisBtn; the conning and
@@ -628,15 +563,6 @@ public:
     // Toggles ClockPanel, keeps the choice ([Options] large_clock_visible) and lays out.
     void ClockClick(QObject* sender);
     // End of tool-bar pairs
-    // Panel layout
-    // The panels LayoutPanels stacks beside the side panel and at the chart's edges; their
-    // contents come with the features that show them (hidden until then).
-    vcl::Panel *ClockPanel = nullptr, *SecSyncPanel = nullptr, *OffsetPanel = nullptr, *pnDR = nullptr;
-    vcl::Panel *EtaPanel = nullptr, *CpaPanel = nullptr, *pnChkWp = nullptr, *AdpPanel = nullptr;
-    vcl::Panel *pnTTWin = nullptr, *CEBLPanel = nullptr, *BVPanel = nullptr, *F1Panel = nullptr;
-    vcl::Panel *pnBrgHint = nullptr, *pnEBL1 = nullptr, *pnEBL2 = nullptr, *pnVRM1 = nullptr, *pnVRM2 = nullptr;
-    vcl::Panel *AlarmOffPanel = nullptr, *WpErrPanel = nullptr;
-    // End of panel layout
     // Re-stacks the panels around the chart; inert until the 100 ms timer runs.
     void LayoutPanels();
     // Which of the depth, wind and drift panels stand in the side panel, small or enlarged
@@ -682,10 +608,6 @@ public:
     void CreateSetupPageButtons();
     void btnNmeaDataClick(QObject* sender);
     void btnPosOffsetClick(QObject* sender);
-    QToolButton *btnNmeaData = nullptr, *btnPosOffset = nullptr;
-    QLabel* txDraught = nullptr;
-    QLineEdit* edDraught = nullptr;
-    vcl::UpDown* udDraught = nullptr;
     std::chrono::steady_clock::time_point LastNumericEditTime{};
     int EditSettleCountdown = 0;  // seconds until the setup texts are refreshed; 0 none
     // The typing hold-off is that countdown: a key release in an edit of the main window or of
@@ -694,63 +616,17 @@ public:
     void SetTypingHoldOff(int seconds) { EditSettleCountdown = seconds; }
     int TypingHoldOff() const { return EditSettleCountdown; }
 
-    // Side panel blocks (top to bottom)
-    vcl::Panel *GpsPanel = nullptr, *GpsPanelX = nullptr;
-    QLabel *txGPS = nullptr, *txLat = nullptr, *txLon = nullptr;
-    QLabel *txCOGlbl = nullptr, *txCOG = nullptr, *txCOGref = nullptr;
-    QLabel *txSOGlbl = nullptr, *txSOG = nullptr, *txSOGref = nullptr;
-    QLabel *txHDG = nullptr, *txHDT = nullptr, *txSTWlbl = nullptr, *txSTW = nullptr;
-    QLabel *txCOGlblX = nullptr, *txCOGX = nullptr, *txCOGrefX = nullptr;
-    QLabel *txSOGlblX = nullptr, *txSOGX = nullptr, *txSOGrefX = nullptr;
-    QLabel *txHDGX = nullptr, *txHDTX = nullptr, *txSTWlblX = nullptr, *txSTWX = nullptr;
-    QFrame* BearingBevel = nullptr;
-    vcl::Panel *CursPanel = nullptr, *CursPanelB = nullptr, *CursPanelX = nullptr, *CursPanelY = nullptr;
-    QLabel* txCursor = nullptr;
-    QFrame* CursorBevel = nullptr;
-    vcl::Panel *BrgPanel = nullptr, *BrgPanelX = nullptr, *BrgPanelY = nullptr;
-    QFrame* EblBevel = nullptr;
-    vcl::Panel* RoutePanel = nullptr;
-    QFrame* RouteBevel = nullptr;
-    vcl::Panel *DepthPanel = nullptr, *DepthPanelX = nullptr;
-    QLabel *txDPTlbl = nullptr, *txDpt = nullptr;
-    QToolButton *btnDepthDn = nullptr, *btnDepthUp = nullptr;
-    // The enlarged depth panel: the depth and its trend of the last six minutes, the newest
-    // value at x = 0 minutes (Series3, "SeriesDepth"), redrawn by the five-second pass.
-    QLabel* txDptX = nullptr;
-    QChartView* DepthChart = nullptr;
-    QAreaSeries* Series3 = nullptr;
-    QFrame* DepthBevel = nullptr;
-    vcl::Panel *WindPanel = nullptr, *WindPanelX = nullptr;
-    QLabel *txWind = nullptr, *txWndSpd = nullptr, *txWndDir = nullptr;
-    QToolButton *btnWindDn = nullptr, *btnWindUp = nullptr, *btnTR = nullptr, *btnWindKnot = nullptr;
-    form::PaintBox* pbWind = nullptr;  // 164 x 164 wind rose
-    QFrame* WindBevel = nullptr;
-    vcl::Panel *DriftPanel = nullptr, *DriftPanelX = nullptr;
-    QLabel *txDrift = nullptr, *txDriftSpd = nullptr, *txDriftDir = nullptr;
-    QToolButton *btnDriftDn = nullptr, *btnDriftUp = nullptr;
-    // The enlarged drift panel's compass: drift in the centre, heading on pointer 1, set on
-    // pointer 2; coloured by the window scheme.
-    iocomp::IAngularGauge* sDrift = nullptr;
     void ShowSetAndDrift(double driftKnots, double setDeg, double headingDeg);
     void ApplyDataPanelColours();
     // The Log page's odometer: the log distance, from the distance run or from the speed log's
     // VLW; a click offers to zero it ("Zero", "Distance total").
-    iocomp::IOdometer* iOdometer1 = nullptr;
     void iOdometer1Click(QObject* sender);
     void ShowLogDistance();       // iOdometer1 from LogDistanceNm
     double LogDistanceNm() const;  // NM
     void TakeOdometerFromSettings();  // the saved odometer is the distance run so far
     void CreateOdometer();            // on the Log page
     double TripDistanceNm = 0.0;  // NM since the last zero, from VLW
-    QFrame* DriftBevel = nullptr;
-    vcl::Panel* NavStationPanel = nullptr;
-    QFrame* NavStationBevel = nullptr;
-    vcl::Panel* WpPanel = nullptr;     // the next waypoint's panel, shown with a route
 
-    // Message panel
-    vcl::Panel* PanelMessage = nullptr;
-    QLabel *PanelMessageLine1 = nullptr, *PanelMessageLine2 = nullptr;
-    QPushButton *PanelMessageButton1 = nullptr, *PanelMessageButton2 = nullptr;
     int MessagePanelKind = 0;
     int MessagePanelCountdown = -1;   // seconds; -1 none
     int MessagePanelLevel = 0;        // 0..2
@@ -884,9 +760,6 @@ public:
     void FtpClient1Error(const std::string& why);
     void CountDownTransfer();  // once a second: the upload's and WSocket6's countdowns
     std::unique_ptr<StationFtpClient> FtpClient1;
-    QListWidget* cklDataCopy = nullptr;  // "Routes", "Tracks", "Symbols", "Line/areas", checkable
-    QCheckBox* ckOldFormat = nullptr;
-    QPushButton *btnDataExecute = nullptr, *btnDataInfo = nullptr;
     bool DataAreaSelectionPending = false;  // between the "Area" prompt and the drawn area
     int FtpTransferCountdown = 0;           // seconds; above 0 while an upload runs
     // End of station data transfer
@@ -927,10 +800,6 @@ public:
     void Panel1Click(QObject* sender);
     void Memo1Click(QObject* sender);
     void Button1Click(QObject* sender);
-    vcl::Panel* Panel1 = nullptr;
-    QLabel *Label18 = nullptr, *Label21 = nullptr, *Label31 = nullptr, *Label8 = nullptr, *Label10 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
     // [Options] harbour_mode_safety_contour, 0..1000 m.
     static int32_t HarbourSafetyContour();
     struct StandbyState {
@@ -972,8 +841,6 @@ public:
     void ShowDrSpeed();   // edDRspd from DrSpeed
     deadreckoning::DeadReckoningEntry DrEntry;
     deadreckoning::PositionOffsets PositionOffsets;
-    QLineEdit *edDRcrs = nullptr, *edDRspd = nullptr, *mePosOffsN = nullptr, *mePosOffsE = nullptr;
-    vcl::UpDown *udDRcrs = nullptr, *udDRspd = nullptr, *udLatOffs = nullptr, *udLonOffs = nullptr;
     // End of dead-reckoning inputs
 
     // Track-control requests
@@ -1003,11 +870,6 @@ public:
         int confirmationStep = 0;
         bool trackConfirmed = false;     // the autopilot confirmed track mode since the request
     } TrackRequests;
-    // The track-control panel in the side panel, above the notice's place while track control
-    // is available ([Setup] tc_ap_type other than 3): pnApMode shows the autopilot's mode in
-    // its colour pair, over "Track" and "Heading".
-    vcl::Panel *ApPanel = nullptr, *pnApMode = nullptr;
-    QPushButton *btnApTrack = nullptr, *btnApHdg = nullptr;
     // Seconds until the overlay draws the wheel-over marks again after the autopilot changed
     // the wheel-over distance; 0 none.
     int WheelOverRedrawCountdown = 0;
@@ -1110,21 +972,6 @@ public:
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
     bool OverviewNonEncCheck = false;  // the overview's non-ENC flag
     NotBuiltYet sidePageNotes_{"TForm1::SidePages"};
-    QComboBox *cmbAisRange = nullptr, *cmbClassBRange = nullptr, *cmbAisActive = nullptr, *cmbAisLost = nullptr;
-    QComboBox *cmbAisTrack = nullptr, *cmbCpaPos = nullptr, *cbFwd = nullptr, *cbSector = nullptr;
-    QComboBox *cbBoatVector = nullptr, *cmbLanguage = nullptr;
-    QCheckBox *ckHideSleepAis = nullptr, *ckAisClassB = nullptr, *ckTargetNames = nullptr, *ckAisRelCrs = nullptr;
-    QCheckBox *ckLostAlarm = nullptr, *ckAssRadarShow = nullptr, *ckNoAlarm = nullptr, *ckShipsign = nullptr;
-    QCheckBox *ckShipoutline = nullptr, *ckCurvedVector = nullptr, *ckLongHeadLine = nullptr, *ckAdp = nullptr;
-    QCheckBox *ckHints = nullptr, *ckCamera = nullptr, *ckAlarmWp = nullptr, *ckWorldCheck = nullptr;
-    QCheckBox *ckScrollWheel = nullptr, *ckSafeHazards = nullptr, *ckRouteActivate = nullptr, *ckDataArea = nullptr;
-    QSlider *tbAlarmVolume = nullptr, *tbBoatOff = nullptr, *tbBoatSens = nullptr;
-    QLabel* txAlarmVolume = nullptr;
-    QLineEdit *edTimeZone = nullptr, *edSafetyContour = nullptr, *edSafetyDepth = nullptr, *edWheelover = nullptr;
-    vcl::UpDown *udTimeZone = nullptr, *udSafetyContour = nullptr, *udSafetyDepth = nullptr, *udWheelover = nullptr;
-    form::RadioGroup* rgDataData = nullptr;
-    QRadioButton *rbDataAll = nullptr, *rbDataShown = nullptr;
-    QDateEdit* dtCopyFrom = nullptr;
     bool ApplicationHints = true;         // hints are shown (ckHints)
     double AisLostRangeNm = 1.0;          // cmbAisLost
     int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned
@@ -1150,7 +997,6 @@ public:
     QImage OverviewOverlayBitmap;  // the overview picture with its overlay, the one MiniBox shows
     QImage CaptureBitmap;          // the third view's picture for the remote view clients
     QRect OverviewArea;            // MiniBox's client rectangle: the overview's drawing area
-    vcl::Panel* IpRqPanel = nullptr;  // "IP": a remote view client waits for a picture
 
     // Once-a-second display refresh
     // Step 6 of the once-a-second work: zoom permission, overview follow; step 11: the wind
@@ -1244,10 +1090,6 @@ public:
     // Centres the chart on the point (halvesX, halvesY) half chart-widths and heights from the
     // top-left corner (0..2 each); the scroll panel is hidden.
     void ScrollChart(int halvesX, int halvesY);
-    QRadioButton *rbBase = nullptr, *rbStd = nullptr, *rbFull1 = nullptr, *rbFull2 = nullptr, *rbFull3 = nullptr;
-    QToolButton *btnS52 = nullptr, *btnInt1 = nullptr;
-    vcl::UpDown* udXfact = nullptr;   // symbol size factor in tenths, 5..15
-    QLineEdit* edXfact = nullptr;     // "x1.0"
     int S52Factor = 10, PaperChartFactor = 10;  // the size factor kept for each symbol set
     int AppliedSizeFactor = -1;  // the udXfact position the main view's symbols were last sized for
     // The start-up's display choice from [MenuSetup] user_chart: the standard display, or the
@@ -1261,17 +1103,12 @@ public:
     void CreateChartSetList();
     void cklDataSetClickCheck(QObject* sender, int row);
     void EnableChartSetList(bool enabled);
-    QListWidget* cklDataSet = nullptr;
     std::string ClickedChartSet;  // the database name of the last choice in cklDataSet
     // The overview's speed step (udMiniSpeed, 1..6).
     void udMiniSpeedChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     // The radar overlay's echo colour marker on pnRadar: fuchsia with paper-chart symbols, else
     // green.
     void ColourRadarPanel();
-    vcl::Panel* pnRadarCol = nullptr;
-    QToolButton *btnScrollN = nullptr, *btnScrollNE = nullptr, *btnScrollE = nullptr, *btnScrollSE = nullptr;
-    QToolButton *btnScrollS = nullptr, *btnScrollSW = nullptr, *btnScrollW = nullptr, *btnScrollNW = nullptr;
-    QToolButton* btnScrollOff = nullptr;  // "AUTO"
     // Tool-bar toggles (the twin is in step before they run).
     void WeatherExecute(QObject* sender);
     void QueryExecute(QObject* sender);
@@ -1292,7 +1129,6 @@ public:
     // The radar overlay's echo colours ("Rd", "Lo", "Hi") and transparency ("4".."10") on pnRadar.
     void slRadarHiLiPositionChangeUser(QObject* sender);
     void slRadarTransPositionChangeFinished(QObject* sender);
-    QSlider *slRadarHiLi = nullptr, *slRadarTrans = nullptr;
     // End of chart handling
     // ---- Setup menus, check panels, video switching, chart detach, TimeZero view ----
     // The controls of these features, made after the tool bars.
@@ -1320,14 +1156,11 @@ public:
     // TimeZero program is found.
     void btnTzClick(QObject* sender);
     void ToggleTzView();
-    vcl::Panel* TZPanel = nullptr;
-    QToolButton *btnTzChart = nullptr, *btnTzRadar = nullptr;
     // Alert class switches on the safety page: special-condition areas and navigational hazards
     // as warnings (else cautions), and the warning sound repeated every 60 s (else 288 s).
     void ckSpesAreWarnClick(QObject* sender);
     void ckNavHazWarnClick(QObject* sender);
     void ckShortWarnIntervalClick(QObject* sender);
-    QCheckBox *ckSpesAreWarn = nullptr, *ckNavHazWarn = nullptr, *ckShortWarnInterval = nullptr;
     // An operator change of the chart settings panel (its configuration entry already written):
     // the date ranges kept ordered, the controls refreshed, the settings applied.
     void ChartSettingsChanged(int32_t key);
@@ -1356,10 +1189,6 @@ public:
     void udCEBLturnChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udCEBLdistChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     overlay::CEBLManager CeblManager;
-    QCheckBox* ckCEBL = nullptr;
-    QLabel* lblCEBLtop = nullptr;
-    QLineEdit *edCEBLcrs = nullptr, *edCEBLturn = nullptr, *edCEBLdist = nullptr;
-    vcl::UpDown *udCEBLcrs = nullptr, *udCEBLturn = nullptr, *udCEBLdist = nullptr;
     // Setup and auxiliary menus, the function-key panel, the time zone and wheel-over editors,
     // the tool pages' change and the notice area.
     void cmbSetupChange(QObject* sender);
@@ -1374,11 +1203,6 @@ public:
     // The tool pages' numeric edits back to 25 pixels high.
     void KeepNumericEditsHigh();
     void NoticeClick(QObject* sender);
-    QComboBox *cmbSetup = nullptr, *cmbAux = nullptr;
-    vcl::Panel* pnF1F2 = nullptr;
-    QRadioButton *rbF1 = nullptr, *rbF2 = nullptr;
-    QComboBox* cbF1F2 = nullptr;
-    QToolButton* btnX = nullptr;
     // The ETA at a waypoint of the monitored route (days; 0 when none): planned leg times plus
     // the rest at the route's default speed, the check panel's ETA speed while its ETA page is
     // shown, or the speed over ground when the waypoint panel asks for the current speed.

@@ -38,6 +38,8 @@ packages=(
   # the demo: its screenshot runs the program under Xvfb (xvfb-run needs xauth); gpsd's AIS
   # decoder checks the sensor simulator's messages
   xauth gpsd-clients
+  # the Setup program's test reader benchmark measures socat copying the same serial lines
+  socat
 )
 
 missing=()

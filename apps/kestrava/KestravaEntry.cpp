@@ -18,7 +18,7 @@
 #include "core/startup/InitApplication.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"

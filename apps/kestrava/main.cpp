@@ -2,7 +2,7 @@
 
 #include "apps/kestrava/KestravaEntry.h"
 #include "core/colours/ApplicationLook.h"
-#include "mainwindow/SystemPower.h"
+#include "mainwindow/startup/SystemPower.h"
 #include "platform/vcl/Service.h"
 #include "platform/win/TerminationSignals.h"
 

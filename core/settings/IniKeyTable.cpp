@@ -248,6 +248,25 @@ void WriteTyped(win::IniFile& ini, std::string_view section, const std::string& 
     }
 }
 
+// Whether a number read fits the block field of the row (narrow fields would keep only its
+// low bits).
+bool FitsStore(const IniKey& row, int64_t v)
+{
+    const int64_t kept = v + row.bias;
+    switch (row.store) {
+    case Store::BlockU8: return kept >= 0 && kept <= std::numeric_limits<uint8_t>::max();
+    case Store::BlockI8: return kept >= std::numeric_limits<int8_t>::min() && kept <= std::numeric_limits<int8_t>::max();
+    case Store::BlockI16:
+        return kept >= std::numeric_limits<int16_t>::min() && kept <= std::numeric_limits<int16_t>::max();
+    default: return true;
+    }
+}
+
+void Note(ReadContext& ctx, const std::string& name, const std::string& value, const std::string& why)
+{
+    if (ctx.notes != nullptr) ctx.notes->push_back("[" + ctx.section + "] " + name + "=" + value + " " + why);
+}
+
 void ReadOne(const IniKey& row, int index, ReadContext& ctx)
 {
     if (row.key != nullptr && !row.writeOnly && (!row.when || row.when(ctx.hooks))) {
@@ -263,6 +282,24 @@ void ReadOne(const IniKey& row, int index, ReadContext& ctx)
         const IniValue def = row.def ? row.def(ctx, index)
                                      : CurrentValue(row, index, ctx.hooks, ctx.section);
         IniValue value = ReadTyped(ctx.ini, ctx.section, name, row.type, def);
+        if (ctx.notes != nullptr && (row.type == IniType::Int || row.type == IniType::Bool) &&
+            ctx.ini.ValueExists(ctx.section, name)) {
+            // A text that is no number gives whatever default it is asked with.
+            if (ctx.ini.ReadInteger(ctx.section, name, 0) != ctx.ini.ReadInteger(ctx.section, name, 1))
+                Note(ctx, name, ctx.ini.ReadString(ctx.section, name, ""), "is not a number; the value in use is kept");
+            else if (std::holds_alternative<int64_t>(value) &&
+                     ((row.valid && !row.valid(std::get<int64_t>(value))) || !FitsStore(row, std::get<int64_t>(value))))
+                Note(ctx, name, std::to_string(std::get<int64_t>(value)), "is out of range; the value in use is kept");
+        }
+        if (std::holds_alternative<int64_t>(value) &&
+            ((row.valid && !row.valid(std::get<int64_t>(value))) ||
+             (ctx.notes != nullptr && !FitsStore(row, std::get<int64_t>(value)))))
+            value = def;
+        if (row.store == Store::BlockText) {
+            const auto* text = std::get_if<std::string>(&value);
+            if (text && win::Utf8ToCp1252(*text).size() >= row.width)
+                Note(ctx, name, *text, "is longer than " + std::to_string(row.width - 1) + " characters and was cut");
+        }
         if (ext != nullptr)
             ext->set(value);
         else

@@ -60,6 +60,7 @@ struct ReadContext;
 using Rule = void (*)(ReadContext&, int index);               // index 1-based, 0 for single keys
 using DefaultFn = IniValue (*)(const ReadContext&, int index);
 using Condition = bool (*)(const ProgramForSettings&);
+using ValueCheck = bool (*)(int64_t value);  // whether a number read may be kept
 
 struct IniKey {
     const char* key = nullptr;  // "%d" stands for the index; nullptr makes a rule-only row
@@ -78,6 +79,7 @@ struct IniKey {
     Condition saveWhen = nullptr;  // extra condition for writing
     double scale = 1.0;      // Int keys kept as Double/Float: kept = value * scale
     int bias = 0;            // Int keys kept as integers: kept = value + bias
+    ValueCheck valid = nullptr;  // Int keys: a number it refuses keeps the default (noted)
 
     // Builders, so that a table row reads as one line.
     constexpr IniKey Saved() const { IniKey k = *this; k.saved = true; return k; }
@@ -91,6 +93,7 @@ struct IniKey {
     constexpr IniKey Scale(double s) const { IniKey k = *this; k.scale = s; return k; }
     constexpr IniKey Bias(int b) const { IniKey k = *this; k.bias = b; return k; }
     constexpr IniKey Width(std::size_t w) const { IniKey k = *this; k.width = w; return k; }
+    constexpr IniKey Valid(ValueCheck c) const { IniKey k = *this; k.valid = c; return k; }
 };
 
 constexpr IniKey BlockKey(const char* key, IniType type, Store store, std::size_t offset)
@@ -147,6 +150,10 @@ struct ReadContext {
     ScreenSize screen;
     std::string section;  // the section being read
     IniValue last;        // the value of the key read last
+    // When set, every value that could not be kept as it stands in the file is noted here as
+    // "[section] key=value" with the reason: a number its row's check refuses (the default is
+    // kept instead) and a text longer than its block field (cut to fit).
+    std::vector<std::string>* notes = nullptr;
 };
 
 // Key name of a row for an index ("sensor_port_%d", 3 -> "sensor_port_3").

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/settings/IniGlobals.h"
+#include "core/settings/IniKeyRows.h"
 #include "core/settings/IniKeyTable.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SecretSettings.h"
@@ -17,40 +18,12 @@ namespace korvan::core {
 
 namespace {
 
-#define BLK(field) offsetof(SettingsBlock_typ, field)
+#define BLK(field) KORVAN_BLOCK_OFFSET(field)
+
+using namespace rows;
 
 MainIniGlobals& G = IniGlobals;
 SettingsBlock_typ& B = SettingsBlock;
-
-// Row shorthands by the type in the file and where the value is kept.
-IniKey BU8(const char* k, std::size_t off) { return BlockKey(k, IniType::Int, Store::BlockU8, off); }
-IniKey BI8(const char* k, std::size_t off) { return BlockKey(k, IniType::Int, Store::BlockI8, off); }
-IniKey BI16(const char* k, std::size_t off) { return BlockKey(k, IniType::Int, Store::BlockI16, off); }
-IniKey BI32(const char* k, std::size_t off) { return BlockKey(k, IniType::Int, Store::BlockI32, off); }
-IniKey BBool(const char* k, std::size_t off) { return BlockKey(k, IniType::Bool, Store::BlockBool, off); }
-IniKey BIntBool(const char* k, std::size_t off) { return BlockKey(k, IniType::Int, Store::BlockBool, off); }
-IniKey BDate(const char* k, std::size_t off) { return BlockKey(k, IniType::Date, Store::BlockF64, off); }
-IniKey BText(const char* k, std::size_t off, std::size_t width)
-{
-    return BlockKey(k, IniType::Text, Store::BlockText, off).Width(width);
-}
-IniKey BFlags(const char* k, std::size_t off, std::size_t n)
-{
-    return BlockKey(k, IniType::Flags, Store::BlockFlags, off).Width(n);
-}
-IniKey GI(const char* k, int32_t& v) { return GlobalKey(k, IniType::Int, Store::Int, &v); }
-IniKey GB(const char* k, bool& v) { return GlobalKey(k, IniType::Bool, Store::Bool, &v); }
-IniKey GIntBool(const char* k, bool& v) { return GlobalKey(k, IniType::Int, Store::Bool, &v); }
-IniKey GU16(const char* k, uint16_t& v) { return GlobalKey(k, IniType::Int, Store::U16, &v); }
-IniKey GF(const char* k, double& v) { return GlobalKey(k, IniType::Float, Store::Double, &v); }
-IniKey GS(const char* k, std::string& v) { return GlobalKey(k, IniType::Text, Store::Text, &v); }
-IniKey GHex(const char* k, uint32_t& v) { return GlobalKey(k, IniType::Hex, Store::U32, &v); }
-
-template <int64_t V>
-IniValue Const(const ReadContext&, int) { return V; }
-template <double V>
-IniValue ConstF(const ReadContext&, int) { return V; }
-IniValue EmptyText(const ReadContext&, int) { return std::string(); }
 
 int64_t ExternalInt(const ProgramForSettings& hooks, const char* section, const char* key, int64_t def)
 {

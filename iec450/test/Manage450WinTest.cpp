@@ -250,6 +250,51 @@ TEST_F(WindowFixture, ScanGridSortsByTheClickedHeading) {
     EXPECT_EQ(w->ScanSortColumn, 1);
 }
 
+struct SetupSide : SetupForManage450 {
+    int reloads = 0;
+    int shown = 0;
+    std::string address;
+    std::vector<std::string> rows;
+    void ReloadNetworkSettings() override { ++reloads; }
+    std::string SystemFunctionId() const override { return "EI0042"; }
+    std::string InputAddress() const override { return ""; }
+    std::string BackupInputAddress() const override { return ""; }
+    std::string ChartProgramAddress() const override { return "10.0.0.3"; }
+    void ShowNetworkSettings() override { ++shown; }
+    void TakeChartProgramAddress(const std::string& a) override { address = a; }
+    void TakeScanRow(int32_t port, const std::string& source, const std::string& formatter) override {
+        rows.push_back(std::to_string(port) + " " + source + " " + formatter);
+    }
+};
+
+TEST_F(WindowFixture, TheSetupProgramsWindowTakesItsNetworkSettingsAndHandsOverScanRows) {
+    core::StartupComplete = false;  // Setup's window waits for no start-up
+    SetupSide setup;
+    w->Timer1Sec->start();
+    w->ServeSetup(setup);
+    EXPECT_TRUE(w->ServesSetup());
+    EXPECT_FALSE(w->Timer1Sec->isActive());  // the Setup main window starts it
+    EXPECT_TRUE(w->PageControlMain->isTabVisible(2));
+    EXPECT_TRUE(w->PageControlMain->isTabVisible(4));
+    w->Timer1SecTimer();
+    EXPECT_EQ(setup.reloads, 1);
+    EXPECT_EQ(setup.address, "10.0.0.3");
+    EXPECT_STREQ(w->Receiver.OwnSfi, "EI0042");
+    EXPECT_EQ(Status(*w), " Please configure network settings");
+    w->ButtonConfigureNetClick();
+    EXPECT_EQ(setup.shown, 1);
+
+    w->Receiver.StartScan();
+    std::string d = test::Datagram(test::Tag("s:GP0002,n:1") + test::Sentence("GPHDT,123.4,T") + "\r\n");
+    w->Receiver.ProcessDatagram(60004, d.data(), static_cast<int>(d.size()), 0, false, nullptr);
+    w->FillScanGrid();
+    const QRect row = w->sgScan->CellRect(2, 1);
+    w->sgScanMouseDown(Qt::LeftButton, row.center().x(), row.center().y());
+    EXPECT_TRUE(setup.rows.empty());  // a first press only selects
+    w->sgScanMouseDown(Qt::LeftButton, row.center().x(), row.center().y());
+    EXPECT_EQ(setup.rows, std::vector<std::string>{"60004 GP0002 HDT"});
+}
+
 TEST(CaptureFileName, PcapEndingInAnyCase) {
     EXPECT_EQ(CaptureFileName("/tmp/a.PCAP"), "/tmp/a.PCAP");
     EXPECT_EQ(CaptureFileName("/tmp/a"), "/tmp/a.pcap");

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "mainwindow/NotBuiltYet.h"
+#include "mainwindow/frame/NotBuiltYet.h"
 #include "objects/userdata/UserDataCopy.h"
 
 namespace korvan::mainwindow {

@@ -1,8 +1,8 @@
 #include "mainwindow/loop/MainTick.h"
 
 #include "core/state/GlobalState.h"
-#include "mainwindow/loop/DepthText.h"
-#include "mainwindow/loop/OwnShipCadence.h"
+#include "mainwindow/ownship/DepthText.h"
+#include "mainwindow/ownship/OwnShipCadence.h"
 #include "mainwindow/loop/StandbyGuard.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"

@@ -16,7 +16,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "outside/chartengine/import/CatalogueManager.h"

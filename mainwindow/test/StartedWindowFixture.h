@@ -15,7 +15,7 @@
 
 #include "core/CoreNeeds.h"
 #include "core/settings/SettingsBlockFile.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/MainWindowFixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chartview/MapView.h"
-#include "mainwindow/ForMarinerObjects.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "objects/StoreKeys.h"
 #include "overlay/objects/ObjectStoreWrites.h"

@@ -22,7 +22,7 @@
 #include "core/startup/StartupState.h"
 #include "core/startup/Splash.h"
 #include "viewinggroups/ComponentVersions.h"
-#include "mainwindow/CompositionRoot.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"

@@ -1,0 +1,226 @@
+#pragma once
+// The Setup program's main window "KORVAN / Brisline ECS Setup": a fixed 885 x 636 dialog
+// with the pages "Nmea Data" (the inputs grid, the "Input" and "Output" tabs, the test panel
+// with its lines and port lamps), "Specification", "Chart Installation / Misc" and "Track
+// Control". Its show loads the settings, its 100 ms timer's first tick finishes the start-up
+// (the serial ports opened for the live test, the control-unit driver loaded, the grid filled)
+// and every tick drives the live test; its close saves, backs up, releases the ports and hands
+// the control unit's port back to its driver.
+
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/setup/SetupMessages.h"
+#include "apps/setup/live/ControlUnitLink.h"
+#include "apps/setup/live/NetworkTest.h"
+#include "apps/setup/live/SerialTestReader.h"
+#include "apps/setup/live/TestLines.h"
+#include "apps/setup/settings/SetupSettings.h"
+#include "apps/setup/window/ChartDatabaseService.h"
+#include "apps/setup/window/Nmeatest.h"
+#include "iec450/Manage450SetupNeeds.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace korvan::core {
+class DriverLibraryLoader;
+}
+namespace korvan::iec450 {
+class TManage450Win;
+}
+namespace korvan::vcl {
+class Panel;
+class StringGrid;
+}  // namespace korvan::vcl
+
+namespace korvan::setup {
+
+class TWaitWin;
+class TRTZConfigWin;
+
+// The caption's design text, kept when the host's addresses cannot be found.
+inline constexpr const char* kMainCaption = "KORVAN / Brisline ECS Setup";
+// Cream, the colour of the grid and the test panel while the live test runs.
+inline constexpr unsigned kCreamRgb = 0xFFFBF0;
+
+// The host's IPv4 addresses for the caption; none when they cannot be found. A host without a
+// network has only its loopback address.
+using HostAddressLookup = std::function<std::optional<std::vector<std::string>>()>;
+HostAddressLookup SystemHostAddresses();
+
+// The caption for these addresses: the design text, ",     local Ip:" and " [address]" for
+// each, "No network connection!" in place of a loopback address.
+std::string CaptionForAddresses(const std::vector<std::string>& addresses);
+
+// The windows and services the main window works with, made by the program's composition root.
+struct TForm1Links {
+    TNmeaLog* nmeaLog = nullptr;
+    iec450::TManage450Win* manage450 = nullptr;
+    TWaitWin* waitWin = nullptr;
+    TRTZConfigWin* rtzConfig = nullptr;
+    ChartDatabaseService* setupManager = nullptr;
+    core::DriverLibraryLoader* drivers = nullptr;
+    SerialOpener serialPorts;
+    HostAddressLookup hostAddresses;
+    // Names of what is still missing.
+    std::vector<std::string> Missing() const;
+};
+
+class TForm1 : public QWidget,
+               public TestPanelForReader,
+               public NetworkTestPanel,
+               public MainWindowForNmeaLog {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    void Connect(TForm1Links links);
+
+    // Pages.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;   // "Nmea Data"
+    QWidget* TabSheet2;   // "Specification"
+    QWidget* TabSheet3;   // "Chart Installation / Misc"
+    QWidget* TabSheet4;   // "Track Control"
+    QTabWidget* PageControl2;
+    QWidget* TabInput;
+    QWidget* TabOutput;
+    // The inputs grid and the "Input" tab.
+    vcl::StringGrid* sgInput;
+    QComboBox* cbInputType;
+    QComboBox* cbSentence;
+    QComboBox* cbPort;
+    QLabel* lbBaud;
+    QComboBox* cbBaud;
+    QLineEdit* edSensorText;
+    QRadioButton* rbTCP;
+    QRadioButton* rbUDP;
+    QButtonGroup* TcpUdpGroup;
+    QLabel* lbTcpIp;
+    QLineEdit* edTcpIp;
+    QLabel* lbIpPort;
+    QLineEdit* edIpPort;
+    QPushButton* btnTestIp;
+    QWidget* pnSF;
+    QComboBox* cbSfPort;
+    QLineEdit* edSFI;
+    QToolButton* btnSfMore;
+    // The test panel, its lines and lamps.
+    vcl::Panel* pnTest;
+    std::array<QLabel*, TestLines::kLines> Tx{};  // Tx1 .. Tx15
+    QPushButton* btnClear;
+    QPushButton* btnLog;
+    std::array<vcl::Panel*, kComPorts> Lamp{};    // COM 1 .. COM 12
+    vcl::Panel* pnIp;  // the "Ip" lamp of the network test
+    QTimer* Timer1;
+
+    // State.
+    bool Changed = false;
+    std::array<bool, kComPorts> PortOpen{};
+    std::array<bool, kComPorts> LampLit{};
+    std::array<bool, kInputRows> RowReceiving{};
+    std::array<bool, kInputRows> RowConflict{};
+    std::chrono::steady_clock::time_point LastKeyTime;
+    int CurrentSlot = 1;   // slot of the selected row
+    int CurrentRow = 1;    // grid row 1-25
+    bool FirstTickDone = false;
+    int SecondCounter = 10;
+    std::unique_ptr<SerialTestReader> TestReader;
+    std::unique_ptr<NetworkTest> WSocket1;
+    TestLines TestPanelLines;
+    ControlUnitLink ControlUnit;
+
+    // Start-up and close.
+    void FormShow(bool asShowEvent);
+    void LoadSetupSettings();
+    void SaveSetupSettings();
+    void ShowSettingsInControls();
+    void Timer1Timer();
+    bool FormCloseQuery();
+    void FormClose();
+    void UpdateMonitorTestButtons();
+    // The test panel.
+    void btnClearClick();
+    void ShowTestSentence(const std::string& sentence) override;
+    void ShowLineErrors(const std::string& text) override;
+    // The inputs grid and the "Input" tab.
+    void FillInputGrid();
+    void sgInputDrawCell(QPainter& canvas, int col, int row, const QRect& rect, bool selected);
+    void sgInputSelectCell(int col, int row, bool& canSelect);
+    void cbInputTypeChange();
+    void cbSentenceSelect(int index);
+    void cbPortSelect(int index);
+    void cbBaudSelect(int index);
+    void edSensorTextKeyUp();
+    void FormMouseWheel(int delta);
+    void btnLogClick();
+    void LayoutInputTab();
+    // The network and IEC 61162-450 fields.
+    void edTcpIpKeyUp();
+    void rbTCPClick();
+    void rbUDPClick();
+    void cbSfPortSelect(int index);
+    void edSFIKeyUp();
+    void btnSfMoreClick(bool down);
+    void TabSheet1Hide();
+    void ApplyScanEntryToRow(int32_t port, const std::string& sfi, const std::string& sentence);
+    void btnTestIpClick();
+
+    // NetworkTestPanel
+    void ShowTestLine(int line, const std::string& text) override;
+    void SetIpLamp(setup::IpLamp colour) override;
+    void SetTestPanelCream(bool cream) override;
+    void ClearTestLines() override { btnClearClick(); }
+    // MainWindowForNmeaLog
+    std::string PortListText() const override;
+    std::optional<std::string> RateListText() const override;
+    std::string AddressText() const override;
+    std::string PortNumberText() const override;
+    QRect MainWindowGeometry() const override;
+
+    // The local address of the test connections ([Setup] furuno_net_own_ip).
+    std::string LocalTestAddress;
+    // The chart program's own address, as the network settings give it to the 450 window.
+    std::string ChartProgramAddress;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildInputTab();
+    void BuildTestPanel();
+    void BindEvents();
+    void FirstTick();
+    void LampFace(int port, const QColor& colour);
+    void StoreNetworkFields();
+    void CloseNetworkTest();
+    void CentreVertically();
+    void ReopenLivePort(int port);
+    void ApplyRateRules(int chosenRate);
+    std::filesystem::path Folder() const;
+    SetupSettingsHooks settingsHooks_;
+    TForm1Links links_;
+    bool shownOnce_ = false;
+    bool closed_ = false;
+    bool networkShown_ = false;  // the network or SF fields were shown by the last layout
+};
+
+}  // namespace korvan::setup

@@ -1,0 +1,20 @@
+#pragma once
+// The wait window "KORVAN SETUP" of the chart database work: two text lines and a progress
+// bar, without caption buttons. Made at start and hidden; the chart database pages show it.
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace korvan::setup {
+
+class TWaitWin : public QWidget {
+public:
+    explicit TWaitWin(QWidget* parent = nullptr);
+    QLabel* Label1;
+    QLabel* Label2;
+    QProgressBar* ProgressBar1;
+};
+
+}  // namespace korvan::setup

@@ -1,0 +1,107 @@
+// Chart data let go and taken up again around a chart installation: the chart loading window
+// asks the main window to detach the database (or the Admiralty Information Overlay, "AIO")
+// whose files it is about to replace, and to attach it again afterwards; and it asks for the
+// chart windows whose contents would go stale to be hidden.
+
+#include <exception>
+
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/SupplementaryLayers.h"
+#include "chartview/MapView.h"
+#include "core/helpers/ChartSetList.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr char kAioName[] = "AIO";
+// The databases that carry the overlay, in the order their stored choice is looked at.
+constexpr std::array<const char*, 2> kAioDatabases{"CAES", "(S63-GB)"};
+
+}  // namespace
+
+std::string TForm1::DetachedSupplementaryLayer() const { return DetachedLayerName; }
+
+bool TForm1::DetachSupplementaryLayer(const std::string& name)
+{
+    try {
+        if (name == kAioName && MainView) {
+            MainView->DetachAioLayers();
+            DetachedLayerName = kAioName;
+            return true;
+        }
+        if (!ChartManager || !ChartManager->HasDatabase(name)) return false;
+        EnableChartSetList(false);
+        if (ChartManager->RemoveBase(name)) {
+            DetachedLayerName = name;
+            core::RefreshChartSetList(false);
+            return true;
+        }
+        DetachedLayerName.clear();
+        EnableChartSetList(true);
+        return false;
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::DetachSupplementaryLayer", e.what());
+        return false;
+    }
+}
+
+void TForm1::AttachSupplementaryLayer(const std::string& name)
+{
+    try {
+        if (!name.empty()) DetachedLayerName = name;
+        if (!ChartManager) return;
+        bool attached = false;
+        if (DetachedLayerName == kAioName && MainView) {
+            MainView->AttachAioLayers();
+            // The stored choice of the first overlay database that has one switched on decides.
+            const win::IniFile choices(win::ProgramFolder() / chartmanager::kSupplementaryFile);
+            for (const char* database : kAioDatabases) {
+                const int stored = choices.ReadInteger(database, std::to_string(chartmanager::kLayerAio),
+                                                       chartmanager::kNoStoredChoice);
+                if (stored == chartmanager::kNoStoredChoice) continue;
+                ChartManager->SetSupplementaryLayer(database, chartmanager::kLayerAio, stored != 0, true);
+                if (stored != 0) {
+                    attached = true;
+                    break;
+                }
+            }
+            DetachedLayerName.clear();
+        } else if (!DetachedLayerName.empty()) {
+            EnableChartSetList(false);
+            attached = ChartManager->AddBase(DetachedLayerName);
+            DetachedLayerName.clear();
+        }
+        // Nothing is detached any more: the operator may choose the databases again.
+        EnableChartSetList(true);
+        core::RefreshChartSetList(attached);
+        if (attached && MainView) {
+            MainView->BeginUpdate();
+            MainView->EndUpdate(false);
+        }
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::AttachSupplementaryLayer", e.what());
+    }
+}
+
+void TForm1::HideChartWindows(int32_t alsoChartLoading)
+{
+    try {
+        if (alsoChartLoading != 0) ChartNotBuilt.Note("the chart loading window");
+        if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
+        if (root_) root_->ChartLegends().HideLegend();  // Legend, INT-1 and viewing groups windows
+        // The chart library, overlay inspector, supplementary data, query, tide and chart report
+        // windows are not part of the program yet: none of them can be open.
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::HideChartWindows", e.what());
+    }
+}
+
+}  // namespace korvan::mainwindow

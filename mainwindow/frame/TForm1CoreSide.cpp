@@ -1,0 +1,74 @@
+// The main window as the core's helpers see it: the chart cursor of the chart clicks, the next
+// waypoint's panel and the monitored route's distance to go, the alert list button, the side
+// panel's Hide box. The alert counters have no fields on this window: their text is empty and
+// the counts go nowhere. The chart set list is ChartSetList (shown in cklDataSet), the own address OwnAddressText, the
+// height is the window's own. The danger-list refresh and the chart refresh countdown go to the
+// main loop's timers.
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/keys/MainKeyCommands.h"
+#include "mainwindow/TForm1.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "overlay/routes/RouteCheckStarter.h"
+#include "platform/vcl/Panel.h"
+#include "routemonitor/RouteMonitor.h"
+#include "sentences/input/SensorTimeouts.h"
+
+namespace korvan::mainwindow {
+
+ce::GeoPoint TForm1::ChartCursorPosition() const { return ChartClicks != nullptr ? ChartClicks->State.CursorGeo : ce::GeoPoint{}; }
+bool TForm1::WaypointPanelShown() const { return WpPanel != nullptr && WpPanel->isVisible(); }
+// The route monitor's distance to go to the waypoint ahead.
+float TForm1::DistanceToCurrentWaypointNm() const
+{
+    return root_ != nullptr ? float(root_->RouteMonitoringWork().Monitor().Outputs().DtgNm) : 0.0f;
+}
+// The main chart view's category; all objects while there is none.
+int32_t TForm1::DisplayCategory() const { return MainView ? MainView->displayCategory() : chartview::kCategoryAll; }
+bool TForm1::AlertListButtonPressed() const { return btnAlert != nullptr && btnAlert->isChecked(); }
+std::string TForm1::AlarmCounterText() const { return {}; }
+void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
+bool TForm1::HideBoxChecked() const { return ckHideX != nullptr && ckHideX->isChecked(); }
+// An alarm brings the hidden side panel back over the chart, with its Hide box on it.
+void TForm1::ShowMainPanel()
+{
+    if (MainPanel == nullptr || !MainPanel->isHidden()) return;
+    MainPanel->show();
+    MainPanel->raise();
+    if (SlavePanel != nullptr) SlavePanel->hide();
+    if (ckHideX != nullptr) {
+        ckHideX->move(MainPanel->x() + MainPanel->width() - ckHideX->width() - 4, MainPanel->y() + 2);
+        ckHideX->raise();
+    }
+}
+bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
+// The main view's route check worker reports the end of a check (on its own thread).
+void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }
+// The main view shows a new drawing: served on the event loop's next turn rather than at the next
+// 100 ms pass, so that a zoom or a band jump is on the screen as soon as it is drawn.
+void TForm1::MainViewDrawn() { mainViewDrawnServe_.Request(); }
+// The danger results were handed on: the 100 ms pass runs the mariner danger look-ahead.
+void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead(); }
+// The one-second tick draws the main view again when this runs out.
+void TForm1::SetChartRefreshCountdown(int32_t seconds) { mainLoop_->chartRefreshCountdown = seconds; }
+bool TForm1::RadarSelectionFlag() const { return false; }
+std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
+void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
+bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
+void TForm1::MainFormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    namespace keys = chartmanager::keys;
+    if (keys_ != nullptr && keys_->FormKeyDown(false, keys::VirtualKeyFromQt(key, shift), keys::ShiftFromQt(shift))) key = 0;
+}
+void TForm1::ReleaseNmeaDataButton() { btnNmeaData->setChecked(false); }
+
+}  // namespace korvan::mainwindow

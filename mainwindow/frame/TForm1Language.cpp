@@ -1,0 +1,79 @@
+// The captions, hints and list items of the main window's controls from a language file, and
+// the switch to the language the operator picks.
+
+#include "mainwindow/TForm1.h"
+
+#include <QComboBox>
+
+#include <filesystem>
+#include <optional>
+
+#include "chartmanager/Noticemanager.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/navtools/BearingControls.h"
+#include "mainwindow/sidepanel/F1HelpPanel.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/frame/LanguageLists.h"
+#include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "objects/windows/TQueryDlg.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr char kEnglishLanguageFile[] = "english.lng";
+}  // namespace
+
+void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
+{
+    const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
+    const bool trackToRoute = core::SettingsBlock.track2route != 0;
+    form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo, trackToRoute), languageFile);
+    std::optional<win::IniFile> language;
+    if (!languageFile.empty() && std::filesystem::exists(languageFile)) language.emplace(languageFile);
+    const bool keypadOrControlUnit = core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present;
+    if (cmbSetup != nullptr && cmbAux != nullptr)  // made with the setup panels
+        FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
+                       FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
+    TakeDataFunctionTexts(language ? &*language : nullptr);
+    form::FillLanguageTexts(language ? &*language : nullptr);
+    if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
+    btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language
+    if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
+    const int dataFunction = rgDataData->ItemIndex();
+    ShowDataFunctions();
+    rgDataData->SetItemIndex(dataFunction);
+    LoadChartSettingsTexts(languageFile);  // Chart manager links
+    if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
+    // The open text-entry windows take the keyboard of the new language.
+    if (WpDlg != nullptr && WpDlg->isVisible()) {
+        WpDlg->btnKbdClick(nullptr);
+        WpDlg->UpdateRoute(true);
+    }
+    if (auto* information = findChild<objects::TQueryDlg*>("QueryDlg"); information && information->isVisible())
+        information->FormShow();
+}
+
+void TForm1::cmbLanguageChange(QObject*)
+{
+    const int index = cmbLanguage->currentIndex();
+    // Without a language file the window keeps the texts it was built with; the menus still
+    // follow the service mode.
+    if (index < 0) {
+        ApplyLanguageTexts({});
+        return;
+    }
+    core::SettingsBlock.language = index;
+    const std::string picked = cmbLanguage->itemText(index).toStdString() + ".lng";
+    // Message boxes read the first entry's texts from the English file.
+    LanguageFileName = index < 1 ? std::string(kEnglishLanguageFile) : picked;
+    ApplyLanguageTexts(win::ProgramFolder() / picked);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,210 @@
+#include "mainwindow/links/alerts/ForAntiGrounding.h"
+
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <algorithm>
+
+#include "alerts/windows/TAlarmList.h"
+#include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/ScaleSteps.h"
+#include "chartsupport/ObjectClassNames.h"
+#include "chartview/MapView.h"
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/chartmanager/ForDangerHighlight.h"
+#include "mainwindow/links/chartmanager/ForHighlightStatus.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form, const ChartImportOfProgram& chartImport,
+                                                       ChartLegendWindows& legends, DangerHighlightOfWindow& highlights)
+    : form_(form), chartImport_(chartImport), legends_(legends), highlights_(highlights), dlg_(std::make_unique<alerts::TAlarmDlg>(*this))
+{
+    // At the left edge of the chart area; the show handler sets the top.
+    dlg_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, dlg_->y());
+}
+
+AntiGroundingForMainWindow::~AntiGroundingForMainWindow() = default;
+
+chartview::MapView* AntiGroundingForMainWindow::View() const
+{
+    return form_.MainView && form_.MainView->initialized() ? form_.MainView.get() : nullptr;
+}
+
+bool AntiGroundingForMainWindow::MainViewExists() const { return View() != nullptr; }
+
+bool AntiGroundingForMainWindow::TakeRouteCheckResults(chartview::DangerList& dangers, chartview::DangerList& others)
+{
+    chartview::MapView* view = View();
+    return view != nullptr && view->TakeRouteCheckResults(&dangers, &others) >= 0;
+}
+
+bool AntiGroundingForMainWindow::IsDangerResultShown(const chartview::TDangerObject& record, int32_t flags) const
+{
+    chartview::MapView* view = View();
+    return view == nullptr || view->IsDangerResultShown(record.objectId, uint32_t(flags), record.classCode);
+}
+
+int32_t AntiGroundingForMainWindow::RouteHighlightFlags() const { return chartmanager::RouteHighlightFlags; }
+
+void AntiGroundingForMainWindow::TurnRouteHighlightOff()
+{
+    chartmanager::RouteHighlightFlags = 0;
+    KeepHighlightWordsInSettings();
+    chartmanager::TDngHighlightDlg& options = highlights_.Dialog();
+    if (options.isVisible()) options.UpdateControls();
+}
+
+void AntiGroundingForMainWindow::SetDangerHighlight(int32_t flags)
+{
+    if (chartview::MapView* view = View()) view->SetDangerHighlight(chartmanager::AgndHighlightFlags, flags);
+}
+
+void AntiGroundingForMainWindow::SetDangerHighlightOptions(bool routeResults, bool ownShipDangers)
+{
+    if (chartview::MapView* view = View()) view->SetDangerHighlightOptions(routeResults, ownShipDangers);
+}
+
+void AntiGroundingForMainWindow::ShowMessagePanel(const std::string& line1, const std::string& line2)
+{
+    form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString(), "OK", -1, true, -1, 0);
+}
+
+bool AntiGroundingForMainWindow::RadarOverlayOn() const { return form_.RadarBtn && form_.RadarBtn->isChecked(); }
+
+bool AntiGroundingForMainWindow::CourseDeviationPanelVisible() const { return form_.WpPanel && form_.WpPanel->isVisible(); }
+
+int AntiGroundingForMainWindow::MainWindowHeight() const { return form_.height(); }
+
+bool AntiGroundingForMainWindow::AlertListVisible() const { return form_.AlarmList && form_.AlarmList->isVisible(); }
+
+void AntiGroundingForMainWindow::HideAlertList()
+{
+    if (form_.AlarmList) form_.AlarmList->hide();
+}
+
+void AntiGroundingForMainWindow::HideLegendAndForgetChartQuery()
+{
+    form_.PickPosition = {};
+    if (legends_.LegendVisible()) legends_.HideLegend();
+}
+
+void AntiGroundingForMainWindow::LayoutPanels() { form_.LayoutPanels(); }
+
+void AntiGroundingForMainWindow::UpdateHighlightStatus() { mainwindow::UpdateHighlightStatus(form_); }
+
+void AntiGroundingForMainWindow::ReleaseAlertAndRouteDangerButtons()
+{
+    // Released without running the button's handler, which would hide this window again.
+    if (form_.btnAlert) {
+        const QSignalBlocker quiet(form_.btnAlert);
+        form_.btnAlert->setChecked(false);
+    }
+}
+
+void AntiGroundingForMainWindow::RequestOverlayRepaint() { loop::RequestFullRedraw(); }
+
+void AntiGroundingForMainWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+std::string AntiGroundingForMainWindow::LanguageText(const char* section, const char* key, const std::string& fallback) const
+{
+    // Message texts come from the language in use; the window's own texts from its file.
+    if (const int slot = form::LanguageTextSlotOf(section, key); slot >= 0) return form::LanguageText(slot, fallback);
+    const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);
+    return language.ReadString(section, key, fallback);
+}
+
+void AntiGroundingForMainWindow::StopFollowingOwnShip()
+{
+    if (form_.AutoBtn && form_.AutoBtn->isChecked()) form_.AutoBtn->click();
+}
+
+void AntiGroundingForMainWindow::PlaceInspector()
+{
+    chartmanager::TCM93Inspector& inspector = *form_.CM93Inspector;
+    if (inspector.isVisible()) return;
+    inspector.show();
+    const QWidget& beside = AlertListVisible() ? static_cast<const QWidget&>(*form_.AlarmList) : *dlg_;
+    QRect place = inspector.geometry();
+    place.moveTop(beside.y() + beside.height() - place.height());
+    if (beside.y() < place.top()) place = QRect(place.x(), beside.y(), place.width(), beside.height());
+    inspector.setGeometry(place);
+}
+
+void AntiGroundingForMainWindow::ShowResultObject(const alerts::ShownResult& result, bool centre, const std::string& caption)
+{
+    chartview::MapView* view = View();
+    if (view == nullptr) return;
+    if (centre) StopFollowingOwnShip();
+    const chartview::TDangerObject& record = result.record;
+    if (form_.CM93Inspector) {
+        if (!result.isDanger) {
+            PlaceInspector();
+            chartview::goGUID selection{};
+            if (view->GetObjectSelection(record.databaseName, record.objectId, selection))
+                form_.CM93Inspector->ShowObjects({selection}, nullptr, true);
+            form_.CM93Inspector->setWindowTitle(QString::fromStdString(caption));
+        } else if (form_.CM93Inspector->isVisible()) {
+            form_.CM93Inspector->hide();
+        }
+    }
+    // Centred where the checked leg (or the own-ship zone) meets the object; else on the object.
+    bool centred = false;
+    if (centre) {
+        const int32_t route = dlg_->mode;
+        centred = view->IntersectLegWithDanger(record.objectId, result.isDanger, route, route > 0 ? record.legIndex : 0,
+                                               route > 0 ? record.partNumber : 0);
+        std::shared_ptr<ce::ChartObject> object;
+        if (!centred && view->FindObjectByGuid(record.objectId, &object) == win::S_OK && object) view->ShowObject(*object, true);
+    }
+    view->HighlightObject(record.objectId, true);
+    loop::RequestFullRedraw();
+}
+
+void AntiGroundingForMainWindow::ClearResultHighlight()
+{
+    if (form_.CM93Inspector && form_.CM93Inspector->isVisible()) form_.CM93Inspector->hide();
+    if (chartview::MapView* view = View()) view->HighlightObjectByGuid(nullptr, true);
+    loop::RequestFullRedraw();
+}
+
+bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit)
+{
+    chartview::MapView* view = View();
+    if (view == nullptr) return false;
+    StopFollowingOwnShip();
+    view->BeginUpdate();
+    const win::HRESULT hr = view->ZoomToSegment(ce::geo::nrm2deg(std::min(a.lat, b.lat)), ce::geo::nrm2deg(std::min(a.lon, b.lon)),
+                                                ce::geo::nrm2deg(std::max(a.lat, b.lat)), ce::geo::nrm2deg(std::max(a.lon, b.lon)), fit);
+    view->EndUpdate();
+    if (hr != win::S_OK) return false;
+    // The first fixed step that shows at least what the view now shows.
+    const double scale = view->GetScale();
+    const auto& steps = chartmanager::FixedScales;
+    const auto step = std::find_if(steps.begin(), steps.end(), [scale](uint32_t s) { return double(s) >= scale; });
+    form_.Scales.ScaleStep = step == steps.end() ? chartmanager::kLastScaleStep : int32_t(step - steps.begin());
+    form_.ScaleIndex = form_.Scales.ScaleStep;
+    if (form_.ScalesConnected()) form_.SetScaleStep(false);
+    return true;
+}
+
+std::string AntiGroundingForMainWindow::ClassName(int32_t classCode) const { return chartsupport::GetS57ObjectClassName(classCode); }
+
+
+std::optional<ce::GeoPoint> AntiGroundingForMainWindow::ChartCentre() const
+{
+    chartview::MapView* view = View();
+    if (view == nullptr) return std::nullopt;
+    return view->center();
+}
+
+}  // namespace korvan::mainwindow

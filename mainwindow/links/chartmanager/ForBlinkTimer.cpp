@@ -1,0 +1,75 @@
+#include "mainwindow/links/chartmanager/ForBlinkTimer.h"
+
+#include <QCheckBox>
+
+#include <fstream>
+
+#include "alerts/windows/TAlarmList.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/TForm1.h"
+#include "platform/win/Trace.h"
+#include "sentences/SentenceLayerNeeds.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr char kScrollLockSuffix[] = "::scrolllock";
+
+}  // namespace
+
+ScrollLockLamp::ScrollLockLamp(std::filesystem::path ledsFolder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ledsFolder, error)) {
+        if (!entry.path().filename().string().ends_with(kScrollLockSuffix)) continue;
+        brightness_ = entry.path() / "brightness";
+        return;
+    }
+    win::Trace("ScrollLockLamp", "no Scroll Lock light under " + ledsFolder.string());
+}
+
+bool ScrollLockLamp::ScrollLockOn() const
+{
+    if (!brightness_) return false;
+    std::ifstream in(*brightness_);
+    int level = 0;
+    return bool(in >> level) && level > 0;
+}
+
+bool ScrollLockLamp::ToggleScrollLock()
+{
+    if (!brightness_) return false;
+    const bool on = ScrollLockOn();
+    std::ofstream out(*brightness_);
+    out << (on ? 0 : 1) << '\n';
+    out.flush();
+    return bool(out);
+}
+
+bool WindowForBlinkTimer::FormsReady() const { return core::WindowsCreated; }
+
+void WindowForBlinkTimer::AdvanceLightRhythms() { form_.LightRhythmCounters.Advance(); }
+
+void WindowForBlinkTimer::SetAlertListBlinkPhase(int32_t phase)
+{
+    form_.AlertListBlinkPhase = phase;
+    if (form_.AlarmList) form_.AlarmList->SetBlinkPhase(phase);
+}
+
+void WindowForBlinkTimer::PaintAlertIndicator() { form_.PaintAlertIndicator(); }
+
+bool WindowForBlinkTimer::KeypadEnabled() const { return core::IniGlobals.enable_keypad > 0; }
+
+void WindowForBlinkTimer::BlinkKeypadLamp() { blinker_.Blink(); }
+
+// The harbour-mode panel keeps the fixed yellow and black it was made with in every colour
+// scheme: the refresh has nothing to change.
+void WindowForBlinkTimer::RefreshHarbourPanelColours() {}
+
+bool WindowForBlinkTimer::DistanceFromLog() const { return core::IniGlobals.dist_from_vlw; }
+
+double WindowForBlinkTimer::OwnSpeedKn() const { return speeds_.SpeedOverGroundInUse(); }
+
+}  // namespace korvan::mainwindow

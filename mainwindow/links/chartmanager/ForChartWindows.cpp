@@ -1,0 +1,122 @@
+#include "mainwindow/links/chartmanager/ForChartWindows.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "chartmanager/MapManager.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/frame/ErrorBox.h"
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+chartview::MapView* WindowForChartWindows::MainView() { return form_.MapBoxView; }
+
+int WindowForChartWindows::MainWindowHeight() const { return form_.height(); }
+
+QRect WindowForChartWindows::MainWindowRect() const { return form_.frameGeometry(); }
+
+ce::GeoPoint WindowForChartWindows::PickPosition() const { return form_.PickPosition; }
+
+bool WindowForChartWindows::AlertObjectShown() const { return form_.AlertObjectShown; }
+
+bool WindowForChartWindows::ProgramExiting() const { return form_.ExitInProgress || core::ProgramEnding; }
+
+void WindowForChartWindows::RequestOverlayRedraw() { form_.PaintOverlay(false); }
+
+void WindowForChartWindows::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+bool WindowForChartWindows::ExternalVideoShown() const { return form_.ExternalVideoShown(); }
+
+void WindowForChartWindows::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
+void WindowForChartWindows::MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    form_.MainFormKeyDown(key, modifiers);
+}
+
+void WindowForChartWindows::LayoutPanels() { form_.LayoutPanels(); }
+
+bool WindowForChartWindows::LegendVisible() const { return legends_.LegendVisible(); }
+
+bool WindowForChartWindows::LegendOpenedFromInspector() const { return legends_.LegendInPickReport(); }
+
+void WindowForChartWindows::ShowLegendFromInspector() { legends_.ShowLegendInPickReport(); }
+
+void WindowForChartWindows::RefreshLegend() { legends_.RefreshLegend(); }
+
+void WindowForChartWindows::HideLegend() { legends_.HideLegend(); }
+
+chartmanager::MapManager* WindowForChartWindows::ChartManager() { return form_.ChartManager.get(); }
+
+QRect WindowForChartWindows::MapPanelRect() const { return form_.MapPanel->geometry(); }
+
+void WindowForChartWindows::ClearPendingUpdateNotice()
+{
+    form_.ChartNotBuilt.Note("the chart loading monitor's pending-update notices");
+    bool notice = false, secondNotice = false;
+    if (form_.ChartManager) form_.ChartManager->ClearUpdateNotice(false, notice, secondNotice);
+}
+
+void WindowForChartWindows::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)
+{
+    mainwindow::ShowErrorBox(section, entry, icon == chartmanager::kIconWarning ? ErrorBoxType::Warning : ErrorBoxType::Stop);
+}
+
+void WindowForChartWindows::ShowMessage(const std::string& caption, const std::string& text)
+{
+    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+}
+
+void WindowForChartWindows::RequestChartRefresh() { form_.RepaintChart(); }
+
+int32_t WindowForChartWindows::AskUpdateQuestion(const std::string& text)
+{
+    chartmanager::TUpdateMsgDlg question(&form_);
+    question.txInfo->setText(QString::fromStdString(text));
+    return chartmanager::TUpdateMsgDlg::AnswerFor(question.exec());
+}
+
+// ---- Chart legend ----
+
+bool WindowForChartWindows::FollowsOwnShip() const { return form_.AutoBtn && form_.AutoBtn->isChecked(); }
+
+ce::GeoPoint WindowForChartWindows::OwnShipGeoPoint() const
+{
+    return ProgramForRouteEditorOfWindow(form_).OwnShipPosition();
+}
+
+void WindowForChartWindows::ReleaseLegendButton() { legends_.btnLegend->setChecked(false); }
+
+void WindowForChartWindows::RequestChartRedraw() { form_.RepaintChart(); }
+
+void WindowForChartWindows::ShowZoneOfConfidence() { legends_.ShowZoneOfConfidence(); }
+
+// ---- INT-1 dictionary ----
+
+bool WindowForChartWindows::GetAcronyms(std::vector<chartmanager::TMapAcronym>& list)
+{
+    list.clear();
+    return form_.ChartManager && form_.ChartManager->GetObjectClassAcronyms(&list);
+}
+
+int WindowForChartWindows::MapPanelWidth() const { return form_.MapPanel->width(); }
+
+// ---- Zones of confidence ----
+
+int WindowForChartWindows::SideToolBarWidth() const { return form_.VerticalToolBarMode() ? form_.ToolBar2->width() : 0; }
+
+int WindowForChartWindows::MainPanelWidth() const { return form_.MainPanel->isVisible() ? form_.MainPanel->width() : 0; }
+
+int WindowForChartWindows::LegendWidth() const
+{
+    return legends_.LegendVisible() ? legends_.legend->frameGeometry().width() : 0;
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,28 @@
+#include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
+
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/managers/StandInManagers.h"
+
+namespace korvan::mainwindow {
+
+bool OverlaysOfWindow::MainViewExists() const { return form_.MainView != nullptr; }
+
+bool OverlaysOfWindow::AioShown() const { return form_.MainView && form_.MainView->aioShown(); }
+
+bool OverlaysOfWindow::AioAttached() const { return form_.MainView && form_.MainView->aioAttached(); }
+
+void OverlaysOfWindow::SetAioShown(bool shown)
+{
+    if (form_.MainView) form_.MainView->SetAioShown(shown);
+}
+
+bool OverlaysOfWindow::TideServerPresent() const { return form_.TideManager && form_.TideManager->serverPresent(); }
+
+bool OverlaysOfWindow::TideMapDataActive() const { return form_.TideManager && form_.TideManager->IsMapDataActive(); }
+
+void OverlaysOfWindow::SetTideMapDataActive(bool) { form_.ChartNotBuilt.Note("the tide overlay"); }
+
+void OverlaysOfWindow::SetPiracyLayerShown(bool) { form_.ChartNotBuilt.Note("the views' piracy layer"); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,64 @@
+// The windows a chart click without a tool opens: the target window for own ship or a target
+// drawn under the click, the NAVTEX window for a message whose marker lies there.
+
+#include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
+
+#include "core/helpers/TargetDisplayFilter.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/overlay/ForChartMarks.h"
+#include "mainwindow/links/navtools/ForNavtex.h"
+#include "mainwindow/TForm1.h"
+#include "navtools/navtex/TNavtexDlg.h"
+#include "platform/win/Trace.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+
+namespace korvan::mainwindow {
+
+using chartmanager::clicks::TargetOnChart;
+
+std::vector<TargetOnChart> WindowForChartClicks::TargetsOnChart() const
+{
+    std::vector<TargetOnChart> shown;
+    for (int32_t slot = 0; slot < sentences::kTargetSlots; ++slot) {
+        if (!sentences::IsUsedTargetSlot(slot) || !core::IsTargetDisplayed(slot, false)) continue;
+        const sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+        shown.push_back({.slot = slot, .id = t.Number, .kind = t.Kind, .screen = QPoint(t.ScreenPos.x, t.ScreenPos.y)});
+    }
+    return shown;
+}
+
+int32_t WindowForChartClicks::SelectedTarget() const { return targets::SelectedTarget; }
+
+void WindowForChartClicks::SelectAndShowTarget(int32_t slot) { targets::SelectAndShowTarget(slot); }
+
+void WindowForChartClicks::ShowOwnShipAsTarget()
+{
+    sentences::TargetTable[size_t(sentences::kOwnShipSlot)].Kind = sentences::kKindOwnShip;
+    targets::SelectAndShowTarget(sentences::kOwnShipSlot);
+}
+
+bool WindowForChartClicks::NavtexMarkersShown() const
+{
+    return core::SettingsBlock.show_navtex != 0 && CompositionRoot::MarksOf(form_).NavtexOnChart;
+}
+
+bool WindowForChartClicks::NavtexWindowVisible() const
+{
+    const NavtexWindow* navtex = NavtexWindowOf(form_);
+    return navtex != nullptr && navtex->Dialog() != nullptr && navtex->Dialog()->isVisible();
+}
+
+bool WindowForChartClicks::OpenNavtexMessage(int32_t ringIndex)
+{
+    NavtexWindow* navtex = NavtexWindowOf(form_);
+    if (navtex == nullptr || navtex->Dialog() == nullptr) {
+        win::LogError("WindowForChartClicks::OpenNavtexMessage", "the NAVTEX window was not made");
+        return false;
+    }
+    return navtex->Dialog()->OpenMessageFromChart(ringIndex);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,97 @@
+#include "mainwindow/links/objects/ForPositionWindow.h"
+
+#include <QToolButton>
+
+#include "chartmanager/clicks/ChartClickState.h"
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/keys/OperatorKeys.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/MainLoopState.h"
+
+namespace korvan::mainwindow {
+
+ce::GeoPoint MainWindowForPositionWindowOfForm::ChartCentre() const
+{
+    if (form_.MapBoxView) {
+        ce::GeoPoint centre{};
+        form_.MapBoxView->GetViewParameters(nullptr, &centre.lon, &centre.lat, nullptr, nullptr);
+        return centre;
+    }
+    return MainWindowForRouteEditorOfWindow(form_).ChartCentre();
+}
+
+void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
+{
+    windowShown = shown;
+    if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->setChecked(shown);
+    form_.LayoutPanels();
+}
+
+// The third OK finishes the edit bar in view; the route bar only while its route is drawn or
+// edited.
+void MainWindowForPositionWindowOfForm::FinishEdit()
+{
+    const auto shown = [](const QWidget* bar) { return bar != nullptr && !bar->isHidden(); };
+    if (shown(form_.SymbBar)) form_.SyOkExecute(form_.btnSyOk);
+    if (shown(form_.LineBar)) form_.LiOkExecute(form_.btnLiOk);
+    if (shown(form_.RouteBar) && core::ActiveRoute->state > chartmanager::clicks::kRouteSelected)
+        form_.RtOkExecute(form_.btnRtOk);
+}
+
+bool MainWindowForPositionWindowOfForm::RestoreMonitorInput() { return RestoreMonitorInputFor(form_); }
+
+void MainWindowForPositionWindowOfForm::ReleaseAutoButtons()
+{
+    for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2})
+        if (b && b->isChecked()) b->setChecked(false);
+}
+
+bool MainWindowForPositionWindowOfForm::CentreChartAt(const ce::GeoPoint& position)
+{
+    if (!form_.MapBoxView) return false;
+    const bool moved = form_.MapBoxView->SetCenter(position);
+    loop::RequestFullRedraw();
+    return moved;
+}
+
+bool MainWindowForPositionWindowOfForm::PlacingOrEditing() const
+{
+    return form_.EditChoices.SymbolDrawMode || objects_.window.drawing.drawingMode >= 2 || core::ActiveRoute->state >= 2;
+}
+
+QPoint MainWindowForPositionWindowOfForm::GeoToScreen(const ce::GeoPoint& position) const
+{
+    QPoint pixel;
+    if (form_.MapBoxView) form_.MapBoxView->GeoToScreen(position, pixel);
+    return pixel;
+}
+
+void MainWindowForPositionWindowOfForm::ChartClickAt(const QPoint& pixel)
+{
+    form_.MapBoxClick(nullptr, 0, pixel.x(), pixel.y());
+}
+
+void MainWindowForPositionWindowOfForm::ClosePositionWindow()
+{
+    if (form_.isVisible()) form_.activateWindow();
+    // As the "Pos." button: released, it hides the window.
+    if (auto* button = form_.findChild<QToolButton*>("btnPosition"); button != nullptr && button->isChecked())
+        button->click();
+}
+
+QString MainWindowForPositionWindowOfForm::StepCaption(int step) const
+{
+    static const char* const kCaptions[] = {"", "Go to", "Save", "Close"};
+    return step >= 1 && step <= 3 ? kCaptions[step] : "";
+}
+
+PositionWindow::PositionWindow(TForm1& form, MarinerObjects& objects)
+    : window(form, objects), dialog(std::make_unique<objects::TPositionDlg>(window, &form))
+{
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,88 @@
+#include "mainwindow/links/objects/ForTextWindow.h"
+
+#include <ctime>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/reports/ForReports.h"
+#include "mainwindow/links/objects/ForUserData.h"
+#include "mainwindow/routes/RouteBarButton.h"
+#include "mainwindow/TForm1.h"
+#include "objects/list/ObjectTexts.h"
+#include "objects/routes/RoutePrintout.h"
+#include "platform/win/AtomicWrite.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+
+namespace korvan::mainwindow {
+
+// The chart box starts right of a side tool bar.
+QPoint MainWindowForTextWindowOfForm::ChartAreaBottomRight() const
+{
+    const QRect frame = form_.frameGeometry();
+    const int chartWidth = form_.MapBox != nullptr ? form_.MapBox->width() : form_.width();
+    const int sideToolBar = form_.VerticalToolBarMode() && form_.ToolBar2 != nullptr ? form_.ToolBar2->width() : 0;
+    return {frame.left() + chartWidth + sideToolBar, frame.top() + form_.height()};
+}
+
+MainWindowForTextWindowOfForm::StoredRoute MainWindowForTextWindowOfForm::ActiveStoredRoute()
+{
+    StoredRoute stored;
+    const int32_t id = core::ActiveRoute->routeId;
+    if (id == 0) return stored;
+    objects::ReadObjectTexts(objects_.store, id, stored.texts);
+    objects::IdRecord header;
+    if (objects_.store.ReadHeader(objects::kKindRoute, id, header) == 0) stored.time = header.time;
+    return stored;
+}
+
+bool MainWindowForTextWindowOfForm::WriteActiveRouteLst(const std::filesystem::path& file)
+{
+    return userData_.routeFiles.ExportActiveRoutes(objects::LstRouteKind::kActive, file);
+}
+
+void MainWindowForTextWindowOfForm::RoutePrintoutClosed()
+{
+    if (btnPrintRt != nullptr) btnPrintRt->setChecked(false);
+}
+
+void MainWindowForTextWindowOfForm::ArchiveChartUsageLog() { ArchiveChartUsageLogNow(); }
+
+TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData)
+    : window(form, objects, userData), dialog(std::make_unique<objects::TDlgFileEdit>(window, &form)), form_(form)
+{
+    QToolButton* button = AddRouteBarButton(form, "btnPrintRt", "Print", "Print the route");
+    if (button == nullptr) return;
+    window.btnPrintRt = button;
+    QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtPrintExecute(); });
+}
+
+// Pressed: the route printout of the active route into log\route.txt, shown in route mode. A
+// route that is not stored and selected writes nothing, and the window shows what the file holds.
+void TextWindow::RtPrintExecute()
+{
+    if (window.btnPrintRt != nullptr && !window.btnPrintRt->isChecked()) return;  // no route report window to hide
+    const std::filesystem::path file = win::ProgramFolder() / "log" / "route.txt";
+    if (const std::optional<std::string> text = objects::RoutePrintoutText(*core::ActiveRoute, std::time(nullptr))) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        const win::WriteResult written = win::AtomicWriteFile(file, *text);
+        if (!written) win::LogError("TForm1::RtPrintExecute", "the route printout was not written: " + written.error);
+    }
+    dialog->ShowRoutePrintout(file);
+}
+
+objects::TDlgFileEdit* TextWindowOf(TForm1& form)
+{
+    return form.findChild<objects::TDlgFileEdit*>("DlgFileEdit", Qt::FindDirectChildrenOnly);
+}
+
+void ShowTextFile(TForm1& form, const std::filesystem::path& file, QSize size, bool editable, int headerLines)
+{
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    if (text != nullptr) text->ShowFile(file, size, editable, headerLines);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,153 @@
+#include "mainwindow/links/objects/ForUserData.h"
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/SidePagesChoices.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "platform/net/WSocketTcp.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Paths.h"
+#include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+uint32_t MainWindowForUserData::Now() const { return uint32_t(core::PcClockTime); }
+
+bool MainWindowForUserData::ReplicationActive() const { return form_.ReplicationActive; }
+
+bool MainWindowForUserData::ThirdUnit() const { return core::IniGlobals.unit_3; }
+
+objects::ReplaceAnswer MainWindowForUserData::AskReplace(const objects::IdRecord& stored, const objects::IdRecord&)
+{
+    const std::string name = win::LoadFixedText(stored.text, sizeof stored.text);
+    const int answer = vcl::ShowMessageBox("A newer object '" + name + "' is stored at this place. Replace it?",
+                                           "Replace ?", vcl::MB_YESNOCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST);
+    // Cancel stands for "No to all".
+    return answer == vcl::IDYES ? objects::ReplaceAnswer::kYes
+           : answer == vcl::IDNO ? objects::ReplaceAnswer::kNo
+                                 : objects::ReplaceAnswer::kNoToAll;
+}
+
+std::filesystem::path MainWindowForUserData::ProgramFolder() const { return win::ProgramFolder(); }
+
+bool MainWindowForUserData::ConfirmOverwrite(const std::filesystem::path& archive)
+{
+    return vcl::ShowMessageBox("Overwrite the existing file?", archive.string(),
+                               vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDYES;
+}
+
+void MainWindowForUserData::SendToPartner(std::string_view sentence)
+{
+    net::WSocketTcp* link = form_.WSocket6.get();
+    if (link == nullptr || link->State() != net::SocketState::wsConnected) return;
+    try {
+        link->SendStr(sentence);
+    } catch (const std::exception& e) {
+        win::LogError("UserData", std::string("station link: ") + e.what());
+        link->Close();
+    }
+}
+
+void MainWindowForUserData::SetCopyResultCode(objects::CopyResultCode code)
+{
+    loop::DeferredMessage& message = form_.MainLoopWork().tenSecond.deferred;
+    message.code = int(code);
+    message.text = form::LanguageText(form::kTextTransferUnreadable, "The received data file cannot be read.");
+    message.routeWarning =
+        form::LanguageText(form::kTextTransferRoutesReceived, "A received route has replaced the route in use.");
+}
+
+void MainWindowForUserData::ShowCopyMessage(std::string_view text, std::string_view caption)
+{
+    vcl::ShowMessageBox(std::string(text), std::string(caption), vcl::MB_OK | vcl::MB_TOPMOST);
+}
+
+bool MainWindowForUserData::PartnerStationSet() const
+{
+    return form::StationAddressUsable(TForm1::StationAddress(TForm1::kSecondStationSlot));
+}
+
+bool MainWindowForUserData::OpenTransferFtpToPartner() { return form_.SendTransferFile(TForm1::kSecondStationSlot); }
+
+std::filesystem::path MainWindowForRouteFiles::ProgramFolder() const { return win::ProgramFolder(); }
+
+routefiles::LstDefaults MainWindowForRouteFiles::LastRouteDefaults() const
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    return {b.wp_index_std, b.wp_turn_std, b.wp_spd_std};
+}
+
+void MainWindowForRouteFiles::OpenTransferFtp()
+{
+    if (form_.ReplicationActive && core::ActiveRoute != nullptr) copy_.ExportTransferData(true, core::ActiveRoute->routeId);
+}
+
+UserDataOfStore::UserDataOfStore(TForm1& form, objects::TDbObj& store)
+    : window(form), data(store, window), copy(data, window), routeFilesSide(form, copy), routeFiles(store, routeFilesSide),
+      form_(form)
+{
+}
+
+void UserDataOfStore::AcknowledgeReplicatedRoute(int32_t routeId)
+{
+    const int32_t inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->routeId : 0;
+    const objects::RouteAcknowledgement taken =
+        data.AcknowledgeReplicatedRoute(routeId, inHand, window.countdowns.ReplicationCountdown.Running());
+    if (taken != objects::RouteAcknowledgement::kTaken)
+        win::Trace("UserData", "acknowledgement of route " + std::to_string(routeId) + " not taken (" +
+                                   std::to_string(int(taken)) + ")");
+    else
+        loop::RequestFullRedraw();
+}
+
+void UserDataOfStore::CountDownReplication(bool uploadRunning)
+{
+    ReplicationCountdowns& c = window.countdowns;
+    const int32_t inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->routeId : 0;
+    if (!uploadRunning && c.ReplicationCountdown.CountDown() && form_.ReplicationActive)
+        copy.ExportTransferData(false, inHand);
+    if (c.RouteExportCountdown.CountDown()) {
+        // A written copy sends the route in hand itself (MainWindowForRouteFiles::OpenTransferFtp).
+        const bool written =
+            !core::IniGlobals.unit_3 &&
+            routeFiles.ExportActiveRoutes(core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary
+                                                                                  : objects::LstRouteKind::kSecondary);
+        if (!written && form_.ReplicationActive) copy.ExportTransferData(true, inHand);
+    }
+}
+
+void UserDataOfStore::ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation)
+{
+    objects::CopySelection selection;
+    selection.kinds = {true, true, true, true};
+    const objects::TransferReception reception{.inProgress = true, .fromPartner = !fromForeignStation};
+    if (!copy.BackupUserData(file, selection, false, false, false, reception))
+        win::LogError("UserData", "the transfer file " + file.string() + " was not imported");
+}
+
+void UserDataOfStore::BackupUserData(const UserDataBackupRequest& request)
+{
+    objects::CopySelection selection;
+    selection.kinds = {.tracks = request.tracks, .routes = request.routes, .symbols = request.symbols,
+                       .lines = request.linesAndAreas};
+    selection.shownOnly = request.displaySelectionOnly;
+    selection.askOverwrite = request.askBeforeOverwrite;
+    if (request.limitedArea) {
+        // A limited copy without its area takes nothing rather than everything.
+        if (!request.area) {
+            win::LogError("UserData", "a limited copy was asked for without its area: nothing is copied");
+            return;
+        }
+        selection.area = request.area;
+    }
+    if (!copy.BackupUserData(request.file, selection, request.deleteObjects, request.exportObjects, false))
+        win::LogError("UserData", "the copy of user data with " + request.file.string() + " did not complete");
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,126 @@
+#include "mainwindow/links/overlay/ForOverlay.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include "chartview/MapView.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "navtools/docking/TDockingForm.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/Panel.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kWholeOverlayDisplayMode = 2;  // the display-mode list's third entry
+
+}  // namespace
+
+bool MainWindowForOverlay::InitialSettingsLoaded() const { return form_.InitialSettingsLoaded; }
+
+chartview::MapView* MainWindowForOverlay::MainView() const { return form_.MapBoxView; }
+
+double MainWindowForOverlay::ChartScale() const
+{
+    return form_.MapBoxView != nullptr && form_.MapBoxView->ready() ? form_.MapBoxView->GetScale() : 0.0;
+}
+
+int MainWindowForOverlay::ChartDragKind() const { return form_.ChartDragKind; }
+
+bool MainWindowForOverlay::WholeOverlayEachTick() const
+{
+    return form_.DispMode != nullptr && form_.DispMode->currentIndex() == kWholeOverlayDisplayMode;
+}
+
+// The Log page's replay switch.
+bool MainWindowForOverlay::ReplayOn() const { return logPage != nullptr && logPage->ReplayActive(); }
+
+int MainWindowForOverlay::RecordingDelaySeconds() const { return form_.TrackRecordingDelay; }
+
+bool MainWindowForOverlay::OwnShipDataReady() const { return form_.OwnShipToDraw(); }
+
+overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
+{
+    const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+    const auto& timeouts = core::SensorTimeouts;
+    overlay::OwnShipForOverlay own;
+    const int inUse = form_.PositionSensorInUse();
+    if (inUse >= 0) {
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[size_t(inUse)];
+        own.position = sensor.position;
+        own.positionValid = true;
+        own.courseOverGround = sensor.courseOverGround;
+        own.speedOverGround = sensor.speedOverGround;
+    }
+    // The conning position is the position reference point, where the sensor positions are
+    // reduced to.
+    own.conning = own.position;
+    // The second position: the ship's reference point after the second source, while there is
+    // one; the course and speed of the other position sensor.
+    const loop::OwnShipState& update = form_.MainLoopWork().ownShip.State();
+    if (update.position.second != loop::kNoSource) {
+        const loop::ChartPosition& at = update.secondReferencePoint;
+        own.secondPosition = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
+    }
+    const sentences::PositionSensor& second = sentences::PositionSensors[inUse == 1 ? 0 : 1];
+    own.secondCourse = second.courseOverGround;
+    own.secondSpeed = second.speedOverGround;
+    own.depth = sensors.depth;
+    own.waterTemperature = sensors.waterTemperature;
+    own.trueWindSpeed = sensors.trueWindSpeed;
+    own.trueWindDirection = sensors.trueWindDirection;
+    own.heading = sensors.heading;
+    own.headingCounter = sensors.headingAge > 0 ? sensors.headingAge : 0;
+    own.headingSensorCurrent = timeouts[sentences::kTimeoutHeading1] > 0 || timeouts[sentences::kTimeoutHeading2] > 0;
+    // The curved vector turns with the docking display's smoothed turn rate.
+    DockingDisplay* docking = DockingOf(form_);
+    own.rateOfTurn = docking != nullptr ? docking->Form().SmoothedTurnRateForVector() : &sentences::OwnShipSensors.rateOfTurn;
+    own.vectorMinutes = core::SettingsBlock.boat_vector;
+    own.timeouts = {timeouts[sentences::kTimeoutPosition1], timeouts[sentences::kTimeoutPosition2],
+                    timeouts[sentences::kTimeoutCogSog1], timeouts[sentences::kTimeoutCogSog2]};
+    own.radarPanelShown = form_.pnRadar != nullptr && form_.pnRadar->isVisible();
+    return own;
+}
+
+QSize MainWindowForOverlay::ChartBoxSize() const { return form_.MapBox != nullptr ? form_.MapBox->size() : QSize(); }
+
+void MainWindowForOverlay::CopyToScreen(const QRect& area)
+{
+    if (form_.MapBox != nullptr) form_.MapBox->update(area);
+}
+
+overlay::TrackChoices MainWindowForOverlay::TrackSettings() const
+{
+    // The track window with its mark and second-track choices is not part of the program yet.
+    return {.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked()};
+}
+
+bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.ForcedTrackPoint; }
+
+void MainWindowForOverlay::ClearForcedTrackPoint() { form_.ForcedTrackPoint = false; }
+
+void MainWindowForOverlay::RecordTrackPoint()
+{
+    // The mariner object store is not part of the main program yet: the track is kept in the
+    // settings block's ring only.
+    if (noObjectStoreNamed_) return;
+    win::Trace("MainWindowForOverlay", "no object store: own track points go to the track ring only");
+    noObjectStoreNamed_ = true;
+}
+
+int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }
+
+int32_t MainWindowForOverlay::ClockTime() const { return int32_t(core::PcClockTime); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,48 @@
+#include "mainwindow/links/overlay/ForRouteCheck.h"
+
+#include "alerts/windows/TAlarmDlg.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+chartview::MapView* MainWindowForRouteCheck::MainView() const { return form_.MapBoxView; }
+
+void MainWindowForRouteCheck::ShowCheckPanel(const std::string& text)
+{
+    vcl::Panel* panel = form_.CheckPanel;
+    if (!panel) return;
+    const core::DerivedColours& colours = core::CurrentColours();
+    panel->SetColor(core::ToQColor(colours.StatusPanelFace));
+    panel->SetFontColor(core::ToQColor(colours.StatusPanelText));
+    panel->SetCaption(QString::fromStdString(text));
+    panel->show();
+    panel->raise();
+    panel->repaint();
+}
+
+void MainWindowForRouteCheck::HideCheckPanel()
+{
+    if (form_.CheckPanel) form_.CheckPanel->hide();
+}
+
+void MainWindowForRouteCheck::ListRouteCheckResults(int route)
+{
+    if (alerts::TAlarmDlg* window = form_.AlarmDlg) {
+        window->mode = route;
+        window->BuildResults(true);
+    }
+    if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
+}
+
+void MainWindowForRouteCheck::RequestRepaint() { loop::RequestOverlayRepaint(); }
+
+void TForm1::StartRouteCheck() { RouteChecks().StartRouteCheck(); }
+overlay::RouteCheckStarter& TForm1::RouteChecks() { return root_->RouteChecks(); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,41 @@
+#include "mainwindow/links/overlay/ForRoutePainting.h"
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "objects/windows/TWpDlg.h"
+#include "overlay/OverlayPainter.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+
+namespace korvan::mainwindow {
+
+const overlay::OverlayFrame& MainWindowForRoutePainting::Frame() const
+{
+    return form_.OverlayPainter_ ? form_.OverlayPainter_->Frame() : noFrame_;
+}
+
+const chartview::MapView* MainWindowForRoutePainting::MainView() const { return form_.MapBoxView; }
+
+overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
+{
+    overlay::RoutePaintingChoices c;
+    c.chartArea = form_.MapBox ? form_.MapBox->rect() : QRect();
+    c.wheelOverHundredthsNm = core::SettingsBlock.wol_dist;
+    c.legTexts = core::SettingsBlock.info_lane != 0;
+    c.showLanes = form_.WpDlg == nullptr || form_.WpDlg->ckShowLanes->isChecked();  // the editor's "Lane" box
+    c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
+    return c;
+}
+
+overlay::RouteMonitoringForPainting MainWindowForRoutePainting::Monitoring() const
+{
+    const routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
+    return {.on = monitor.State().RouteMonitoringOn,
+            .toWaypoint = monitor.State().ToWaypoint,
+            .etaClock = monitor.Outputs().EtaClock,
+            .trackControl = sentences::AutopilotModeLetter == 'T'};
+}
+
+}  // namespace korvan::mainwindow

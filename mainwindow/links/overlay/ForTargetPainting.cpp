@@ -1,0 +1,150 @@
+#include "mainwindow/links/overlay/ForTargetPainting.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSlider>
+#include <QToolButton>
+
+#include <chrono>
+#include <cstring>
+
+#include "alerts/AlarmManager.h"
+#include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "overlay/OverlayPainter.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr std::chrono::milliseconds kMainLoopPeriod{100};
+
+bool Down(const QAbstractButton* button) { return button != nullptr && button->isChecked(); }
+
+}  // namespace
+
+overlay::TargetWindowForPainting MainWindowForTargetPainting::TargetWindow() const
+{
+    overlay::TargetWindowForPainting window;
+    // Past the managers stage's undoing at shutdown the target window is gone.
+    if (!sentences::TargetLinksConnected()) return window;
+    const sentences::TargetLinks& links = sentences::ConnectedTargetLinks();
+    window.visible = links.TargetWindowVisible();
+    window.selected = links.SelectedTarget();
+    return window;
+}
+
+overlay::OwnShipForTargets MainWindowForTargetPainting::OwnShip() const
+{
+    const overlay::OwnShipForOverlay own = overlay_.OwnShip();
+    const bool noMotion = !overlay_.ReplayOn() && own.timeouts[0] <= 0 && own.timeouts[1] <= 0 && own.timeouts[2] <= 0 &&
+                          own.timeouts[3] <= 0;
+    return {.position = own.position,
+            .positionValid = own.positionValid,
+            .courseOverGround = own.courseOverGround,
+            .speedOverGround = own.speedOverGround,
+            .vectorMinutes = own.vectorMinutes,
+            .noMotionSensor = noMotion};
+}
+
+bool MainWindowForTargetPainting::ReplayActive() const { return overlay_.ReplayOn(); }
+
+// The phase the main loop's 100 ms run inverts: it changes every period of the loop.
+bool MainWindowForTargetPainting::BlinkPhase() const
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return (std::chrono::duration_cast<std::chrono::milliseconds>(now) / kMainLoopPeriod) % 2 == 1;
+}
+
+overlay::Colour MainWindowForTargetPainting::WindowColour() const
+{
+    return ce::toColorRef(form_.palette().color(QPalette::Base));
+}
+
+bool MainWindowForTargetPainting::AisShown() const { return Down(form_.AisBtn); }
+
+bool MainWindowForTargetPainting::RadarTargetsShown(int radar) const
+{
+    return Down(radar == 0 ? form_.Arpa1Btn : form_.Arpa2Btn);
+}
+
+std::string MainWindowForTargetPainting::RadarDescription(int radar) const
+{
+    const int slot = radar == 0 ? sentences::kSlotRadarTargets1 : sentences::kSlotRadarTargets2;
+    const char* text = core::SettingsBlock.sensor_txt[slot];
+    return std::string(text, strnlen(text, sizeof core::SettingsBlock.sensor_txt[slot]));
+}
+
+int32_t MainWindowForTargetPainting::CameraTargetSlot() const
+{
+    return form_.CameraTargetHold ? -1 : form_.CameraTargetSlot;
+}
+
+void MainWindowForTargetPainting::StoreCameraTarget(const overlay::CameraTargetData& data) { form_.CameraTarget = data; }
+
+void MainWindowForTargetPainting::RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text)
+{
+    if (alerts::TheAlarmManager) alerts::TheAlarmManager->RaiseAlert(instanceKey, type, text);
+}
+
+void MainWindowForTargetPainting::RectifyAlert(int32_t instanceKey, AlertType type)
+{
+    if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(instanceKey, type);
+}
+
+void MainWindowForTargetPainting::RequestChartRepaint() { loop::RequestOverlayRepaint(); }
+
+bool MainWindowForChartMovement::AutoButtonDown() const { return Down(form_.AutoBtn); }
+
+overlay::FollowFrame MainWindowForChartMovement::Frame() const
+{
+    overlay::FollowFrame frame;
+    frame.area = form_.MapBox != nullptr ? form_.MapBox->size() : QSize();
+    frame.rotation = form_.ChartRotation;
+    frame.zoomStep = form_.ScaleIndex;
+    frame.orientationItem = form_.DispMode != nullptr ? form_.DispMode->currentIndex() : 0;
+    frame.lookAhead = form_.tbBoatOff != nullptr ? form_.tbBoatOff->value() : 0;
+    frame.sensitivity = form_.tbBoatSens != nullptr ? form_.tbBoatSens->value() : 0;
+    return frame;
+}
+
+std::optional<overlay::OwnShipForFollowing> MainWindowForChartMovement::OwnShip() const
+{
+    const overlay::OwnShipForOverlay own = overlay_.OwnShip();
+    QPoint screen;
+    if (!own.positionValid || form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(own.position, screen))
+        return std::nullopt;
+    return overlay::OwnShipForFollowing{screen, own.courseOverGround, own.speedOverGround};
+}
+
+chartview::MapView* MainWindowForChartMovement::MainView() const { return form_.MapBoxView; }
+
+// The orientation list's entries above 2 follow a remote source, whose letter the sentence layer
+// does not report yet: no remote orientation.
+char MainWindowForChartMovement::RemoteOrientation() const { return 0; }
+
+float MainWindowForChartMovement::ReferenceHeading() const
+{
+    const bool headingSource = core::SensorTimeouts[sentences::kTimeoutHeading1] > 0 ||
+                               core::SensorTimeouts[sentences::kTimeoutHeading2] > 0;
+    return headingSource ? sentences::OwnShipSensors.heading : overlay_.OwnShip().courseOverGround;
+}
+
+float MainWindowForChartMovement::CourseUpReference() const { return overlay_.OwnShip().courseOverGround; }
+
+void MainWindowForChartMovement::StartChartRedrawTimer() { core::ChartRedrawWatch = 0; }
+
+}  // namespace korvan::mainwindow

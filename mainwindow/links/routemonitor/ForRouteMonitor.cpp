@@ -1,0 +1,376 @@
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+
+#include <cmath>
+#include <ctime>
+
+#include <QCheckBox>
+#include <QCursor>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsRegistry.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "navtools/docking/TDockingForm.h"
+#include "core/helpers/Formatting.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/links/chartmanager/ForHighlightStatus.h"
+#include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+#include "routefiles/library/RouteLibraryStartup.h"
+#include "routemonitor/CriticalPoints.h"
+#include "routemonitor/RouteGeometry.h"
+#include "routemonitor/RoutePanelTexts.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/output/OutputRequests.h"
+#include "sentences/output/OutputState.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr const char* kActiveRouteKey = "route_lib_active_route";
+constexpr const char* kStartupRouteStep = "route library start-up route";
+// The ETA button at the final waypoint when the language file has no word for it.
+constexpr const char* kFinalWaypointFallback = "WP end";
+// The join question when the language file has no words for it.
+constexpr const char* kJoinQuestionCaptionFallback = "Route monitoring";
+constexpr const char* kJoinQuestionFallback =
+    "Own ship is far off the route.\nClick the waypoint or leg of the route where it should be joined.";
+
+// The track-control alerts that end with the route (tc_ap_type 4).
+constexpr AlertType kTrackAlertsAtRouteEnd[] = {
+    AlertType::AT_CHANGE_COURSE_EARLY,   AlertType::AT_CHANGE_COURSE_LAST,     AlertType::AT_TRACK_CONTROL_STOPPED,
+    AlertType::AT_WOP_MINUTES_ALARM,     AlertType::AT_WOP_SECONDS_ALARM,      AlertType::AT_TRACK_CONTROL_STOPPED_ALARM,
+    AlertType::AT_ALL_POSITIONS_LOST,    AlertType::AT_ALL_HEADINGS_LOST,      AlertType::AT_SWITCH_TO_HEADING_CONTROL,
+    AlertType::AT_SWITCH_TO_MANUAL,      AlertType::AT_COURSE_DIFFERENCE,      AlertType::AT_LOW_SPEED_WARNING,
+    AlertType::AT_VALID_POSITION_AVAILABLE, AlertType::AT_VALID_SPEED_AVAILABLE};
+
+}  // namespace
+
+// ---- alert manager ------------------------------------------------------------------------
+
+void AlertManagerForRouteMonitor::RaiseAlert(int32_t key, AlertType type, std::string_view text)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RaiseAlert(key, type, text);
+}
+
+void AlertManagerForRouteMonitor::RectifyAlert(int32_t key, AlertType type)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RectifyAlert(key, type);
+}
+
+void AlertManagerForRouteMonitor::RemoveAlertsOfType(AlertType type)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RemoveAlertsOfType(type);
+}
+
+bool AlertManagerForRouteMonitor::IsAlertActive(AlertType type) const
+{
+    const alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    return manager != nullptr && manager->IsAlertActive(type);
+}
+
+void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType,
+                                                  int32_t newKey, std::string_view text)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ConvertAlert(key, type, level, newType, newKey, text);
+}
+
+void AlertManagerForRouteMonitor::ClearTrackAlertsAtRouteEnd()
+{
+    if (!core::IniGlobals.TrackControlEnabled || core::SettingsBlock.tc_ap_type != 4) return;
+    for (const AlertType type : kTrackAlertsAtRouteEnd) RemoveAlertsOfType(type);
+}
+
+// ---- main window ----------------------------------------------------------------------------
+
+void WindowForRouteMonitor::RequestRepaint() { loop::RequestOverlayRepaint(); }
+
+void WindowForRouteMonitor::RequestRouteSentences() { sentences::RouteResendCountdown = 0; }
+
+void WindowForRouteMonitor::SetAutopilotRouteChangeCounter(int32_t value) { sentences::RouteChangeCountdown = value; }
+
+void WindowForRouteMonitor::StartNextWaypointHandOver()
+{
+    int& step = form_.TrackRequests.confirmationStep;
+    if (step == 0) step = 1;
+}
+
+void WindowForRouteMonitor::ShowCourseDeviationPanel(bool shown)
+{
+    core::RouteMonitoringActive = shown;
+    if (form_.WpPanel != nullptr) form_.WpPanel->setVisible(shown);
+    form_.LayoutPanels();
+    UpdateHighlightStatus(form_);  // the route highlight indication follows the monitored route
+}
+
+bool WindowForRouteMonitor::AskToPickJoinWaypoint()
+{
+    // The chart must be free for the pick.
+    if (form_.WpDlg != nullptr && form_.WpDlg->isVisible()) form_.WpDlg->hide();
+    if (form_.AlarmDlg != nullptr && form_.AlarmDlg->isVisible()) form_.AlarmDlg->hide();
+    form_.PointAtMessageBoxes();
+    const std::string text = form::LanguageText(form::kTextMonitoringQuestion, kJoinQuestionFallback);
+    const std::string caption = form::LanguageText(form::kTextMonitoringQuestionCaption, kJoinQuestionCaptionFallback);
+    return vcl::ShowMessageBox(text, caption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST) == vcl::IDOK;
+}
+
+routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const core::MainIniGlobals& g = core::IniGlobals;
+    routemonitor::RouteMonitorSettings s;
+    s.wheelOverDistanceHundredthsNm = b.wol_dist;
+    s.activateOnRouteChange = b.rt_activate != 0;
+    s.waypointAlarms = b.alarm_wp != 0;
+    s.etaAtCurrentSpeed = b.wp_eta_curr != 0;
+    s.autopilotType = b.tc_ap_type <= 4 ? b.tc_ap_type : 0;
+    s.laneDelta = b.tc_lane_delta;
+    s.trackCourseAsCts = g.track_course_as_cts;
+    s.ctsSmoothHundredthsNm = int32_t(std::lround(g.emri_cts_smooth_distance * 100.0));
+    s.offCourseAlarmEnabled = g.off_course_alarm_enabled;
+    s.offCourseLimitTenthsDeg = int32_t(std::lround(g.off_course_alarm_limit * 10.0));
+    s.trackControl = g.TrackControlEnabled;
+    s.selectWaypointAccess = b.select_wp_access != 0;
+    routemonitor::WarningSeconds(s.autopilotType, b.tc_warning, s.earlyWarningSeconds, s.lastWarningSeconds);
+    return s;
+}
+
+// ---- route monitoring -----------------------------------------------------------------------
+
+RouteMonitoring::RouteMonitoring(TForm1& form) : form_(form), window_(form), monitor_(alerts_, window_) {}
+
+routemonitor::OwnShipForRoute RouteMonitoring::OwnShip() const
+{
+    const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
+    routemonitor::OwnShipForRoute r;
+    r.positionAvailable = own.known && own.latitudeDeg < 90.0;
+    r.position = r.positionAvailable ? ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg) : ce::GeoPoint{};
+    r.cogDeg = own.courseDeg;
+    r.sogKnots = own.speedKnots;
+    r.standby = form_.ckNoAlarm != nullptr && form_.ckNoAlarm->isChecked();
+    r.autopilotMode = sentences::AutopilotModeLetter;
+    r.now = std::time(nullptr);
+    return r;
+}
+
+namespace {
+
+// The monitored leg into the shown docking display's transit page.
+void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMonitorState& state,
+                               const routemonitor::RouteMonitorOutputs& out, const routemonitor::RoutePanelTexts& texts,
+                               double sogKnots)
+{
+    DockingDisplay* docking = DockingOf(form);
+    if (docking == nullptr || !docking->Form().isVisible()) return;
+    const core::R_typ& route = core::PrimaryRoute;
+    const int p = state.ToWaypoint;
+    const bool onRoute = p >= 0 && p < route.count;
+    const int radius = onRoute && route.waypoints[p].turnRadius != 0 ? route.waypoints[p].turnRadius : route.defaultRadius;
+    navtools::DockingRouteValues values;
+    values.waypointLine = QString::fromStdString(texts.ctsCaption);
+    values.routeText = QString::fromStdString(texts.routeName);
+    values.ctsDeg = core::ShownBearingDeg(out.CourseToSteerDeg);
+    values.nextCtsDeg = out.NextLegCourseDeg < 0.0f ? -1.0 : core::ShownBearingDeg(out.NextLegCourseDeg);
+    values.dtgNm = out.DtgNm;
+    values.turnRadiusNm = radius / 100.0;
+    values.plannedRotDegPerMin = onRoute ? int(route.waypoints[p].monitorValue * 0.1 + 0.5) : 0;
+    values.ttg = sogKnots > 0.0 ? QString::fromStdString(core::FormatTimeToGoClock(out.DtgNm, float(sogKnots)))
+                                : QStringLiteral(".............. ");
+    values.etaWaypoint = state.EtaWaypoint;
+    values.etaWaypointIsLast = state.EtaWaypoint == route.count - 1;
+    values.eta = QString::fromStdString(texts.eta);
+    values.stgKnots = out.PlannedArrival > 0 ? out.StgKnots : -1.0;
+    docking->Form().ShowRoute(values);
+}
+
+}  // namespace
+
+void RouteMonitoring::StartRouteMonitoring()
+{
+    core::R_typ& route = core::PrimaryRoute;
+    monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
+    core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    RefreshEtaListWhenShown(form_);
+}
+
+void RouteMonitoring::StopRouteMonitoring()
+{
+    DropLibraryRoute(form_);
+    monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+    form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
+    RefreshEtaListWhenShown(form_);
+}
+
+// A shown list follows the route; the second ETA layout shows the first waypoint the list shows
+// after the ETA waypoint.
+void RouteMonitoring::FollowEtaList(bool secondEta)
+{
+    navtools::TEtaList* list = EtaListOf(form_);
+    if (list == nullptr) return;
+    const routemonitor::RouteMonitorState& s = monitor_.State();
+    const EtaListBasis basis{s.ToWaypoint, s.EtaWaypoint, core::PrimaryRoute.routeId, core::PrimaryRoute.count};
+    if (basis != etaListBasis_ && (secondEta || !list->isHidden())) list->Update();
+    etaListBasis_ = basis;
+    if (secondEta) monitor_.MutableState().SecondEtaWaypoint = list->FirstListedWaypoint;
+}
+
+void RouteMonitoring::UpdateRouteMonitor()
+{
+    const routemonitor::OwnShipForRoute own = OwnShip();
+    if (!form_.InitialSettingsLoaded || !monitor_.State().RouteMonitoringOn || !own.positionAvailable ||
+        loop::MainLoop.requests.routeMonitoringStart != 0)
+        return;
+    routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
+    // The arrival time the officer typed into the route editor's ETA column (its rows count the
+    // waypoints from 1).
+    if (form_.WpDlg != nullptr && form_.WpDlg->Table().etaAnchorRow > 0) {
+        settings.plannedArrivalWaypoint = form_.WpDlg->Table().etaAnchorRow - 1;
+        settings.plannedArrivalUtc = form_.WpDlg->Table().EtaAnchorTime;
+    }
+    monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, settings);
+    core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
+    routemonitor::RoutePanelChoices choices;
+    choices.sogKnots = own.sogKnots;
+    choices.xteAlwaysNm = core::IniGlobals.xte_always_nm;
+    choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
+    choices.now = own.now;
+    choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
+    FollowEtaList(choices.layout == routemonitor::RoutePanelLayout::SecondEta);
+    if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
+        // The language's word for the final waypoint.
+        choices.finalWaypointText = form::LanguageText(form::kTextFinalWaypoint, kFinalWaypointFallback);
+    }
+    const routemonitor::RoutePanelTexts texts =
+        routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices);
+    form_.ShowRouteMonitorValues(texts);
+    ShowRouteInDockingDisplay(form_, monitor_.State(), monitor_.Outputs(), texts, own.sogKnots);
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_))
+        library->OfferWaypointAlternatives(monitor_.State(), monitor_.Outputs(), own.sogKnots);
+}
+
+
+void RouteMonitoring::CheckCriticalPoints()
+{
+    if (routemonitor::CheckCriticalPoints(core::PrimaryRoute, monitor_.State(), OwnShip(), alerts_, criticalIndex_))
+        loop::RequestOverlayRepaint();
+}
+
+void RouteMonitoring::AcknowledgeCriticalRoutePoint()
+{
+    if (criticalIndex_ < 0) return;
+    core::PrimaryRoute.waypoints[criticalIndex_].approachAck = 1;
+    criticalIndex_ = -1;
+    loop::RequestOverlayRepaint();
+}
+
+void RouteMonitoring::BlinkCriticalPoint()
+{
+    if (criticalIndex_ < 0 || criticalIndex_ >= core::kRouteSlots) return;
+    uint8_t& warned = core::PrimaryRoute.waypoints[criticalIndex_].approachAck;
+    warned = warned != 0 ? 0 : 1;
+    loop::RequestFullRedraw();
+}
+
+bool RouteMonitoring::PrimaryRouteActive() const
+{
+    return core::PrimaryRoute.routeId != 0 && core::PrimaryRoute.state == 1;
+}
+
+void RouteMonitoring::CaptureOutput(sentences::OutputRoute& route) const
+{
+    const routemonitor::RouteMonitorState& s = monitor_.State();
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    route.monitoringActive = s.RouteMonitoringOn;
+    route.current = s.ToWaypoint;
+    route.crossTrackErrorNm = o.XteNm;
+    route.distanceToWaypointNm = o.DtgNm;
+    route.bearingToWaypointDeg = o.BearingToWopDeg;
+    route.arrivalCircleEntered = s.NearWheelOverLine;
+    route.perpendicularPassed = s.PassedAbeam;
+    route.turnInProgress = s.WheelOverPassed;
+}
+
+void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
+{
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    values.routeCourseDeg = o.CourseToSteerDeg;
+    values.nextCourseDeg = o.NextLegCourseDeg;
+    values.waypointDistanceNm = o.DtgNm;
+    values.timeToGoHours = o.TtgHours;
+    values.crossTrackErrorNm = float(o.XteNm);
+    values.xtdLimitNm = o.XteLimitNm;
+    values.courseDeviationDeg = o.CourseDeviationDeg;
+    values.distanceToRouteEndNm = o.DtgToEtaWaypointNm;
+}
+
+void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)
+{
+    routefiles::ConnectRouteLibrarySettings(registry, library_, tags_);
+    // The library reads and writes its own keys of the section; the route it last monitored
+    // is kept beside them.
+    const core::SectionHandler library = registry.sections[routefiles::kRouteLibSection];
+    registry.sections[routefiles::kRouteLibSection] = core::SectionHandler{
+        [this, library](win::IniFile& ini) {
+            library.read(ini);
+            activeLibraryRoute_ = ini.ReadString(routefiles::kRouteLibSection, kActiveRouteKey, "");
+        },
+        [this, library](win::IniFile& ini) {
+            library.write(ini);
+            const core::R_typ& route = core::PrimaryRoute;
+            const bool fromLibrary = route.routeId == core::kRouteIdSkipsBearingTest && !route.alternatives.empty();
+            ini.WriteString(routefiles::kRouteLibSection, kActiveRouteKey, fromLibrary ? route.alternatives : "");
+        }};
+    registry.SetAfterMainIniStep(kStartupRouteStep, [this, taken = false]() mutable {
+        if (taken) return;
+        taken = true;
+        TakeLibraryRouteAtStartup();
+    });
+}
+
+void RouteMonitoring::DisconnectSettings(core::SettingsRegistry& registry)
+{
+    registry.RemoveAfterMainIniStep(kStartupRouteStep);
+    routefiles::DisconnectRouteLibrarySettings(registry);
+}
+
+bool RouteMonitoring::TakeLibraryRouteAtStartup()
+{
+    if (!library_.Enabled || activeLibraryRoute_.empty()) return false;
+    std::string path = activeLibraryRoute_;
+    if (!library_.Files.contains(path)) path = library_.RootFolder + activeLibraryRoute_;
+    // The selection answers false for a route without alternatives; it is taken all the same.
+    library_.SelectRoute(path);
+    if (!library_.Current.Loaded || library_.Current.FullPath() != path || library_.Current.Route.count < 2) {
+        win::LogError("RouteMonitoring", "the start-up route " + activeLibraryRoute_ + " is not in the route library");
+        return false;
+    }
+    core::R_typ& primary = core::PrimaryRoute;
+    core::CopyRoute(&library_.Current.Route, &primary);
+    primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
+    primary.alternatives = path;                       // the library key
+    routemonitor::PrepareRouteLegs(primary);
+    loop::RequestRouteMonitoringStart();
+    win::Trace("RouteMonitoring", "start-up route " + path + " taken from the route library");
+    return true;
+}
+
+RouteMonitoring& TForm1::RouteMonitoringWork() { return root_->RouteMonitoringWork(); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,39 @@
+#include "mainwindow/root/CompositionRoot.h"
+
+#include "mainwindow/TForm1.h"
+#include "mainwindow/root/ProgramLinks.h"
+
+namespace korvan::mainwindow {
+
+CompositionRoot::CompositionRoot(TForm1& form) : links_(std::make_unique<ProgramLinks>(form)) {}
+
+CompositionRoot::~CompositionRoot() = default;
+
+MarinerObjects* CompositionRoot::Mariners() const { return links_->Mariners(); }
+UserDataOfStore* CompositionRoot::UserData() const { return links_->UserData(); }
+PositionWindow* CompositionRoot::Positions() const { return links_->Positions(); }
+PositionListWindow* CompositionRoot::PositionList() const { return links_->PositionList(); }
+QueryWindow* CompositionRoot::Query() const { return links_->Query(); }
+ChartLegendWindows& CompositionRoot::ChartLegends() { return links_->ChartLegends(); }
+AisTargetList* CompositionRoot::AisList() const { return links_->AisList(); }
+MainWindowForUserSettings* CompositionRoot::UserSettings() const { return links_->UserSettings(); }
+
+ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->links_->chartMarks_; }
+ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->links_->chartLights_; }
+MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
+SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->sarWindow_.get() : nullptr; }
+vcl::KeyboardLayoutSwitch& CompositionRoot::KeyboardLayoutOf(TForm1& form) { return form.root_->links_->keyboardLayout_; }
+
+void CompositionRoot::ConnectForMainWindow() { links_->ConnectForMainWindow(); }
+void CompositionRoot::ConnectForManagers() { links_->ConnectForManagers(); }
+void CompositionRoot::ConnectForSettings() { links_->ConnectForSettings(); }
+void CompositionRoot::ConnectForChartManager() { links_->ConnectForChartManager(); }
+sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const { return links_->MonitorLinks(); }
+chartview::ManualUpdatesForView& CompositionRoot::ManualUpdatesForViews() { return links_->ManualUpdatesForViews(); }
+chartview::WeatherLayerForView& CompositionRoot::WeatherLayerForViews() { return links_->WeatherLayerForViews(); }
+RouteMonitoring& CompositionRoot::RouteMonitoringWork() { return links_->RouteMonitoringWork(); }
+overlay::RouteCheckStarter& CompositionRoot::RouteChecks() { return links_->RouteChecks(); }
+void CompositionRoot::DisconnectOutput() { links_->DisconnectOutput(); }
+void CompositionRoot::DisconnectManagers() { links_->DisconnectManagers(); }
+
+}  // namespace korvan::mainwindow

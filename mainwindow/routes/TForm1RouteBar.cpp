@@ -1,0 +1,586 @@
+// The route tool bar: which of the two routes the tools work on, swapping them, deleting the
+// edited route, drawing a new route and editing one, dropping unsaved changes, and the Finish
+// button that stores the result (a route needs two waypoints) and, pressed again, closes the bar.
+// Editing the route the autopilot follows under track control works on a copy in route 2, which
+// Finish puts back unless one of its turns cannot be sailed.
+
+#include "mainwindow/TForm1.h"
+
+#include <QCursor>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <utility>
+
+#include "alerts/windows/TAlarmDlg.h"
+#include "chartmanager/ScaleSteps.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/routes/EnteredRoutePassword.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/chartmanager/ForUserSettings.h"
+#include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/routes/RouteCheckPanel.h"
+#include "mainwindow/routes/RouteIndexTool.h"
+#include "mainwindow/routes/RouteUndo.h"
+#include "mainwindow/toolbars/WindowOpeners.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
+#include "routemonitor/RouteMonitor.h"
+#include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+using chartmanager::clicks::kRouteDrawing;
+using chartmanager::clicks::kRouteEditing;
+using chartmanager::clicks::kRouteIdle;
+using chartmanager::clicks::kRouteNotStored;
+using chartmanager::clicks::kRouteSelected;
+
+constexpr int kRouteBarIdleSeconds = 60;
+constexpr int kRouteChoiceRoute1 = 1;
+constexpr int kRouteChoiceRoute2 = 2;
+constexpr int kDeletePickRoute = 2;     // the operator picks the route to delete in the list
+constexpr int kPickRoute = 2;           // the chart clicks' object pick: a route from the list
+constexpr int kMinimumRouteWaypoints = 2;
+constexpr char kTrackMode = 'T';        // the autopilot follows the route
+const QPoint kRouteBarPointer{12, 16};  // from the bar's left edge and the top of btnPickRt
+const QPoint kClosedBarPointer{45, 420};
+constexpr uint32_t kQuestion = vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL | vcl::MB_TOPMOST;
+const char* const kQuestionCaption = "???";
+const char* const kStopMonitoringQuestion = "Stop route monitoring?";
+const char* const kDeleteRouteQuestion = "Delete the route?";
+
+bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
+
+bool Yes(const std::string& text, const std::string& caption)
+{
+    return vcl::ShowMessageBox(text, caption, kQuestion) == vcl::IDYES;
+}
+
+// The undo of the route bar can bring the route back as it was before `operation`.
+void SaveRouteSnapshot(TForm1& form, const char* operation)
+{
+    if (auto* undo = form.findChild<RouteUndo*>("RouteUndo")) undo->SaveRouteSnapshot(operation);
+}
+
+objects::TDbObjWindow* ObjectList(const TForm1& form)
+{
+    MarinerObjects* mariners = form.MarinerObjectStore();
+    return mariners != nullptr ? mariners->objectList.get() : nullptr;
+}
+
+void HideObjectList(const TForm1& form)
+{
+    if (objects::TDbObjWindow* list = ObjectList(form)) list->hide();
+}
+
+// The anti-grounding alerts window while it lists a route's check results.
+void HideRouteCheckResults(const TForm1& form)
+{
+    if (form.AlarmDlg != nullptr && form.AlarmDlg->mode != 0) form.AlarmDlg->hide();
+}
+
+// The route monitor panel's texts are written again at the next pass.
+void RefreshRouteMonitorPanel(TForm1& form) { form.RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1; }
+
+// Route picking ends: the chart's pick, the list's and the route buttons that opened them.
+void LeaveRoutePicking(TForm1& form)
+{
+    if (form.ChartClicks != nullptr) form.ChartClicks->State.ObjectSelectKind = 0;
+    if (MarinerObjects* mariners = form.MarinerObjectStore(); mariners != nullptr && mariners->objectListSide)
+        mariners->objectListSide->SetObjectToolBar(objects::kListNothing);
+    for (const char* name : {"btnDelRt", "btnPickRt", "btnAddRt"})
+        if (auto* button = form.findChild<QToolButton*>(name)) button->setChecked(false);
+}
+
+// The list has a route marked that was not taken yet.
+bool MarkedRouteWaiting(const objects::TDbObjWindow& list)
+{
+    return !list.lbListObj->selectedItems().isEmpty() && list.btnSelect->isEnabled();
+}
+
+bool TrackControlAvailable() { return core::SettingsBlock.tc_ap_type != sentences::kAutopilotAP80; }
+
+// Finishing an edit of the monitored route's copy: the copy becomes route 1 again, unless one
+// of its waypoints has no room for its turn and no stop there, which the autopilot could not
+// follow; then the copy stays in route 2 and route 1 is left as the autopilot has it.
+void TakeBackEditedCopy(TForm1& form)
+{
+    form.EditOfMonitoredRoute = false;
+    core::R_typ& copy = core::SecondaryRoute;
+    core::UpdateRouteFlag(&copy);
+    if (copy.turnProblem != 0) return;
+    core::PrimaryRoute = copy;
+    copy.routeId = 0;
+    copy.count = 0;
+    copy.state = kRouteIdle;
+    form.Rt1Execute(nullptr);
+}
+
+}  // namespace
+
+void NoteRouteChanged(TForm1& form)
+{
+    loop::RequestOverlayRepaint();
+    RefreshEtaListWhenShown(form);
+}
+
+void ClearWaypoints(core::R_typ& route)
+{
+    for (core::WP_typ& wp : route.waypoints) wp = core::WP_typ{};
+    route.count = 0;
+    route.extraCount = 0;
+}
+
+// ---- Shared steps ----
+
+bool ReloadFromStore(TForm1& form, core::R_typ& route, bool forward)
+{
+    MarinerObjects* mariners = form.MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open || route.routeId == 0 || route.routeId == kRouteNotStored) return false;
+    const int32_t id = route.routeId;
+    ClearWaypoints(route);
+    objects::RouteLoadOptions options;
+    options.forward = forward;
+    options.safetyContourM = core::SettingsBlock.safety;
+    if (chartview::MapView* view = form.MapBoxView) {
+        options.toScreen = [view](core::WP_typ& wp) {
+            QPoint at;
+            if (view->GeoToScreen({wp.lon, wp.lat}, at)) {
+                wp.screenX = at.x();
+                wp.screenY = at.y();
+            }
+        };
+    }
+    objects::RouteLoadOutcome outcome;
+    if (!mariners->store.LoadStoredRoute(id, route, options, outcome)) return false;
+    route.loadPending = 0;
+    return true;
+}
+
+bool StopMonitoringAgreed(TForm1& form)
+{
+    RouteMonitoring& monitoring = form.RouteMonitoringWork();
+    if (!monitoring.Monitor().State().RouteMonitoringOn) return true;
+    if (!Yes(kStopMonitoringQuestion, kQuestionCaption)) return false;
+    monitoring.StopRouteMonitoring();
+    return true;
+}
+
+bool StopRouteMonitoringAsked(TForm1& form)
+{
+    if (!StopMonitoringAgreed(form)) return false;
+    if (form.MapBoxView != nullptr) form.MapBoxView->ClearRouteCheckResults(0);
+    return true;
+}
+
+// ---- Opening and closing ----
+
+void TForm1::RouteExecute(QObject* sender)
+{
+    if (ChartClicks == nullptr) return;
+    auto& s = ChartClicks->State;
+    HideObjectList(*this);
+    ResetDataFunctionState();
+    UpdateDataCopyOptions();
+    if (RouteBar->isHidden()) {
+        for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(true);
+        if (Shown(SymbBar)) {
+            btnSyOk->setChecked(true);
+            SyOkExecute(nullptr);
+            SymbBar->hide();
+            SymbSelection->hide();
+            SymbSelBtn->setChecked(false);
+        }
+        if (Shown(LineBar)) {
+            btnLiOk->setChecked(true);
+            LiOkExecute(nullptr);
+            LineBar->hide();
+        }
+        RouteBarIdleCountdown = kRouteBarIdleSeconds;
+        RouteBar->show();
+        RouteBar->raise();
+        LayoutPanels();
+        if (const auto* pick = RouteBar->findChild<QToolButton*>("btnPickRt"))
+            QCursor::setPos(RouteBar->mapToGlobal(QPoint(kRouteBarPointer.x(), pick->y() + kRouteBarPointer.y())));
+        s.EditToolActive = false;
+        if (!RouteMonitoringWork().Monitor().State().RouteMonitoringOn && core::PrimaryRoute.routeId != 0) NoteRouteChanged(*this);
+        SwitchQueryToolOff();
+        s.ObjectDeleteMode = 0;
+        s.ObjectSelectKind = 0;
+        btnR1->setChecked(core::ActiveRoute != &core::SecondaryRoute);
+        btnR2->setChecked(core::ActiveRoute == &core::SecondaryRoute);
+    } else {
+        s.EditToolActive = false;
+        core::ActiveRoute->loadPending = 0;
+        if (core::ActiveRoute == &core::SecondaryRoute) Rt1Execute(nullptr);
+        bool keepOpen = false;
+        if (core::SecondaryRoute.routeId != 0) {
+            // Route 2 is only unloaded; the bar stays.
+            core::SecondaryRoute.routeId = 0;
+            core::SecondaryRoute.state = kRouteIdle;
+            core::SecondaryRoute.loadPending = 0;
+            ClearWaypoints(core::SecondaryRoute);
+            keepOpen = true;
+        } else if (core::PrimaryRoute.routeId != 0 && !StopMonitoringAgreed(*this)) {
+            keepOpen = sender != nullptr;
+        }
+        if (keepOpen) {
+            for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(true);
+        } else {
+            for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(false);
+            RouteBar->hide();
+            LayoutPanels();
+        }
+    }
+    PaintOverlay(false);
+    RememberedCount = 0;
+    LeaveRoutePicking(*this);
+    UpdateDataCopyOptions();
+    HideRouteCheckResults(*this);
+}
+
+// ---- Route choice and swap ----
+
+namespace {
+
+// Route 1 or route 2 becomes the one the tools work on.
+void ChooseRoute(TForm1& form, int choice)
+{
+    if (form.WpDlg) form.WpDlg->hide();
+    core::ActiveRoute = choice == kRouteChoiceRoute2 ? &core::SecondaryRoute : &core::PrimaryRoute;
+    form.btnR1->setChecked(choice == kRouteChoiceRoute1);
+    form.btnR2->setChecked(choice == kRouteChoiceRoute2);
+    HideRouteCheckResults(form);
+    form.RouteBarIdleCountdown = kRouteBarIdleSeconds;
+    if (form.MapBoxView != nullptr) form.MapBoxView->SetCheckedRoute(choice);
+}
+
+}  // namespace
+
+void TForm1::Rt1Execute(QObject*) { ChooseRoute(*this, kRouteChoiceRoute1); }
+void TForm1::Rt2Execute(QObject*) { ChooseRoute(*this, kRouteChoiceRoute2); }
+
+void TForm1::RtSwapExecute(QObject*)
+{
+    if (WpDlg) WpDlg->hide();
+    RouteMonitoring& monitoring = RouteMonitoringWork();
+    if (monitoring.Monitor().State().RouteMonitoringOn) {
+        PointAtMessageBoxes();
+        if (!Yes(kStopMonitoringQuestion, kQuestionCaption)) return;
+    }
+    RefreshRouteMonitorPanel(*this);
+    HideRouteCheckResults(*this);
+    if (MapBoxView != nullptr) {
+        MapBoxView->BeginUpdate();
+        MapBoxView->SwapRouteCheckResults();
+        MapBoxView->EndUpdate();
+    }
+    if (core::ActiveRoute == &core::SecondaryRoute) Rt1Execute(nullptr);
+    // Waypoints with their remarks and every header field change places.
+    std::swap(core::PrimaryRoute, core::SecondaryRoute);
+    // The alerts window's check results go with their routes.
+    if (AlarmDlg != nullptr) AlarmDlg->SwapRouteResults();
+    if (WpPanel != nullptr) WpPanel->hide();
+    // The route highlight follows the shown panels and windows.
+    if (root_ && root_->UserSettings()) root_->UserSettings()->RefreshDangerHighlight();
+    PaintOverlay(false);
+    monitoring.Monitor().MutableState().RouteMonitoringOn = false;
+    // The new primary route is loaded for monitoring (its own rules decide whether it runs).
+    if (core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
+    PaintOverlay(false);
+    RouteBarIdleCountdown = kRouteBarIdleSeconds;
+}
+
+// ---- Delete and drop changes ----
+
+void TForm1::RtDelExecute(QObject*)
+{
+    if (ChartClicks == nullptr) return;
+    auto& s = ChartClicks->State;
+    core::R_typ& route = *core::ActiveRoute;
+    s.EditToolActive = true;
+    if (route.routeId != 0) {
+        if (Yes(kDeleteRouteQuestion, route.name)) {
+            SaveRouteSnapshot(*this, "delete");
+            if (route.routeId != kRouteNotStored)
+                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
+                    mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+            if (core::IniGlobals.last_sel_r1_route == route.routeId) core::IniGlobals.last_sel_r1_route = 0;
+            if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
+            route.routeId = 0;
+            route.alternatives.clear();
+            route.drawnScaleStep = -1;
+            RememberedCount = 0;
+            route.state = kRouteIdle;
+            ClearWaypoints(route);
+            if (&route == &core::PrimaryRoute) {
+                RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
+                RefreshRouteMonitorPanel(*this);
+            }
+            if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+            PaintOverlay(false);
+            ApplyDisplaySettings();
+        }
+        btnDelRt->setChecked(false);
+        s.ObjectDeleteMode = 0;
+        s.EditToolActive = false;
+        return;
+    }
+    // No stored route: the route to delete is picked in the object list, then Delete again.
+    s.ObjectDeleteMode = kDeletePickRoute;
+    route.loadPending = 0;
+    if (auto* openers = findChild<WindowOpeners*>("WindowOpeners")) openers->RtSelectExecute(nullptr);
+}
+
+void TForm1::btnRtBackExecute(QObject*)
+{
+    core::R_typ& route = *core::ActiveRoute;
+    if (&route == &core::PrimaryRoute && !StopMonitoringAgreed(*this)) return;
+    // The id stays: the route is read again from the store.
+    ClearWaypoints(route);
+    route.state = kRouteIdle;
+    if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+    RouteLoadState = !RouteLoadState;
+    if (ReloadFromStore(*this, route)) route.state = kRouteSelected;
+    else route.loadPending = 1;
+    if (&route == &core::PrimaryRoute) RefreshRouteMonitorPanel(*this);
+    NoteRouteChanged(*this);
+    PaintOverlay(false);
+    RouteBarIdleCountdown = kRouteBarIdleSeconds;
+}
+
+void TForm1::RtCalcExecute(QObject*)
+{
+    if (!WpDlg) return;
+    WpDlg->setVisible(WpDlg->isHidden());
+    btnCalcRt->setChecked(!WpDlg->isHidden());
+}
+
+// ---- Drawing and editing ----
+
+void TForm1::RtEditExecute(QObject* sender)
+{
+    if (ChartClicks == nullptr) return;
+    if (core::ActiveRoute->state == kRouteEditing) {
+        btnChangeRt->setChecked(true);
+        return RtOkExecute(sender);
+    }
+    if (core::ActiveRoute->routeId == 0) {
+        btnChangeRt->setChecked(false);
+        return;  // nothing to edit
+    }
+    SaveRouteSnapshot(*this, "edit");
+    if (TrackControlAvailable()) {
+        // The autopilot keeps the route it follows while a copy of it is edited in route 2.
+        if (core::ActiveRoute == &core::PrimaryRoute && RouteMonitoringWork().Monitor().State().RouteMonitoringOn &&
+            sentences::AutopilotModeLetter == kTrackMode) {
+            core::SecondaryRoute = core::PrimaryRoute;
+            EditOfMonitoredRoute = true;
+            Rt2Execute(nullptr);
+        }
+        btnApTrack->setEnabled(false);
+    }
+    core::R_typ& route = *core::ActiveRoute;
+    auto& s = ChartClicks->State;
+    s.EditToolActive = true;
+    s.MovedWaypoint = -1;
+    if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+    RememberedCount = route.count;
+    if (route.routeId != kRouteNotStored) ReloadFromStore(*this, route);
+    ForgetEnteredRoutePassword(*this);
+    route.state = kRouteEditing;
+    btnChangeRt->setChecked(true);
+    if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
+    PaintOverlay(false);
+}
+
+void TForm1::RtDrawExecute(QObject* sender)
+{
+    if (ChartClicks == nullptr) return;
+    core::R_typ& route = *core::ActiveRoute;
+    if (sender != nullptr && route.state == kRouteDrawing) return RtOkExecute(sender);
+    if (&route == &core::PrimaryRoute && !StopMonitoringAgreed(*this)) {
+        btnDrawRt->setChecked(false);
+        return;
+    }
+    auto& s = ChartClicks->State;
+    s.EditToolActive = true;
+    for (QToolButton* b : {AutoBtn, AutoBtn2}) b->setChecked(false);
+    s.ObjectDeleteMode = 0;
+    s.ObjectSelectKind = 0;
+    s.DrawPointIndex = 0;
+    s.RubberBandOrigin = {-10000, -10000};
+    RememberedCount = 0;
+    if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+    if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
+    route.routeId = 0;
+    route.alternatives.clear();
+    route.drawnScaleStep = -1;
+    ClearWaypoints(route);
+    if (&route == &core::PrimaryRoute) core::CurrentWaypointIndex = 0;
+    RouteLoadState = true;
+    route.loadPending = 0;
+    route.name[0] = '\0';
+    route.name2[0] = '\0';
+    route.state = kRouteDrawing;
+    ForgetEnteredRoutePassword(*this);
+    btnDrawRt->setChecked(true);
+    for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
+    PaintOverlay(false);
+}
+
+void TForm1::RtDrawPlusExecute(QObject* sender)
+{
+    if (ChartClicks == nullptr) return;
+    core::R_typ& route = *core::ActiveRoute;
+    if (sender != nullptr && route.state == kRouteDrawing) {
+        btnDrawPlusRt->setChecked(true);
+        return RtOkExecute(sender);
+    }
+    if (route.routeId == 0 || route.count < 1) {
+        btnDrawPlusRt->setChecked(false);
+        return;  // nothing to continue
+    }
+    SaveRouteSnapshot(*this, "continue draw");
+    auto& s = ChartClicks->State;
+    s.EditToolActive = true;
+    for (QToolButton* b : {AutoBtn, AutoBtn2}) b->setChecked(false);
+    // The chart goes to the route's end at the scale it was drawn at.
+    const core::WP_typ& end = route.waypoints[route.count - 1];
+    if (MapBoxView != nullptr) {
+        MapBoxView->BeginUpdate();
+        MapBoxView->SetCenter({end.lon, end.lat});
+        MapBoxView->EndUpdate();
+    }
+    if (route.drawnScaleStep >= 0 && route.drawnScaleStep <= chartmanager::kLastScaleStep) {
+        Scales.ScaleStep = ScaleIndex = route.drawnScaleStep;
+        if (ScalesConnected()) {
+            SetScaleStep(false);
+            ShowDisplayedScale();
+        }
+    }
+    // The check panel's stretch is picked again on the changed route.
+    pnChkWp->hide();
+    LayoutPanels();
+    if (ChkWp != nullptr) ChkWp->FromPoint = ChkWp->ToPoint = chartmanager::clicks::kCheckEndNone;
+
+    if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
+    s.MovedWaypoint = -1;
+    if (route.routeId != kRouteNotStored) ReloadFromStore(*this, route);
+    route.state = kRouteDrawing;
+    const core::WP_typ& last = route.waypoints[std::max(route.count - 1, 0)];
+    LastWaypointPosition = {last.lon, last.lat};
+    // The next click adds the waypoint after the last one.
+    s.DrawPointIndex = route.count;
+    s.RubberBandOrigin = {-10000, -10000};
+    s.FirstPointGeo = LastWaypointPosition;
+    RememberedCount = route.count;
+    btnDrawPlusRt->setChecked(true);
+    if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
+    PaintOverlay(false);
+    ApplyDisplaySettings();
+    RoutePanel->show();
+    ArrangeDataPanels(0);
+}
+
+// ---- Finish ----
+
+void TForm1::RtOkExecute(QObject* sender)
+{
+    if (ChartClicks == nullptr) return;
+    auto& s = ChartClicks->State;
+    if (EditOfMonitoredRoute) TakeBackEditedCopy(*this);
+    core::R_typ& route = *core::ActiveRoute;
+    RoutePanel->hide();
+    ArrangeDataPanels(0);
+    // A route marked in the list while picking is taken, and the pick ends there; the bar stays
+    // for the next press.
+    objects::TDbObjWindow* list = ObjectList(*this);
+    if (s.ObjectSelectKind == kPickRoute && list != nullptr && MarkedRouteWaiting(*list)) {
+        list->btnSelectClick();
+        LeaveRoutePicking(*this);
+        s.EditToolActive = false;
+        list->hide();
+        PaintOverlay(false);
+        return;
+    }
+    if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(*this); library && library->FinishShownOptions()) return;
+    PaintOverlay(false);
+    if (s.EditToolActive) {
+        s.EditToolActive = false;
+        for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
+        s.ObjectDeleteMode = 0;
+        LeaveRoutePicking(*this);
+        if (auto* index = findChild<RouteIndexTool*>("RouteIndexTool")) index->Release();
+        s.MovedWaypoint = -1;
+        s.DrawPointIndex = 0;
+    } else {
+        RouteBar->hide();
+        LayoutPanels();
+        if (sender != nullptr) QCursor::setPos(kClosedBarPointer);
+        if (route.routeId == 0 && core::PrimaryRoute.routeId == 0)
+            for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(false);
+    }
+    if (route.state == kRouteEditing && route.routeId == kRouteNotStored) {
+        route.state = kRouteSelected;
+        RefreshRouteMonitorPanel(*this);
+        NoteRouteChanged(*this);
+    } else if (route.state == kRouteDrawing || route.state == kRouteEditing) {
+        if (route.count >= kMinimumRouteWaypoints) {
+            // A route drawn without the store (id 0) keeps its points in memory.
+            if (route.routeId == 0) route.routeId = kRouteNotStored;
+            else ReloadFromStore(*this, route);
+            route.state = kRouteSelected;
+            NoteRouteChanged(*this);
+            StartRouteCheck();
+        } else {
+            // A route needs two waypoints: a shorter one is removed from the store.
+            if (route.routeId != 0 && route.routeId != kRouteNotStored)
+                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
+                    mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+            if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
+            route.routeId = 0;
+            route.alternatives.clear();
+            ClearWaypoints(route);
+            route.state = kRouteIdle;
+        }
+        if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
+    }
+    RememberedCount = 0;
+    RefreshRouteMonitorPanel(*this);
+    ApplyDisplaySettings();
+    HideObjectList(*this);
+    PaintOverlay(false);
+}
+
+void TForm1::CountDownRouteBar()
+{
+    if (RouteBar->isHidden() || ChartClicks == nullptr) return;
+    const auto* index = findChild<RouteIndexTool*>("RouteIndexTool");
+    const bool busy = ChartClicks->State.EditToolActive || (index != nullptr && index->Down()) || Shown(WpDlg.get()) ||
+                      Shown(AlarmDlg);
+    if (busy) {
+        RouteBarIdleCountdown = kRouteBarIdleSeconds;
+        return;
+    }
+    if (--RouteBarIdleCountdown <= 0) RtOkExecute(nullptr);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,92 @@
+#include "mainwindow/startup/ServiceMarkers.h"
+
+#include "platform/win/PlatformIni.h"
+#include "platform/win/RegistryStore.h"
+
+#include <array>
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr const char* kServiceMarker = "sorna.xxx";
+constexpr const char* kTestingMarker = "sorna.yyy";
+constexpr const char* kReplicationMarker = "SetRtReplicateActive.txt";
+constexpr std::array<const char*, 2> kRunKeys = {"SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"};
+constexpr std::array<const char*, 2> kWatchdogValues = {"VIMOStart", "VIMOStart7"};
+
+std::string ReadMachineString(const char* keyPath, const char* valueName)
+{
+    win::HKEY key = 0;
+    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, keyPath, win::KEY_READ, &key) != win::ERROR_SUCCESS) return {};
+    win::RegValue value;
+    const bool found = win::RegQueryValueEx(key, valueName, &value) == win::ERROR_SUCCESS &&
+                       (value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ);
+    win::RegCloseKey(key);
+    return found ? value.text : std::string();
+}
+}  // namespace
+
+std::vector<std::filesystem::path> ServiceDriveRoots()
+{
+    const win::PlatformSettings settings = win::LoadPlatformSettings();
+    std::vector<std::filesystem::path> roots;
+    for (char drive = 'C'; drive <= 'G'; ++drive)
+        if (auto it = settings.drives.find(drive); it != settings.drives.end()) roots.push_back(it->second);
+    roots.insert(roots.end(), settings.serviceDriveRoots.begin(), settings.serviceDriveRoots.end());
+    return roots;
+}
+
+ServiceMarkers FindServiceMarkers(const std::vector<std::filesystem::path>& roots)
+{
+    ServiceMarkers markers;
+    std::error_code ec;
+    for (const std::filesystem::path& root : roots) {
+        markers.serviceMode = markers.serviceMode || std::filesystem::exists(root / kServiceMarker, ec);
+        markers.testingMode = markers.testingMode || std::filesystem::exists(root / kTestingMarker, ec);
+    }
+    return markers;
+}
+
+bool ReplicationMarkerPresent(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    return std::filesystem::exists(programFolder / kReplicationMarker, ec);
+}
+
+std::optional<std::string> WatchdogStartCommand()
+{
+    for (const char* keyPath : kRunKeys)
+        for (const char* valueName : kWatchdogValues)
+            if (std::string command = ReadMachineString(keyPath, valueName); !command.empty()) return command;
+    return std::nullopt;
+}
+
+std::vector<std::string> WatchdogArguments(const std::string& command)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : command) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    // Only the arguments: a program path of this system may well hold "/s" ("/srv", "/sbin").
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        std::string& w = words[i];
+        for (std::size_t at = w.find("/s"); at != std::string::npos; at = w.find("/s", at + 2)) w[at + 1] = 'x';
+    }
+    return words;
+}
+
+}  // namespace korvan::mainwindow

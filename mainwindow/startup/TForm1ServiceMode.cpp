@@ -1,0 +1,86 @@
+// The service-mode check: the marker files decide service and testing mode, the replication
+// marker the route replication; outside service mode the start/watchdog program is made to
+// run. Runs when the window is made, when a volume arrives or leaves, and at exit.
+
+#include <QString>
+
+#include "alerts/AlarmManager.h"
+#include "core/AlertType.h"
+#include "core/settings/IniGlobals.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/startup/ServiceMarkers.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Bus.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Process.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr const char* kWhere = "TForm1::CheckServiceMode";
+constexpr int32_t kWatchdogKey = 1556;
+
+void RectifyWatchdogAlert()
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+        manager->RectifyAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE);
+}
+
+bool WatchdogWindowExists()
+{
+    for (const char* title : kWatchdogTitles)
+        if (win::FindWindow(std::nullopt, title) != 0) return true;
+    return false;
+}
+}  // namespace
+
+bool TForm1::CheckServiceMode()
+{
+    if (core::IniGlobals.unit_3) ReplicationActive = false;
+    else if (ReplicationMarkerPresent(win::ProgramFolder())) ReplicationActive = true;
+
+    const ServiceMarkers markers = FindServiceMarkers(ServiceDriveRoots());
+    ServiceMode = markers.serviceMode;
+    loop::MainLoop.shared.ServiceMode = ServiceMode;
+    if (markers.testingMode) TestingMode = true;
+
+    if (ServiceMode) {
+        ServiceModePanel->move(MainPanel->x() - ServiceModePanel->width(), ServiceModePanel->y());
+        ServiceModePanel->SetCaption(TestingMode ? QStringLiteral("Testingmode") : QStringLiteral("Servicemode"));
+        ServiceModePanel->show();
+        ServiceModePanel->raise();
+        LayoutPanels();
+        mainLoop_->watchdogExpected = false;
+        return true;
+    }
+    TestingMode = false;
+    ServiceModePanel->hide();
+    LayoutPanels();
+
+    // The watchdog: wanted, and not running yet.
+    if (!core::IniGlobals.monitor_alarm || WatchdogWindowExists()) {
+        mainLoop_->watchdogExpected = core::IniGlobals.monitor_alarm;
+        RectifyWatchdogAlert();
+        return false;
+    }
+    const std::optional<std::string> command = WatchdogStartCommand();
+    WatchdogStarted = command.has_value();
+    mainLoop_->watchdogExpected = WatchdogStarted;
+    if (!command) {
+        RectifyWatchdogAlert();
+        return false;
+    }
+    std::vector<std::string> words = WatchdogArguments(*command);
+    if (words.empty()) return false;
+    const std::string program = words.front();
+    words.erase(words.begin());
+    std::string error;
+    if (!win::Process::Start(program, words, win::StartOptions{.newProcessGroup = true}, &error))
+        win::LogError(kWhere, "the watchdog program " + program + " could not be started: " + error);
+    return false;
+}
+
+}  // namespace korvan::mainwindow

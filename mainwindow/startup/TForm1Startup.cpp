@@ -1,0 +1,222 @@
+// The staged start-up of the main window: the one-second timer's stages (managers, the wait for
+// the main chart view, settings, maximise) and the settings stage's own work.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+
+#include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClickState.h"
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/InitApplication.h"
+#include "core/startup/Splash.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "core/navtex/NavtexStore.h"
+#include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/TForm1.h"
+#include "objects/windows/TWpDlg.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/managers/StandInManagers.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/monitor/MonitorCommands.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kMonitorAnswerSeconds = 300;       // the display monitor's first answer
+constexpr int kOverlaySettleSeconds = 10;
+constexpr int32_t kMonitorTypeCommand = 36;      // "TYP"
+constexpr double kScreenDiagonalMarginInches = 0.2;
+
+// The language files of the program folder, in the order the file system lists them, each
+// without its ".lng".
+std::vector<std::string> LanguageNames()
+{
+    std::vector<std::string> names;
+    const QDir folder(QString::fromStdString(win::ProgramFolder().string()));
+    for (const QFileInfo& file : folder.entryInfoList({"*.lng"}, QDir::Files, QDir::Unsorted)) {
+        const QString name = file.fileName();
+        names.push_back(name.left(name.size() - 4).toStdString());
+    }
+    return names;
+}
+
+// The last fixed own-ship position of the track ring, or nothing when it holds none.
+std::optional<ce::GeoPoint> OwnShipStartPosition()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    const int index = b.track_ring_index;
+    const core::TrackPoint& p = b.OwnTrackRing[index > 0 && index <= core::kTrackRingSize ? index - 1 : 0];
+    if (p.lon == 0 && p.lat == 0) return std::nullopt;
+    return ce::GeoPoint{p.lon, p.lat};
+}
+
+}  // namespace
+
+void TForm1::iTimers1Timer3(QObject*)
+{
+    // A timer event already on its way when the exit stopped the timers finds the managers gone.
+    if (!core::WindowsCreated || ExitInProgress) return;
+    if (!ManagersCreated) {
+        core::InitApplication();
+        if (core::ProgramEnding) return;
+        if (core::SettingsBlock.show_navtex) core::LoadNavtexFile();
+        CreateManagers();
+        if (core::ProgramEnding) return;
+        ManagersCreated = true;
+        // The maximise stage closes this bracket, so that nothing is drawn from the
+        // half-configured views in between.
+        MainView->BeginUpdate();
+        OverviewView->BeginUpdate();
+        TideButtonEnabled = (TideManager->serverPresent() && TideManager->tidesEnabled());
+    }
+    if (!core::InitialisationDone) return;  // the main chart view has not reported yet
+    if (!core::StartupComplete) {
+        if (!SettingsStage()) return;
+    } else if (!isMaximized()) {
+        MaximiseStage();
+    }
+    if (core::StartupComplete) OnceASecond();
+}
+
+bool TForm1::SettingsStage()
+{
+    // The other timer handlers, and this one re-entered from a message box, stay idle.
+    core::WindowsCreated = false;
+    if (core::ProgramEnding) return false;
+    core::SetSplashStatus("Load initials");
+    LoadInitialSettings();
+    if (core::ProgramEnding) return false;
+    core::StartupComplete = true;
+
+    // Languages: the list of the program folder; a setting outside it selects the first.
+    Languages = LanguageNames();
+    int32_t& language = core::SettingsBlock.language;
+    if (language < 0 || language >= int32_t(Languages.size())) {
+        if (language != 0) win::LogError("TForm1::iTimers1Timer3", "language " + std::to_string(language) + " repaired to 0");
+        language = 0;
+    }
+    ShowLanguageList();
+    cmbLanguageChange(nullptr);
+
+    core::SetSplashStatus("Daylight");
+    sentences::SendMonitorCommand(kMonitorTypeCommand);
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    for (chartview::MapView* view : {MainView.get(), OverviewView.get()})
+        view->SetScreenSize(b.ScreenSize - kScreenDiagonalMarginInches, b.AspectX, b.AspectY, core::ScreenWidth,
+                            core::ScreenHeight);
+    OverviewView->SetDisplayCategory(chartview::kCategoryBase);
+    DaylightChange(Daylight);
+
+    core::SetSplashStatus("System Ready");
+    const std::optional<ce::GeoPoint> own = OwnShipStartPosition();
+    const ce::GeoPoint* at = own ? &*own : nullptr;
+    if (MainView->ZoomToLargestScaleAt(true, at) == 0) MainView->ZoomToLargestScaleAt(false, at);
+    if (own) {
+        MainView->SetCenter(*own);
+        OverviewView->SetCenter(*own);
+    }
+    // The start geometry is a view change of its own: its first drawing may be the view's first.
+    loop::RequestViewChanged();
+    core::SetSplashStatus("Charts Ready");
+    RestoreSavedRoutes();
+
+    core::WindowsCreated = true;
+    // The overview's scale step came with the settings, while the forms were not ready to take
+    // it: the overview view still has its start scale until it is applied here.
+    if (ScalesConnected()) ApplyMiniMapScale();
+    OverlaySettleCountdown = kOverlaySettleSeconds;
+    StartupCompleteShown = true;
+    core::SetSplashStatus("All Created");
+    StartFtpServer();
+    StartRemoteViewServer();
+    FitToScreen();
+    LayoutPanels();
+    ArrangeDataPanels(0);
+    return true;
+}
+
+namespace {
+
+// One route selected at the last exit (`id`, with its first status byte `statusByte`), read
+// again from the object store into `route` and switched on for route monitoring. False (logged)
+// when there is none to take.
+bool RestoreSavedRoute(TForm1& form, core::R_typ& route, int32_t id, uint8_t statusByte, bool forward, const char* which)
+{
+    if (id <= 0) return false;
+    const std::string name = std::string(which) + " route " + std::to_string(id);
+    if (id == core::kRouteIdSkipsBearingTest) {
+        win::Trace("TForm1::RestoreSavedRoutes", "the " + name + " was not a stored route");
+        return false;
+    }
+    if (route.routeId != 0) {  // the route library's start-up route
+        win::Trace("TForm1::RestoreSavedRoutes", "the " + name + " gives way to the start-up route");
+        return false;
+    }
+    route.routeId = id;
+    if (!ReloadFromStore(form, route, forward)) {
+        win::LogError("TForm1::RestoreSavedRoutes", "the " + name + " is not in the object store; it stays empty");
+        route.routeId = 0;
+        route.loadPending = 0;
+        return false;
+    }
+    route.waypoints[0].pendingFlag = statusByte;
+    route.state = chartmanager::clicks::kRouteSelected;  // selected and activated for monitoring
+    return true;
+}
+
+}  // namespace
+
+void TForm1::RestoreSavedRoutes()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    // Route 1 in the direction it was last taken in.
+    const core::MainIniGlobals& g = core::IniGlobals;
+    const bool forward = g.last_sel_r1_route != b.route1_id || g.last_sel_r1_wptour;
+    const bool primary = RestoreSavedRoute(*this, core::PrimaryRoute, b.route1_id, b.route1_forward, forward, "primary");
+    const bool secondary = RestoreSavedRoute(*this, core::SecondaryRoute, b.route2_id, b.route2_forward, true, "secondary");
+    if (!primary && !secondary) return;
+    for (QToolButton* button : {RouteBtn, RouteBtn2}) button->setChecked(true);
+    RouteRecheckCountdown = 1;  // both routes checked again at the next second
+    if (!primary) return;
+    core::ActiveRoute = &core::PrimaryRoute;
+    loop::RequestRouteMonitoringStart();
+    if (WpDlg) WpDlg->UpdateRoute(true);
+}
+
+void TForm1::MaximiseStage()
+{
+    core::SetSplashStatus("Maximize");
+    showMaximized();
+    if (MainView->ready() && OverviewView->ready()) {
+        // The size factor of the paper-chart symbols, tenths.
+        uint8_t& userRes = core::SettingsBlock.user_res;
+        if (userRes < 5 || userRes > 15) {
+            win::LogError("TForm1::iTimers1Timer3", "user_res " + std::to_string(userRes) + " repaired to 10");
+            userRes = 10;
+        }
+        // The stored display: the size factor, the display selection and the symbols.
+        ApplyStartupDisplayChoice();
+        // The display monitor has five minutes to answer before its link counts as lost.
+        sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
+    }
+    raise();
+    LayoutPanels();
+    if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
+    MainView->EndUpdate();
+    OverviewView->EndUpdate();
+    ArrangeDataPanels(0);
+}
+}  // namespace korvan::mainwindow

@@ -1,0 +1,167 @@
+// The settings stage of the start-up: the loaded settings checked and applied, and what depends
+// on them (keyboard drivers, output threads, serial ports, timers, companion programs).
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "chartview/MapView.h"
+#include "core/helpers/ShipTime.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/reports/ForScreenshots.h"
+#include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
+#include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "navtools/marcalc/LopTable.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/UpDown.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Process.h"
+#include "platform/win/Trace.h"
+#include "sentences/targets/TargetConnector.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
+constexpr const char* kVideoWindowProgram = "Vidorra";
+constexpr const char* kKeypadRelayProgram = "Kavrun";
+constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
+constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
+// Sensor slots (from 1) of the radars' targets and cursors.
+constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
+}  // namespace
+
+void TForm1::LoadInitialSettings()
+{
+    core::SettingsStatus = 99;
+    ApplySettingsToWindow();
+    // The keypad counts only on its configured port (slot 28) and when its driver reports it
+    // ready; the control-unit keyboards when theirs report them present.
+    if (core::SettingsBlock.sensor_port[27] == 0) core::KeypadPresent = false;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_QELDGetStat"))
+        core::KeypadPresent = core::KeypadPresent && status() == 2;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKBGetStat"))
+        core::Keyboard1Present = (status() & 0xFF) == 4;
+    if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
+        core::Keyboard2Present = (status() & 0xFF) == 4;
+    core::SettingsStatus = -1;
+    if (core::ProgramEnding) return;
+    core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
+    ConningStatusWord = core::SettingsBlock.conning & 0x3;
+    sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
+    // The own-ship danger check: the overview view's worker, then both views' parameters.
+    if (OverviewView) OverviewView->StartDangerCheck(kDangerCheckPeriodMs);
+    ApplyDangerCheckParameters(true, true);
+    root_->ConnectForSettings();
+    StartSentenceOutput();
+    // The main loop's other timers; the one-second timer already runs. The keypad poll only
+    // with a keypad or a control-unit keyboard.
+    for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);
+    if (core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present) iThreadTimers1->SetEnabled(1, true);
+    // Chart manager links: the blink timer.
+    iThreadTimers1->SetEnabled(2, true);
+    ApplyToolBarSettings();
+    navtools::LopPickMode = 0;  // no line of position is being placed
+    ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
+    SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
+    if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
+    StartCompanionPrograms();
+    InitialSettingsLoaded = true;
+}
+
+void TForm1::ApplyToolBarSettings()
+{
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    ToolButtonCount = kToolButtons;
+    // A pair of twins hidden gives its share of the bar's length to the others.
+    const auto hidePair = [this](QToolButton* button, QToolButton* twin, bool hide) {
+        if (!hide || button->isHidden()) return;
+        button->hide();
+        twin->hide();
+        --ToolButtonCount;
+    };
+    const auto configured = [&b](int slot) { return b.sensor_port[size_t(slot - 1)] != 0; };
+    hidePair(Arpa1Btn, Arpa1Btn2, !configured(kSlotRadarTargets1) && !configured(kSlotRadarCursor1));
+    hidePair(Arpa2Btn, Arpa2Btn2, !configured(kSlotRadarTargets2) && !configured(kSlotRadarCursor2));
+    hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
+    AdaptToScreenSize();
+
+    // The state saved at the last exit; shown without running the buttons' handlers.
+    const auto setItem = [](QComboBox* box, int index) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+    };
+    for (QComboBox* box : {Daylight, Daylight2}) setItem(box, b.colour_mode);
+    for (QComboBox* box : {DispMode, DispMode2}) setItem(box, b.dispmode);
+    const auto setDown = [](QToolButton* button, uint8_t down) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(down != 0);
+    };
+    const struct {
+        QToolButton *button, *twin;
+        uint8_t down;
+    } saved[] = {{TrackBtn, TrackBtn2, b.track_btn_down},
+                 {SymbolBtn, SymbolBtn2, b.symb_btn_down},
+                 {AisBtn, AisBtn2, b.ais_btn_down},
+                 {Arpa1Btn, Arpa1Btn2, b.arpa1_btn_down},
+                 {Arpa2Btn, Arpa2Btn2, b.arpa2_btn_down}};
+    for (const auto& s : saved) {
+        setDown(s.button, s.down);
+        setDown(s.twin, s.down);
+    }
+}
+
+void TForm1::ApplySettingsToWindow()
+{
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    const bool trackControl = b.tc_ap_type != kNoTrackControl;
+    const CourseChangeTimes times = CourseChangeTimesFor(b.tc_ap_type, b.tc_warning);
+    CourseChangeWarnTime = times.warnSeconds;
+    CourseChangeAlarmTime = times.alarmSeconds;
+    RepairLoadedSettings(b, {.timeZoneBiasMinutes = core::CurrentTimeZoneBias(),
+                             .trackControlAvailable = trackControl,
+                             .languageCount = int32_t(Languages.size())});
+    // The draught: its range and, as the repair set it, the deepest the ship goes.
+    udDraught->SetMin(b.draught_min);
+    udDraught->SetMax(b.draught_max);
+    udDraught->SetPosition(b.draught);
+    AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
+    RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
+    if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
+    ShowSettingsInSidePages();
+    TakeOdometerFromSettings();
+}
+
+void TForm1::StartCompanionPrograms()
+{
+    // Each only when enabled, present beside the main program and not running; it is started
+    // with its full path and no arguments in a new process group and not waited for.
+    const auto start = [this](const char* name) {
+        if (win::IsProcessRunning(std::string(name) + ".exe")) return;
+        const std::filesystem::path program = win::ProgramFolder() / name;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(program, ec)) {
+            win::LogError("TForm1::LoadInitialSettings", std::string(name) + " is not in the program folder; not started");
+            return;
+        }
+        std::string error;
+        if (!win::Process::Start(program, {}, {.workingFolder = win::ProgramFolder(), .newProcessGroup = true}, &error)) {
+            win::LogError("TForm1::LoadInitialSettings", std::string(name) + " could not be started: " + error);
+            return;
+        }
+        CompanionProgramsStarted.emplace_back(name);
+    };
+    if (core::IniGlobals.vidorra_enabled) start(kVideoWindowProgram);
+    if (core::IniGlobals.enable_keypad > 0 && TimeZeroEnabled) start(kKeypadRelayProgram);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,884 @@
+// Chart clicks through the program's start-up, with the NOAA cell in the chart box: a route
+// drawn with the mouse, a measurement with the bearing tool, and a pick with the query tool.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <GeographicLib/Rhumb.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/ObjectInspectorControl.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/test/StartupFixture.h"
+#include "core/helpers/Geometry.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/objects/ForUserData.h"
+#include "routemonitor/RouteMonitor.h"
+#include "mainwindow/routes/RouteCheckPanel.h"
+#include "mainwindow/routes/RouteIndexTool.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ChartCursor.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ChartProbes.h"
+#include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/StoredObjectAt.h"
+#include "objects/lst/ActiveRouteFiles.h"
+#include "platform/win/IniFile.h"
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
+#include "objects/windows/TWpDlg.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using chartmanager::clicks::kRouteDrawing;
+
+constexpr overlay::Colour kProbeColour = 0x00FF00FF;  // magenta: no chart colour
+
+class ChartClicksStartupTest : public test::NoaaChartStartupTest {
+protected:
+    ~ChartClicksStartupTest() override { core::ActiveRoute = &core::PrimaryRoute; }
+
+    // The window after its real start-up, its chart box showing the NOAA cell at 1:15000, the
+    // pointer over the chart away from its edges (the chart cursor follows the pointer); false
+    // (skipped) without the shared data.
+    bool StartOnTheNoaaCell()
+    {
+        if (!NoaaChartStartupTest::StartOnTheNoaaCell()) return false;
+        MoveTo(form->MapBox->rect().center());
+        return true;
+    }
+
+    ce::GeoPoint GeoAt(QPoint at) const
+    {
+        ce::GeoPoint p{};
+        EXPECT_TRUE(harness->view.ScreenToGeo(at, p));
+        return p;
+    }
+
+    // The headers of the stored objects of one kind, in (kind, id) order.
+    std::vector<objects::IdRecord> StoredOfKind(int16_t kind)
+    {
+        std::vector<objects::IdRecord> found;
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::IdRecord h;
+        for (rec::Status st = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, kind, 0), rec::Bytes(h));
+             st == rec::kNoError && h.kind == kind; st = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+            found.push_back(h);
+        return found;
+    }
+
+    // A store position lies within one pixel of `at`.
+    void ExpectStoredPixel(int32_t lat, int32_t lon, QPoint at, const char* what)
+    {
+        QPoint back;
+        ASSERT_TRUE(harness->view.GeoToScreen(overlay::ChartPositionOf(lat, lon), back)) << what;
+        EXPECT_LE(std::abs(back.x() - at.x()), 1) << what;
+        EXPECT_LE(std::abs(back.y() - at.y()), 1) << what;
+    }
+
+    // The stored route `id`, loaded afresh, has its waypoints at the pixels `at` (within one).
+    void ExpectStoredAt(int32_t id, const std::vector<QPoint>& at)
+    {
+        core::R_typ stored{};
+        objects::RouteLoadOptions options;
+        objects::RouteLoadOutcome outcome;
+        ASSERT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(id, stored, options, outcome));
+        ASSERT_EQ(stored.count, int(at.size()));
+        for (size_t i = 0; i < at.size(); ++i) {
+            QPoint back;
+            ASSERT_TRUE(harness->view.GeoToScreen({stored.waypoints[i].lon, stored.waypoints[i].lat}, back));
+            EXPECT_LE(std::abs(back.x() - at[i].x()), 1) << "stored waypoint " << i;
+            EXPECT_LE(std::abs(back.y() - at[i].y()), 1) << "stored waypoint " << i;
+        }
+    }
+
+};
+
+// A number at the start of a read-out such as "047.3°" or "1.25".
+double ReadoutValue(const QWidget* panel, const char* name)
+{
+    const auto* label = panel->findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    if (label == nullptr) return NAN;
+    QString text = label->text().trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == '.')) ++end;
+    bool ok = false;
+    const double value = text.left(end).toDouble(&ok);
+    EXPECT_TRUE(ok) << name << ": " << text.toStdString();
+    return value;
+}
+
+TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPositions)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(form->ChartClicks, nullptr) << "the settings stage connects the chart clicks";
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const int32_t step = form->Scales.ScaleStep;
+
+    const QPoint clicks[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    for (QPoint at : clicks) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+
+    const core::R_typ& route = core::RouteScratch;
+    EXPECT_NE(route.state, kRouteDrawing) << "the right click finished the drawing";
+    ASSERT_EQ(route.count, 4);
+    for (int i = 0; i < 4; ++i) {
+        QPoint back;
+        ASSERT_TRUE(harness->view.GeoToScreen({route.waypoints[i].lon, route.waypoints[i].lat}, back));
+        EXPECT_LE(std::abs(back.x() - clicks[i].x()), 1) << "waypoint " << i;
+        EXPECT_LE(std::abs(back.y() - clicks[i].y()), 1) << "waypoint " << i;
+    }
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "drawing clicks never zoom";
+
+    // The drawn route is in the object store with its waypoints at the clicked positions.
+    ASSERT_NE(form->MarinerObjectStore(), nullptr);
+    ASSERT_TRUE(form->MarinerObjectStore()->open);
+    const int32_t id = route.routeId;
+    ASSERT_NE(id, 0);
+    ASSERT_NE(id, chartmanager::clicks::kRouteNotStored);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+
+    // Edited by clicks: waypoint 2 picked up and put down elsewhere, waypoint 4 deleted by a
+    // right click; the store follows each step.
+    core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
+    const QPoint moved(640, 330);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    QCoreApplication::processEvents();  // the chart first, then the store
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
+    EXPECT_EQ(route.count, 3);
+    ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
+}
+
+TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistanceOfTheMeasurement)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->BearingBtn->setChecked(true);
+    const QPoint from(250, 700), to(1000, 200);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    MoveTo(to);
+
+    const ce::GeoPoint a = GeoAt(from), b = GeoAt(to);
+    double s12 = 0, azi12 = 0;
+    GeographicLib::Rhumb::WGS84().Inverse(ce::geo::nrm2deg(a.lat), ce::geo::nrm2deg(a.lon), ce::geo::nrm2deg(b.lat),
+                                          ce::geo::nrm2deg(b.lon), s12, azi12);
+    const double bearing = azi12 < 0 ? azi12 + 360.0 : azi12;
+    const double distanceNm = s12 / 1852.0;
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txEbl"), bearing, 0.1);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txVrm"), distanceNm, 0.01 + distanceNm * 0.005);
+    EXPECT_EQ(form->Scales.ScaleStep, loop::ScaleIndexOf(15000));
+}
+
+TEST_F(ChartClicksStartupTest, AMeasurementReplacesTheMonitoredRouteOnlyWhenTheOperatorStopsMonitoring)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    core::PrimaryRoute = core::R_typ{};
+    core::PrimaryRoute.routeId = chartmanager::clicks::kRouteNotStored;
+    core::PrimaryRoute.count = 2;
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.RouteMonitoringOn = true;
+    form->BearingBtn->setChecked(true);
+    const QPoint from(300, 600), to(900, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    MoveTo(to);
+    // The right click offers the measurement as a route, then asks to stop monitoring. An alert
+    // still waiting from the start-up takes the first click as its acknowledgement.
+    const auto offer = [&](int stopAnswer) {
+        recorder.Clear();
+        recorder.Answer(vcl::IDYES);
+        recorder.Answer(stopAnswer);
+        for (int click = 0; click < 2 && recorder.Calls().empty(); ++click)
+            QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, to);
+        ASSERT_EQ(recorder.Calls().size(), 2u);
+        EXPECT_EQ(recorder.Calls()[1].text, "Stop route monitoring?");
+    };
+    offer(vcl::IDNO);
+    EXPECT_TRUE(monitor.RouteMonitoringOn);
+    EXPECT_EQ(core::PrimaryRoute.count, 2) << "the monitored route stays";
+    offer(vcl::IDYES);
+    EXPECT_FALSE(monitor.RouteMonitoringOn);
+    EXPECT_EQ(core::PrimaryRoute.count, 3) << "own ship, the measurement's origin and its end";
+    core::PrimaryRoute = core::R_typ{};
+}
+
+TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // A buoy of the cell in view that carries a light; the cell's lights stand on lateral
+    // beacons, which the pick must report the same way.
+    std::vector<chartview::TMapLightRecord> lights;
+    std::vector<std::string> names;
+    std::vector<ce::GeoPoint> positions;
+    ASSERT_TRUE(harness->view.GetLights(lights, names, positions, 1.0));
+    std::string buoy;
+    ce::GeoPoint buoyAt{};
+    for (const auto& light : lights) {
+        std::vector<chartview::goGUID> found;
+        if (!harness->view.GetObjectsAt(light.position, 5, found)) continue;
+        for (const chartview::goGUID& g : found) {
+            std::shared_ptr<ce::ChartObject> object;
+            // The buoys (BOYCAR .. BOYSPP) and beacons (BCNCAR .. BCNSPP) that carry lights.
+            const auto aid = [](int32_t c) { return (c >= 14 && c <= 19) || (c >= 5 && c <= 9); };
+            if (harness->view.FindObjectByGuid(g.id, &object) != 0 || !aid(object->classCode())) continue;
+            buoy = chartmanager::ObjectGuidText(g.id);
+            buoyAt = light.position;
+            break;
+        }
+        if (!buoy.empty()) break;
+    }
+    if (buoy.empty()) GTEST_SKIP() << "no lit buoy or beacon in the view";
+    // The buoy in the middle of the chart box.
+    harness->view.SetCenter(buoyAt);
+    ASSERT_TRUE(harness->waitForScene());
+    QPoint buoyPixel;
+    ASSERT_TRUE(harness->view.GeoToScreen(buoyAt, buoyPixel));
+
+    form->QueryBtn->setChecked(true);
+    MoveTo(buoyPixel);
+    // An alert still waiting from the start-up takes the first click as its acknowledgement.
+    for (int click = 0; click < 2 && form->ChartClicks->State.PickPosition == ce::GeoPoint{}; ++click)
+        form->MapBoxClick(form->MapBox, 0, buoyPixel.x(), buoyPixel.y());
+    ASSERT_TRUE(form->CM93Inspector);
+    EXPECT_EQ(form->ChartClicks->State.PickPosition, GeoAt(buoyPixel));
+    const std::vector<std::string> listed = form->CM93Inspector->XObjectInspector1->ListedObjects();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), buoy), listed.end()) << "the aid to navigation is reported";
+    EXPECT_EQ(form->CM93Inspector->windowTitle().toStdString().rfind("Cursor pick report at  ", 0), 0u);
+    EXPECT_EQ(form->PickPosition, GeoAt(buoyPixel));
+
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->grab().toImage().save(QString::fromStdString((review / "chart-click-pick-report.png").string()));
+}
+
+TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWereClicked)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->MarinerObjectStore() != nullptr && form->MarinerObjectStore()->open);
+    const int32_t step = form->Scales.ScaleStep;
+    form->SymbolBtn->setChecked(true);
+    form->EditChoices.SymbolNumber = 52;
+    form->EditChoices.SymbolColour = edit::ObjectColour::Blue;
+    form->sy_drawExecute(nullptr);
+    const QPoint placed(420, 380), moved(760, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
+    std::vector<objects::IdRecord> marks = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(marks.size(), 1u);
+    ExpectStoredPixel(marks[0].lat1, marks[0].lon1, placed, "the placed mark");
+    EXPECT_EQ(marks[0].count, 52);
+    EXPECT_EQ(marks[0].type, 2);
+
+    // Moved: picked with one click, put down with the next, with the tool's symbol and colour.
+    form->sy_editExecute(nullptr);
+    form->EditChoices.SymbolNumber = 53;
+    form->EditChoices.SymbolColour = edit::ObjectColour::Green;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed + QPoint(3, -2));
+    EXPECT_EQ(form->ChartClicks->State.PickedSymbolId, marks[0].id);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    marks = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(marks.size(), 1u);
+    ExpectStoredPixel(marks[0].lat1, marks[0].lon1, moved, "the moved mark");
+    EXPECT_EQ(marks[0].count, 53);
+    EXPECT_EQ(marks[0].type, 3);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, moved);
+    EXPECT_FALSE(form->EditChoices.SymbolEditMode) << "a right click finishes the symbol tool";
+
+    // A circle from its centre and a point of its rim.
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind(2);
+    form->EditChoices.LineColour = edit::ObjectColour(5);
+    form->LiDrawExecute(nullptr);
+    const QPoint centre(500, 500), rim(600, 560);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, centre + QPoint(2, 2));
+    EXPECT_TRUE(StoredOfKind(objects::kKindCircle).empty()) << "a second click on the centre makes no circle";
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, rim);
+    const std::vector<objects::IdRecord> circles = StoredOfKind(objects::kKindCircle);
+    ASSERT_EQ(circles.size(), 1u);
+    ExpectStoredPixel(circles[0].lat1, circles[0].lon1, centre, "the circle's centre");
+    ExpectStoredPixel(circles[0].lat2, circles[0].lon2, rim, "the circle's rim");
+    EXPECT_EQ(circles[0].type, 5);
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "object clicks never zoom";
+
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    form->grab().toImage().save(QString::fromStdString((review / "chart-click-mark-and-circle.png").string()));
+}
+
+TEST_F(ChartClicksStartupTest, AStoredLineHasAPointMovedAndOneInsertedByClicks)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind(0);
+    form->LiDrawExecute(nullptr);
+    const QPoint points[] = {{300, 300}, {600, 300}, {600, 600}};
+    for (QPoint p : points) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {900, 700});  // Finish
+    const std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindLine);
+    ASSERT_EQ(lines.size(), 1u);
+    const int32_t id = lines[0].id;
+    const auto storedPoints = [&] {
+        std::vector<objects::PointRecord> found;
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::PointRecord p;
+        for (rec::Status st = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, id, 0), rec::Bytes(p));
+             st == rec::kNoError && p.id == id; st = engine.ReadNext(objects::PointIndex, rec::Bytes(p)))
+            found.push_back(p);
+        return found;
+    };
+    ASSERT_EQ(storedPoints().size(), 3u);
+
+    // Edit: the line picked, its second point moved, then a point inserted on its first leg.
+    form->LiEditExecute(nullptr);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, points[0]);
+    ASSERT_EQ(form->MarinerObjectStore()->window.drawing.currentObjectId, id);
+    const QPoint moved(650, 250), inserted(450, 380);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, points[1]);
+    // While the point is in hand the overlay draws the line through the pointer.
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::OverlayPalette palette = frame.palette;
+    frame.palette.DNGHL = kProbeColour;  // mariner colour 1
+    form->ChartClicks->State.ObjectColour = 1;
+    MoveTo(moved);
+    form->PaintOverlay(false);
+    const QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, (points[0] + moved) / 2, 2, kProbeColour)) << "the leg into the point in hand";
+    EXPECT_TRUE(test::ProbeNear(overlay, (moved + points[2]) / 2, 2, kProbeColour)) << "the leg out of it";
+    frame.palette = palette;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    form->PaintOverlay(false);
+    EXPECT_FALSE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), (points[0] + moved) / 2, 2, kProbeColour))
+        << "the colours back";
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {475, 277});  // on the first leg, now to `moved`
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, inserted);
+    const std::vector<objects::PointRecord> after = storedPoints();
+    ASSERT_EQ(after.size(), 4u);
+    const QPoint expected[] = {points[0], inserted, moved, points[2]};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(after[i].number, i + 1);
+        ExpectStoredPixel(after[i].lat, after[i].lon, expected[i], "line point");
+    }
+    // A right click on a point deletes it.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, points[2]);
+    EXPECT_EQ(storedPoints().size(), 3u);
+}
+
+TEST_F(ChartClicksStartupTest, TheAreaDrawnOnTheChartIsTheAreaTheDataTabDeletes)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    MarinerObjects& mariners = *form->MarinerObjectStore();
+    const QPoint inside(500, 400), outside(900, 400);
+    mariners.writes.StoreMarkerPoint(GeoAt(inside), 51, 1, 0);
+    mariners.writes.StoreMarkerPoint(GeoAt(outside), 51, 1, 0);
+    ASSERT_EQ(StoredOfKind(objects::kKindSymbol).size(), 2u);
+
+    for (int entry = 0; entry < int(form->rgDataData->Items().size()) && form->DataTransferFunction() != kDataDelete; ++entry)
+        form->rgDataData->SetItemIndex(entry);
+    ASSERT_EQ(form->DataTransferFunction(), kDataDelete);
+    form->rgDataDataClick(form->rgDataData);
+    for (int k = 0; k < form->cklDataCopy->count(); ++k)
+        form->cklDataCopy->item(k)->setCheckState(k == kDataSymbols ? Qt::Checked : Qt::Unchecked);
+    ASSERT_TRUE(form->ckDataArea->isChecked());
+    boxes.Answer(vcl::IDOK);
+    form->btnDataExecute->click();
+    ASSERT_TRUE(form->DataAreaSelectionPending) << "the Data tab asks for the area";
+    const int32_t step = form->Scales.ScaleStep;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {650, 250});  // north-east corner first
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {350, 550});
+    const std::vector<objects::IdRecord> left = StoredOfKind(objects::kKindSymbol);
+    ASSERT_EQ(left.size(), 1u) << "only the mark inside the area is deleted";
+    ExpectStoredPixel(left[0].lat1, left[0].lon1, outside, "the mark outside the area");
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    const chartmanager::clicks::SelectedArea& area = form->ChartClicks->State.AreaRect;
+    EXPECT_LT(area.west, area.east);
+    EXPECT_LT(area.south, area.north);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenReversedByTheRightButton)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const QPoint clicks[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    for (QPoint at : clicks) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+    const int32_t id = core::RouteScratch.routeId;
+    ASSERT_NE(id, 0);
+
+    // The stored numbering loses waypoint 3: points 1, 2, 4, 5.
+    rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+    for (uint16_t number : {uint16_t(4), uint16_t(3)}) {
+        objects::PointRecord p;
+        ASSERT_EQ(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, id, number), rec::Bytes(p)), rec::kNoError);
+        p.number = uint16_t(number + 1);
+        ASSERT_EQ(engine.UpdateRecord(objects::kPointFile, rec::Bytes(p)), rec::kNoError);
+    }
+
+    // The route tool picks on the chart while its pick button is up.
+    core::RouteScratch = core::R_typ{};
+    form->ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectRoute;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    ASSERT_EQ(core::RouteScratch.routeId, id);
+    ExpectStoredAt(id, {clicks[0], clicks[1], clicks[2], clicks[3]});
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "WP 3 is repaired. Check route onward from this wp!");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Warning !");
+    EXPECT_TRUE(form->ChartClicks->State.RouteForward);
+
+    // The right button takes it reversed, its name marked so; the numbering is whole now.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[2]);
+    EXPECT_FALSE(form->ChartClicks->State.RouteForward);
+    ASSERT_EQ(core::RouteScratch.count, 4);
+    QPoint first;
+    ASSERT_TRUE(harness->view.GeoToScreen({core::RouteScratch.waypoints[0].lon, core::RouteScratch.waypoints[0].lat}, first));
+    EXPECT_LE((first - clicks[3]).manhattanLength(), 2) << "the last waypoint comes first";
+    EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+
+    // The right button on the pick button switches picking on the chart on and off.
+    auto* pick = form->findChild<QToolButton*>("btnPickRt");
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_TRUE(form->ChartClicks->State.PickRouteOnChart);
+    QTest::mouseClick(pick, Qt::RightButton);
+    EXPECT_FALSE(form->ChartClicks->State.PickRouteOnChart);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, ClicksOnTheMonitoredRoutePickTheCheckStretchAndTheNextWaypoint)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ saved = core::PrimaryRoute;
+    const QPoint at[] = {{300, 300}, {520, 410}, {700, 260}, {880, 520}};
+    core::PrimaryRoute = core::R_typ{};
+    for (QPoint p : at) {
+        core::WP_typ& wp = core::PrimaryRoute.waypoints[core::PrimaryRoute.count++];
+        const ce::GeoPoint g = GeoAt(p);
+        wp.lon = g.lon;
+        wp.lat = g.lat;
+    }
+    core::PrimaryRoute.routeId = 99;
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteSelected;
+    core::ActiveRoute = &core::PrimaryRoute;
+    routemonitor::RouteMonitorState& monitor = form->RouteMonitoringWork().Monitor().MutableState();
+    monitor.ToWaypoint = 1;
+    monitor.EtaWaypoint = 1;
+    const int32_t step = form->Scales.ScaleStep;
+
+    // A right click on waypoint 3: the stretch runs from the next waypoint to it.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3] + QPoint(6, -4));
+    EXPECT_FALSE(form->pnChkWp->isHidden());
+    EXPECT_EQ(form->ChkWp->FromPoint, 1);
+    EXPECT_EQ(form->ChkWp->ToPoint, 3);
+    // Waypoint 3 again: the stretch is cleared and the panel goes.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, at[3]);
+    EXPECT_TRUE(form->pnChkWp->isHidden());
+
+    // A left click on waypoint 2 makes it the monitor's next waypoint; none of these zoomed.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at[2]);
+    EXPECT_EQ(monitor.EtaWaypoint, 2);
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    core::PrimaryRoute = saved;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+// Route index lines through the route bar's index tool: a leg of the selected route picked, the
+// preview following the pointer, the line stored parallel to the leg at the click's distance
+// and drawn into the chart, then deleted by a right click. Day and night pictures.
+TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClicks)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    auto* tool = form->findChild<RouteIndexTool*>("RouteIndexTool");
+    ASSERT_NE(tool, nullptr) << "the settings stage makes the route bar's index tool";
+    ASSERT_EQ(tool->btnRtIndex->parent(), form->RouteBar);
+
+    // A route of two legs drawn by clicks and finished: it is stored and selected.
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    const QPoint wp[] = {{250, 500}, {750, 500}, {750, 250}};
+    for (QPoint at : wp) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3);
+    ASSERT_EQ(route.state, chartmanager::clicks::kRouteSelected);
+    const int32_t id = route.routeId;
+    ASSERT_NE(id, 0);
+
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    {
+        // The route as it was is kept for the route bar's undo.
+        const win::IniFile snapshot(objects::ActiveRouteFiles::SnapshotId(home().path()));
+        EXPECT_EQ(snapshot.ReadInteger("RouteSnapshot", "route_num", 0), id);
+        EXPECT_EQ(snapshot.ReadString("RouteSnapshot", "route_operation", ""), "parallel index line edit");
+    }
+    const int32_t step = form->Scales.ScaleStep;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // on the first leg
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);
+
+    // The preview runs through the pointer along the leg.
+    const QPoint aside(500, 560);
+    MoveTo(aside);
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    frame.palette.UINFM = kProbeColour;  // mariner colour 5: index lines
+    form->PaintOverlay(false);
+    QImage overlay = form->OverlayPainter_->OverlayImage();
+    for (const int dx : {-120, -60, 60, 120})
+        EXPECT_TRUE(test::ProbeNear(overlay, aside + QPoint(dx, 0), 2, kProbeColour)) << "the preview at " << dx;
+    EXPECT_FALSE(test::ProbeNear(overlay, aside + QPoint(0, 40), 2, kProbeColour)) << "nothing across it";
+
+    // The second click stores the line: on the first leg, along its course, 60 px off it.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside);
+    std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(int32_t(lines[0].time), id);
+    EXPECT_EQ(lines[0].type, 0) << "the first leg";
+    EXPECT_EQ(lines[0].length, uint16_t(route.waypoints[0].legCourse));
+    double onePx = 0, brg = 0;
+    core::RhumbLineDistBrg(onePx, brg, GeoAt({500, 500}), GeoAt({500, 501}));
+    EXPECT_NEAR(lines[0].count * 0.01, 60 * onePx, onePx + 0.01) << "the distance from the leg";
+    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, aside + QPoint(150, 0), "the line's end ahead");
+    ExpectStoredPixel(lines[0].lat2, lines[0].lon2, aside - QPoint(150, 0), "the line's end astern");
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    EXPECT_EQ(form->Scales.ScaleStep, step) << "the tool's clicks never zoom";
+
+    // The stored line is drawn into the chart with its route (the chart repaint takes the
+    // scheme's palette when it first meets the scheme: the probe colour goes in after it).
+    MoveTo({900, 800});
+    form->RepaintChart();
+    frame.palette.UINFM = kProbeColour;
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), aside + QPoint(100, 0), 2, kProbeColour))
+        << "the stored line in the chart";
+    frame.palette.UINFM = uinfm;
+
+    // The next line's preview beside it, day and night.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});
+    MoveTo(aside + QPoint(0, 70));
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
+        form->RepaintChart();
+        frame.palette = overlay::PaletteOfScheme(harness->view.colourScheme());
+        form->PaintOverlay(false);
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString(
+            (review / (scheme == core::kSchemeNight ? "chart-box-index-lines-night.png" : "chart-box-index-lines-day.png")).string())));
+    }
+
+    // A right click on the line's end (the store finds index lines by their ends) deletes it;
+    // Finish releases the tool.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, aside + QPoint(148, 2));
+    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    EXPECT_EQ(form->Scales.ScaleStep, step);
+    const auto routeType = [&] {
+        for (const objects::IdRecord& h : StoredOfKind(objects::kKindRoute))
+            if (h.id == id) return int(h.type);
+        return -1;
+    };
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    EXPECT_NE(routeType(), 27) << "without replication the first line left the route as it was";
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 0);
+
+    // While routes are replicated, a new line marks its route for the partner station and sets
+    // the countdown to sending it.
+    form->ReplicationActive = true;
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineLegPicked);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(0, 30));
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
+    EXPECT_EQ(routeType(), 27);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 3600);
+    form->ReplicationActive = false;
+    form->RtOkExecute(nullptr);
+    EXPECT_FALSE(tool->Down());
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// While a route is drawn the overlay shows the leg to the pointer with the next waypoint's
+// number; while one of its waypoints is moved, the legs into and out of it follow it.
+TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePointer)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::OverlayPalette palette = frame.palette;
+    frame.palette.PLRTE = kProbeColour;
+
+    const QPoint first(300, 600), second(600, 600), pointer(600, 300);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    MoveTo(pointer);
+    form->PaintOverlay(false);
+    QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, {600, 450}, 3, kProbeColour)) << "the leg to the pointer";
+    EXPECT_TRUE(test::ProbeNear(overlay, {450, 600}, 3, kProbeColour)) << "the last leg placed";
+
+    // Finished, edited: the second waypoint picked up and carried to the pointer.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, pointer);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {900, 850});
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    core::PrimaryRoute.state = chartmanager::clicks::kRouteEditing;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    const QPoint carried(450, 400);
+    MoveTo(carried);
+    form->PaintOverlay(false);
+    overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, (first + carried) / 2, 3, kProbeColour)) << "the leg into the moved waypoint";
+    EXPECT_TRUE(test::ProbeNear(overlay, (carried + pointer) / 2, 3, kProbeColour)) << "the leg out of it";
+    frame.palette = palette;
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    EXPECT_TRUE(form->MapBox->grab().toImage().save(QString::fromStdString((review / "chart-box-moved-waypoint.png").string())));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, carried);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// A bearing typed into the value entry while the bearing tool measures from a picked point
+// turns the tool's end onto its reciprocal at the pointer's distance: the read-outs and the
+// line drawn agree.
+TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->BearingBtn->setChecked(true);
+    const QPoint origin(600, 400);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* entry = panel->findChild<QLineEdit*>("edCross");
+    ASSERT_NE(entry, nullptr);
+    panel->show();
+    QTest::keyClicks(entry, "90");
+
+    // The pointer 150 px north of the origin: the end lies 150 px west of it, on bearing 270.
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour ninfo = frame.palette.NINFO;
+    frame.palette.NINFO = kProbeColour;
+    MoveTo(origin + QPoint(0, -150));
+    form->PaintOverlay(false);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txEbl"), 270.0, 0.2);
+    const ce::GeoPoint a = GeoAt(origin), b = GeoAt(origin + QPoint(0, -150));
+    double s12 = 0, azi12 = 0;
+    GeographicLib::Rhumb::WGS84().Inverse(ce::geo::nrm2deg(a.lat), ce::geo::nrm2deg(a.lon), ce::geo::nrm2deg(b.lat),
+                                          ce::geo::nrm2deg(b.lon), s12, azi12);
+    EXPECT_NEAR(ReadoutValue(form->BrgPanel, "txVrm"), s12 / 1852.0, 0.01) << "at the pointer's distance";
+    const QImage overlay = form->OverlayPainter_->OverlayImage();
+    EXPECT_TRUE(test::ProbeNear(overlay, origin + QPoint(-75, 0), 3, kProbeColour)) << "the line runs west";
+    EXPECT_FALSE(test::ProbeNear(overlay, origin + QPoint(0, -75), 3, kProbeColour)) << "not to the pointer";
+
+    // Without a bearing the end is the pointer again.
+    entry->clear();
+    MoveTo(origin + QPoint(0, -151));
+    form->PaintOverlay(false);
+    const double north = ReadoutValue(form->BrgPanel, "txEbl");
+    EXPECT_TRUE(north < 1.0 || north > 359.0) << north;
+    frame.palette.NINFO = ninfo;
+    panel->hide();
+    form->BearingBtn->setChecked(false);
+}
+
+// A position line whose bearing is typed into the value entry: the entry opens at the first
+// click, the second point lies on the reciprocal of the typed bearing at the pointer's distance.
+TEST_F(ChartClicksStartupTest, APositionLineFollowsTheBearingTypedIntoTheValueEntry)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->LineBar->show();
+    form->EditChoices.Kind = edit::LineKind::PositionLine;
+    form->EditChoices.LineColour = edit::ObjectColour::Magenta;  // mariner colour 5
+    form->LiDrawExecute(nullptr);
+    const QPoint first(500, 400);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible()) << "the value entry opens at the first click";
+    auto* entry = panel->findChild<QLineEdit*>("edCross");
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry, "45");
+
+    // The pointer 100 px east of the first point: the line's end is 100 px away on bearing 225.
+    MoveTo(first + QPoint(100, 0));
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    frame.palette.UINFM = kProbeColour;
+    form->PaintOverlay(false);
+    const QPoint end = first + QPoint(-71, 71);
+    EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), first + (end - first) / 2, 2, kProbeColour))
+        << "the line being drawn runs to the point on the reciprocal";
+    frame.palette.UINFM = uinfm;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first + QPoint(100, 0));
+    const std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindReceived8);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, first, "the position line's first point");
+    ExpectStoredPixel(lines[0].lat2, lines[0].lon2, end, "the position line's end on the typed bearing's reciprocal");
+    EXPECT_FALSE(panel->isVisible()) << "the entry closes with the line";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+TEST_F(ChartClicksStartupTest, APastTrackClickedWithTheRouteToolBecomesANewRouteThatIsTakenForEditing)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    // A track that runs east, wavers by two pixels (8 m at 1:15000), turns at (500, 300) and
+    // runs straight on to the south-east.
+    constexpr int32_t kTrack = 9101;
+    const std::vector<QPoint> track = {{300, 300}, {400, 302}, {500, 300}, {600, 400}, {700, 500}};
+    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindTrack, kTrack, track));
+    rec::RecordEngine& engine = mariners->store.Engine();
+    objects::IdRecord h;
+    ASSERT_EQ(mariners->store.ReadHeader(objects::kKindTrack, kTrack, h), rec::kNoError);
+    h.count = int16_t(track.size());
+    ASSERT_EQ(engine.UpdateRecord(objects::kIdFile, rec::Bytes(h)), rec::kNoError);
+
+    const core::SettingsBlock_typ saved = core::SettingsBlock;
+    core::SettingsBlock.t2r_ud = 5;  // 0.05 NM, about 23 pixels here
+    form->TrackBtn->setChecked(true);
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    form->ChartClicks->State.ObjectSelectKind = chartmanager::clicks::kSelectRoute;
+    const size_t routesBefore = StoredOfKind(objects::kKindRoute).size();
+
+    // Not allowed in the past tracks window: a click on the track takes nothing.
+    core::SettingsBlock.track2route = 0;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[3]);
+    EXPECT_EQ(StoredOfKind(objects::kKindRoute).size(), routesBefore);
+    EXPECT_EQ(core::RouteScratch.routeId, 0);
+
+    core::SettingsBlock.track2route = 1;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[3]);
+    const std::vector<objects::IdRecord> routes = StoredOfKind(objects::kKindRoute);
+    ASSERT_EQ(routes.size(), routesBefore + 1) << "the track became a stored route";
+    const int32_t id = core::RouteScratch.routeId;
+    ASSERT_NE(id, 0) << "the new route is taken for editing";
+    EXPECT_TRUE(std::any_of(routes.begin(), routes.end(), [&](const objects::IdRecord& r) { return r.id == id; }));
+    EXPECT_TRUE(form->ChartClicks->State.RouteForward);
+    // The waver and the straight run are dropped: the start, the turn (moved by at most the
+    // deviation) and the end.
+    ASSERT_EQ(core::RouteScratch.count, 3);
+    const auto pixelOf = [&](int i) {
+        QPoint at;
+        EXPECT_TRUE(harness->view.GeoToScreen({core::RouteScratch.waypoints[i].lon, core::RouteScratch.waypoints[i].lat}, at));
+        return at;
+    };
+    EXPECT_LE((pixelOf(0) - track[0]).manhattanLength(), 2);
+    EXPECT_LE((pixelOf(1) - track[2]).manhattanLength(), 2 * 24);
+    EXPECT_LE((pixelOf(2) - track[4]).manhattanLength(), 2);
+    EXPECT_EQ(mariners->store.ReadHeader(objects::kKindTrack, kTrack, h), rec::kNoError) << "the track stays";
+
+    // With a route in hand another track click converts nothing.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, track[1]);
+    EXPECT_EQ(StoredOfKind(objects::kKindRoute).size(), routesBefore + 1);
+    form->TrackBtn->setChecked(false);
+    core::SettingsBlock = saved;
+}
+
+TEST_F(ChartClicksStartupTest, ARouteBegunByAClickIsNamedInTheInformationWindowOnlyWhileTheRouteEditorIsHidden)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MainWindowForStoreWrites& writes = form->MarinerObjectStore()->window;
+    ASSERT_NE(writes.queryWindow, nullptr);
+    ASSERT_TRUE(form->WpDlg);
+    for (const bool editorShown : {false, true}) {
+        SCOPED_TRACE(editorShown ? "route editor shown" : "route editor hidden");
+        writes.HideInformationWindow();
+        form->WpDlg->setVisible(editorShown);
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+        core::RouteScratch.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        form->ChartClicks->State.DrawPointIndex = 0;
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, editorShown ? QPoint(420, 330) : QPoint(300, 300));
+        ASSERT_NE(core::RouteScratch.routeId, 0) << "the first point began a stored route";
+        EXPECT_EQ(writes.InformationWindowVisible(), !editorShown);
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+    }
+    form->WpDlg->hide();
+    writes.HideInformationWindow();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

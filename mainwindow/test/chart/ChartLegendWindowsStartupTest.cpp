@@ -1,0 +1,192 @@
+// The chart legend, INT-1 dictionary and viewing groups windows through the program's start-up:
+// made hidden, opened by the Chart page's "?" and "More" buttons, F4, the Setup menu and the
+// chart object inspector.
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QPainter>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+
+#include "chartmanager/Chartlegend.h"
+#include "chartmanager/DisplaySettingsFiles.h"
+#include "chartmanager/Dlgviewgroups.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartmanager/Unitint1.h"
+#include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/StringGrid.h"
+#include "viewinggroups/ComponentVersions.h"
+#include "viewinggroups/DisplaySettings.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class ChartLegendStartupTest : public test::NoaaChartStartupTest {
+protected:
+    QToolButton* legendButton() const { return form->findChild<QToolButton*>("btnLegend"); }
+    chartmanager::TLegend* legend() const { return form->findChild<chartmanager::TLegend*>("Legend"); }
+
+    // The main window with the legend laid over it where it stands, as the screen shows them.
+    void KeepPicture(const char* name) const
+    {
+        const char* keep = std::getenv("KORVAN_KEEP_PNG");
+        if (keep == nullptr) return;
+        QPixmap screen = form->grab();
+        QPainter painter(&screen);
+        painter.drawPixmap(legend()->pos() - form->pos(), legend()->grab());
+        screen.save(QString(keep) + "/" + name);
+    }
+};
+
+TEST_F(ChartLegendStartupTest, TheLegendButtonAndF4ShowAndHideTheCellAtTheChartCentre)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    QToolButton* button = legendButton();
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible()) << "made hidden at start-up";
+    form->ChartViewChanged();  // the program's list of the data sets at the chart position
+    ASSERT_FALSE(window->DataSets.empty()) << "refilled also while the legend is hidden";
+    EXPECT_EQ(window->DataSets.front().cellName, "US4MD81M");
+
+    button->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(button->isChecked());
+    ASSERT_GE(window->tcDataSet->count(), 1) << "the cell under the chart centre";
+    EXPECT_EQ(window->tcDataSet->tabText(0), "US4MD81M");
+    EXPECT_EQ(window->Grid->Cells(0, 0), "Cell name");
+    EXPECT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << window->Grid->Cells(1, 0).toStdString();
+    EXPECT_TRUE(window->windowTitle().startsWith("Legend")) << window->windowTitle().toStdString();
+    KeepPicture("ChartLegendStarted.png");
+    test::KeepDayAndNight(*window, "ChartLegend");
+
+    button->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(button->isChecked());
+
+    QTest::keyClick(form.get(), Qt::Key_F4);  // the key runs the legend button
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(button->isChecked());
+    form->HideChartWindows(0);  // as before the chart library loads
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(button->isChecked()) << "hiding the window releases its button";
+}
+
+TEST_F(ChartLegendStartupTest, TheInspectorShowsThePickReportUntilTheLegendButtonTakesItBack)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(form->CM93Inspector, nullptr);
+    form->PickPosition = chartview::test::firstCellCentre(*db);
+
+    form->CM93Inspector->sbLegendClick();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->PickReportMode);
+    EXPECT_EQ(window->windowTitle(), "Pick report legend");
+    EXPECT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << window->Grid->Cells(1, 0).toStdString();
+
+    legendButton()->click();  // out of the pick report, still shown
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->PickReportMode);
+    EXPECT_TRUE(legendButton()->isChecked());
+
+    // The inspector hides only a pick report legend.
+    form->CM93Inspector->show();
+    form->CM93Inspector->hide();
+    EXPECT_TRUE(window->isVisible());
+    form->CM93Inspector->sbLegendClick();
+    form->CM93Inspector->show();
+    form->CM93Inspector->hide();
+    EXPECT_FALSE(window->isVisible());
+}
+
+class DictionaryOnTheImportedChartTest : public test::NoaaImportedChartTest {};
+
+TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfTheChartBase)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no shared data";
+    auto* dictionary = form->findChild<chartmanager::TInt1Dic*>("Int1Dic");
+    ASSERT_NE(dictionary, nullptr);
+    dictionary->show();
+    ASSERT_GT(dictionary->Grid->RowCount(), 2);
+    EXPECT_EQ(dictionary->Grid->Cells(0, 0), "INT-1");
+    EXPECT_EQ(dictionary->Grid->Cells(1, 0), "Description");
+    bool depthArea = false;
+    for (int row = 1; row < dictionary->Grid->RowCount(); ++row)
+        depthArea = depthArea || dictionary->Grid->Cells(0, row) == "DEPARE";
+    EXPECT_TRUE(depthArea) << "the catalogue's depth area class";
+    test::KeepDayAndNight(*dictionary, "Int1Dictionary");
+    dictionary->hide();
+}
+
+class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
+
+TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
+{
+    TForm1 form;
+    StartShown(form, false);
+    auto* dictionary = form.findChild<chartmanager::TInt1Dic*>("Int1Dic");
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_FALSE(dictionary->isVisible());
+    const int entry = form.cmbSetup->findText("INT 1 dictionary");
+    ASSERT_GT(entry, 0);
+    form.cmbSetup->setCurrentIndex(entry);
+    emit form.cmbSetup->activated(entry);
+    EXPECT_TRUE(dictionary->isVisible());
+    EXPECT_EQ(dictionary->windowTitle(), "INT-1 Dictionary");
+    EXPECT_FALSE(dictionary->Grid->Cells(0, 0).isEmpty()) << "the headings";
+    EXPECT_EQ(form.cmbSetup->currentIndex(), 0) << "the menu returns to its heading";
+}
+
+TEST_F(DictionaryAndViewGroupsStartupTest, TheMoreButtonTogglesTheViewingGroupsFromEngine502On)
+{
+    struct Case {
+        int32_t engine;
+        bool opens;
+    };
+    for (const Case c : {Case{501, false}, Case{502, true}}) {
+        SCOPED_TRACE(c.engine);
+        TForm1 form;
+        StartShown(form, false);
+        // As the start-up finds that engine: the display settings' trees are made from 502 on.
+        viewinggroups::CMapEngineVersion = c.engine;
+        chartmanager::InitDisplaySettings(home().path());
+        auto* button = form.findChild<QToolButton*>("btnChartMore");
+        auto* window = form.findChild<chartmanager::TViewGroupsDlg*>("ViewGroupsDlg");
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(window, nullptr);
+        button->click();
+        EXPECT_EQ(window->isVisible(), c.opens);
+        EXPECT_EQ(button->isChecked(), c.opens) << "without the window the button stays up";
+        if (!c.opens) continue;
+        EXPECT_GT(window->GroupTree->topLevelItemCount(), 0) << "the active setting's groups";
+        if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+            form.ToolDlg->setCurrentWidget(form.TabChart);
+            form.TabChart->grab().save(QString(keep) + "/ChartPageButtons.png");
+            window->grab().save(QString(keep) + "/ViewGroupsStarted.png");
+        }
+        test::KeepDayAndNight(*window, "ViewGroups");
+        form.rbBase->click();  // another display setting: the shown tree follows
+        EXPECT_EQ(window->SettingIndex, viewinggroups::ActiveDisplaySetting);
+        button->click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(button->isChecked());
+    }
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+    chartmanager::InitDisplaySettings(home().path());  // the trees as the other tests find them
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

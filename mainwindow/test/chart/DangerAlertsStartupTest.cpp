@@ -1,0 +1,217 @@
+// The own-ship danger check through the program's start-up, on the NOAA chart imported into the
+// program folder's chart database: own ship heading for the shoal off Thomas Point raises the
+// safety contour alarm, turned away it is rectified; the alert list opens from the main window's
+// "Show" button, and its own-ship alert opens the anti-grounding window on the check's results.
+// A first finding asks for a chart refresh that the next one-second tick carries out.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTime>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "core/CoreNeeds.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+// On the channel east of Thomas Point; west of it the shoal lies within the look-ahead, south
+// the channel goes on.
+constexpr double kLatDeg = 38.9000, kLonDeg = -76.4050;
+constexpr double kTowardsShoalDeg = 270.0, kAwayDeg = 188.0;
+constexpr int kLookAheadIndex = 10;  // 600 s: 1.7 NM at 10 kn
+constexpr int kCheckWidthIndex = 7;  // 0.1 NM either side
+
+using test::ReviewFolder;
+
+class DangerAlertsStartupTest : public test::NoaaImportedChartTest {
+protected:
+    bool StartOnTheNoaaChart()
+    {
+        return NoaaImportedChartTest::StartOnTheNoaaChart(
+            [](core::SettingsBlock_typ& block) {
+                block.safe_fwd = kLookAheadIndex;
+                block.safe_sector = kCheckWidthIndex;
+            },
+            "[MenuSetup]\nsafety=10\nsafety_depth=10\nsafe_fwd=" + std::to_string(kLookAheadIndex) +
+                "\nsafe_sector=" + std::to_string(kCheckWidthIndex));
+    }
+
+    // Main loop passes with own ship off Thomas Point until `done` holds (the danger check runs
+    // every two seconds on its own thread), at most 30 s.
+    bool SailUntil(double cogDeg, const std::function<bool()>& done) { return NoaaImportedChartTest::SailUntil(kLatDeg, kLonDeg, cogDeg, done); }
+
+    // The safety contour alarm is raised (not rectified); with `announced`, also announced.
+    static bool ContourAlarm(bool announced = false)
+    {
+        for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
+            if (a.Type == AlertType::AT_SAFETY_CONTOUR && a.Active && (a.Announced || !announced)) return true;
+        return false;
+    }
+
+    // Serves events for up to `ms` and answers whether the main view showed a drawing after the
+    // count of drawings `before`.
+    bool MainViewDrawnSince(uint64_t before, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (form->MainView->committedScenes() == before && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return form->MainView->committedScenes() != before;
+    }
+    uint64_t Drawings() const { return form->MainView->committedScenes(); }
+    // Waits until the main view has stopped drawing.
+    void LetTheViewSettle()
+    {
+        for (int i = 0; i < 20 && MainViewDrawnSince(Drawings(), 500); ++i) {}
+    }
+
+    // The one-second tick, not at the turn of a minute (whose work gives the views a new date).
+    void OneSecondTick()
+    {
+        while (QTime::currentTime().second() >= 58) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        form->iTimers1Timer3(nullptr);
+    }
+
+    void Grab(QWidget& window, const char* name)
+    {
+        std::filesystem::create_directories(ReviewFolder());
+        EXPECT_TRUE(window.grab().save(QString::fromStdString((ReviewFolder() / name).string())));
+    }
+};
+
+TEST_F(DangerAlertsStartupTest, HeadingForTheShoalRaisesTheContourAlarmAndTurningAwayRectifiesIt)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    ASSERT_TRUE(form->OverviewView->dangerCheckRunning()) << "the settings stage starts the overview's check";
+    EXPECT_FALSE(ContourAlarm());
+
+    ASSERT_TRUE(SailUntil(kTowardsShoalDeg, [&] { return ContourAlarm(); }));
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    EXPECT_FALSE(form->AlarmDlg->ownShipList1.empty()) << "the window keeps the check's contour objects";
+    EXPECT_NE(core::DangerCheckArea[0], ce::GeoPoint{}) << "the checked area is kept for the painters";
+
+    EXPECT_TRUE(SailUntil(kAwayDeg, [&] { return !ContourAlarm(); }));
+    EXPECT_TRUE(form->AlarmDlg->ownShipList1.empty());
+}
+
+// The check's results turn from none to some: the 100 ms pass hands them to the anti-grounding
+// window's list and asks for a chart refresh in one second; the next one-second tick draws the
+// main view again, and a countdown of two waits for the second tick.
+TEST_F(DangerAlertsStartupTest, AFirstFindingReachesTheAntiGroundingListAndRedrawsTheChartOnTheNextSecond)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    for (int timer = 1; timer <= vcl::MultiTimer::kTimers; ++timer) form->iTimers1->SetEnabled(timer, false);
+    core::PreviousDangerCheckValue = 0;  // no finding before
+    int& countdown = form->MainLoopWork().chartRefreshCountdown;
+
+    // 100 ms passes only, until the window lists the check's contour objects.
+    const std::string rmc = test::Rmc(kLatDeg, kLonDeg, kTowardsShoalDeg);
+    QElapsedTimer clock;
+    clock.start();
+    while (form->AlarmDlg->ownShipList1.empty() && clock.elapsed() < 30000) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_FALSE(form->AlarmDlg->ownShipList1.empty());
+    EXPECT_EQ(countdown, 1);
+    LetTheViewSettle();
+
+    uint64_t before = Drawings();
+    OneSecondTick();
+    EXPECT_EQ(countdown, 0);
+    EXPECT_TRUE(MainViewDrawnSince(before, 15000)) << "the main view is drawn again";
+    LetTheViewSettle();
+    before = Drawings();
+    OneSecondTick();
+    EXPECT_FALSE(MainViewDrawnSince(before, 1000)) << "once";
+
+    form->SetChartRefreshCountdown(2);
+    before = Drawings();
+    OneSecondTick();
+    EXPECT_EQ(countdown, 1);
+    EXPECT_FALSE(MainViewDrawnSince(before, 1000)) << "not before the second tick";
+    OneSecondTick();
+    EXPECT_TRUE(MainViewDrawnSince(before, 15000));
+}
+
+TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpensTheAntiGroundingResults)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(SailUntil(kTowardsShoalDeg, [&] { return ContourAlarm(true); }));
+
+    ASSERT_NE(form->btnAlert, nullptr);
+    form->btnAlert->click();
+    alerts::TAlarmList& list = *form->AlarmList;
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_TRUE(form->btnAlert->isChecked());
+    ASSERT_FALSE(list.Alerts.empty());
+    int contourRow = -1;
+    for (size_t i = 0; i < list.Alerts.size() && i < size_t(alerts::TAlarmList::kRowsPerPage); ++i)
+        if (list.Alerts[i].Type == AlertType::AT_SAFETY_CONTOUR) contourRow = int(i) + 1;
+    ASSERT_GT(contourRow, 0);
+    Grab(list, "alert-list-day.png");
+    Grab(*form->MainPanel, "side-panel-alert-button.png");
+
+    // At night.
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form->Daylight->activated(core::kSchemeNight);
+    list.UpdateList();
+    Grab(list, "alert-list-night.png");
+    ASSERT_NE(core::ConnectedCoreNeeds().chartViews, nullptr);
+    EXPECT_EQ(core::ConnectedCoreNeeds().chartViews->DisplayColourMode(), 2) << "night, as the conning output reports it";
+
+    // The contour alert's row opens the anti-grounding window on the own-ship results.
+    const QRect row = list.Grid->CellRect(1, contourRow);
+    list.GridMouseDown(row.center().x(), row.center().y());
+    alerts::TAlarmDlg& dlg = *form->AlarmDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(form->btnAlert->isChecked()) << "the list's hiding released the button";
+    EXPECT_EQ(dlg.mode, 0);
+    ASSERT_FALSE(dlg.shownResults.empty());
+    EXPECT_EQ(dlg.shownResults.size(), dlg.ownShipList1.size() + dlg.ownShipList2.size());
+    Grab(dlg, "anti-grounding-night.png");
+
+    // Picking each result highlights its object in the main chart view.
+    for (int r = 1; r < dlg.Grid->RowCount(); ++r) {
+        dlg.Grid->SetRow(r);
+        dlg.ShowResult(r, false);
+        EXPECT_EQ(form->MainView->highlightGuid(), dlg.shownResults[size_t(r - 1)].record.objectId) << "row " << r;
+    }
+
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form->Daylight->activated(core::kSchemeDay);
+    dlg.BuildResults(false);  // as the next check does
+    Grab(dlg, "anti-grounding-day.png");
+
+    // Released, "Show" closes the window again.
+    form->btnAlert->setChecked(true);
+    form->btnAlert->click();
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,204 @@
+// The started program on the NOAA chart in its chart database, own ship on the chart and the
+// chart following it: the zoom buttons take the main view step by step to the largest scale and
+// back to the smallest, the window answering and the view drawing every step; the scale panel
+// and the "No ENC available" notice judge the chart where own ship is; the overview shows own ship.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "chartmanager/Noticemanager.h"
+#include "chartmanager/ScalePanel.h"
+#include "chartmanager/ScaleSteps.h"
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using chartmanager::FixedScales;
+
+// In the channel east of Thomas Point, well inside the cell (compilation scale 1:80000).
+constexpr double kLatDeg = 38.9000, kLonDeg = -76.4050, kCourseDeg = 188.0;
+constexpr uint32_t kCellCompilationScale = 80000;
+constexpr int kStepDrawnWithinMs = 20000;
+const ce::GeoPoint kFarAway = ce::geo::toGeoPoint(-3.8, 1.9);  // the Gulf of Guinea
+constexpr int kFarQueriesWithinMs = 2000;
+
+class ZoomOnTheNoaaChartStartupTest : public test::NoaaImportedChartTest {
+protected:
+    bool Start()
+    {
+        if (!StartOnTheNoaaChart()) return false;
+        EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainLoopWork().ownShip.State().known; }));
+        form->AutoBtn->setChecked(true);
+        return true;
+    }
+
+    std::string Caption() const { return form->ZoomPanel->Caption().toStdString(); }
+
+    // Presses a zoom button, then runs the main loop until the main view shows a scene drawn
+    // for its new scale; false when it does not within the time.
+    bool PressAndWaitForTheScene(QToolButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }, kStepDrawnWithinMs);
+    }
+};
+
+TEST_F(ZoomOnTheNoaaChartStartupTest, WithAutoDownTheBandButtonsJudgeTheChartsAtOwnShip)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // The view looks at open ocean; own ship is on the chart.
+    form->MainView->SetCenter(kFarAway);
+    form->UpdateScaleButtons();
+    EXPECT_TRUE(form->Scales.OwnShipKnown);
+    EXPECT_NEAR(ce::geo::nrm2deg(form->Scales.OwnShipGeo.lat), kLatDeg, 1e-4);
+    const auto anyBand = [&] {
+        const auto& levels = form->Scales.LevelAvailable;
+        return std::any_of(levels.begin(), levels.end(), [](bool available) { return available; });
+    };
+    EXPECT_TRUE(anyBand()) << "the cell under own ship offers its bands";
+    form->AutoBtn->setChecked(false);
+    form->UpdateScaleButtons();
+    EXPECT_FALSE(anyBand()) << "without Auto the view centre decides: no chart there";
+}
+
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheZoomButtonsStepToTheLargestScaleAndBackWhileTheWindowAnswers)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    for (int step = form->Scales.ScaleStep - 1; step >= 0; --step) {
+        SCOPED_TRACE("zooming in to step " + std::to_string(step));
+        QElapsedTimer answered;
+        answered.start();
+        ASSERT_TRUE(PressAndWaitForTheScene(form->ZoomInBtn)) << "no scene of 1:" << FixedScales[size_t(step)];
+        EXPECT_EQ(form->Scales.ScaleStep, step);
+        EXPECT_DOUBLE_EQ(form->MainView->GetScale(), FixedScales[size_t(step)]);
+        form->iTimers1Timer1(nullptr);
+        EXPECT_EQ(Caption(), chartmanager::ScalePanelText(FixedScales[size_t(step)]));
+        EXPECT_LT(answered.elapsed(), kStepDrawnWithinMs);
+        // The chart queries answer for a place thousands of miles off the view too.
+        answered.restart();
+        form->MainView->GetCompilationScaleAt(&kFarAway);
+        form->MainView->HasOfficialCoverageAt(&kFarAway);
+        EXPECT_LT(answered.elapsed(), kFarQueriesWithinMs);
+    }
+    for (int step = 1; step <= chartmanager::kLastScaleStep; ++step) {
+        SCOPED_TRACE("zooming out to step " + std::to_string(step));
+        ASSERT_TRUE(PressAndWaitForTheScene(form->ZoomOutBtn)) << "no scene of 1:" << FixedScales[size_t(step)];
+        EXPECT_EQ(form->Scales.ScaleStep, step);
+        EXPECT_DOUBLE_EQ(form->MainView->GetScale(), FixedScales[size_t(step)]);
+    }
+}
+
+// The band buttons judge the chart when the main loop serves a drawing of the view (the view
+// change that also takes the new scale index): once that has happened at 1:15000, the band is one
+// of the cell's, at or below the Crossing band's step 13, so lights can be pinned there.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheViewChangeAtANewScaleJudgesTheBandOfThatScale)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    constexpr int32_t kCrossingStep = 13;
+    constexpr int32_t kStep15000 = 5;
+    form->Scales.ScaleStep = kStep15000;
+    form->SetScaleStep(false);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->ScaleIndex == kStep15000; }, kStepDrawnWithinMs))
+        << "the view change at 1:15000 was never served";
+    EXPECT_LE(form->Scales.BandStep, kCrossingStep) << "the band the program chose: " << form->Scales.BandStep;
+    EXPECT_TRUE(form->Scales.LevelAvailable[size_t(form->Scales.BandLevel)]);
+}
+
+// Own ship is on the cell: the notice has an ENC there, and the scale panel offers the cell's
+// compilation scale at own ship.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheNoticeAndTheScalePanelJudgeTheChartWhereOwnShipIs)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->Scales.ScaleStep = 5;  // 1:15000, overscaled
+    form->SetScaleStep(false);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }));
+
+    form->ShowChartStatus();
+    EXPECT_FALSE(chartmanager::NoticeStates.NoEnc);
+
+    form->ZoomPanelHot = true;
+    form->UpdateZoomPanel(true);
+    EXPECT_EQ(Caption(), chartmanager::ScalePanelText(kCellCompilationScale));
+    EXPECT_TRUE(form->ZoomPanel->toolTip().startsWith("Overscale x5.3 at own ship. Click to set to compilation scale 1:80000"))
+        << form->ZoomPanel->toolTip().toStdString();
+}
+
+// The panel's colours are the colour scheme's: the compilation scale on green and an overscaled
+// chart on yellow, by day and by night, and the plain panel in the window's own colours.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheScalePanelTakesTheColourSchemesColours)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    std::filesystem::create_directories(test::ReviewFolder());
+    const struct {
+        const char* name;
+        int scheme;        // the window's day, dusk or night
+        int32_t chartScheme;
+    } schemes[] = {{"day", core::kSchemeDay, ce::kDayBright}, {"night", core::kSchemeNight, ce::kNight}};
+    for (const auto& scheme : schemes) {
+        SCOPED_TRACE(scheme.name);
+        form->Daylight->setCurrentIndex(scheme.scheme);
+        emit form->Daylight->activated(scheme.scheme);
+        const struct {
+            const char* look;
+            int step;            // -1: the compilation scale by a click on the panel
+            ce::ColourToken background;  // NODTA: the window's button face
+        } looks[] = {{"overscale", 5, ce::CHYLW}, {"smaller scale", 12, ce::NODTA}};
+        for (const auto& look : looks) {
+            SCOPED_TRACE(look.look);
+            if (look.step < 0) {
+                form->ZoomPanelMouseMove(form->ZoomPanel);
+                form->ZoomPanelClick(form->ZoomPanel);
+            } else {
+                form->Scales.ScaleStep = look.step;
+                form->SetScaleStep(false);
+            }
+            ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }));
+            form->UpdateZoomPanel(false);
+            const QColor face = form->ZoomPanel->FaceColor();
+            if (look.background != ce::NODTA)
+                EXPECT_EQ(face, ce::tokenColour(look.background, scheme.chartScheme)) << face.name().toStdString();
+            else
+                EXPECT_EQ(face, form->palette().color(QPalette::Button)) << face.name().toStdString();
+            EXPECT_TRUE(form->ToolBar1->grab().save(QString::fromStdString(
+                (test::ReviewFolder() / ("scale-panel-" + std::string(look.look) + "-" + scheme.name + ".png")).string())));
+        }
+        // By night the window is dark, by day light.
+        EXPECT_EQ(form->ZoomPanel->FaceColor().lightness() < 128, scheme.scheme == core::kSchemeNight);
+    }
+}
+
+// The overview draws own ship (its ring and vector) where its view has own ship's position: the
+// position sensor's, run on from its last fix between fixes.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheOverviewDrawsOwnShip)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MiniBoxView->ShowsGeometry(1); }));
+    form->OverviewOwnShipPoint = QPoint();
+    form->MiniBox->repaint();
+    QPoint own;
+    ASSERT_TRUE(form->MiniBoxView->GeoToScreen(sentences::PositionSensors[0].position, own));
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(form->OverviewOwnShipPoint, own);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,176 @@
+// Dead reckoning on the started window: the S key without sensor input starts it at the chart
+// centre, shows the dead-reckoning panel and the large "S" on the chart image, day and night; the
+// S key again ends it.
+
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <filesystem>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "chartview/MapView.h"
+#include "mainwindow/links/overlay/ForChartLayer.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayPainter.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "core/state/GlobalState.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class DeadReckoningModeStartupTest : public test::StartedWindowTest {
+protected:
+    ~DeadReckoningModeStartupTest() override { sentences::PositionSensors = {}; }  // the course sailed here
+    // Pixels of the scheme's dead-reckoning colour where the "S" stands on the chart image.
+    static int MarkPixels(TForm1& form)
+    {
+        form.RepaintChart();
+        const QImage& image = form.OverlayPainter_->ChartImage();
+        const MainWindowForOverlay forOverlay(form);
+        MainWindowForTargetPainting forTargets(form, forOverlay);
+        const overlay::TargetsLayer targets(forTargets);
+        const int x = MainWindowForChartLayer(form, targets).LayerChoices().deadReckoningMarkX;
+        const QColor mark = core::ToQColor(core::CurrentColours().samples.red);
+        int n = 0;
+        for (int y = 0; y < 70 && y < image.height(); ++y)
+            for (int dx = 0; dx < 45; ++dx)
+                if (image.valid(x + dx, y) && image.pixelColor(x + dx, y) == mark) ++n;
+        return n;
+    }
+    static void Save(TForm1& form, const char* name)
+    {
+        std::filesystem::create_directories(test::ReviewFolder());
+        EXPECT_TRUE(form.OverlayPainter_->ChartImage().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    }
+};
+
+TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndEndsIt)
+{
+    TForm1 form;
+    StartShown(form, true);
+    ASSERT_NE(form.MapBoxView, nullptr);
+    const ce::GeoPoint centre = form.MapBoxView->center();
+    EXPECT_EQ(MarkPixels(form), 0);
+
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.DeadReckoningMode);
+    EXPECT_FALSE(form.pnDR->isHidden());
+    EXPECT_TRUE(form.OwnShipDataReady);
+    const auto* courseLabel = form.pnDR->findChild<QLabel*>(QStringLiteral("txDRcrs"));
+    ASSERT_NE(courseLabel, nullptr);
+    EXPECT_EQ(courseLabel->text(), "COG") << "no heading sensor";
+    const overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
+    EXPECT_EQ(dr.originSource, -1);
+    EXPECT_EQ(dr.current, centre);
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+    EXPECT_TRUE(own.known);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+    EXPECT_NEAR(own.latitudeDeg, ce::geo::nrm2deg(centre.lat), 1e-6);
+    EXPECT_NEAR(own.longitudeDeg, ce::geo::nrm2deg(centre.lon), 1e-6);
+
+    EXPECT_GT(MarkPixels(form), 50) << "the large S on the chart image";
+    Save(form, "dead-reckoning-mark-day.png");
+    form.Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form.Daylight->activated(core::kSchemeNight);
+    EXPECT_GT(MarkPixels(form), 50) << "at night, in the night scheme's colour";
+    Save(form, "dead-reckoning-mark-night.png");
+    form.Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form.Daylight->activated(core::kSchemeDay);
+
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.DeadReckoningMode);
+    EXPECT_TRUE(form.pnDR->isHidden());
+    EXPECT_FALSE(form.OwnShipDataReady);
+    EXPECT_EQ(form.PositionSources[overlay::kDeadReckoningRecord].systemType, overlay::kSystemNone);
+    EXPECT_FALSE(form.MainLoopWork().ownShip.State().known);
+    EXPECT_EQ(MarkPixels(form), 0);
+}
+
+TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
+{
+    TForm1 form;
+    StartShown(form, true);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.DeadReckoningMode);
+    ASSERT_EQ(form.DrEntry.courseMode, 'X') << "no heading sensor: the course is entered as such";
+    ASSERT_EQ(form.DrEntry.speedMode, 'X');
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+    const double startLon = own.longitudeDeg, startLat = own.latitudeDeg;
+
+    // East at 20 knots.
+    form.udDRcrs->SetPosition(90);
+    form.udDRspd->SetPosition(200);
+    const overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_FLOAT_EQ(dr.course, 90.0f);
+    EXPECT_FLOAT_EQ(dr.speed, 20.0f);
+    EXPECT_FLOAT_EQ(own.courseDeg, 90.0f);
+    EXPECT_FLOAT_EQ(own.speedKnots, 20.0f);
+    // Past north the course wraps, and the running course with it.
+    form.udDRcrs->SetPosition(360);
+    EXPECT_FLOAT_EQ(own.courseDeg, 0.0f);
+    form.udDRcrs->SetPosition(90);
+
+    // The main loop moves own ship along the entries.
+    for (int pass = 0; pass < 40 && own.longitudeDeg == startLon; ++pass) {
+        QTest::qWait(50);
+        form.iTimers1Timer1(nullptr);
+    }
+    EXPECT_GT(own.longitudeDeg, startLon) << "moved east";
+    EXPECT_NEAR(own.latitudeDeg, startLat, 1e-6);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+}
+
+TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilAPositionComesBack)
+{
+    std::unique_ptr<TForm1> form;
+    StartWithRmcPosition(form);
+    const std::string rmc = test::Rmc(45.0, 10.0, 45.0);
+    const loop::OwnShipState& own = form->MainLoopWork().ownShip.State();
+    for (int pass = 0; pass < 25 && !own.known; ++pass) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_GE(form->PositionSensorInUse(), 0);
+    ASSERT_TRUE(own.known);
+    ASSERT_TRUE(form->pnDR->isHidden());
+
+    // No more fixes: once the sensor's time-out runs out, dead reckoning starts on its own.
+    for (int second = 0; second < 120 && form->pnDR->isHidden(); ++second) {
+        form->OnceASecond();
+    }
+    ASSERT_FALSE(form->pnDR->isHidden()) << "the dead-reckoning panel";
+    EXPECT_LT(form->PositionSensorInUse(), 0);
+    EXPECT_FALSE(form->DeadReckoningMode) << "not the operator's mode: no mark on the chart";
+    const overlay::PositionSourceRecord& dr = form->PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
+    EXPECT_EQ(dr.originSource, 0) << "from position sensor 1";
+    EXPECT_NEAR(ce::geo::nrm2deg(dr.lastReceived.lat), 45.0, 0.01);
+    EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
+    EXPECT_FLOAT_EQ(dr.speed, 10.0f);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+
+    // The next fix ends it.
+    core::NetworkChannelTexts[0].text = rmc;
+    form->iTimers1Timer1(nullptr);
+    form->OnceASecond();
+    EXPECT_TRUE(form->pnDR->isHidden());
+    EXPECT_EQ(dr.systemType, overlay::kSystemNone);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,193 @@
+// The past tracks window through the program's start-up: the Track button opens it over the
+// program's object store, the chart draws the tracks of its time window and the window shows
+// their number and length; the open window deletes no stored track.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <optional>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OverlayPainter.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TTrackDlg.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class PastTracksStartupTest : public test::StartedWindowTest {
+protected:
+    ~PastTracksStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+    }
+    // A track of `points` points `nm` apart going east from `from`, its header and points at `time`.
+    void StoreTrack(objects::TDbObj& store, int32_t id, int points, double nm, uint32_t time)
+    {
+        ce::GeoPoint from{};  // each track from a place of its own
+        ce::geo::DirPosComputation(kCentre, from, 0.0, (id % 100) * 0.05);
+        for (int n = 1; n <= points; ++n) {
+            objects::PointRecord p;
+            p.id = id;
+            p.number = uint16_t(n);
+            p.lat = overlay::StoreLatitude(from);
+            p.lon = overlay::StoreLongitude(from);
+            p.time = time;
+            ASSERT_EQ(store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(p)), 0);
+            if (n == 1) {
+                objects::IdRecord t;
+                t.kind = objects::kKindTrack;
+                t.id = id;
+                t.lat1 = p.lat;
+                t.lon1 = p.lon;
+                t.time = time;
+                t.type = 1;
+                ASSERT_EQ(store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(t)), 0);
+            }
+            ce::GeoPoint next{};
+            ce::geo::DirPosComputation(from, next, M_PI / 2, nm);
+            from = next;
+        }
+    }
+
+    // The started window whose chart box shows a view of its own at 1:200000 around kCentre.
+    void StartOverTheTrackView()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(nullptr, kCentre, 200000);
+        form->MapBoxView = &harness->view;
+        form->ScaleIndex = loop::ScaleIndexOf(200000);
+    }
+
+    static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
+    std::unique_ptr<chartview::test::ViewHarness> harness;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShows)
+{
+    StartOverTheTrackView();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(form->TrackDlg, nullptr) << "the settings stage makes the window over the store";
+
+    // Two tracks of the last hours, one of 2020 and a sparse one of 2020 (five points over 12 NM).
+    objects::TDbObj& store = objects->store;
+    const uint32_t recent = uint32_t(std::time(nullptr)) - 600, old = 1'600'000'000u;
+    StoreTrack(store, 1001, 3, 2.0, recent);
+    StoreTrack(store, 1002, 2, 0.5, recent);
+    StoreTrack(store, 1003, 3, 1.0, old);
+    StoreTrack(store, 1004, 5, 3.0, old);
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.windowTitle(), "Past Tracks");
+    dlg.rbLast->click();
+    dlg.cbTimeLast->setCurrentIndex(4);  // 2 days
+    dlg.cbTimeLastChange();
+    EXPECT_EQ(core::IniGlobals.track_select_last_num_days, 2.0) << "the program's value, saved at exit";
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(dlg.pnTotal->Caption(), "2 tracks 4.5 NM") << "the chart's drawing counted the tracks of the period";
+
+    dlg.cbTimeLast->setCurrentIndex(10);  // all
+    dlg.cbTimeLastChange();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(dlg.pnTotal->Caption(), "4 tracks 18.5 NM");
+    objects::IdRecord sparse;
+    EXPECT_EQ(store.ReadHeader(objects::kKindTrack, 1004, sparse), 0) << "the open window deletes no sparse track";
+    test::KeepGrab(dlg, "past-tracks-day.png");
+    test::SetWindowScheme(core::kSchemeNight);
+    test::KeepGrab(dlg, "past-tracks-night.png");
+    test::SetWindowScheme(core::kSchemeDay);
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+        form->OverlayPainter_->OverlayImage().save(QString(keep) + "/past-tracks-chart.png");
+    dlg.btnHide->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(form->TrackBtn->isChecked()) << "Hide releases the Track buttons";
+}
+
+TEST_F(PastTracksStartupTest, TypingTheDeviationHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
+{
+    StartOverTheTrackView();
+    const core::SettingsBlock_typ saved = core::SettingsBlock;
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    dlg.edTrackConv->clear();
+    QTest::keyClicks(dlg.edTrackConv, "0,3");
+    EXPECT_EQ(core::SettingsBlock.t2r_ud, 30);
+    EXPECT_EQ(form->TypingHoldOff(), 2) << "each key release holds the typed edits for two seconds";
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg.edTrackConv->text(), "0,3") << "a second later the text is as typed";
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg.edTrackConv->text(), "0.30 NM") << "the hold-off ran out: written as the window writes it";
+    EXPECT_EQ(form->TypingHoldOff(), 0);
+    dlg.btnHide->click();
+    core::SettingsBlock = saved;
+}
+
+TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartClick)
+{
+    StartOverTheTrackView();
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && form->TrackDlg != nullptr && form->ChartClicks != nullptr);
+    // An old track of three points 1 NM apart, shown with all tracks.
+    StoreTrack(objects->store, 1003, 3, 1.0, 1'600'000'000u);
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    dlg.rbLast->click();
+    dlg.cbTimeLast->setCurrentIndex(10);
+    dlg.cbTimeLastChange();
+    form->OverlayPainter_->RepaintChart();
+    ce::GeoPoint first{}, middle{};
+    ce::geo::DirPosComputation(kCentre, first, 0.0, 3 * 0.05);
+    ce::geo::DirPosComputation(first, middle, M_PI / 2, 1.5);
+    QPoint onTrack;
+    ASSERT_TRUE(harness->view.GeoToScreen(middle, onTrack));
+    chartmanager::clicks::ChartClickState& tools = form->ChartClicks->State;
+    const auto header = [&] {
+        objects::IdRecord h;
+        return objects->store.ReadHeader(objects::kKindTrack, 1003, h) == 0 ? std::optional(h) : std::nullopt;
+    };
+
+    // Colour: the clicked track takes the window's colour; a right click ends the tool.
+    dlg.ColourPanelClick(objects::kTrackRed);
+    dlg.btnColor->click();
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_TRUE(tools.TrackColourMode);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->type, objects::kTrackRed);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, onTrack);
+    EXPECT_FALSE(tools.TrackColourMode);
+
+    // Delete: pressing the Track buttons again ends the tool; armed again, a click deletes.
+    form->TrackBtn->click();
+    dlg.btnDel->click();
+    EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteTracks);
+    form->TrackBtn->click();
+    EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteNone);
+    EXPECT_FALSE(objects->store.links.trackDeleteNotice);
+    dlg.btnDel->click();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    EXPECT_FALSE(header()) << "the clicked track is deleted";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

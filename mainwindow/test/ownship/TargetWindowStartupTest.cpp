@@ -1,0 +1,197 @@
+// The target window and the AIS text message store in the started program: the composition
+// root connects them, a safety message decoded from the AIS input reaches the store, the
+// one-second step marks its sender's target, and selecting the target through the target
+// store's links opens the target window over the chart with its message page.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+#include "core/settings/IniGlobals.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/keys/KeyCommands.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "outside/chartengine/geo/Units.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "tests/TestSupport.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/DecodeSentences.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/test/TargetTestSupport.h"
+#include "targets/AisMessageManager.h"
+#include "alerts/windows/TAlarmList.h"
+#include "targets/TArpaDlg.h"
+#include "targets/TargetSelection.h"
+#include "targets/TargetWindowNeeds.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class TargetWindowStartup : public test::StartedWindowTest {
+protected:
+    TargetWindowStartup() { sentences::ResetDecoder(); }
+    ~TargetWindowStartup() override
+    {
+        window.reset();
+        sentences::InitTargetTable();
+        targets::ResetTargetSelection();
+        core::IniGlobals.ais_multiport_input = false;
+    }
+    static void Vdm(const std::string& payload)
+    {
+        sentences::DecodeSentences(0, -1, sentences::WithNmeaChecksum("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    static std::string Broadcast(uint32_t from, const std::string& text)
+    {
+        sentences::test::PayloadWriter w;
+        w.Put(14, 6).Put(0, 2).Put(from, 30).Put(0, 2).PutText(text, static_cast<int>(text.size()));
+        return w.Armoured();
+    }
+    // An AIS position report of MMSI 211000140; the slot it took, -1 none.
+    static int ReportedAisTarget()
+    {
+        core::IniGlobals.ais_multiport_input = true;
+        Vdm(sentences::test::PositionReport(211000140, -76.4, 38.9));
+        for (int s = 0; s < sentences::kTargetSlots; ++s)
+            if (sentences::TargetTable[size_t(s)].Number != -1) return s;
+        return -1;
+    }
+    std::unique_ptr<targets::TArpaDlg> window = std::make_unique<targets::TArpaDlg>();
+};
+
+TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
+{
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_NE(targets::ConnectedTargetWindowNeeds().window, nullptr);
+    targets::AISMessageManager* store = targets::TheAisMessageManager();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->File(), win::ProgramFolder() / "aistextmsgs.txt");
+
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    Vdm(Broadcast(211000140, "SECURITE BUOY ADRIFT"));
+    ASSERT_EQ(store->Count(), 1u);
+
+    form.iTimers1Timer3(nullptr);  // one second: the store saves and the targets take their states
+    EXPECT_EQ(sentences::TargetTable[size_t(slot)].Dynamic.MessageState, 2);
+    EXPECT_NE(korvan::test::readFile(store->File()).find("SECURITE BUOY ADRIFT"), std::string::npos);
+
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(sentences::ConnectedTargetLinks().SelectedTarget(), slot);
+    EXPECT_TRUE(sentences::ConnectedTargetLinks().TargetWindowVisible());
+    EXPECT_EQ(window->windowTitle(), "AIS class A target");
+    EXPECT_EQ(window->pos(), form.MapPanel->mapToGlobal(QPoint(0, 0))) << "over the top left corner of the chart";
+    ASSERT_TRUE(window->btnMess->isEnabled());
+    QTest::mouseClick(window->btnMess, Qt::LeftButton);
+    EXPECT_EQ(window->memoTxt->toPlainText(), "SECURITE BUOY ADRIFT");
+
+    form.iTimers1Timer1(nullptr);  // the 100 ms step refreshes the window
+    form.iTimers1Timer3(nullptr);  // the one-second step rebuilds the message list
+    EXPECT_EQ(window->cmbMess->count(), 1);
+
+    sentences::ConnectedTargetLinks().TargetRemoved(slot);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TargetWindowStartup, SaveStoresTheTargetsHistoryAsAPastTrackAndKeepsItsNewestPoint)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+    constexpr int kPoints = 6;
+    constexpr int32_t kFirstTime = 1700000000;
+    for (int i = 0; i < kPoints; ++i) {
+        t.TrackGeo[i] = {ce::geo::deg2nrm(-76.4 + 0.01 * i), ce::geo::deg2nrm(38.9)};
+        t.TrackSog[i] = int16_t(50 + i);
+        t.TrackCog[i] = 900;
+        t.TrackTime[i] = kFirstTime + 60 * i;
+    }
+    t.TrackCount = kPoints;
+    std::snprintf(t.Name, sizeof t.Name, "%s", "NORTH STAR");
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+
+    // The target keeps its newest point only.
+    EXPECT_EQ(t.TrackCount, 1);
+    EXPECT_EQ(t.TrackTime[0], kFirstTime + 60 * (kPoints - 1));
+    // The store holds the history as a past track named after the target, ending at the newest point.
+    rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
+    objects::IdRecord h;
+    ASSERT_EQ(engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, objects::kKindTrack, 9000), rec::Bytes(h)),
+              rec::kNoError);
+    ASSERT_EQ(h.kind, objects::kKindTrack);
+    EXPECT_EQ(h.count, kPoints);
+    EXPECT_STREQ(h.text, "NORTH STAR");
+    EXPECT_NEAR(h.lon1 / 600000.0, -76.4 + 0.01 * (kPoints - 1), 1e-5);
+}
+
+TEST_F(TargetWindowStartup, TheOwnDataEditorTurnsTheKeypadToTextEntryUntilTheWindowHides)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    window->btnOwnClick(window->btnOwn);
+    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryLetters) << "keypad keys type characters";
+    window->hide();
+    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryCommands);
+}
+
+TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarget)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    form.AisBtn->setChecked(true);
+    form.AisBtn2->setChecked(true);
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+
+    form.AisBtn2->click();  // the vertical bar's twin
+    EXPECT_FALSE(form.AisBtn->isChecked());
+    EXPECT_EQ(core::SettingsBlock.ais_btn_down, 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TargetWindowStartup, TheAlertListsLostAidToNavigationRowOpensTheTargetWindowOnIt)
+{
+    TForm1 form;
+    StartShown(form, false);
+    constexpr int kSlot = 17;
+    sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+    aton.Number = 992111017;
+    aton.Kind = sentences::kKindAisStation;
+    ASSERT_NE(form.AlarmList, nullptr);
+    alerts::TAlarmList& list = *form.AlarmList;
+    alerts::TAlarm lost;
+    lost.Type = AlertType::AT_LOST_AIS_ATON;
+    lost.Key = 3000 + kSlot;
+    list.Alerts = {lost};
+    list.PageStart = 0;
+    const QRect row = list.Grid->CellRect(1, 1);
+    list.GridMouseDown(row.center().x(), row.center().y());
+    EXPECT_EQ(targets::SelectedTarget, kSlot);
+    EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

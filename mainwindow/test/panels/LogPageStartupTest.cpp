@@ -1,0 +1,201 @@
+// The Log page on the started window: the date enables the report buttons whose logs exist, a
+// report button shows its file in the text window (and only hides it while it shows), and the
+// replay switch clears the live targets, their lost alerts and device messages, suspends the
+// alert manager and tells the overlay and the sentence layer that replay runs.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <fstream>
+
+#include "alerts/AlarmManager.h"
+#include "outside/chartengine/geo/Units.h"
+#include "replay/ReplayFile.h"
+#include "tests/TestSupport.h"
+#include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/links/objects/ForTextWindow.h"
+#include "objects/windows/TDlgFileEdit.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
+#include "sentences/SentenceLayerNeeds.h"
+#include "sentences/targets/ArpaRecord.h"
+#include "targets/AisMessageManager.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class LogPageStartupTest : public test::StartedWindowTest {
+protected:
+    static LogPage& Page(TForm1& form)
+    {
+        auto* page = form.findChild<LogPage*>("LogPage");
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    static void Write(const std::filesystem::path& file, const std::string& text)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+};
+
+TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShowsItsFile)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    const QDate date(2026, 3, 15);
+    const std::filesystem::path folder = home().path();
+    EXPECT_EQ(DeadReckoningLogOf(folder, date), folder / "Log" / "DR260315.txt");
+    EXPECT_EQ(VoyageLogOf(folder, date), folder / "Replay" / "260315.rpl");
+
+    // A dead-reckoning log without a voyage log: only "DR fix".
+    Write(DeadReckoningLogOf(folder, date), "12:00 DR fix 42 18.000N 070 54.000W\r\n");
+    page.dtLogDate->setDate(date);
+    EXPECT_TRUE(page.btnDRfix->isEnabled());
+    for (QToolButton* b : {page.btnLogLog, page.btnLogNoon, page.btnLogDetail}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(page.btn12hENC->isEnabled());
+    Write(VoyageLogOf(folder, date), std::string(20, '\0'));
+    page.dtLogDate->setDate(date.addDays(1));
+    EXPECT_FALSE(page.btnDRfix->isEnabled());
+    page.dtLogDate->setDate(date);
+    for (QToolButton* b : {page.btnLogLog, page.btnLogNoon, page.btnLogDetail}) EXPECT_TRUE(b->isEnabled());
+    for (auto [scheme, name] : {std::pair{core::kSchemeDay, "log-page-day.png"}, {core::kSchemeNight, "log-page-night.png"}}) {
+        test::SetWindowScheme(scheme);
+        form.TabLog->resize(250, 260);
+        test::KeepGrab(*form.TabLog, name);
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+
+    // "DR fix" shows the dead-reckoning log as it stands, read-only.
+    page.btnDRfix->click();
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->Memo->toPlainText().startsWith("12:00 DR fix"));
+    EXPECT_TRUE(text->Memo->isReadOnly());
+    EXPECT_EQ(text->width(), 580);
+    EXPECT_EQ(text->windowTitle().toStdString(), DeadReckoningLogOf(folder, date).string());
+    // Another report button while the window shows only hides it.
+    page.btnLogNoon->click();
+    EXPECT_FALSE(text->isVisible());
+    page.btn12hENC->click();
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->ReportTextFile, win::ProgramPath("log\\ENCused.txt")) << "in the log folder, whatever its case";
+}
+
+// The three log buttons write their reports from the day's recording before showing them.
+TEST_F(LogPageStartupTest, TheLogButtonsWriteTheirReportsFromTheDaysRecording)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    const QDate date(2026, 3, 15);
+    const std::filesystem::path folder = home().path();
+    const auto own = [](int minute, double lat) {
+        return replay::ReplayRecord{uint16_t(minute), replay::kOwnShipTag, ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(lat), 100, 900, 905};
+    };
+    const replay::ReplayRecord chart{10 * 60 + 7, replay::kChartTag, ce::geo::deg2nrm(10.5), ce::geo::deg2nrm(59.5), 14,
+                                     replay::kDisplayEnc, 0};
+    ASSERT_TRUE(replay::AppendReplayRecords(VoyageLogOf(folder, date.addDays(-1)), std::vector{own(13 * 60, 59.0)}));
+    ASSERT_TRUE(replay::AppendReplayRecords(VoyageLogOf(folder, date),
+                                            std::vector{own(9 * 60 + 30, 59.4), own(10 * 60 + 7, 59.5), chart, own(10 * 60 + 21, 59.6)}));
+    page.dtLogDate->setDate(date);
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    const auto shown = [&](QToolButton* button, const char* file) {
+        if (text->isVisible()) button->click();  // only hides
+        EXPECT_FALSE(text->isVisible());
+        button->click();
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->ReportTextFile, win::ProgramPath(std::string("log\\") + file));
+        EXPECT_FALSE(text->EncLogMode);
+        return text->Memo->toPlainText().split('\n');
+    };
+
+    QStringList lines = shown(page.btnLogLog, "log20min.txt");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith("20 min. log ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[3], QString::fromUtf8("09:30   59°24.000'N   010°30.000'E   090.0°   090.5°   10.0 kt"));
+    EXPECT_TRUE(lines[4].startsWith("10:07"));
+    EXPECT_TRUE(lines[5].startsWith("10:21"));
+    EXPECT_EQ(text->HeaderLines, 3);
+    const std::string bytes = korvan::test::readFile(text->ReportTextFile);
+    EXPECT_NE(bytes.find(" 59\xb0" "24.000'N   010\xb0" "30.000'E   090.0\xb0"), std::string::npos) << "Windows-1252 degree signs";
+    EXPECT_NE(bytes.find("kt\r\n10:07"), std::string::npos) << "CR LF line ends";
+
+    lines = shown(page.btnLogNoon, "logNoon.txt");
+    EXPECT_TRUE(lines[0].startsWith("Noon report ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("13:00")) << "noon of the day before onwards";
+    EXPECT_TRUE(lines[4].startsWith("09:30"));
+    EXPECT_TRUE(lines[5].startsWith("10:07"));
+
+    page.cbLogHr->setCurrentIndex(10);
+    lines = shown(page.btnLogDetail, "logDetail.txt");
+    EXPECT_EQ(text->HeaderLines, 5);
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("Ecdis log "));
+    EXPECT_TRUE(lines[3].startsWith("center  Lat."));
+    EXPECT_TRUE(lines[5].startsWith("10:07"));
+    EXPECT_EQ(lines[6], QString::fromUtf8("chart   59°30.000'N   010°30.000'E 1:500000  -   X   -   -   -"));
+    EXPECT_TRUE(lines[7].startsWith("10:21"));
+    text->hide();
+}
+
+TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    alerts::AlarmManager* alarms = alerts::TheAlarmManager;
+    targets::AISMessageManager* messages = targets::TheAisMessageManager();
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_NE(messages, nullptr);
+
+    // A lost AIS aid to navigation with a stored text message in slot 5.
+    constexpr int kSlot = 5;
+    constexpr uint32_t kMmsi = 993456789;
+    sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+    aton.Number = 17;
+    aton.Kind = sentences::kKindAisStation;
+    aton.LostState = 2;
+    aton.Dynamic.Mmsi = kMmsi;
+    aton.Dynamic.StationType = 41;
+    aton.Dynamic.MessageState = 2;
+    alarms->RaiseAlert(3000 + kSlot, AlertType::AT_LOST_AIS_ATON, "Lost AIS\nAtoN");
+    ASSERT_TRUE(alarms->IsAlertActive(AlertType::AT_LOST_AIS_ATON));
+    messages->AddMessage(kMmsi, 41, false, "LIGHT UNLIT");
+    const size_t before = messages->Count();
+    ASSERT_GT(before, 0u);
+    form.pnDR->show();
+
+    page.btnReplay->click();
+    EXPECT_TRUE(page.ReplayActive());
+    ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
+    EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
+    for (const alerts::TAlarm& a : alarms->Alerts())
+        if (a.Type == AlertType::AT_LOST_AIS_ATON) {
+            EXPECT_FALSE(a.Active) << "rectified";
+        }
+    EXPECT_EQ(messages->Count(), before - 1);
+    EXPECT_EQ(aton.Number, -1);
+    EXPECT_EQ(aton.Dynamic.Mmsi, 0u);
+    EXPECT_TRUE(alarms->Suspended());
+    EXPECT_TRUE(form.pnDR->isHidden());
+    EXPECT_EQ(form.OverlaySettleCountdown, 5);
+
+    page.btnReplay->click();
+    EXPECT_FALSE(page.ReplayActive());
+    EXPECT_FALSE(sentences::ConnectedSentenceNeeds().window->ReplayActive());
+    EXPECT_FALSE(alarms->Suspended());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

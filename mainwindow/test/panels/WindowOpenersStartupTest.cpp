@@ -1,0 +1,252 @@
+// The main window's buttons that open windows made at start-up, pressed on a started window:
+// "Pos." the position entry window, "Select AIS types" the AIS object types window, the route
+// bar's "Table" the route editor, and the route pick the object list, whose Select loads the
+// marked stored route and releases the pick; in testing mode the mode's indication opens the
+// alert test window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlertTestWin.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/chartmanager/keys/ForKeyCommands.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TPositionDlg.h"
+#include "objects/windows/TWpDlg.h"
+#include "objects/windows/test/BayApproachRoute.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "targets/TAisObjectSelDlg.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+constexpr int kPickRoute = 2;
+constexpr int kVkEscape = 27;  // the window's keys are virtual-key codes
+
+class WindowOpenersStartupTest : public StartedWindowTest {
+protected:
+    ~WindowOpenersStartupTest() override
+    {
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+    }
+    void StartUp()
+    {
+        home().write("Import/bay.rtz", objects::test::kBayApproachRtz);
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+    }
+    QToolButton* Button(const char* name) const { return form->findChild<QToolButton*>(name); }
+    // With KORVAN_KEEP_PNG: the main window, its Chart page shown, with `window` over it.
+    void KeepPicture(QWidget& window) const
+    {
+        const char* keep = std::getenv("KORVAN_KEEP_PNG");
+        if (keep == nullptr) return;
+        if (!form->ToolBtn->isChecked()) form->ToolBtn->click();
+        form->ToolDlg->setCurrentWidget(form->TabChart);
+        QPixmap shot = form->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(form->mapFromGlobal(window.pos()), window.grab());
+        painter.end();
+        shot.save(QString(keep) + "/MainWindowWithPositionWindow.png");
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowOpenersStartupTest, EachButtonShowsItsWindowWhileDown)
+{
+    targets::TAisObjectSelDlg aisTypes;  // made at program start with the other windows
+    StartUp();
+    form->RouteBtn->click();
+    ASSERT_FALSE(form->RouteBar->isHidden()) << "the route bar holds the Table button";
+    const struct {
+        const char* button;
+        QWidget* window;
+    } openers[] = {
+        {"btnPosition", form->findChild<objects::TPositionDlg*>("PositionDlg")},
+        {"btnAisObjectSel", &aisTypes},
+        {"btnCalcRt", form->WpDlg.get()},
+    };
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.button);
+        QToolButton* button = Button(o.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(o.window, nullptr);
+        ASSERT_FALSE(o.window->isVisible());
+        button->click();
+        EXPECT_TRUE(o.window->isVisible());
+        EXPECT_TRUE(button->isChecked());
+        if (std::string(o.button) == "btnPosition") KeepPicture(*o.window);
+        button->click();
+        EXPECT_FALSE(o.window->isVisible());
+        EXPECT_FALSE(button->isChecked());
+    }
+
+    // Hidden by other means, the windows release their buttons.
+    Button("btnAisObjectSel")->click();
+    aisTypes.hide();
+    EXPECT_FALSE(Button("btnAisObjectSel")->isChecked());
+    auto* position = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    Button("btnPosition")->click();
+    EXPECT_TRUE(position->FormKeyDown(kVkEscape)) << "Esc closes the window";
+    EXPECT_FALSE(position->isVisible());
+    EXPECT_FALSE(Button("btnPosition")->isChecked());
+}
+
+TEST_F(WindowOpenersStartupTest, InTestingModeTheIndicationOpensTheAlertTestWindow)
+{
+    home().write("Platform.ini", "[Folders]\nServiceDriveRoots=e;g\n");
+    home().write("e/sorna.xxx", "");
+    StartUp();
+    alerts::TAlertTestWin* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "AlertTestWin") window = dynamic_cast<alerts::TAlertTestWin*>(w);
+    ASSERT_NE(window, nullptr) << "made hidden at start";
+    EXPECT_FALSE(window->isVisible());
+    const auto clickIndication = [&] {
+        const QPoint at(4, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, form->ServiceModePanel->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->ServiceModePanel, &press);
+    };
+    ASSERT_TRUE(form->ServiceMode);
+    clickIndication();
+    EXPECT_FALSE(window->isVisible()) << "service mode alone does not open it";
+
+    home().write("g/sorna.yyy", "");
+    form->CheckServiceMode();
+    ASSERT_TRUE(form->TestingMode);
+    clickIndication();
+    ASSERT_TRUE(window->isVisible());
+
+    // It acts on the program's alert manager: a critical point raised at instance 7 and ended.
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    ASSERT_NE(manager, nullptr);
+    const auto critical = [&]() -> const alerts::TAlarm* {
+        for (const alerts::TAlarm& a : manager->Alerts())
+            if (a.Key == 7 && a.Type == AlertType::AT_CRITICAL_ROUTE_POINT) return &a;
+        return nullptr;
+    };
+    window->cmbAlerts->setCurrentIndex(window->cmbAlerts->findText("Route critical point"));
+    window->udInstance->SetPosition(7);
+    window->btnActivate->click();
+    ASSERT_NE(critical(), nullptr);
+    EXPECT_EQ(critical()->Description, "Critical point at WP 7");
+    window->btnRectify->click();
+    EXPECT_TRUE(critical() == nullptr || !critical()->Active);
+    window->hide();
+}
+
+TEST_F(WindowOpenersStartupTest, RoutePickListsTheStoreAndLoadsTheMarkedRoute)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList && mariners->open);
+    objects::TDbObjWindow& list = *mariners->objectList;
+    // A route in the store, imported through the list.
+    mariners->ShowObjectList(objects::kListRoutes);
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> use(dialogs);
+    dialogs.Answer((home().path() / "Import/bay.rtz").string());
+    list.btnImport->click();
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+    list.hide();
+
+    form->RouteBtn->click();
+    QToolButton* pick = Button("btnPickRt");
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->parentWidget(), form->RouteBar);
+    pick->click();
+    EXPECT_TRUE(pick->isChecked());
+    EXPECT_EQ(core::PrimaryRoute.routeId, 0) << "the route in the editor gives way to the pick";
+    EXPECT_EQ(core::PrimaryRoute.count, 0);
+    EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, kPickRoute);
+    ASSERT_TRUE(list.isVisible());
+    ASSERT_EQ(list.lbListObj->topLevelItemCount(), 1);
+
+    list.lbListObj->setCurrentItem(list.lbListObj->topLevelItem(0));
+    list.btnSelect->click();
+    EXPECT_EQ(core::PrimaryRoute.routeId, id);
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
+    EXPECT_FALSE(pick->isChecked()) << "taking the route releases the pick";
+    list.hide();
+}
+
+
+TEST_F(WindowOpenersStartupTest, DeleteWithNoStoredRouteOpensTheRoutePick)
+{
+    StartUp();
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners && mariners->objectList);
+    ASSERT_EQ(core::ActiveRoute->routeId, 0);
+    form->RouteBtn->click();
+    form->btnDelRt->click();
+    EXPECT_TRUE(mariners->objectList->isVisible()) << "the route to delete is picked in the list";
+    EXPECT_TRUE(Button("btnPickRt")->isChecked());
+    EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, kPickRoute);
+    mariners->objectList->hide();
+    Button("btnPickRt")->setChecked(true);
+    form->RouteBtn->click();
+    EXPECT_TRUE(form->RouteBar->isHidden());
+    EXPECT_FALSE(Button("btnPickRt")->isChecked()) << "closing the route bar ends the pick";
+    EXPECT_EQ(form->ChartClicks->State.ObjectSelectKind, 0);
+}
+
+
+TEST_F(WindowOpenersStartupTest, KeypadCommandsPressTheOpeners)
+{
+    StartUp();
+    MainWindowForKeyCommands& keys = form->MainLoopWork().keyWindow;
+    auto* position = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    keys.Run(keys::KeyCommand::EnterPosition);
+    EXPECT_TRUE(position->isVisible());
+    keys.Run(keys::KeyCommand::EnterPosition);
+    EXPECT_FALSE(position->isVisible());
+
+    // The route key: the route bar, then the route pick, then the list's OK.
+    objects::TDbObjWindow& list = *form->MarinerObjectStore()->objectList;
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_FALSE(form->RouteBar->isHidden());
+    EXPECT_FALSE(list.isVisible());
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(Button("btnPickRt")->isChecked());
+    keys.Run(keys::KeyCommand::RouteLibraryKey);
+    EXPECT_FALSE(list.isVisible());
+
+    // The waypoint table only for a route with an id.
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_FALSE(form->WpDlg->isVisible());
+    core::ActiveRoute->routeId = 7;
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_TRUE(form->WpDlg->isVisible());
+    keys.Run(keys::KeyCommand::ShowHideWaypointList);
+    EXPECT_FALSE(form->WpDlg->isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

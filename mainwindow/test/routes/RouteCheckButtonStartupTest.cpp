@@ -1,0 +1,70 @@
+// The route bar's route-check button through the program's real start-up: without results of
+// the chosen route it runs the route check; with them it shows and hides the alert window's
+// results of that route.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "alerts/windows/TAlarmDlg.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/routes/RouteCheckButton.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "overlay/routes/RouteCheckStarter.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class RouteCheckButtonStartupTest : public test::StartedWindowTest {};
+
+TEST_F(RouteCheckButtonStartupTest, RunsTheCheckOrShowsTheChosenRoutesResults)
+{
+    TForm1 form;
+    StartShown(form, true);
+    auto* button = form.findChild<QToolButton*>("btnRtDng");
+    ASSERT_NE(button, nullptr) << "made by the settings stage on the route bar";
+    ASSERT_NE(form.AlarmDlg, nullptr);
+
+    // Route 1 in memory, two waypoints off the NOAA cell, no results yet.
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 65534;
+    route.count = 2;
+    route.waypoints[0].lon = 10'000'000;
+    route.waypoints[1].lon = 10'100'000;
+    core::ActiveRoute = &route;
+    button->click();
+    EXPECT_EQ(form.RouteChecks().Countdown(false), overlay::RouteCheckStarter::kCheckSeconds) << "the check runs";
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_TRUE(form.AlarmDlg->isHidden());
+
+    // With results of route 1 the button shows them, and hides them again.
+    form.AlarmDlg->route1Others.emplace_back();
+    button->click();
+    EXPECT_FALSE(form.AlarmDlg->isHidden());
+    EXPECT_EQ(form.AlarmDlg->mode, 1);
+    EXPECT_TRUE(button->isChecked());
+    button->click();
+    EXPECT_TRUE(form.AlarmDlg->isHidden());
+    EXPECT_FALSE(button->isChecked());
+
+    // Route 2 chosen: its own (missing) results count, so the check runs for it.
+    core::ActiveRoute = &core::SecondaryRoute;
+    EXPECT_FALSE(form.findChild<RouteCheckButton*>("RouteCheckButton")->ChosenRouteHasResults());
+    core::ActiveRoute = &core::PrimaryRoute;
+    form.AlarmDlg->route1Others.clear();
+    route = core::R_typ{};
+
+    // The bar with its new button, in the day and the night colours.
+    form.RouteExecute(nullptr);
+    ASSERT_FALSE(form.RouteBar->isHidden());
+    EXPECT_TRUE(form.RouteBar->rect().contains(button->geometry())) << "the bar holds the button";
+    test::SetWindowScheme(core::kSchemeDay);
+    test::KeepGrab(form, "route_bar_day.png");
+    test::SetWindowScheme(core::kSchemeNight);
+    test::KeepGrab(form, "route_bar_night.png");
+    test::SetWindowScheme(core::kSchemeDay);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,308 @@
+// The once-a-second track-control supervision of the started program, with the autopilot on a
+// serial line (a pseudo-terminal): its status sentences go through the real decoder and what
+// the program orders the autopilot arrives at the line's other end. A type-2 autopilot that
+// leaves track mode on its own stops track control; the end of route monitoring withdraws
+// track control; the autopilot panel's set course is repeated every second; the NP5500 gets its
+// next waypoint once it confirmed track mode; ten minutes without the sensors fall back to
+// heading control; and the lost sensors' own actions.
+
+#include <gtest/gtest.h>
+
+#include <QDial>
+#include <QPushButton>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alerts/AlarmManager.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/test/DemoRoute.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/equipment/EquipmentSentences.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/test/PtyPorts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int kAutopilotPort = 1;  // COM2
+
+class TrackSupervisionStartupTest : public test::StartedWindowTest {
+protected:
+    ~TrackSupervisionStartupTest() override
+    {
+        ports.reset();
+        form.reset();
+        sentences::ResetAutopilotInput();
+        core::PrimaryRoute.routeId = 0;
+        core::PrimaryRoute.count = 0;
+        core::RouteMonitoringActive = false;
+    }
+
+    // The program started with the autopilot of `autopilotType` on COM2 and own ship from RMC on
+    // network channel 1; with `route`, the library route monitored from the start.
+    void Start(int autopilotType, bool route)
+    {
+        sentences::ResetDecoder();
+        sentences::ResetAutopilotInput();
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        test::PositionFromRmcOnChannelOne(block);
+        block.tc_ap_type = uint8_t(autopilotType);
+        block.sensor_port[sentences::kSlotAutopilot - 1] = kAutopilotPort + 1;
+        block.sensor_id[sentences::kSlotAutopilot - 1] = 0;
+        block.rt_activate = 1;
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        if (route) {
+            home().write("Routes/demo.rtz", test::kDemoRoute);
+            home().write("Brisline.ini", "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                                             (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
+        }
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        ports = std::make_unique<sentences::test::PtyPorts>(std::vector<int>{kAutopilotPort});
+        Sail(4);  // the line is published for the output
+        Drain();
+    }
+    // 100 ms passes with own ship on the first leg, west of the track.
+    void Sail(int passes)
+    {
+        const std::string rmc = test::Rmc(45.0666667, 10.0 - 0.05 / 42.4, 0.0);
+        for (int pass = 0; pass < passes; ++pass) {
+            core::NetworkChannelTexts[0].text = rmc;
+            form->iTimers1Timer1(nullptr);
+        }
+    }
+    // A status sentence of the autopilot read by the 100 ms pass; true once its mode is taken.
+    bool Status(char mode, const std::string& code = "00000000")
+    {
+        ports->Send(kAutopilotPort, sentences::WithNmeaChecksum(std::string("$PANZSTA,A,") + mode + ",x,x,x,A,x," + code + ",500") + "\r\n");
+        return WaitFor([&] {
+            form->iTimers1Timer1(nullptr);
+            return sentences::AutopilotModeLetter == mode;
+        }, 2000);
+    }
+    // What the autopilot received since the last look, sentences starting with `prefix`.
+    std::vector<std::string> Received(const std::string& prefix)
+    {
+        std::vector<std::string> out;
+        for (const std::string& s : sentences::test::SplitSentences(ports->Read(kAutopilotPort, std::chrono::milliseconds(150))))
+            if (s.rfind(prefix, 0) == 0) out.push_back(s);
+        return out;
+    }
+    void Drain() { ports->Read(kAutopilotPort, std::chrono::milliseconds(50)); }
+    void Second() { form->iTimers1Timer3(nullptr); }
+    static bool Active(int32_t key, AlertType type)
+    {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Key == key && alert.Type == type && alert.Active) return true;
+        return false;
+    }
+    static bool TrackControlStopped()
+    {
+        return Active(sentences::kAlertTrackControlStoppedKey, sentences::kAlertTrackControlStopped);
+    }
+    autopilot::TAPForm& ApPanel() { return *form->findChild<autopilot::TAPForm*>("APForm"); }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<sentences::test::PtyPorts> ports;
+};
+
+// A type-2 autopilot that leaves track mode for heading control on its own stops track control
+// three seconds later, unless the operator asked for heading control meanwhile.
+TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStopsTrackControl)
+{
+    Start(sentences::kAutopilotNP5500, false);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    ASSERT_TRUE(Status('C', ""));  // the program's expected code is empty
+    ASSERT_TRUE(Status('T', ""));
+    ASSERT_TRUE(Status('C', ""));
+    EXPECT_EQ(sentences::trackWarningPending, 3);
+    Second();
+    Second();
+    EXPECT_FALSE(TrackControlStopped()) << "not before the third second";
+    ASSERT_TRUE(alerts::TheAlarmManager->IsAutopilotAlertRecent()) << "the alert table was built just now";
+    Second();
+    EXPECT_TRUE(TrackControlStopped());
+    alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
+    Second();
+    EXPECT_EQ(sentences::trackWarningPending, -1);
+    EXPECT_FALSE(TrackControlStopped()) << "once";
+
+    // The operator's heading request within the three seconds explains the change.
+    ASSERT_TRUE(Status('T', ""));
+    ASSERT_TRUE(Status('C', ""));
+    ASSERT_EQ(sentences::trackWarningPending, 3);
+    form->btnApHdg->setEnabled(true);
+    form->btnApHdg->click();
+    for (int second = 0; second < 4; ++second) Second();
+    EXPECT_FALSE(TrackControlStopped());
+}
+
+// Route monitoring ends while the autopilot steers the route: it is asked for heading control,
+// track control is reported stopped and the route panel goes; in heading control nothing is
+// asked of the autopilot.
+TEST_F(TrackSupervisionStartupTest, TheEndOfRouteMonitoringWithdrawsTrackControl)
+{
+    Start(sentences::kAutopilotNP2025, true);
+    Sail(25);
+    ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
+    ASSERT_TRUE(form->WpPanel->isVisible());
+    ASSERT_TRUE(Status('C'));  // heard: a track report is not taken for a stale one
+    ASSERT_TRUE(Status('T'));
+    ASSERT_EQ(form->TrackRequests.headingCountdown, 0);
+    Drain();
+
+    form->RouteMonitoringWork().StopRouteMonitoring();
+    EXPECT_FALSE(TrackControlStopped()) << "the once-a-second tick withdraws it";
+    Second();
+    EXPECT_TRUE(TrackControlStopped());
+    EXPECT_FALSE(Active(sentences::kAlertSwitchToHeadingKey, sentences::kAlertSwitchToHeading));
+    EXPECT_EQ(form->TrackRequests.headingCountdown, 20) << "asked by the program";
+    EXPECT_EQ(form->TrackRequests.autopilotLinkCountdown, 0);
+    EXPECT_FALSE(form->btnApTrack->isEnabled());
+    EXPECT_FALSE(form->WpPanel->isVisible());
+    EXPECT_FALSE(core::RouteMonitoringActive);
+    EXPECT_EQ(Received("$PANZCRQ").size(), 1u) << "heading control asked of the autopilot";
+
+    // Once only; and with the autopilot in heading control nothing is asked.
+    alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
+    Second();
+    ASSERT_TRUE(Status('C'));
+    form->RouteMonitoringWork().StopRouteMonitoring();
+    Second();
+    EXPECT_FALSE(TrackControlStopped());
+    EXPECT_TRUE(Received("$PANZCRQ").empty());
+}
+
+// While the autopilot panel shows, the set course it sent is the autopilot's heading order every
+// second; hidden, or with no set course, nothing is repeated.
+TEST_F(TrackSupervisionStartupTest, TheAutopilotPanelsSetCourseIsRepeatedEverySecondWhileItShows)
+{
+    Start(sentences::kAutopilotNP2025, false);
+    autopilot::TAPForm& panel = ApPanel();
+    panel.show();
+    Second();
+    EXPECT_TRUE(Received("$IIHSC").empty()) << "no set course yet";
+
+    panel.ShowHeading(120.0f);
+    panel.iKnob->setValue(-20);
+    for (int tick = 0; tick < 7; ++tick) panel.iTimers1Timer1();
+    EXPECT_EQ(sentences::AutopilotSetCourse, 100.0f);
+    EXPECT_EQ(Received("$IIHSC").size(), 1u) << "the panel's own send";
+    for (int second = 0; second < 2; ++second) {
+        Second();
+        const std::vector<std::string> orders = Received("$IIHSC");
+        ASSERT_EQ(orders.size(), 1u) << "second " << second;
+        EXPECT_EQ(orders[0].rfind("$IIHSC,100.0,T", 0), 0u) << orders[0];
+    }
+    panel.hide();
+    Second();
+    EXPECT_TRUE(Received("$IIHSC").empty());
+}
+
+// After the NP5500 confirmed track mode it is given the waypoint after the next one, once.
+TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItConfirmedTrackMode)
+{
+    Start(sentences::kAutopilotNP5500, true);
+    Sail(25);
+    ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(form->RouteMonitoringWork().Monitor().State().ToWaypoint, 1);
+    ASSERT_TRUE(Status('C', ""));
+    // The NP5500's alert communication: the program's commands to it are sent while it is up.
+    ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALC,01,01,00,00") + "\r\n");
+    ASSERT_TRUE(WaitFor([&] {
+        form->iTimers1Timer1(nullptr);
+        return alerts::TheAlarmManager->IsBamLinkAlive();
+    }, 2000));
+    form->TrackRequests.confirmationStep = 1;  // the operator's track request went out
+    Second();
+    Drain();
+    EXPECT_TRUE(Received("$PANZWPT").empty()) << "not before the confirmation";
+    ASSERT_TRUE(Status('T', ""));
+    EXPECT_EQ(form->TrackRequests.confirmationStep, 2);
+    EXPECT_TRUE(form->TrackRequests.trackConfirmed);
+    Second();
+    EXPECT_EQ(form->TrackRequests.confirmationStep, 0);
+    EXPECT_TRUE(form->TrackRequests.trackConfirmed) << "the low-speed watch goes on";
+    const std::vector<std::string> waypoints = Received("$PANZWPT");
+    ASSERT_EQ(waypoints.size(), 1u);
+    EXPECT_NE(waypoints[0].find(",L,D,"), std::string::npos) << waypoints[0];
+    Second();
+    EXPECT_TRUE(Received("$PANZWPT").empty()) << "once";
+}
+
+// Ten minutes in track mode without a position: heading control is asked for and the operator
+// is told why.
+TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeadingControl)
+{
+    Start(sentences::kAutopilotNP2025, false);
+    ASSERT_TRUE(Status('C'));
+    ASSERT_TRUE(Status('T'));
+    core::SensorTimeouts.fill(30);
+    core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
+    for (int minute = 1; minute <= 10; ++minute) {
+        core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
+        form->MainLoopWork().lastMinute = -1;
+        Second();
+        if (minute < 10) {
+            EXPECT_EQ(form->TrackRequests.headingCountdown, 0) << "minute " << minute;
+        }
+    }
+    EXPECT_EQ(form->TrackRequests.headingCountdown, 20);
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls().back().caption, "Track Control not allowed");
+    EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
+    EXPECT_EQ(Received("$PANZCRQ").size(), 1u);
+}
+
+// The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
+// autopilot's station forgets the GNSS date without either position; the radar cursor of the
+// radar that fell silent is no longer valid.
+TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
+{
+    Start(sentences::kAutopilotNP5500, false);
+    sentences::receivedPoints[5] = {0.3, 90.0};
+    core::SensorTimeouts[sentences::kTimeoutBearingLink] = 1;
+    Second();
+    EXPECT_EQ(sentences::receivedPoints[5].columnA, 0.0);
+    EXPECT_EQ(sentences::receivedPoints[5].columnB, 0.0);
+
+    sentences::OwnShipSensors.utcYear = 2025;
+    core::SensorTimeouts[sentences::kTimeoutPosition1] = 1;
+    core::SensorTimeouts[sentences::kTimeoutPosition2] = 5;
+    Second();
+    EXPECT_EQ(sentences::OwnShipSensors.utcYear, 2025) << "position 2 still reports";
+    core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
+    core::SensorTimeouts[sentences::kTimeoutPosition2] = 1;
+    Second();
+    EXPECT_EQ(sentences::OwnShipSensors.utcYear, 0);
+
+    core::SettingsBlock.radar_cursor2 = 0;
+    sentences::OwnShipSensors.cursorAge = 15;
+    core::SensorTimeouts[sentences::kTimeoutRadarCursor2] = 1;
+    Second();
+    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 14) << "the other radar's cursor stays";
+    core::SensorTimeouts[sentences::kTimeoutRadarCursor1] = 1;
+    Second();
+    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,285 @@
+// The main window's keys, wheel and keypad requests on the window brought up by its real
+// start-up: Qt key and wheel events go to the window's widgets as the operator's would.
+
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "chartmanager/WindowColours.h"
+#include "chartmanager/keys/MainKeyCommands.h"
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "platform/win/BusMessages.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int kKeypadF9 = 23;  // the keypad key code of the function key F9
+
+class KeyboardStartupTest : public test::StartedWindowTest {
+protected:
+    ~KeyboardStartupTest() override { core::SettingsBlock.wheel_zoom = 0; }
+
+    static void Wheel(QWidget* over, int delta)
+    {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+    }
+};
+
+TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
+{
+    TForm1 form;
+    StartShown(form, true);
+    ASSERT_TRUE(form.KeysConnected());
+    // The window is activated as the desktop does it; the focus stays where the activation puts
+    // it, on a widget that does not keep its keys. Keys as the platform delivers them, to the
+    // widget with the focus, act one after another.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Without a shown control that takes the focus the platform gives the keys to the window.
+    QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
+    QTest::keyClick(focused, Qt::Key_F1);
+    EXPECT_FALSE(form.F1Panel->isHidden());
+    QTest::keyClick(focused, Qt::Key_F1);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+
+    // Scale bands by letter.
+    QTest::keyClick(&form, Qt::Key_B);
+    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandOverview);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 1000000);
+    QTest::keyClick(&form, Qt::Key_D);
+    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandCoastal);
+    // Page Down zooms in one step.
+    QTest::keyClick(&form, Qt::Key_PageDown);
+    EXPECT_EQ(form.Scales.ScaleStep, 9);
+
+    // "0" toggles the AIS targets on both tool bars.
+    const bool aisBefore = form.AisBtn->isChecked();
+    QTest::keyClick(&form, Qt::Key_0);
+    EXPECT_NE(form.AisBtn->isChecked(), aisBefore);
+    EXPECT_EQ(form.AisBtn2->isChecked(), form.AisBtn->isChecked());
+
+    // F1 shows and hides the help panel.
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_FALSE(form.F1Panel->isHidden());
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+
+    // Home: the chart follows own ship; an arrow key takes the chart and moves it.
+    QTest::keyClick(&form, Qt::Key_Home);
+    EXPECT_TRUE(form.AutoBtn->isChecked() && form.AutoBtn2->isChecked());
+    int32_t lon0 = 0, lat0 = 0, lon1 = 0, lat1 = 0;
+    double scale = 0, rotation = 0;
+    uint32_t limit = 0;
+    form.MainView->GetViewParameters(&scale, &lon0, &lat0, &rotation, &limit);
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_FALSE(form.AutoBtn->isChecked());
+    form.MainView->GetViewParameters(&scale, &lon1, &lat1, &rotation, &limit);
+    EXPECT_GT(lon1, lon0);
+    EXPECT_EQ(lat1, lat0);
+
+    // The numeric pad's divide steps towards night, its multiply back.
+    QTest::keyClick(&form, Qt::Key_Slash, Qt::KeypadModifier);
+    const int after = form.Daylight->currentIndex();
+    QTest::keyClick(&form, Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(form.Daylight->currentIndex(), std::max(after - 1, 0));
+    EXPECT_EQ(form.Daylight2->currentIndex(), form.Daylight->currentIndex());
+
+    // F9 asks for one track point a minute.
+    form.ForcedTrackPoint = false;
+    QTest::keyClick(&form, Qt::Key_F9);
+    EXPECT_TRUE(form.ForcedTrackPoint);
+    form.ForcedTrackPoint = false;
+    QTest::keyClick(&form, Qt::Key_F9);
+    EXPECT_FALSE(form.ForcedTrackPoint);
+
+    // Ctrl+Alt+Shift+Q stops the keypad heartbeat with a message; Q alone starts it again.
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form.HeartbeatStopped);
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls().back().text, "STOPPED !");
+    EXPECT_EQ(recorder.Calls().back().caption, "Heartbeat");
+    QTest::keyClick(&form, Qt::Key_Q);
+    EXPECT_FALSE(form.HeartbeatStopped);
+
+    // Keys the table does not name and keys without a code change nothing.
+    const int32_t step = form.Scales.ScaleStep;
+    for (int key : {int(Qt::Key_X), int(Qt::Key_F20), int(Qt::Key_Eacute), int(Qt::Key_VolumeUp)}) QTest::keyClick(&form, Qt::Key(key));
+    EXPECT_EQ(form.Scales.ScaleStep, step);
+}
+
+TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
+{
+    TForm1 form;
+    StartShown(form, true);
+    form.Dbtn->click();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.edDraught->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.edDraught; }, 2000));
+    form.edDraught->clear();
+    QTest::keyClicks(form.edDraught, "7");
+    EXPECT_TRUE(form.edDraught->text().startsWith("7")) << form.edDraught->text().toStdString();
+    EXPECT_EQ(form.Scales.ScaleStep, 10);  // "7" did not toggle the radar, nor did anything zoom
+    QTest::keyClick(form.edDraught, Qt::Key_B);
+    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandCoastal);
+}
+
+TEST_F(KeyboardStartupTest, NoKeyActsBeforeStartupIsComplete)
+{
+    TForm1 form;
+    form.resize(1280, 1024);
+    form.show();
+    const int32_t step = form.Scales.ScaleStep;
+    QTest::keyClick(&form, Qt::Key_B);
+    QTest::keyClick(&form, Qt::Key_F1);
+    core::SettingsBlock.wheel_zoom = 1;
+    Wheel(form.MapBox, 120);
+    EXPECT_EQ(form.Scales.ScaleStep, step);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+    // Nor a key another window hands on.
+    int key = Qt::Key_F1;
+    form.MainFormKeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, Qt::Key_F1);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+}
+
+TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
+{
+    TForm1 form;
+    StartShown(form, true);
+    form.Dbtn->click();   // step 10, 1:100000
+    form.AutoBtn->setChecked(false);
+    Wheel(form.MapBox, 120);
+    EXPECT_EQ(form.Scales.ScaleStep, 10);   // wheel_zoom off
+
+    core::SettingsBlock.wheel_zoom = 1;
+    Wheel(form.MapBox, 120);
+    EXPECT_EQ(form.Scales.ScaleStep, 9);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 75000);
+    EXPECT_EQ(form.ZoomPanel->Caption(), "1:75000");
+    Wheel(form.MapBox, -120);
+    Wheel(form.MapBox, -120);
+    EXPECT_EQ(form.Scales.ScaleStep, 11);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 150000);
+}
+
+TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirEntries)
+{
+    TForm1 form;
+    StartShown(form, true);
+    // A key the chart object inspector hands on, without a sender.
+    int key = Qt::Key_E;
+    form.MainFormKeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandApproach);
+
+    // Keypad requests: known ones wait for the TimeZero link, unknown ones are dropped.
+    for (uint32_t request : {0u, 10u, 11u, 0xFFFFFFFFu})
+        EXPECT_EQ(form.Dispatch(win::WindowMessage{.msg = win::WM_KEYPAD_COMMAND, .wParam = request}), 0);
+    form.iTimers1Timer1(nullptr);   // the link is off: nothing happens, the requests go
+    EXPECT_FALSE(form.HeartbeatStopped);
+}
+
+TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
+{
+    TForm1 form;
+    StartShown(form, true);
+    core::IniGlobals.enable_keypad = 1;
+    core::SettingsBlock.F1_sel = 18;  // "Day / dusk / night"
+    // Shift+F1 with the keypad on runs the F1 command of the keypad's command list.
+    const int before = form.Daylight->currentIndex();
+    QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(form.Daylight->currentIndex(), (before + 1) % 3);
+    EXPECT_TRUE(form.F1Panel->isHidden());
+    // The keypad's F9 key asks for a track point as the keyboard's F9 does.
+    form.ForcedTrackPoint = false;
+    form.MainLoopWork().keyCommands.HandleKeypadKey(kKeypadF9, 0);
+    EXPECT_TRUE(form.ForcedTrackPoint);
+    core::IniGlobals.enable_keypad = 0;
+    core::SettingsBlock.F1_sel = 0;
+}
+
+TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt)
+{
+    TForm1 form;
+    StartShown(form, true);
+    form.AutoBtn->setChecked(false);
+    form.Dbtn->click();                       // the coastal band, at its own scale
+    QTest::keyClick(&form, Qt::Key_PageUp);   // one step smaller than the band's scale
+    const QString shown = form.ZoomPanel->Caption();
+    EXPECT_EQ(shown, QStringLiteral("1:150000"));
+
+    const auto moveOver = [](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    // The mouse on the panel: the hover call writes the hint (the started window shows no chart).
+    moveOver(form.ZoomPanel);
+    EXPECT_TRUE(form.ZoomPanelHot);
+    EXPECT_TRUE(form.ZoomPanel->toolTip().startsWith(QStringLiteral("No chart at centre"))) << form.ZoomPanel->toolTip().toStdString();
+    EXPECT_EQ(form.ZoomPanel2->toolTip(), form.ZoomPanel->toolTip());
+    // The mouse back on the chart ends the hover form.
+    moveOver(form.MapBox);
+    EXPECT_FALSE(form.ZoomPanelHot);
+    EXPECT_EQ(form.ZoomPanel->Caption(), shown);
+}
+
+TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
+{
+    TForm1 form;
+    StartShown(form, true);
+    form.AutoBtn->setChecked(true);
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    ASSERT_NE(form.Keys(), nullptr);
+    EXPECT_TRUE(form.Keys()->ScreenTestMode);
+    EXPECT_FALSE(form.AutoBtn->isChecked());
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 9000);
+    EXPECT_TRUE(form.ckHide->isChecked());
+
+    QTest::keyClick(&form, Qt::Key_C);
+    auto* panel = form.findChild<QWidget*>("pnScrTst");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), form.rect());
+    const QImage shot = form.grab().toImage();
+    shot.save(QString::fromStdString((home() / "screen-test.png").string()));
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) shot.save(keep);
+    const uint32_t magenta = chartmanager::WindowColourSettings.ColourCHMGF;
+    EXPECT_EQ(shot.pixelColor(form.width() / 2, form.height() / 2),
+              QColor(int(magenta & 0xFF), int((magenta >> 8) & 0xFF), int((magenta >> 16) & 0xFF)));
+    EXPECT_EQ(shot.pixelColor(5, form.height() / 2), QColor(Qt::black));
+
+    // "7" moves the chart to its test position and leaves the radar alone.
+    const bool radar = form.RadarBtn->isChecked();
+    QTest::keyClick(&form, Qt::Key_7);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(form.RadarBtn->isChecked(), radar);
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.Keys()->ScreenTestMode);
+    EXPECT_FALSE(form.ckHide->isChecked());
+    EXPECT_FALSE(form.ToolBar1->isHidden());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

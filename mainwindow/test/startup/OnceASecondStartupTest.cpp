@@ -1,0 +1,301 @@
+// The once-a-second work of the started main window: the clocks, the chart engine's answer
+// timer, the wheel-over entry under track control and the INS integrity supervision.
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/AlarmTypes.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/GlobalState.h"
+#include "sentences/NmeaChecksum.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "chartview/MapView.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/messages/ADPManager.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/loop/InsIntegrityTick.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/ins/InsSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class OnceASecondTest : public test::StartedWindowTest {
+protected:
+    QString Text(const char* name) const { return form.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    bool AlertActive(int32_t key, AlertType type) const
+    {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Key == key && alert.Type == type && alert.Active) return true;
+        return false;
+    }
+    TForm1 form;
+};
+
+TEST_F(OnceASecondTest, ClocksShowTheDateTheTimeAndBlinkWithTheSeconds)
+{
+    StartShown(form, true);
+    const std::tm& now = core::PcDateRecord;
+    char date[40];
+    std::snprintf(date, sizeof date, "%02d.%02d.%02d", now.tm_mday, now.tm_mon + 1, now.tm_year % 100);
+    EXPECT_EQ(Text("TimeDateLabel"), QString::fromLatin1(date));
+    EXPECT_EQ(Text("TimeHrLabel"), QString::asprintf("%02d", now.tm_hour));
+    EXPECT_EQ(Text("TimeHrXLabel"), Text("TimeHrLabel"));
+    EXPECT_EQ(Text("TimeMinXLabel"), QString::asprintf("%02d", now.tm_min));
+    EXPECT_EQ(Text("TimeMinLabel"), Text("TimeMinXLabel"));
+    EXPECT_EQ(Text("TimeSecXLabel"), QString::asprintf("%02d", now.tm_sec));
+    EXPECT_EQ(form.findChild<QLabel*>("TimeSepLabel")->isHidden(), now.tm_sec % 2 == 0);
+
+    // A click on either clock's figures shows or hides the large clock, once per click.
+    const bool shown = !form.ClockPanel->isHidden();
+    QTest::mouseClick(form.findChild<QLabel*>("TimeHrLabel"), Qt::LeftButton);
+    EXPECT_EQ(!form.ClockPanel->isHidden(), !shown);
+    form.ClockPanel->show();
+    QTest::mouseClick(form.findChild<QLabel*>("TimeMinXLabel"), Qt::LeftButton);
+    EXPECT_TRUE(form.ClockPanel->isHidden());
+}
+
+// Both clocks drawn at day and at night: the figures stand out of the panel faces.
+TEST_F(OnceASecondTest, ClocksAtDayAndNight)
+{
+    StartShown(form, true);
+    form.ClockPanel->show();
+    form.LayoutPanels();
+    QLabel* hours = form.findChild<QLabel*>("TimeHrXLabel");
+    QLabel* date = form.findChild<QLabel*>("TimeDateLabel");
+    for (const auto& [scheme, name] : {std::pair{core::kSchemeDay, "clocks-day.png"}, {core::kSchemeNight, "clocks-night.png"}}) {
+        test::SetWindowScheme(scheme);
+        const QImage shot = form.grab().toImage();
+        test::KeepGrab(form, name);
+        // Some pixel of the hour figures and of the date differs from the face behind them.
+        for (QLabel* label : {hours, date}) {
+            const QRect at(label->mapTo(&form, QPoint(0, 0)), label->size());
+            const QColor face = shot.pixelColor(at.topLeft());
+            bool drawn = false;
+            for (int y = at.top(); y <= at.bottom() && !drawn; ++y)
+                for (int x = at.left(); x <= at.right() && !drawn; ++x) drawn = shot.pixelColor(x, y) != face;
+            EXPECT_TRUE(drawn) << name << " " << label->objectName().toStdString();
+        }
+    }
+    test::SetWindowScheme(core::kSchemeDay);
+}
+
+TEST_F(OnceASecondTest, ChartTimerShowsFromTheSixthSecondInTheAlertColours)
+{
+    StartShown(form, true);
+    auto* panel = form.findChild<vcl::Panel*>("pnChartTimer");
+    ASSERT_NE(panel, nullptr);
+    core::ChartRedrawWatch = 0;
+    for (int second = 1; second <= 5; ++second) {
+        form.iTimers1Timer3(nullptr);
+        EXPECT_TRUE(panel->isHidden()) << second;
+    }
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->Caption(), "6");
+    EXPECT_EQ(panel->FaceColor(), core::ToQColor(core::CurrentColours().AlarmCounterFace));
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(panel->Caption(), "7");
+
+    // The chart engine answers with its next drawing: the panel goes.
+    form.MainView->Refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(core::ChartRedrawWatch.load(), -1, 20000);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(panel->isHidden());
+}
+
+// The outside publication programs may be shown by day only (the alarm side of the rule is the
+// alert display's); none is available on this platform, so the "ADP" box stays cleared and its
+// panel hidden.
+TEST_F(OnceASecondTest, PublicationProgramsMayBeShownOnlyByDay)
+{
+    StartShown(form, true);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(TheADPManager.IsShowAllowed());
+    EXPECT_FALSE(TheADPManager.IsProgramAvailable(ADPManager::kAnyProgram));
+    EXPECT_FALSE(TheADPManager.ShowProgram(0, true));
+    EXPECT_FALSE(form.ckAdp->isChecked());
+    EXPECT_TRUE(form.AdpPanel->isHidden());
+
+    form.Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form.Daylight->activated(core::kSchemeNight);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(TheADPManager.IsShowAllowed()) << "night";
+    form.Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form.Daylight->activated(core::kSchemeDay);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(TheADPManager.IsShowAllowed());
+
+    test::SetWindowScheme(core::kSchemeDay);
+}
+
+TEST_F(OnceASecondTest, WheeloverEntryIsLockedOnlyWhileATypeTwoAutopilotSteersTheTrack)
+{
+    StartShown(form, true);
+    const struct {
+        int autopilotType;
+        char mode;
+        bool enabled;
+    } cases[] = {{2, 'T', false}, {2, 'H', true}, {1, 'T', true}, {4, 'T', true}};
+    for (const auto& c : cases) {
+        core::SettingsBlock.tc_ap_type = c.autopilotType;
+        sentences::AutopilotModeLetter = c.mode;
+        form.iTimers1Timer3(nullptr);
+        EXPECT_EQ(form.udWheelover->isEnabled(), c.enabled) << c.autopilotType << c.mode;
+        EXPECT_EQ(form.edWheelover->isEnabled(), c.enabled) << c.autopilotType << c.mode;
+    }
+    sentences::AutopilotModeLetter = '-';
+}
+
+// The chart date reaches both views with the minute work, not every second.
+TEST_F(OnceASecondTest, TheChartDateIsPassedOnceAMinute)
+{
+    StartShown(form, true);
+    const double today = form.MainView->displayDate1();
+    ASSERT_GT(today, 40000.0) << "the first run does the minute work";
+    for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()}) view->SetDisplayDate(1.0, 1.0);
+    const int minute = core::PcDateRecord.tm_min;
+    form.MainLoopWork().lastMinute = minute;
+    form.iTimers1Timer3(nullptr);
+    if (core::PcDateRecord.tm_min == minute) {  // (a minute that turned during the tick was due)
+        EXPECT_EQ(form.MainView->displayDate1(), 1.0) << "within the minute the date stays";
+    }
+    form.MainLoopWork().lastMinute = -1;
+    form.iTimers1Timer3(nullptr);
+    for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()})
+        EXPECT_NEAR(view->displayDate1(), today, 1.0);
+}
+
+// A type-2 autopilot is supervised for low speed in track mode once it confirmed the operator's
+// track request; before that the warning is left alone.
+TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTrack)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.tc_ap_type = 2;
+    block.tc_speed_min = 5;
+    constexpr int kNetworkChannel1 = 13;
+    block.sensor_port[sentences::kSlotAutopilot - 1] = kNetworkChannel1;
+    block.sensor_id[sentences::kSlotAutopilot - 1] = 0;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    StartShown(form, true);
+    ASSERT_TRUE(core::IniGlobals.TrackControlEnabled);
+    constexpr int32_t kLowSpeedKey = 1564;
+    const auto slowInTrackMode = [&] {
+        core::SensorTimeouts[sentences::kTimeoutSpeedLog] = 30;
+        sentences::OwnShipSensors.speedThroughWater = 2.0f;
+        form.iTimers1Timer3(nullptr);
+        return AlertActive(kLowSpeedKey, AlertType::AT_LOW_SPEED_WARNING);
+    };
+    form.TrackRequests.confirmationStep = 1;  // the operator asked for track control
+    sentences::AutopilotModeLetter = 'T';
+    EXPECT_FALSE(slowInTrackMode()) << "not yet confirmed";
+    // The autopilot reports track mode with its confirmation letter.
+    core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum("$PANZSTA,A,T,x,x,x,A,x,,500") + "\r\n";
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::AutopilotModeLetter, 'T');
+    EXPECT_EQ(form.TrackRequests.confirmationStep, 2);
+    EXPECT_TRUE(slowInTrackMode());
+    sentences::AutopilotModeLetter = 'H';
+    EXPECT_FALSE(slowInTrackMode()) << "rectified out of track mode";
+    sentences::AutopilotModeLetter = '-';
+}
+
+// With AIS targets switched off the vessel watch stops: the area alerts it raised go.
+TEST_F(OnceASecondTest, AisDisplayOffRectifiesEveryVesselWatchAlert)
+{
+    StartShown(form, true);
+    core::IniGlobals.ais_vessel_watch = 2;  // as alarms
+    alerts::AlarmManager& manager = *alerts::TheAlarmManager;
+    for (const int slot : {3, 40}) manager.RaiseAlert(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    form.AisBtn->setChecked(false);
+    form.AisExecute(form.AisBtn);
+    for (const int slot : {3, 40}) EXPECT_FALSE(AlertActive(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM)) << slot;
+    core::IniGlobals.ais_vessel_watch = 0;
+}
+
+TEST_F(OnceASecondTest, RunOutInsIntegrityRaisesTheCaution)
+{
+    home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=0\n");  // the caution belongs to bridge alert management
+    StartShown(form, true);
+    sentences::InsIntegrity.letters.fill('P');
+    sentences::InsIntegrity.integrityCountdown = 2;
+    sentences::InsIntegrity.insHeartbeatCountdown = -1;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(sentences::InsIntegrity.letters[0], 'P');
+    EXPECT_FALSE(AlertActive(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert));
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(sentences::InsIntegrity.letters[0], 'N');
+    EXPECT_TRUE(AlertActive(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert));
+    sentences::ResetInsIntegrity();
+}
+
+TEST(InsIntegrityTick, EitherCountdownRunningOutWithTheOtherIdleLosesTheIntegrity)
+{
+    const struct {
+        int integrity, heartbeat;
+        bool lost;
+    } cases[] = {
+        {1, -1, true},  {1, 0, true},  {-1, 1, true}, {0, 1, true},  // one runs out, the other idle
+        {1, 5, false},  {5, 1, false},                                // the other still runs
+        {1, 1, true},                                                 // both run out together
+        {-1, -1, false}, {3, -1, false},                              // nothing runs out
+    };
+    for (const auto& c : cases) {
+        sentences::ResetInsIntegrity();
+        sentences::InsIntegrity.letters.fill('A');
+        sentences::InsIntegrity.integrityCountdown = c.integrity;
+        sentences::InsIntegrity.insHeartbeatCountdown = c.heartbeat;
+        EXPECT_EQ(loop::StepInsIntegrity(), c.lost) << c.integrity << "," << c.heartbeat;
+        EXPECT_EQ(sentences::InsIntegrity.letters[5] == 'N', c.lost) << c.integrity << "," << c.heartbeat;
+    }
+    sentences::ResetInsIntegrity();
+}
+
+// An alarm brings back the side panel the operator hid; the core reads the Hide box and the
+// alert list button from the window itself.
+TEST_F(OnceASecondTest, AnAlarmBringsBackTheHiddenSidePanel)
+{
+    StartShown(form, true);
+    core::MainWindowForCore& side = form;
+    form.ckHideX->setChecked(true);
+    form.ckHideXClick(form.ckHideX);
+    ASSERT_TRUE(form.MainPanel->isHidden());
+    EXPECT_TRUE(side.HideBoxChecked());
+    form.btnAlert->setChecked(true);
+    EXPECT_TRUE(side.AlertListButtonPressed());
+    form.btnAlert->setChecked(false);
+
+    alerts::TheAlarmManager->RaiseAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
+    form.iTimers1Timer3(nullptr);  // announced, and shown by the second's alert display
+    ASSERT_TRUE(core::TopAlertIsAlarm);
+    EXPECT_FALSE(form.MainPanel->isHidden());
+    EXPECT_TRUE(form.ckHideX->isVisible());
+    alerts::TheAlarmManager->RectifyAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

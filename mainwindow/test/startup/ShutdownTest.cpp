@@ -1,0 +1,154 @@
+#include "mainwindow/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/frame/ErrorBox.h"
+#include "outside/chartengine/geo/Units.h"
+#include "mainwindow/startup/SystemPower.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/Service.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class ShutdownTest : public test::StartedWindowTest {
+protected:
+    ShutdownTest() : usePower_(power) {}
+
+    void StartUp(TForm1& form)
+    {
+        FirstTick(form);
+        ASSERT_TRUE(core::StartupComplete);
+    }
+    // A service engineer's marker on a service drive.
+    void InsertServiceMarker()
+    {
+        home().write("Platform.ini", "[Folders]\nServiceDriveRoots=usb\n");
+        home().write("usb/sorna.xxx", "");
+    }
+    static bool AnyTimerOn(TForm1& form)
+    {
+        for (int n = 1; n <= 5; ++n)
+            if (form.iTimers1->Enabled(n)) return true;
+        return false;
+    }
+
+    RecordingPower power;
+
+private:
+    vcl::ScopedService<SystemPower> usePower_;
+};
+
+TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
+{
+    TForm1 form;
+    StartUp(form);
+    recorder.Answer(vcl::IDNO);
+    form.ExitBtn->click();  // the operator's exit button
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "KORVAN");
+    EXPECT_FALSE(form.ExitInProgress);
+    EXPECT_TRUE(AnyTimerOn(form));
+
+    // Yes, then No at the switch-off question: saved and silenced, but still running.
+    recorder.Clear();
+    recorder.Answer(vcl::IDYES);
+    recorder.Answer(vcl::IDNO);
+    form.ExitBtn2->click();  // its twin on the vertical tool bar
+    ASSERT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_EQ(recorder.Calls()[1].text, "Do you really want to switch off KORVAN computer ?");
+    EXPECT_FALSE(form.ExitInProgress);
+    EXPECT_TRUE(AnyTimerOn(form));
+    EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(ShutdownTest, OperatorsExitSwitchesTheComputerOffOnce)
+{
+    TForm1 form;
+    StartUp(form);
+    recorder.Answer(vcl::IDYES);
+    recorder.Answer(vcl::IDYES);
+    form.ExitExecute(&form);
+    EXPECT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_FALSE(AnyTimerOn(form));
+    EXPECT_EQ(power.requests, 1);
+    form.ExitExecute(&form);  // a second exit does nothing
+    EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(recorder.Calls().size(), 2u);
+}
+
+// A close by the window system (or a termination signal, which closes the windows) asks
+// nothing and ends the program, but never switches the computer off.
+TEST_F(ShutdownTest, SystemCloseEndsTheProgramAndLeavesTheComputerOn)
+{
+    TForm1 form;
+    StartUp(form);
+    form.close();
+    EXPECT_TRUE(recorder.Calls().empty());
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_FALSE(AnyTimerOn(form));
+    EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(ShutdownTest, ServiceModeEndsOnlyTheProgram)
+{
+    TForm1 form;
+    StartUp(form);
+    InsertServiceMarker();  // just before the exit
+    recorder.Answer(vcl::IDYES);
+    form.ExitExecute(&form);
+    EXPECT_EQ(recorder.Calls().size(), 1u);  // no second question
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_TRUE(form.ServiceMode);
+    EXPECT_FALSE(AnyTimerOn(form));
+    EXPECT_EQ(power.requests, 0);
+}
+
+TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
+{
+    TForm1 form;
+    StartUp(form);
+    home().write("english.lng", "[C-Map]\n105=The chart view could not be started.\n");
+    ShowErrorBox("C-Map", 105, ErrorBoxType::Stop);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, "The chart view could not be started.");
+    EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
+    EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_SYSTEMMODAL);
+    EXPECT_TRUE(core::ProgramEnding);
+    EXPECT_FALSE(AnyTimerOn(form));
+    EXPECT_TRUE(form.ExitInProgress);
+    EXPECT_EQ(power.requests, 0);  // the program ends; the computer stays on
+    core::ProgramEnding = false;
+
+    // A warning goes on; an entry the language file lacks reads as its number.
+    recorder.Clear();
+    ShowErrorBox("Server", 106, ErrorBoxType::Warning);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, "Error:106");
+    EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_TASKMODAL);
+    EXPECT_FALSE(core::ProgramEnding);
+}
+
+TEST_F(ShutdownTest, AnUnfixedNewestTrackPointTakesTheChartCentreUnlessAFatalBoxEndedTheProgram)
+{
+    const core::TrackPoint& newest = core::SettingsBlock.OwnTrackRing[core::kTrackRingSize - 1];  // write index 0
+    {
+        TForm1 form;
+        StartUp(form);
+        core::ProgramEnding = true;
+    }
+    EXPECT_EQ(newest.lat, 0);
+    core::ProgramEnding = false;
+    {
+        TForm1 form;
+        StartUp(form);
+    }
+    EXPECT_EQ(newest.lon, ce::geo::deg2nrm(10.6617167));  // where the chart views start
+    EXPECT_EQ(newest.lat, ce::geo::deg2nrm(58.9001333));
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

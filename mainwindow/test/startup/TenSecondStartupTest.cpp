@@ -1,0 +1,97 @@
+// The ten-second work of the started main window: a new day starts a new own-ship track once
+// own ship has a position.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/loop/TenSecondTick.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class TenSecondStartupTest : public test::StartedWindowTest {
+protected:
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TenSecondStartupTest, ANewDayStartsANewOwnShipTrack)
+{
+    StartWithRmcPosition(form);
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    const int today = core::PcDateRecord.tm_yday;
+
+    // Without a position no track starts, whatever the day.
+    core::SettingsBlock.last_check_day = static_cast<int16_t>(today == 0 ? 1 : today - 1);
+    form->iTimers1Timer4(nullptr);
+    EXPECT_NE(core::SettingsBlock.last_check_day, today);
+
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0);
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_TRUE(form->MainLoopWork().ownShip.State().known);
+    const int32_t before = mariners->store.track.currentTrackId;
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(core::SettingsBlock.last_check_day, today);
+    const int32_t started = mariners->store.track.currentTrackId;
+    EXPECT_NE(started, before);
+    EXPECT_NE(started, 0);
+    EXPECT_EQ(mariners->store.track.previousTrackId, before);
+
+    // The same day again starts nothing.
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(mariners->store.track.currentTrackId, started);
+}
+
+TEST_F(TenSecondStartupTest, TheHourlyRunWaitsForTheChartEngineThenSavesTheNavtexMessages)
+{
+    StartWithRmcPosition(form);
+    const std::filesystem::path navtex = home().path() / "Navtex.txt";
+    std::filesystem::remove(navtex);
+    core::SettingsBlock.show_navtex = 1;
+    MainLoopParts& parts = form->MainLoopWork();
+    parts.tenSecond.hourlyRunCounter = loop::TenSecondState::kHourlyRuns;
+    core::ChartRedrawWatch = 3;  // a chart move not answered yet
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(parts.tenSecond.hourlyRunCounter, loop::TenSecondState::kHourlyRuns + 1);
+    EXPECT_FALSE(std::filesystem::exists(navtex));
+
+    core::ChartRedrawWatch = -1;
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(parts.tenSecond.hourlyRunCounter, 0);
+    EXPECT_TRUE(std::filesystem::exists(navtex));
+}
+
+TEST(TenSecondTick, NewTrackDayNeedsAnotherDayAndAPosition)
+{
+    const struct {
+        int16_t saved;
+        int today;
+        double lat, lon;
+        bool starts;
+    } cases[] = {
+        {100, 101, 54.5, 10.2, true}, {-1, 0, 54.5, 10.2, true},  // a new day (also the first after start-up)
+        {101, 101, 54.5, 10.2, false},                             // the same day
+        {100, 101, 0.0, 10.2, false}, {100, 101, 54.5, 0.0, false}, // no position yet
+    };
+    for (const auto& c : cases) {
+        int16_t saved = c.saved;
+        EXPECT_EQ(loop::NewTrackDay(saved, c.today, c.lat, c.lon), c.starts) << c.saved << " " << c.today;
+        EXPECT_EQ(saved, c.starts ? c.today : c.saved);
+    }
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

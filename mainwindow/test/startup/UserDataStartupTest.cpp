@@ -1,0 +1,236 @@
+// The user-data copy through the program's start-up: a transfer archive uploaded by the partner
+// station is imported into the program's object store, and the active route's LST copy is written.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/objects/ForObjectList.h"
+#include "mainwindow/links/objects/ForQueryWindow.h"
+#include "mainwindow/links/objects/ForUserData.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/ftp/StationFtpClient.h"
+#include "mainwindow/test/MarkedRoute.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/StoreKeys.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Paths.h"
+#include "sentences/decoder/DecodeSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+class UserDataStartupTest : public test::StartedWindowTest {
+protected:
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(UserDataStartupTest, TransferArchiveIsImportedIntoTheStore)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->open);
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr) << "the composition root connects the copy to the station transfer";
+
+    // A route marked for the partner station, sent as the transfer archive.
+    objects::TDbObj& store = objects->store;
+    const objects::IdRecord route = test::StoreMarkedRoute(store, 4242, "Transfer", 59.5);
+    const std::filesystem::path archive = win::ProgramFolder() / "Temp" / "TransferData.zip";
+    objects::CopySelection transfer;
+    transfer.kinds.routes = true;
+    transfer.markedRoutes = true;
+    ASSERT_TRUE(userData->copy.BackupUserData(archive, transfer, false, true, false));
+    store.DeleteObject(objects::kKindRoute, route.id);
+    objects::IdRecord found;
+    ASSERT_NE(store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+
+    // The upload ends: the main window hands the file to the copy.
+    std::filesystem::copy_file(archive, win::ProgramFolder() / "Data" / "TransferData.zip",
+                               std::filesystem::copy_options::overwrite_existing);
+    // From the partner station itself: held as the partner holds it, not sent back.
+    form->UserDataExchange->ImportTransferFile(win::ProgramFolder() / "Data" / "TransferData.zip", false);
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, route.id, found), 0) << "stored under its own id";
+    EXPECT_STREQ(found.text, "Transfer");
+    EXPECT_EQ(found.type, objects::kReceivedRouteType);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 0);
+    // From any other station: marked for the partner, to which it goes on after six ticks.
+    form->UserDataExchange->ImportTransferFile(win::ProgramFolder() / "Data" / "TransferData.zip", true);
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+    EXPECT_EQ(found.type, objects::kReplicatedRouteType);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 6);
+
+    // The route loaded as the active route, written as the primary route's LST copy.
+    objects::RouteLoadOutcome outcome;
+    core::R_typ& active = *core::ActiveRoute;
+    active = core::R_typ{};
+    ASSERT_TRUE(store.LoadStoredRoute(route.id, active, {}, outcome));
+    ASSERT_TRUE(userData->routeFiles.ExportActiveRoutes(
+        core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary : objects::LstRouteKind::kSecondary));
+    EXPECT_TRUE(std::filesystem::exists(win::ProgramFolder() / "Data" / "PrimaryRoute.lst"));
+    active = core::R_typ{};
+}
+
+// The result code an import leaves is shown by the next ten-second run, once.
+TEST_F(UserDataStartupTest, TheImportsResultCodesReachTheOperatorAtTheTenSecondRun)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    const auto boxesOf = [&](const std::string& caption) {
+        std::vector<vcl::RecordingMessageBoxes::Call> calls;
+        for (const auto& call : recorder.Calls())
+            if (call.caption == caption) calls.push_back(call);
+        return calls;
+    };
+    const std::filesystem::path received = home().write("Data/TransferData.zip", "PK, but no archive");
+    form->UserDataExchange->ImportTransferFile(received, true);
+    EXPECT_TRUE(boxesOf("ostrelv.dat").empty()) << "not at once: the transfer runs in the background";
+    form->iTimers1Timer4(nullptr);
+    auto shown = boxesOf("ostrelv.dat");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Error un-zip !");
+    EXPECT_EQ(shown[0].flags & vcl::MB_ICONMASK, vcl::MB_ICONERROR);
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(boxesOf("ostrelv.dat").size(), 1u) << "once";
+
+    // A received route that is the primary route: the warning of the route in use.
+    const objects::IdRecord route = test::StoreMarkedRoute(form->MarinerObjectStore()->store, 5151, "In use", 58.5);
+    objects::CopySelection transfer;
+    transfer.kinds.routes = true;
+    transfer.markedRoutes = true;
+    ASSERT_TRUE(userData->copy.BackupUserData(received, transfer, false, true, false));
+    const int32_t primaryBefore = core::PrimaryRoute.routeId;
+    core::PrimaryRoute.routeId = route.id;
+    form->UserDataExchange->ImportTransferFile(received, false);
+    core::PrimaryRoute.routeId = primaryBefore;
+    form->iTimers1Timer4(nullptr);
+    shown = boxesOf("Warning Primary Route!");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].text.empty());
+    EXPECT_EQ(shown[0].flags & vcl::MB_ICONMASK, vcl::MB_ICONWARNING);
+}
+
+// The replication countdown runs down in the ten-second runs, waits while an upload runs, and
+// at its end sends the routes marked for the partner station.
+TEST_F(UserDataStartupTest, TheReplicationCountdownEndsInAnUploadOfTheMarkedRoutes)
+{
+    home().write("Brisline.ini", "[NmeaPort]\ntcp_adr_6=127.0.0.100\n[Transfer]\nuser=station\n");
+    home().write("Brisline.secrets", "[Transfer]\npassword=s3cret\n");
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    form->ReplicationActive = true;
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    ASSERT_NE(userData, nullptr);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    const objects::IdRecord route = test::StoreMarkedRoute(objects->store, 6161, "Changed", 58.0);
+    const std::filesystem::path outgoing = home() / "Temp" / "TransferData.zip";
+
+    userData->window.SetReplicationCountdown(2);
+    userData->window.SetReplicationCountdown(30);  // a later change does not put it off
+    form->FtpTransferCountdown = 40;                // an upload runs
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 2);
+    form->FtpTransferCountdown = 0;
+    form->iTimers1Timer4(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(outgoing));
+    form->iTimers1Timer4(nullptr);
+    ASSERT_TRUE(std::filesystem::exists(outgoing));
+    EXPECT_TRUE(form->FtpClient1->Busy()) << "on its way to 127.0.0.100";
+    form->FtpClient1->Quit();
+
+    // What went is what the partner would store.
+    objects->store.DeleteObject(objects::kKindRoute, route.id);
+    const std::filesystem::path copy = home() / "Data" / "sent.zip";
+    std::filesystem::copy_file(outgoing, copy);
+    objects::CopySelection all;
+    all.kinds = {true, true, true, true};
+    ASSERT_TRUE(userData->copy.BackupUserData(copy, all, false, false, false));
+    objects::IdRecord found;
+    EXPECT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+
+    // The route export countdown: the route in hand is written as its LST copy and goes to the
+    // partner station, marked as it goes.
+    std::filesystem::remove(outgoing);
+    found.type = 2;
+    ASSERT_EQ(objects->store.Engine().UpdateRecord(objects::kIdFile, rec::Bytes(found)), 0);
+    const int32_t inHandBefore = core::ActiveRoute->routeId;
+    core::ActiveRoute->routeId = route.id;
+    userData->window.countdowns.RouteExportCountdown.Start(1);
+    form->iTimers1Timer4(nullptr);
+    core::ActiveRoute->routeId = inHandBefore;
+    EXPECT_TRUE(std::filesystem::exists(home() / "Data" /
+                                        (core::ActiveRoute == &core::PrimaryRoute ? "PrimaryRoute.lst" : "SecondaryRoute.lst")));
+    EXPECT_TRUE(std::filesystem::exists(outgoing));
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.id, found), 0);
+    EXPECT_EQ(found.type, objects::kReplicatedRouteType);
+    form->FtpClient1->Quit();
+}
+
+// The windows that store changed routes see the replication and share its one countdown.
+TEST_F(UserDataStartupTest, TheWindowsThatStoreRoutesShareTheOneReplicationCountdown)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* userData = dynamic_cast<UserDataOfStore*>(form->UserDataExchange);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(userData, nullptr);
+    ASSERT_NE(objects->window.queryWindow, nullptr);
+    ASSERT_NE(objects->objectListSide, nullptr);
+    MainWindowForQueryWindowOfForm& query = objects->window.queryWindow->window;
+    EXPECT_FALSE(query.RouteReplicationActive());
+    EXPECT_FALSE(objects->objectListSide->RouteReplicationActive());
+    form->ReplicationActive = true;
+    EXPECT_TRUE(query.RouteReplicationActive()) << "an information window store marks the route 27";
+    EXPECT_TRUE(objects->objectListSide->RouteReplicationActive()) << "an RTZ import stores the route 27";
+
+    query.SetReplicationCountdown(6);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 6);
+    userData->window.SetReplicationCountdown(30);
+    EXPECT_EQ(query.ReplicationCountdown(), 6) << "one countdown, never put off";
+}
+
+// A symbol and a line with two points sent by another display on a sentence input.
+TEST_F(UserDataStartupTest, ObjectSentencesOfAnInputAreStored)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    auto withChecksum = [](std::string body) {
+        uint8_t sum = 0;
+        for (char c : body.substr(1)) sum ^= uint8_t(c);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+        return body + tail;
+    };
+    for (const char* s : {"$PZRVS,120,2,5910.000,N,01010.000,E", "$PZRVP,0,5910.000,N,01010.000,E,0",
+                          "$PZRVP,0,5911.000,N,01010.000,E,0", "$PZRVS,116,3,5900.000,N,01000.000,E"})
+        sentences::DecodeSentences(0, -1, withChecksum(s));
+    auto& engine = objects->store.Engine();
+    int lines = 0, symbols = 0, points = 0;
+    objects::IdRecord h;
+    for (auto st = engine.ReadAtLeast(objects::IdIndex, objects::StoreKey::Id(engine, 200000), rec::Bytes(h)); st == 0;
+         st = engine.ReadNext(objects::IdIndex, rec::Bytes(h))) {
+        lines += h.kind == objects::kKindLine;
+        symbols += h.kind == objects::kKindSymbol;
+        objects::PointRecord p;
+        for (auto ps = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, h.id, 0), rec::Bytes(p));
+             ps == 0 && p.id == h.id; ps = engine.ReadNext(objects::PointIndex, rec::Bytes(p)))
+            ++points;
+        engine.ReadEqual(objects::IdIndex, objects::StoreKey::Id(engine, h.id), rec::Bytes(h));
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(symbols, 1);
+    EXPECT_EQ(points, 2);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

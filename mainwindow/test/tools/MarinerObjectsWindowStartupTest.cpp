@@ -1,0 +1,101 @@
+// The mariner objects window through the program's start-up: the "Own symbols" button opens it,
+// its selection reaches the drawing of the stored objects, and "Edit Symbol" brings up the
+// symbol tool bar.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QListWidget>
+#include <QToolButton>
+
+#include <cstdlib>
+
+#include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "objects/windows/TSymbDlg.h"
+#include "overlay/OverlayPainter.h"
+#include "platform/win/IniFile.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+class MarinerObjectsWindowStartupTest : public StartedWindowTest {
+protected:
+    ~MarinerObjectsWindowStartupTest() override
+    {
+        form.reset();
+        SetWindowScheme(core::kSchemeDay);
+    }
+    core::test::SysColourGuard colours;  // the look of the window library is put back
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTheDrawingFollows)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    auto* symbDlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
+    ASSERT_NE(symbDlg, nullptr) << "the settings stage makes the window over the store";
+
+    // A blue information mark near the chart centre.
+    objects->writes.StoreMarkerPoint(form->MainView->center(), 53, 2, 0);
+    form->OverlayPainter_->RepaintChart();
+    const int shownAll = objects->chartImageObjects.DrawnCount();
+    ASSERT_EQ(shownAll, 1);
+
+    form->SymbolBtn->click();
+    objects::TSymbDlg& dlg = *symbDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
+        SetWindowScheme(core::kSchemeNight);
+        QApplication::processEvents();
+        dlg.grab().save(QString(keep) + "/SymbDlgStarted-night.png");
+        SetWindowScheme(core::kSchemeDay);
+    }
+    // The selection on with only green chosen: the blue mark is no longer drawn.
+    dlg.rbSel->click();
+    for (int i = 0; i < dlg.cklSelObjColor->count(); ++i)
+        dlg.cklSelObjColor->item(i)->setCheckState(i == 2 ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_fixed, 1);
+    EXPECT_EQ(core::SettingsBlock.obj_sel_color, 4);
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 0);
+    dlg.ckAll->click();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 1) << "Show all";
+
+    dlg.btnEditSymb->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+}
+
+TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumberedTexts)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->store.links.languageText);
+    const std::filesystem::path file = home().path() / "deutsch.lng";
+    win::IniFile(file).WriteString("AuxText", "22", "Junge Tracks bleiben|gespeichert");
+    form->ApplyLanguageTexts(file);
+    EXPECT_EQ(objects->store.links.languageText("AuxText", "22"), "Junge Tracks bleiben\r\n gespeichert");
+    EXPECT_EQ(objects->store.links.languageText("AuxText", "99"), "") << "a key without a slot";
+    form::FillLanguageTexts(nullptr);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

@@ -1,0 +1,142 @@
+// The search-and-rescue window through the program's start-up: the route bar's SAR button opens
+// it, the overlay previews its pattern, and "Route" stores the pattern as a route named
+// "S.A.R." that becomes the active route.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ViewScale.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "objects/windows/TSarDlg.h"
+#include "outside/chartengine/geo/GreatCircle.h"
+#include "overlay/OverlayPainter.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+class SarWindowStartupTest : public StartedWindowTest {
+protected:
+    ~SarWindowStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+        SetWindowScheme(core::kSchemeDay);
+    }
+    // With KORVAN_KEEP_PNG: the main window with the window over it.
+    void KeepPicture(QWidget& window, const char* name) const
+    {
+        const char* keep = std::getenv("KORVAN_KEEP_PNG");
+        if (keep == nullptr) return;
+        QPixmap shot = form->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(form->mapFromGlobal(window.pos()), window.grab());
+        painter.end();
+        shot.save(QString(keep) + "/" + name);
+    }
+    core::test::SysColourGuard colours;  // the look of the window library is put back
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<chartview::test::ViewHarness> harness;
+};
+
+TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    // The main view over an empty chart at 1:15000.
+    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+    const ce::GeoPoint centre{-910000000, 457000000};
+    harness->start(nullptr, centre, 15000);
+    form->MapBoxView = &harness->view;
+    form->ScaleIndex = loop::ScaleIndexOf(15000);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->open);
+    form->RouteBtn->click();
+    ASSERT_FALSE(form->RouteBar->isHidden());
+    auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
+    ASSERT_NE(btnSar, nullptr) << "the route bar holds the SAR button";
+    btnSar->click();
+    auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(btnSar->isChecked());
+    EXPECT_TRUE(form->ChartClicks->State.EditToolActive) << "an edit is in progress while the window is open";
+
+    dlg->rgTypeItems[1]->click();  // expanding square, two iterations
+    dlg->rgStartItems[1]->click(); // from the chart centre
+    form->PaintOverlay(false);
+    // The preview: the first leg runs north from the chart centre in the grey of the preview.
+    const QImage& overlay = form->OverlayPainter_->OverlayImage();
+    QPoint north;
+    ce::GeoPoint legEnd{};
+    ce::geo::DirPosComputation(centre, legEnd, 0, 0.25);
+    ASSERT_TRUE(harness->view.GeoToScreen(legEnd, north));
+    int grey = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        if (overlay.pixelColor(north + QPoint(dx, 0)) == QColor(0x80, 0x80, 0x80)) ++grey;
+    EXPECT_GT(grey, 0) << "the pattern's first leg is previewed";
+    KeepPicture(*dlg, "SarDlgStarted-day.png");
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-day.png");
+    SetWindowScheme(core::kSchemeNight);
+        QApplication::processEvents();
+    form->PaintOverlay(false);
+    KeepPicture(*dlg, "SarDlgStarted-night.png");
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) overlay.save(QString(keep) + "/SarPreview-night.png");
+    SetWindowScheme(core::kSchemeDay);
+
+    dlg->btnRoute->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(btnSar->isChecked()) << "hiding releases the SAR button";
+    const core::R_typ& route = *core::ActiveRoute;
+    EXPECT_EQ(route.count, 9) << "4n + 1 waypoints";
+    EXPECT_NE(route.routeId, 0);
+    EXPECT_EQ(route.state, chartmanager::clicks::kRouteSelected) << "the route tool's Finish ended the drawing";
+    objects::IdRecord header;
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
+    EXPECT_STREQ(header.text, "S.A.R.");
+}
+
+TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    form->RouteBtn->click();
+    auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
+    ASSERT_NE(btnSar, nullptr);
+    btnSar->click();
+    auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
+    ASSERT_TRUE(dlg != nullptr && dlg->isVisible());
+    dlg->edCourse->clear();
+    QTest::keyClicks(dlg->edCourse, "45");
+    EXPECT_EQ(dlg->udCourse->Position(), 45);
+    EXPECT_EQ(form->TypingHoldOff(), 2);
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg->edCourse->text(), "45");
+    form->RefreshEditFields();
+    EXPECT_EQ(dlg->edCourse->text(), " 45 \u00B0");
+    dlg->btnCancel->click();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

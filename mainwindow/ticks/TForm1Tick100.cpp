@@ -1,0 +1,65 @@
+// The main loop's 100 ms pass: the pass itself (loop/MainTick), then the sentence output's
+// share: the tick's values published and the periodic output thread woken.
+
+#include "mainwindow/links/navtools/ForMarCalc.h"
+#include "chartmanager/keys/MainKeyCommands.h"
+#include "chartmanager/Objinspctor.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/targets/ForTargetWindow.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/TargetInputsOfWindow.h"
+#include "mainwindow/loop/MainTick.h"
+#include "sentences/output/OutputThreads.h"
+
+namespace korvan::mainwindow {
+
+void TForm1::ServeMainViewDrawn()
+{
+    // Before start-up is complete and while the program exits the 100 ms pass takes the flag.
+    if (!core::StartupComplete || ExitInProgress) return;
+    if (!core::MainViewImageReady.exchange(false)) return;
+    ++MainViewDrawingsTaken;
+    loop::RequestViewChanged();
+    loop::ServeViewChange(loop::MainLoop, mainLoop_->tickNeeds);
+}
+
+void TForm1::iTimers1Timer1(QObject*)
+{
+    loop::MainTickInputs inputs;
+    inputs.mainLoopEnabled = core::StartupComplete && !ExitInProgress;
+    inputs.standbyAvailable = core::SettingsBlock.alarm_lane != 0;
+    inputs.standbySpeedLimitKnots = core::IniGlobals.harbour_mode_max_speed;
+    inputs.standbyTimeLimitMinutes = core::IniGlobals.harbour_mode_max_time;
+    // The settings stage has applied the settings once start-up is complete.
+    if (core::StartupComplete) loop::MainLoop.shared.SettingsLoaded = true;
+    // The main view's notices of a drawing shown become this pass's requests.
+    if (core::MainViewImageReady.exchange(false)) {
+        ++MainViewDrawingsTaken;
+        loop::RequestViewChanged();
+    }
+    if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
+    // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
+    // display follows on this pass.
+    if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();
+    // The overview view's own-ship danger check finished a pass (reported on its worker).
+    if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
+    if (inputs.mainLoopEnabled) PublishTargetInputs(*this);
+    const auto lastOwnShipUpdate = mainLoop_->ownShip.State().lastUpdate;
+    loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
+    if (!inputs.mainLoopEnabled) return;
+    // Each own-ship update ages the lines of position of the calculations window.
+    if (mainLoop_->ownShip.State().lastUpdate != lastOwnShipUpdate)
+        if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();
+    if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
+    keys_->PollTimeZeroKeys();
+    PublishOutputTick();
+    TargetWindowTenthSecond();
+    sentences::SignalComOut();
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,143 @@
+// The main loop's ten-second pass: the bridge watch output, the display monitor and keypad
+// keep-alives, the control-unit keyboards' presence, the route replication to the partner
+// station, the deferred message boxes of background work (the user-data copy's result codes),
+// the network link towards the other chart station, and the hourly run.
+
+#include <QCursor>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QToolButton>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/links/navtools/ForAisList.h"
+#include "alerts/AlarmManager.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "chartview/MapView.h"
+#include "core/navtex/NavtexStore.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/objects/ForUserData.h"
+#include "mainwindow/ftp/StationFtpClient.h"
+#include "routefiles/library/MultiRouteLibrary.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/TForm1.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
+#include "sentences/monitor/KeypadOutput.h"
+#include "sentences/monitor/MonitorCommands.h"
+#include "sentences/output/OutputRequests.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kMonitorKeepAliveCommand = 19;
+constexpr int32_t kKeyboardPresentStatus = 4;
+constexpr int32_t kNetworkLinkKey = 1547;
+constexpr int kLogTrimHour = 12;
+
+// A keyboard is present when the low byte of its driver status is 4; without the entry the
+// flag keeps its value.
+void RefreshKeyboardPresence(const char* entry, bool& present)
+{
+    if (const auto status = core::DriverEntries.Get<core::DriverStatus>(entry))
+        present = (status() & 0xFF) == kKeyboardPresentStatus;
+}
+
+// This computer's addresses from the name service; nullopt when the lookup failed.
+std::optional<std::vector<std::string>> LocalAddresses()
+{
+    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+    if (info.error() != QHostInfo::NoError) return std::nullopt;
+    std::vector<std::string> addresses;
+    for (const QHostAddress& address : info.addresses()) addresses.push_back(address.toString().toStdString());
+    return addresses;
+}
+
+}  // namespace
+
+void TForm1::iTimers1Timer4(QObject*)
+{
+    if (!core::StartupComplete) return;
+    MainLoopParts& parts = *mainLoop_;
+    loop::TenSecondState& state = parts.tenSecond;
+
+    sentences::BnwasOutputPending = true;
+    // Dead reckoning with the chart following own ship keeps the scale buttons fresh.
+    if (DeadReckoningMode && AutoBtn->isChecked()) UpdateScaleButtons();
+    for (const char* name : {"ZoomInBtn", "ZoomInBtn2"})
+        if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(name)); button && button->isHidden()) button->show();
+    sentences::SendMonitorCommand(kMonitorKeepAliveCommand);
+    if (core::KeypadPresent) sentences::KeypadPutString("A07,0");
+    RefreshKeyboardPresence("_TKKBGetStat", core::Keyboard1Present);
+    RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
+    if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
+
+    // The route replication to the partner station; its countdown waits while an upload runs.
+    if (UserDataOfStore* userData = root_ ? root_->UserData() : nullptr)
+        userData->CountDownReplication(FtpTransferCountdown > 0 || (FtpClient1 && FtpClient1->Busy()));
+
+    // A box that background work left, such as the result code of a user-data import.
+    if (const auto box = loop::TakeDeferredMessage(state.deferred)) {
+        PointAtMessageBoxes();
+        vcl::ShowMessageBox(box->text, box->caption,
+                            (box->warning ? vcl::MB_ICONWARNING : vcl::MB_ICONERROR) | vcl::MB_TOPMOST);
+    }
+
+    bool linkChecked = false;
+    if (const auto addresses = LocalAddresses()) {
+        if (const auto present = loop::NetworkLinkPresent(state.peerStationAddress, *addresses)) {
+            linkChecked = true;
+            state.networkLinkLost = !*present;
+            if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = *present;
+        }
+    }
+    // The route transfer window is not built: the warning follows the link check alone.
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager; manager != nullptr && linkChecked) {
+        if (state.networkLinkLost)
+            manager->RaiseAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK, "");
+        else
+            manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
+    }
+
+    RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
+    RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
+
+    // The hourly run: the display settings again on both views, the route library's log kept
+    // short at noon, the settings and the NAVTEX messages saved.
+    if (loop::HourlyRunDue(state, core::ChartRedrawWatch != -1)) {
+        chartview::MapView* views[] = {MainView.get(), OverviewView.get()};
+        for (chartview::MapView* view : views)
+            if (view != nullptr) view->BeginUpdate();
+        ApplyDisplaySettings();
+        for (chartview::MapView* view : views)
+            if (view != nullptr) view->EndUpdate();
+        routefiles::MultiRouteLibrary& library = RouteMonitoringWork().Library();
+        if (core::PcDateRecord.tm_hour == kLogTrimHour && library.Enabled && !library.TruncLog())
+            win::LogError("TForm1::iTimers1Timer4", "the route library log was not trimmed");
+        core::SaveSettings(false);
+        if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
+    }
+
+    // A new day starts a new own-ship track.
+    const loop::OwnShipState& own = parts.ownShip.State();
+    if (loop::NewTrackDay(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday, own.latitudeDeg, own.longitudeDeg))
+        if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
+            mariners->store.UpdateTrackHeader();
+            mariners->store.StartTrack();
+        }
+
+    ArrangeDataPanels(0);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,366 @@
+// The once-a-second work of the main window after start-up: the clock panel, the chart
+// engine's answer timer, the sentence layer's share (sensor time-outs, target ageing, alert
+// tick), the slot actions of lost sensors, the heading and position difference alarms, the
+// track-mode sensor check, the watchdog and the chart usage ring once a minute, the keypad
+// heartbeat and the radar overlay's messages.
+
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+#include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "routeexchange/navstation/KinderManager.h"
+#include "alerts/AlarmManager.h"
+#include "core/helpers/AlertDisplay.h"
+#include "core/helpers/ManagerCallbacks.h"
+#include "core/helpers/ShipTime.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/navtools/ForNavtex.h"
+#include "mainwindow/links/replay/ForReplay.h"
+#include "mainwindow/links/reports/ForReports.h"
+#include "mainwindow/messages/ADPManager.h"
+#include "mainwindow/sidepanel/ClockLabels.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForEditingFeedback.h"
+#include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForSecureSync.h"
+#include "navtools/emri/EmriManager.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/toolbars/ToolBarStates.h"
+#include "mainwindow/loop/InsIntegrityTick.h"
+#include "core/colours/ColourScheme.h"
+#include "sensorinputs/TSetupPort.h"
+#include "sentences/ins/InsSentences.h"
+#include "sentences/targets/TargetSentence.h"
+#include "sentences/input/InputReading.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/settings/SaveSettings.h"
+#include "mainwindow/TForm1.h"
+#include "overlay/routes/RouteCheckStarter.h"
+
+#include "chartview/MapView.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Bus.h"
+#include "sentences/autopilot/TrackControlCommands.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/equipment/EquipmentSentences.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/routes/RouteInputSentences.h"
+#include "mainwindow/links/targets/ForTargetWindow.h"
+#include "sentences/targets/TargetPasses.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int32_t kHeadingDifferenceKey = 1268;
+constexpr int32_t kPositionDifferenceKey = 1272;
+constexpr int32_t kWatchdogKey = 1556;
+constexpr int32_t kLowSpeedKey = 1277;
+constexpr int32_t kLowSpeedWarningKey = 1564;
+constexpr double kPositionDiffUnitNm = 0.01;
+
+int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
+
+void ApplyAlertStep(loop::AlertStep step, int32_t key, AlertType type)
+{
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    if (manager == nullptr || step == loop::AlertStep::None) return;
+    if (step == loop::AlertStep::Raise) manager->RaiseAlert(key, type, "");
+    else manager->RectifyAlert(key, type);
+}
+
+void SetLabel(const TForm1& form, const char* name, const char* text)
+{
+    if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromUtf8(text));
+}
+
+// The chart date of a view: the local time and the ship time (the local time plus the ship's
+// time zone, in steps of 10 minutes), the local time when that gives 0.
+void PassDisplayDates(chartview::MapView* view)
+{
+    if (view == nullptr || !view->initialized()) return;
+    const double ship = core::NowWithOffset();
+    const double local = ship - core::SettingsBlock.time_zone * 10.0 / 1440.0;
+    view->SetDisplayDate(local, ship != 0.0 ? ship : local);
+}
+
+double PositionSensorDistanceNm()
+{
+    double distance = 0.0;
+    double bearing = 0.0;
+    ce::geo::RL_InvPosComputation(sentences::PositionSensors[0].position, sentences::PositionSensors[1].position,
+                                  &distance, &bearing);
+    return distance;
+}
+
+// The chart engine's answer timer panel: the count from the sixth second, in the alert colours
+// from the count of 6 on.
+void ShowChartTimer(const QWidget& form, const loop::ChartTimerPanel& chartTimer)
+{
+    auto* panel = form.findChild<vcl::Panel*>(QStringLiteral("pnChartTimer"));
+    if (panel == nullptr) return;
+    if (chartTimer.visible) panel->SetCaption(QString::number(chartTimer.shown));
+    if (chartTimer.alertColours) {
+        const core::DerivedColours& colours = core::CurrentColours();
+        panel->SetColor(core::ToQColor(colours.AlarmCounterFace));
+        panel->SetFontColor(core::ToQColor(colours.AlarmCounterText));
+    }
+    panel->setVisible(chartTimer.visible);
+}
+
+}  // namespace
+
+void TForm1::LostSensorActions(unsigned expired)
+{
+    const auto lost = [expired](int slot) { return (expired & (1u << slot)) != 0; };
+    // Without either position receiver a type-2 autopilot's GNSS date is forgotten: the clock
+    // falls back to the computer's zone.
+    if ((lost(sentences::kTimeoutPosition1) || lost(sentences::kTimeoutPosition2)) &&
+        core::SettingsBlock.tc_ap_type >= sentences::kAutopilotNP5500 && Timeout(sentences::kTimeoutPosition1) <= 0 &&
+        Timeout(sentences::kTimeoutPosition2) <= 0)
+        sentences::OwnShipSensors.utcYear = 0;
+    // The radar the cursor comes from fell silent: its cursor is no longer valid.
+    if (lost(core::SettingsBlock.radar_cursor2 != 0 ? sentences::kTimeoutRadarCursor2 : sentences::kTimeoutRadarCursor1))
+        sentences::OwnShipSensors.cursorAge = 0;
+    if (lost(sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
+    if (lost(sentences::kTimeoutWind)) {
+        SetLabel(*this, "txWndSpd", "---");
+        sentences::OwnShipSensors.trueWindSpeed = -1.0f;
+    }
+    // The received bearing and distance lists are emptied, and their points leave the chart.
+    if (lost(sentences::kTimeoutReceivedObjects) || lost(sentences::kTimeoutBearingLink)) {
+        sentences::receivedPoints = {};
+        loop::RequestFullRedraw();
+    }
+}
+
+void TForm1::OnceASecond()
+{
+    MainLoopParts& parts = *mainLoop_;
+    // 1. Clock.
+    core::RefreshPcClock();
+    const std::tm& now = core::PcDateRecord;
+    // 2.
+    if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
+    // 3. Clock panel: the separator blinks with the seconds.
+    ShowClockSecond(*this, now.tm_sec);
+    // 4. Side ticks: the AIS text messages (and the target window that shows them); the outside
+    // publication programs may be shown in the day palette while no alarm sounds.
+    TargetWindowOneSecond();
+    TheADPManager.SetShowAllowed(PublicationProgramsAllowed(core::TopAlertIsAlarm && core::AlarmSoundActive,
+                                                            Daylight != nullptr ? Daylight->currentIndex() : 0));
+    // 5. The check panel follows the ship and the clock.
+    RouteCheckPanelTick(now.tm_min);
+    // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
+    // overview.
+    RefreshZoomPermission();
+    RefreshToolBarStates(*this);
+    CountDownRouteBar();
+    FollowOwnShipInOverview();
+    ShowRouteWarningPanel(*this, *core::ActiveRoute);
+    // 7. Deferred actions.
+    if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views
+        MainView->EndUpdate();
+        OverviewView->EndUpdate();
+    }
+    if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
+    CountDownRouteRecheck();
+    if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
+    // The chart refresh a danger check or a display option asked for: the main view draws again.
+    if (parts.chartRefreshCountdown > 0 && --parts.chartRefreshCountdown == 0 && MainView) MainView->Refresh();
+    RouteChecks().OnceASecond();
+    if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
+    // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.
+    ShowChartTimer(*this, loop::StepChartTimer(core::ChartRedrawWatch));
+    // 9. Transfer countdowns.
+    CountDownTransfer();
+    // 10. The critical point warned about blinks.
+    RouteMonitoringWork().BlinkCriticalPoint();
+    // 11. Wind panel; the docking display's motion values, shown or not.
+    RefreshWindPanel();
+    if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
+    // The EMRI autopilot's report freshness; the GNSS interference monitor's status and
+    // emergency position lives.
+    if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();
+    if (GnssMonitorOfWindow* monitor = GnssMonitorOf(*this)) monitor->Tick();
+    // 12. Target ageing.
+    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
+    // 13. Track-control requests and the wheel-over entry.
+    CountDownTrackRequests();
+    const bool wheeloverLocked = core::SettingsBlock.tc_ap_type == 2 && sentences::AutopilotModeLetter == 'T';
+    udWheelover->setEnabled(!wheeloverLocked);
+    edWheelover->setEnabled(!wheeloverLocked);
+    // 14. Message panel countdown.
+    CountDownMessagePanel();
+    // 15. Edit field refresh.
+    RefreshEditFields();
+    // 16. NAVTEX: the receiver's mask request, the list after new messages.
+    if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
+    // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
+    VoyageReplayOfWindow* replay = VoyageReplayOf(*this);
+    const bool replayShown = replay != nullptr && replay->WindowShown();
+    if (replayShown && !DeadReckoningMode) {
+        DeadReckoningMode = true;
+        loop::RequestFullRedraw();
+    }
+    // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
+    if (replay != nullptr) replay->OnceASecond();
+
+    // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
+    // sensor check, the watchdog and the chart usage ring.
+    if (now.tm_min != parts.lastMinute) {
+        parts.lastMinute = now.tm_min;
+        // While the replay is on, the clocks show the replayed minute.
+        if (replay == nullptr || !replay->ReplayOn())
+            ShowClockMinute(*this, now);
+        // The chart date of both views (dated chart objects change by the day at most).
+        PassDisplayDates(MainView.get());
+        PassDisplayDates(OverviewView.get());
+        RefreshDisplayEachMinute();
+        // The chart usage ring: the cell in use at the chart position this minute.
+        if (root_) RecordChartUsageMinute(root_->ChartLegends().legend->DataSets, now);
+        sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
+        SetupNetworkSockets();  // a server that an error closed comes back
+        if (core::SettingsBlock.tc_ap_type < 2) {
+            const loop::TrackModeSensorTimeouts timeouts{
+                Timeout(sentences::kTimeoutPosition1), Timeout(sentences::kTimeoutPosition2),
+                Timeout(sentences::kTimeoutHeading1),  Timeout(sentences::kTimeoutHeading2),
+                Timeout(sentences::kTimeoutSpeedLog),  Timeout(sentences::kTimeoutDisplayMonitor)};
+            if (const auto reason = loop::StepTrackModeSensorCheck(parts.trackModeCheck, sentences::AutopilotModeLetter == 'T',
+                                                                   sentences::TrackModeCountdown, timeouts)) {
+                // Ten minutes without the sensors track control needs: back to heading control.
+                btnApHdgClick(nullptr);
+                PointAtMessageBoxes();
+                vcl::ShowMessageBox(std::string(*reason), "Track Control not allowed", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+            }
+        }
+        if (!loop::MainLoop.shared.ServiceMode && core::IniGlobals.monitor_alarm && parts.watchdogExpected) {
+            const bool running = win::FindWindow(std::nullopt, "Vimostart") != 0 || win::FindWindow(std::nullopt, "Vimostart7") != 0;
+            if (alerts::AlarmManager* manager = alerts::TheAlarmManager) {
+                if (running) manager->RectifyAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE);
+                else manager->RaiseAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE, "System watchdog is offline");
+            }
+        }
+    }
+
+    // 18. Supervision of every second: sensor sweep and its slot actions, the alert tick,
+    // position and course loss, the difference alarms and low speed.
+    const int headingAge = sentences::OwnShipSensors.headingAge;
+    const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
+    const unsigned expired = OneSecondSentencePass();
+    // A type-2 autopilot that left track mode on its own.
+    SuperviseAutopilotStatus();
+    LostSensorActions(expired);
+
+    // A position or COG/SOG sensor just lost: its texts show that nothing is known.
+    constexpr unsigned positionBits = (1u << sentences::kTimeoutPosition1) | (1u << sentences::kTimeoutPosition2);
+    constexpr unsigned courseBits = (1u << sentences::kTimeoutCogSog1) | (1u << sentences::kTimeoutCogSog2);
+    if (expired & positionBits)
+        for (const char* name : {"txLat", "txLon"}) SetLabel(*this, name, "---    ");
+    // The last position sensor lost after own ship had a position: dead reckoning goes on from
+    // there along the last course and speed, with its panel, without the operator's mode (and
+    // its mark on the chart).
+    if ((expired & positionBits) && PositionSensorInUse() < 0 && !DeadReckoningMode && pnDR->isHidden() &&
+        parts.ownShip.State().known) {
+        const loop::OwnShipState& own = parts.ownShip.State();
+        const int lostSensor = expired & (1u << sentences::kTimeoutPosition1) ? 0 : 1;
+        StartDeadReckoningMode(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), lostSensor);
+        DeadReckoningMode = false;
+    }
+    if (expired & courseBits) {
+        for (const char* name : {"txCOG", "txCOGX"}) SetLabel(*this, name, "---    ");
+        for (const char* name : {"txSOG", "txSOGX"}) SetLabel(*this, name, "---");
+        for (const char* name : {"txCOGref", "txCOGrefX", "txSOGref", "txSOGrefX"}) SetLabel(*this, name, "");
+    }
+
+    // Heading and position difference alarms.
+    const int h1 = Timeout(sentences::kTimeoutHeading1);
+    const int h2 = Timeout(sentences::kTimeoutHeading2);
+    const double headingDiff = loop::BearingDifference(sentences::OwnShipSensors.heading, sentences::OwnShipSensors.heading2);
+    ApplyAlertStep(loop::StepDifferenceAlarm(parts.headingDifference, h1, h2, headingDiff, core::SettingsBlock.tc_heading_diff),
+                   kHeadingDifferenceKey, AlertType::AT_HEADING_DIFFERENCE);
+    const int p1 = Timeout(sentences::kTimeoutPosition1);
+    const int p2 = Timeout(sentences::kTimeoutPosition2);
+    const double positionDiff = p1 > 6 && p2 > 6 ? PositionSensorDistanceNm() : 0.0;
+    ApplyAlertStep(loop::StepDifferenceAlarm(parts.positionDifference, p1, p2, positionDiff,
+                                             core::SettingsBlock.tc_position_diff * kPositionDiffUnitNm),
+                   kPositionDifferenceKey, AlertType::AT_POSITION_DIFFERENCE);
+
+    // Low speed in track mode.
+    if (alerts::TheAlarmManager != nullptr) {
+        loop::LowSpeedInputs lowSpeed;
+        lowSpeed.autopilotType = core::SettingsBlock.tc_ap_type;
+        // A type-2 autopilot is supervised once it confirmed the track request.
+        lowSpeed.autopilotStateKnown = TrackRequests.trackConfirmed;
+        lowSpeed.trackMode = sentences::AutopilotModeLetter == 'T';
+        lowSpeed.graceCountdown = sentences::TrackModeCountdown;
+        lowSpeed.waterSpeedTimeout = Timeout(sentences::kTimeoutSpeedLog);
+        lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
+        lowSpeed.minimumKnots = core::SettingsBlock.tc_speed_min;
+        const loop::LowSpeedStep step = loop::StepLowSpeed(lowSpeed);
+        if (step.warningKind) ApplyAlertStep(step.step, kLowSpeedWarningKey, AlertType::AT_LOW_SPEED_WARNING);
+        else ApplyAlertStep(step.step, kLowSpeedKey, AlertType::AT_LOW_SPEED);
+    }
+
+    // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun
+    // by the operator or on loss. A replayed position is no sensor's.
+    if (!replayShown && (DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
+        StopDeadReckoningMode(true);
+    // 21. The end of route monitoring: track control withdrawn, the route panel put away.
+    FinishRouteMonitoringEnd();
+    // 22. Heading and speed labels.
+    RefreshHeadingAndSpeedLabels(headingAge, waterSpeedAge);
+    // 23. Radar own-ship data.
+    sentences::CountDownRadarOwnShips();
+    // 24. INS integrity: the integrity information or the INS heartbeat ran out with the other
+    // not running.
+    if (loop::StepInsIntegrity())
+        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+            manager->RaiseAlert(sentences::kInsIntegrityLostKey, sentences::kInsIntegrityLostAlert, "");
+    // 25.
+    CountDownBrillPanel();
+    // 27. The port set-up window.
+    if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
+
+    // 29. The keypad driver's heartbeat while the 100 ms pass is alive.
+    if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
+                                                    core::KeyDriverLoaded, parts.heartbeatStopped))
+        if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
+    // 31. Operator activity.
+    sentences::TickOperatorActivity();
+    // The route another device named with RTE is built once its countdown runs out.
+    sentences::RouteBuildSecondTick();
+    // 32. The radar overlay's messages.
+    const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
+    if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {
+        if (radar.text != nullptr) {
+            panel->setText(QString::fromUtf8(radar.text));
+            panel->show();
+        }
+        if (radar.hide) panel->hide();
+    }
+    // 33. The odometer.
+    ShowLogDistance();
+}
+
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,155 @@
+// The display monitor's video input switch: the right mouse button on the radar overlay button
+// shows the first external video input on the monitor (or toggles the picture-in-picture video
+// window when that is in use), and any key or mouse press brings the chart picture back.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsRegistry.h"
+#include "core/startup/StartupState.h"
+#include "mainwindow/frame/SettingBindings.h"
+#include "mainwindow/toolbars/MonitorVideo.h"
+#include "mainwindow/sidepanel/SetupPanels.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "platform/win/Trace.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/monitor/MonitorCommands.h"
+#include "sentences/ports/PortTable.h"
+
+namespace korvan::mainwindow {
+
+std::optional<VideoSwitchCommands> VideoSwitchCommandsOf(int32_t protocolVariant)
+{
+    static constexpr std::array<VideoSwitchCommands, 4> kByVariant{{{31, 30}, {33, 32}, {39, 40}, {41, 42}}};
+    if (protocolVariant < 0 || protocolVariant >= int32_t(kByVariant.size())) return std::nullopt;
+    return kByVariant[size_t(protocolVariant)];
+}
+
+namespace {
+
+// Every mouse press of the program passes here: while the monitor shows an external input, a
+// press anywhere brings the chart picture back and goes no further; otherwise the right button
+// on an overlay button asks for the video.
+class VideoPressFilter final : public QObject {
+public:
+    explicit VideoPressFilter(TForm1& form) : QObject(&form), form_(form) { QApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            OtherWindowKey(watched, event);
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (form_.ExternalVideoShown()) {
+            if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton) return false;
+            form_.RestoreMonitorInput();
+            return true;
+        }
+        if (watched != form_.RadarBtn && watched != form_.RadarBtn2) return false;
+        form_.RadarBtnMouseDown(watched, button);
+        // The buttons take only the left button; a right press ends here rather than reaching
+        // the tool bar as a press that would switch the video off again.
+        return button == Qt::RightButton;
+    }
+
+private:
+    // A key in any other window of the program brings the chart picture back, whether or not
+    // the monitor shows a video input (the main window's own keys do so in its key handling).
+    // A key event passed on to the parents counts once.
+    void OtherWindowKey(QObject* watched, QEvent* event)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() == &form_) return;
+        if (event == lastKey_) return;
+        lastKey_ = event;
+        form_.RestoreMonitorInput();
+    }
+
+    TForm1& form_;
+    const QEvent* lastKey_ = nullptr;
+};
+
+constexpr std::array<const char*, kVideoInputs> kInputKeys{"Options/other_video_source", "Options/other_video_source_2",
+                                                           "Options/other_video_source_3", "Options/other_video_source_4"};
+constexpr std::array<const char*, kVideoInputs> kNameKeys{"Options/other_video_source_name", "Options/other_video_source_name_2",
+                                                          "Options/other_video_source_name_3", "Options/other_video_source_name_4"};
+
+
+}  // namespace
+
+void InstallVideoSwitch(TForm1& form) { new VideoPressFilter(form); }
+
+void RegisterVideoSettings(TForm1& form, core::SettingsRegistry& registry)
+{
+    MonitorVideoInputs& video = form.MonitorVideo;
+    registry.values["Options/video_source_alt_protocol"] = IntSetting(video.protocolVariant);
+    registry.values["Options/ecdis_video_source"] = IntSetting(sentences::MonitorControlValues.ownInput);
+    for (int i = 0; i < kVideoInputs; ++i) {
+        registry.values[kInputKeys[size_t(i)]] = IntSetting(video.monitorInputs[size_t(i)]);
+        std::string& name = form.VideoInputNames[size_t(i)];
+        registry.values[kNameKeys[size_t(i)]] = {[&name] { return core::IniValue{name}; },
+                                                 [&name](const core::IniValue& v) {
+                                                     if (const auto* text = std::get_if<std::string>(&v)) name = *text;
+                                                 }};
+    }
+}
+
+void UnregisterVideoSettings(core::SettingsRegistry& registry)
+{
+    registry.values.erase("Options/video_source_alt_protocol");
+    registry.values.erase("Options/ecdis_video_source");
+    for (int i = 0; i < kVideoInputs; ++i) {
+        registry.values.erase(kInputKeys[size_t(i)]);
+        registry.values.erase(kNameKeys[size_t(i)]);
+    }
+}
+
+bool TForm1::MonitorLinkExists() const
+{
+    return sentences::SensorSlotPortIndex(sentences::kSlotDisplayMonitor) != sentences::kNoPort;
+}
+
+void TForm1::ShowVideoOnMonitor(int32_t input)
+{
+    if (input < 0 || input >= kVideoInputs) return;
+    MonitorVideo.selectedInput = input;
+    const bool controlUnitKeyboard = core::Keyboard1Present || core::Keyboard2Present;
+    const bool standby = ckNoAlarm != nullptr && ckNoAlarm->isChecked();
+    if (!controlUnitKeyboard && core::IniGlobals.enable_keypad <= 0 && standby) return;
+    if (!MainLoopWork().tenSecond.networkPresentForVideo || !MonitorVideo.InputPresent(input) || !MonitorLinkExists()) return;
+    const std::optional<VideoSwitchCommands> commands = VideoSwitchCommandsOf(MonitorVideo.protocolVariant);
+    if (!commands) return;
+    MonitorVideo.videoShown = true;
+    sentences::MonitorControlValues.sourceInput = MonitorVideo.monitorInputs[size_t(input)];
+    sentences::SendMonitorCommand(commands->toVideo);
+}
+
+bool TForm1::ExternalVideoShown() const { return MonitorVideo.videoShown; }
+
+void TForm1::RestoreMonitorInput()
+{
+    if (!MonitorLinkExists()) return;
+    if (const std::optional<VideoSwitchCommands> commands = VideoSwitchCommandsOf(MonitorVideo.protocolVariant))
+        sentences::SendMonitorCommand(commands->toChart);
+    MonitorVideo.videoShown = false;
+}
+
+void TForm1::RadarBtnMouseDown(QObject*, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton) return;
+    if (core::IniGlobals.vidorra_enabled) {
+        // The picture-in-picture video program is not part of this system.
+        win::Trace("RadarBtnMouseDown", "the video window link is not built: the video window is not toggled");
+        return;
+    }
+    if (MonitorVideo.InputPresent(0) && MonitorLinkExists()) ShowVideoOnMonitor(0);
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,105 @@
+#include "mainwindow/toolbars/ToolBarStates.h"
+
+#include <QToolButton>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/routes/EnteredRoutePassword.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/routes/RouteIndexTool.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/AutopilotPause.h"
+#include "mainwindow/loop/ToolBarRules.h"
+#include "core/settings/SettingsBlock.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/output/OutputRequests.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kDeletePickRoute = 2;  // Delete waits for the route picked in the object list
+constexpr char kTrackMode = 'T';
+
+bool Shown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
+
+void Enable(QWidget* bar, const char* name, bool enabled)
+{
+    if (auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name))) button->setEnabled(enabled);
+}
+
+loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive)
+{
+    const core::R_typ& route = *core::ActiveRoute;
+    loop::RouteBarState s;
+    s.routeId = route.routeId;
+    s.waypointCount = route.count;
+    s.routeState = route.state;
+    s.anyRouteLoaded = core::PrimaryRoute.routeId != 0 || core::SecondaryRoute.routeId != 0;
+    s.objectEditActive = objectEditActive;
+    s.deletePick = form.ChartClicks->State.ObjectDeleteMode == kDeletePickRoute && form.btnDelRt->isChecked();
+    s.passwordProtected = !route.routePassword.empty() && route.routePassword != EnteredRoutePassword(form);
+    s.underTrackControl = &route == &core::PrimaryRoute && form.RouteMonitoringWork().Monitor().State().RouteMonitoringOn &&
+                          sentences::AutopilotModeLetter == kTrackMode;
+    s.autopilotPause = loop::AutopilotPauseHoldsRouteChanges(
+        core::SettingsBlock.tc_ap_type, form.RouteMonitoringWork().Monitor().State().RouteMonitoringOn,
+        sentences::RouteChangeCountdown.load());
+    return s;
+}
+
+void RefreshRouteBar(TForm1& form, bool objectEditActive)
+{
+    const loop::RouteBarState state = RouteBarStateOf(form, objectEditActive);
+    for (const loop::RouteButtonRule& rule : loop::kRouteButtonRules) Enable(form.RouteBar, rule.name, rule.enabled(state));
+    // The index line tool ends when its button may no longer be used.
+    auto* index = form.findChild<RouteIndexTool*>("RouteIndexTool");
+    if (index != nullptr && index->Down() && !loop::RouteButtonEnabled("btnRtIndex", state)) index->Release();
+}
+
+void RefreshSymbolBar(TForm1& form, bool objectEditActive)
+{
+    const loop::SymbolBarStates states = loop::SymbolBarRules(objectEditActive, form.EditChoices.SymbolNumber);
+    for (const char* name : {"btnSyDel", "btnSyDraw", "btnSyEdit"}) Enable(form.SymbBar, name, states.editActions);
+    for (const char* name : {"SymbSelBtn", "btnSyRed", "btnSyBlue", "btnSyGreen", "btnSyMagenta", "btnSyBlack"})
+        Enable(form.SymbBar, name, states.pickerAndColours);
+}
+
+bool Down(const QWidget* bar, const char* name)
+{
+    const auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(name));
+    return button != nullptr && button->isChecked();
+}
+
+void RefreshLineBar(TForm1& form, bool objectEditActive)
+{
+    const QWidget* bar = form.LineBar;
+    loop::LineBarInputs in;
+    in.objectEditActive = objectEditActive;
+    in.lineOrAreaDown = Down(bar, "btnLine") || Down(bar, "btnPoly");
+    in.positionLineOrCurrentDown = Down(bar, "btnPosLine") || Down(bar, "btnCurrent1") || Down(bar, "btnCurrent2");
+    const loop::LineBarStates states = loop::LineBarRules(in);
+    for (const char* name : {"btnLiDel", "btnLiDraw", "btnLine", "btnPoly", "btnCircle", "btnRect"})
+        Enable(form.LineBar, name, states.kindsAndActions);
+    Enable(form.LineBar, "btnLiEdit", states.edit);
+    for (const char* name : {"btnLiRed", "btnLiBlue", "btnLiGreen", "btnLiMagenta", "btnLiBlack"})
+        Enable(form.LineBar, name, states.colours);
+}
+
+}  // namespace
+
+void RefreshToolBarStates(TForm1& form)
+{
+    if (form.ChartClicks == nullptr) return;
+    const bool objectEditActive = form.ChartClicks->State.EditToolActive;
+    for (QToolButton* query : {form.QueryBtn, form.QueryBtn2}) query->setEnabled(!objectEditActive);
+    if (objectEditActive && form.QueryBtn->isChecked()) {
+        for (QToolButton* query : {form.QueryBtn, form.QueryBtn2}) query->setChecked(false);
+        form.QueryExecute(nullptr);  // its windows go as with the button
+    }
+    if (Shown(form.RouteBar)) RefreshRouteBar(form, objectEditActive);
+    if (Shown(form.SymbBar)) RefreshSymbolBar(form, objectEditActive);
+    if (Shown(form.LineBar)) RefreshLineBar(form, objectEditActive);
+}
+
+}  // namespace korvan::mainwindow

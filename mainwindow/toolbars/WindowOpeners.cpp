@@ -1,0 +1,138 @@
+#include "mainwindow/toolbars/WindowOpeners.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/objects/ForPositionWindow.h"
+#include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
+#include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "platform/vcl/Panel.h"
+#include "targets/TAisDbDlg.h"
+#include "targets/TAisObjectSelDlg.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kPickRoute = 2;  // the chart clicks' object pick: a route
+
+QToolButton* NewToggle(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// A window made at program start, shown while its button is down; without the window the
+// button does not stay down.
+void ShowWhileDown(QToolButton& button, QWidget* window)
+{
+    if (window == nullptr) {
+        button.setChecked(false);
+        return;
+    }
+    window->setVisible(button.isChecked());
+}
+
+}  // namespace
+
+WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects, QWidget& alertTest)
+    : QObject(&form), form_(form), positions_(positions), objects_(objects), alertTest_(alertTest)
+{
+    setObjectName("WindowOpeners");
+    // Chart page, beside the size factor.
+    btnPosition = NewToggle(form_.TabChart, "btnPosition", "Pos.", "Enter a position");
+    btnPosition->setGeometry(214, 334, 40, 26);
+    // AIS page, below the check boxes.
+    btnAisObjectSel = NewToggle(form_.TabAis, "btnAisObjectSel", "Select AIS types", "Select AIS types");
+    btnAisObjectSel->setGeometry(8, 330, 234, 26);
+    // Log page, in the place of the seventh of its buttons.
+    btnAisDb = NewToggle(form_.TabLog, "btnAisDb", "Query ais database", "Query ais database");
+    btnAisDb->setGeometry(8, 188, 234, 26);
+    // Route bar, before "New".
+    btnPickRt = NewToggle(form_.RouteBar, "btnPickRt", "Select", "Select a stored route");
+    btnPickRt->setAutoRaise(true);
+    if (form_.btnDrawRt != nullptr) btnPickRt->stackUnder(form_.btnDrawRt);
+    form_.RouteBar->Arrange();
+    form_.RouteBar->resize(form_.RouteBar->width(), form_.RouteBar->height() + form_.RouteBar->ButtonHeight());
+
+    connect(btnPosition, &QToolButton::clicked, this, [this] { btnPositionClick(btnPosition); });
+    connect(btnAisObjectSel, &QToolButton::clicked, this, [this] { btnAisObjectSelClick(btnAisObjectSel); });
+    connect(btnAisDb, &QToolButton::clicked, this, [this] { btnAisDbClick(btnAisDb); });
+    connect(btnPickRt, &QToolButton::clicked, this, [this] { RtSelectExecute(btnPickRt); });
+    // The right button switches between picking routes on the chart and from the object list.
+    new form::EventHook(btnPickRt, QEvent::MouseButtonPress, [this](QEvent* e) {
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton || form_.ChartClicks == nullptr) return;
+        bool& onChart = form_.ChartClicks->State.PickRouteOnChart;
+        onChart = !onChart;
+    });
+    new form::EventHook(form_.ServiceModePanel, QEvent::MouseButtonPress, [this](QEvent*) { ServiceModePanelClick(); });
+}
+
+void WindowOpeners::btnPositionClick(QObject*)
+{
+    positions_.dialog->setVisible(btnPosition->isChecked());
+}
+
+void WindowOpeners::btnAisObjectSelClick(QObject*) { ShowWhileDown(*btnAisObjectSel, targets::AisObjectSelDlg()); }
+
+void WindowOpeners::btnAisDbClick(QObject*) { ShowWhileDown(*btnAisDb, targets::AisDbDlg()); }
+
+void WindowOpeners::ServiceModePanelClick()
+{
+    if (!form_.ServiceMode || !form_.TestingMode) return;
+    alertTest_.show();
+    alertTest_.raise();
+}
+
+void WindowOpeners::RtSelectExecute(QObject* sender)
+{
+    if (form_.ChartClicks == nullptr) return;
+    auto& s = form_.ChartClicks->State;
+    core::R_typ& route = *core::ActiveRoute;
+    objects::TDbObjWindow* list = objects_.objectList.get();
+    if ((&route == &core::PrimaryRoute && !StopMonitoringAgreed(form_)) || list == nullptr) {
+        btnPickRt->setChecked(s.ObjectSelectKind == kPickRoute);
+        return;
+    }
+    if (s.ObjectSelectKind == kPickRoute) {
+        // Picking already: pressed again, the list is confirmed or its marked route taken.
+        btnPickRt->setChecked(true);
+        if (sender != nullptr && list->isVisible()) {
+            list->lbListObj->clearSelection();
+            list->btnOKClick();
+        } else {
+            list->btnSelectClick();
+        }
+        return;
+    }
+    s.EditToolActive = true;
+    if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
+    route.routeId = 0;
+    route.drawnScaleStep = -1;  // the picked route is shown at the scale in use
+    route.alternatives.clear();  // no library link while another route is picked
+    form_.RouteLoadState = true;
+    ClearWaypoints(route);
+    route.state = chartmanager::clicks::kRouteIdle;
+    if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
+    s.ObjectSelectKind = kPickRoute;
+    objects_.ShowObjectList(objects::kListRoutes);
+    btnPickRt->setChecked(true);
+    form_.PaintOverlay(false);
+    form_.UpdateDataCopyOptions();
+}
+
+}  // namespace korvan::mainwindow
