@@ -19,6 +19,8 @@
 #include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "outside/tideserver/TideServer.h"
+#include "tides/TTManager.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -47,6 +49,8 @@
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
+
+win::HWND TForm1::WindowHandle() const { return busWindow_ ? busWindow_->Handle() : 0; }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {

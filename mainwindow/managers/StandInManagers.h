@@ -1,8 +1,7 @@
 #pragma once
-// The managers whose subsystems are not built yet: the tide server link and the weather
-// overlay with its download. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
+// The managers whose subsystems are not built yet: the weather overlay with its download. The main window makes, calls and deletes them in their places of the start-up and shutdown; each is the small object those callers need, and each
 // says in the log, once when it is made, that its subsystem is absent, so the operator's log
-// shows why there are no tides and no weather on the chart.
+// shows why there is no weather on the chart.
 
 #include <cstdint>
 #include <optional>
@@ -13,22 +12,6 @@ class MapView;
 }
 
 namespace korvan::mainwindow {
-
-// The tide prediction server link: no server is present, so the tide button stays disabled.
-class StandInTideManager {
-public:
-    // `mainWindowTitle`: the window that would receive the tide manager's messages.
-    void Init(const std::string& mainWindowTitle);
-    bool serverPresent() const { return false; }
-    bool tidesEnabled() const { return false; }
-    void SetShipTimeZone(int32_t tenMinuteSteps) { shipTimeZone_ = tenMinuteSteps; }
-    int32_t shipTimeZone() const { return shipTimeZone_; }
-    // No map predictions are ever made.
-    bool IsMapDataActive() const { return false; }
-
-private:
-    int32_t shipTimeZone_ = 0;
-};
 
 // The weather overlay: no weather component, so nothing is drawn; Init answers 0 (attached,
 // nothing to show) so that start-up shows no failure box for a subsystem that is simply absent.

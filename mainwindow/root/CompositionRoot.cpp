@@ -30,6 +30,7 @@ void CompositionRoot::ConnectForSettings() { links_->ConnectForSettings(); }
 void CompositionRoot::ConnectForChartManager() { links_->ConnectForChartManager(); }
 sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const { return links_->MonitorLinks(); }
 chartview::ManualUpdatesForView& CompositionRoot::ManualUpdatesForViews() { return links_->ManualUpdatesForViews(); }
+tides::MainWindowForTides& CompositionRoot::TideManagerWindow() { return links_->TideManagerWindow(); }
 chartview::WeatherLayerForView& CompositionRoot::WeatherLayerForViews() { return links_->WeatherLayerForViews(); }
 RouteMonitoring& CompositionRoot::RouteMonitoringWork() { return links_->RouteMonitoringWork(); }
 overlay::RouteCheckStarter& CompositionRoot::RouteChecks() { return links_->RouteChecks(); }

@@ -57,6 +57,9 @@ struct MonitorThreadLinks;
 namespace korvan::vcl {
 class KeyboardLayoutSwitch;
 }
+namespace korvan::tides {
+class MainWindowForTides;
+}
 
 namespace korvan::mainwindow {
 
@@ -119,6 +122,8 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews();
+    // What the tide manager posts its chart data's message to: this window.
+    tides::MainWindowForTides& TideManagerWindow();
     // Chart view weather layer: the weather overlay the main view's drawings query.
     chartview::WeatherLayerForView& WeatherLayerForViews();
     // Route monitoring

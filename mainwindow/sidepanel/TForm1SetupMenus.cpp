@@ -19,6 +19,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/sidepanel/SetupPanels.h"
 #include "mainwindow/TForm1.h"
+#include "tides/TTManager.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/form/SidePagesChoices.h"

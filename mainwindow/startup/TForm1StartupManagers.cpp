@@ -23,12 +23,14 @@
 #include "mainwindow/managers/StandInManagers.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/tideserver/LocalTideServerInstall.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/autopilot/TrackControlCommands.h"
+#include "tides/TTManager.h"
 
 namespace korvan::mainwindow {
 
@@ -97,9 +99,10 @@ void TForm1::CreateManagers()
     }
 
     core::SetSplashStatus("TotalTide init");
-    TideManager = std::make_unique<StandInTideManager>();
-    TideManager->Init(windowTitle().toStdString());
-    if (TideManager->serverPresent()) TideManager->SetShipTimeZone(core::SettingsBlock.time_zone);
+    TideServers = std::make_unique<tideserver::LocalTideServerInstall>(tideserver::LocalTideServerInstall::PlatformSetting());
+    TideManager = std::make_unique<tides::TTManager>(*TideServers);
+    TideManager->Init(root_->TideManagerWindow());
+    if (TideManager->ServerPresent) TideManager->SetShipTimeZone(core::SettingsBlock.time_zone);
 
     core::SetSplashStatus("C-Map manager init");
     // A first start installs the engine with an empty default database, so the views always
