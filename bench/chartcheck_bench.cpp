@@ -3,11 +3,12 @@
 //  - BM_DangerCheckPass: one pass of the own-ship check at 20 kn with a six-minute look-ahead
 //    and 0.1 NM either side, from the wake-up to the owner's notification (target: median at
 //    most 20 ms, 1 % of the 2 s period);
-//  - BM_RouteCheck50Legs: a 50-leg route zigzagging across the cell, 0.1 NM either side, from
-//    the start of the check to the notification, with the view's chart drawing stopped so that
-//    the check is measured alone (target: at most 500 ms). The counter
-//    "same_as_leg_by_leg" is 1 when the findings equal those of a check of each leg alone; the
-//    benchmark fails when they differ or when the check finds nothing.
+//  - BM_RouteCheck/50 and /200: a route of 50 (200) legs zigzagging across the cell, 0.1 NM
+//    either side, from the start of the check to the notification, with the view's chart drawing
+//    stopped so that the check is measured alone (target: at most 250 ms for 50 legs, 1 s for
+//    200), with the load average beside it. The counter "same_as_leg_by_leg" is 1 when the
+//    findings equal those of a check of each leg alone; the benchmark fails when they differ or
+//    when the check finds nothing.
 // No other anti-grounding checker is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include <numbers>
 
 #include "bench/NoaaChartView.h"
+#include "bench/RunProgram.h"
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
 #include "chartview/RouteCheck.h"
@@ -134,12 +136,12 @@ void BM_DangerCheckPass(benchmark::State& state)
 }
 BENCHMARK(BM_DangerCheckPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The pieces of a 50-leg zigzag across the cell: a turn area at each inner waypoint and one
-// corridor per leg.
-std::vector<TRouteCheckLeg> zigzag(const ce::GeoRect& b, double xtdNm)
+// The pieces of a zigzag of `legs` legs across the cell: a turn area at each inner waypoint and
+// one corridor per leg.
+std::vector<TRouteCheckLeg> zigzag(const ce::GeoRect& b, double xtdNm, int legs)
 {
     std::vector<ce::GeoPoint> wps;
-    for (int i = 0; i <= 50; ++i) wps.push_back(at(b, i % 2 ? 0.9 : 0.1, 0.05 + 0.9 * i / 50.0));
+    for (int i = 0; i <= legs; ++i) wps.push_back(at(b, i % 2 ? 0.9 : 0.1, 0.05 + 0.9 * i / legs));
     std::vector<TRouteCheckLeg> out;
     const double right = std::numbers::pi / 2;
     for (size_t i = 0; i + 1 < wps.size(); ++i) {
@@ -186,7 +188,7 @@ bool sameFindings(const DangerList& x, const DangerList& y)
     });
 }
 
-void BM_RouteCheck50Legs(benchmark::State& state)
+void BM_RouteCheck(benchmark::State& state)
 {
     CheckedChart* c = chart();
     if (!c) {
@@ -196,13 +198,14 @@ void BM_RouteCheck50Legs(benchmark::State& state)
     c->view.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
     // The check alone: no chart drawing beside it.
     c->view.SetOption(kOptionBackgroundDrawing, 0);
-    const std::vector<TRouteCheckLeg> pieces = zigzag(c->bounds, 0.1);
+    const std::vector<TRouteCheckLeg> pieces = zigzag(c->bounds, 0.1, int(state.range(0)));
     DangerList a, b;
     const double cpuBefore = processCpuMs();
     for (auto _ : state) runRoute(*c, pieces, a, b);
     // The CPU time of all threads per check: the worker's work without the waits of a
     // lowest-priority thread on a busy machine.
     state.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
+    korvan::bench::reportLoad(state);
 
     DangerList legA, legB;
     for (const TRouteCheckLeg& piece : pieces) {
@@ -220,7 +223,7 @@ void BM_RouteCheck50Legs(benchmark::State& state)
     if (a.empty() && b.empty()) state.SkipWithError("the route check found nothing on the cell");
     else if (!same) state.SkipWithError("the route check's findings differ from a check of each leg alone");
 }
-BENCHMARK(BM_RouteCheck50Legs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_RouteCheck)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

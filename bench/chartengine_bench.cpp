@@ -1,13 +1,17 @@
 // The chart engine on a real chart: the NOAA cell US4MD81M (3.6 MB base cell with three
 // updates) from the shared data (KORVAN_SHARED_DATA, default ../shared/data), skipped with a
 // message when it is absent. Each goal is measured with its peer in the same run, where the
-// peer is installed (a missing peer is skipped with a message):
-//   import of the cell with its updates into a chart store, against `ogr2ogr -f GPKG` on the
-//   same file (GDAL applies the updates too);
+// peer is installed (a missing peer is skipped with a message), and the load average beside it:
+//   import of the cell with its updates into a chart store, as whole processes: our s57import
+//   (tools/s57import: the import and the finalizing a chart loading does) against
+//   `ogr2ogr -f GPKG` on the same file (GDAL applies the updates too), wall and CPU time of
+//   each and their ratios; and our import inside this process;
 //   one full 1280 x 1024 frame in the day colours at 1:12 000, 1:30 000, 1:60 000 and
 //   1:200 000, and a pan by 100 pixels, against MapServer's map2img drawing the same extent
-//   in Web Mercator from a small map file over the same cell (its time per drawing, the
-//   reading of the file taken out: the difference between 1 and 6 drawings, divided by 5);
+//   in Web Mercator from a small map file over the same cell, its layers keeping their
+//   connection to the file (CLOSE_CONNECTION=DEFER) so that the file is read once per run, and
+//   its time per drawing taken as the difference between 1 and 6 drawings, divided by 5; the
+//   frame's benchmark gives the median of map2img's drawing of its extent and the ratio;
 //   the peak memory while drawing against the size of the imported data (counters: the store's
 //   file size, and how far the process's resident set rose above where it stood before the
 //   frames, at its peak);
@@ -20,14 +24,17 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
@@ -38,6 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using korvan::bench::runProgram;
+using korvan::bench::timeProgram;
 using korvan::win::S_OK;
 
 constexpr const char* kCell = "US4MD81M";
@@ -124,23 +132,29 @@ void BM_ImportNoaaCell(benchmark::State& state)
 }
 BENCHMARK(BM_ImportNoaaCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_Ogr2OgrNoaaCell(benchmark::State& state)
+// The import as a user runs it, a whole process on each side: s57import into a fresh program
+// folder, ogr2ogr into a fresh GeoPackage.
+void BM_ImportNoaaCellProcess(benchmark::State& state)
 {
     Chart* c = chart(state);
     if (!c) return;
-    const fs::path target = c->root / "peer.gpkg";
+    const fs::path home = c->root / "import-home", target = c->root / "peer.gpkg";
     const std::string source = (cellFolder() / (std::string(kCell) + ".000")).string();
+    korvan::bench::ProgramRace race;
     for (auto _ : state) {
-        state.PauseTiming();
+        fs::remove_all(home);
+        fs::create_directories(home);
         fs::remove(target);
-        state.ResumeTiming();
-        if (runProgram({"ogr2ogr", "-f", "GPKG", target.string(), source}) != 0) {
-            state.SkipWithError("ogr2ogr is not installed (apt-get install gdal-bin) or failed");
-            return;
-        }
+        ::setenv("KORVAN_HOME", home.c_str(), 1);
+        const bool ran = race.run(state, {S57IMPORT_PROGRAM, "(NOAA-process)", cellFolder().string()},
+                                  {"ogr2ogr", "-f", "GPKG", target.string(), source});
+        ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+        if (!ran) break;
     }
+    race.report(state);
+    korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_Ogr2OgrNoaaCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ImportNoaaCellProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // ---- drawing --------------------------------------------------------------------------------
 
@@ -155,21 +169,95 @@ ce::SnapshotRequest frameAt(const Chart& c, int32_t scale)
     return request;
 }
 
+// The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
+// buoys and beacons, drawn from the cell through OGR into Web Mercator, each layer keeping its
+// connection to the file between drawings.
+std::string mapFile(const std::string& cellFile)
+{
+    auto layer = [&](const std::string& name, const std::string& type, const std::string& classes) {
+        return "LAYER NAME \"" + name + "\" TYPE " + type + " STATUS DEFAULT CONNECTIONTYPE OGR CONNECTION \"" +
+               cellFile + "\" DATA \"" + name + "\" PROCESSING \"CLOSE_CONNECTION=DEFER\"" +
+               " PROJECTION \"init=epsg:4326\" END\n" + classes + "END\n";
+    };
+    const std::string depth =
+        "CLASS EXPRESSION ([DRVAL1] < 5) STYLE COLOR 97 184 255 END END\n"
+        "CLASS EXPRESSION ([DRVAL1] < 10) STYLE COLOR 130 202 255 END END\n"
+        "CLASS STYLE COLOR 201 237 255 END END\n";
+    const std::string symbol = "CLASS STYLE SYMBOL \"circle\" SIZE 8 COLOR 200 0 0 OUTLINECOLOR 0 0 0 END END\n";
+    // The picture is written uncompressed, so that little of the time per drawing is its file.
+    return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE \"rawpng\"\n"
+           "OUTPUTFORMAT NAME \"rawpng\" DRIVER \"AGG/PNG\" IMAGEMODE RGB FORMATOPTION \"COMPRESSION=0\" END\n"
+           "PROJECTION \"init=epsg:3857\" END\n"
+           "SYMBOL NAME \"circle\" TYPE ELLIPSE FILLED TRUE POINTS 1 1 END END\n" +
+           layer("DEPARE", "POLYGON", depth) + layer("DRGARE", "POLYGON", depth) +
+           layer("LNDARE", "POLYGON", "CLASS STYLE COLOR 201 185 122 END END\n") +
+           layer("DEPCNT", "LINE", "CLASS STYLE COLOR 125 137 140 WIDTH 1 END END\n") +
+           layer("COALNE", "LINE", "CLASS STYLE COLOR 82 90 92 WIDTH 2 END END\n") +
+           layer("SOUNDG", "POINT", "CLASS STYLE SYMBOL \"circle\" SIZE 2 COLOR 125 137 140 END END\n") +
+           layer("BOYLAT", "POINT", symbol) + layer("BOYSPP", "POINT", symbol) + layer("BCNLAT", "POINT", symbol) +
+           "END\n";
+}
+
+// map2img's time per drawing of the extent of our frame at 1:`scale`, the median of three runs
+// (seconds), or a negative value when map2img is not installed or fails.
+double map2imgDrawingSeconds(const Chart& c, int32_t scale)
+{
+    const fs::path map = c.root / "noaa.map", out = c.root / "peer.png";
+    std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string());
+    // The frame's extent in Web Mercator metres: the true scale holds at the view centre.
+    const double lat = ce::geo::nrm2rad(c.centre.lat), lon = ce::geo::nrm2rad(c.centre.lon);
+    const double metresPerPixel = double(scale) / kPixelsPerMetre / std::cos(lat);
+    const double x = ce::kEarthRadiusMetres * lon, y = ce::mercatorNorthing(lat);
+    const double w = metresPerPixel * kFrame.width() / 2, h = metresPerPixel * kFrame.height() / 2;
+    auto draw = [&](int times) {
+        const korvan::bench::ProgramRun run =
+            timeProgram({"map2img", "-m", map.string(), "-o", out.string(), "-c", std::to_string(times), "-e", std::to_string(x - w),
+                         std::to_string(y - h), std::to_string(x + w), std::to_string(y + h)});
+        return run.exitCode == 0 ? run.wallSeconds : -1.0;
+    };
+    constexpr int kDrawings = 6;
+    std::vector<double> perDrawing;
+    for (int run = 0; run < 3; ++run) {
+        const double once = draw(1), many = draw(kDrawings);
+        if (once < 0 || many < 0) return -1.0;
+        perDrawing.push_back(std::max(0.0, (many - once) / (kDrawings - 1)));
+    }
+    std::sort(perDrawing.begin(), perDrawing.end());
+    return perDrawing[1];
+}
+
+// A fresh frame: everything read from the store and drawn anew. The median of the frames,
+// map2img's median drawing of the same extent and the ratio beside it.
 void BM_DrawNoaaFrame(benchmark::State& state)
 {
     Chart* c = chart(state);
     if (!c) return;
-    const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    const int32_t scale = int32_t(state.range(0));
+    const double peer = map2imgDrawingSeconds(*c, scale);
+    const ce::SnapshotRequest request = frameAt(*c, scale);
     malloc_trim(0);  // what the import freed goes back, so that the drawing's own peak shows
     const int64_t before = residentBytes("VmRSS:");
     resetPeakResident();
+    std::vector<double> frames;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
+    state.counters["median_ms"] = median * 1e3;
+    if (peer < 0) {
+        std::fprintf(stderr, "map2img is not installed (apt-get install mapserver-bin) or failed: the peer is skipped\n");
+    } else {
+        state.counters["map2img_ms"] = peer * 1e3;
+        state.counters["x_map2img"] = median > 0 ? peer / median : 0.0;
     }
     state.counters["store_MB"] = double(c->storeBytes) / 1e6;
     state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
     state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
+    korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
@@ -220,69 +308,6 @@ void BM_PanNoaa100Pixels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanNoaa100Pixels)->Unit(benchmark::kMillisecond);
-
-// The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
-// buoys and beacons, drawn from the cell through OGR into Web Mercator.
-std::string mapFile(const std::string& cellFile)
-{
-    auto layer = [&](const std::string& name, const std::string& type, const std::string& classes) {
-        return "LAYER NAME \"" + name + "\" TYPE " + type + " STATUS DEFAULT CONNECTIONTYPE OGR CONNECTION \"" +
-               cellFile + "\" DATA \"" + name + "\" PROJECTION \"init=epsg:4326\" END\n" + classes + "END\n";
-    };
-    const std::string depth =
-        "CLASS EXPRESSION ([DRVAL1] < 5) STYLE COLOR 97 184 255 END END\n"
-        "CLASS EXPRESSION ([DRVAL1] < 10) STYLE COLOR 130 202 255 END END\n"
-        "CLASS STYLE COLOR 201 237 255 END END\n";
-    const std::string symbol = "CLASS STYLE SYMBOL \"circle\" SIZE 8 COLOR 200 0 0 OUTLINECOLOR 0 0 0 END END\n";
-    return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE png\n"
-           "PROJECTION \"init=epsg:3857\" END\n"
-           "SYMBOL NAME \"circle\" TYPE ELLIPSE FILLED TRUE POINTS 1 1 END END\n" +
-           layer("DEPARE", "POLYGON", depth) + layer("DRGARE", "POLYGON", depth) +
-           layer("LNDARE", "POLYGON", "CLASS STYLE COLOR 201 185 122 END END\n") +
-           layer("DEPCNT", "LINE", "CLASS STYLE COLOR 125 137 140 WIDTH 1 END END\n") +
-           layer("COALNE", "LINE", "CLASS STYLE COLOR 82 90 92 WIDTH 2 END END\n") +
-           layer("SOUNDG", "POINT", "CLASS STYLE SYMBOL \"circle\" SIZE 2 COLOR 125 137 140 END END\n") +
-           layer("BOYLAT", "POINT", symbol) + layer("BOYSPP", "POINT", symbol) + layer("BCNLAT", "POINT", symbol) +
-           "END\n";
-}
-
-// map2img's time per drawing of the extent of one of our frames.
-void BM_Map2ImgNoaaFrame(benchmark::State& state)
-{
-    Chart* c = chart(state);
-    if (!c) return;
-    const fs::path map = c->root / "noaa.map", out = c->root / "peer.png";
-    std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string());
-    // The frame's extent in Web Mercator metres: the true scale holds at the view centre.
-    const double lat = ce::geo::nrm2rad(c->centre.lat), lon = ce::geo::nrm2rad(c->centre.lon);
-    const double metresPerPixel = double(state.range(0)) / kPixelsPerMetre / std::cos(lat);
-    const double x = ce::kEarthRadiusMetres * lon, y = ce::mercatorNorthing(lat);
-    const double w = metresPerPixel * kFrame.width() / 2, h = metresPerPixel * kFrame.height() / 2;
-    auto draw = [&](int times) {
-        const auto start = std::chrono::steady_clock::now();
-        const int rc = runProgram({"map2img", "-m", map.string(), "-o", out.string(), "-c", std::to_string(times), "-e",
-                                   std::to_string(x - w), std::to_string(y - h), std::to_string(x + w),
-                                   std::to_string(y + h)});
-        return rc == 0 ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1.0;
-    };
-    constexpr int kDrawings = 6;
-    for (auto _ : state) {
-        const double once = draw(1), many = draw(kDrawings);
-        if (once < 0 || many < 0) {
-            state.SkipWithError("map2img is not installed (apt-get install mapserver-bin) or failed");
-            return;
-        }
-        state.SetIterationTime(std::max(0.0, (many - once) / (kDrawings - 1)));
-    }
-}
-BENCHMARK(BM_Map2ImgNoaaFrame)
-    ->Arg(12000)
-    ->Arg(30000)
-    ->Arg(60000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
 
 }  // namespace
 

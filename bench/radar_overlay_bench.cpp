@@ -1,5 +1,6 @@
 // Radar overlay: rasterising one antenna revolution (4096 sweeps of 1024 samples) into the echo
-// mask of a 1280 x 1024 chart view, for pictures of different density. Target: median 20 ms.
+// mask of a 1280 x 1024 chart view, for pictures of different density, with the load average
+// beside each. Target: median 20 ms at 10, 25 and 50 % echoes.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/RunProgram.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Viewport.h"
@@ -72,6 +74,7 @@ void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, c
         RasteriseSweeps(ring, frame, settings, raster, mask, abort);
         benchmark::DoNotOptimize(mask.levels.data());
     }
+    korvan::bench::reportLoad(state);
 }
 
 void BM_RasteriseRevolution(benchmark::State& state) { RasteriseRepeatedly(state, Frame(), *Picture(int(state.range(0)))); }

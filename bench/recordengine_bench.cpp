@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -65,8 +66,21 @@ Point MakePoint(int32_t id, uint16_t number) {
     return p;
 }
 
+// The benchmark's folder under the temporary directory, removed when the program ends.
+const fs::path& BenchFolder() {
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("korvan-bench-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code error;
+            fs::remove_all(path, error);
+            if (error) std::fprintf(stderr, "%s not removed: %s\n", path.c_str(), error.message().c_str());
+        }
+    } folder;
+    return folder.path;
+}
+
 fs::path FreshFolder(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / ("korvan-bench-" + std::to_string(::getpid())) / name;
+    const fs::path dir = BenchFolder() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -6,53 +6,46 @@
 // Throughput is reported as sentences per second ("items_per_second"); allocations as
 // "allocs_per_sentence", counted by the replaced global operator new of this binary in the
 // measured loop (after one warm-up pass, so one-time growth of buffers is not counted).
-// AIS decoding is measured against Debian's gpsdecode (gpsd-clients) in the same run, where it
-// is installed: `gpsdecode -u -j` on the same lines (which also prints JSON), timed as a whole
-// program on a file; "x_gpsdecode" is our sentences per second over gpsdecode's. Besides the
-// real corpus, a seeded recording of more stations than the table has slots (10,000 stations,
-// class A and B position reports and two-part static reports) keeps the table full and
-// turning over. The dead-reckoning pass over 2000 moving targets is timed on its own.
+// Against Debian's gpsdecode (gpsd-clients), both as whole processes on the same file:
+// `aisdecode` (tools/aisdecode, the same recording set-up as here) and `gpsdecode -u -j` (which
+// also prints JSON) on the corpus and on the corpus four times over; wall and CPU time of each,
+// the ratios x_wall and x_cpu (gpsdecode's time over ours) and the load average beside them.
+// Besides the real corpus, seeded recordings of 100, 1000, 2000 and 10,000 stations (class A
+// and B position reports and two-part static reports) show the time per sentence as the table
+// fills, and beyond its slots turning over. The dead-reckoning pass over 2000 moving targets
+// is timed on its own.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RunProgram.h"
 #include <zlib.h>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/settings/IniGlobals.h"
-#include "core/settings/SettingsBlock.h"
-#include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/NmeaChecksum.h"
-#include "sentences/decoder/DecodeSentences.h"
-#include "sentences/decoder/SensorAcceptance.h"
-#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
-#include "sentences/targets/TargetConnector.h"
-#include "sentences/targets/NeutralTargetLinks.h"
-#include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetPasses.h"
-#include "sentences/targets/TargetSentences.h"
+#include "tools/aisdecode/AisRecording.h"
 
 namespace {
 
 using namespace korvan;
 using namespace korvan::sentences;
+using aisdecode::kAisChannel;
+using aisdecode::RecordSentences;
 
-constexpr int kAisChannel = 0;    // COM1 carries the AIS
 constexpr int kRadarChannel = 1;  // COM2 the radar
 constexpr int kGpsChannel = 2;    // COM3 the position receiver
 
@@ -75,114 +68,65 @@ std::string ReadTarGz(const char* path) {
     return out;
 }
 
-void Configure() {
-    core::SettingsBlock = {};
-    core::IniGlobals = {};
-    core::SettingsBlock.mmsi = 257000000;
-    core::SensorIecQueueIndex.fill(-1);
-    core::SensorTimeouts.fill(-1);
-    core::SettingsBlock.sensor_port[kSlotAis - 1] = kAisChannel + 1;
-    core::SettingsBlock.sensor_port[kSlotRadarTargets1 - 1] = kRadarChannel + 1;
-    core::SettingsBlock.sensor_id[kSlotRadarTargets1 - 1] = kKindTTDTLB;
-    core::SettingsBlock.sensor_port[kSlotPosition1 - 1] = kGpsChannel + 1;
-    core::SettingsBlock.sensor_id[kSlotPosition1 - 1] = kKindGGA;
-    core::SettingsBlock.sensor_port[kSlotHeading1 - 1] = kGpsChannel + 1;
-    core::SettingsBlock.sensor_id[kSlotHeading1 - 1] = kKindHDT;
-    core::IniGlobals.ais_sleep_filter = false;
-    core::IniGlobals.AisActivationRangeNm = 9999.0;
-    core::IniGlobals.ttdMode = true;
-    // The decoder alone: no chart view, alert manager or stores above it.
-    static NeutralTargetLinks links;
-    ConnectTargetLinks(&links);
-    InitTargetTable();
-    TargetConnector() = target_connector{};
-    TargetConnector().LabelMode = true;
-    TargetConnector().CorrIsTargetNumber = true;
-    InitOwnShipSensors();
-    TargetInputs = {};
-    TargetInputs.sensorPositionValid = true;
-    ResetDecoder();
-    ResetTargetSentenceState();
-    RegisterTargetSentenceHandlers();
-}
-
-// Feeds a log in chunks of at most kChunkCapacity bytes; returns the sentences decoded.
-uint64_t Feed(const std::string& log, int channel) {
-    const uint64_t before = DecoderCountersOf(channel).sentences;
-    for (size_t at = 0; at < log.size(); at += kChunkCapacity)
-        DecodeSentences(channel, -1, std::string_view(log).substr(at, kChunkCapacity));
-    return DecoderCountersOf(channel).sentences - before;
-}
-
 void RunLog(benchmark::State& state, const std::string& log, int channel) {
-    Configure();
-    Feed(log, channel);  // warm-up: the table and buffers reach their working size
+    aisdecode::StartAisRecording();
+    RecordSentences(log, channel);  // warm-up: the table and buffers reach their working size
     uint64_t sentences = 0;
     const uint64_t allocsBefore = bench::Allocations();
-    for (auto _ : state) sentences += Feed(log, channel);
+    for (auto _ : state) sentences += RecordSentences(log, channel);
     const uint64_t allocs = bench::Allocations() - allocsBefore;
     state.SetItemsProcessed(static_cast<int64_t>(sentences));
     state.counters["sentences_per_pass"] = static_cast<double>(sentences) / static_cast<double>(state.iterations());
     state.counters["allocs_per_sentence"] = sentences ? static_cast<double>(allocs) / static_cast<double>(sentences) : 0.0;
-    int used = 0;
-    for (int s = 0; s < kTargetSlots; ++s) used += IsUsedTargetSlot(s) ? 1 : 0;
-    state.counters["targets"] = used;
+    state.counters["time_per_sentence"] =
+        benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["targets"] = aisdecode::TargetsHeld();
+    bench::reportLoad(state);
 }
 
-// gpsdecode's sentences per second on `log` (its lines counted as sentences), or 0 when it is
-// not installed. The log goes through a file, as gpsdecode reads a recording.
-double GpsdecodeRate(const std::string& log) {
-    if (std::system("command -v gpsdecode > /dev/null 2>&1") != 0) {
-        std::fprintf(stderr, "gpsdecode is not installed (Debian gpsd-clients): the peer is skipped\n");
-        return 0.0;
-    }
-    char path[] = "/tmp/korvan-ais-XXXXXX";
-    const int fd = ::mkstemp(path);
-    if (fd < 0) return 0.0;
-    const bool written = ::write(fd, log.data(), log.size()) == static_cast<ssize_t>(log.size());
-    ::close(fd);
-    double rate = 0.0;
-    if (written) {
-        const uint64_t lines = static_cast<uint64_t>(std::count(log.begin(), log.end(), '\n'));
-        const std::string command = std::string("gpsdecode -u -j < ") + path + " > /dev/null 2>&1";
-        double best = 0.0;
-        for (int run = 0; run < 3; ++run) {  // the best of three, as the benchmark's own figure is a mean of many
-            const auto start = std::chrono::steady_clock::now();
-            if (std::system(command.c_str()) != 0) break;
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            best = std::max(best, static_cast<double>(lines) / seconds);
-        }
-        rate = best;
-    }
-    ::unlink(path);
-    return rate;
-}
-
-// RunLog on an AIS log, with gpsdecode's rate on the same lines beside it.
-void RunAisLog(benchmark::State& state, const std::string& log, double gpsdecodeRate) {
-    RunLog(state, log, kAisChannel);
-    if (gpsdecodeRate <= 0.0) return;
-    // Our lines per second over gpsdecode's: (lines / its rate) x passes / our time.
-    const double lines = static_cast<double>(std::count(log.begin(), log.end(), '\n'));
-    state.counters["gpsdecode_per_second"] = gpsdecodeRate;
-    state.counters["x_gpsdecode"] = benchmark::Counter(lines / gpsdecodeRate, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_AisCorpus(benchmark::State& state) {
+const std::string& Corpus() {
     static const std::string corpus = [] {
         const char* root = std::getenv("KORVAN_SHARED_DATA");
         const std::string path = std::string(root ? root : "../shared/data") + "/nmea-ais/marnav/ais-sample.tar.gz";
         return ReadTarGz(path.c_str());
     }();
-    if (corpus.empty()) {
+    return corpus;
+}
+
+void BM_AisCorpus(benchmark::State& state) {
+    if (Corpus().empty()) {
         state.SkipWithError("AIS corpus not found (set KORVAN_SHARED_DATA)");
         return;
     }
-    static const double peer = GpsdecodeRate(corpus);
     // The corpus's talkers (!AI and !BS) both carry VDM.
-    RunAisLog(state, corpus, peer);
+    RunLog(state, Corpus(), kAisChannel);
 }
 BENCHMARK(BM_AisCorpus)->Unit(benchmark::kMillisecond);
+
+// The corpus `range(0)` times over, written to a file and decoded by aisdecode and by
+// gpsdecode, each a whole process.
+void BM_AisRecordingProcess(benchmark::State& state) {
+    if (Corpus().empty()) {
+        state.SkipWithError("AIS corpus not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    char path[] = "/tmp/korvan-ais-XXXXXX";
+    const int fd = ::mkstemp(path);
+    bool written = fd >= 0;
+    for (int64_t i = 0; written && i < state.range(0); ++i)
+        written = ::write(fd, Corpus().data(), Corpus().size()) == static_cast<ssize_t>(Corpus().size());
+    if (fd >= 0) ::close(fd);
+    bench::ProgramRace race;
+    if (!written) state.SkipWithError("the recording could not be written");
+    else
+        for (auto _ : state)
+            if (!race.run(state, {AISDECODE_PROGRAM, path}, {"gpsdecode", "-u", "-j"}, path)) break;
+    ::unlink(path);
+    race.report(state);
+    bench::reportLoad(state);
+    state.counters["lines"] = static_cast<double>(std::count(Corpus().begin(), Corpus().end(), '\n') * state.range(0));
+}
+BENCHMARK(BM_AisRecordingProcess)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // Six-bit armouring of AIS payload bits, most significant bit first.
 class Armour {
@@ -252,16 +196,17 @@ std::string ManyStationsLog(int stations, int sentences) {
     return log;
 }
 
-void BM_AisManyStations(benchmark::State& state) {
-    static const std::string log = ManyStationsLog(10000, 100000);
-    static const double peer = GpsdecodeRate(log);
-    RunAisLog(state, log, peer);
+// The time per sentence against the number of stations heard: the table fills up to 2000
+// stations (a lookup must not grow with it); 10,000 keep it full and turning over.
+void BM_AisStations(benchmark::State& state) {
+    const std::string log = ManyStationsLog(static_cast<int>(state.range(0)), 100000);
+    RunLog(state, log, kAisChannel);
 }
-BENCHMARK(BM_AisManyStations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AisStations)->Arg(100)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Dead reckoning of a full table of moving targets with reports of 0 to 12 seconds ago.
 void BM_DeadReckonTargets(benchmark::State& state) {
-    Configure();
+    aisdecode::StartAisRecording();
     std::mt19937 random(7);
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];

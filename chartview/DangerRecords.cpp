@@ -189,7 +189,8 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     FillDangerObject(record, reference, now, cells);
 }
 
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells)
+void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
+                      const KnownObjects& known)
 {
     if (!reference.database) return;
     record.objectId = reference.id;
@@ -198,7 +199,9 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     record.s63 = db.s63;
     record.s57 = db.s57;
     std::shared_ptr<ce::ChartObject> object;
-    if (reference.database->findObject(reference.id, object) != S_OK || !object) return;
+    if (const auto it = known.find({reference.database.get(), reference.id}); it != known.end()) object = it->second;
+    else if (reference.database->findObject(reference.id, object) != S_OK) return;
+    if (!object) return;
     // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
     if (!db.s63) record.dataSetFlag = cells.flagged(*object);
     FillDangerObject(record, *object, now);

@@ -75,10 +75,14 @@ public:
 private:
     std::map<std::pair<const ce::Database*, ce::GeoId>, bool> flags_;
 };
-// The same from a reference; a reference whose object cannot be read leaves the fields as they
-// are.
+// The chart objects a check pass has in hand, by database and identity, so that filing its
+// findings reads none of them again.
+using KnownObjects = std::map<std::pair<const ce::Database*, ce::GeoId>, std::shared_ptr<ce::ChartObject>>;
+// The same from a reference, its object taken from `known` when it is there; a reference whose
+// object cannot be read leaves the fields as they are.
 void FillDangerObject(TDangerObject& record, const goGUID& reference, double now);
-void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells);
+void FillDangerObject(TDangerObject& record, const goGUID& reference, double now, CellFlagCache& cells,
+                      const KnownObjects& known = {});
 
 // Whether a record with that value text is dropped because the clearance it gives (written
 // negative) lies above the ship's height in metres.

@@ -167,9 +167,11 @@ void RouteCheck::Run()
                 return;
             }
             RouteFindingMap findings;
+            found_.clear();
             for (const TRouteCheckLeg& leg : legs)
                 if (!CheckPiece(navigation, leg, safetyValue, findings)) return;
             navigation.reset();
+            found_.clear();
             size_t total = 0, a = 0, b = 0;
             {
                 std::lock_guard g(resultLock_);
@@ -258,6 +260,10 @@ bool RouteCheck::CheckPiece(ce::safety::SafetyNavigation& navigation, const TRou
             std::shared_ptr<ce::safety::SafetyResults> results;
             const HRESULT hr = navigation.run(results);
             if (ok(hr) && results) {
+                for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;)
+                    if (const std::shared_ptr<ce::ChartObject>& object = item->object())
+                        found_.try_emplace({object->database().get(), object->id()}, object);
+                results->rewind();
                 if (!ok(CheckLegDangers(*results, *set))) {
                     if (!set->tooManyObjects) set->checkFailure = true;
                     listed.push_back(set->tooManyObjects ? TooManyMarker() : FailureMarker());
@@ -300,7 +306,7 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
                 continue;
             }
             if (!id.database) continue;
-            FillDangerObject(record, id, now, cells);
+            FillDangerObject(record, id, now, cells, found_);
             record.databaseName = DatabaseName(id.database.get());
             if (kind == kContourFindings) {
                 record.pointDanger = 0;

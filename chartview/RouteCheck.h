@@ -106,6 +106,8 @@ private:
     std::atomic<bool> noAlarm_{false};
     // The pass's view of the databases and ship height.
     std::vector<TMapViewDatabase> databases_;
+    // The objects the pass's searches found, for filing its findings.
+    KnownObjects found_;
     bool excludeNonEnc_ = false;
     int32_t shipHeight_ = 0;
 };

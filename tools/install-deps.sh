@@ -7,8 +7,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; the benchmarks' peers ogr2ogr and map2img (gpsdecode is below)
+  libgtest-dev libgmock-dev libbenchmark-dev gdal-bin mapserver-bin
   # the live multicast test sets up its own network namespace
   iproute2
   # Qt and fonts
@@ -20,6 +20,9 @@ packages=(
   libasound2-dev
   # chart store and import: GDAL's S-57 tables and driver
   gdal-data libgdal-dev
+  # chart media analysis: S-63 keys, certificates and signatures (libcrypto); the tests compare
+  # with the openssl command
+  libssl-dev openssl
   # danger checks of the chart engine
   libgeos-dev
   # the tide prediction server: harmonic constants (TCD files) through libtcd, Debian's file;

@@ -1,6 +1,7 @@
 #include "viewinggroups/ObjectMeeting.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -75,13 +76,36 @@ void appendCrossings(std::span<const ce::GeoPoint> a, std::span<const ce::GeoPoi
         }
 }
 
-// Whether a segment of a ring of the part crosses a segment of the outline.
+// The rectangle of positions as their numbers stand (a run over the 180th meridian makes it
+// span the whole world, which only lets more through).
+struct Extent {
+    int32_t west = INT32_MAX, south = INT32_MAX, east = INT32_MIN, north = INT32_MIN;
+    void add(const ce::GeoPoint& p)
+    {
+        west = std::min(west, p.lon), east = std::max(east, p.lon);
+        south = std::min(south, p.lat), north = std::max(north, p.lat);
+    }
+    bool holds(const ce::GeoPoint& p) const { return p.lon >= west && p.lon <= east && p.lat >= south && p.lat <= north; }
+    // Whether the segment's own rectangle misses this one.
+    bool clearOf(const ce::GeoPoint& a, const ce::GeoPoint& b) const
+    {
+        return std::max(a.lon, b.lon) < west || std::min(a.lon, b.lon) > east || std::max(a.lat, b.lat) < south ||
+               std::min(a.lat, b.lat) > north;
+    }
+};
+
+// Whether a segment of a ring of the part crosses a segment of the outline. A ring segment whose
+// rectangle misses the outline's crosses none of its segments.
 bool crossesAny(const Part& part, std::span<const ce::GeoPoint> outline)
 {
+    Extent around;
+    for (const ce::GeoPoint& p : outline) around.add(p);
     for (const Polyline& ring : part)
-        for (size_t i = 0; i + 1 < ring.size(); ++i)
+        for (size_t i = 0; i + 1 < ring.size(); ++i) {
+            if (around.clearOf(ring[i], ring[i + 1])) continue;
             for (size_t j = 0; j + 1 < outline.size(); ++j)
                 if (core::GeoSegmentsCross(ring[i], ring[i + 1], outline[j], outline[j + 1])) return true;
+        }
     return false;
 }
 
@@ -170,6 +194,13 @@ bool ObjectMeetsZone(std::span<const ce::GeoPoint> outline, const ce::ChartObjec
 {
     if (!object || outline.size() < 2) return true;
     try {
+        // An outline point outside the area's rectangle lies in none of its rings: with all of
+        // them outside, the area holds none of the outline, and its geometry need not be read.
+        ce::GeoRect r{};
+        if (object->bounds(r) == korvan::win::S_OK && r.west <= r.east) {
+            const Extent bounds{r.west, r.south, r.east, r.north};
+            if (std::ranges::none_of(outline, [&](const ce::GeoPoint& p) { return bounds.holds(p); })) return true;
+        }
         std::vector<uint8_t> metrics;
         ce::ObjectGeometry g;
         if (object->metrics(metrics) != korvan::win::S_OK || !ce::readGeometry(metrics, g) || g.kind != ce::kGeomArea)

@@ -56,10 +56,40 @@ std::string BareNameProblem(std::string_view name) {
     return {};
 }
 
+// Why `name` is not a relative path of bare names inside the target, or empty when it is one.
+// `folder` tells a folder entry (a name ending in a separator).
+std::string RelativePathProblem(std::string_view name, bool& folder) {
+    folder = false;
+    if (name.empty()) return "an empty name";
+    if (name.front() == '/' || name.front() == '\\') return "an absolute path";
+    if (name.back() == '/' || name.back() == '\\') {
+        folder = true;
+        name.remove_suffix(1);
+    }
+    for (size_t from = 0;;) {
+        const size_t at = name.find_first_of("/\\", from);
+        const std::string_view part = name.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+        if (part.empty()) return "an empty folder name in the path";
+        if (const std::string why = BareNameProblem(part); !why.empty()) return why;
+        if (at == std::string_view::npos) return {};
+        from = at + 1;
+    }
+}
+
+// The entry's path with "/" separators and without a trailing one.
+std::string NormalPath(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (!name.empty() && name.back() == '/') name.pop_back();
+    return name;
+}
+
 struct EntryPlan {
     std::string name;
+    std::string path;  // where it goes below the target, "/"-separated
     std::uint64_t size = 0;
+    std::uint32_t crc = 0;
     bool wanted = false;
+    bool folder = false;
 };
 
 class UnzipHandle {
@@ -93,13 +123,30 @@ private:
     std::vector<fs::path> paths_;
 };
 
+// Folders made below the target for an unpack; removed again (deepest first) unless kept.
+class MadeFolders {
+public:
+    ~MadeFolders() {
+        for (auto it = paths_.rbegin(); it != paths_.rend(); ++it) {
+            std::error_code ec;
+            fs::remove(*it, ec);
+        }
+    }
+    void Add(fs::path p) { paths_.push_back(std::move(p)); }
+    void Keep() { paths_.clear(); }
+
+private:
+    std::vector<fs::path> paths_;
+};
+
 // Reads every central directory entry and decides which are unpacked. Empty text when all
 // names are acceptable.
-std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions,
+std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions, UnzipLayout layout,
                         std::uint64_t maxTotalBytes, std::vector<EntryPlan>& plan) {
     int rc = unzGoToFirstFile(uf);
     std::uint64_t total = 0;
-    std::set<std::string> names;  // in lower case: one name may not come twice in any case
+    std::set<std::string> names;    // in lower case: one name may not come twice in any case
+    std::set<std::string> folders;  // in lower case: the folders the entries lie in or make
     while (rc == UNZ_OK) {
         unz_file_info64 info{};
         rc = unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0);
@@ -109,37 +156,78 @@ std::string PlanEntries(unzFile uf, const std::vector<std::string>& extensions,
                                      nullptr, 0, nullptr, 0);
         if (rc != UNZ_OK) return "cannot read the entry list (" + std::to_string(rc) + ")";
         if (name.find('\0') != std::string::npos) return "an entry name holds a NUL byte";
-        EntryPlan entry{name, info.uncompressed_size, extensions.empty()};
+        EntryPlan entry{name, name, info.uncompressed_size, static_cast<std::uint32_t>(info.crc), extensions.empty()};
         const std::string lowerExt = Lower(fs::path(name).extension().string());
         for (const std::string& ext : extensions) entry.wanted |= ext == lowerExt;
         // An entry the caller did not ask for is never written, so its name cannot do harm:
         // packages may carry attachments in sub-folders beside the files we unpack. Every
-        // entry that is unpacked must be a bare, plain file name.
+        // entry that is unpacked must be a bare, plain file name, or in the sub-folder layout
+        // a relative path of them.
         if (entry.wanted) {
-            if (const std::string why = BareNameProblem(name); !why.empty()) {
-                return "entry " + Quoted(name) + ": " + why;
-            }
+            const std::string why = layout == UnzipLayout::SubFolders ? RelativePathProblem(name, entry.folder)
+                                                                      : BareNameProblem(name);
+            if (!why.empty()) return "entry " + Quoted(name) + ": " + why;
+            entry.path = NormalPath(name);
             const bool unixHost = ((info.version >> 8) & 0xFF) == kUnixHost;
             const auto mode = static_cast<mode_t>((info.external_fa >> 16) & 0xFFFF);
             if (unixHost && S_ISLNK(mode)) return "entry " + Quoted(name) + " is a symbolic link";
             if ((info.flag & kEncrypted) != 0) return "entry " + Quoted(name) + " is encrypted";
-            if (!names.insert(Lower(name)).second) return "entry " + Quoted(name) + " comes twice";
-            total += entry.size;
-            if (total > maxTotalBytes) {
-                return "unpacks to more than " + std::to_string(maxTotalBytes) + " bytes";
+            const std::string lower = Lower(entry.path);
+            if (entry.folder) {
+                folders.insert(lower);
+            } else {
+                if (!names.insert(lower).second) return "entry " + Quoted(name) + " comes twice";
+                total += entry.size;
+                if (total > maxTotalBytes) {
+                    return "unpacks to more than " + std::to_string(maxTotalBytes) + " bytes";
+                }
+            }
+            for (size_t at = lower.rfind('/'); at != std::string::npos && at > 0; at = lower.rfind('/', at - 1)) {
+                folders.insert(lower.substr(0, at));
             }
         }
         plan.push_back(std::move(entry));
         rc = unzGoToNextFile(uf);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) return "cannot read the entry list (" + std::to_string(rc) + ")";
+    for (const std::string& folder : folders) {
+        if (names.contains(folder)) return "entry " + Quoted(folder) + " is both a file and a folder";
+    }
+    return {};
+}
+
+// Makes the folders of the planned entries below `target`, each only inside the last: an
+// existing one must be a real folder, not a link that would lead elsewhere.
+std::string MakeFolders(const std::vector<EntryPlan>& plan, const fs::path& target, MadeFolders& made) {
+    for (const EntryPlan& entry : plan) {
+        if (!entry.wanted) continue;
+        const std::string& path = entry.path;
+        const size_t last = entry.folder ? path.size() : path.rfind('/');
+        if (last == std::string::npos) continue;
+        fs::path folder = target;
+        for (size_t from = 0; from < last;) {
+            size_t at = path.find('/', from);
+            if (at == std::string::npos || at > last) at = last;
+            folder /= path.substr(from, at - from);
+            from = at + 1;
+            std::error_code ec;
+            const fs::file_status status = fs::symlink_status(folder, ec);
+            if (fs::is_symlink(status)) return "the folder " + folder.string() + " is a link";
+            if (fs::is_directory(status)) continue;
+            if (fs::exists(status)) return "cannot make the folder " + folder.string() + ": a file is in the way";
+            if (!fs::create_directory(folder, ec) || ec) {
+                return "cannot make the folder " + folder.string() + ": " + ec.message();
+            }
+            made.Add(folder);
+        }
+    }
     return {};
 }
 
 // Unpacks the current entry into a new temporary file of `folder`; `written` counts bytes
 // against the bound.
 std::string ExtractCurrent(unzFile uf, const EntryPlan& entry, const fs::path& folder,
-                           std::uint64_t maxTotalBytes, std::uint64_t& written, TempFiles& temps) {
+                           std::uint64_t maxTotalBytes, std::uint64_t& written, TempFiles& temps, bool& crcFailed) {
     std::string pattern = (folder / ".unzip-XXXXXX").string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
@@ -176,7 +264,10 @@ std::string ExtractCurrent(unzFile uf, const EntryPlan& entry, const fs::path& f
         }
     }
     rc = unzCloseCurrentFile(uf);
-    if (error.empty() && rc == UNZ_CRCERROR) error = "entry " + Quoted(entry.name) + " fails its CRC check";
+    if (error.empty() && rc == UNZ_CRCERROR) {
+        error = "entry " + Quoted(entry.name) + " fails its CRC check";
+        crcFailed = true;
+    }
     else if (error.empty() && rc != UNZ_OK) error = "entry " + Quoted(entry.name) + " is damaged (" + std::to_string(rc) + ")";
     if (error.empty() && size != entry.size) error = "entry " + Quoted(entry.name) + " has the wrong size";
     if (error.empty() && (std::fflush(out) != 0 || ::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) {
@@ -278,7 +369,7 @@ std::string AddFile(zipFile zf, const fs::path& file, const std::string& name, i
 }  // namespace
 
 ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder, std::uint64_t maxTotalBytes,
-                    const std::vector<std::string>& allowedExtensions) {
+                    const std::vector<std::string>& allowedExtensions, UnzipLayout layout) {
     constexpr std::string_view kWhere = "SafeUnzip";
     std::vector<std::string> extensions;
     for (const std::string& ext : allowedExtensions) {
@@ -288,13 +379,17 @@ ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder, std::
     if (uf.get() == nullptr) return Fail(kWhere, archive, "not a readable zip archive");
 
     std::vector<EntryPlan> plan;
-    if (std::string why = PlanEntries(uf.get(), extensions, maxTotalBytes, plan); !why.empty()) {
+    if (std::string why = PlanEntries(uf.get(), extensions, layout, maxTotalBytes, plan); !why.empty()) {
         return Fail(kWhere, archive, "refused: " + why);
     }
 
     std::error_code ec;
     fs::create_directories(targetFolder, ec);
     if (ec) return Fail(kWhere, archive, "cannot create " + targetFolder.string() + ": " + ec.message());
+    MadeFolders madeFolders;
+    if (std::string why = MakeFolders(plan, targetFolder, madeFolders); !why.empty()) {
+        return Fail(kWhere, archive, "refused: " + why);
+    }
 
     TempFiles temps;
     std::vector<const EntryPlan*> extracted;
@@ -302,9 +397,14 @@ ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder, std::
     int rc = unzGoToFirstFile(uf.get());
     for (const EntryPlan& entry : plan) {
         if (rc != UNZ_OK) return Fail(kWhere, archive, "cannot read the entry list (" + std::to_string(rc) + ")");
-        if (entry.wanted) {
-            const std::string why = ExtractCurrent(uf.get(), entry, targetFolder, maxTotalBytes, written, temps);
-            if (!why.empty()) return Fail(kWhere, archive, why);
+        if (entry.wanted && !entry.folder) {
+            bool crcFailed = false;
+            const std::string why = ExtractCurrent(uf.get(), entry, targetFolder, maxTotalBytes, written, temps, crcFailed);
+            if (!why.empty()) {
+                ZipResult failed = Fail(kWhere, archive, why);
+                failed.crcFailed = crcFailed;
+                return failed;
+            }
             extracted.push_back(&entry);
         }
         rc = unzGoToNextFile(uf.get());
@@ -312,15 +412,17 @@ ZipResult SafeUnzip(const fs::path& archive, const fs::path& targetFolder, std::
 
     ZipResult result;
     for (std::size_t i = 0; i < extracted.size(); ++i) {
-        const fs::path target = targetFolder / extracted[i]->name;
+        const fs::path target = targetFolder / extracted[i]->path;
         if (::rename(temps.Paths()[i].c_str(), target.c_str()) != 0) {
             const int err = errno;
             for (const std::string& placed : result.files) fs::remove(targetFolder / placed, ec);
             return Fail(kWhere, archive, "cannot write " + target.string() + ": " + std::strerror(err));
         }
         temps.Forget(i);
-        result.files.push_back(extracted[i]->name);
+        result.files.push_back(extracted[i]->path);
+        result.crcs.push_back(extracted[i]->crc);
     }
+    madeFolders.Keep();
     result.ok = true;
     return result;
 }

@@ -166,5 +166,59 @@ TEST_F(Zip, DamagedAndOversizedArchivesAreReportedAndWriteNothing) {
     EXPECT_TRUE(FolderNames(target).empty());
 }
 
+
+// The sub-folder layout of chart media archives: relative paths kept, but only inside the target.
+TEST_F(Zip, SubFoldersStayInsideTheTarget) {
+    const fs::path archive = home / "media.zip";
+    MakeArchive(archive, {{"ENC_ROOT/", ""}, {"ENC_ROOT/GB/GB100001.000", "cell"}, {"ENC_ROOT\\README.TXT", "readme"},
+                          {"empty/", ""}, {"SERIAL.ENC", "serial"}});
+    const ZipResult r = SafeUnzip(archive, target, kBound, {}, UnzipLayout::SubFolders);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.files, (std::vector<std::string>{"ENC_ROOT/GB/GB100001.000", "ENC_ROOT/README.TXT", "SERIAL.ENC"}));
+    ASSERT_EQ(r.crcs.size(), 3u);
+    EXPECT_EQ(r.crcs[2], crc32(0, reinterpret_cast<const Bytef*>("serial"), 6));
+    EXPECT_EQ(test::readFile(target / "ENC_ROOT" / "GB" / "GB100001.000"), "cell");
+    EXPECT_EQ(test::readFile(target / "ENC_ROOT" / "README.TXT"), "readme");
+    EXPECT_TRUE(fs::is_directory(target / "empty"));
+
+    const std::vector<Entry> bad = {{"a/../../x", "up"}, {"/etc/x", "abs"}, {"a//b", "empty part"}, {"C:/x", "drive"},
+                                    {"a/./b", "dot"}, {"sub/link", "/etc/passwd", true}, {"\\x", "abs"}};
+    for (const Entry& entry : bad) {
+        fs::remove_all(target);
+        MakeArchive(archive, {{"first/ok.txt", "fine"}, entry});
+        const ZipResult refused = SafeUnzip(archive, target, kBound, {}, UnzipLayout::SubFolders);
+        EXPECT_FALSE(refused.ok) << entry.name;
+        EXPECT_TRUE(FolderNames(target).empty()) << entry.name << ": made folders are removed again";
+        EXPECT_FALSE(fs::exists(home / "x"));
+    }
+
+    // A folder of the target that is a link to elsewhere is not followed.
+    fs::remove_all(target);
+    fs::create_directories(target);
+    fs::create_directories(home / "elsewhere");
+    fs::create_directory_symlink(home / "elsewhere", target / "ENC_ROOT");
+    MakeArchive(archive, {{"ENC_ROOT/GB100001.000", "cell"}});
+    EXPECT_FALSE(SafeUnzip(archive, target, kBound, {}, UnzipLayout::SubFolders).ok);
+    EXPECT_TRUE(FolderNames(home / "elsewhere").empty());
+
+    // One path that is both a file and a folder.
+    fs::remove_all(target);
+    MakeArchive(archive, {{"a", "file"}, {"a/b", "below"}});
+    EXPECT_FALSE(SafeUnzip(archive, target, kBound, {}, UnzipLayout::SubFolders).ok);
+    EXPECT_TRUE(FolderNames(target).empty());
+}
+
+TEST_F(Zip, ADamagedEntryIsToldApartAsACrcFailure) {
+    const fs::path archive = home / "stored.zip";
+    MakeArchive(archive, {{"sub/stored.dat", "0123456789abcdef", false, 0}});
+    std::string bytes = test::readFile(archive);
+    bytes[bytes.find("0123456789")] = 'X';
+    const ZipResult r = SafeUnzip(home.write("crc.zip", bytes), target, kBound, {}, UnzipLayout::SubFolders);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.crcFailed);
+    EXPECT_FALSE(fs::exists(target / "sub")) << "the folder made for it is gone again";
+    EXPECT_FALSE(SafeUnzip(home.write("text.zip", "no archive"), target, kBound).crcFailed);
+}
+
 }  // namespace
 }  // namespace korvan::win

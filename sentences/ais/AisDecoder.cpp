@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
-#include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/OwnShipRange.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetStore.h"
@@ -281,12 +280,14 @@ int32_t DecodeClassBStatic(const AisPayload& p, AisRecords& m) {
 
 int32_t DecodeSafetyText(const AisPayload& p, bool addressed) {
     const int32_t sender = static_cast<int32_t>(p.ReadPayloadBits(8, 30));
-    if (addressed) {
-        if (static_cast<int32_t>(p.ReadPayloadBits(40, 30)) != OwnMmsi()) return 0;
-        ReceiveAisTextMessage(sender, true, p.ReadPayloadText(72, p.CharCount() - 12));
-    } else {
-        ReceiveAisTextMessage(sender, false, p.ReadPayloadText(40, p.CharCount() - 7));
-    }
+    if (addressed && static_cast<int32_t>(p.ReadPayloadBits(40, 30)) != OwnMmsi()) return 0;
+    // The text is read into one kept buffer: a message allocates nothing once it has grown.
+    static char field[AisPayload::kMaxChars + 1];
+    static std::string text;
+    const int from = addressed ? 72 : 40, chars = p.CharCount() - (addressed ? 12 : 7);
+    p.ReadPayloadText(from, std::min(chars, AisPayload::kMaxChars), field, sizeof field);
+    text.assign(field);
+    ReceiveAisTextMessage(sender, addressed, text);
     return 0;
 }
 
@@ -329,14 +330,7 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
         double limit = core::IniGlobals.ais_sleep_filter ? TargetInputs.aisDisplayRangeNm : 9999.0;
         if (ActivationRangeNm() > limit) limit = ActivationRangeNm();
         if (limit < 50.0 && TargetInputs.UsedTargetCount < 500) limit = 50.0;
-        // Bounds of the distance decide most reports; only near the limit is it worked out.
-        const ce::geo::RhumbDistanceBounds bounds = ce::geo::RL_DistanceBounds(TargetInputs.OwnPosition, position);
-        if (bounds.lowerNm > limit) return false;
-        if (bounds.upperNm > limit) {
-            double distanceNm = 0.0, bearingDeg = 0.0;
-            core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
-            if (distanceNm > limit) return false;
-        }
+        if (RhumbFromOwnShip(position).distanceNm > limit) return false;
     }
     r.AisPos = position;
     if (source == kAisVdo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace korvan::sentences {
@@ -25,32 +26,57 @@ constexpr std::array<uint8_t, 256> kSixBit = [] {
 uint8_t SixBitValue(char c) { return kSixBit[static_cast<unsigned char>(c)]; }
 
 bool AisPayload::Assign(std::string_view chars) {
-    count_ = 0;
+    Clear();
     return Append(chars);
+}
+
+void AisPayload::Clear() {
+    std::memset(bits_, 0, static_cast<size_t>((count_ * 6 + 7) / 8));
+    count_ = 0;
 }
 
 bool AisPayload::Append(std::string_view chars) {
     if (chars.size() > static_cast<size_t>(kMaxChars - count_)) return false;
     std::memcpy(chars_ + count_, chars.data(), chars.size());
-    for (const char c : chars) values_[count_++] = kSixBit[static_cast<unsigned char>(c)];
+    // Six bits at a time into the packed bits, which are 0 from the current end on: the bits
+    // gather in an accumulator, from the part of the last byte already taken, and go out a
+    // byte at a time.
+    const int bit = count_ * 6;
+    int at = bit / 8, held = bit % 8;
+    std::string_view rest = chars;
+    if (held == 0) {
+        // From a whole byte on, four characters make three bytes.
+        for (; rest.size() >= 4; rest.remove_prefix(4)) {
+            const uint32_t v = uint32_t(kSixBit[static_cast<unsigned char>(rest[0])]) << 18 |
+                               uint32_t(kSixBit[static_cast<unsigned char>(rest[1])]) << 12 |
+                               uint32_t(kSixBit[static_cast<unsigned char>(rest[2])]) << 6 |
+                               kSixBit[static_cast<unsigned char>(rest[3])];
+            bits_[at++] = static_cast<uint8_t>(v >> 16);
+            bits_[at++] = static_cast<uint8_t>(v >> 8);
+            bits_[at++] = static_cast<uint8_t>(v);
+        }
+    }
+    uint64_t acc = held ? bits_[at] >> (8 - held) : 0;
+    for (const char c : rest) {
+        acc = (acc << 6) | kSixBit[static_cast<unsigned char>(c)];
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bits_[at++] = static_cast<uint8_t>(acc >> held);
+        }
+    }
+    if (held > 0) bits_[at] = static_cast<uint8_t>(acc << (8 - held));
+    count_ += static_cast<int>(chars.size());
     return true;
 }
 
 uint32_t AisPayload::ReadPayloadBits(int bitOffset, int width) const {
-    if (width <= 0 || width > 32 || bitOffset < 0) return 0;
-    uint64_t acc = 0;
-    int index = bitOffset / 6;
-    const int skip = bitOffset % 6;
-    int have = 0;
-    // Gather whole characters until the field's bits are in the accumulator.
-    while (have < skip + width) {
-        const uint8_t v = index < count_ ? values_[index] : 0;
-        acc = (acc << 6) | v;
-        have += 6;
-        ++index;
-    }
-    acc >>= (have - skip - width);
-    return static_cast<uint32_t>(acc & ((width == 32) ? 0xFFFFFFFFull : ((1ull << width) - 1)));
+    if (width <= 0 || width > 32 || bitOffset < 0 || bitOffset >= count_ * 6) return 0;
+    // Eight bytes from the field's first byte hold it whole: at most 7 + 32 bits are needed.
+    uint64_t word = 0;
+    std::memcpy(&word, bits_ + bitOffset / 8, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return static_cast<uint32_t>((word << (bitOffset % 8)) >> (64 - width));
 }
 
 int32_t AisPayload::ReadSignedBits(int bitOffset, int width) const {

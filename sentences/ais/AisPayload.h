@@ -3,7 +3,8 @@
 // significant bit of the first character's six-bit value; a field of n bits (at most 32) is
 // read most significant bit first. Bits beyond the end of the payload read as 0, so a caller
 // checks the payload's length against its message type before it trusts a field.
-// Holds its characters in place; allocates nothing.
+// Holds its characters in place, and their bits packed eight to a byte, so that a field is read
+// with one load; allocates nothing.
 
 #include <cstdint>
 #include <string>
@@ -26,14 +27,14 @@ public:
     bool Assign(std::string_view chars);
     // Appends a part; false (and the payload unchanged) when it would exceed kMaxChars.
     bool Append(std::string_view chars);
-    void Clear() { count_ = 0; }
+    void Clear();
 
     int CharCount() const { return count_; }
     int BitCount() const { return count_ * 6; }
     std::string_view Chars() const { return {chars_, static_cast<size_t>(count_)}; }
 
     // The message type: the six-bit value of the first character.
-    int MessageType() const { return count_ > 0 ? values_[0] : 0; }
+    int MessageType() const { return bits_[0] >> 2; }
 
     // The unsigned field of `width` bits (1..32) at `bitOffset`.
     uint32_t ReadPayloadBits(int bitOffset, int width) const;
@@ -47,8 +48,11 @@ public:
     void ReadPayloadText(int bitOffset, int count, char* field, size_t width) const;
 
 private:
+    // The bits of the characters, most significant first; every bit from count_ * 6 on is
+    // 0, and eight bytes beyond the last character's let a field be loaded whole.
+    static constexpr int kBitBytes = kMaxChars * 6 / 8 + 8;
     char chars_[kMaxChars] = {};
-    uint8_t values_[kMaxChars] = {};
+    uint8_t bits_[kBitBytes] = {};
     int count_ = 0;
 };
 

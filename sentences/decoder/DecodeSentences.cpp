@@ -223,27 +223,45 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
         }
         first = false;
         for (int i = 0; i < count; ++i) {
-            // The body of a sentence, in bulk: a run of plain data characters (no '*', CR,
-            // comma or blank, which the steps below treat apart) only adds to the checksum, the
-            // raw text and the line. Monitor ports take every byte through the steps below.
+            // The body of a sentence, in bulk: a run of data characters and commas (no '*', CR
+            // or blank, which the steps below treat apart) adds to the checksum, the raw text
+            // and the line, a comma as a blank and an empty field as "0". Monitor ports take
+            // every byte through the steps below.
             if (a.inSentence && a.checksumPos == -1 && a.lineLength >= 7 && !monitorPort) {
-                int length = a.lineLength, raw = a.rawLength;
-                uint8_t sum = a.runningChecksum;
+                // The line first, character by character; then the checksum and the raw text of
+                // the characters it took.
+                int length = a.lineLength;
+                char previous = a.previousByte;
+                char* const line = a.line;
                 const int from = i;
                 for (; i < count && length < kMaxLineLength; ++i) {
                     const char c = chunk[i];
-                    if (c == '*' || c == '\r' || c == ',' || c == ' ') break;
-                    sum ^= static_cast<uint8_t>(c);
-                    a.rawText[raw] = c;
-                    if (raw < kRawLimit) ++raw;
-                    a.line[length++] = c;
+                    if (c == '*' || c == '\r' || c == ' ') break;
+                    char converted = c;
+                    if (c == ',') {
+                        if (previous == ',') {
+                            if (length + 2 > kMaxLineLength) break;  // the steps below end it
+                            line[length++] = '0';
+                        }
+                        converted = ' ';
+                    }
+                    line[length++] = converted;
+                    previous = c;
                 }
-                if (i > from) {
-                    a.line[length] = 0;
-                    a.lineLength = length;
-                    a.rawLength = raw;
-                    a.runningChecksum = sum;
-                    a.previousByte = chunk[i - 1];
+                line[length] = 0;
+                a.lineLength = length;
+                a.previousByte = previous;
+                uint8_t sum = a.runningChecksum;
+                for (int k = from; k < i; ++k) sum ^= static_cast<uint8_t>(chunk[k]);
+                a.runningChecksum = sum;
+                // The raw text keeps its first kRawLimit characters; past them the last one
+                // taken stands in its final place.
+                const int taken = i - from, room = kRawLimit - a.rawLength;
+                if (taken > 0) {
+                    const int copied = taken < room ? taken : room;
+                    std::memcpy(a.rawText + a.rawLength, chunk + from, static_cast<size_t>(copied));
+                    a.rawLength += copied;
+                    if (taken > copied) a.rawText[kRawLimit] = chunk[i - 1];
                 }
                 if (i == count) break;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "sentences/validation/FieldValidators.h"
 
@@ -35,15 +36,16 @@ bool IsDecimal(std::string_view s, bool allowMinus) {
 }  // namespace
 
 SentenceFields::SentenceFields(std::string_view sentence) {
-    // One pass over the characters: fields are short, a search call per field costs more.
     text_ = sentence.data();
     const auto size = static_cast<uint32_t>(std::min<size_t>(sentence.size(), UINT32_MAX));
     uint32_t start = 0;
-    for (uint32_t i = 0; i < size && count_ < kMaxFields - 1; ++i) {
-        if (text_[i] != ',') continue;
+    while (count_ < kMaxFields - 1 && start < size) {
+        const void* comma = std::memchr(text_ + start, ',', size - start);
+        if (!comma) break;
+        const auto at = static_cast<uint32_t>(static_cast<const char*>(comma) - text_);
         begin_[static_cast<size_t>(count_)] = start;
-        end_[static_cast<size_t>(count_++)] = i;
-        start = i + 1;
+        end_[static_cast<size_t>(count_++)] = at;
+        start = at + 1;
     }
     // The last field runs to the end, or to a 160th comma.
     uint32_t end = start;

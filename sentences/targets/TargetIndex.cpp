@@ -59,6 +59,7 @@ private:
     std::array<std::pair<uint32_t, int>, kSize> entries_;
 };
 static_assert(kTargetSlots * 4 <= 8192);
+static_assert(kWords <= 64, "one bit per word of free slots");
 
 // The lowest slot of each key; slots that share a key are found again in `keys` when the
 // lowest one leaves it.
@@ -103,14 +104,18 @@ struct Index {
     KeyIndex<uint32_t> mmsi{kNoMmsi};
     KeyIndex<int32_t> number{kFreeNumber};
     std::array<uint64_t, kWords> free{};  // bit set: the slot is free
+    uint64_t wordsWithFree = 0;           // bit w set: free[w] is not 0
     int freeCount = 0;
 
     void SetFree(int slot, bool isFree) {
         const uint64_t bit = uint64_t{1} << (slot % 64);
-        uint64_t& word = free[static_cast<size_t>(slot / 64)];
+        const size_t w = static_cast<size_t>(slot / 64);
+        uint64_t& word = free[w];
         if (((word & bit) != 0) == isFree) return;
         word ^= bit;
         freeCount += isFree ? 1 : -1;
+        if (word != 0) wordsWithFree |= uint64_t{1} << w;
+        else wordsWithFree &= ~(uint64_t{1} << w);
     }
     void Take(int slot) {
         const Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
@@ -138,6 +143,7 @@ void IndexTargetTable() {
     index.mmsi.Clear();
     index.number.Clear();
     index.free.fill(0);
+    index.wordsWithFree = 0;
     index.freeCount = 0;
     index.built = true;
     for (int s = kTargetSlots - 1; s >= 0; --s) index.Take(s);  // from the top: no rescans
@@ -177,9 +183,16 @@ int FirstFreeSlot(int from, int to) {
         if (index.freeCount == 0) return -1;  // the table is full: a taken slot is never free
         int found = -1;
         for (int s = from; s < to && found < 0;) {
-            const uint64_t word = index.free[static_cast<size_t>(s / 64)] >> (s % 64);
-            if (word != 0) found = s + std::countr_zero(word);
-            else s = (s / 64 + 1) * 64;
+            const int w = s / 64;
+            const uint64_t word = index.free[static_cast<size_t>(w)] >> (s % 64);
+            if (word != 0) {
+                found = s + std::countr_zero(word);
+                continue;
+            }
+            // On to the next word that holds a free slot.
+            const uint64_t later = w + 1 < 64 ? index.wordsWithFree & (~uint64_t{0} << (w + 1)) : 0;
+            if (later == 0) break;
+            s = std::countr_zero(later) * 64;
         }
         if (found >= to) found = -1;
         if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;

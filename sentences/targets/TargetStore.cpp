@@ -14,6 +14,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/OwnShipRange.h"
 #include "sentences/targets/TargetConnector.h"
 #include "sentences/targets/TargetIndex.h"
 #include "sentences/targets/TargetLinks.h"
@@ -65,10 +66,8 @@ int FindSlot(int32_t kind, int32_t identity) {
 // Distance of the record's target from own ship, for the sleeping-target filter.
 double RecordDistanceNm(const StoreCall& call) {
     if (call.kind == kStoreRadar) return call.in.distance;
-    const ce::GeoPoint position = call.report.AisPos;
-    double distanceNm = 0.0, bearingDeg = 0.0;
-    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
-    return distanceNm;
+    const ce::GeoPoint position = call.report.AisPos;  // a copy: the packed record does not align it
+    return RhumbFromOwnShip(position).distanceNm;
 }
 
 int AllocateSlot(const StoreCall& call) {
@@ -148,11 +147,10 @@ void InitialiseSlot(int s, StoreCall& call) {
 }
 
 void PlaceFromOwnShip(Arpa_typ& slot) {
-    const ce::GeoPoint position = slot.Pos;
-    double distanceNm = 0.0, bearingDeg = 0.0;
-    core::RhumbLineDistBrg(distanceNm, bearingDeg, TargetInputs.OwnPosition, position);
-    slot.Distance = static_cast<float>(distanceNm);
-    slot.Bearing = static_cast<float>(bearingDeg);
+    const ce::GeoPoint position = slot.Pos;  // a copy: the packed record does not align it
+    const RangeBearing fromOwnShip = RhumbFromOwnShip(position);
+    slot.Distance = static_cast<float>(fromOwnShip.distanceNm);
+    slot.Bearing = static_cast<float>(fromOwnShip.bearingDeg);
 }
 
 const char* EmergencyName(uint32_t mmsi, uint8_t navStatus) {
@@ -211,18 +209,22 @@ int32_t StoreAisReport(int s, StoreCall& call, bool isNew) {
         slot.Activated = ActivationRangeNm() > slot.Distance ? 1 : 0;
     // A locating device without a real name (empty, or its MMSI put in for want of stored
     // static data) is named after the device and its state.
-    char mmsiName[16];
-    std::snprintf(mmsiName, sizeof mmsiName, "%09u", report.Mmsi);
-    if (slot.Name[0] == 0 || std::strcmp(slot.Name, mmsiName) == 0) {
-        if (const char* name = EmergencyName(report.Mmsi, report.NavStatus))
-            CopyFixedText(slot.Name, sizeof slot.Name, name);
+    if (const char* name = EmergencyName(report.Mmsi, report.NavStatus)) {
+        char mmsiName[16];
+        std::snprintf(mmsiName, sizeof mmsiName, "%09u", report.Mmsi);
+        if (slot.Name[0] == 0 || std::strcmp(slot.Name, mmsiName) == 0) CopyFixedText(slot.Name, sizeof slot.Name, name);
     }
     if (kind == kStoreAisReport && cls == 22) {
         slot.Static.Dte = statics.Dte;
     } else if (kind == kStoreAisStation && cls != 23) {
-        std::string name(statics.ShipName, strnlen(statics.ShipName, sizeof statics.ShipName));
-        name.append(statics.Destination, strnlen(statics.Destination, sizeof statics.Destination));
-        CopyFixedText(slot.Name, sizeof slot.Name, name.c_str());
+        // The name and its extension, joined in place.
+        char name[sizeof statics.ShipName + sizeof statics.Destination + 1];
+        const size_t first = strnlen(statics.ShipName, sizeof statics.ShipName);
+        const size_t second = strnlen(statics.Destination, sizeof statics.Destination);
+        std::memcpy(name, statics.ShipName, first);
+        std::memcpy(name + first, statics.Destination, second);
+        name[first + second] = 0;
+        CopyFixedText(slot.Name, sizeof slot.Name, name);
         const uint8_t marker = slot.Static.Epfd;
         slot.Static = statics;
         if (marker >= 98) slot.Static.Epfd = marker;

@@ -3,6 +3,7 @@
 #include <GeographicLib/Rhumb.hpp>
 
 #include <cmath>
+#include <numbers>
 
 #include "outside/chartengine/geo/DirectSolve.h"
 #include "outside/chartengine/geo/Units.h"
@@ -33,6 +34,16 @@ double MeridianArc(double lat, double sinLat, double cosLat)
 
 // The radius of the parallel at a latitude (metres).
 double ParallelRadius(double sinLat, double cosLat) { return kA * cosLat / std::sqrt(1.0 - kE2 * sinLat * sinLat); }
+
+// The isometric latitude: the northing of the Mercator projection on the unit sphere, in which
+// rhumb lines are straight.
+double IsometricLatitude(double sinLat)
+{
+    const double e = std::sqrt(kE2);
+    return std::atanh(sinLat) - e * std::atanh(e * sinLat);
+}
+
+constexpr double kPolarCapRad = (90.0 - 1.0) * std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -109,6 +120,40 @@ int RL_InvPosComputation(const GeoPoint& from, const GeoPoint& to, double* dista
     if (from == to) azi12 = 0;
     if (distanceNm) *distanceNm = s12 / kMetresPerNauticalMile;
     if (bearingRad) *bearingRad = deg2rad(azi12);
+    return 0;
+}
+
+RhumbFrom::RhumbFrom(const GeoPoint& origin)
+    : origin_(origin), lat_(nrm2rad(origin.lat))
+{
+    const double s = std::sin(lat_), c = std::cos(lat_);
+    nearPole_ = std::fabs(lat_) > kPolarCapRad;
+    isometric_ = IsometricLatitude(s);
+    arc_ = MeridianArc(lat_, s, c);
+}
+
+int RhumbFrom::inverse(const GeoPoint& to, double* distanceNm, double* bearingRad) const
+{
+    const double lat = nrm2rad(to.lat);
+    if (nearPole_ || std::fabs(lat) > kPolarCapRad) return RL_InvPosComputation(origin_, to, distanceNm, bearingRad);
+    // The longitude run the shorter way round: the difference of the 32-bit units wraps.
+    const double run = nrm2rad(static_cast<int32_t>(static_cast<uint32_t>(to.lon) - static_cast<uint32_t>(origin_.lon)));
+    const double s = std::sin(lat), c = std::cos(lat);
+    const double dPsi = IsometricLatitude(s) - isometric_;
+    const double dArc = MeridianArc(lat, s, c) - arc_;
+    // The azimuth is constant along the line: tan(azimuth) = run / dPsi, and the length is the
+    // meridian arc over cos(azimuth). Where the latitudes (nearly) agree the arc over dPsi is the
+    // radius of the parallel at the middle latitude.
+    const double dLat = lat - lat_;
+    double arcPerPsi = 0.0;
+    if (std::fabs(dLat) < 1e-7) {
+        const double mid = 0.5 * (lat + lat_);
+        arcPerPsi = ParallelRadius(std::sin(mid), std::cos(mid));
+    } else {
+        arcPerPsi = dArc / dPsi;
+    }
+    if (distanceNm) *distanceNm = arcPerPsi * std::sqrt(run * run + dPsi * dPsi) / kMetresPerNauticalMile;
+    if (bearingRad) *bearingRad = origin_ == to ? 0.0 : std::atan2(run, dPsi);
     return 0;
 }
 

@@ -33,4 +33,22 @@ struct RhumbDistanceBounds {
 };
 RhumbDistanceBounds RL_DistanceBounds(const GeoPoint& from, const GeoPoint& to);
 
+// The rhumb lines from one point to many others, as the ranges and bearings of targets from own
+// ship need them: the origin's terms are worked out once, and each line from the isometric
+// latitude and the meridian arc of its end point in closed form, within a centimetre of
+// RL_InvPosComputation at 100 nautical miles and at a small part of its cost. Lines that end
+// within a degree of a pole go to RL_InvPosComputation.
+class RhumbFrom {
+public:
+    explicit RhumbFrom(const GeoPoint& origin);
+    const GeoPoint& origin() const { return origin_; }
+    // As RL_InvPosComputation from the origin to `to`.
+    int inverse(const GeoPoint& to, double* distanceNm, double* bearingRad) const;
+
+private:
+    GeoPoint origin_;
+    bool nearPole_;
+    double lat_, isometric_, arc_;
+};
+
 }  // namespace ce::geo

@@ -22,8 +22,13 @@ struct SafetyNavigation::Area {
     bool empty = false;  // no extent: nothing is checked
     GeosContext::Geometry polygon;
     GeosContext::Prepared prepared;
+    std::vector<XY> ring;  // the polygon's points
 
     XY xy(const GeoPoint& p) const { return unwrapped(p, refLonDeg); }
+    // True only when the rectangle from sw to ne lies clear of the ring, a margin away, so that
+    // the exact test need not be asked: no edge of the ring passes through the widened
+    // rectangle, and the rectangle is not inside the ring.
+    bool clearOf(XY sw, XY ne) const;
 };
 
 namespace {
@@ -67,12 +72,56 @@ bool stripCover(const std::vector<XY>& ring, geo::GeoCover& out)
     return true;
 }
 
+// Whether the segment from a to b passes through the rectangle [x0, x1] x [y0, y1] (clipped to
+// it, Liang and Barsky).
+bool segmentMeetsRectangle(XY a, XY b, double x0, double y0, double x1, double y1)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy}, q[] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Whether the point lies inside the ring (crossing count).
+bool insideRing(XY p, const std::vector<XY>& ring)
+{
+    bool inside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const XY& a = ring[i];
+        const XY& b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, const GEOSGeometry* g)
 {
     return g && GEOSPreparedIntersects_r(ctx, &area, g) == 1;
 }
 
 }  // namespace
+
+bool SafetyNavigation::Area::clearOf(XY sw, XY ne) const
+{
+    // A millionth of a degree (about 0.1 m): far above the rounding of the arithmetic, so that
+    // a rectangle that touches the ring is never taken as clear of it.
+    constexpr double kMarginDeg = 1e-6;
+    const double x0 = sw.x - kMarginDeg, y0 = sw.y - kMarginDeg, x1 = ne.x + kMarginDeg, y1 = ne.y + kMarginDeg;
+    if (ring.size() < 3) return false;
+    for (size_t i = 0; i < ring.size(); ++i)
+        if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return false;
+    return !insideRing(sw, ring);
+}
 
 HRESULT SafetyResultItem::value(int32_t n, Variant& out) const
 {
@@ -128,7 +177,7 @@ HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
     auto area = std::make_unique<Area>();
     area->refLonDeg = referenceLongitude(geo::nrm2deg(zone[0].lon));
     zone.calcCover(area->cover);
-    std::vector<XY> ring;
+    std::vector<XY>& ring = area->ring;
     for (const GeoPoint& p : zone.points()) ring.push_back(area->xy(p));
     area->polygon = geos_->polygon({ring});
     if (!stripCover(ring, area->searchCover)) area->searchCover = area->cover;
@@ -187,13 +236,13 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     const GEOSContextHandle_t ctx = geos_->handle();
     const GEOSPreparedGeometry& zone = *area_->prepared;
     // An object whose rectangle misses the check area cannot meet it. Most candidates the
-    // cover brings lie beside a narrow leg corridor: their geometry is never built.
-    const auto rectangleMeets = [&](const ChartObject& object) {
-        GeoRect r{};
-        if (object.bounds(r) != S_OK) return true;
+    // cover brings lie beside a narrow leg corridor: they are never read, and their geometry is
+    // never built.
+    const auto rectangleMeets = [&](const GeoRect& r) {
         const XY sw = area_->xy({r.west, r.south});
         XY ne = area_->xy({r.east, r.north});
         if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
+        if (area_->clearOf(sw, ne)) return false;
         if (sw.x == ne.x || sw.y == ne.y) {
             const XY line[] = {sw, ne};
             return meets(ctx, zone, geos_->lineString(line).get());
@@ -201,6 +250,8 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
     for (const Database::ObjectPlace& place : places) {
+        // The place holds the object's rectangle.
+        if (!rectangleMeets(place.bounds)) continue;
         std::shared_ptr<ChartObject>& object = objects_[{database_.get(), place.row}];
         if (!object) {
             const HRESULT read = database_->objectAtRow(place.row, object);
@@ -210,7 +261,6 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
-        if (!rectangleMeets(*object)) continue;
         const ObjectShapes::Shape& shape = shapes_->of(object, area_->refLonDeg);
 
         std::vector<uint32_t> indexes;

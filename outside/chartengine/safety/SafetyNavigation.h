@@ -53,6 +53,8 @@ public:
     explicit SafetyResults(std::vector<std::shared_ptr<SafetyResultItem>> items) : items_(std::move(items)) {}
     // S_OK with the next item, S_FALSE (out null) after the last.
     HRESULT next(std::shared_ptr<SafetyResultItem>& out);
+    // Back to the first item, for another reading of them.
+    void rewind() { pos_ = 0; }
     size_t size() const { return items_.size(); }
 
 private:

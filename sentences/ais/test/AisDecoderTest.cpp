@@ -39,6 +39,33 @@ TEST(AisPayloadTest, BitsSignsAndText) {
     EXPECT_EQ(p.ReadPayloadBits(p.BitCount(), 12), 0u);  // beyond the end
 }
 
+// Every field of a payload, at every offset and width, reads as its six-bit characters say,
+// however the payload was put together: in one piece or in parts that end anywhere in a byte,
+// after a longer payload was held (nothing of it may show through), up to the end and past it.
+TEST(AisPayloadTest, FieldsReadAsTheCharactersSayWhateverTheParts) {
+    std::string chars;
+    for (int i = 0; i < 71; ++i) chars.push_back("0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw"[(i * 37 + 11) % 64]);
+    auto bit = [&](int n) { return n / 6 < int(chars.size()) ? (SixBitValue(chars[size_t(n / 6)]) >> (5 - n % 6)) & 1 : 0; };
+    for (const size_t split : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(60), size_t(70)}) {
+        AisPayload p(std::string(200, 'w'));  // all bits set before
+        ASSERT_TRUE(p.Assign(std::string_view(chars).substr(0, split)));
+        ASSERT_TRUE(p.Append(std::string_view(chars).substr(split)));
+        ASSERT_EQ(p.CharCount(), int(chars.size()));
+        EXPECT_EQ(p.MessageType(), SixBitValue(chars[0]));
+        for (int offset = 0; offset < p.BitCount() + 8; ++offset)
+            for (const int width : {1, 6, 7, 12, 27, 28, 30, 32}) {
+                uint32_t expected = 0;
+                for (int k = 0; k < width; ++k) expected = expected << 1 | uint32_t(bit(offset + k));
+                if (offset >= p.BitCount()) expected = 0;
+                ASSERT_EQ(p.ReadPayloadBits(offset, width), expected) << split << " " << offset << " " << width;
+            }
+    }
+    AisPayload cleared(std::string(200, 'w'));
+    cleared.Clear();
+    EXPECT_EQ(cleared.MessageType(), 0);
+    EXPECT_EQ(cleared.ReadPayloadBits(0, 32), 0u);
+}
+
 TEST_F(AisDecoderTest, PositionReportCreatesATarget) {
     EXPECT_EQ(Vdm(PositionReport(211000100, 10.0, 54.1, 0, 0, 511, 123, 2240), 'B'), kTargetStored);
     const Arpa_typ& t = TargetTable[0];

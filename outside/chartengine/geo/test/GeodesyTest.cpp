@@ -204,6 +204,39 @@ TEST(RhumbLine, DistanceBoundsHoldTheExactDistance)
     EXPECT_NEAR(same.upperNm, 0.0, 1e-5);
 }
 
+// Ranges and bearings from one origin, as targets are ranged from own ship: within a centimetre of
+// GeographicLib's rhumb line out to 100 NM (along and across the line), at every latitude, across
+// 180 degrees and the equator, for the same latitude (due east and west) and the origin itself.
+TEST(RhumbLine, RangesFromOneOriginMatchTheRhumbLine)
+{
+    const auto& r = GeographicLib::Rhumb::WGS84();
+    double worstAlong = 0.0, worstAcross = 0.0;
+    for (const double lat : {0.0, -0.01, 38.75, -45.0, 54.2, 70.0, 80.5, 88.5, 89.5})
+        for (const double lon : {-76.35, 179.99, -179.99}) {
+            const RhumbFrom from(at(lon, lat));
+            for (int bearing = 0; bearing < 360; bearing += 15)
+                for (const double nm : {0.0, 0.001, 0.5, 12.0, 100.0}) {
+                    double lat2 = 0, lon2 = 0;
+                    r.Direct(nrm2deg(from.origin().lat), nrm2deg(from.origin().lon), bearing, nm * 1852.0, lat2, lon2);
+                    const GeoPoint to = at(lon2, lat2);
+                    double s12 = 0, azi = 0;
+                    r.Inverse(nrm2deg(from.origin().lat), nrm2deg(from.origin().lon), nrm2deg(to.lat), nrm2deg(to.lon), s12, azi);
+                    double d = -1, b = -9;
+                    ASSERT_EQ(from.inverse(to, &d, &b), 0);
+                    worstAlong = std::max(worstAlong, std::fabs(d * 1852.0 - s12));
+                    if (s12 > 0) worstAcross = std::max(worstAcross, std::fabs(std::remainder(b - azi * kPi / 180.0, 2 * kPi)) * s12);
+                    if (from.origin() == to) {
+                        EXPECT_EQ(d, 0.0);
+                        EXPECT_EQ(b, 0.0);
+                    }
+                }
+        }
+    EXPECT_LT(worstAlong, 0.01);
+    EXPECT_LT(worstAcross, 0.01);
+    // Either output may be left out.
+    EXPECT_EQ(RhumbFrom(at(10, 54)).inverse(at(11, 55), nullptr, nullptr), 0);
+}
+
 TEST(RhumbLine, OverAPoleFailsAndKeepsTheOutput)
 {
     GeoPoint out{1, 2};
