@@ -1,4 +1,4 @@
-// The tide and stream stations of the main view on the chart: every 100 ms pass asks the tide
+// The tide and stream stations of the chart box's view on the chart: every 100 ms pass asks the tide
 // manager for the stations of the view's area at its scale and time, and the worker's answer
 // (WM_TIDE_MAPDATA_READY) places their symbols and repaints the overlay.
 
@@ -16,18 +16,18 @@ namespace korvan::mainwindow {
 
 void TForm1::UpdateTideMapData()
 {
-    if (!TideManager || !TideManager->IsMapDataActive() || !MainView || !MainView->initialized()) return;
+    if (!TideManager || !TideManager->IsMapDataActive() || !MapBoxView || !MapBoxView->initialized()) return;
     ce::GeoRect area{};
-    if (!MainView->GetViewRect(area)) return;
-    TideManager->UpdateMapDataForArea(area, int32_t(std::lround(MainView->GetScale())), core::NowWithOffset());
+    if (!MapBoxView->GetViewRect(area)) return;
+    TideManager->UpdateMapDataForArea(area, int32_t(std::lround(MapBoxView->GetScale())), core::NowWithOffset());
 }
 
 void TForm1::OnTideMapDataReady()
 {
-    if (!MainView) return;
+    if (!MapBoxView) return;
     try {
         if (!TideManager || !TideManager->IsMapDataActive()) return;
-        if (ReceiveTideMapData(*TideManager, *MainView)) PaintOverlay(false);
+        if (ReceiveTideMapData(*TideManager, *MapBoxView)) PaintOverlay(false);
     } catch (const std::exception& e) {
         win::LogError("TForm1::OnTideMapDataReady", e.what());
     }

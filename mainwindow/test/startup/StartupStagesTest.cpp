@@ -14,6 +14,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/managers/StandInManagers.h"
+#include "tides/TTManager.h"
 #include "platform/vcl/Service.h"
 #include "platform/vcl/UpDown.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -50,7 +51,9 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
     EXPECT_EQ(form.ChartManager->views().size(), 3u);
     EXPECT_TRUE(form.TideManager && form.RadarManager && form.WeatherManager && form.WeatherDownload);
     EXPECT_EQ(form.WeatherDownload->productName(), "KORVAN");
-    EXPECT_FALSE(form.TideButtonEnabled);
+    // The tide button follows the tide server of this machine (Debian's station file when it is
+    // installed).
+    EXPECT_EQ(form.TideButtonEnabled, form.TideManager->ServerPresent && form.TideManager->TidesEnabled);
     // The installed database is listed, not selected: nothing was chosen yet.
     EXPECT_EQ(form.ChartSetList, (std::vector<std::pair<std::string, bool>>{{"Default", false}}));
     EXPECT_TRUE(form.ChartSetListShown);
