@@ -138,6 +138,7 @@ struct ChartClickState {
     bool LabelHoverPending = false;     // a hover result waits for its overlay repaint
     bool WaypointHoverPending = false;
     bool TideHoverPending = false;
+    bool TideStationHovered = false;    // a tide or stream station's texts are drawn
 
     // ---- Pick report ----
     int32_t LastPickedId = 0;          // kOwnTrackPointPicked after an own-track point; 0 none

@@ -119,9 +119,12 @@ void ChartClicks::HoverTests()
                 break;
             }
     }
-    // Tide and stream stations: their texts are drawn for the one under the pointer.
-    if (window_.HoverTideStation(step < kHoverBelowStep ? std::optional<QPoint>(s.CursorPoint) : std::nullopt))
-        s.TideHoverPending = true;
+    // Tide and stream stations: their texts are drawn for the one under the pointer, and go
+    // when it leaves.
+    const bool tideHovered =
+        window_.HoverTideStation(step < kHoverBelowStep ? std::optional<QPoint>(s.CursorPoint) : std::nullopt);
+    if (tideHovered || s.TideStationHovered) s.TideHoverPending = true;
+    s.TideStationHovered = tideHovered;
 }
 
 }  // namespace korvan::chartmanager::clicks
