@@ -244,6 +244,17 @@ TEST_F(TideStationsStartupTest, TheTideLayerPutsStationsAndStreamsWithTheirTexts
     for (size_t i = 0; i < points.size(); ++i) EXPECT_FALSE(test::ProbeNear(off, points[i], 6, nightFill)) << kStations[i].name;
 }
 
+// The choice stored by an earlier session is applied as the chart set opens: the stations come
+// without a switch.
+TEST_F(TideStationsStartupTest, AStoredChoiceBringsTheTideLayerBackAtTheStart)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(win::IniFile(home() / "Supplementary.ini").WriteString(ChartDatabase(), "81", "1").ok);
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    EXPECT_TRUE(form->TideManager->IsMapDataActive());
+    EXPECT_TRUE(TickUntil([this] { return AllPlaced(); })) << form->TideManager->GetLastError();
+}
+
 TEST_F(TideStationsStartupTest, WithTheServerOffTheLogSaysSoAndNoStationIsDrawn)
 {
     if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
