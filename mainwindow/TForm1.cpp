@@ -19,7 +19,8 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
-#include "mainwindow/managers/StandInManagers.h"
+#include "outside/tideserver/TideServer.h"
+#include "tides/TTManager.h"
 #include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -50,6 +51,8 @@
 namespace korvan::mainwindow {
 
 TForm1* Form1 = nullptr;
+
+win::HWND TForm1::WindowHandle() const { return busWindow_ ? busWindow_->Handle() : 0; }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {

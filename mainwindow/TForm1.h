@@ -174,7 +174,6 @@ struct MainLoopParts;
 class RemoteViewClientsForScreenImage;  // Screen image and overview panel
 class OverviewOverlayPainter;
 class RouteMonitoring;
-class StandInTideManager;
 class RadarLinkOfWindow;     // Radar overlay
 class RadarOverlayOfWindow;
 class RadarDlgOfWindow;
@@ -191,6 +190,12 @@ namespace korvan::targets {
 class RadarManager3;
 class TRadarDlg;
 }  // namespace korvan::targets
+namespace korvan::tides {
+class TTManager;
+}
+namespace korvan::tideserver {
+class TideServerInstall;
+}
 namespace korvan::mainwindow {
 
 // The window's controls are grouped by area in the *Controls bases (chartarea/, edit/,
@@ -310,6 +315,13 @@ public:
     // message of another number, or one whose parameters do not fit its number, is refused
     // with a log line and answers 0.
     win::LRESULT Dispatch(const win::WindowMessage& message);
+    // The window's handle on the bus (0 while it has none); set once, as the window is made.
+    win::HWND WindowHandle() const;
+    // WM_TIDE_MAPDATA_READY: the tide manager's predictions placed on the main view.
+    void OnTideMapDataReady();
+    // The 100 ms pass asks the tide manager for the stations of the main view while its chart
+    // data is on.
+    void UpdateTideMapData();
     // The managers made by CreateManagers, in the destructor's order.
     void DestroyManagers();
     // Stages of iTimers1Timer3 (false: the program is ending); after start-up it runs OnceASecond.
@@ -423,7 +435,10 @@ public:
     void BindScalePanelEvents();
     bool ZoomPanelHot = false;
     bool OverscaleShown = false;
-    std::unique_ptr<StandInTideManager> TideManager;
+    // The tide prediction servers of this machine and the tide manager on them (made second,
+    // so that it and its worker go first).
+    std::unique_ptr<tideserver::TideServerInstall> TideServers;
+    std::unique_ptr<tides::TTManager> TideManager;
     // Radar overlay: the radar the program talks to, the overlay's links to this window and
     // the overlay manager (made last, so that it goes first).
     std::unique_ptr<RadarLinkOfWindow> RadarLink_;

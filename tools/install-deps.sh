@@ -28,6 +28,9 @@ packages=(
   # the weather component: forecast files (GRIB); grib_get_data checks its values and is the
   # peer of its benchmark
   libeccodes-dev libeccodes-tools
+  # the tide prediction server: harmonic constants (TCD files) through libtcd, Debian's file;
+  # libnova checks the sun's rise, set and twilight in the tests and the benchmark
+  libtcd-dev xtide-data libnova-dev
   # route files: pretty printing of written RTZ; xmllint checks written files against the schema
   libtidy-dev libxml2-utils
   # weather downloads: the stand-in data centre writes GRIB2 with ecCodes, the tests read it with grib_ls

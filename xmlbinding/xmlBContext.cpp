@@ -129,6 +129,29 @@ int xmlBContext::MatchRequiredTag(std::string_view tag)
     return 1;
 }
 
+int xmlBContext::SkipAttributes()
+{
+    auto letterOrDigit = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c); };
+    while (!errorFlag_ && letterOrDigit(Current())) {
+        SkipTo('=');
+        if (errorFlag_) break;
+        Advance();
+        if (SkipSpace()) break;
+        char quote = Current();
+        if (quote == '"' || quote == '\'') {
+            Advance();
+        } else {
+            SetError("Quote expected");
+            quote = ' ';
+        }
+        SkipTo(quote);
+        if (Current() == quote) Advance();
+        else SetErrorF("Char expected: %c\n", quote);
+        SkipSpace();
+    }
+    return errorFlag_;
+}
+
 int32_t xmlBContext::ReadInt()
 {
     if (errorFlag_) return 0;

@@ -75,6 +75,11 @@ public:
     // must not go on with a letter or digit, else "White space expected after TAG". 1 when
     // both hold; the position then stands after the name.
     int MatchRequiredTag(std::string_view tag);
+    // Passes over the attributes of a start tag without reading them: while an ASCII letter or
+    // digit follows, up to "=", the white space, a value in apostrophes or quotation marks ("Quote
+    // expected" otherwise, and a blank closes it), the closing quote ("Char expected: %c\n"
+    // otherwise) and the white space after it. Returns the error flag.
+    int SkipAttributes();
     // Optional sign and decimal digits; no digits give 0 without an error. Saturates at the
     // 32-bit range.
     int32_t ReadInt();

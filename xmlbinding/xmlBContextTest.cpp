@@ -163,5 +163,29 @@ TEST(xmlBContext, ResetAndLoadFile)
     EXPECT_EQ(ctx.Length(), 0);
 }
 
+TEST(xmlBContext, SkipAttributesPassesOverQuotedValuesUpToTheTagsEnd)
+{
+    struct Case {
+        const char* text;
+        char next;            // the character it stops at
+        const char* message;  // the error, "" for none
+    };
+    const Case cases[] = {
+        {"a='1' b = \"x>y\" >", '>', ""},
+        {"/>", '/', ""},
+        {"a=1>", 0, "Quote expected"},
+        {"a='1>", 0, "Unexpected end of file"},
+        {"a>", 0, "Unexpected end of file"},
+    };
+    for (const Case& c : cases) {
+        Ctx context(c.text);
+        context.SkipAttributes();
+        EXPECT_EQ(context.ErrorText().substr(0, std::string_view(c.message).size()), c.message) << c.text;
+        if (!context.HasError()) {
+            EXPECT_EQ(context.Current(), c.next) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvan::xmlb

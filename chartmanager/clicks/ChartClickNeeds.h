@@ -117,6 +117,10 @@ public:
     virtual void RequestOverlayRedraw() = 0;
     // The centres of the leg labels placed on the chart image, in drawing order (chart pixels).
     virtual std::vector<QPoint> InfoLabelPoints() const = 0;
+    // The tide manager's hovered stations cleared, then, for a pointer and while the tide and
+    // stream stations are on the chart, the first tide station (else stream station) whose
+    // symbol lies within the hover distance of it taken as hovered. True when one was taken.
+    virtual bool HoverTideStation(std::optional<QPoint> pointer) = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.

@@ -137,6 +137,8 @@ struct ChartClickState {
     int32_t HoveredInfoLabel = -1;      // leg label under the pointer (InfoLabelList index)
     bool LabelHoverPending = false;     // a hover result waits for its overlay repaint
     bool WaypointHoverPending = false;
+    bool TideHoverPending = false;
+    bool TideStationHovered = false;    // a tide or stream station's texts are drawn
 
     // ---- Pick report ----
     int32_t LastPickedId = 0;          // kOwnTrackPointPicked after an own-track point; 0 none

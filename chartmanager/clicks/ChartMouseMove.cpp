@@ -1,5 +1,5 @@
 // The chart box's mouse move: the cursor point and its chart position, the waypoint of the
-// monitored route and the leg label under the pointer, the point of a route being drawn, the
+// monitored route, the leg label and the tide or stream station under the pointer, the point of a route being drawn, the
 // point being moved and the curved EBL's handle in hand follow the pointer, and the overlay is
 // repainted at once while the bearing tool's end, an index line's preview or the curved EBL
 // follows it or a waypoint is hovered, else once for a hover result found.
@@ -79,6 +79,9 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     } else if (s.WaypointHoverPending) {
         s.WaypointHoverPending = false;
         window_.PaintOverlay();
+    } else if (s.TideHoverPending) {
+        s.TideHoverPending = false;
+        window_.PaintOverlay();
     }
 }
 
@@ -116,6 +119,12 @@ void ChartClicks::HoverTests()
                 break;
             }
     }
+    // Tide and stream stations: their texts are drawn for the one under the pointer, and go
+    // when it leaves.
+    const bool tideHovered =
+        window_.HoverTideStation(step < kHoverBelowStep ? std::optional<QPoint>(s.CursorPoint) : std::nullopt);
+    if (tideHovered || s.TideStationHovered) s.TideHoverPending = true;
+    s.TideStationHovered = tideHovered;
 }
 
 }  // namespace korvan::chartmanager::clicks

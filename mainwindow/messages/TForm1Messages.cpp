@@ -11,7 +11,6 @@
 #include "mainwindow/messages/MainWindowMessages.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
-#include "mainwindow/managers/StandInManagers.h"
 #include "platform/win/Trace.h"
 #include "routeexchange/navstation/KinderManager.h"
 
@@ -84,8 +83,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
             manager->RaiseAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
         return 0;
     case M::TideMapDataReady:
-        // No tide map predictions are made without a tide server: nothing to place or repaint.
-        if (MainView && TideManager && TideManager->IsMapDataActive()) NoOwner(*entry, "tide map data");
+        OnTideMapDataReady();
         return 0;
     }
     return 0;

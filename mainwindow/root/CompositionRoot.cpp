@@ -31,6 +31,7 @@ void CompositionRoot::ConnectForChartManager() { links_->ConnectForChartManager(
 void CompositionRoot::ConnectForWeatherDownload() { links_->ConnectForWeatherDownload(); }
 sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const { return links_->MonitorLinks(); }
 chartview::ManualUpdatesForView& CompositionRoot::ManualUpdatesForViews() { return links_->ManualUpdatesForViews(); }
+tides::MainWindowForTides& CompositionRoot::TideManagerWindow() { return links_->TideManagerWindow(); }
 WeatherOfWindow& CompositionRoot::WeatherLayerForViews() { return links_->WeatherLayerForViews(); }
 RouteMonitoring& CompositionRoot::RouteMonitoringWork() { return links_->RouteMonitoringWork(); }
 overlay::RouteCheckStarter& CompositionRoot::RouteChecks() { return links_->RouteChecks(); }

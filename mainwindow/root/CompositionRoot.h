@@ -60,6 +60,9 @@ struct MonitorThreadLinks;
 namespace korvan::vcl {
 class KeyboardLayoutSwitch;
 }
+namespace korvan::tides {
+class MainWindowForTides;
+}
 
 namespace korvan::mainwindow {
 
@@ -124,6 +127,8 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews();
+    // What the tide manager posts its chart data's message to: this window.
+    tides::MainWindowForTides& TideManagerWindow();
     // Weather overlay: the weather layer the main view's drawings query, through which the
     // weather manager is made and deleted.
     WeatherOfWindow& WeatherLayerForViews();

@@ -20,8 +20,8 @@ namespace korvan::mainwindow {
 ProgramLinks::ProgramLinks(TForm1& form)
     : form_(form), windowForSentences_(form), programForTargets_(form), windowForOverlay_(form),
       windowForTargetPainting_(form, windowForOverlay_), aisActivationRing_(windowForTargetPainting_),
-      targetsLayer_(windowForTargetPainting_), selectedTideStation_(noTideStations_), tidalStreams_(noTideStations_),
-      tideTexts_(noTideStations_), windowForChartMovement_(form, windowForOverlay_),
+      targetsLayer_(windowForTargetPainting_), selectedTideStation_(tidesOfWindow_), tidalStreams_(tidesOfWindow_),
+      tideTexts_(tidesOfWindow_), windowForChartMovement_(form, windowForOverlay_),
       windowForNavigationTools_(form, windowForOverlay_), chartViewsForScales_(form),
       windowForScales_(form, chartLegends_), windowForDisplay_(form, chartLegends_), windowForBlinkTimer_(form, windowForSentences_, scrollBlinker_),
       windowForChartWindows_(form, chartLegends_),

@@ -48,6 +48,7 @@
 #include "mainwindow/links/targets/ForAisData.h"
 #include "mainwindow/links/navtools/ForAisList.h"
 #include "mainwindow/links/targets/ForTargetWindow.h"
+#include "mainwindow/links/tides/ForTides.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/links/navtools/ForAutopilotPanel.h"
 #include "outside/croutes/RouteEngine.h"
@@ -140,6 +141,7 @@ public:
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
+    tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
     // Chart view weather layer: the weather overlay the main view's drawings query.
     WeatherOfWindow& WeatherLayerForViews() { return weather_; }
 
@@ -202,7 +204,8 @@ private:
     MainWindowForTargetPainting windowForTargetPainting_;
     overlay::AisActivationRingLayer aisActivationRing_;
     overlay::TargetsLayer targetsLayer_;
-    NoTideStations noTideStations_;  // the tide subsystem is not built
+    MainWindowForTideManager windowForTideManager_{form_};
+    TidesOfWindow tidesOfWindow_{form_};
     overlay::SelectedTideStationLayer selectedTideStation_;
     overlay::TidalStreamsAndStationsLayer tidalStreams_;
     overlay::TideTextsLayer tideTexts_;

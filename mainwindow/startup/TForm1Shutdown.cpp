@@ -27,6 +27,8 @@
 #include "mainwindow/startup/ServiceMarkers.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/TForm1.h"
+#include "outside/tideserver/TideServer.h"
+#include "tides/TTManager.h"
 #include "alerts/VolumeManager.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
@@ -36,7 +38,6 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/messages/NetworkInputSocket.h"
 #include "overlay/OverlayPainter.h"
-#include "mainwindow/managers/StandInManagers.h"
 #include "mainwindow/links/weather/ForWeather.h"
 #include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
@@ -232,7 +233,9 @@ void TForm1::DestroyManagers()
     OverviewView.reset();
     MainView.reset();
     ChartManager.reset();
+    // The tide manager ends its chart data worker before it goes; the servers go after it.
     TideManager.reset();
+    TideServers.reset();
 }
 
 }  // namespace korvan::mainwindow

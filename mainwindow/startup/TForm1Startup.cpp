@@ -23,9 +23,9 @@
 #include "core/navtex/NavtexStore.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "tides/TTManager.h"
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "mainwindow/managers/StandInManagers.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -82,7 +82,7 @@ void TForm1::iTimers1Timer3(QObject*)
         // half-configured views in between.
         MainView->BeginUpdate();
         OverviewView->BeginUpdate();
-        TideButtonEnabled = (TideManager->serverPresent() && TideManager->tidesEnabled());
+        TideButtonEnabled = TideManager->ServerPresent && TideManager->TidesEnabled;
     }
     if (!core::InitialisationDone) return;  // the main chart view has not reported yet
     if (!core::StartupComplete) {

@@ -21,9 +21,9 @@
 #include "targets/radar/RadarManager3.h"
 #include "weatherdownload/WeatherDLManager.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
-#include "mainwindow/managers/StandInManagers.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/tideserver/LocalTideServerInstall.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
@@ -33,6 +33,7 @@
 #include "mainwindow/links/weather/ForWeather.h"
 #include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
+#include "tides/TTManager.h"
 
 namespace korvan::mainwindow {
 
@@ -101,9 +102,10 @@ void TForm1::CreateManagers()
     }
 
     core::SetSplashStatus("TotalTide init");
-    TideManager = std::make_unique<StandInTideManager>();
-    TideManager->Init(windowTitle().toStdString());
-    if (TideManager->serverPresent()) TideManager->SetShipTimeZone(core::SettingsBlock.time_zone);
+    TideServers = std::make_unique<tideserver::LocalTideServerInstall>(tideserver::LocalTideServerInstall::PlatformSetting());
+    TideManager = std::make_unique<tides::TTManager>(*TideServers);
+    TideManager->Init(root_->TideManagerWindow());
+    if (TideManager->ServerPresent) TideManager->SetShipTimeZone(core::SettingsBlock.time_zone);
 
     core::SetSplashStatus("C-Map manager init");
     // A first start installs the engine with an empty default database, so the views always

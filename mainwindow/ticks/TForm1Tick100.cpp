@@ -54,6 +54,7 @@ void TForm1::iTimers1Timer1(QObject*)
     const auto lastOwnShipUpdate = mainLoop_->ownShip.State().lastUpdate;
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
+    UpdateTideMapData();
     // Each own-ship update ages the lines of position of the calculations window.
     if (mainLoop_->ownShip.State().lastUpdate != lastOwnShipUpdate)
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();

@@ -98,6 +98,31 @@ TEST_F(ChartClicksTest, TheMouseMoveFindsTheMonitoredWaypointAndTheLegLabelUnder
     core::PrimaryRoute = saved;
 }
 
+// A tide or stream station under the pointer (below step 14) gets its texts with one overlay
+// repaint, and loses them with one more when the pointer leaves it.
+TEST_F(ChartClicksTest, ATideStationUnderThePointerRepaintsItsTextsOnAndOffOnce)
+{
+    window.step = 5;
+    window.tideStationAt = QPoint(400, 400);
+    window.overlayPaints = 0;
+    struct Case {
+        QPoint pointer;
+        int32_t step;
+        bool asked;
+        int paints;
+        const char* what;
+    };
+    for (const Case c : {Case{{400, 400}, 5, true, 1, "onto the station"}, Case{{450, 450}, 5, true, 2, "off it: texts go"},
+                         Case{{451, 451}, 5, true, 2, "elsewhere: nothing to repaint"},
+                         Case{{400, 400}, kHoverBelowStep, false, 2, "at step 14 no station is hovered"}}) {
+        window.step = c.step;
+        clicks.MapBoxMouseMove(c.pointer.x(), c.pointer.y());
+        EXPECT_EQ(window.tideHoverAskedAt.has_value(), c.asked) << c.what;
+        if (c.asked) EXPECT_EQ(*window.tideHoverAskedAt, c.pointer) << c.what;
+        EXPECT_EQ(window.overlayPaints, c.paints) << c.what;
+    }
+}
+
 TEST_F(ChartClicksTest, AClickBeforeTheStartUpOrBeyondTheScreenDoesNothingAtAll)
 {
     const ce::GeoPoint centre = harness.view.center();

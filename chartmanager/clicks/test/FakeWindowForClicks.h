@@ -75,7 +75,14 @@ public:
     int overlayPaints = 0;
     void RequestOverlayRedraw() override {}
     std::vector<QPoint> InfoLabelPoints() const override { return labelPoints; }
+    bool HoverTideStation(std::optional<QPoint> pointer) override
+    {
+        tideHoverAskedAt = pointer;
+        return pointer && tideStationAt && *tideStationAt == *pointer;
+    }
     std::vector<QPoint> labelPoints;
+    std::optional<QPoint> tideStationAt;    // a tide station's symbol there
+    std::optional<QPoint> tideHoverAskedAt; // the pointer the last hover test passed
     bool AskYesNo(const std::string&) override
     {
         Called("question");

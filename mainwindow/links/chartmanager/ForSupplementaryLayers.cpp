@@ -2,7 +2,7 @@
 
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/managers/StandInManagers.h"
+#include "tides/TTManager.h"
 
 namespace korvan::mainwindow {
 
@@ -17,11 +17,14 @@ void OverlaysOfWindow::SetAioShown(bool shown)
     if (form_.MainView) form_.MainView->SetAioShown(shown);
 }
 
-bool OverlaysOfWindow::TideServerPresent() const { return form_.TideManager && form_.TideManager->serverPresent(); }
+bool OverlaysOfWindow::TideServerPresent() const { return form_.TideManager && form_.TideManager->ServerPresent; }
 
 bool OverlaysOfWindow::TideMapDataActive() const { return form_.TideManager && form_.TideManager->IsMapDataActive(); }
 
-void OverlaysOfWindow::SetTideMapDataActive(bool) { form_.ChartNotBuilt.Note("the tide overlay"); }
+void OverlaysOfWindow::SetTideMapDataActive(bool active)
+{
+    if (form_.TideManager) form_.TideManager->SetMapDataActive(active);
+}
 
 void OverlaysOfWindow::SetPiracyLayerShown(bool) { form_.ChartNotBuilt.Note("the views' piracy layer"); }
 

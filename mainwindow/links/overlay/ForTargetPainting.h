@@ -1,13 +1,10 @@
 #pragma once
-// What the target, tide and overview painters and the automatic chart movement need of the main
-// window. The target window is reached through the program's target links; the tide subsystem
-// is not built, so the tide layers are given a named neutral side with no stations.
-
-#include <vector>
+// What the target and overview painters and the automatic chart movement need of the main
+// window. The target window is reached through the program's target links; the tide layers'
+// side is in links/tides/.
 
 #include "overlay/movement/ChartMovement.h"
 #include "overlay/targets/ProgramForTargetPainting.h"
-#include "overlay/targets/TidesForOverlay.h"
 
 namespace korvan::mainwindow {
 
@@ -34,24 +31,6 @@ public:
 private:
     TForm1& form_;
     const MainWindowForOverlay& overlay_;
-};
-
-// The tide subsystem is not built: no tide data on the chart, no tide window.
-class NoTideStations final : public overlay::TidesForOverlay {
-public:
-    bool MapDataActive() const override { return false; }
-    const std::vector<overlay::TidalStreamOnChart>& StreamStations() const override { return streams_; }
-    const std::vector<overlay::TideStationOnChart>& TideStations() const override { return stations_; }
-    overlay::TideHoverTexts HoverTexts() const override { return {}; }
-    std::optional<ce::GeoPoint> SelectedStation() const override { return std::nullopt; }
-    overlay::Colour SymbolPenColour() const override { return 0; }
-    overlay::Colour SymbolFillColour() const override { return 0; }
-    overlay::Colour WindowColour() const override { return 0x00FFFFFF; }
-    overlay::Colour WindowTextColour() const override { return 0; }
-
-private:
-    std::vector<overlay::TidalStreamOnChart> streams_;
-    std::vector<overlay::TideStationOnChart> stations_;
 };
 
 class MainWindowForChartMovement final : public overlay::ProgramForChartMovement {

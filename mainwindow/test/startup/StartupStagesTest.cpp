@@ -13,7 +13,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/startup/SystemPower.h"
-#include "mainwindow/managers/StandInManagers.h"
+#include "tides/TTManager.h"
 #include "weatherdownload/WeatherDLManager.h"
 #include "platform/vcl/Service.h"
 #include "platform/vcl/UpDown.h"
@@ -53,7 +53,9 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
     EXPECT_EQ(form.WeatherDownload->ProductName, "KORVAN");
     EXPECT_EQ(form.WeatherDownload->ProductVersion, "4.7.0.11");
     EXPECT_TRUE(form.WeatherDownload->Initialised) << form.WeatherDownload->LastError;
-    EXPECT_FALSE(form.TideButtonEnabled);
+    // The tide button follows the tide server of this machine (Debian's station file when it is
+    // installed).
+    EXPECT_EQ(form.TideButtonEnabled, form.TideManager->ServerPresent && form.TideManager->TidesEnabled);
     // The installed database is listed, not selected: nothing was chosen yet.
     EXPECT_EQ(form.ChartSetList, (std::vector<std::pair<std::string, bool>>{{"Default", false}}));
     EXPECT_TRUE(form.ChartSetListShown);

@@ -34,6 +34,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/tides/ForTides.h"
+#include "tides/TTManager.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
@@ -335,6 +337,11 @@ std::vector<QPoint> WindowForChartClicks::InfoLabelPoints() const
     points.reserve(overlay::InfoLabelList.size());
     for (const overlay::infolabeltyp& label : overlay::InfoLabelList) points.emplace_back(label.x, label.y);
     return points;
+}
+
+bool WindowForChartClicks::HoverTideStation(std::optional<QPoint> pointer)
+{
+    return form_.TideManager && mainwindow::HoverTideStation(*form_.TideManager, pointer);
 }
 
 // ---- Questions and routes ----

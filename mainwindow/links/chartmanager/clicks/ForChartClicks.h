@@ -93,6 +93,7 @@ public:
     void PaintOverlay() override;
     void RequestOverlayRedraw() override;
     std::vector<QPoint> InfoLabelPoints() const override;
+    bool HoverTideStation(std::optional<QPoint> pointer) override;
     bool AskYesNo(const std::string& text) override;
     std::string AuxText(const std::string& key) const override;
     bool StopRouteMonitoring() override;
