@@ -118,7 +118,9 @@ TEST_F(ChartClicksTest, ATideStationUnderThePointerRepaintsItsTextsOnAndOffOnce)
         window.step = c.step;
         clicks.MapBoxMouseMove(c.pointer.x(), c.pointer.y());
         EXPECT_EQ(window.tideHoverAskedAt.has_value(), c.asked) << c.what;
-        if (c.asked) EXPECT_EQ(*window.tideHoverAskedAt, c.pointer) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(*window.tideHoverAskedAt, c.pointer) << c.what;
+        }
         EXPECT_EQ(window.overlayPaints, c.paints) << c.what;
     }
 }
