@@ -69,20 +69,39 @@ std::optional<UdpPayloadRef> LocateUdpPayload(const uint8_t* frame, size_t lengt
     return ref;
 }
 
-UdpChecksum CheckUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref) {
+namespace {
+
+uint32_t Fold(uint32_t sum) {
+    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    return sum;
+}
+
+// One's complement sum of the pseudo header: addresses, protocol, UDP length.
+uint32_t PseudoHeaderSum(const uint8_t* frame, const UdpPayloadRef& ref) {
     const uint8_t* ip = frame + ref.ipOffset;
+    uint32_t sum = 17 + ref.length + 8;
+    for (int i = 12; i < 20; i += 2) sum += Be16(ip + i);
+    return sum;
+}
+
+}  // namespace
+
+UdpChecksum CheckUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref) {
     const uint8_t* udp = frame + ref.offset - 8;
     if (Be16(udp + 6) == 0) return UdpChecksum::Absent;
-    // One's complement sum of the pseudo header (addresses, protocol, UDP length), the UDP
-    // header with its checksum and the payload, padded to whole 16-bit words.
+    // The pseudo header, the UDP header with its checksum and the payload, padded to whole
+    // 16-bit words.
     const uint32_t udpLength = ref.length + 8;
-    uint32_t sum = 17 + udpLength;
-    for (int i = 12; i < 20; i += 2) sum += Be16(ip + i);
+    uint32_t sum = PseudoHeaderSum(frame, ref);
     uint32_t i = 0;
     for (; i + 1 < udpLength; i += 2) sum += Be16(udp + i);
     if (i < udpLength) sum += static_cast<uint32_t>(udp[i]) << 8;
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
-    return sum == 0xFFFF ? UdpChecksum::Valid : UdpChecksum::Wrong;
+    return Fold(sum) == 0xFFFF ? UdpChecksum::Valid : UdpChecksum::Wrong;
+}
+
+bool HasUnfinishedUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref) {
+    const uint8_t* udp = frame + ref.offset - 8;
+    return Be16(udp + 6) == Fold(PseudoHeaderSum(frame, ref));
 }
 
 }  // namespace korvan::iec450

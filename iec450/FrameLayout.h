@@ -26,4 +26,10 @@ std::optional<UdpPayloadRef> LocateUdpPayload(const uint8_t* frame, size_t lengt
 enum class UdpChecksum { Valid, Absent, Wrong };
 UdpChecksum CheckUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref);
 
+// True when the checksum field holds only the folded sum of the pseudo header: the form the
+// computer leaves in a datagram it sends itself over the loopback adapter, where no network card
+// finishes the checksum. A capture on that adapter takes such a datagram as sound; any other
+// checksum that does not verify stays wrong.
+bool HasUnfinishedUdpChecksum(const uint8_t* frame, const UdpPayloadRef& ref);
+
 }  // namespace korvan::iec450

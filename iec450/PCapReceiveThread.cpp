@@ -77,7 +77,9 @@ void TPCapReceiveThread::StoreFrame(const uint8_t* data, uint32_t length, int li
     if (data == nullptr || length == 0 || length > kMaxFrameLength) return;
     const std::optional<UdpPayloadRef> payload = LocateUdpPayload(data, length, linkType);
     if (!payload) return;
-    const UdpChecksum checksum = LoopbackCapture ? UdpChecksum::Valid : CheckUdpChecksum(data, *payload);
+    UdpChecksum checksum = CheckUdpChecksum(data, *payload);
+    if (checksum == UdpChecksum::Wrong && LoopbackCapture && HasUnfinishedUdpChecksum(data, *payload))
+        checksum = UdpChecksum::Valid;
     bool announce = false;
     {
         win::CriticalSectionLock lock(Lock);

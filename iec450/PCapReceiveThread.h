@@ -85,8 +85,8 @@ private:
     win::CriticalSection Lock;
     win::ManualResetEvent StartEvent{"PCapStartEvent"};
     std::atomic<bool> StopRequested{false};
-    // The capture runs on the loopback adapter, where the system never fills in UDP checksums:
-    // they are not tested there.
+    // The capture runs on the loopback adapter, where the system leaves the UDP checksums of
+    // what it sends itself unfinished: those are taken as sound there, any other wrong one not.
     std::atomic<bool> LoopbackCapture{false};
     std::atomic<bool> Capturing_{false};
     std::mutex HandleMutex;

@@ -168,6 +168,27 @@ TEST_F(CaptureFixture, StoredFramesCarryTheirUdpChecksumVerdict) {
     }
 }
 
+// A checksum field that holds only the pseudo header's folded sum is one the sender left for a
+// network card to finish; a wrong checksum is not taken for one.
+TEST(FrameLayout, AnUnfinishedChecksumIsToldFromAWrongOne) {
+    std::vector<uint8_t> f = Frame(60001, "UdPbC\\s:EI0001*00\\$GPZDA,1*00\r\n");
+    const auto ref = LocateUdpPayload(f.data(), f.size(), DLT_EN10MB);
+    ASSERT_TRUE(ref);
+    uint32_t pseudo = 17 + ref->length + 8;
+    for (size_t i = 14 + 12; i < 14 + 20; i += 2) pseudo += static_cast<uint32_t>((f[i] << 8) | f[i + 1]);
+    while (pseudo >> 16) pseudo = (pseudo & 0xFFFF) + (pseudo >> 16);
+    const auto setChecksum = [&](uint32_t value) {
+        f[ref->offset - 2] = static_cast<uint8_t>(value >> 8);
+        f[ref->offset - 1] = static_cast<uint8_t>(value);
+    };
+    setChecksum(pseudo);
+    EXPECT_EQ(CheckUdpChecksum(f.data(), *ref), UdpChecksum::Wrong);
+    EXPECT_TRUE(HasUnfinishedUdpChecksum(f.data(), *ref));
+    setChecksum(pseudo ^ 0x5A5A);
+    EXPECT_EQ(CheckUdpChecksum(f.data(), *ref), UdpChecksum::Wrong);
+    EXPECT_FALSE(HasUnfinishedUdpChecksum(f.data(), *ref));
+}
+
 // Malformed frames never give a payload outside the frame.
 TEST(FrameLayout, LengthsAreCheckedAgainstTheFrame) {
     const std::vector<uint8_t> good = Frame(60002, std::string("UdPbC\0x", 7));
