@@ -1,8 +1,13 @@
 // The work catalogue: "CATALOG.031" beside the cell and support files in the import's work
 // folder, so that the folder is a small S-57 exchange set of its own for the chart engine.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"

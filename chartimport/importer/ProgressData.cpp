@@ -1,5 +1,7 @@
 #include "chartimport/importer/ProgressData.h"
 
+#include <utility>
+
 namespace korvan::chartimport {
 
 S63_ProgressData* TheProgressData = nullptr;
