@@ -11,7 +11,7 @@
 
 namespace korvan::setup {
 
-// The version label of the "Specification" page; [Info] Setup and [Setup] release_ver are
+// The version label of the ship particulars page (TabSheet2); [Info] Setup and [Setup] release_ver are
 // written from it.
 inline constexpr const char* kVersionLabel = "ver. 2.8.3.9";
 

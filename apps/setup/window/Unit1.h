@@ -1,8 +1,8 @@
 #pragma once
 // The Setup program's main window "KORVAN / Brisline ECS Setup": a fixed 885 x 636 dialog
 // with the pages "Nmea Data" (the inputs grid, the "Input" and "Output" tabs, the test panel
-// with its lines and port lamps), "Specification", "Chart Installation / Misc" and "Track
-// Control". Its show loads the settings, its 100 ms timer's first tick finishes the start-up
+// with its lines and port lamps), the ship particulars page, "Chart Installation / Misc" and
+// "Track Control". Its show loads the settings, its 100 ms timer's first tick finishes the start-up
 // (the serial ports opened for the live test, the control-unit driver loaded, the grid filled)
 // and every tick drives the live test; its close saves, backs up, releases the ports and hands
 // the control unit's port back to its driver.
@@ -94,7 +94,7 @@ public:
     // Pages.
     QTabWidget* PageControl1;
     QWidget* TabSheet1;   // "Nmea Data"
-    QWidget* TabSheet2;   // "Specification"
+    QWidget* TabSheet2;   // the ship particulars page
     QWidget* TabSheet3;   // "Chart Installation / Misc"
     QWidget* TabSheet4;   // "Track Control"
     QTabWidget* PageControl2;

@@ -236,6 +236,7 @@ TEST_F(WebServiceFixture, AManualProxyIsAskedWithItsLoginAndNoPasswordReachesAnE
 
 TEST_F(WebServiceFixture, PeeksWhileAnAnswerIsOnItsWayAskNothingMore)
 {
+    web.answer = [](int) { return QByteArray(); };  // the answer stays on its way
     Use({{"HttpTimeout", "30"}});
     ASSERT_EQ(control->SendRequest(ToBStr(kDataRequest)), win::S_OK);
     BStr response;

@@ -126,6 +126,10 @@ public:
                     if (received[socket].size() < head.size() + 4 + length) return;
                     requests.push_back(received[socket]);
                     received[socket].clear();
+                    if (!answer) {
+                        ADD_FAILURE() << "the fake web server was asked, but the test gave it no answer";
+                        return;
+                    }
                     const QByteArray bytes = answer(static_cast<int>(requests.size()) - 1);
                     if (bytes.isEmpty()) return;
                     socket->write(bytes);
@@ -137,7 +141,7 @@ public:
     QString Url() const { return QString("http://127.0.0.1:%1/datacenterx/DataCenter.asmx").arg(server.serverPort()); }
 
     QTcpServer server;
-    std::function<QByteArray(int)> answer = [](int) { return QByteArray(); };
+    std::function<QByteArray(int)> answer;  // the n-th request's answer; set by every test that asks
     std::vector<QByteArray> requests;
     std::map<QTcpSocket*, QByteArray> received;
 };
