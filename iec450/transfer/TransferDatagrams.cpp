@@ -48,13 +48,13 @@ std::uint32_t WriteDescriptor(std::uint8_t* p, bool longHeader, const FileDescri
         p[11] = d.channel;
     }
     p[12] = static_cast<std::uint8_t>(d.contentType.size());
-    std::memcpy(p + 13, d.contentType.data(), d.contentType.size());
+    std::copy(d.contentType.begin(), d.contentType.end(), p + 13);
     std::uint8_t* text = p + 13 + d.contentType.size();
     if (longHeader) {
         Put16(text, static_cast<std::uint16_t>(d.text.size() + 1));
         text += 2;
     }
-    std::memcpy(text, d.text.data(), d.text.size());
+    std::copy(d.text.begin(), d.text.end(), text);
     text[d.text.size()] = 0;
     return length;
 }
@@ -154,7 +154,7 @@ void QueueTransfer(std::vector<udp_packet>& queue, TransferHeader header, std::u
         std::uint32_t at = hs;
         if (i == 0) at += WriteDescriptor(packet.data.data() + hs, lh, d);
         const std::size_t chunk = i == 0 ? first : std::min(b, content.size() - offset);
-        std::memcpy(packet.data.data() + at, content.data() + offset, chunk);
+        std::copy_n(content.begin() + offset, chunk, packet.data.begin() + at);
         offset += chunk;
         packet.length = at + static_cast<std::uint32_t>(chunk);
         queue.push_back(packet);
