@@ -93,13 +93,22 @@ double CpuSecondsOf(pid_t pid)
     return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-double ResidentMb(const std::string& pid = "self")
+// A process's resident memory in MB from its status: "VmRSS:" all of it, with the pages of the
+// shared libraries it has touched; "RssAnon:" and "RssShmem:" what is its own.
+double StatusMb(const std::string& field, const std::string& pid = "self")
 {
     std::ifstream in("/proc/" + pid + "/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
     return 0;
+}
+
+double ResidentMb(const std::string& pid = "self") { return StatusMb("VmRSS:", pid); }
+
+double OwnResidentMb(const std::string& pid = "self")
+{
+    return StatusMb("RssAnon:", pid) + StatusMb("RssShmem:", pid);
 }
 
 double LoadAverage()
@@ -247,6 +256,7 @@ void BM_TestReaderTwelvePortsAgainstSocat(benchmark::State& state)
         state.counters["socat_cpu_seconds"] = socatCpu;
         state.counters["load_average"] = (load0 + LoadAverage()) / 2;
         state.counters["setup_resident_mb"] = ResidentMb(std::to_string(setupPid));
+        state.counters["setup_own_resident_mb"] = OwnResidentMb(std::to_string(setupPid));
         for (pid_t s : socats) End(s);
         End(setupPid);
     }
@@ -377,6 +387,7 @@ void BM_AnHourWithTheLogOpen(benchmark::State& state)
         state.SetIterationTime(wall.nsecsElapsed() * 1e-9);
         state.counters["log_lines"] = program.NmeaLog->LogLineCount();
         state.counters["resident_mb"] = ResidentMb();
+        state.counters["own_resident_mb"] = OwnResidentMb();
         state.counters["resident_growth_mb"] = ResidentMb() - before;
         state.counters["simulated_hours"] = ticks / 36000.0;
         form.close();
