@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <libnova/solar.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -189,16 +191,39 @@ double ResidentMegabytes()
     return 0.0;
 }
 
+// The server is made in a child process of its own: in this one the earlier benchmarks have
+// already grown the heap, which would hide what the server takes.
 void ServerMemoryWithEveryRecord(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double before = ResidentMegabytes();
-        std::string error;
-        auto database = LoadTcdFile(kXtideDataFile, error);
-        if (!database) return state.SkipWithError("xtide-data is not installed");
-        LocalTideServer server(database, std::make_shared<LevelCache>());
-        state.counters["server_mb"] = ResidentMegabytes() - before;
-        state.counters["stations"] = static_cast<double>(database->stations.size());
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return state.SkipWithError("no pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            const double before = ResidentMegabytes();
+            std::string error;
+            auto database = LoadTcdFile(kXtideDataFile, error);
+            double figures[3] = {-1, 0, 0};
+            if (database) {
+                LocalTideServer server(database, std::make_shared<LevelCache>());
+                figures[0] = ResidentMegabytes() - before;
+                figures[1] = ResidentMegabytes();
+                figures[2] = static_cast<double>(database->stations.size());
+            }
+            [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], figures, sizeof figures);
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        double figures[3] = {-1, 0, 0};
+        const ssize_t got = ::read(pipeEnds[0], figures, sizeof figures);
+        ::close(pipeEnds[0]);
+        ::waitpid(child, nullptr, 0);
+        if (got != static_cast<ssize_t>(sizeof figures) || figures[0] < 0)
+            return state.SkipWithError("xtide-data is not installed");
+        state.counters["server_mb"] = figures[0];
+        state.counters["process_resident_mb"] = figures[1];
+        state.counters["stations"] = figures[2];
     }
 }
 BENCHMARK(ServerMemoryWithEveryRecord)->Unit(benchmark::kMillisecond)->Iterations(1);
