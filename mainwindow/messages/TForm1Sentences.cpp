@@ -110,6 +110,7 @@ void TForm1::StartSentenceOutput()
 
     // The serial ports; a port that cannot be opened is reported and the start-up goes on.
     sentences::OpenSerialPortsAtStartup([](const std::string& text) { core::SetSplashStatus(text); });
+    if (ExitInProgress) return;  // closed while a port's message box was open: the output has gone
     // The threads see the open ports from the start: an alert queued before the first pass of
     // the main loop goes out instead of being taken for a queue without a port.
     PublishOutputTick();

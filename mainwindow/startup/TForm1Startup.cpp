@@ -90,6 +90,8 @@ void TForm1::iTimers1Timer3(QObject*)
     } else if (!isMaximized()) {
         MaximiseStage();
     }
+    // The stages show message boxes; an exit taken while one was open has let the managers go.
+    if (ExitInProgress) return;
     if (core::StartupComplete) OnceASecond();
 }
 
@@ -100,7 +102,7 @@ bool TForm1::SettingsStage()
     if (core::ProgramEnding) return false;
     core::SetSplashStatus("Load initials");
     LoadInitialSettings();
-    if (core::ProgramEnding) return false;
+    if (core::ProgramEnding || ExitInProgress) return false;
     core::StartupComplete = true;
 
     // Languages: the list of the program folder; a setting outside it selects the first.

@@ -63,6 +63,9 @@ void TForm1::LoadInitialSettings()
     ApplyDangerCheckParameters(true, true);
     root_->ConnectForSettings();
     StartSentenceOutput();
+    // A port that cannot be opened is reported in a message box; the window closed while it was
+    // open has ended the program, and its timers stay off.
+    if (ExitInProgress) return;
     // The main loop's other timers; the one-second timer already runs. The keypad poll only
     // with a keypad or a control-unit keyboard.
     for (int timer : {1, 2, 4, 5}) iTimers1->SetEnabled(timer, true);

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/serial/SerialLine.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Service.h"
+#include "sentences/ports/PortTable.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -148,6 +157,47 @@ TEST_F(ShutdownTest, AnUnfixedNewestTrackPointTakesTheChartCentreUnlessAFatalBox
     }
     EXPECT_EQ(newest.lon, ce::geo::deg2nrm(10.6617167));  // where the chart views start
     EXPECT_EQ(newest.lat, ce::geo::deg2nrm(58.9001333));
+}
+
+// Message boxes that close the main window while the first of them is open, as a termination
+// signal does: the application closes its windows from inside the box's own event loop.
+class BoxesClosingTheWindow : public vcl::MessageBoxes {
+public:
+    explicit BoxesClosingTheWindow(TForm1& form) : form_(form) {}
+    int Show(const std::string& text, const std::string&, uint32_t) override
+    {
+        texts.push_back(text);
+        if (texts.size() == 1) form_.close();
+        return vcl::IDOK;
+    }
+    std::vector<std::string> texts;
+
+private:
+    TForm1& form_;
+};
+
+TEST_F(ShutdownTest, AWindowClosedWhileAStartupBoxIsOpenEndsTheStartUp)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.port_active[0] = 1;  // COM1, which cannot be opened
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    sentences::SetSerialLineOpener([](int, int) -> std::unique_ptr<serial::SerialLine> { return nullptr; });
+    {
+        TForm1 form;
+        form.show();
+        BoxesClosingTheWindow boxes(form);
+        vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+        core::WindowsCreated = true;
+        EXPECT_NO_THROW(form.iTimers1Timer3(nullptr));
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts.front(), "Error open port: 1");
+        EXPECT_TRUE(form.ExitInProgress);
+        EXPECT_FALSE(core::StartupComplete) << "the start-up stops where the box was";
+        EXPECT_FALSE(AnyTimerOn(form)) << "the exit stopped the timers; nothing turns them on again";
+        EXPECT_NO_THROW(form.iTimers1Timer3(nullptr)) << "a timer event already on its way";
+    }
+    sentences::SetSerialLineOpener({});
 }
 
 }  // namespace
