@@ -160,6 +160,13 @@ TEST_F(ObjectInformationStartupTest, TheQueryToolShowsAPointOfTheRecentOwnTrack)
                                  .timeSeconds = now - 600 * int32_t(pixels.size() - i)};
     }
     block.track_ring_index = int32_t(pixels.size());
+    // The period of one day reaches back to yesterday's midnight: the points are in it at any
+    // hour (the default period, today, leaves out what was before midnight).
+    struct OneDayPeriod {
+        const double kept = core::IniGlobals.track_select_last_num_days;
+        OneDayPeriod() { core::IniGlobals.track_select_last_num_days = 1; }
+        ~OneDayPeriod() { core::IniGlobals.track_select_last_num_days = kept; }
+    } oneDay;
     form->TrackBtn->setChecked(true);
     form->RepaintChart();
     const overlay::ChartLayerPainter& layer = *mariners->program.chartLayer;
