@@ -32,6 +32,7 @@ namespace korvan::mainwindow {
 
 void ProgramLinks::ConnectForSettings()
 {
+    MakeTideWindow();
     // Sensor time-outs: their start values (none running, the received-objects and bearing
     // links counted from the first second).
     sentences::ResetSensorTimeouts();

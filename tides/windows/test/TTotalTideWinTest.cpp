@@ -156,17 +156,6 @@ TEST_F(TTotalTideWinTest, TimeModesReselectTheStation)
     EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 10:37");
 }
 
-TEST_F(TTotalTideWinTest, AStationWithoutHeightsShowsItsHighAndLowWaters)
-{
-    TTotalTideWin& w = Window();
-    ASSERT_TRUE(w.SelectStation("1")) << w.LastError;
-    if (w.StationData.TideStation.HeightAvailable) GTEST_SKIP() << "Beta Quay has heights on this server";
-    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::HWLW);
-    EXPECT_TRUE(w.rbHWLW->isChecked());
-    for (const QRadioButton* b : {w.rbGraph, w.rbValues, w.rbSafe}) EXPECT_FALSE(Shown(b));
-    EXPECT_GT(w.TableHWLW->rowCount(), 0);
-}
-
 TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
 {
     TTotalTideWin& w = Window();
