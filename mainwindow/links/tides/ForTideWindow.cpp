@@ -6,6 +6,8 @@
 #include "core/helpers/ShipTime.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "tides/TTManager.h"
@@ -54,6 +56,7 @@ void TideWindowOfWindow::Start()
     window_->Init();
     window_->SetColors(core::CurrentColours().tide);
     tides::windows::TotalTideWin() = window_.get();
+    waypointPanel_ = std::make_unique<WaypointTideWindow>(form_);
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& colours) {
         if (window_ && ServerUsable()) window_->SetColors(colours.tide);
     });
@@ -107,8 +110,14 @@ void TideWindowOfWindow::OnceASecond()
     window_->RedrawGraph();
 }
 
+void TideWindowOfWindow::UpdateWaypointTideWindow()
+{
+    if (waypointPanel_) waypointPanel_->Update(window_.get());
+}
+
 void TideWindowOfWindow::EveryTenSeconds()
 {
+    UpdateWaypointTideWindow();
     if (++tenSecondTicks_ < kTicksPerHour) return;
     tenSecondTicks_ = 0;
     if (window_ && window_->isVisible()) window_->HourlyRefresh();
@@ -143,8 +152,17 @@ int TideWindowOfWindow::RouteEtaWaypoint() const
 
 double TideWindowOfWindow::EtaAtWaypoint(int waypoint) const { return form_.EtaAtWaypoint(waypoint); }
 
-void TideWindowOfWindow::WaypointTideWindowChanged() { form_.PaintOverlay(false); }
+void TideWindowOfWindow::WaypointTideWindowChanged()
+{
+    UpdateWaypointTideWindow();
+    form_.PaintOverlay(false);
+}
 
-bool TideWindowOfWindow::RouteTideWindowShownFor(const std::string&) const { return false; }
+bool TideWindowOfWindow::RouteTideWindowShownFor(const std::string& stationNumber) const
+{
+    if (!window_ || form_.pnTTWin->isHidden()) return false;
+    const tides::TTSafeInterval& selected = window_->StationData.SelectedInterval;
+    return selected.Selected && selected.Station && selected.Station->Number == stationNumber;
+}
 
 }  // namespace korvan::mainwindow

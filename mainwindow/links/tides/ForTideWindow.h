@@ -22,6 +22,7 @@ class TTotalTideWin;
 namespace korvan::mainwindow {
 
 class TForm1;
+class WaypointTideWindow;
 
 class TideWindowOfWindow final : public tides::windows::TideWindowNeeds {
 public:
@@ -39,12 +40,15 @@ public:
     // A click on a station's symbol on the chart: the station shown again hides the window,
     // another is selected and shown.
     void StationClicked(const std::string& number);
-    // The main window's one-second and ten-second timers.
+    // The main window's one-second and ten-second timers (the latter also refreshes the waypoint
+    // tide-window panel).
     void OnceASecond();
     void EveryTenSeconds();
     // Route monitoring stopped, the display reset or a route is drawn: no route tide window.
     void ClearSelectedSafeWindow();
     tides::windows::TTotalTideWin* Window() const { return window_.get(); }
+    // The waypoint tide-window panel from the selected safe tide window (UpdateWaypointTideWindow).
+    void UpdateWaypointTideWindow();
 
     QToolButton* btnTide = nullptr;
 
@@ -63,6 +67,7 @@ private:
 
     TForm1& form_;
     std::unique_ptr<tides::windows::TTotalTideWin> window_;
+    std::unique_ptr<WaypointTideWindow> waypointPanel_;
     int tenSecondTicks_ = 0;
     int colourListener_ = -1;
 };
