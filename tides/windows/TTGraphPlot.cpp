@@ -42,9 +42,15 @@ double ValueStep(double minimum)
 
 QFont TideWindowFont(int pixelHeight)
 {
-    const QStringList families = QFontDatabase::families();
-    QFont font(families.contains("Haettenschweiler") ? QString("Haettenschweiler") : QString("DejaVu Sans Condensed"));
-    font.setPixelSize(pixelHeight);
+    // The condensed stand-in is wider than the preferred face: three quarters of its height fit
+    // the same room.
+    if (QFontDatabase::families().contains("Haettenschweiler")) {
+        QFont font("Haettenschweiler");
+        font.setPixelSize(pixelHeight);
+        return font;
+    }
+    QFont font("DejaVu Sans Condensed");
+    font.setPixelSize(std::max(8, pixelHeight * 3 / 4));
     return font;
 }
 
@@ -177,7 +183,11 @@ void TTGraphPlot::DrawAxes(QPainter& p, const QRect& r)
                    Qt::AlignRight | Qt::AlignVCenter, text);
     }
     // Bottom axis: a label every ceil(days) hours, spaced so that no two overlap.
-    if (!scene_.label) return;
+    if (!scene_.toDisplay) return;
+    // Each paint labels afresh, so that the first label carries its date.
+    TTAxisLabeller labeller;
+    // A date that falls on a label left out for room goes on the next label drawn.
+    std::string pendingDate;
     const int minGap = metrics.horizontalAdvance("00.00") + 4;
     double lastX = -1e9;
     for (int i = 0;; ++i) {
@@ -185,9 +195,16 @@ void TTGraphPlot::DrawAxes(QPainter& p, const QRect& r)
         if (days > scene_.days + 1e-9) break;
         const double x = XOfDays(days);
         p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 4));
-        const std::string label = scene_.label(days);
+        std::string label = labeller.Label(days, scene_.baseTime, scene_.toDisplay);
+        const size_t newline = label.find('\n');
+        if (newline != std::string::npos) {
+            pendingDate = label.substr(newline);
+            label.resize(newline);
+        }
         if (x - lastX < minGap) continue;
         lastX = x;
+        label += pendingDate;
+        pendingDate.clear();
         p.drawText(QRectF(x - minGap / 2.0, r.bottom() + 4, minGap, 2 * metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromStdString(label));
     }

@@ -28,8 +28,10 @@ struct TTGraphScene {
     std::optional<double> now, selected;    // days from the start
     core::TTWinColors colours;
     std::string title;                      // "m" or "kn"
-    // The bottom-axis label at a time; the rate and direction at a time (arrows).
-    std::function<std::string(double days)> label;
+    // The bottom axis: the base time (UTC) its days count from and the display time base; the
+    // rate and direction at a time (arrows).
+    double baseTime = 0.0;
+    std::function<double(double utc)> toDisplay;
     std::function<bool(double days, double& rate, double& direction)> sample;
 };
 

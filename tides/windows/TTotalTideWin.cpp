@@ -63,9 +63,7 @@ TTotalTideWin::TTotalTideWin(TTManager& manager, TideWindowNeeds& needs, QWidget
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint),
       StationData(manager),
       manager_(manager),
-      needs_(needs),
-      tideLabels_(std::make_unique<TTAxisLabeller>()),
-      streamLabels_(std::make_unique<TTAxisLabeller>())
+      needs_(needs)
 {
     setObjectName("TotalTideWin");
     resize(640, 324);
@@ -85,6 +83,7 @@ void TTotalTideWin::BuildControls()
     outer->setContentsMargins(2, 2, 2, 2);
     auto* controls = new QWidget(this);
     controls->setFixedWidth(105);
+    controls->setFont(TideWindowFont(17));
     auto* left = new QVBoxLayout(controls);
     left->setContentsMargins(0, 0, 0, 0);
     groupPages_ = new QGroupBox(" View ", controls);
@@ -160,7 +159,7 @@ QWidget* TTotalTideWin::BuildTablePage(QTableWidget*& table)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->verticalHeader()->hide();
-    table->setFont(TideWindowFont(15));
+    table->setFont(TideWindowFont());
     return table;
 }
 
@@ -231,8 +230,11 @@ bool TTotalTideWin::SelectStation(const std::string& number)
         SelectedTime = SelectedValue = SelectedDirection = 0.0;
         EditSearch->clear();
     }
+    // While shown, the window keeps its day and follows the clock's time of day. The day is the
+    // one of the hour the graphs start before, so that in the first hour after midnight the
+    // graphs still hold the current time.
     double t = Now();
-    if (isVisible()) t = std::floor(StartTime) + (t - std::floor(t));
+    if (isVisible()) t = std::floor(StartTime + 1.0 / 24.0) + (t - std::floor(t));
     const double d = GraphStartDisplayTime(ToDisplay(t), GraphDays);
     StartTime = manager_.DisplayToUtcTime(d, Station());
     const auto failed = [this](const char* what) {
@@ -273,8 +275,9 @@ void TTotalTideWin::OnTimeClick()
 
 void TTotalTideWin::SetDate(double date)
 {
-    const double b = ToDisplay(StartTime);
-    StartTime = manager_.DisplayToUtcTime(std::floor(date) + (b - std::floor(b)), Station());
+    // The picked day at the time of day of the old start's reference hour (see SelectStation).
+    const double b = ToDisplay(StartTime) + 1.0 / 24.0;
+    StartTime = manager_.DisplayToUtcTime(std::floor(date) + (b - std::floor(b)) - 1.0 / 24.0, Station());
     SelectStation(StationData.SelectedStationNumber);
 }
 

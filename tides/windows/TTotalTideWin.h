@@ -38,7 +38,6 @@ namespace korvan::tides::windows {
 
 class TideWindowNeeds;
 class TTGraphPlot;
-class TTAxisLabeller;
 
 class TTotalTideWin final : public QWidget {
     Q_OBJECT
@@ -138,7 +137,6 @@ private:
     bool filling_ = false;
     bool ignoreDateChange_ = false;
     double lastEditKeyTime_ = 0.0;
-    std::unique_ptr<TTAxisLabeller> tideLabels_, streamLabels_;
     QStackedWidget* pages_ = nullptr;
     QGroupBox* groupPages_ = nullptr;
 };

@@ -107,11 +107,8 @@ void TTotalTideWin::RecalcGraph(bool tide)
             scene.selected = SelectedTime - StartTime;
         scene.colours = Colors;
         scene.title = tide ? "m" : "kn";
-        TTAxisLabeller* labeller = tide ? tideLabels_.get() : streamLabels_.get();
-        const double base = StationData.GraphStart;
-        scene.label = [this, labeller, base](double days) {
-            return labeller->Label(days, base, [this](double t) { return ToDisplay(t); });
-        };
+        scene.baseTime = StationData.GraphStart;
+        scene.toDisplay = [this](double t) { return ToDisplay(t); };
         scene.sample = [this](double days, double& rate, double& direction) {
             return StationData.GetGraphValue(days, rate) && StationData.GetGraphDirection(days, direction);
         };

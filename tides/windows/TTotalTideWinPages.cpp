@@ -40,6 +40,7 @@ void SetHeader(QTableWidget* table, const QStringList& titles)
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 std::string Printf(const char* format, double value)
@@ -85,7 +86,7 @@ QWidget* TTotalTideWin::BuildLevelsPage()
     layout->addLayout(search);
     connect(EditSearch, &QLineEdit::returnPressed, this, &TTotalTideWin::OnSearchTyped);
     LabelLevelsHeader = new QLabel;
-    LabelLevelsHeader->setFont(TideWindowFont(15));
+    LabelLevelsHeader->setFont(TideWindowFont());
     layout->addWidget(LabelLevelsHeader);
     auto* body = new QHBoxLayout;
     MemoNotes = new QPlainTextEdit;
@@ -94,7 +95,7 @@ QWidget* TTotalTideWin::BuildLevelsPage()
     TableLevels = new QTableWidget;
     TableLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableLevels->verticalHeader()->hide();
-    TableLevels->setFont(TideWindowFont(15));
+    TableLevels->setFont(TideWindowFont());
     SetHeader(TableLevels, {"Level", "", "Height"});
     body->addWidget(TableLevels, 1);
     layout->addLayout(body, 1);
@@ -115,7 +116,7 @@ QWidget* TTotalTideWin::BuildSafePage()
     sgTideWins->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgTideWins->setSelectionMode(QAbstractItemView::SingleSelection);
     sgTideWins->verticalHeader()->hide();
-    sgTideWins->setFont(TideWindowFont(15));
+    sgTideWins->setFont(TideWindowFont());
     SetHeader(sgTideWins, {"From", "To", "Duration"});
     sgTideWins->hide();
     table->addWidget(sgTideWins, 1);
@@ -131,7 +132,7 @@ QWidget* TTotalTideWin::BuildSafePage()
     connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
     connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
     PanelSelTide = new QLabel;
-    PanelSelTide->setFont(TideWindowFont(15));
+    PanelSelTide->setFont(TideWindowFont());
     right->addWidget(PanelSelTide);
     ButtonSelectSafe = new QPushButton("Select tide window");
     right->addWidget(ButtonSelectSafe);

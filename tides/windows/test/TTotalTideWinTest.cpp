@@ -269,6 +269,25 @@ TEST_F(TTotalTideWinTest, ClicksOnTheGraphMarkATime)
     EXPECT_EQ(w.SelectedTime, 0.0);
 }
 
+// In the first hour after midnight the graphs start on the day before: a station selected while
+// the window is shown still holds the current time, and a picked day keeps that hour.
+TEST_F(TTotalTideWinTest, ReselectingJustAfterMidnightKeepsTheCurrentTime)
+{
+    main_.now = At(2024, 3, 2, 0, 20);
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 1, 23), 1e-9);
+    w.show();
+    ASSERT_TRUE(w.SelectStation("3"));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 1, 23), 1e-9);
+    EXPECT_TRUE(w.ChartTide->Scene().now.has_value());
+    w.SetDate(At(2024, 3, 5));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 4, 23), 1e-9);
+    w.HourlyRefresh();
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 4, 23), 1e-9);
+    w.hide();
+}
+
 TEST_F(TTotalTideWinTest, ShowingTurnsChartTideDataOnWhileShown)
 {
     TTotalTideWin& w = Window();
