@@ -44,7 +44,8 @@ QFont TideWindowFont(int pixelHeight)
 {
     // The condensed stand-in is wider than the preferred face: three quarters of its height fit
     // the same room.
-    if (QFontDatabase::families().contains("Haettenschweiler")) {
+    static const bool preferred = QFontDatabase::families().contains("Haettenschweiler");
+    if (preferred) {
         QFont font("Haettenschweiler");
         font.setPixelSize(pixelHeight);
         return font;
@@ -71,11 +72,14 @@ void TTGraphPlot::SetScene(TTGraphScene scene)
 
 QRect TTGraphPlot::PlotRect() const
 {
+    if (plotFor_ == size()) return plot_;
     const QFontMetrics metrics(TideWindowFont());
     const int left = metrics.horizontalAdvance("-00.0") + kAxisGap + 2;
     const int top = metrics.height() + 2;
     const int bottom = 2 * metrics.height() + kAxisGap;
-    return QRect(QPoint(left, top), QPoint(std::max(left + 10, width() - 12), std::max(top + 10, height() - bottom)));
+    plotFor_ = size();
+    plot_ = QRect(QPoint(left, top), QPoint(std::max(left + 10, width() - 12), std::max(top + 10, height() - bottom)));
+    return plot_;
 }
 
 double TTGraphPlot::DaysAtX(double x) const
@@ -214,12 +218,21 @@ void TTGraphPlot::DrawCurve(QPainter& p) const
 {
     const core::TTWinColors& c = scene_.colours;
     const std::vector<TTGraphData>& points = scene_.points;
+    // Each segment takes the colour of the point it leads to; runs of one colour are one line.
+    const auto unsafe = [&](size_t i) {
+        return scene_.tide && scene_.minSafeTide != 0.0 && points[i].Value < scene_.minSafeTide;
+    };
+    const auto at = [&](size_t i) { return QPointF(XOfDays(points[i].Time), YOfValue(points[i].Value)); };
     p.setRenderHint(QPainter::Antialiasing, true);
+    QPolygonF run;
     for (size_t i = 1; i < points.size(); ++i) {
-        const bool unsafe = scene_.tide && scene_.minSafeTide != 0.0 && points[i].Value < scene_.minSafeTide;
-        p.setPen(QPen(Colour(unsafe ? c.UnsafeColor : c.CurveColor), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(XOfDays(points[i - 1].Time), YOfValue(points[i - 1].Value)),
-                   QPointF(XOfDays(points[i].Time), YOfValue(points[i].Value)));
+        if (run.isEmpty()) run << at(i - 1);
+        run << at(i);
+        if (i + 1 == points.size() || unsafe(i + 1) != unsafe(i)) {
+            p.setPen(QPen(Colour(unsafe(i) ? c.UnsafeColor : c.CurveColor), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(run);
+            run.clear();
+        }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
 }

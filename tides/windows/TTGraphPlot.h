@@ -74,6 +74,8 @@ private:
 
     TTGraphScene scene_;
     int arrowsDrawn_ = 0;
+    mutable QSize plotFor_;  // the size plot_ was laid out for
+    mutable QRect plot_;
 };
 
 }  // namespace korvan::tides::windows
