@@ -269,6 +269,42 @@ TEST_F(TTotalTideWinTest, ClicksOnTheGraphMarkATime)
     EXPECT_EQ(w.SelectedTime, 0.0);
 }
 
+TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbLevels->click();
+    QTest::keyClicks(w.EditSearch, "Gamma");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Levels);
+    EXPECT_EQ(w.rbLevels->text(), "Notes");
+    EXPECT_EQ(w.EditSearch->text(), "Gamma");
+    ASSERT_EQ(main_.shownOnChart.size(), 1u);
+    EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
+    // Nothing found: the station stays.
+    w.EditSearch->setText("Nowhere at all");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
+}
+
+TEST_F(TTotalTideWinTest, NewColoursReachTheTablesAtOnce)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbValues->click();
+    core::TTWinColors dark;
+    dark.TableColor = 0x202020;
+    w.SetColors(dark);
+    // The second day's block takes the table colour.
+    int row = 1;
+    for (; row < w.TableValues->rowCount() && w.TableValues->item(row, 0)->text().isEmpty(); ++row) {
+    }
+    ASSERT_LT(row, w.TableValues->rowCount());
+    EXPECT_EQ(w.TableValues->item(row, 1)->background().color(), QColor(0x20, 0x20, 0x20));
+    EXPECT_EQ(w.ChartTide->Scene().colours.TableColor, 0x202020u);
+}
+
 // In the first hour after midnight the graphs start on the day before: a station selected while
 // the window is shown still holds the current time, and a picked day keeps that hour.
 TEST_F(TTotalTideWinTest, ReselectingJustAfterMidnightKeepsTheCurrentTime)
