@@ -99,6 +99,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The wheel never scrolls the pages: over a focused days or minimum-safe-tide edit it steps
+    // the value by a day or a tenth of a metre.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildControls();

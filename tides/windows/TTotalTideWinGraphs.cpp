@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -250,6 +252,20 @@ void TTotalTideWin::OnMinSafeTyped(const QString& text)
     const std::optional<double> value = ParseMinSafeTide(text.toStdString());
     if (!value) return;
     SetMinSafeTide(std::floor(*value * 10.0 + 1e-9) / 10.0);
+}
+
+void TTotalTideWin::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int step = event->angleDelta().y() > 0 ? 1 : -1;
+    if ((EditTideMinSafe->hasFocus() || EditTideMinSafe2->hasFocus()) && MinSafeTide != 0.0) {
+        const double tenths = std::clamp(std::round(MinSafeTide * 10.0) + step, 1.0, 200.0);
+        SetMinSafeTide(tenths / 10.0);
+        SyncEdits();
+    } else if (EditTideDays->hasFocus() || EditStreamDays->hasFocus()) {
+        SetGraphDays(std::clamp(static_cast<int>(GraphDays) + step, 1, 7));
+        SyncEdits();
+    }
 }
 
 void TTotalTideWin::OnDaysTyped(const QString& text)
