@@ -26,11 +26,12 @@ namespace korvan::tides::windows {
 
 namespace {
 
-void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells, const QColor& background)
+// A row of texts; with a background of its own (else the table's, which follows the scheme).
+void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells, const QColor& background = QColor())
 {
     for (int c = 0; c < int(cells.size()); ++c) {
         auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
-        item->setBackground(background);
+        if (background.isValid()) item->setBackground(background);
         table->setItem(row, c, item);
     }
 }
@@ -170,7 +171,7 @@ void TTotalTideWin::UpdateHeightsPage()
             if (i > 0) alternate = !alternate;
             rows[i][0] = FormatDisplayTime(days[i], "dd.mm");
         }
-        SetRow(TableValues, int(i), rows[i], alternate ? core::ToQColor(Colors.TableColor) : palette().base().color());
+        SetRow(TableValues, int(i), rows[i], alternate ? core::ToQColor(Colors.TableColor) : QColor());
     }
 }
 
@@ -189,8 +190,7 @@ void TTotalTideWin::UpdateHWLWPage()
             const TTHWLWStrings& d = days[i];
             SetRow(TableHWLW, int(i),
                    {d.Date, d.HighTime1, d.HighHeight1, d.HighTime2, d.HighHeight2, d.LowTime1, d.LowHeight1, d.LowTime2,
-                    d.LowHeight2},
-                   palette().base().color());
+                    d.LowHeight2});
             TableHWLW->item(int(i), 0)->setBackground(header);
         }
     } else {
@@ -205,8 +205,7 @@ void TTotalTideWin::UpdateHWLWPage()
                 const auto at = [k](const std::vector<std::string>& v) { return k < v.size() ? v[k] : std::string(); };
                 SetRow(TableHWLW, row,
                        {k == 0 ? d.Date : "", at(d.SlackTimes), at(d.MaxRateTimes), at(d.MaxRates),
-                        at(d.MaxRateDirections)},
-                       palette().base().color());
+                        at(d.MaxRateDirections)});
                 TableHWLW->item(row, 0)->setBackground(header);
                 ++row;
             }
@@ -255,7 +254,7 @@ void TTotalTideWin::UpdateLevelsPage()
         if (level.value == kAbsentLevel) continue;
         const int row = TableLevels->rowCount();
         TableLevels->setRowCount(row + 1);
-        SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)}, palette().base().color());
+        SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
     }
 }
 
@@ -305,7 +304,7 @@ void TTotalTideWin::UpdateSafeWindows()
                                                                                                : kEtaInsideNearStart;
                 }
                 interval.EtaRelation = state;
-                SetRow(sgTideWins, i, {from, to, duration}, palette().base().color());
+                SetRow(sgTideWins, i, {from, to, duration});
                 const std::optional<core::ColorRef> colour =
                     state == kEtaAfter ? std::optional(Colors.UnsafeColor)
                                        : state == kEtaInsideNearStart ? std::optional(Colors.CurveColor) : std::nullopt;
