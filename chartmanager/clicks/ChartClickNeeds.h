@@ -121,6 +121,9 @@ public:
     // stream stations are on the chart, the first tide station (else stream station) whose
     // symbol lies within the hover distance of it taken as hovered. True when one was taken.
     virtual bool HoverTideStation(std::optional<QPoint> pointer) = 0;
+    // A click on a tide or stream station's symbol: the tide window selects that station (or
+    // hides itself when it shows it already). False when no station lies there.
+    virtual bool TideStationTakesClick(QPoint at) = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.

@@ -1,11 +1,11 @@
 // A left click that no tool took: what lies under it is shown in its window, in this order: own
 // ship (as an AIS target) and the targets in the target window, a NAVTEX message in the NAVTEX
-// window; on the monitored route the click picks its start or next waypoint; the curved EBL's end
+// window, a tide or stream station in the tide window; on the monitored route the click picks its start or next waypoint; the curved EBL's end
 // point or final leg is taken up for dragging, or the drag in hand ends. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
 // Not in this program, so not offered here: the camera marker and the camera target (no camera
-// link), tide and stream stations, chart tide objects, piracy reports and the manual update
+// link), chart tide objects, piracy reports and the manual update
 // editor (no windows for them).
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -84,6 +84,7 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (ownShipHit_ && window_.ToolDown(ToolButton::Ais)) return window_.ShowOwnShipAsTarget();
     if (TargetClick(at)) return;
     if (NavtexClick()) return;
+    if (window_.TideStationTakesClick(at)) return;
     if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;

@@ -27,6 +27,7 @@
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
+#include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "navtools/aislist/TAisListDlg.h"
@@ -125,6 +126,7 @@ void TForm1::ResetDisplay(QObject*)
         pnScroll->hide();
         HideSecondaryWindows();
         pnChkWp->hide();
+        if (tides::windows::TTotalTideWin* tides = tides::windows::TotalTideWin()) tides->ClearSelectedSafeWindow();
         if (ChkWp != nullptr) ChkWp->FromPoint = ChkWp->ToPoint = chartmanager::clicks::kCheckEndNone;
         // 2. The curved EBL off; the tool panels and the NAVTEX window hidden.
         if (ckCEBL != nullptr && ckCEBL->isChecked()) {

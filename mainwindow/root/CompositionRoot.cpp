@@ -32,6 +32,7 @@ void CompositionRoot::ConnectForWeatherDownload() { links_->ConnectForWeatherDow
 sentences::MonitorThreadLinks CompositionRoot::MonitorLinks() const { return links_->MonitorLinks(); }
 chartview::ManualUpdatesForView& CompositionRoot::ManualUpdatesForViews() { return links_->ManualUpdatesForViews(); }
 tides::MainWindowForTides& CompositionRoot::TideManagerWindow() { return links_->TideManagerWindow(); }
+TideWindowOfWindow* CompositionRoot::TideWindow() { return links_->TideWindow(); }
 WeatherOfWindow& CompositionRoot::WeatherLayerForViews() { return links_->WeatherLayerForViews(); }
 RouteMonitoring& CompositionRoot::RouteMonitoringWork() { return links_->RouteMonitoringWork(); }
 overlay::RouteCheckStarter& CompositionRoot::RouteChecks() { return links_->RouteChecks(); }

@@ -76,6 +76,7 @@ struct PositionWindow;
 struct PositionListWindow;
 struct QueryWindow;
 class ChartLegendWindows;
+class TideWindowOfWindow;
 class AisTargetList;
 class MainWindowForUserSettings;
 struct ChartMarks;
@@ -129,6 +130,8 @@ public:
     chartview::ManualUpdatesForView& ManualUpdatesForViews();
     // What the tide manager posts its chart data's message to: this window.
     tides::MainWindowForTides& TideManagerWindow();
+    // The tide window with its Tide button; null before the settings stage.
+    TideWindowOfWindow* TideWindow();
     // Weather overlay: the weather layer the main view's drawings query, through which the
     // weather manager is made and deleted.
     WeatherOfWindow& WeatherLayerForViews();

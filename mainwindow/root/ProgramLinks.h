@@ -49,6 +49,7 @@
 #include "mainwindow/links/navtools/ForAisList.h"
 #include "mainwindow/links/targets/ForTargetWindow.h"
 #include "mainwindow/links/tides/ForTides.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/links/navtools/ForAutopilotPanel.h"
 #include "outside/croutes/RouteEngine.h"
@@ -142,6 +143,8 @@ public:
     // inspector: the manual updates are not built, so their link only traces.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
     tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
+    TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
+    void MakeTideWindow();
     // Chart view weather layer: the weather overlay the main view's drawings query.
     WeatherOfWindow& WeatherLayerForViews() { return weather_; }
 
@@ -205,6 +208,7 @@ private:
     overlay::AisActivationRingLayer aisActivationRing_;
     overlay::TargetsLayer targetsLayer_;
     MainWindowForTideManager windowForTideManager_{form_};
+    std::unique_ptr<TideWindowOfWindow> tideWindow_;  // made by the settings stage
     TidesOfWindow tidesOfWindow_{form_};
     overlay::SelectedTideStationLayer selectedTideStation_;
     overlay::TidalStreamsAndStationsLayer tidalStreams_;

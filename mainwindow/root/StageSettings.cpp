@@ -32,6 +32,7 @@ namespace korvan::mainwindow {
 
 void ProgramLinks::ConnectForSettings()
 {
+    MakeTideWindow();
     // Sensor time-outs: their start values (none running, the received-objects and bearing
     // links counted from the first second).
     sentences::ResetSensorTimeouts();
@@ -136,6 +137,7 @@ void ProgramLinks::ConnectForSettings()
     MakeDangerHighlight();
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_,
                                                                    *crossPanel_, *chartLights_);
+    windowForChartClicks_->tideWindow = tideWindow_.get();
     storeForChartClicks_ = std::make_unique<StoreForChartClicks>(form_, *crossPanel_, *userData_);
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);

@@ -28,6 +28,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/ftp/StationFtpClient.h"
 #include "routefiles/library/MultiRouteLibrary.h"
@@ -85,6 +86,7 @@ void TForm1::iTimers1Timer4(QObject*)
     RefreshKeyboardPresence("_TKKBGetStat", core::Keyboard1Present);
     RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
     if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
+    if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->EveryTenSeconds();
 
     // The route replication to the partner station; its countdown waits while an upload runs.
     if (UserDataOfStore* userData = root_ ? root_->UserData() : nullptr)

@@ -41,6 +41,7 @@
 #include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "core/colours/ColourScheme.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "sensorinputs/TSetupPort.h"
 #include "sentences/ins/InsSentences.h"
 #include "sentences/targets/TargetSentence.h"
@@ -196,6 +197,8 @@ void TForm1::OnceASecond()
     CountDownTransfer();
     // 10. The critical point warned about blinks.
     RouteMonitoringWork().BlinkCriticalPoint();
+    // The tide window follows the clock.
+    if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->OnceASecond();
     // 11. Wind panel; the docking display's motion values, shown or not.
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();

@@ -80,6 +80,12 @@ public:
         tideHoverAskedAt = pointer;
         return pointer && tideStationAt && *tideStationAt == *pointer;
     }
+    bool TideStationTakesClick(QPoint at) override
+    {
+        tideClickAt = at;
+        return tideStationAt && *tideStationAt == at;
+    }
+    std::optional<QPoint> tideClickAt;
     std::vector<QPoint> labelPoints;
     std::optional<QPoint> tideStationAt;    // a tide station's symbol there
     std::optional<QPoint> tideHoverAskedAt; // the pointer the last hover test passed

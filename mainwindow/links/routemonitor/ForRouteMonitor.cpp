@@ -25,6 +25,7 @@
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
+#include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -262,6 +263,8 @@ void RouteMonitoring::StopRouteMonitoring()
     // The ETA check panel goes with the route; the monitor lays the panels out again.
     if (form_.pnChkWp != nullptr) form_.pnChkWp->hide();
     monitor_.StopRouteMonitoring(core::PrimaryRoute, RouteMonitorSettingsFromProgram());
+    // The route's tide window goes with its monitoring.
+    if (tides::windows::TTotalTideWin* tides = tides::windows::TotalTideWin()) tides->ClearSelectedSafeWindow();
     form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
     RefreshEtaListWhenShown(form_);
 }

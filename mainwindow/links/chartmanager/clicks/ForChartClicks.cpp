@@ -34,6 +34,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
+#include "tides/TTManager.h"
 #include "mainwindow/links/tides/ForTides.h"
 #include "tides/TTManager.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -342,6 +344,16 @@ std::vector<QPoint> WindowForChartClicks::InfoLabelPoints() const
 bool WindowForChartClicks::HoverTideStation(std::optional<QPoint> pointer)
 {
     return form_.TideManager && mainwindow::HoverTideStation(*form_.TideManager, pointer);
+}
+
+bool WindowForChartClicks::TideStationTakesClick(QPoint at)
+{
+    if (!tideWindow || !form_.TideManager || !HoverTideStation(at)) return false;
+    const tides::TTManager& m = *form_.TideManager;
+    const tides::TTStation* station = m.HoverTideValid ? m.HoverTide.Station : m.HoverStream.Station;
+    if (!station) return false;
+    tideWindow->StationClicked(station->Number);
+    return true;
 }
 
 // ---- Questions and routes ----

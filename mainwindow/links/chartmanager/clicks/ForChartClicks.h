@@ -33,6 +33,7 @@ namespace korvan::mainwindow {
 class TForm1;
 class CrossBearingPanel;
 class ChartLightsOfWindow;
+class TideWindowOfWindow;
 
 // The object store's writes with the chart tools' drawing state handed over (the point being
 // drawn, the line tool's mode, the route's order); null while the store is not open.
@@ -94,6 +95,9 @@ public:
     void RequestOverlayRedraw() override;
     std::vector<QPoint> InfoLabelPoints() const override;
     bool HoverTideStation(std::optional<QPoint> pointer) override;
+    bool TideStationTakesClick(QPoint at) override;
+    // The tide window that a click on a station opens; none before the settings stage.
+    TideWindowOfWindow* tideWindow = nullptr;
     bool AskYesNo(const std::string& text) override;
     std::string AuxText(const std::string& key) const override;
     bool StopRouteMonitoring() override;

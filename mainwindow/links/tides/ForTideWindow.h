@@ -1,0 +1,75 @@
+#pragma once
+// The tide window in the main window: the Chart page's "Tide" button that opens it on the tide
+// station nearest the main view's centre and closes it again, the window made once the tide
+// manager exists, its one-second and hourly refresh, its colours on every scheme change, and
+// what the window needs of the main window (the program's clock, the route's ETA, the chart).
+
+#include <memory>
+#include <string>
+
+#include "core/colours/ColourScheme.h"
+#include "tides/windows/TideWindowNeeds.h"
+
+class QToolButton;
+
+namespace korvan::tides {
+class TTManager;
+}
+namespace korvan::tides::windows {
+class TTotalTideWin;
+}
+
+namespace korvan::mainwindow {
+
+class TForm1;
+class WaypointTideWindow;
+
+class TideWindowOfWindow final : public tides::windows::TideWindowNeeds {
+public:
+    explicit TideWindowOfWindow(TForm1& form);
+    ~TideWindowOfWindow() override;
+    TideWindowOfWindow(const TideWindowOfWindow&) = delete;
+    TideWindowOfWindow& operator=(const TideWindowOfWindow&) = delete;
+
+    // Makes the window on the form's tide manager, once; the button follows the manager.
+    void Start();
+    // "Tide": hides the shown window; else selects the tide station nearest the main view's
+    // centre and shows the window ("TotalTide error" when the selection fails). Without the
+    // prediction server the button stays up.
+    void btnTideClick();
+    // A click on a station's symbol on the chart: the station shown again hides the window,
+    // another is selected and shown.
+    void StationClicked(const std::string& number);
+    // The main window's one-second and ten-second timers (the latter also refreshes the waypoint
+    // tide-window panel).
+    void OnceASecond();
+    void EveryTenSeconds();
+    // Route monitoring stopped, the display reset or a route is drawn: no route tide window.
+    void ClearSelectedSafeWindow();
+    tides::windows::TTotalTideWin* Window() const { return window_.get(); }
+    // The waypoint tide-window panel from the selected safe tide window (UpdateWaypointTideWindow).
+    void UpdateWaypointTideWindow();
+
+    QToolButton* btnTide = nullptr;
+
+    // ---- TideWindowNeeds ----
+    double ProgramUtcNow() const override;
+    void TideWindowShown(bool shown) override;
+    void ShowStationOnChart(ce::GeoPoint position) override;
+    int RouteEtaWaypoint() const override;
+    double EtaAtWaypoint(int waypoint) const override;
+    void WaypointTideWindowChanged() override;
+    bool RouteTideWindowShownFor(const std::string& stationNumber) const override;
+
+private:
+    bool ServerUsable() const;
+    void ShowSelected(const std::string& number);
+
+    TForm1& form_;
+    std::unique_ptr<tides::windows::TTotalTideWin> window_;
+    std::unique_ptr<WaypointTideWindow> waypointPanel_;
+    int tenSecondTicks_ = 0;
+    int colourListener_ = -1;
+};
+
+}  // namespace korvan::mainwindow

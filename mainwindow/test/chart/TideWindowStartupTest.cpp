@@ -1,0 +1,255 @@
+// The tide window in the started main window on the NOAA chart with a station file of its own:
+// the Chart page's Tide button opens it on the tide station nearest the chart's centre and closes
+// it; a station clicked on the chart is selected, a stream station shows its pages; each page by
+// day, dusk and night into the review folder.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "chartview/MapView.h"
+#include "chartview/test/ViewFixture.h"
+#include "core/colours/ColourScheme.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "platform/vcl/Panel.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/tideserver/fixtures/TcdFixture.h"
+#include "platform/win/IniFile.h"
+#include "tides/TTManager.h"
+#include "tides/windows/TTotalTideWin.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+using tideserver::fixtures::FixtureStation;
+using tides::windows::TTotalTideWin;
+
+struct StationNearCentre {
+    const char* name;
+    double northDeg, eastDeg;
+    bool stream;
+};
+
+// "Fixture Landing" is nearest the centre (east distances shrink by the cosine of 39°).
+constexpr StationNearCentre kStations[] = {
+    {"Fixture Creek", 0.004, -0.006, false},
+    {"Fixture Landing", -0.001, -0.001, false},
+    {"Fixture Point", 0.003, 0.007, false},
+    {"Fixture Narrows", -0.004, 0.006, true},
+};
+
+class TideWindowStartupTest : public test::NoaaChartStartupTest {
+protected:
+    bool WriteStationsAtTheChart()
+    {
+        const std::shared_ptr<ce::Database> chart = chartview::test::noaaDatabase();
+        if (!chart) return false;
+        const ce::GeoPoint centre = chartview::test::firstCellCentre(*chart);
+        std::vector<FixtureStation> stations;
+        for (const StationNearCentre& s : kStations) {
+            FixtureStation f{.name = s.name, .latitudeDeg = ce::geo::nrm2deg(centre.lat) + s.northDeg,
+                             .longitudeDeg = ce::geo::nrm2deg(centre.lon) + s.eastDeg, .unit = s.stream ? "knots" : "meters",
+                             .datumOffset = s.stream ? 0.0 : 1.0, .amplitudes = {s.stream ? 1.5 : 0.6}, .phases = {0.0}};
+            if (s.stream) f.floodDirection = 20, f.ebbDirection = 200;
+            stations.push_back(f);
+        }
+        EXPECT_TRUE(tideserver::fixtures::WriteTcdFixture(home().path() / "stations.tcd",
+                                                          {{"M2", tideserver::fixtures::kM2SpeedDegPerHour}}, 2000, 60, stations));
+        home().write("Platform.ini", "[Outside]\ntideserver=stations.tcd\n");
+        return true;
+    }
+
+    QToolButton* TideButton() const { return form->findChild<QToolButton*>("btnTide"); }
+
+    // 100 ms passes until the stream station is placed on the chart box (at most 20 s).
+    std::optional<QPoint> PlacedStream()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            for (const auto& [number, s] : form->TideManager->MapStreamData)
+                if (s.ScreenX != tides::kNoScreenPoint) return QPoint(s.ScreenX, s.ScreenY);
+            form->iTimers1Timer1(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return std::nullopt;
+    }
+
+    void ClickChartAt(QPoint at)
+    {
+        MoveTo(at);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &release);
+        QCoreApplication::processEvents();
+    }
+
+    // Every page of the window by day, dusk and night into the review folder.
+    static void ReviewPages(TTotalTideWin& window, const std::string& name)
+    {
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(folder);
+        for (QRadioButton* page : {window.rbGraph, window.rbValues, window.rbHWLW, window.rbLevels, window.rbSafe}) {
+            if (page->isHidden()) continue;
+            page->click();
+            for (const auto& [scheme, suffix] : {std::pair{core::kSchemeDay, "day"}, std::pair{core::kSchemeDusk, "dusk"},
+                                                 std::pair{core::kSchemeNight, "night"}}) {
+                test::SetWindowScheme(scheme);
+                const std::string file = name + "-" + page->text().remove(' ').remove('/').toLower().toStdString() + "-" +
+                                         suffix + ".png";
+                EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / file).string()))) << file;
+            }
+        }
+        test::SetWindowScheme(core::kSchemeDay);
+    }
+};
+
+TEST_F(TideWindowStartupTest, TheTideButtonOpensTheWindowOnTheStationNearestTheChartCentre)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->TideManager->ServerPresent) << form->TideManager->GetLastError();
+    QToolButton* btnTide = TideButton();
+    ASSERT_NE(btnTide, nullptr);
+    ASSERT_TRUE(btnTide->isEnabled());
+    const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    ASSERT_TRUE(form->MainView->SetCenter(centre));
+
+    btnTide->click();
+    TTotalTideWin* window = tides::windows::TotalTideWin();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(btnTide->isChecked());
+    EXPECT_EQ(window->StationData.Station.Name, "Fixture Landing");
+    EXPECT_EQ(window->windowTitle().toStdString().rfind("TotalTide tides at Fixture Landing (", 0), 0u)
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(window->rbGraph->text(), "Graph");
+    EXPECT_EQ(window->rbValues->text(), "Heights");
+    EXPECT_EQ(window->rbHWLW->text(), "HW / LW");
+    EXPECT_EQ(window->rbLevels->text(), "Levels");
+    EXPECT_EQ(window->rbSafe->text(), "Safe");
+    EXPECT_TRUE(form->TideManager->MapDataActive);  // on while the window is shown
+    // The one-second timer keeps it running.
+    form->OnceASecond();
+    ReviewPages(*window, "tide-window");
+
+    // The stream station clicked on the chart: its own pages.
+    const std::optional<QPoint> stream = PlacedStream();
+    ASSERT_TRUE(stream) << form->TideManager->GetLastError();
+    ClickChartAt(*stream);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->CurrentPage(), TTotalTideWin::Page::GraphStream);
+    EXPECT_EQ(window->windowTitle().toStdString().rfind("TotalTide tidal stream at ", 0), 0u);
+    EXPECT_EQ(window->rbValues->text(), "Rates");
+    EXPECT_TRUE(window->rbSafe->isHidden());
+    ReviewPages(*window, "stream-window");
+    // The same station again hides the window.
+    ClickChartAt(*stream);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(btnTide->isChecked());
+
+    // Open again and close with the button.
+    btnTide->click();
+    EXPECT_TRUE(window->isVisible());
+    btnTide->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(btnTide->isChecked());
+    EXPECT_FALSE(form->TideManager->MapDataActive);
+}
+
+TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    TideButton()->click();
+    TTotalTideWin* window = tides::windows::TotalTideWin();
+    ASSERT_TRUE(window && window->isVisible());
+    // Fixture Landing runs between 0.4 and 1.6 m: safe above 1.2 m twice a day.
+    window->rbSafe->click();
+    window->cbTideMinSafe2->click();
+    window->EditTideMinSafe2->setText("1.2");
+    window->SetMinSafeTide(1.2);
+    ASSERT_GE(window->StationData.GetSafeIntervalCount(), 2);
+    core::PrimaryRoute.count = 3;
+    core::PrimaryRoute.state = 0;
+    window->SelectSafeWindow(0);
+    ASSERT_TRUE(window->StationData.SelectedInterval.Selected);
+    window->StationData.SelectedInterval.WaypointIndex = 1;  // as route monitoring gives it
+    form->iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form->pnTTWin->isVisible());
+    const auto* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    form->pnTTWin->grab().save(QString::fromStdString(
+        (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
+         "review" / "waypoint-tide-window.png")
+            .string()));
+    // The display reset drops the route's tide window and the panel.
+    form->ResetDisplay(nullptr);
+    EXPECT_FALSE(window->StationData.SelectedInterval.Selected);
+    EXPECT_FALSE(form->pnTTWin->isVisible());
+    core::PrimaryRoute.count = 0;
+}
+
+TEST(WaypointTideWindow, NeededSpeedsAndTheEtaBetweenTheWindowsEnds)
+{
+    const double base = 45000.0;
+    EXPECT_EQ(NeededSpeedText(base + 1.0 / 24, base, 12.0), "12.0 kn");
+    EXPECT_EQ(NeededSpeedText(base + 0.5 / 24, base, 60.0), "> 99 kn");
+    EXPECT_EQ(NeededSpeedText(base - 1.0 / 24, base, 12.0), "--.- kn");  // the start has passed
+    EXPECT_EQ(NeededSpeedText(base, base, 12.0), "--.- kn");
+    EXPECT_EQ(NeededSpeedText(base + 1, base, 0.0), "--.- kn");
+    struct Case {
+        double eta;
+        EtaPlace place;
+        std::array<int, 3> lefts;
+    };
+    const double start = 10.0, end = 11.0;
+    const Case cases[] = {{0.0, EtaPlace::None, {2, 57, 112}},          {9.0, EtaPlace::BeforeStart, {57, 2, 112}},
+                          {10.2, EtaPlace::InsideNearStart, {2, 57, 112}}, {10.5, EtaPlace::InsideNearEnd, {2, 57, 112}},
+                          {12.0, EtaPlace::AfterEnd, {2, 112, 57}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlaceOfEta(c.eta, start, end), c.place) << c.eta;
+        EXPECT_EQ(BoxLefts(c.place), c.lefts) << c.eta;
+    }
+}
+
+TEST_F(TideWindowStartupTest, WithoutTheServerTheTideButtonStaysUp)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    home().write("Platform.ini", "[Outside]\ntideserver=off\n");
+    ::testing::internal::CaptureStderr();
+    const bool started = StartOnTheNoaaCell();
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    QToolButton* btnTide = TideButton();
+    ASSERT_NE(btnTide, nullptr);
+    EXPECT_FALSE(btnTide->isEnabled());
+    btnTide->setEnabled(true);  // as if pressed: the window stays hidden
+    btnTide->click();
+    EXPECT_FALSE(btnTide->isChecked());
+    const TTotalTideWin* window = tides::windows::TotalTideWin();
+    EXPECT_FALSE(window && window->isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,150 @@
+#pragma once
+// The tide window: one tide or tidal-stream station of the tide prediction server, as the tide
+// manager delivers it. Its pages: the tide or stream graph over 1 to 7 days, the hourly heights
+// or rates, the high and low waters (or slack waters and strongest streams), the levels and
+// notes with the station search, and the safe tide windows above a minimum safe tide, one of
+// which can be selected as the route's tide window. Stay-on-top, one for the program, shown by
+// the main window's Tide button and chart clicks on stations. Main thread only.
+//
+// Times are UTC day numbers; they become display time (UTC, station or ship time, the tide
+// manager's time mode) only where they are shown.
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/colours/ColourScheme.h"
+#include "tides/TTData.h"
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTableWidget;
+
+namespace korvan::tides {
+class TTManager;
+}
+
+namespace korvan::tides::windows {
+
+class TideWindowNeeds;
+class TTGraphPlot;
+
+class TTotalTideWin final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Page { GraphTide, GraphStream, Values, HWLW, Levels, Safe };
+
+    TTotalTideWin(TTManager& manager, TideWindowNeeds& needs, QWidget* parent = nullptr);
+    ~TTotalTideWin() override;
+
+    // Once, after the tide manager: the charts and the time-mode button of the manager's mode.
+    void Init();
+    // Selects a station and fetches seven days of its predictions from the reference time;
+    // false with LastError set when the server refuses.
+    bool SelectStation(const std::string& number);
+    void UpdateDisplay();
+    void Tick();           // once a second while shown
+    void RedrawGraph();    // the chart views' time moved
+    void HourlyRefresh();  // once an hour while shown
+    void SetColors(const core::TTWinColors& colours);
+    bool SetMinSafeTide(double metres);
+    void SetGraphDays(int days);
+    void ClearSelectedSafeWindow();
+    // The safe interval at a row of the Safe page becomes the route's tide window, or the
+    // selected one is dropped.
+    void SelectSafeWindow(int row);
+    void SetDate(double date);
+    Page CurrentPage() const { return page_; }
+    void ShowPage(Page page);
+
+    std::string LastError;
+    double StartTime = 0.0;
+    double GraphDays = 1.0;
+    double MinSafeTide = 0.0;
+    double MaxSafeTide = 0.0;
+    double SelectedTime = 0.0, SelectedValue = 0.0, SelectedDirection = 0.0;
+    double CursorTime = 0.0, CursorValue = 0.0, CursorDirection = 0.0;
+    bool MapDataWasOn = false;
+    int DateSyncCountdown = 0;
+    int EditSyncCountdown = -1;
+    core::TTWinColors Colors;
+    TTData StationData;
+
+    // The controls the tests and the main window's link reach.
+    QRadioButton *rbGraph, *rbValues, *rbHWLW, *rbLevels, *rbSafe;
+    QRadioButton *rbTimeUTC, *rbTimeLocal, *rbTimeECDIS;
+    QPushButton *ButtonDayPrev, *ButtonDayNext;
+    QDateEdit* dtpDate;
+    TTGraphPlot *ChartTide, *ChartStream;
+    QLabel *PanelTideTime, *PanelTideHeight, *PanelStreamTime, *PanelStreamRate, *PanelStreamDir;
+    QCheckBox *cbTideMinSafe, *cbTideMinSafe2;
+    QLineEdit *EditTideMinSafe, *EditTideMinSafe2, *EditTideDays, *EditStreamDays;
+    QTableWidget *TableValues, *TableHWLW, *sgTideWins;
+    QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide;
+    QPushButton* ButtonSelectSafe;
+    QPlainTextEdit* MemoNotes;
+    QTableWidget* TableLevels;
+    QLineEdit* EditSearch;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // The wheel never scrolls the pages: over a focused days or minimum-safe-tide edit it steps
+    // the value by a day or a tenth of a metre.
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildGraphPage(bool tide);
+    QWidget* BuildTablePage(QTableWidget*& table);
+    QWidget* BuildLevelsPage();
+    QWidget* BuildSafePage();
+    void UpdateCaption();
+    void UpdatePageButtons();
+    void RecalcGraph(bool tide);
+    void UpdateTideReadout();
+    void UpdateStreamReadout();
+    void UpdateHeightsPage();
+    void UpdateHWLWPage();
+    void UpdateLevelsPage();
+    void UpdateSafeWindows();
+    void SyncEdits();
+    void OnPageClick();
+    void OnTimeClick();
+    void OnChartMouse(bool tide, double days);
+    void OnChartPress(bool tide, Qt::MouseButton button);
+    void OnMinSafeChecked(bool checked);
+    void OnMinSafeTyped(const QString& text);
+    void OnDaysTyped(const QString& text);
+    void OnSearchTyped();
+    void SetDateQuietly(double displayTime);
+    bool IsTideStation() const { return StationData.IsTide; }
+    bool HasHeights() const;
+    const TTStation* Station() const;
+    double Now() const;
+    double ToDisplay(double utc) const;
+
+    TTManager& manager_;
+    TideWindowNeeds& needs_;
+    Page page_ = Page::GraphTide;
+    bool filling_ = false;
+    bool ignoreDateChange_ = false;
+    double lastEditKeyTime_ = 0.0;
+    QStackedWidget* pages_ = nullptr;
+    QGroupBox* groupPages_ = nullptr;
+};
+
+// The one tide window of the program; null until the main window makes it.
+TTotalTideWin*& TotalTideWin();
+
+}  // namespace korvan::tides::windows

@@ -1,0 +1,278 @@
+// The graph pages of the tide window: the charts' scenes, the read-outs under the mouse, at the
+// selected time or now, the days and the minimum safe tide.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/colours/ColourArithmetic.h"
+#include "tides/TTManager.h"
+#include "tides/windows/TTGraphAxis.h"
+#include "tides/windows/TTGraphPlot.h"
+#include "tides/windows/TTWindowText.h"
+#include "tides/windows/TTotalTideWin.h"
+#include "tides/windows/TideWindowNeeds.h"
+
+namespace korvan::tides::windows {
+
+namespace {
+
+QLabel* ReadoutPanel()
+{
+    auto* panel = new QLabel;
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setMinimumWidth(90);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void SetReadout(QLabel* panel, const std::string& text, std::optional<core::ColorRef> colour)
+{
+    panel->setText(QString::fromStdString(text));
+    panel->setStyleSheet(colour ? QString("color: %1").arg(core::ToQColor(*colour).name()) : QString());
+}
+
+}  // namespace
+
+QWidget* TTotalTideWin::BuildGraphPage(bool tide)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TTGraphPlot* chart = new TTGraphPlot;
+    (tide ? ChartTide : ChartStream) = chart;
+    layout->addWidget(chart, 1);
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(2, 0, 2, 0);
+    grid->addWidget(new QLabel("Days"), 0, 0);
+    QLineEdit* days = new QLineEdit(" 1");
+    days->setFixedWidth(40);
+    (tide ? EditTideDays : EditStreamDays) = days;
+    grid->addWidget(days, 1, 0);
+    connect(days, &QLineEdit::textEdited, this, &TTotalTideWin::OnDaysTyped);
+    int column = 1;
+    if (tide) {
+        cbTideMinSafe = new QCheckBox("min.safe tide");
+        EditTideMinSafe = new QLineEdit("20.0 m");
+        EditTideMinSafe->setFixedWidth(70);
+        EditTideMinSafe->hide();
+        grid->addWidget(cbTideMinSafe, 0, column);
+        grid->addWidget(EditTideMinSafe, 1, column++);
+        connect(cbTideMinSafe, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
+        connect(EditTideMinSafe, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+    }
+    const auto readout = [&](const char* caption, QLabel*& target) {
+        grid->addWidget(new QLabel(caption), 0, column);
+        target = ReadoutPanel();
+        grid->addWidget(target, 1, column++);
+    };
+    if (tide) {
+        readout("Time", PanelTideTime);
+        readout("Height", PanelTideHeight);
+    } else {
+        readout("Time", PanelStreamTime);
+        readout("Rate", PanelStreamRate);
+        readout("Direction", PanelStreamDir);
+    }
+    grid->setColumnStretch(column, 1);
+    layout->addWidget(panel);
+    connect(chart, &TTGraphPlot::MouseMovedTo, this, [this, tide](double d) { OnChartMouse(tide, d); });
+    connect(chart, &TTGraphPlot::Pressed, this, [this, tide](Qt::MouseButton b) { OnChartPress(tide, b); });
+    return page;
+}
+
+void TTotalTideWin::RecalcGraph(bool tide)
+{
+    try {
+        StationData.UpdateTideSafe(MinSafeTide, MaxSafeTide);
+        TTGraphScene scene;
+        scene.tide = tide;
+        StationData.GetGraphSeries(scene.points, GraphDays);
+        scene.minValue = StationData.GraphMin;
+        scene.maxValue = StationData.GraphMax;
+        scene.days = GraphDays;
+        scene.minSafeTide = tide ? MinSafeTide : 0.0;
+        scene.safeChanges = StationData.SafeData;
+        const TTAstro& astro = manager_.Astro;
+        for (const TTAstroEvent& e : astro.Events) scene.light.push_back({e.Time + astro.Start - StartTime, e.Kind});
+        const double now = Now();
+        if (StartTime < now && now < StartTime + GraphDays) scene.now = now - StartTime;
+        if (SelectedTime != 0.0 && StartTime < SelectedTime && SelectedTime < StartTime + GraphDays)
+            scene.selected = SelectedTime - StartTime;
+        scene.colours = Colors;
+        scene.title = tide ? "m" : "kn";
+        scene.baseTime = StationData.GraphStart;
+        scene.toDisplay = [this](double t) { return ToDisplay(t); };
+        scene.sample = [this](double days, double& rate, double& direction) {
+            return StationData.GetGraphValue(days, rate) && StationData.GetGraphDirection(days, direction);
+        };
+        (tide ? ChartTide : ChartStream)->SetScene(std::move(scene));
+    } catch (const std::exception&) {
+        // The chart keeps what it had.
+    }
+}
+
+bool TTotalTideWin::SetMinSafeTide(double metres)
+{
+    MinSafeTide = metres;
+    if (IsTideStation()) {
+        RecalcGraph(true);
+        if (page_ == Page::Safe) UpdateSafeWindows();
+        UpdateTideReadout();
+    }
+    return true;
+}
+
+void TTotalTideWin::SetGraphDays(int days)
+{
+    if (days < 1 || days > 7) return;
+    GraphDays = days;
+    UpdateDisplay();
+}
+
+void TTotalTideWin::OnChartMouse(bool tide, double days)
+{
+    if (std::isnan(days)) {
+        CursorTime = CursorValue = CursorDirection = 0.0;
+    } else {
+        CursorTime = StartTime + days;
+        double value = 0.0, direction = 0.0;
+        CursorValue = StationData.GetGraphValue(days, value) ? value : 0.0;
+        CursorDirection = !tide && StationData.GetGraphValue(days, value) && StationData.GetGraphDirection(days, direction)
+                              ? direction
+                              : 0.0;
+    }
+    if (tide) UpdateTideReadout();
+    else UpdateStreamReadout();
+}
+
+void TTotalTideWin::OnChartPress(bool tide, Qt::MouseButton button)
+{
+    if (needs_.RouteTideWindowShownFor(StationData.SelectedStationNumber)) return;
+    if (button == Qt::RightButton) {
+        SelectedTime = SelectedValue = SelectedDirection = 0.0;
+    } else {
+        SelectedTime = CursorTime;
+        SelectedValue = CursorValue;
+        if (!tide) SelectedDirection = CursorDirection;
+    }
+    RecalcGraph(tide);
+    if (tide) UpdateTideReadout();
+    else UpdateStreamReadout();
+}
+
+void TTotalTideWin::UpdateTideReadout()
+{
+    const auto show = [this](const std::string& time, const std::string& height, std::optional<core::ColorRef> c) {
+        SetReadout(PanelTideTime, time, c);
+        SetReadout(PanelTideHeight, height, c);
+    };
+    const double now = Now();
+    double value = 0.0;
+    if (CursorTime != 0.0) {
+        const bool safe = MinSafeTide == 0.0 || MinSafeTide <= CursorValue;
+        show(FormatDisplayTime(ToDisplay(CursorTime), "d.m  hh:nn"), MetresText(CursorValue),
+             safe ? Colors.CurveColor : Colors.UnsafeColor);
+    } else if (SelectedTime != 0.0 && StartTime <= SelectedTime && SelectedTime <= StartTime + GraphDays) {
+        if (SelectedValue == 0.0 && !StationData.GetGraphValue(SelectedTime - StartTime, SelectedValue))
+            return show("", "", std::nullopt);
+        show(FormatDisplayTime(ToDisplay(SelectedTime), "d.m hh:nn"), MetresText(SelectedValue), Colors.SelectedColor);
+    } else if (StartTime < now && now < StartTime + GraphDays && StationData.GetGraphValue(now - StartTime, value)) {
+        show(FormatDisplayTime(ToDisplay(now), "d.m hh:nn"), MetresText(value), std::nullopt);
+    } else {
+        show("", "", std::nullopt);
+    }
+}
+
+void TTotalTideWin::UpdateStreamReadout()
+{
+    const auto show = [this](const std::string& time, double rate, double direction, std::optional<core::ColorRef> c) {
+        SetReadout(PanelStreamTime, time, c);
+        SetReadout(PanelStreamRate, time.empty() ? "" : KnotsText(rate), c);
+        SetReadout(PanelStreamDir, time.empty() ? "" : DegreesText(direction), c);
+    };
+    const double now = Now();
+    double rate = 0.0, direction = 0.0;
+    if (CursorTime != 0.0) {
+        show(FormatDisplayTime(ToDisplay(CursorTime), "d.m  hh:nn"), CursorValue, CursorDirection, Colors.CurveColor);
+    } else if (SelectedTime != 0.0 && StartTime <= SelectedTime && SelectedTime <= StartTime + GraphDays) {
+        if (SelectedValue == 0.0 && SelectedDirection == 0.0 &&
+            !(StationData.GetGraphValue(SelectedTime - StartTime, SelectedValue) &&
+              StationData.GetGraphDirection(SelectedTime - StartTime, SelectedDirection)))
+            return show("", 0, 0, std::nullopt);
+        show(FormatDisplayTime(ToDisplay(SelectedTime), "d.m hh:nn"), SelectedValue, SelectedDirection,
+             Colors.SelectedColor);
+    } else if (StartTime < now && now < StartTime + GraphDays && StationData.GetGraphValue(now - StartTime, rate) &&
+               StationData.GetGraphDirection(now - StartTime, direction)) {
+        show(FormatDisplayTime(ToDisplay(now), "d.m hh:nn"), rate, direction, std::nullopt);
+    } else {
+        show("", 0, 0, std::nullopt);
+    }
+}
+
+void TTotalTideWin::SyncEdits()
+{
+    const auto rewrite = [](QLineEdit* edit, const std::string& text) {
+        if (edit->text().toStdString() != text) edit->setText(QString::fromStdString(text));
+    };
+    rewrite(EditTideDays, GraphDaysText(GraphDays));
+    rewrite(EditStreamDays, GraphDaysText(GraphDays));
+    if (MinSafeTide != 0.0) {
+        rewrite(EditTideMinSafe, MinSafeTideText(MinSafeTide));
+        rewrite(EditTideMinSafe2, MinSafeTideText(MinSafeTide));
+    }
+}
+
+void TTotalTideWin::OnMinSafeChecked(bool checked)
+{
+    if (filling_) return;
+    filling_ = true;
+    cbTideMinSafe->setChecked(checked);
+    cbTideMinSafe2->setChecked(checked);
+    EditTideMinSafe->setVisible(checked);
+    EditTideMinSafe2->setVisible(checked);
+    filling_ = false;
+    const std::optional<double> typed = ParseMinSafeTide(EditTideMinSafe->text().toStdString());
+    SetMinSafeTide(checked ? typed.value_or(20.0) : 0.0);
+    SyncEdits();
+}
+
+void TTotalTideWin::OnMinSafeTyped(const QString& text)
+{
+    lastEditKeyTime_ = Now();
+    EditSyncCountdown = 3;
+    const std::optional<double> value = ParseMinSafeTide(text.toStdString());
+    if (!value) return;
+    SetMinSafeTide(std::floor(*value * 10.0 + 1e-9) / 10.0);
+}
+
+void TTotalTideWin::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int step = event->angleDelta().y() > 0 ? 1 : -1;
+    if ((EditTideMinSafe->hasFocus() || EditTideMinSafe2->hasFocus()) && MinSafeTide != 0.0) {
+        const double tenths = std::clamp(std::round(MinSafeTide * 10.0) + step, 1.0, 200.0);
+        SetMinSafeTide(tenths / 10.0);
+        SyncEdits();
+    } else if (EditTideDays->hasFocus() || EditStreamDays->hasFocus()) {
+        SetGraphDays(std::clamp(static_cast<int>(GraphDays) + step, 1, 7));
+        SyncEdits();
+    }
+}
+
+void TTotalTideWin::OnDaysTyped(const QString& text)
+{
+    lastEditKeyTime_ = Now();
+    EditSyncCountdown = 2;
+    if (const std::optional<int> days = ParseGraphDays(text.toStdString())) SetGraphDays(*days);
+}
+
+}  // namespace korvan::tides::windows

@@ -1,0 +1,360 @@
+// The table pages of the tide window: the hourly heights or rates, the days of high and low
+// waters or of slack waters and strongest streams, the levels and notes with the station
+// search, and the safe tide windows.
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "core/colours/ColourArithmetic.h"
+#include "tides/TTManager.h"
+#include "tides/windows/TTGraphPlot.h"
+#include "tides/windows/TTWindowText.h"
+#include "tides/windows/TTotalTideWin.h"
+#include "tides/windows/TideWindowNeeds.h"
+
+namespace korvan::tides::windows {
+
+namespace {
+
+// A row of texts; with a background of its own (else the table's, which follows the scheme).
+void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells, const QColor& background = QColor())
+{
+    for (int c = 0; c < int(cells.size()); ++c) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+        if (background.isValid()) item->setBackground(background);
+        table->setItem(row, c, item);
+    }
+}
+
+void SetHeader(QTableWidget* table, const QStringList& titles)
+{
+    table->setColumnCount(int(titles.size()));
+    table->setHorizontalHeaderLabels(titles);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+std::string Printf(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+const char* KindText(int32_t kind)
+{
+    switch (kind) {
+    case kKindStandardPort: return "Standard port";
+    case kKindSecondaryHarmonic: return "Secondary harmonic port";
+    case kKindSecondaryNonHarmonic: return "Secondary non-harmonic port";
+    case kKindStreamHarmonic: return "Harmonic stream";
+    case kKindStreamNonHarmonic: return "Non-harmonic stream";
+    default: return "Unknown port";
+    }
+}
+
+std::string SpringText(double v)
+{
+    if (v == kAbsentLevel) return {};
+    if (v > 1) return Printf("%.0f days before spring tide", v);
+    if (v == 1) return "One day before spring tide";
+    if (v == 0) return "Spring tide";
+    if (v == -1) return "One day after spring tide";
+    return Printf("%.0f days after spring tide", std::abs(v));
+}
+
+}  // namespace
+
+QWidget* TTotalTideWin::BuildLevelsPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel("Find Station"));
+    EditSearch = new QLineEdit;
+    search->addWidget(EditSearch, 1);
+    layout->addLayout(search);
+    connect(EditSearch, &QLineEdit::returnPressed, this, &TTotalTideWin::OnSearchTyped);
+    LabelLevelsHeader = new QLabel;
+    LabelLevelsHeader->setFont(TideWindowFont());
+    layout->addWidget(LabelLevelsHeader);
+    auto* body = new QHBoxLayout;
+    MemoNotes = new QPlainTextEdit;
+    MemoNotes->setReadOnly(true);
+    body->addWidget(MemoNotes, 1);
+    TableLevels = new QTableWidget;
+    TableLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableLevels->verticalHeader()->hide();
+    TableLevels->setFont(TideWindowFont());
+    SetHeader(TableLevels, {"Level", "", "Height"});
+    body->addWidget(TableLevels, 1);
+    layout->addLayout(body, 1);
+    return page;
+}
+
+QWidget* TTotalTideWin::BuildSafePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* table = new QVBoxLayout;
+    PanelSafeTable = new QLabel("No minimum safe tide set");
+    PanelSafeTable->setAlignment(Qt::AlignCenter);
+    table->addWidget(PanelSafeTable);
+    sgTideWins = new QTableWidget;
+    sgTideWins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgTideWins->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgTideWins->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgTideWins->verticalHeader()->hide();
+    sgTideWins->setFont(TideWindowFont());
+    SetHeader(sgTideWins, {"From", "To", "Duration"});
+    sgTideWins->hide();
+    table->addWidget(sgTideWins, 1);
+    layout->addLayout(table, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel("Predicted safe water\nperiods for the next 7 days"));
+    cbTideMinSafe2 = new QCheckBox("min.safe tide");
+    EditTideMinSafe2 = new QLineEdit("20.0 m");
+    EditTideMinSafe2->setFixedWidth(70);
+    EditTideMinSafe2->hide();
+    right->addWidget(cbTideMinSafe2);
+    right->addWidget(EditTideMinSafe2);
+    connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
+    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+    PanelSelTide = new QLabel;
+    PanelSelTide->setFont(TideWindowFont());
+    right->addWidget(PanelSelTide);
+    ButtonSelectSafe = new QPushButton("Select tide window");
+    right->addWidget(ButtonSelectSafe);
+    right->addStretch();
+    layout->addLayout(right, 2);
+    connect(ButtonSelectSafe, &QPushButton::clicked, this, [this] { SelectSafeWindow(sgTideWins->currentRow()); });
+    return page;
+}
+
+void TTotalTideWin::UpdateHeightsPage()
+{
+    TableValues->clear();
+    TableValues->setRowCount(0);
+    const TTStation* station = Station();
+    if (!station) return;
+    const bool tide = IsTideStation();
+    SetHeader(TableValues, tide ? QStringList{"Date", "Time", "Height"} : QStringList{"Date", "Time", "Rate", "Brg"});
+    std::vector<std::vector<std::string>> rows;
+    std::vector<double> days;
+    if (tide) {
+        for (const TTHeightData& h : StationData.TidePrediction.GetHourlyHeights()) {
+            rows.push_back({"", h.GetTimeText(station, false), h.GetHeightText()});
+            days.push_back(std::floor(ToDisplay(h.Time)));
+        }
+    } else {
+        for (const TTRateData& r : StationData.StreamPrediction.GetHourlyRates()) {
+            rows.push_back({"", r.GetTimeText(station, false), r.GetRateText(), r.GetDirectionText()});
+            days.push_back(std::floor(ToDisplay(r.Time)));
+        }
+    }
+    TableValues->setRowCount(int(rows.size()));
+    bool alternate = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || days[i] != days[i - 1]) {
+            if (i > 0) alternate = !alternate;
+            rows[i][0] = FormatDisplayTime(days[i], "dd.mm");
+        }
+        SetRow(TableValues, int(i), rows[i], alternate ? core::ToQColor(Colors.TableColor) : QColor());
+    }
+}
+
+void TTotalTideWin::UpdateHWLWPage()
+{
+    TableHWLW->clear();
+    TableHWLW->setRowCount(0);
+    if (!Station()) return;
+    const QColor header = core::ToQColor(Colors.TableColor);
+    if (IsTideStation()) {
+        SetHeader(TableHWLW, {"Date", "High", "", "High", "", "Low", "", "Low", ""});
+        std::vector<TTHWLWStrings> days;
+        if (!StationData.GetHWLWStrings(days)) return;
+        TableHWLW->setRowCount(int(days.size()));
+        for (size_t i = 0; i < days.size(); ++i) {
+            const TTHWLWStrings& d = days[i];
+            SetRow(TableHWLW, int(i),
+                   {d.Date, d.HighTime1, d.HighHeight1, d.HighTime2, d.HighHeight2, d.LowTime1, d.LowHeight1, d.LowTime2,
+                    d.LowHeight2});
+            TableHWLW->item(int(i), 0)->setBackground(header);
+        }
+    } else {
+        SetHeader(TableHWLW, {"Date", "Slack", "Max. Ebb/Flood", "Rate", "Brg"});
+        std::vector<TTEbbFloodStrings> days;
+        if (!StationData.GetEbbFloodStrings(days)) return;
+        int row = 0;
+        for (const TTEbbFloodStrings& d : days) {
+            const size_t lines = std::max(d.SlackTimes.size(), d.MaxRateTimes.size());
+            for (size_t k = 0; k < std::max<size_t>(lines, 1); ++k) {
+                TableHWLW->setRowCount(row + 1);
+                const auto at = [k](const std::vector<std::string>& v) { return k < v.size() ? v[k] : std::string(); };
+                SetRow(TableHWLW, row,
+                       {k == 0 ? d.Date : "", at(d.SlackTimes), at(d.MaxRateTimes), at(d.MaxRates),
+                        at(d.MaxRateDirections)});
+                TableHWLW->item(row, 0)->setBackground(header);
+                ++row;
+            }
+        }
+    }
+}
+
+void TTotalTideWin::UpdateLevelsPage()
+{
+    LabelLevelsHeader->clear();
+    MemoNotes->clear();
+    TableLevels->setRowCount(0);
+    const TTStation* station = Station();
+    if (!station) return;
+    const TTStation& s = *station;
+    QStringList header;
+    header << QString::fromStdString(s.Number + " " + s.Name + " (Time zone " + s.GetOwnZoneText() + ")");
+    header << QString::fromStdString(std::string(KindText(s.Kind)) + ", " + s.Country);
+    std::string spring = SpringText(s.DaysToSpringTide), moon;
+    int32_t days = -99;
+    if (manager_.GetDaysToFullMoon(days) && days != -99)
+        moon = days == 0 ? "Full moon" : days == 1 ? "One day to full moon" : std::to_string(days) + " days to full moon";
+    if (!spring.empty() || !moon.empty())
+        header << QString::fromStdString(!spring.empty() && !moon.empty() ? spring + ", " + moon : spring + moon);
+    LabelLevelsHeader->setText(header.join('\n'));
+    MemoNotes->setPlainText(QString::fromStdString(s.Note));
+    TableLevels->setVisible(IsTideStation());
+    if (!IsTideStation()) return;
+    const TTStationTide& t = StationData.TideStation;
+    const bool springsAndNeapsHigh = t.HighestHighWater != kAbsentLevel && t.LowestHighWater != kAbsentLevel;
+    const bool springsAndNeapsLow = t.HighestLowWater != kAbsentLevel && t.LowestLowWater != kAbsentLevel;
+    struct Level {
+        double value;
+        const char *name, *shortName;
+    };
+    const Level levels[] = {
+        {t.HighestAstronomicalTide, "Highest Astronomical Tide", "HAT"},
+        {t.HighestHighWater, springsAndNeapsHigh ? "Mean High Water Springs" : "Mean High Water", springsAndNeapsHigh ? "MHWS" : "MHW"},
+        {t.LowestHighWater, springsAndNeapsHigh ? "Mean High Water Neaps" : "Mean High Water", springsAndNeapsHigh ? "MHWN" : "MHW"},
+        {t.MeanSeaLevel, "Mean Sea Level", "MSL"},
+        {t.HighestLowWater, springsAndNeapsLow ? "Mean Low Water Neaps" : "Mean Low Water", springsAndNeapsLow ? "MLWN" : "MLW"},
+        {t.LowestLowWater, springsAndNeapsLow ? "Mean Low Water Springs" : "Mean Low Water", springsAndNeapsLow ? "MLWS" : "MLW"},
+        {t.LowestAstronomicalTide, "Lowest Astronomical Tide", "LAT"},
+    };
+    for (const Level& level : levels) {
+        if (level.value == kAbsentLevel) continue;
+        const int row = TableLevels->rowCount();
+        TableLevels->setRowCount(row + 1);
+        SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
+    }
+}
+
+void TTotalTideWin::OnSearchTyped()
+{
+    const std::string text = EditSearch->text().trimmed().toStdString();
+    if (text.empty()) return;
+    const std::string number = manager_.GetFirstStationSearch(text);
+    if (number.empty() || number == StationData.SelectedStationNumber) return;
+    const std::string typed = EditSearch->text().toStdString();
+    if (!SelectStation(number)) return;
+    EditSearch->setText(QString::fromStdString(typed));
+    needs_.ShowStationOnChart(StationData.Station.Position);
+    if (page_ != Page::Levels) ShowPage(Page::Levels);
+    UpdateDisplay();
+}
+
+void TTotalTideWin::UpdateSafeWindows()
+{
+    try {
+        TTSafeInterval& selected = StationData.SelectedInterval;
+        const int n = StationData.GetSafeIntervalCount();
+        const double base = StationData.GraphStart;
+        const bool allSafe = n == 1 && StationData.SafeIntervals[0].Start <= base &&
+                             StationData.SafeIntervals[0].End >= base + StationData.GraphLength;
+        sgTideWins->hide();
+        if (MinSafeTide == 0.0 && MaxSafeTide == 0.0) PanelSafeTable->setText("No minimum safe tide set");
+        else if (allSafe) PanelSafeTable->setText("Safe waters predicted for all days");
+        else if (n == 0) PanelSafeTable->setText("No safe water periods predicted");
+        else {
+            PanelSafeTable->setText("");
+            const int waypoint = selected.Selected ? selected.WaypointIndex : needs_.RouteEtaWaypoint();
+            double eta = waypoint >= 0 ? needs_.EtaAtWaypoint(waypoint) : 0.0;
+            if (eta != 0.0) eta += manager_.ShipTimeZone() / 144.0;
+            const bool otherStation = selected.Selected &&
+                                      (!selected.Station || selected.Station->Number != StationData.SelectedStationNumber);
+            sgTideWins->setRowCount(n);
+            for (int i = 0; i < n; ++i) {
+                std::string from, to, duration;
+                if (!StationData.GetSafeIntervalTexts(unsigned(i), from, to, duration)) continue;
+                TTSafeInterval& interval = StationData.SafeIntervals[size_t(i)];
+                int state = kEtaNone;
+                if (eta > 0.0 && !otherStation) {
+                    if (eta > interval.End) state = kEtaAfter;
+                    else if (eta < interval.Start) state = kEtaBefore;
+                    else state = std::abs(eta - interval.Start) >= std::abs(eta - interval.End) ? kEtaInsideNearEnd
+                                                                                               : kEtaInsideNearStart;
+                }
+                interval.EtaRelation = state;
+                SetRow(sgTideWins, i, {from, to, duration});
+                const std::optional<core::ColorRef> colour =
+                    state == kEtaAfter ? std::optional(Colors.UnsafeColor)
+                                       : state == kEtaInsideNearStart ? std::optional(Colors.CurveColor) : std::nullopt;
+                for (int c = 0; c < 3 && colour; ++c) sgTideWins->item(i, c)->setForeground(core::ToQColor(*colour));
+            }
+            sgTideWins->show();
+        }
+        if (!selected.Selected) {
+            ButtonSelectSafe->setText("Select tide window");
+            PanelSelTide->clear();
+        } else {
+            ButtonSelectSafe->setText("Deselect tide window");
+            std::string from, to, duration;
+            StationData.FormatSafeInterval(selected, from, to, duration, 0.0, 0.0);
+            const std::string port = selected.Station ? selected.Station->Name : std::string();
+            const std::string wp = selected.WaypointIndex < 0 ? std::string() : std::to_string(selected.WaypointIndex + 1);
+            PanelSelTide->setText(QString::fromStdString("Selected tide window\n From " + from + "\n To " + to + "\n Port " +
+                                                         port + "\n min.safe " + MetresText(selected.MinSafeTide) +
+                                                         "\n WP " + wp + "\n Duration " + duration));
+        }
+    } catch (const std::exception&) {
+        // The page keeps what was set so far.
+    }
+}
+
+void TTotalTideWin::SelectSafeWindow(int row)
+{
+    TTSafeInterval& selected = StationData.SelectedInterval;
+    if (selected.Selected) {
+        selected = TTSafeInterval();
+    } else {
+        if (row < 0 || row >= StationData.GetSafeIntervalCount() || sgTideWins->isHidden()) {
+            UpdateSafeWindows();
+            return;
+        }
+        selected = StationData.SafeIntervals[size_t(row)];
+        selected.WaypointIndex = needs_.RouteEtaWaypoint();
+        selected.Selected = true;
+    }
+    needs_.WaypointTideWindowChanged();
+    UpdateSafeWindows();
+}
+
+void TTotalTideWin::ClearSelectedSafeWindow()
+{
+    if (StationData.SelectedInterval.Selected) {
+        StationData.SelectedInterval = TTSafeInterval();
+        needs_.WaypointTideWindowChanged();
+    }
+    if (isVisible() && page_ == Page::Safe) UpdateSafeWindows();
+}
+
+}  // namespace korvan::tides::windows

@@ -1,0 +1,341 @@
+// The tide window on the fixture stations of the tide server: selection, caption and pages,
+// failures, time modes, the graph's scene, the minimum safe tide and the safe tide windows.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/win/Com.h"
+#include "tides/TTManager.h"
+#include "tides/test/TideManagerFixture.h"
+#include "tides/windows/TTGraphPlot.h"
+#include "tides/windows/TTotalTideWin.h"
+#include "tides/windows/TideWindowNeeds.h"
+
+namespace korvan::tides::windows {
+namespace {
+
+double At(int y, int mo, int d, int h = 0, int mi = 0) { return *win::EncodeOleDate({y, mo, d, h, mi, 0, 0}); }
+
+struct FakeMainWindow final : TideWindowNeeds {
+    double ProgramUtcNow() const override { return now; }
+    void TideWindowShown(bool shown) override { buttonDown = shown; }
+    void ShowStationOnChart(ce::GeoPoint p) override { shownOnChart.push_back(p); }
+    int RouteEtaWaypoint() const override { return etaWaypoint; }
+    double EtaAtWaypoint(int) const override { return eta; }
+    void WaypointTideWindowChanged() override { ++tideWindowChanges; }
+    bool RouteTideWindowShownFor(const std::string& number) const override { return routeWindowStation == number; }
+
+    double now = At(2024, 3, 1, 10, 37);
+    bool buttonDown = false;
+    std::vector<ce::GeoPoint> shownOnChart;
+    int etaWaypoint = -1;
+    double eta = 0.0;
+    int tideWindowChanges = 0;
+    std::string routeWindowStation = "none";
+};
+
+class TTotalTideWinTest : public tides::test::TideManagerFixture {
+protected:
+    TTotalTideWin& Window()
+    {
+        Started().SetTimeMode(0);
+        window_ = std::make_unique<TTotalTideWin>(*manager_, main_);
+        window_->Init();
+        return *window_;
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        TideManagerFixture::TearDown();
+    }
+    static bool Shown(const QWidget* w) { return !w->isHidden(); }
+
+    FakeMainWindow main_;
+    std::unique_ptr<TTotalTideWin> window_;
+};
+
+TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
+{
+    TTotalTideWin& w = Window();
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalTide <No port> (UTC)");
+    ASSERT_TRUE(w.SelectStation("0")) << w.LastError;
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalTide tides at Alpha Harbour (UTC)");
+    // Selected at 10:37 UTC with one day shown: the graph starts at 09:00.
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 1, 9), 1e-9);
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::GraphTide);
+    EXPECT_TRUE(w.rbGraph->isChecked());
+    for (const QRadioButton* b : {w.rbGraph, w.rbValues, w.rbHWLW, w.rbLevels, w.rbSafe}) EXPECT_TRUE(Shown(b));
+    EXPECT_EQ(w.rbValues->text(), "Heights");
+    const TTGraphScene& scene = w.ChartTide->Scene();
+    ASSERT_FALSE(scene.points.empty());
+    EXPECT_LE(scene.points.back().Time, 1.0 + 1e-9);
+    EXPECT_NEAR(scene.now.value_or(-1), 1.0 / 24.0 + 37.0 / 1440.0, 1e-9);
+    EXPECT_FALSE(scene.light.empty());
+    // The read-out shows now in the window's text colour.
+    EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 10:37");
+    EXPECT_TRUE(w.PanelTideHeight->text().endsWith(" m"));
+
+    // Heights page: 24 x 7 hourly rows and more; HW / LW page: a row per day.
+    w.rbValues->click();
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Values);
+    EXPECT_GE(w.TableValues->rowCount(), 7 * 24);
+    EXPECT_EQ(w.TableValues->item(0, 0)->text(), "01.03");
+    EXPECT_EQ(w.TableHWLW->rowCount(), 7);
+    w.rbLevels->click();
+    EXPECT_TRUE(w.LabelLevelsHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
+    EXPECT_EQ(w.TableLevels->item(0, 1)->text(), "HAT");
+    EXPECT_EQ(w.TableLevels->item(0, 2)->text(), "3.0 m");
+}
+
+TEST_F(TTotalTideWinTest, AStreamStationHasRatesNotesAndArrows)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("2")) << w.LastError;
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalTide tidal stream at Gamma Narrows (UTC)");
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::GraphStream);
+    EXPECT_EQ(w.rbValues->text(), "Rates");
+    EXPECT_EQ(w.rbLevels->text(), "Notes");
+    EXPECT_FALSE(Shown(w.rbSafe));
+    EXPECT_EQ(Shown(w.rbHWLW), w.StationData.Station.Kind == kKindStreamHarmonic);
+    EXPECT_EQ(w.rbHWLW->text(), "Ebb / Flood");
+    EXPECT_TRUE(w.PanelStreamRate->text().endsWith(" kn"));
+    EXPECT_TRUE(w.PanelStreamDir->text().endsWith("\xC2\xB0"));
+
+    w.ChartStream->resize(600, 250);
+    w.ChartStream->grab();
+    EXPECT_EQ(w.ChartStream->ArrowsDrawn(), 47);
+    w.SetGraphDays(3);
+    w.ChartStream->grab();
+    EXPECT_EQ(w.ChartStream->ArrowsDrawn(), 0);
+    // Back to a tide station: the tide graph.
+    ASSERT_TRUE(w.SelectStation("0"));
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::GraphTide);
+}
+
+TEST_F(TTotalTideWinTest, FailuresKeepTheWindowWorking)
+{
+    TTotalTideWin& w = Window();
+    EXPECT_FALSE(w.SelectStation("77"));
+    EXPECT_EQ(w.LastError, "Could not select station, reason: TTManager::GetStation: No match found for station number '77'");
+    EXPECT_FALSE(w.SelectStation(""));
+    EXPECT_EQ(w.LastError.rfind("Could not update station data, reason: TTData::UpdateStationData", 0), 0u) << w.LastError;
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalTide <No port> (UTC)");
+    // A server failing between calls.
+    ASSERT_TRUE(w.SelectStation("0"));
+    journal_.answer = [](const std::string& operation) -> std::optional<std::string> {
+        if (operation == "GetPredictions") return std::string("<broken");
+        return std::nullopt;
+    };
+    EXPECT_FALSE(w.SelectStation("0"));
+    EXPECT_EQ(w.LastError.rfind("Could not update station data, reason: ", 0), 0u) << w.LastError;
+    w.UpdateDisplay();
+    journal_.answer = nullptr;
+    EXPECT_TRUE(w.SelectStation("0"));
+}
+
+TEST_F(TTotalTideWinTest, TimeModesReselectTheStation)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("3")) << w.LastError;
+    w.rbTimeLocal->click();
+    EXPECT_EQ(manager_->TimeMode(), 1);
+    // The zone text is the tide manager's own for the station.
+    EXPECT_EQ(w.windowTitle().toStdString(),
+              "TotalTide tides at Delta Point (Time zone " + w.StationData.Station.GetOwnZoneText() + ")");
+    EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 05:37");
+    w.rbTimeECDIS->click();
+    EXPECT_EQ(w.windowTitle().toStdString(), "TotalTide tides at Delta Point (Ship time)");
+    w.rbTimeUTC->click();
+    EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 10:37");
+}
+
+TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbSafe->click();
+    EXPECT_EQ(w.PanelSafeTable->text(), "No minimum safe tide set");
+    struct Case {
+        const char* typed;
+        double metres;
+        const char* message;  // "" when the grid is shown
+    };
+    // Alpha Harbour runs between 1 and 3 m.
+    const Case cases[] = {
+        {"0.5", 0.5, "Safe waters predicted for all days"},
+        {"3,5", 3.5, "No safe water periods predicted"},
+        {"2", 2.0, ""},
+    };
+    w.cbTideMinSafe2->click();
+    EXPECT_TRUE(w.cbTideMinSafe->isChecked());
+    for (const Case& c : cases) {
+        w.EditTideMinSafe2->clear();
+        QTest::keyClicks(w.EditTideMinSafe2, c.typed);
+        EXPECT_DOUBLE_EQ(w.MinSafeTide, c.metres) << c.typed;
+        EXPECT_EQ(w.PanelSafeTable->text().toStdString(), c.message) << c.typed;
+        EXPECT_EQ(w.sgTideWins->rowCount() > 0 && Shown(w.sgTideWins), std::string(c.message).empty());
+        if (!Shown(w.sgTideWins)) continue;
+        ASSERT_EQ(w.sgTideWins->rowCount(), w.StationData.GetSafeIntervalCount());
+        for (int i = 0; i < w.sgTideWins->rowCount(); ++i) {
+            std::string from, to, duration;
+            ASSERT_TRUE(w.StationData.GetSafeIntervalTexts(unsigned(i), from, to, duration));
+            EXPECT_EQ(w.sgTideWins->item(i, 0)->text().toStdString(), from);
+            EXPECT_EQ(w.sgTideWins->item(i, 2)->text().toStdString(), duration);
+        }
+    }
+    // Not numbers, or still being typed: nothing changes; the edit is rewritten a while later.
+    for (const char* typed : {"abc", ",5"}) {
+        w.EditTideMinSafe2->clear();
+        QTest::keyClicks(w.EditTideMinSafe2, typed);
+        EXPECT_DOUBLE_EQ(w.MinSafeTide, 2.0) << typed;
+    }
+    for (int i = 0; i < 3; ++i) w.Tick();
+    EXPECT_EQ(w.EditTideMinSafe2->text(), " 2.0 m");
+
+    // A period selected for the route's last waypoint, then cleared by the main window.
+    main_.etaWaypoint = 4;
+    w.SelectSafeWindow(1);
+    EXPECT_TRUE(w.StationData.SelectedInterval.Selected);
+    EXPECT_EQ(w.StationData.SelectedInterval.WaypointIndex, 4);
+    EXPECT_EQ(w.ButtonSelectSafe->text(), "Deselect tide window");
+    EXPECT_TRUE(w.PanelSelTide->text().contains(" WP 5"));
+    EXPECT_EQ(main_.tideWindowChanges, 1);
+    w.ClearSelectedSafeWindow();
+    EXPECT_FALSE(w.StationData.SelectedInterval.Selected);
+    EXPECT_EQ(main_.tideWindowChanges, 2);
+    // A row past the last selects nothing.
+    w.SelectSafeWindow(99);
+    EXPECT_FALSE(w.StationData.SelectedInterval.Selected);
+
+    // Unchecking sets no minimum.
+    w.cbTideMinSafe->click();
+    EXPECT_EQ(w.MinSafeTide, 0.0);
+    EXPECT_FALSE(w.cbTideMinSafe2->isChecked());
+}
+
+TEST_F(TTotalTideWinTest, EtaAgainstTheSafePeriods)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbSafe->click();
+    w.cbTideMinSafe2->click();
+    w.EditTideMinSafe2->clear();
+    QTest::keyClicks(w.EditTideMinSafe2, "2");
+    ASSERT_GE(w.StationData.GetSafeIntervalCount(), 3);
+    const TTSafeInterval second = w.StationData.SafeIntervals[1];
+    main_.etaWaypoint = 2;
+    struct Case {
+        double eta;
+        int state;
+    };
+    const double mid = (second.Start + second.End) / 2;
+    const Case cases[] = {{second.Start + 0.001, kEtaInsideNearStart}, {mid, kEtaInsideNearEnd},
+                          {second.End + 0.001, kEtaAfter}, {second.Start - 0.001, kEtaBefore}};
+    for (const Case& c : cases) {
+        main_.eta = c.eta - manager_->ShipTimeZone() / 144.0;  // ship time
+        w.ShowPage(TTotalTideWin::Page::Safe);
+        EXPECT_EQ(w.StationData.SafeIntervals[1].EtaRelation, c.state) << c.eta;
+    }
+}
+
+TEST_F(TTotalTideWinTest, ClicksOnTheGraphMarkATime)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.resize(640, 324);
+    w.ChartTide->resize(500, 250);
+    const QRect plot = w.ChartTide->PlotRect();
+    const QPoint at(plot.left() + plot.width() / 2, plot.center().y());
+    QTest::mouseMove(w.ChartTide, at);
+    QMouseEvent move(QEvent::MouseMove, at, w.ChartTide->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.ChartTide, &move);
+    ASSERT_NE(w.CursorTime, 0.0);
+    QTest::mouseClick(w.ChartTide, Qt::LeftButton, {}, at);
+    EXPECT_DOUBLE_EQ(w.SelectedTime, w.CursorTime);
+    EXPECT_TRUE(w.ChartTide->Scene().selected.has_value());
+    // The route's tide window of this station keeps the marked time.
+    main_.routeWindowStation = "0";
+    QTest::mouseClick(w.ChartTide, Qt::RightButton, {}, at);
+    EXPECT_NE(w.SelectedTime, 0.0);
+    main_.routeWindowStation = "none";
+    QTest::mouseClick(w.ChartTide, Qt::RightButton, {}, at);
+    EXPECT_EQ(w.SelectedTime, 0.0);
+}
+
+TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbLevels->click();
+    QTest::keyClicks(w.EditSearch, "Gamma");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
+    EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Levels);
+    EXPECT_EQ(w.rbLevels->text(), "Notes");
+    EXPECT_EQ(w.EditSearch->text(), "Gamma");
+    ASSERT_EQ(main_.shownOnChart.size(), 1u);
+    EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
+    // Nothing found: the station stays.
+    w.EditSearch->setText("Nowhere at all");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
+}
+
+TEST_F(TTotalTideWinTest, NewColoursReachTheTablesAtOnce)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbValues->click();
+    core::TTWinColors dark;
+    dark.TableColor = 0x202020;
+    w.SetColors(dark);
+    // The second day's block takes the table colour.
+    int row = 1;
+    for (; row < w.TableValues->rowCount() && w.TableValues->item(row, 0)->text().isEmpty(); ++row) {
+    }
+    ASSERT_LT(row, w.TableValues->rowCount());
+    EXPECT_EQ(w.TableValues->item(row, 1)->background().color(), QColor(0x20, 0x20, 0x20));
+    EXPECT_EQ(w.ChartTide->Scene().colours.TableColor, 0x202020u);
+}
+
+// In the first hour after midnight the graphs start on the day before: a station selected while
+// the window is shown still holds the current time, and a picked day keeps that hour.
+TEST_F(TTotalTideWinTest, ReselectingJustAfterMidnightKeepsTheCurrentTime)
+{
+    main_.now = At(2024, 3, 2, 0, 20);
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 1, 23), 1e-9);
+    w.show();
+    ASSERT_TRUE(w.SelectStation("3"));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 1, 23), 1e-9);
+    EXPECT_TRUE(w.ChartTide->Scene().now.has_value());
+    w.SetDate(At(2024, 3, 5));
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 4, 23), 1e-9);
+    w.HourlyRefresh();
+    EXPECT_NEAR(w.StartTime, At(2024, 3, 4, 23), 1e-9);
+    w.hide();
+}
+
+TEST_F(TTotalTideWinTest, ShowingTurnsChartTideDataOnWhileShown)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    EXPECT_FALSE(manager_->MapDataActive);
+    w.show();
+    EXPECT_TRUE(manager_->MapDataActive);
+    EXPECT_TRUE(main_.buttonDown);
+    w.hide();
+    EXPECT_FALSE(manager_->MapDataActive);
+    EXPECT_FALSE(main_.buttonDown);
+}
+
+}  // namespace
+}  // namespace korvan::tides::windows
