@@ -10,6 +10,8 @@
 //   crash                  ends by SIGSEGV
 //   hang                   sleeps until killed
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     if (home == nullptr) return 3;
     const fs::path folder(home);
     const std::string name = fs::path(argv[0]).filename().string();
+    std::ofstream(folder / "stub_pid.txt", std::ios::trunc) << ::getpid() << "\n";
     {
         std::ofstream args(folder / "stub_args.txt", std::ios::trunc);
         for (int i = 1; i < argc; ++i) args << argv[i] << "\n";

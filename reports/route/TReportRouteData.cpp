@@ -133,7 +133,7 @@ void TReportRouteData::FillFromActiveRoute(core::R_typ* chosen)
                 const float legHours = float(legNm) / speed;
                 row.LegTime = HoursText(legHours);
                 distance += float(legNm);
-                hours += legHours + float(wp.stayMinutes) / 60.0f;
+                hours += legHours + float(std::max<int>(wp.stayMinutes, 0)) / 60.0f;  // no stay below 0
             }
             Waypoints.push_back(std::move(row));
         }
