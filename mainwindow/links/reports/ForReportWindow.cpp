@@ -1,12 +1,14 @@
 #include "mainwindow/links/reports/ForReportWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QToolButton>
 
 #include "chartmanager/MapManager.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
 #include "mainwindow/TForm1.h"
+#include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -65,6 +67,20 @@ ReportWindow::ReportWindow(TForm1& form)
     : QObject(&form), side_(form), dialog(std::make_unique<reports::TFormReport>(side_, &form)), form_(form)
 {
     setObjectName("ReportWindow");
+    dialog->installEventFilter(this);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dialog.get() && event->type() == QEvent::PaletteChange && dialog->isVisible()) FollowColours();
+    return QObject::eventFilter(watched, event);
+}
+
+void ReportWindow::PlaceGenerators(const std::filesystem::path& folder)
+{
+    dialog.reset();
+    dialog = std::make_unique<reports::TFormReport>(side_, &form_, reports::ReportPlaces{folder, win::ProgramFolder()});
+    dialog->installEventFilter(this);
 }
 
 void ReportWindow::FollowColours()

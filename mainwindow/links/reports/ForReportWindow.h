@@ -48,9 +48,17 @@ public:
     void PrintRouteReport();
     // The window's colours follow the main window's palette.
     void FollowColours();
+    // The viewer made anew over the generator programs of `folder` (they stand beside the main
+    // program's file otherwise); for a main window whose programs lie elsewhere.
+    void PlaceGenerators(const std::filesystem::path& folder);
 
     MainWindowForReportsOfForm side_;
     std::unique_ptr<reports::TFormReport> dialog;
+
+protected:
+    // The day, dusk and night schemes change the application's palette: a shown report is made
+    // again in the new colours.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TForm1& form_;
