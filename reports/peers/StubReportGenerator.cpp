@@ -3,6 +3,7 @@
 // (KORVAN_HOME) says, and writes its arguments, one a line, to stub_args.txt there.
 //
 //   pages <n>              writes n page files into the generator's screen page folder, exit 0
+//   badpages               page0001 a page, page0002 no SVG document, page0003 empty, exit 0
 //   exit <code>            exit code <code>, no error file
 //   error <code> <text>    the error file holding <text>, then exit code <code>
 //   bigerror               an error file of 1 MB of one line, exit 1
@@ -47,6 +48,14 @@ int main(int argc, char** argv)
             std::snprintf(file, sizeof file, "page%04d.emf", n);
             std::ofstream(screen / file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\"/>";
         }
+        return 0;
+    }
+    if (mode == "badpages") {
+        const fs::path screen = folder / "Temp" / (name == "Repolin" ? "Charts" : "Route") / "Screen";
+        fs::create_directories(screen);
+        std::ofstream(screen / "page0001.emf") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 297 210\"><rect width=\"297\" height=\"210\" fill=\"#00ff00\"/></svg>";
+        std::ofstream(screen / "page0002.emf") << "%PDF-1.4 not a page";
+        std::ofstream(screen / "page0003.emf");
         return 0;
     }
     if (mode == "exit") {
