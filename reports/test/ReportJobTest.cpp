@@ -14,28 +14,15 @@
 
 #include "reports/charts/TReportChartsManager.h"
 #include "reports/route/TReportRouteManager.h"
-#include "tests/TestSupport.h"
+#include "reports/test/StubGenerators.h"
 
 namespace korvan::reports {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReportJobTest : public ::testing::Test {
+class ReportJobTest : public ::testing::Test, protected test::StubGenerators {
 protected:
-    ReportJobTest()
-    {
-        fs::create_directories(programs);
-        for (const char* name : {"Repolin", "SrnReportRoute"}) fs::create_symlink(REPORT_STUB_GENERATOR, programs / name);
-    }
-    ~ReportJobTest() override
-    {
-        std::error_code ec;
-        fs::remove_all(programs, ec);
-    }
-
-    void Mode(const std::string& text) { home.write("stub_mode.txt", text); }
-
     // The event of the job under way, once it is done.
     static int Completion(ReportJobManager& manager)
     {
@@ -53,10 +40,6 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-
-    test::TempProgramFolder home;
-    fs::path programs = home.path().parent_path() / (home.path().filename().string() + "-programs");
-    ReportPlaces places{programs, home.path()};
 };
 
 TEST_F(ReportJobTest, EachOutcomeIsTakenOnceAndTheWorkerTakesTheNextJob)

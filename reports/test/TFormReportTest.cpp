@@ -15,7 +15,7 @@
 
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
-#include "tests/TestSupport.h"
+#include "reports/test/StubGenerators.h"
 
 namespace korvan::reports {
 namespace {
@@ -36,20 +36,9 @@ struct FakeMainWindow final : MainWindowForReports {
     bool loading = false;
 };
 
-class TFormReportTest : public ::testing::Test {
+class TFormReportTest : public ::testing::Test, protected test::StubGenerators {
 protected:
-    TFormReportTest()
-    {
-        fs::create_directories(programs);
-        for (const char* name : {"Repolin", "SrnReportRoute"}) fs::create_symlink(REPORT_STUB_GENERATOR, programs / name);
-    }
-    ~TFormReportTest() override
-    {
-        viewer.reset();
-        std::error_code ec;
-        fs::remove_all(programs, ec);
-    }
-    void Mode(const std::string& text) { home.write("stub_mode.txt", text); }
+    ~TFormReportTest() override { viewer.reset(); }
 
     // The ticks until the job under way is done and taken.
     void Settle()
@@ -69,12 +58,10 @@ protected:
         ADD_FAILURE() << "the job did not end";
     }
 
-    test::TempProgramFolder home;
-    fs::path programs = home.path().parent_path() / (home.path().filename().string() + "-programs");
     FakeMainWindow side;
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
-    std::unique_ptr<TFormReport> viewer = std::make_unique<TFormReport>(side, nullptr, ReportPlaces{programs, home.path()});
+    std::unique_ptr<TFormReport> viewer = std::make_unique<TFormReport>(side, nullptr, places);
 };
 
 TEST_F(TFormReportTest, PagesThatAreNoPageDocumentsAreToldAndTheOthersShown)
@@ -176,7 +163,7 @@ TEST_F(TFormReportTest, TheChartReportOptionsRegenerateOnTheThirdTickAfterTheLas
     EXPECT_EQ(viewer->LabelWait->text(), "Generating ENC update status report, please wait...");
     Settle();
     EXPECT_TRUE(viewer->IsShowingPages());
-    EXPECT_NE(test::readFile(home / "Temp/Charts/config.chd").find("(S63-GB)\r\n"), std::string::npos);
+    EXPECT_NE(korvan::test::readFile(home / "Temp/Charts/config.chd").find("(S63-GB)\r\n"), std::string::npos);
 }
 
 TEST_F(TFormReportTest, PrintAsksOnceAndWarnsAboveFiftyPages)
