@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "bench/NoaaProgramFolder.h"
@@ -49,8 +52,8 @@ struct Home {
         std::snprintf(route->name, sizeof route->name, "Five hundred waypoints");
         for (int i = 0; i < kWaypoints; ++i) {
             korvan::core::WP_typ& wp = route->waypoints[i];
-            wp.lat = korvan::ce::geo::latDeg2nrm(50.0 + i * 0.01);
-            wp.lon = korvan::ce::geo::deg2nrm(-10.0 + (i % 2) * 0.02);
+            wp.lat = ce::geo::latDeg2nrm(50.0 + i * 0.01);
+            wp.lon = ce::geo::deg2nrm(-10.0 + (i % 2) * 0.02);
             wp.legStraight = 0.6;
             wp.legCourse = i % 2 ? 315.0 : 45.0;
             wp.remarks = "Waypoint remarks | " + std::to_string(i);
@@ -165,22 +168,29 @@ void BM_ViewerNextPage(benchmark::State& state)
     }
     const double residentBefore = ResidentMb();
     double residentMost = residentBefore;
+    double slowestMs = 0;
     for (auto _ : state) {
+        double totalSeconds = 0;
         viewer.PageKey(Qt::Key_Home);
         for (int n = 2; n <= kViewerPages; ++n) {
             const auto start = std::chrono::steady_clock::now();
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
-            viewer.PageKey(Qt::Key_End);  // the bottom of the page: Page Down turns the page
+            QScrollBar* bar = viewer.ScrollBoxPage->verticalScrollBar();
+            bar->setValue(bar->maximum());  // at the bottom of the page Page Down turns the page
             QApplication::sendEvent(&viewer, &release);
             viewer.PaintBoxPage->repaint();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            totalSeconds += seconds;
+            slowestMs = std::max(slowestMs, seconds * 1e3);
             residentMost = std::max(residentMost, ResidentMb());
             if (viewer.CurrentPage != n) {
                 state.SkipWithError("Page Down did not turn the page");
                 return;
             }
         }
+        state.SetIterationTime(totalSeconds / (kViewerPages - 1));  // the time of one page
     }
+    state.counters["slowest_page_ms"] = slowestMs;
     state.counters["rss_growth_mb"] = residentMost - residentBefore;
     korvan::bench::reportLoad(state);
 }
