@@ -543,7 +543,7 @@ void TFormReport::ScalePage()
     const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     const int bitmapWidth = std::max(1, 2 * PageMargin + w - scrollBar);
     const int bitmapHeight = std::max(1, int(std::ceil(bitmapWidth / aspect)));
-    if (pageBitmap_.size() != QSize(bitmapWidth, bitmapHeight)) pageBitmap_ = QImage(bitmapWidth, bitmapHeight, QImage::Format_RGB888);
+    if (pageBitmap_.size() != QSize(bitmapWidth, bitmapHeight)) pageBitmap_ = QImage(bitmapWidth, bitmapHeight, QImage::Format_RGB32);
     pageBitmap_.fill(ColourOf(BackColour));
     {
         QPainter painter(&pageBitmap_);
