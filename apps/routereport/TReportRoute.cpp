@@ -1,5 +1,7 @@
 #include "apps/routereport/TReportRoute.h"
 
+#include <iterator>
+
 #include "platform/win/TextCodec.h"
 
 namespace korvan::routereport {

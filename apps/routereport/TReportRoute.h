@@ -6,6 +6,7 @@
 // foot of every page. Texts are Arial (bold captions, the title 12 points bold).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/print/BandReport.h"
 #include "reports/route/TReportRouteData.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <system_error>
 
 #include "core/settings/SettingsBlock.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/helpers/Formatting.h"
 #include "core/state/RouteRecord.h"

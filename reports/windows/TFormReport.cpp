@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "core/state/RouteRecord.h"
 #include "platform/print/Printers.h"

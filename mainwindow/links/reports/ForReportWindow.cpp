@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 #include "chartmanager/MapManager.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
 #include "mainwindow/TForm1.h"

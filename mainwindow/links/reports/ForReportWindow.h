@@ -8,6 +8,8 @@
 #include <QObject>
 
 #include <memory>
+#include <filesystem>
+#include <string>
 
 #include "reports/windows/ReportWindowNeeds.h"
 #include "reports/windows/TFormReport.h"
