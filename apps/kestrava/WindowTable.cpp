@@ -77,7 +77,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TViewGroupsDlg", {}},
         {"TManage450Win", Make<iec450::TManage450Win>()},
         {"TDngHighlightDlg", {}},
-        {"TFormReport", {}},
+        {"TFormReport", {}},  // made by the main window (mainwindow/links/reports/ForReportWindow)
         {"TDefaultsWin", {}},
         {"TRTZTransferDlg", Make<routeexchange::TRTZTransferDlg>()},
         {"TTotalTideWin", {}},

@@ -35,5 +35,6 @@ fs::path ConverterProgram()
 
 fs::path ScreenPageFile(int number) { return Numbered(ScreenPageFolder(), "page", number); }
 fs::path PdfPageFile(int number) { return Numbered(PdfWorkFolder(), "temp", number); }
+fs::path PdfPageFile(const fs::path& workFolder, int number) { return Numbered(workFolder, "temp", number); }
 
 }  // namespace korvan::repolin

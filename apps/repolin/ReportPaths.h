@@ -23,5 +23,7 @@ std::filesystem::path ConverterProgram();
 // "page0001.emf" for 1: the pages of the screen command, and "temp0001.emf" of the PDF export.
 std::filesystem::path ScreenPageFile(int number);
 std::filesystem::path PdfPageFile(int number);
+// The same in another work folder.
+std::filesystem::path PdfPageFile(const std::filesystem::path& workFolder, int number);
 
 }  // namespace korvan::repolin

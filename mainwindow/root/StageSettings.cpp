@@ -15,6 +15,7 @@
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/navtools/MarkerPanels.h"
 #include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/routes/RouteUndo.h"
 #include "mainwindow/routes/RouteCheckButton.h"
@@ -77,6 +78,9 @@ void ProgramLinks::ConnectForSettings()
     new VoyageReplayOfWindow(form_);
     // The screenshot window behind the Log page's "Screenshots" button.
     new ScreenshotsWindow(form_, logPage->btnScreenshots);
+    // The report viewer: the route report and the chart update status report on their
+    // generators; before the text window, whose route print button opens it.
+    new ReportWindow(form_);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -227,6 +231,7 @@ void ProgramLinks::ConnectForSettings()
         missing.push_back("main window: voyage recording and replay");
     if (ScreenshotsWindowOf(form_) == nullptr || !ScreenshotsWindowOf(form_)->Connected())
         missing.push_back("main window: screenshot window");
+    if (ReportWindowOf(form_) == nullptr) missing.push_back("main window: report viewer");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");

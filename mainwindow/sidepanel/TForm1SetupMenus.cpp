@@ -27,6 +27,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/input/InputReading.h"
@@ -137,7 +138,10 @@ void TForm1::cmbSetupChange(QObject*)
     case kInt1Dictionary:
         root_->ChartLegends().ShowInt1Dictionary();
         return;
-    case kChartLibrary: case kChartLoading: case kManualUpdate: case kEncUpdateStatus:
+    case kEncUpdateStatus:
+        if (ReportWindow* report = ReportWindowOf(*this)) report->OpenChartReport();
+        return;
+    case kChartLibrary: case kChartLoading: case kManualUpdate:
         ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
         return;
     default:

@@ -6,10 +6,12 @@
 
 #include <QPoint>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "objects/StoreKeys.h"
@@ -71,6 +73,24 @@ inline std::vector<objects::IdRecord> StoredMarks(TForm1& form)
          s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
         found.push_back(h);
     return found;
+}
+
+// A route stored at chart box pixels and loaded into the primary route as the selected route in
+// hand, named `name` (Windows-1252). False (with a test failure) when it could not be.
+inline bool StoredRouteInHand(TForm1& form, int32_t id, const std::vector<QPoint>& pixels, const char* name)
+{
+    if (!StoreObjectAt(form, objects::kKindRoute, id, pixels)) return false;
+    core::R_typ& route = core::PrimaryRoute;
+    route = {};
+    objects::RouteLoadOutcome outcome;
+    if (!form.MarinerObjectStore()->store.LoadStoredRoute(id, route, {}, outcome)) {
+        ADD_FAILURE() << "route " << id << " was not loaded";
+        return false;
+    }
+    core::ActiveRoute = &route;
+    route.state = 1;
+    std::snprintf(route.name, sizeof route.name, "%s", name);
+    return true;
 }
 
 }  // namespace korvan::mainwindow::test

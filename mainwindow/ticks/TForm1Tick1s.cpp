@@ -28,6 +28,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
 #include "mainwindow/links/replay/ForReplay.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForReports.h"
 #include "mainwindow/messages/ADPManager.h"
 #include "mainwindow/sidepanel/ClockLabels.h"
@@ -202,6 +203,8 @@ void TForm1::OnceASecond()
     // 11. Wind panel; the docking display's motion values, shown or not.
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
+    // The report viewer takes its jobs' completions.
+    if (ReportWindow* report = ReportWindowOf(*this)) report->dialog->TimerTick();
     // The EMRI autopilot's report freshness; the GNSS interference monitor's status and
     // emergency position lives.
     if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();

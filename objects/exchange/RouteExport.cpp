@@ -120,9 +120,12 @@ bool WriteRouteFile(core::R_typ& route, const std::filesystem::path& file, Route
         }
         ReportRouteFileSaved(file);
         return true;
-    case kRouteFilePdf:
-        ReportRouteFileSaveFailed("no route report to write as PDF");
+    case kRouteFilePdf: {
+        std::string error;
+        if (sources.SaveRouteReportPdf(file, error)) return true;
+        if (!error.empty()) vcl::ShowMessageBox(error, "Save failed", vcl::MB_OK | vcl::MB_ICONERROR);
         return false;
+    }
     default:
         return false;
     }

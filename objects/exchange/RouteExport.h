@@ -58,12 +58,17 @@ public:
     virtual StoredRoute ActiveStoredRoute() = 0;
     // The active route as an LST route file; false when nothing was written.
     virtual bool WriteActiveRouteLst(const std::filesystem::path& file) = 0;
+    // The route report of the active route handed to the report viewer for a PDF into `file`;
+    // the outcome arrives later. False when it was not handed over, with the text to show under
+    // "Save failed" in `error` (empty when the viewer showed it itself).
+    virtual bool SaveRouteReportPdf(const std::filesystem::path& file, std::string& error) = 0;
 };
 
 // Writes `route` (the route in the editor) to `file` as `type` (LST, CSV, PDF, RTZ or RTZ
 // package; a route of one waypoint gives no RTZ and no message). Zero route defaults are set
 // to 8.0 kn, 0.10 NM and 0.10 NM first for CSV and RTZ. Reports the outcome; true when written.
-// A PDF is never written: the route report it would hold is not part of this program.
+// A PDF is the route report, which the report viewer writes and reports on later: true when it
+// was handed over.
 bool WriteRouteFile(core::R_typ& route, const std::filesystem::path& file, RouteFileType type,
                     ActiveRouteFileSources& sources);
 

@@ -80,6 +80,16 @@ void TDlgFileEdit::ShowRoutePrintout(const std::filesystem::path& file)
     RouteMode = true;
 }
 
+void TDlgFileEdit::LoadRoutePrintout(const std::filesystem::path& file)
+{
+    ReportTextFile = file;
+    resize(kRoutePrintoutSize);
+    Memo->setReadOnly(false);
+    HeaderLines = kRoutePrintoutHeaderLines;
+    FormShow();
+    RouteMode = true;
+}
+
 void TDlgFileEdit::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -215,16 +225,18 @@ void TDlgFileEdit::SaveRoute(std::filesystem::path file)
         if (SaveMemo(file)) ReportRouteFileSaved(file);
         return;
     }
-    if (type != kRouteFilePdf) LastRouteType = type;
+    LastRouteType = type;
     if (type == kRouteFileLst || type == kRouteFileCsv) hide();
     WriteRouteFile(*core::ActiveRoute, file, type, main_);
 }
 
 void TDlgFileEdit::ExportActiveRoute() { ExportRouteToChosenFile(*core::ActiveRoute, LastRouteType, main_); }
 
-// On the default printer; a text without one, or a print that fails, ends without a message.
+// In route mode the report viewer prints the route report. Otherwise on the default printer; a text
+// without one, or a print that fails, ends without a message.
 void TDlgFileEdit::PrintBtnClick()
 {
+    if (RouteMode && main_.PrintRouteReport()) return;
     const std::unique_ptr<QPrinter> printer = print::OpenDefaultPrinter(QString::fromStdString(ReportTextFile.filename().string()));
     if (!printer) {
         win::Trace("TDlgFileEdit::PrintBtnClick", "no printer");

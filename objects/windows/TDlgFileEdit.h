@@ -30,6 +30,10 @@ public:
 
     // The route printout: the file, shown 755 x 400, editable, 5 heading lines, route mode on.
     void ShowRoutePrintout(const std::filesystem::path& file);
+    // The same loaded while the window stays hidden, for the report viewer's route report; and
+    // the route mode left when the viewer leaves the route report.
+    void LoadRoutePrintout(const std::filesystem::path& file);
+    void LeaveRouteMode() { RouteMode = false; }
 
     // The object list's Export: the active route into a file the operator names, the route
     // format last used preselected (and remembered).

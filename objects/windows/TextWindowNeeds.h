@@ -19,6 +19,9 @@ public:
     virtual void RoutePrintoutClosed() = 0;
     // The chart usage report was printed or saved: the usage ring is archived for the hour.
     virtual void ArchiveChartUsageLog() = 0;
+    // The route printout's Print: the graphical route report printed by the report viewer;
+    // false when there is no report viewer (the text is printed then).
+    virtual bool PrintRouteReport() = 0;
 };
 
 }  // namespace korvan::objects

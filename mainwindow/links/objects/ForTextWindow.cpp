@@ -4,6 +4,7 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForReports.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/routes/RouteBarButton.h"
@@ -19,13 +20,15 @@
 namespace korvan::mainwindow {
 
 // The chart box starts right of a side tool bar.
-QPoint MainWindowForTextWindowOfForm::ChartAreaBottomRight() const
+QPoint ChartAreaBottomRightOf(const TForm1& form)
 {
-    const QRect frame = form_.frameGeometry();
-    const int chartWidth = form_.MapBox != nullptr ? form_.MapBox->width() : form_.width();
-    const int sideToolBar = form_.VerticalToolBarMode() && form_.ToolBar2 != nullptr ? form_.ToolBar2->width() : 0;
-    return {frame.left() + chartWidth + sideToolBar, frame.top() + form_.height()};
+    const QRect frame = form.frameGeometry();
+    const int chartWidth = form.MapBox != nullptr ? form.MapBox->width() : form.width();
+    const int sideToolBar = form.VerticalToolBarMode() && form.ToolBar2 != nullptr ? form.ToolBar2->width() : 0;
+    return {frame.left() + chartWidth + sideToolBar, frame.top() + form.height()};
 }
+
+QPoint MainWindowForTextWindowOfForm::ChartAreaBottomRight() const { return ChartAreaBottomRightOf(form_); }
 
 MainWindowForTextWindowOfForm::StoredRoute MainWindowForTextWindowOfForm::ActiveStoredRoute()
 {
@@ -50,6 +53,24 @@ void MainWindowForTextWindowOfForm::RoutePrintoutClosed()
 
 void MainWindowForTextWindowOfForm::ArchiveChartUsageLog() { ArchiveChartUsageLogNow(); }
 
+bool MainWindowForTextWindowOfForm::PrintRouteReport()
+{
+    ReportWindow* report = ReportWindowOf(form_);
+    if (report == nullptr) return false;
+    report->PrintRouteReport();
+    return true;
+}
+
+bool MainWindowForTextWindowOfForm::SaveRouteReportPdf(const std::filesystem::path& file, std::string& error)
+{
+    ReportWindow* report = ReportWindowOf(form_);
+    if (report == nullptr) {
+        error = "File save failed\nReason:no report viewer to write the route report";
+        return false;
+    }
+    return report->SaveRouteReportPdf(file, error);
+}
+
 TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& userData)
     : window(form, objects, userData), dialog(std::make_unique<objects::TDlgFileEdit>(window, &form)), form_(form)
 {
@@ -59,11 +80,17 @@ TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& u
     QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtPrintExecute(); });
 }
 
-// Pressed: the route printout of the active route into log\route.txt, shown in route mode. A
+// Pressed: the route printout of the active route into log\route.txt, loaded in route mode, and
+// the route report shown (without the report viewer, the text window shows the printout). A
 // route that is not stored and selected writes nothing, and the window shows what the file holds.
+// Released: the report viewer hides.
 void TextWindow::RtPrintExecute()
 {
-    if (window.btnPrintRt != nullptr && !window.btnPrintRt->isChecked()) return;  // no route report window to hide
+    ReportWindow* report = ReportWindowOf(form_);
+    if (window.btnPrintRt != nullptr && !window.btnPrintRt->isChecked()) {
+        if (report != nullptr) report->dialog->hide();
+        return;
+    }
     const std::filesystem::path file = win::ProgramFolder() / "log" / "route.txt";
     if (const std::optional<std::string> text = objects::RoutePrintoutText(*core::ActiveRoute, std::time(nullptr))) {
         std::error_code ec;
@@ -71,10 +98,16 @@ void TextWindow::RtPrintExecute()
         const win::WriteResult written = win::AtomicWriteFile(file, *text);
         if (!written) win::LogError("TForm1::RtPrintExecute", "the route printout was not written: " + written.error);
     }
-    dialog->ShowRoutePrintout(file);
+    if (report == nullptr) {
+        dialog->ShowRoutePrintout(file);
+        return;
+    }
+    if (dialog->isVisible()) dialog->hide();  // before route mode: hiding it ends route mode
+    dialog->LoadRoutePrintout(file);
+    report->OpenRouteReport();
 }
 
-objects::TDlgFileEdit* TextWindowOf(TForm1& form)
+objects::TDlgFileEdit* TextWindowOf(const TForm1& form)
 {
     return form.findChild<objects::TDlgFileEdit*>("DlgFileEdit", Qt::FindDirectChildrenOnly);
 }

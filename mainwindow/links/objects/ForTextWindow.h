@@ -30,6 +30,8 @@ public:
     bool WriteActiveRouteLst(const std::filesystem::path& file) override;
     void RoutePrintoutClosed() override;
     void ArchiveChartUsageLog() override;
+    bool PrintRouteReport() override;
+    bool SaveRouteReportPdf(const std::filesystem::path& file, std::string& error) override;
 
     QToolButton* btnPrintRt = nullptr;  // the route bar's "Print"
 
@@ -44,8 +46,8 @@ struct TextWindow {
     MainWindowForTextWindowOfForm window;
     std::unique_ptr<objects::TDlgFileEdit> dialog;  // a child of the main window named "DlgFileEdit"
 
-    // The route bar's "Print": pressed, the route printout of the active route in route mode;
-    // released, the window hides.
+    // The route bar's "Print": pressed, the route printout of the active route in route mode,
+    // and the route report shown in the report viewer; released, the report viewer hides.
     void RtPrintExecute();
 
 private:
@@ -53,7 +55,10 @@ private:
 };
 
 // The main window's text window; null when it is not made yet.
-objects::TDlgFileEdit* TextWindowOf(TForm1& form);
+objects::TDlgFileEdit* TextWindowOf(const TForm1& form);
+
+// Where the floating text and report windows stand: the bottom right corner of the chart area.
+QPoint ChartAreaBottomRightOf(const TForm1& form);
 
 // Shows `file` in the main window's text window; nothing when the window is not made yet.
 void ShowTextFile(TForm1& form, const std::filesystem::path& file, QSize size, bool editable, int headerLines);

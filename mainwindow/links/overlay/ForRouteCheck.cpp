@@ -3,6 +3,7 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -42,7 +43,14 @@ void MainWindowForRouteCheck::ListRouteCheckResults(int route)
 
 void MainWindowForRouteCheck::RequestRepaint() { loop::RequestOverlayRepaint(); }
 
-void TForm1::StartRouteCheck() { RouteChecks().StartRouteCheck(); }
+// A shown route report follows the route being checked.
+void TForm1::StartRouteCheck()
+{
+    RouteChecks().StartRouteCheck();
+    if (ReportWindow* report = ReportWindowOf(*this);
+        report != nullptr && report->dialog->isVisible() && report->dialog->ReportKind == reports::kRouteReport)
+        report->dialog->UpdateScreenRoute();
+}
 overlay::RouteCheckStarter& TForm1::RouteChecks() { return root_->RouteChecks(); }
 
 }  // namespace korvan::mainwindow

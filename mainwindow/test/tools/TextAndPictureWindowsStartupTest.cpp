@@ -15,6 +15,7 @@
 
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -148,8 +149,9 @@ TEST_F(TextAndPictureWindowsStartupTest, AnImportantLinesPositionListOpensInTheT
     Pictures(*text, "text-window");
 }
 
-// The route bar's "Print" shows the route printout of the stored route in hand, and its Save
-// writes the route as the chosen file's format.
+// The route bar's "Print" loads the route printout of the stored route in hand into the text
+// window in route mode (the report viewer shows the route report), and its Save writes the
+// route as the chosen file's format.
 TEST_F(TextAndPictureWindowsStartupTest, TheRoutePrintoutOpensInRouteModeAndSavesTheRoute)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
@@ -160,20 +162,17 @@ TEST_F(TextAndPictureWindowsStartupTest, TheRoutePrintoutOpensInRouteModeAndSave
     ASSERT_NE(text, nullptr);
     ASSERT_NE(print, nullptr) << "the route bar has its Print button";
 
-    constexpr int32_t kRoute = 8101;
-    ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindRoute, kRoute, {{300, 300}, {500, 360}, {640, 480}}));
     core::R_typ& route = core::PrimaryRoute;
     const core::R_typ saved = route;
-    route = {};
-    objects::RouteLoadOutcome outcome;
-    ASSERT_TRUE(mariners->store.LoadStoredRoute(kRoute, route, {}, outcome));
-    core::ActiveRoute = &route;
-    route.state = 1;
-    std::strcpy(route.name, "Harbour approach");
+    ASSERT_TRUE(test::StoredRouteInHand(*form, 8101, {{300, 300}, {500, 360}, {640, 480}}, "Harbour approach"));
     for (int i = 0; i + 1 < route.count; ++i) route.waypoints[i].legDistance = 0.5 + i;
 
     print->click();
-    ASSERT_TRUE(text->isVisible());
+    ReportWindow* report = ReportWindowOf(*form);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->dialog->isVisible());
+    EXPECT_EQ(report->dialog->ReportKind, reports::kRouteReport);
+    EXPECT_FALSE(text->isVisible());
     EXPECT_TRUE(text->RouteMode);
     EXPECT_EQ(text->ReportTextFile, win::ProgramFolder() / "log" / "route.txt");
     EXPECT_EQ(text->size(), QSize(755, 400));
@@ -195,10 +194,10 @@ TEST_F(TextAndPictureWindowsStartupTest, TheRoutePrintoutOpensInRouteModeAndSave
     EXPECT_EQ(text->LastRouteType, 5);
     ASSERT_FALSE(recorder.Calls().empty());
     EXPECT_EQ(recorder.Calls().back().caption, "Saved");
-    EXPECT_TRUE(text->isVisible());
-    // Hiding the window releases the Print button.
-    text->CancelBtn->click();
+    // Closing the report viewer releases the Print button and ends the route mode.
+    report->dialog->ButtonCloseClick();
     EXPECT_FALSE(print->isChecked());
+    EXPECT_FALSE(text->RouteMode);
     route = saved;
 }
 

@@ -25,9 +25,18 @@ struct FakeSources final : ActiveRouteFileSources {
         lstFiles.push_back(file);
         return lstWritten;
     }
+    bool SaveRouteReportPdf(const std::filesystem::path& file, std::string& error) override
+    {
+        pdfFiles.push_back(file);
+        error = pdfError;
+        return pdfHandedOver;
+    }
     StoredRoute stored;
     std::vector<std::filesystem::path> lstFiles;
     bool lstWritten = true;
+    std::vector<std::filesystem::path> pdfFiles;
+    bool pdfHandedOver = false;
+    std::string pdfError = "Failed to prepare route data.";
 };
 
 class RouteExportTest : public ::testing::Test {
@@ -140,7 +149,6 @@ TEST_F(RouteExportTest, FailuresAreReported)
         const char* reason;
         int lastTypeAfter;
     } cases[] = {
-        {"route.pdf", "no route report to write as PDF", kRouteFileLst},
         {"missing/route.csv", nullptr, kRouteFileCsv},
         {"route.lst", "the route file was not written", kRouteFileLst},
     };
@@ -155,6 +163,27 @@ TEST_F(RouteExportTest, FailuresAreReported)
         if (c.reason != nullptr) { EXPECT_EQ(boxes.Calls()[0].text, std::string("File save failed\nReason:") + c.reason); }
         EXPECT_EQ(lastType, c.lastTypeAfter) << c.file;
         EXPECT_FALSE(std::filesystem::exists(File(c.file))) << c.file;
+    }
+}
+
+// A PDF is the report viewer's: handed over without a message, or its refusal told under
+// "Save failed"; nothing is written here either way.
+TEST_F(RouteExportTest, PdfGoesToTheReportViewer)
+{
+    for (const bool handedOver : {true, false}) {
+        boxes.Clear();
+        sources.pdfFiles.clear();
+        sources.pdfHandedOver = handedOver;
+        Export(File("route.pdf").string());
+        ASSERT_EQ(sources.pdfFiles.size(), 1u);
+        EXPECT_EQ(sources.pdfFiles[0], File("route.pdf"));
+        if (handedOver) {
+            EXPECT_TRUE(boxes.Calls().empty());
+        } else {
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_EQ(boxes.Calls()[0].caption, "Save failed");
+            EXPECT_EQ(boxes.Calls()[0].text, sources.pdfError);
+        }
     }
 }
 

@@ -29,6 +29,12 @@ struct FakeTextWindow final : MainWindowForTextWindow {
     }
     void RoutePrintoutClosed() override { ++printoutClosed; }
     void ArchiveChartUsageLog() override { ++archived; }
+    bool PrintRouteReport() override { return false; }
+    bool SaveRouteReportPdf(const std::filesystem::path&, std::string& error) override
+    {
+        error = "no report viewer";
+        return false;
+    }
     StoredRoute stored;
     std::vector<std::filesystem::path> lstFiles;
     bool lstWritten = true;
