@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +30,9 @@ namespace {
 
 constexpr int kLeftWidth = 465;
 constexpr int kFontPixels = 19;
-constexpr int kSymbolFontPixels = 21;
+constexpr int kStepButtonWidth = 30;
+constexpr int kNowButtonWidth = 46;
+constexpr int kCursorInfoWidth = 84;
 constexpr int kDesignHours = 240;
 constexpr int kTrackBarPage = 6;
 constexpr int kDlTimerMs = 500;
@@ -46,11 +49,13 @@ W* Named(W* widget, const char* name)
     return widget;
 }
 
-QPushButton* SymbolButton(const char* name, const char* symbol, const char* hint)
+// A step button with the style's own arrow picture, which needs no symbol font.
+QPushButton* StepButton(const char* name, QStyle::StandardPixmap arrow, const char* hint)
 {
-    auto* button = Named(new QPushButton(symbol), name);
-    button->setFont(vcl::FormFont("Webdings", kSymbolFontPixels));
+    auto* button = Named(new QPushButton, name);
+    button->setIcon(button->style()->standardIcon(arrow));
     button->setToolTip(hint);
+    button->setFixedWidth(kStepButtonWidth);
     return button;
 }
 
@@ -119,22 +124,28 @@ QWidget* TWeatherDlg2::BuildTimePanel()
     WlblStartTime = Named(new QLabel("   "), "WlblStartTime");
     WlblEndTime = Named(new QLabel("   "), "WlblEndTime");
     WlblEndTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    WbtnTimeStepPrevDay = SymbolButton("WbtnTimeStepPrevDay", "9", "Back 1 Day");
-    WbtnTimeStepPrev = SymbolButton("WbtnTimeStepPrev", "7", "Back 3 Hours");
-    WbtnTimeStepNext = SymbolButton("WbtnTimeStepNext", "8", "Forward 3 Hours");
-    WbtnTimeStepNextDay = SymbolButton("WbtnTimeStepNextDay", ":", "Forwards 1 Day");
+    WbtnTimeStepPrevDay = StepButton("WbtnTimeStepPrevDay", QStyle::SP_MediaSeekBackward, "Back 1 Day");
+    WbtnTimeStepPrev = StepButton("WbtnTimeStepPrev", QStyle::SP_ArrowLeft, "Back 3 Hours");
+    WbtnTimeStepNext = StepButton("WbtnTimeStepNext", QStyle::SP_ArrowRight, "Forward 3 Hours");
+    WbtnTimeStepNextDay = StepButton("WbtnTimeStepNextDay", QStyle::SP_MediaSeekForward, "Forwards 1 Day");
     WdtpDate = Named(new QDateEdit, "WdtpDate");
     WdtpDate->setCalendarPopup(true);
     WdtpTime = Named(new QTimeEdit, "WdtpTime");
     WdtpTime->setDisplayFormat("HH:mm:ss");
     WbtnTimeNow = Named(new QPushButton("Now"), "WbtnTimeNow");
+    WbtnTimeNow->setFixedWidth(kNowButtonWidth);
     WtbTime = Named(new QSlider(Qt::Horizontal), "WtbTime");
     WtbTime->setRange(0, kDesignHours);
     WtbTime->setPageStep(kTrackBarPage);
     WtbTime->setTickPosition(QSlider::NoTicks);
 
-    grid->addWidget(WlblStartTime, 0, 0, 1, 4);
-    grid->addWidget(WlblEndTime, 0, 4, 1, 3);
+    grid->setHorizontalSpacing(2);
+    for (QWidget* picker : std::initializer_list<QWidget*>{WdtpDate, WdtpTime})
+        picker->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grid->setColumnStretch(2, 3);
+    grid->setColumnStretch(3, 2);
+    grid->addWidget(WlblStartTime, 0, 0, 1, 3);
+    grid->addWidget(WlblEndTime, 0, 3, 1, 4);
     grid->addWidget(WbtnTimeStepPrevDay, 1, 0);
     grid->addWidget(WbtnTimeStepPrev, 1, 1);
     grid->addWidget(WdtpDate, 1, 2);
@@ -192,11 +203,13 @@ QWidget* TWeatherDlg2::BuildOptions()
     auto* panel = Named(new QWidget, "PanelOptions");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
     btnViewMode = Named(new QPushButton("Custom"), "btnViewMode");
     lblCursorInfo = Named(new QLabel("Cursor Info"), "lblCursorInfo");
     cmbCursorInfo = Named(new QComboBox, "cmbCursorInfo");
     cmbCursorInfo->addItems({"None", "Cyclone", "Visible", "All", "Detailed"});
     cmbCursorInfo->setCurrentIndex(CursorInfoMode);
+    cmbCursorInfo->setFixedWidth(kCursorInfoWidth);
     sbtLegend = OptionButton("sbtLegend", "?");
     sbtData = OptionButton("sbtData", "Data");
     sbtUnits = OptionButton("sbtUnits", "Units");

@@ -269,9 +269,22 @@ TEST_F(WeatherWindowStartupTest, TheWeatherButtonsWindowLoadsStepsAndShowsAForec
                 windKept = ini.ReadInteger("Weather Params", "Units" + std::to_string(i), 0) == weather::kUnitBeaufort;
         EXPECT_TRUE(windKept);
     }
+    // The legend pictures drawn at build time beside the programs (bin/, beside this test's
+    // folder) in the program folder: the first picture in knots, the unit in force after a choice.
+    const fs::path legends = fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "bin" / "Weatherlegend";
+    ASSERT_TRUE(fs::exists(legends / "wind_bft.png"));
+    fs::copy(legends, home() / "Weatherlegend", fs::copy_options::recursive);
     window.sbtLegend->click();
     EXPECT_EQ(window.size(), QSize(954, 255));
     EXPECT_FALSE(window.sbtUnits->isChecked());
+    const int windItem = window.cmbLegend->findData(kWind);
+    ASSERT_GE(windItem, 0);
+    if (window.cmbLegend->currentIndex() == windItem) {
+        EXPECT_EQ(window.ImageLegend->property("legendFile").toString(), "wind_kn.png");
+    }
+    window.cmbLegend->setCurrentIndex(windItem);
+    window.cmbLegendChange();
+    EXPECT_EQ(window.ImageLegend->property("legendFile").toString(), "wind_bft.png");
     test::ReviewDayAndNight(window, "weather-window-legend");
     window.sbtLegend->click();
     EXPECT_EQ(window.size(), QSize(481, 255));
