@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
@@ -64,6 +65,10 @@ TEST_F(WeatherWindowAlone, WithoutTheWeatherComponentItSaysSoAndItsPagesAreEmpty
     EXPECT_EQ(window.size(), QSize(954, 255));
     window.sbtLegend->click();
     EXPECT_EQ(window.size(), QSize(481, 255));
+    // At base size the pages keep to the right of the left part, not over it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.PageControlLeft->width(), 465);
+    EXPECT_GE(window.PageControlClient->x(), 465);
 }
 
 TEST_F(WeatherWindowAlone, TheLegendPageShowsThePictureOrSaysWhyNot)

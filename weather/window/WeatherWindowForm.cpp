@@ -103,6 +103,8 @@ void TWeatherDlg2::BuildForm()
     root->addWidget(PageControlLeft);
 
     PageControlClient = Named(new QStackedWidget, "PageControlClient");
+    // The pages take the width the window gives them: none at base size.
+    PageControlClient->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     TabSheetLegend = BuildLegendPage();
     TabSheetUnits = BuildUnitsPage();
     TabSheetAlarms = Named(new QWidget, "TabSheetAlarms");
