@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "platform/win/IniFile.h"
 #include "tests/TestSupport.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -99,6 +101,21 @@ TEST_F(WeatherWindowAlone, TheLegendPageShowsThePictureOrSaysWhyNot)
         EXPECT_EQ(window.ImageLegend->text(), QString("The legend picture %1 cannot be shown.").arg(c.file)) << c.file;
         EXPECT_EQ(window.size(), QSize(954, 255)) << c.file;
     }
+}
+
+TEST_F(WeatherWindowAlone, ALanguageFileGivesItsTextsAndKeepsTheRest)
+{
+    home.write("deutsch.lng", "[WeatherDlg]\r\n0=Wetter\r\n10c=Eigene\r\n10e=Einfach\r\n11a=Keine\r\n");
+    window.cmbCursorInfo->setCurrentIndex(3);
+    const win::IniFile language(home / "deutsch.lng");
+    window.ApplyLanguage(&language);
+    EXPECT_EQ(window.windowTitle(), "Wetter");
+    EXPECT_EQ(window.btnViewMode->text(), "Eigene") << "the easy view shows: the button names the custom one";
+    EXPECT_EQ(window.cmbCursorInfo->itemText(0), "Keine");
+    EXPECT_EQ(window.cmbCursorInfo->itemText(1), "Cyclone") << "a key the file lacks keeps its text";
+    EXPECT_EQ(window.CursorInfoMode, 3) << "the chosen item stays";
+    window.btnViewModeClick();
+    EXPECT_EQ(window.btnViewMode->text(), "Einfach");
 }
 
 }  // namespace

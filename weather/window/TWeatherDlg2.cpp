@@ -9,16 +9,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/frame/FrameDecorator.h"
 #include "platform/vcl/SpeedButtonGroup.h"
 #include "platform/win/Bus.h"
+#include "platform/win/IniFile.h"
 #include "weather/TGribLoadThread.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/WeatherWindowNeeds.h"
@@ -233,6 +236,22 @@ void TWeatherDlg2::OptionClick(QToolButton* button)
         LeaveGraphPage();
         SetWindowSize(kBaseWidth, kBaseHeight);
     }
+}
+
+void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)
+{
+    if (!language) return;
+    constexpr const char* kSection = "WeatherDlg";
+    auto text = [&](const char* key, const std::string& current) { return language->ReadString(kSection, key, current); };
+    setWindowTitle(QString::fromStdString(text("0", windowTitle().toStdString())));
+    CustomCaption = text("10c", CustomCaption);
+    EasyCaption = text("10e", EasyCaption);
+    const bool easyShown = PageControlVisibility->currentWidget() == TabSheetVisEasy;
+    btnViewMode->setText(QString::fromStdString(easyShown ? CustomCaption : EasyCaption));
+    static const char* const kCursorKeys[] = {"11a", "11b", "11c", "11d", "11e"};
+    const QSignalBlocker keep(cmbCursorInfo);
+    for (int i = 0; i < cmbCursorInfo->count() && i < int(std::size(kCursorKeys)); ++i)
+        cmbCursorInfo->setItemText(i, QString::fromStdString(text(kCursorKeys[i], cmbCursorInfo->itemText(i).toStdString())));
 }
 
 void TWeatherDlg2::WeatherFileLoaded()

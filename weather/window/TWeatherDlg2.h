@@ -36,7 +36,8 @@ class StringGrid;
 }  // namespace korvan::vcl
 namespace korvan::win {
 class BusWindow;
-}
+class IniFile;
+}  // namespace korvan::win
 
 namespace korvan::weather {
 
@@ -61,6 +62,9 @@ public:
     void ShowErrorPage(const std::string& text);
     void ShowMainPage();
     void btnMessageOkClick();
+    // The window's texts from the [WeatherDlg] section of a language file (none: as they are):
+    // the caption, the view button's two captions and the cursor information items.
+    void ApplyLanguage(const win::IniFile* language);
     // Message 1051: a forecast load has ended.
     void WeatherFileLoaded();
     // The handle the load thread posts to.
