@@ -454,6 +454,12 @@ public:
     std::unique_ptr<weather::MapViewForWeather> WeatherView_;
     std::unique_ptr<weather::WeatherManager2> WeatherManager;
     std::unique_ptr<weatherdownload::WeatherDLManager> WeatherDownload;
+    // The weather window's rectangles on the chart, each drawn while its flag is set: the
+    // coverage of a forecast model and the area of the selected forecast.
+    ce::GeoRect WeatherModelCoverage{};
+    bool ShowWeatherModelCoverage = false;
+    ce::GeoRect WeatherRequestArea{};
+    bool ShowWeatherRequestArea = false;
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
     bool ChartSetListShown = false;
     int32_t ChartSetListHeightPx = 0;

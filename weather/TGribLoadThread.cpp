@@ -25,9 +25,11 @@ void TGribLoadThread::Execute()
     } catch (const std::exception& e) {
         win::LogError("TGribLoadThread::Execute", e.what());
     }
+    // Loading ends before the window hears of it: the overlay it then switches on is drawn
+    // with the new forecast, not skipped as still loading.
+    Manager.SetLoading(false);
     if (!win::PostMessage(Window, WM_WEATHER_FILE_LOADED, 0, 0))
         win::Trace("TGribLoadThread::Execute", "the window of the weather load is gone");
-    Manager.SetLoading(false);
     finished_ = true;
 }
 

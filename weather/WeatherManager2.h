@@ -123,6 +123,9 @@ public:
     // ---- File loading ----
     HRESULT LoadWeatherFile(const std::string& fileName);
     HRESULT LoadCycloneFile(const std::string& fileName);
+    // The forecast and the cyclone file shown; empty while none is.
+    std::string GetWeatherFileName() const;
+    std::string GetCycloneFileName() const;
     // Set and cleared by the load thread.
     void SetLoading(bool on) { Loading = on; }
     // Keeps a load thread until it has ended (or the manager goes); drops those that ended.

@@ -33,6 +33,18 @@ constexpr int32_t kFirstEngineWithNewForecasts = 500;
 HRESULT WeatherManager2::LoadWeatherFile(const std::string& fileName) { return LoadFile(fileName, false); }
 HRESULT WeatherManager2::LoadCycloneFile(const std::string& fileName) { return LoadFile(fileName, true); }
 
+std::string WeatherManager2::GetWeatherFileName() const
+{
+    std::lock_guard g(lock_);
+    return WeatherFileName;
+}
+
+std::string WeatherManager2::GetCycloneFileName() const
+{
+    std::lock_guard g(lock_);
+    return CycloneFileName;
+}
+
 HRESULT WeatherManager2::LoadFile(const std::string& fileName, bool cyclones)
 {
     std::shared_ptr<WeatherGeoDatabase> layer;

@@ -8,6 +8,7 @@
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TSimDlg.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::kestrava {
 
@@ -55,7 +56,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TdlgDBexport", {}},
         {"TCRoutesDlg", {}},
         {"TObjPic", {}},
-        {"TWeatherDlg2", {}},
+        {"TWeatherDlg2", Make<weather::TWeatherDlg2>()},
         {"TDlgCopy", {}},
         {"TNavtexDlg", {}},
         {"TAisListDlg", {}},

@@ -79,6 +79,8 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
         fs::copy_file(sources.programs / name, home / name, fs::copy_options::skip_existing, ec);
         if (ec) throw std::runtime_error("cannot install " + (sources.programs / name).string() + ": " + ec.message());
     }
+    // The weather window's legend pictures, drawn at build time beside the programs.
+    CopyMissing(sources.programs / "Weatherlegend", home / "Weatherlegend");
     MapSimulatorPort(home);
 
     ce::import::CatalogueManager manager;

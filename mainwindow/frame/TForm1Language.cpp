@@ -23,6 +23,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -42,6 +43,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
         FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
     TakeDataFunctionTexts(language ? &*language : nullptr);
+    if (weather::TWeatherDlg2* weatherWindow = weather::WeatherDlg2()) weatherWindow->ApplyLanguage(language ? &*language : nullptr);
     form::FillLanguageTexts(language ? &*language : nullptr);
     if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
     btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language

@@ -16,6 +16,7 @@
 #include "mainwindow/links/chartview/ForChartViews.h"
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/weather/ForWeather.h"
+#include "mainwindow/links/weather/ForWeatherWindow.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -257,10 +258,12 @@ private:
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
     OverlaysOfWindow overlaysForSupplementary_;
-    // Weather download: no weather window is built yet, and the overlay does not yet take its
-    // forecasts.
-    NoWeatherWindow noWeatherWindow_;
-    NoWeatherOverlay noWeatherOverlay_;
+    // Weather download: the weather window's request file and the forecast the overlay shows.
+    WeatherWindowForDownloadOfWindow weatherWindowForDownload_;
+    WeatherOverlayForDownloadOfWindow weatherOverlayForDownload_{form_};
+    // The weather window's main window and its overlay layer.
+    WeatherWindowOfMainWindow weatherWindow_{form_};
+    overlay::WeatherValuesLayer weatherValues_{weatherWindow_};
     // Route generation: no engine is installed on this machine.
     croutes::NoRouteEngineInstall noRouteEngine_;
     // Chart-image layer

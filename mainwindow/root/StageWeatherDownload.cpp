@@ -9,11 +9,16 @@ void ProgramLinks::ConnectForWeatherDownload()
 {
     std::vector<std::string_view> missing;
     if (form_.WeatherDownload) {
-        form_.WeatherDownload->Connect({.window = &noWeatherWindow_, .overlay = &noWeatherOverlay_});
+        form_.WeatherDownload->Connect({.window = &weatherWindowForDownload_, .overlay = &weatherOverlayForDownload_});
         missing = form_.WeatherDownload->Needs().Missing();
     } else {
         missing.push_back("the weather download manager");
     }
+    // The weather window (made with the program's windows) finds the main window through this;
+    // its layer draws the selected forecast's area and the weather at the cursor.
+    weather::ConnectWeatherWindow({.mainWindow = &weatherWindow_});
+    for (std::string_view name : weather::WeatherWindowConnections().Missing()) missing.push_back(name);
+    overlayLayers_.Set(overlay::OverlayLayer::WeatherValues, weatherValues_);
     RequireConnected("weather download", missing);
 }
 

@@ -25,6 +25,7 @@
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 #include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -52,7 +53,10 @@ void TForm1::WeatherExecute(QObject*)
         // The forecast times in the computer clock's time: the clock runs `time_zone` steps of
         // 10 minutes behind UTC.
         if (WeatherManager) WeatherManager->SetTimeOffset(-core::SettingsBlock.time_zone / kTenMinuteStepsPerDay, true);
-        toolToggleNotes_.Note("the weather window");
+        if (weather::TWeatherDlg2* window = weather::WeatherDlg2()) window->show();
+        else toolToggleNotes_.Note("the weather window");
+    } else if (weather::TWeatherDlg2* window = weather::WeatherDlg2()) {
+        window->hide();
     }
 }
 

@@ -123,8 +123,10 @@ TEST(WeatherLoadThread, TheLoadRunsWithLoadingSetAndAlwaysTellsTheWindow)
     m.ShowOverlay();  // a shown overlay asks the view for a redraw after a load
 
     std::vector<uint32_t> messages;
+    bool loadingWhenTold = false;
     win::BusWindow window("TWeatherDlg2", "Weather", [&](const win::WindowMessage& msg) {
         messages.push_back(msg.msg);
+        loadingWhenTold = loadingWhenTold || m.IsLoading();
         EXPECT_EQ(msg.wParam, 0u);
         EXPECT_EQ(msg.lParam, 0);
         return win::LRESULT(0);
@@ -143,6 +145,7 @@ TEST(WeatherLoadThread, TheLoadRunsWithLoadingSetAndAlwaysTellsTheWindow)
     ASSERT_TRUE(waitForMessages(1));
     EXPECT_EQ(messages[0], WM_WEATHER_FILE_LOADED);
     EXPECT_TRUE(view.sawLoading);
+    EXPECT_FALSE(loadingWhenTold) << "the load has ended when its window hears of it";
     std::vector<TWValue> list;
     ce::GeoPoint at = ce::geo::toGeoPoint(5, 50);
     ASSERT_EQ(m.GetPointInfo(&at, &list), win::S_OK);

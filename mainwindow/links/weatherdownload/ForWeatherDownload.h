@@ -1,7 +1,7 @@
 #pragma once
-// What the weather download manager needs of the program: the weather window and the weather
-// overlay are not built yet, so the composition root connects these named neutral ones (no
-// weather window exists; no weather overlay manager exists, so no forecast is loaded).
+// What the weather download manager needs of the program: the weather window's request file
+// fields (the download sheets that show the saved request's notice are not built, so no notice
+// is shown), and the forecast the weather overlay shows, which the deletes spare.
 
 #include <optional>
 #include <string>
@@ -10,19 +10,25 @@
 
 namespace korvan::mainwindow {
 
-class NoWeatherWindow final : public weatherdownload::WeatherWindowForDownload {
+class TForm1;
+
+class WeatherWindowForDownloadOfWindow final : public weatherdownload::WeatherWindowForDownload {
 public:
-    bool WeatherWindowExists() const override { return false; }
-    std::string RequestFolder() const override { return {}; }
-    std::string RequestFileName() const override { return {}; }
-    void SetRequestFile(const std::string&, const std::string&) override {}
+    bool WeatherWindowExists() const override;
+    std::string RequestFolder() const override;
+    std::string RequestFileName() const override;
+    void SetRequestFile(const std::string& folder, const std::string& fileName) override;
     bool RequestNoticeHidden() const override { return false; }
     void ShowRequestNotice(const std::string&) override {}
 };
 
-class NoWeatherOverlay final : public weatherdownload::WeatherOverlayForDownload {
+class WeatherOverlayForDownloadOfWindow final : public weatherdownload::WeatherOverlayForDownload {
 public:
-    std::optional<std::string> LoadedWeatherFile() const override { return std::nullopt; }
+    explicit WeatherOverlayForDownloadOfWindow(const TForm1& form) : form_(form) {}
+    std::optional<std::string> LoadedWeatherFile() const override;
+
+private:
+    const TForm1& form_;
 };
 
 }  // namespace korvan::mainwindow

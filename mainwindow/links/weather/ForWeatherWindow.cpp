@@ -1,0 +1,82 @@
+#include "mainwindow/links/weather/ForWeatherWindow.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/Panel.h"
+#include "weather/CursorInfo.h"
+#include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
+
+namespace korvan::mainwindow {
+
+void WeatherWindowOfMainWindow::RaiseWeatherButtons()
+{
+    for (QToolButton* button : {form_.WeatherBtn, form_.WeatherBtn2}) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(false);
+    }
+}
+
+bool WeatherWindowOfMainWindow::RouteToolOpen() const { return form_.RouteBtn && form_.RouteBtn->isChecked(); }
+
+int WeatherWindowOfMainWindow::RoutePositionAtTime(int routes, double dateTime)
+{
+    if (!form_.WpDlg) return -1;
+    const int phase = form_.WpDlg->Table().RoutePositionAtTime(routes, dateTime);
+    loop::RequestOverlayRepaint();
+    return phase;
+}
+
+void WeatherWindowOfMainWindow::ShowWeatherRequestArea(const ce::GeoRect& area)
+{
+    form_.WeatherRequestArea = area;
+    form_.ShowWeatherRequestArea = true;
+}
+
+void WeatherWindowOfMainWindow::ClearChartMarks()
+{
+    form_.ShowWeatherRequestArea = false;
+    form_.ShowWeatherModelCoverage = false;
+    loop::RequestFullRedraw();
+}
+
+void WeatherWindowOfMainWindow::RequestChartRepaint() { loop::RequestFullRedraw(); }
+
+int WeatherWindowOfMainWindow::ChartAreaLeft() const
+{
+    if (!form_.VerticalToolBarMode() || form_.ckHide2->isChecked()) return 0;
+    return form_.ToolBar2->width();
+}
+
+std::optional<int> WeatherWindowOfMainWindow::MainPanelLeft() const
+{
+    if (!form_.MainPanel || !form_.MainPanel->isVisible()) return std::nullopt;
+    return form_.MainPanel->mapToGlobal(QPoint(0, 0)).x();
+}
+
+weatherdownload::WeatherDLManager* WeatherWindowOfMainWindow::Download() const { return form_.WeatherDownload.get(); }
+
+std::optional<ce::GeoRect> WeatherWindowOfMainWindow::RequestArea() const
+{
+    if (!form_.ShowWeatherRequestArea) return std::nullopt;
+    return form_.WeatherRequestArea;
+}
+
+std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoint& at) const
+{
+    weather::WeatherManager2* manager = form_.WeatherManager.get();
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!manager || !window || !manager->IsOverlayShown() || manager->IsLoading() || window->CursorInfoMode <= 0)
+        return {};
+    std::vector<weather::TWValue> values;
+    if (manager->GetPointInfo(&at, &values) < 0) return {};
+    return weather::CursorInfoLines(values, window->CursorInfoMode, !window->GraphPageActive && manager->IsDataLoaded());
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,35 @@
+#pragma once
+// The weather window's links: what it needs of the main window (weather buttons, the route
+// tool and ship marks, the weather rectangles, the chart repaint, the chart area's left edge,
+// the download manager), and the weather layer of the overlay pass that draws the selected
+// forecast's area and the weather at the chart cursor.
+
+#include "overlay/weather/WeatherValuesLayer.h"
+#include "weather/window/WeatherWindowNeeds.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+class WeatherWindowOfMainWindow final : public weather::MainWindowForWeatherWindow, public overlay::WeatherForOverlay {
+public:
+    explicit WeatherWindowOfMainWindow(TForm1& form) : form_(form) {}
+
+    void RaiseWeatherButtons() override;
+    bool RouteToolOpen() const override;
+    int RoutePositionAtTime(int routes, double dateTime) override;
+    void ShowWeatherRequestArea(const ce::GeoRect& area) override;
+    void ClearChartMarks() override;
+    void RequestChartRepaint() override;
+    int ChartAreaLeft() const override;
+    std::optional<int> MainPanelLeft() const override;
+    weatherdownload::WeatherDLManager* Download() const override;
+
+    std::optional<ce::GeoRect> RequestArea() const override;
+    std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
+
+private:
+    TForm1& form_;
+};
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,27 @@
+#include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
+
+#include "mainwindow/TForm1.h"
+#include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
+
+namespace korvan::mainwindow {
+
+bool WeatherWindowForDownloadOfWindow::WeatherWindowExists() const { return weather::WeatherDlg2() != nullptr; }
+
+std::string WeatherWindowForDownloadOfWindow::RequestFolder() const { return weather::WeatherDlg2()->RequestFolder; }
+
+std::string WeatherWindowForDownloadOfWindow::RequestFileName() const { return weather::WeatherDlg2()->RequestFileName; }
+
+void WeatherWindowForDownloadOfWindow::SetRequestFile(const std::string& folder, const std::string& fileName)
+{
+    weather::WeatherDlg2()->RequestFolder = folder;
+    weather::WeatherDlg2()->RequestFileName = fileName;
+}
+
+std::optional<std::string> WeatherOverlayForDownloadOfWindow::LoadedWeatherFile() const
+{
+    if (!form_.WeatherManager) return std::nullopt;
+    return form_.WeatherManager->GetWeatherFileName();
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,44 @@
+#include "overlay/weather/WeatherValuesLayer.h"
+
+#include "chartview/MapView.h"
+#include "overlay/OverlayPrimitives.h"
+
+namespace korvan::overlay {
+
+namespace {
+
+constexpr int kAreaLineWidth = 2;
+constexpr int kCursorGapPx = 16;  // the box begins this far right of and below the cursor
+
+void PaintArea(OverlayCanvas& on, const ce::GeoRect& area)
+{
+    QPoint corners[4];
+    const ce::GeoPoint geo[4] = {{area.west, area.north}, {area.east, area.north}, {area.east, area.south}, {area.west, area.south}};
+    for (int i = 0; i < 4; ++i) {
+        if (!on.view.GeoToScreen(geo[i], corners[i])) return;
+        corners[i] = ApplyPanOffset(on.frame, corners[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        QPoint a = corners[i], b = corners[(i + 1) % 4];
+        if (!ClipToChartArea(on.primitives.chartArea, a, b)) continue;
+        DrawLine(on.canvas, on.frame.palette.NINFO, kAreaLineWidth, a, b, kDash);
+        AddOverlayDirtyRect(std::min(a.x(), b.x()) - 3, std::min(a.y(), b.y()) - 3, std::max(a.x(), b.x()) + 3,
+                            std::max(a.y(), b.y()) + 3);
+    }
+}
+
+}  // namespace
+
+void WeatherValuesLayer::Paint(OverlayCanvas& on, bool /*tick*/)
+{
+    if (const std::optional<ce::GeoRect> area = weather_.RequestArea()) PaintArea(on, *area);
+    const std::vector<std::string> lines = weather_.CursorLines(on.frame.cursorGeo);
+    if (lines.empty()) return;
+    QString text;
+    for (const std::string& line : lines) text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
+    const QPoint at = ApplyPanOffset(on.frame, on.frame.cursor) + QPoint(kCursorGapPx, kCursorGapPx);
+    const QRect box = DrawInfoBox(on.canvas, on.primitives, at.x(), at.y(), on.frame.palette.CHWHT, text);
+    if (!box.isEmpty()) AddOverlayDirtyRect(box.left() - 5, box.top() - 5, box.right() + 5, box.bottom() + 5);
+}
+
+}  // namespace korvan::overlay

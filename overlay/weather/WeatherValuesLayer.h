@@ -1,0 +1,33 @@
+#pragma once
+// The overlay layer of the weather window: the selected forecast's area drawn as a rectangle,
+// and the weather at the chart cursor written beside it while the weather overlay is shown.
+// Main thread only, inside the overlay pass.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/OverlayLayerTable.h"
+
+namespace korvan::overlay {
+
+class WeatherForOverlay {
+public:
+    virtual ~WeatherForOverlay() = default;
+    // The weather request area while the main window draws it.
+    virtual std::optional<ce::GeoRect> RequestArea() const = 0;
+    // The lines to write beside the cursor at a chart position; none while nothing is to show.
+    virtual std::vector<std::string> CursorLines(const ce::GeoPoint& at) const = 0;
+};
+
+class WeatherValuesLayer final : public LayerPainter {
+public:
+    explicit WeatherValuesLayer(const WeatherForOverlay& weather) : weather_(weather) {}
+    void Paint(OverlayCanvas& on, bool tick) override;
+
+private:
+    const WeatherForOverlay& weather_;
+};
+
+}  // namespace korvan::overlay

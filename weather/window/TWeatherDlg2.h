@@ -1,0 +1,204 @@
+#pragma once
+// The weather window "Weather": the operator's control panel of the weather overlay, made once
+// at program start and shown while the main window's weather tool button is down. It sits at
+// the bottom edge of the screen; its left part holds the forecast time controls, the easy and
+// the custom view and the option buttons (481 x 255), or the message sheet in their place; each
+// option button opens a page on the right that widens it: the legend (954), the units (847) and
+// the forecast files of the Data page (1080 x 308). The overlay is on while the window shows
+// with data loaded. A forecast file loads on its load thread, which posts WM_WEATHER_FILE_LOADED
+// to the window's bus window. Main thread only.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "weather/TWParam.h"
+#include "weather/ViewRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QTimeEdit;
+class QTimer;
+class QToolButton;
+
+namespace korvan::vcl {
+class SpeedButtonGroup;
+class StringGrid;
+}  // namespace korvan::vcl
+namespace korvan::win {
+class BusWindow;
+class IniFile;
+}  // namespace korvan::win
+
+namespace korvan::weather {
+
+class WeatherManager2;
+class MainWindowForWeatherWindow;
+
+class TWeatherDlg2 : public QWidget {
+public:
+    static constexpr int kBaseWidth = 481, kBaseHeight = 255;
+    static constexpr int kLegendWidth = 954, kUnitsWidth = 847;
+    static constexpr int kDataWidth = 1080, kDataHeight = 308;
+    static constexpr double kOldForecastDays = 14.0;
+
+    explicit TWeatherDlg2(QWidget* parent = nullptr);
+    ~TWeatherDlg2() override;
+
+    // ---- Frame (its message sheet and the scheme of pages and sizes) ----
+    void FormShow();
+    void FormHide();
+    void InitView();
+    void ShowMessagePage(const std::string& text);
+    void ShowErrorPage(const std::string& text);
+    void ShowMainPage();
+    void btnMessageOkClick();
+    // The window's texts from the [WeatherDlg] section of a language file (none: as they are):
+    // the caption, the view button's two captions and the cursor information items.
+    void ApplyLanguage(const win::IniFile* language);
+    // Message 1051: a forecast load has ended.
+    void WeatherFileLoaded();
+    // The handle the load thread posts to.
+    uint64_t Handle() const;
+
+    // ---- Views ----
+    void FillViewControls(bool easy, bool custom);
+    void ApplyEasyView();
+    void ApplyCustomView();
+    void btnViewModeClick();
+    void EasyButtonClick(int button);  // index into kEasyButtonClass
+    void cmbCustomValuesChange();
+
+    // ---- Forecast time ----
+    void InitTimeControls();
+    void SetForecastTime(bool fromTrackBar, double time);
+    void StepTime(double days);  // the four step buttons
+    void WdtpChange();           // either picker
+    void WbtnTimeNowClick();
+    void WtbTimeChange();
+
+    // ---- Data page ----
+    void sbtDataClick();
+    void ShowDataPage();
+    void HideDataPage();
+    void FillFileList();
+    void WDLsgrFilesSelectCell(int row);
+    void WDLbtnLoadClick();
+    void WDLbtnImportClick();
+    void WDLbtnDeleteClick();
+    void WDLbtnDelOldClick();
+
+    // ---- Legend and units ----
+    void ShowLegendPage();
+    void HideLegendPage();
+    void ShowLegendPicture(int32_t weatherClass, int32_t unit);
+    void cmbLegendChange();
+    void ShowUnitsPage();
+    void HideUnitsPage();
+    void UnitListChange(int list);  // index into UnitLists()
+    void WUchbWindKnotsClick();
+
+    // ---- Controls ----
+    QStackedWidget* PageControlLeft = nullptr;
+    QWidget* TabSheetLeftMain = nullptr;
+    QWidget* TabSheetMessage = nullptr;
+    QLabel* StaticTextMessage = nullptr;
+    QWidget* PanelMessageButtons = nullptr;
+    QPushButton* btnMessageOk = nullptr;
+
+    QLabel *WlblStartTime = nullptr, *WlblEndTime = nullptr;
+    QPushButton *WbtnTimeStepPrevDay = nullptr, *WbtnTimeStepPrev = nullptr;
+    QPushButton *WbtnTimeStepNext = nullptr, *WbtnTimeStepNextDay = nullptr;
+    QPushButton* WbtnTimeNow = nullptr;
+    QDateEdit* WdtpDate = nullptr;
+    QTimeEdit* WdtpTime = nullptr;
+    QSlider* WtbTime = nullptr;
+
+    QStackedWidget* PageControlVisibility = nullptr;
+    QWidget* TabSheetVisEasy = nullptr;
+    QWidget* TabSheetVisCustom = nullptr;
+    // Pressure, Wind, Waves, Cyclones, Alarms, Temp., Clouds, Rain/Snow.
+    QToolButton* EasyButtons[kEasyButtonCount] = {};
+    QComboBox *cmbCustomArea = nullptr, *cmbCustomLines1 = nullptr, *cmbCustomLines2 = nullptr,
+              *cmbCustomValues = nullptr;
+    QCheckBox *chbCustomWind = nullptr, *chbCustomTotalWaves = nullptr, *chbCustomSwell = nullptr,
+              *chbCustomAlarms = nullptr, *chbCustomCyclones = nullptr;
+
+    QPushButton* btnViewMode = nullptr;
+    QLabel* lblCursorInfo = nullptr;
+    QComboBox* cmbCursorInfo = nullptr;
+    QToolButton *sbtLegend = nullptr, *sbtData = nullptr, *sbtUnits = nullptr, *sbtTimeline = nullptr,
+                *sbtAlarms = nullptr;
+
+    QStackedWidget* PageControlClient = nullptr;
+    QWidget *TabSheetLegend = nullptr, *TabSheetUnits = nullptr, *TabSheetAlarms = nullptr,
+            *TabSheetGraph = nullptr, *TabSheetData = nullptr;
+    QComboBox* cmbLegend = nullptr;
+    QLabel* ImageLegend = nullptr;
+    QComboBox* UnitCombos[7] = {};
+    QLabel* UnitLabels[7] = {};
+    QCheckBox* WUchbWindKnots = nullptr;
+
+    QStackedWidget* PageControlData = nullptr;
+    QWidget* TabDataLoad = nullptr;
+    vcl::StringGrid* WDLsgrFiles = nullptr;
+    QLabel* WDLlblNoFiles = nullptr;
+    QPushButton *WDLbtnDownload = nullptr, *WDLbtnImport = nullptr, *WDLbtnDelOld = nullptr;
+    QWidget* WDLgrpSelected = nullptr;
+    QPushButton *WDLbtnLoad = nullptr, *WDLbtnDelete = nullptr, *WDLbtnSelInfo = nullptr,
+                *WDLbtnCurInfo = nullptr;
+    QTimer* DLTimer = nullptr;
+
+    // ---- Members ----
+    int32_t CursorInfoMode = 1;
+    bool UpdatingTimeBar = false;
+    bool FillingViews = false;
+    std::vector<TWParam> LoadedParams;
+    bool GraphPageActive = false;
+    std::string RequestFileName, RequestFolder;
+    // The view button's captions; a language file may replace them.
+    std::string EasyCaption = "Easy", CustomCaption = "Custom";
+
+protected:
+    void showEvent(class QShowEvent* event) override;
+    void hideEvent(class QHideEvent* event) override;
+
+private:
+    void BuildForm();
+    QWidget* BuildTimePanel();
+    QWidget* BuildViews();
+    QWidget* BuildOptions();
+    QWidget* BuildLegendPage();
+    QWidget* BuildUnitsPage();
+    QWidget* BuildDataPage();
+    void BindEvents();
+    // The window's size with its bottom on the bottom of the screen.
+    void SetWindowSize(int width, int height);
+    // The page switch step: the graph page's state left.
+    void LeaveGraphPage();
+    void OptionClick(QToolButton* button);
+    void RaiseOptionButtons();
+    // Both managers exist and are ready (the download manager initialised).
+    bool BothReady() const;
+    // Leaves the Data page and loads a forecast file on the load thread.
+    void LoadOnThread(const std::string& fileName);
+    void LoadCyclonesHere(const std::string& fileName);
+    MainWindowForWeatherWindow* MainWindow() const;
+
+    std::unique_ptr<vcl::SpeedButtonGroup> optionGroup_;
+    std::unique_ptr<win::BusWindow> busWindow_;
+};
+
+// The one weather window; null until it is made.
+TWeatherDlg2* WeatherDlg2();
+
+}  // namespace korvan::weather

@@ -1,0 +1,59 @@
+#pragma once
+// What the weather window needs of the main window: its weather tool buttons, the route tool
+// and the ship marks on the routes, the weather rectangles it draws on the chart, the chart
+// repaint, where the chart area begins and the weather download manager it made. The
+// composition root connects them; until it has, the window works without them.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
+
+namespace korvan::weatherdownload {
+class WeatherDLManager;
+}
+
+namespace korvan::weather {
+
+class MainWindowForWeatherWindow {
+public:
+    virtual ~MainWindowForWeatherWindow() = default;
+    // Both weather tool buttons up, without their handler (the window was closed by other means).
+    virtual void RaiseWeatherButtons() = 0;
+    // The route tool is open (its tool button is down).
+    virtual bool RouteToolOpen() const = 0;
+    // The planned ship positions on route 1 (bit 1) and route 2 (bit 2) at a date-time, marked on
+    // the chart; 0 clears both marks.
+    virtual int RoutePositionAtTime(int routes, double dateTime) = 0;
+    // The area drawn on the chart as the weather request area.
+    virtual void ShowWeatherRequestArea(const ce::GeoRect& area) = 0;
+    // The weather rectangles hidden (request area and model coverage) and a chart area
+    // selection of the weather window ended as cancelled.
+    virtual void ClearChartMarks() = 0;
+    // The chart and its overlay repainted on the next pass of the main loop.
+    virtual void RequestChartRepaint() = 0;
+    // Screen x where the chart area begins: 0 without the side tool bar, else its width.
+    virtual int ChartAreaLeft() const = 0;
+    // Screen x of the information panel's left edge while it is shown.
+    virtual std::optional<int> MainPanelLeft() const = 0;
+    // The weather download manager; null until it is made.
+    virtual weatherdownload::WeatherDLManager* Download() const = 0;
+};
+
+struct WeatherWindowNeeds {
+    MainWindowForWeatherWindow* mainWindow = nullptr;
+
+    std::vector<std::string_view> Missing() const
+    {
+        std::vector<std::string_view> missing;
+        if (!mainWindow) missing.push_back("weather window: main window");
+        return missing;
+    }
+};
+
+// From the composition root only.
+void ConnectWeatherWindow(const WeatherWindowNeeds& needs);
+const WeatherWindowNeeds& WeatherWindowConnections();
+
+}  // namespace korvan::weather
