@@ -140,13 +140,19 @@ bool CRoutesManager::SetSwitch(bool& field, bool on, croutes::EngineOption optio
     if (field == on) return true;
     field = on;
     ApplyOptions();
-    if (!Engine_) return false;
-    Variant back;
-    if (Engine_->GetOption(int32_t(option), back) < 0) return false;
-    const auto* v = back.Get<int32_t>();
-    if (!v || (*v != 0) != on) return false;
+    const std::optional<bool> held = EngineSwitch(option);
+    if (!held || *held != on) return false;
     SaveSettings();
     return true;
+}
+
+std::optional<bool> CRoutesManager::EngineSwitch(croutes::EngineOption option) const
+{
+    Variant back;
+    if (!Engine_ || Engine_->GetOption(int32_t(option), back) < 0) return std::nullopt;
+    const auto* v = back.Get<int32_t>();
+    if (!v) return std::nullopt;
+    return *v != 0;
 }
 
 bool CRoutesManager::SetUseInshore(bool on) { return SetSwitch(UseInshore_, on, croutes::EngineOption::Inshore); }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ public:
     bool SetUseInshore(bool on);
     bool SetUseRivers(bool on);
     bool SetUseDeepwater(bool on);
+    // The switch as the engine holds it; nullopt when it does not answer.
+    std::optional<bool> EngineSwitch(croutes::EngineOption option) const;
     bool SetUseDeviation(bool on);
     bool SetIgnoreDraft(bool on);
     // Stores the draught (metres) and answers ApplyOptions.
