@@ -8,6 +8,7 @@
 #include "outside/croutes/GridPath.h"
 #include "outside/croutes/PointRecord.h"
 #include "outside/croutes/RouteGrid.h"
+#include "platform/win/Paths.h"
 
 namespace korvan::croutes {
 namespace {
@@ -164,7 +165,7 @@ HRESULT ChartRouteEngine::OpenRestrictions(std::unique_ptr<RouteTable>& out)
 
 HRESULT ChartRouteEngineInstall::CreateEngine(std::unique_ptr<RouteEngine>& out)
 {
-    out = std::make_unique<ChartRouteEngine>(folder_);
+    out = std::make_unique<ChartRouteEngine>(folder_.empty() ? korvan::win::ProgramPath("CRoutes") : folder_);
     return S_OK;
 }
 

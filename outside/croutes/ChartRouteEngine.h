@@ -45,9 +45,11 @@ private:
     TableRecords ports_, passages_, restrictions_;
 };
 
-// The installation of our engine, with its data in `dataFolder`.
+// The installation of our engine, with its data in `dataFolder`, by default the program folder's
+// "CRoutes" as it is when the engine is made.
 class ChartRouteEngineInstall final : public RouteEngineInstall {
 public:
+    ChartRouteEngineInstall() = default;
     explicit ChartRouteEngineInstall(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
     HRESULT CreateEngine(std::unique_ptr<RouteEngine>& out) override;
 
