@@ -225,3 +225,38 @@ TEST(RouteEngineData, BrokenLinesAreLeftOutAndTheRestRead)
 
 }  // namespace
 }  // namespace korvan::croutes
+
+namespace korvan::croutes {
+namespace {
+
+// The NOAA chart of the demo: the demo route's first and last waypoints at 7 m, every leg over
+// charted water at least that deep as the engine's own grid sees it at its finest.
+TEST(RouteEngineOnTheNoaaChart, AcrossTheBayAtSevenMetres)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(cells, "enc-noaa/US4MD81M");
+    korvan::test::TempProgramFolder home;
+    ce::import::CatalogueManager manager;
+    ASSERT_EQ(manager.selectDatabase("NOAA"), S_OK);
+    ASSERT_GE(manager.importFolder(cells.string()), 0);
+    const std::shared_ptr<ce::Database> db = manager.database();
+    ChartRouteEngine engine(home / "none");
+    ASSERT_EQ(engine.AttachDatabase(db), S_OK);
+    ASSERT_EQ(engine.SetOption(int32_t(EngineOption::Draught), 7.0), S_OK);
+    std::optional<std::vector<uint8_t>> answer;
+    ASSERT_EQ(engine.ComputePath(38.86, -76.4124, 38.50, -76.42, answer), S_OK);
+    const std::vector<Deg> path = Points(*answer);
+    ASSERT_GE(path.size(), 2u);
+    GridRules rules;
+    rules.draughtM = 7.0;
+    const RouteGrid grid = RouteGrid::Build(*db, {-76.6, 38.4, -76.2, 38.95}, 30.0, rules);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (int s = 0; s <= 100; ++s) {
+            const Deg p{path[i].lon + (path[i + 1].lon - path[i].lon) * s / 100, path[i].lat + (path[i + 1].lat - path[i].lat) * s / 100};
+            const GridCell c = grid.CellOf(p.lon, p.lat);
+            ASSERT_TRUE(grid.Inside(c));
+            EXPECT_GE(grid.DepthM(c), 7.0f) << "leg " << i << " at " << p.lon << " " << p.lat;
+        }
+}
+
+}  // namespace
+}  // namespace korvan::croutes
