@@ -12,12 +12,13 @@ namespace {
 // The field text as Latin-1 bytes would show "°"; the window's texts are UTF-8.
 constexpr const char* kDegree = "\u00B0";
 
-// Degrees and whole minutes of an absolute value in degrees.
+// Degrees and whole minutes of an absolute value in degrees, taken at the display's 1/600000
+// degree so that a position typed as 30.000' is not shown as 29'.
 void DegreesMinutes(double deg, int& d, int& m)
 {
-    const double a = std::fabs(deg);
+    const double a = double(std::llround(std::fabs(deg) * 600000.0)) / 600000.0;
     d = int(std::floor(a));
-    m = int(std::fmod(std::floor(a * 60.0), 60.0));
+    m = int(std::fmod(std::floor(a * 60.0 + 1e-9), 60.0));
 }
 
 // A decimal number in `text`, blanks read as 0; false when it holds anything else.
