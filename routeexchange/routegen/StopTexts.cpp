@@ -62,7 +62,9 @@ std::string StopShortName(const ce::GeoPoint& p)
 
 std::string PositionFieldText(int32_t units, bool longitude)
 {
-    int64_t v = int64_t(std::trunc(ce::geo::nrm2deg(units) * 600000.0));
+    // To the nearest 1/600000 degree: the position's units are finer, and a truncation would show
+    // a typed 30.000' as 29.999'.
+    int64_t v = std::llround(ce::geo::nrm2deg(units) * 600000.0);
     char letter = longitude ? 'E' : 'N';
     if (v < 0) {
         v = -v;

@@ -15,8 +15,8 @@ namespace korvan::routeexchange {
 // latitude and longitude with their hemisphere letters.
 std::string StopShortName(const ce::GeoPoint& p);
 
-// The field text of a latitude or longitude (degrees and minutes with three decimals from
-// trunc(degrees x 600000), no rounding).
+// The field text of a latitude or longitude: degrees and minutes with three decimals of the
+// position to the nearest 1/600000 degree.
 std::string PositionFieldText(int32_t units, bool longitude);
 
 // The position the two field texts give: degrees and minutes as typed, blanks read as 0;

@@ -23,6 +23,7 @@ struct EngineScript {
     // Options refused by SetOption, and read back as this value when set (else as set).
     std::vector<int32_t> refused;
     std::optional<int32_t> readBack;
+    bool readFails = false;  // GetOption answers E_FAIL
     std::vector<std::pair<int32_t, Variant>> sent;  // every SetOption, in order
     TableRecords ports{9, {}}, passages{3, {}}, restrictions{3, {}};
     int alive = 0;
@@ -45,6 +46,7 @@ public:
     }
     HRESULT GetOption(int32_t option, Variant& out) override
     {
+        if (s_.readFails) return korvan::win::E_FAIL;
         for (auto it = s_.sent.rbegin(); it != s_.sent.rend(); ++it)
             if (it->first == option) {
                 out = s_.readBack && option != 0 ? Variant(*s_.readBack) : it->second;
