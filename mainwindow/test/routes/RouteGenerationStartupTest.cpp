@@ -11,10 +11,14 @@
 
 #include "chartmanager/MapManager.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "chartview/MapView.h"
+#include "platform/vcl/KeyBoard.h"
 #include "objects/StoreRecords.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/CRoutesManager.h"
@@ -22,6 +26,9 @@
 
 namespace korvan::mainwindow::test {
 namespace {
+
+// The scale step at which the preview is looked at: the whole leg across the bay.
+constexpr int32_t kPreviewScaleStep = 10;
 
 class RouteGenerationStartupTest : public NoaaImportedChartTest {
 protected:
@@ -81,6 +88,28 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_EQ(legs.size(), 1u) << "the preview";
     EXPECT_TRUE(legs[0].Computed);
     ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    // For looking at: the window, the preview on the chart, and the two keyboards.
+    const ce::GeoPoint a = ce::geo::toGeoPoint(-76.43, 38.70), b = ce::geo::toGeoPoint(-76.38, 38.70);
+    dialog->SpdBtnNewRestrict->click();
+    dialog->AddRestrictionLine(a, b);
+    EXPECT_EQ(form->ChartManager->RoutesManager().Restrictions().size(), 1u);
+    form->Scales.ScaleStep = kPreviewScaleStep;
+    form->SetScaleStep(false);
+    form->MapBoxView->SetCenter(ce::geo::toGeoPoint(-76.42, 38.68));
+    SailUntil(38.86, -76.41, 180.0, [&] { return form->MainView->ShowsGeometry(1); });
+    form->RepaintChart();
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    KeepGrab(*form->MapBox, "route-generation-chart.png");
+    KeepDayAndNight(*dialog, "route-generation");
+    dialog->SpeedButtonKey->click();
+    KeepDayAndNight(*dialog, "route-generation-keyboard-uk");
+    dialog->iKeyBoard1->hide();
+    dialog->iKeyBoard2->show();
+    KeepDayAndNight(*dialog, "route-generation-keyboard-no");
+    dialog->SpeedButtonKey->click();
+    dialog->SpdBtnNewRestrict->click();
 
     recorder.Clear();
     QTest::mouseClick(dialog->ButtonGenerate, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // the restriction modes.
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QShowEvent>
 
@@ -56,8 +57,11 @@ TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* pare
 {
     setObjectName("CRoutesDlg");
     setWindowTitle("Create new route with C-Routes");
+    // The window's narrow face at 20 pixels; a wider face that stands in for it where it is not
+    // installed is made smaller so that the captions fit.
     QFont font("Haettenschweiler");
     font.setPixelSize(20);
+    if (QFontInfo(font).family() != font.family()) font.setPixelSize(14);
     setFont(font);
     BuildControls();
     Connect();
@@ -98,6 +102,7 @@ void TCRoutesDlg::BuildControls()
     StringGridStops->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGridStops->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridStops->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGridStops->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridStops->setShowGrid(false);
     SpdBtnSelInfo = Toggle(this, "SpdBtnSelInfo", "Info", {590, 4, 46, 30});
     ButtonSelUp = Button(this, "ButtonSelUp", QString::fromUtf8("\u25B2"), {590, 40, 46, 30});

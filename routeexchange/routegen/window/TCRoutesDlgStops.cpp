@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/helpers/Formatting.h"
@@ -22,8 +23,8 @@ void Message(const std::string& text, const std::string& caption) { vcl::ShowMes
 
 std::string PositionText(const ce::GeoPoint& p)
 {
-    return core::FormatLatLon(int32_t(ce::geo::nrm2deg(p.lat) * core::kLatLonUnitsPerDegree), false) + "  " +
-           core::FormatLatLon(int32_t(ce::geo::nrm2deg(p.lon) * core::kLatLonUnitsPerDegree), true);
+    auto units = [](int32_t v) { return int32_t(std::llround(ce::geo::nrm2deg(v) * core::kLatLonUnitsPerDegree)); };
+    return core::FormatLatLon(units(p.lat), false) + "  " + core::FormatLatLon(units(p.lon), true);
 }
 
 }  // namespace
