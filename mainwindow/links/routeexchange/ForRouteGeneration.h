@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <filesystem>
 #include <memory>
 
 #include "chartmanager/clicks/RouteGenerationClickNeeds.h"
@@ -91,6 +92,10 @@ private:
     TForm1& form_;
     const routeexchange::TCRoutesDlg& dialog_;
 };
+
+// The window's texts from the language file's "CRoutesDlg" section (a missing key keeps the
+// text); the keyboard follows the language while the window shows.
+void ApplyRouteGenerationLanguage(TForm1& form, const std::filesystem::path& languageFile);
 
 // The window, its main-window side, its chart clicks' side, its preview and the route bar's
 // button, owned by the composition root.

@@ -74,7 +74,7 @@ private:
     EngineScript& s_;
 };
 
-struct ScriptedEngineInstall final : RouteEngineInstall {
+struct ScriptedEngineInstall : RouteEngineInstall {
     EngineScript script;
     HRESULT CreateEngine(std::unique_ptr<RouteEngine>& out) override
     {

@@ -479,27 +479,4 @@ void TCRoutesDlg::DraughtChanged()
     UpdatePreview();
 }
 
-void TCRoutesDlg::Relabel(const std::vector<std::pair<std::string, std::string>>& texts)
-{
-    for (const auto& [key, text] : texts) {
-        const QString t = QString::fromStdString(text);
-        if (key == "1") setWindowTitle(t);
-        else if (key == "4") RadioButtonToCurrent->setText(t);
-        else if (key == "6") RadioButtonToPort->setText(t);
-        else if (key == "7") LabelToPort->setText(t);
-        else if (key == "8") SpeedButtonMore->setText(t);
-        else if (key == "9") ButtonGenerate->setText(t);
-        else if (key == "10") CheckBoxInshore->setText(t);
-        else if (key == "11") CheckBoxRivers->setText(t);
-        else if (key == "12") CheckBoxDeepwater->setText(t);
-        else if (key == "13") CheckBoxIgnoreDraft->setText(t);
-        else if (key == "14") CheckBoxDefaultDev->setText(t);
-        else if (key == "15") LabelPassages->setText(t);
-        else if (key == "16") ButtonCancel->setText(t);
-        else if (key == "17") LabelRouteName->setText(t);
-        else if (key == "18") PanelGenWait->setText(t);
-    }
-    if (isVisible()) SpeedButtonKeyClick();
-}
-
 }  // namespace korvan::routeexchange

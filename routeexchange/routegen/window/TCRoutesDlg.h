@@ -56,8 +56,6 @@ public:
     void UpdatePreview();
     // The main window's draught changed: the engine link has it, the stop list and preview follow.
     void DraughtChanged();
-    // The language changed: the captions of the "CRoutesDlg" section (key, text) and the keyboard.
-    void Relabel(const std::vector<std::pair<std::string, std::string>>& texts);
     // "Add" and "Del" as the chart clicks see them.
     bool AddRestrictionDown() const { return SpdBtnNewRestrict->isChecked(); }
     void ReleaseAddRestriction();
