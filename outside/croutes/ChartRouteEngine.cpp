@@ -55,6 +55,7 @@ HRESULT ChartRouteEngine::AttachDatabase(const std::shared_ptr<ce::Database>& da
 {
     if (!database) return korvan::win::E_POINTER;
     database_ = database;
+    shapes_.reset();
     return S_OK;
 }
 
@@ -79,11 +80,15 @@ HRESULT ChartRouteEngine::ComputePath(double startLat, double startLon, double e
     const PathCosts costs{inshore_, deepwater_};
 
     const double span = std::max(std::abs(endLat - startLat), std::abs(endLon - startLon));
+    const double legM = std::hypot((endLat - startLat) * 111120.0,
+                                   (endLon - startLon) * 111120.0 * std::cos(ce::geo::deg2rad((startLat + endLat) / 2)));
+    const double cellM = std::max(kFinestCellM, legM / kCellsPerLeg);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const double margin = std::max(kMinMarginDeg, kMarginShare * span) * (attempt + 1);
         const DegreeBox box{std::max(-180.0, std::min(startLon, endLon) - margin), std::max(-89.0, std::min(startLat, endLat) - margin),
                             std::min(180.0, std::max(startLon, endLon) + margin), std::min(89.0, std::max(startLat, endLat) + margin)};
-        const RouteGrid grid = RouteGrid::Build(*database_, box, kFinestCellM, rules);
+        if (!shapes_) shapes_ = std::make_unique<ChartShapes>(ChartShapes::Read(*database_));
+        const RouteGrid grid = RouteGrid::Build(*shapes_, box, cellM, rules);
         const int reach = std::max(1, int(std::ceil(kMaxEndShiftM / grid.CellMetres())));
         const auto from = NearestOpen(grid, grid.CellOf(startLon, startLat), reach);
         const auto to = NearestOpen(grid, grid.CellOf(endLon, endLat), reach);

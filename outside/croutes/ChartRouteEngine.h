@@ -9,6 +9,7 @@
 
 #include "outside/croutes/EngineTable.h"
 #include "outside/croutes/RouteEngine.h"
+#include "outside/croutes/RouteGrid.h"
 
 namespace korvan::croutes {
 
@@ -16,8 +17,10 @@ namespace korvan::croutes {
 // between them, at least kMinMarginDeg; a second search uses twice as much.
 inline constexpr double kMarginShare = 0.3;
 inline constexpr double kMinMarginDeg = 0.02;
-// The finest grid cell, and how far an end on a blocked cell is moved to open water.
+// The finest grid cell, the number of cells a leg's length is cut into at most, and how far an
+// end on a blocked cell is moved to open water.
 inline constexpr double kFinestCellM = 15.0;
+inline constexpr double kCellsPerLeg = 1500.0;
 inline constexpr double kMaxEndShiftM = 500.0;
 // Lane widths are capped here.
 inline constexpr int32_t kMaxLaneWidthM = 1852;
@@ -39,6 +42,8 @@ public:
 
 private:
     std::shared_ptr<ce::Database> database_;
+    // The database's shapes, read at the first path.
+    std::unique_ptr<ChartShapes> shapes_;
     double draughtM_ = 0.0;
     bool inshore_ = true, rivers_ = false, deepwater_ = false;
     int32_t reserved_ = 0;

@@ -41,56 +41,115 @@ QRgb DepthColour(double depthM)
 
 constexpr QRgb kNoWater = 0xFF000000u;
 
-// Where the grid's image and cells meet the chart's degrees.
-struct Pixels {
-    DegreeBox box;
-    double cellLonDeg, cellLatDeg;
-    QPointF operator()(const ce::GeoPoint& p) const
-    {
-        return {(ce::geo::nrm2deg(p.lon) - box.west) / cellLonDeg, (box.north - ce::geo::nrm2deg(p.lat)) / cellLatDeg};
-    }
-};
+using Rings = std::vector<std::vector<std::pair<double, double>>>;
 
-QPainterPath FacePath(const ce::ObjectGeometry& g, const Pixels& pixel)
+Rings FaceRings(const ce::ObjectGeometry& g)
+{
+    Rings rings;
+    // A face is one polygon: its outer ring, then its holes, each chain a whole ring.
+    for (const ce::GeoFace& face : g.faces)
+        for (const ce::GeoChain& chain : face) {
+            auto& ring = rings.emplace_back();
+            for (const ce::GeoPoint& p : chain) ring.emplace_back(ce::geo::nrm2deg(p.lon), ce::geo::nrm2deg(p.lat));
+        }
+    return rings;
+}
+
+QPainterPath Path(const Rings& rings)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    for (const ce::GeoFace& face : g.faces)
-        for (const ce::GeoChain& chain : face) {
-            QPolygonF ring;
-            for (const ce::GeoPoint& p : chain) ring << pixel(p);
-            path.addPolygon(ring);
-            path.closeSubpath();
-        }
+    for (const auto& ring : rings) {
+        QPolygonF polygon;
+        for (const auto& [x, y] : ring) polygon << QPointF(x, y);
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
     return path;
 }
 
-QPainterPath RingPath(const std::vector<ce::GeoPoint>& ring, const Pixels& pixel)
+Rings GeoRing(const std::vector<ce::GeoPoint>& ring)
 {
-    QPolygonF polygon;
-    for (const ce::GeoPoint& p : ring) polygon << pixel(p);
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
+    Rings rings(1);
+    for (const ce::GeoPoint& p : ring) rings[0].emplace_back(ce::geo::nrm2deg(p.lon), ce::geo::nrm2deg(p.lat));
+    return rings;
 }
 
-void PaintArea(QPainter& painter, const QPainterPath& path, QRgb colour)
+void PaintArea(QPainter& painter, const Rings& rings, QRgb colour)
 {
-    // The outline too: a cell the area's edge runs through takes the area's depth.
-    painter.setPen(QPen(QColor::fromRgb(colour), 1.0));
+    // The outline too (one pixel wide): a cell the area's edge runs through takes its depth.
+    QPen pen(QColor::fromRgb(colour), 1.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.setBrush(QColor::fromRgb(colour));
-    painter.drawPath(path);
+    painter.drawPath(Path(rings));
 }
-
-struct Area {
-    double depthM;
-    QPainterPath path;
-};
 
 }  // namespace
 
-RouteGrid RouteGrid::Build(const ce::Database& db, const DegreeBox& box, double cellM, const GridRules& rules)
+ChartShapes ChartShapes::Read(const ce::Database& db)
+{
+    ChartShapes shapes;
+    const auto dictionary = db.dictionary();
+    const int32_t depare = ClassCode(*dictionary, "DEPARE"), drgare = ClassCode(*dictionary, "DRGARE");
+    const int32_t lndare = ClassCode(*dictionary, "LNDARE"), rivers = ClassCode(*dictionary, "RIVERS");
+    const int32_t soundg = ClassCode(*dictionary, "SOUNDG");
+    const int32_t dangers[] = {ClassCode(*dictionary, "WRECKS"), ClassCode(*dictionary, "OBSTRN"),
+                               ClassCode(*dictionary, "UWTROC")};
+    const int32_t drval1 = AttributeCode(*dictionary, "DRVAL1"), valsou = AttributeCode(*dictionary, "VALSOU");
+    const ce::GeoRect world{ce::geo::deg2nrm(-180.0), ce::geo::latDeg2nrm(-90.0), ce::geo::deg2nrm(179.9999999),
+                            ce::geo::latDeg2nrm(90.0)};
+    auto visit = [&](std::shared_ptr<ce::ChartObject> o) {
+        const int32_t cls = o->classCode();
+        const bool isDanger = std::find(std::begin(dangers), std::end(dangers), cls) != std::end(dangers);
+        if (cls != depare && cls != drgare && cls != lndare && cls != soundg && cls != rivers && !isDanger) return true;
+        std::vector<uint8_t> metrics;
+        ce::ObjectGeometry g;
+        if (o->metrics(metrics) != 0 || !ce::readGeometry(metrics, g)) return true;
+        if (cls == soundg) {
+            for (const ce::GeoPoint3D& p : g.points3D)
+                shapes.dangerPoints.push_back({ce::geo::nrm2deg(p.lon), ce::geo::nrm2deg(p.lat), p.value});
+            return true;
+        }
+        if (isDanger) {
+            // A danger of unknown depth is taken as awash.
+            double depth = 0.0;
+            korvan::win::Variant v;
+            if (valsou >= 0 && o->attribute(valsou, v) == 0) v.ToDouble(depth);
+            if (!g.faces.empty()) shapes.dangerAreas.push_back({depth, FaceRings(g)});
+            else if (g.kind == 1) shapes.dangerPoints.push_back({ce::geo::nrm2deg(g.point.lon), ce::geo::nrm2deg(g.point.lat), depth});
+            return true;
+        }
+        if (g.faces.empty()) return true;
+        if (cls == lndare) shapes.landAreas.push_back({0.0, FaceRings(g)});
+        else if (cls == rivers) shapes.riverAreas.push_back({0.0, FaceRings(g)});
+        else {
+            korvan::win::Variant v;
+            double depth = 0.0;
+            if (drval1 < 0 || o->attribute(drval1, v) != 0 || v.ToDouble(depth) != 0) depth = -1.0;  // unknown: drying
+            shapes.depthAreas.push_back({depth, FaceRings(g)});
+        }
+        return true;
+    };
+    const_cast<ce::Database&>(db).forEachObjectIn(ce::geo::GeoCover(world), 0, nullptr, visit);
+    for (auto* list : {&shapes.depthAreas, &shapes.landAreas, &shapes.riverAreas, &shapes.dangerAreas})
+        for (DepthArea& a : *list) {
+            a.bounds = {180, 90, -180, -90};
+            for (const auto& ring : a.rings)
+                for (const auto& [x, y] : ring) {
+                    a.bounds.west = std::min(a.bounds.west, x);
+                    a.bounds.east = std::max(a.bounds.east, x);
+                    a.bounds.south = std::min(a.bounds.south, y);
+                    a.bounds.north = std::max(a.bounds.north, y);
+                }
+        }
+    // Deeper areas first, so that where two meet the shallower one wins.
+    std::stable_sort(shapes.depthAreas.begin(), shapes.depthAreas.end(),
+                     [](const DepthArea& a, const DepthArea& b) { return a.depthM > b.depthM; });
+    return shapes;
+}
+
+RouteGrid RouteGrid::Build(const ChartShapes& chart, const DegreeBox& box, double cellM, const GridRules& rules)
 {
     RouteGrid grid;
     grid.box_ = box;
@@ -104,78 +163,44 @@ RouteGrid RouteGrid::Build(const ce::Database& db, const DegreeBox& box, double 
     grid.cellLonDeg_ = grid.cellLatDeg_ / lonScale;
     grid.width_ = std::max(1, int(std::ceil((box.east - box.west) / grid.cellLonDeg_)));
     grid.height_ = std::max(1, int(std::ceil((box.north - box.south) / grid.cellLatDeg_)));
-    const Pixels pixel{box, grid.cellLonDeg_, grid.cellLatDeg_};
-
-    const auto dictionary = db.dictionary();
-    const int32_t depare = ClassCode(*dictionary, "DEPARE"), drgare = ClassCode(*dictionary, "DRGARE");
-    const int32_t lndare = ClassCode(*dictionary, "LNDARE"), rivers = ClassCode(*dictionary, "RIVERS");
-    const int32_t soundg = ClassCode(*dictionary, "SOUNDG");
-    const int32_t dangers[] = {ClassCode(*dictionary, "WRECKS"), ClassCode(*dictionary, "OBSTRN"),
-                               ClassCode(*dictionary, "UWTROC")};
-    const int32_t drval1 = AttributeCode(*dictionary, "DRVAL1"), valsou = AttributeCode(*dictionary, "VALSOU");
-
-    std::vector<Area> depths;
-    std::vector<QPainterPath> blockedAreas;
-    std::vector<QPointF> blockedPoints;
     const double limitM = rules.draughtM + kDangerMarginM;
-    const ce::GeoRect rect{ce::geo::deg2nrm(box.west), ce::geo::deg2nrm(box.south), ce::geo::deg2nrm(box.east),
-                           ce::geo::deg2nrm(box.north)};
-    auto visit = [&](std::shared_ptr<ce::ChartObject> o) {
-        const int32_t cls = o->classCode();
-        const bool isDanger = std::find(std::begin(dangers), std::end(dangers), cls) != std::end(dangers);
-        if (cls != depare && cls != drgare && cls != lndare && cls != soundg && !isDanger &&
-            !(cls == rivers && !rules.riversAllowed))
-            return true;
-        std::vector<uint8_t> metrics;
-        ce::ObjectGeometry g;
-        if (o->metrics(metrics) != 0 || !ce::readGeometry(metrics, g)) return true;
-        if (cls == soundg) {
-            for (const ce::GeoPoint3D& s : g.points3D)
-                if (s.value < limitM) blockedPoints.push_back(pixel({s.lon, s.lat}));
-            return true;
-        }
-        if (isDanger) {
-            // A danger of unknown depth is taken as awash.
-            double depth = 0.0;
-            korvan::win::Variant v;
-            if (valsou >= 0 && o->attribute(valsou, v) == 0) v.ToDouble(depth);
-            if (depth >= limitM) return true;
-            if (!g.faces.empty()) blockedAreas.push_back(FacePath(g, pixel));
-            else if (g.kind == 1) blockedPoints.push_back(pixel(g.point));
-            return true;
-        }
-        if (g.faces.empty()) return true;
-        if (cls == lndare || cls == rivers) {
-            blockedAreas.push_back(FacePath(g, pixel));
-            return true;
-        }
-        korvan::win::Variant v;
-        double depth = 0.0;
-        if (drval1 < 0 || o->attribute(drval1, v) != 0 || v.ToDouble(depth) != 0) depth = -1.0;  // unknown: drying
-        depths.push_back({depth, FacePath(g, pixel)});
-        return true;
-    };
-    const_cast<ce::Database&>(db).forEachObjectIn(ce::geo::GeoCover(rect), 0, nullptr, visit);
+    // Degrees to the image's pixels.
+    const QTransform toPixels(1.0 / grid.cellLonDeg_, 0, 0, -1.0 / grid.cellLatDeg_, -box.west / grid.cellLonDeg_,
+                              box.north / grid.cellLatDeg_);
+    auto inBox = [&](double lon, double lat) { return lon >= box.west && lon <= box.east && lat >= box.south && lat <= box.north; };
 
     QImage image(grid.width_, grid.height_, QImage::Format_RGB32);
     image.fill(kNoWater);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        // Deeper areas first, so that where two meet the shallower one wins.
-        std::stable_sort(depths.begin(), depths.end(), [](const Area& a, const Area& b) { return a.depthM > b.depthM; });
-        for (const Area& a : depths) PaintArea(painter, a.path, a.depthM < 0 ? kNoWater : DepthColour(a.depthM));
-        for (const QPainterPath& p : blockedAreas) PaintArea(painter, p, kNoWater);
-        for (const auto& ring : rules.closedPassages) PaintArea(painter, RingPath(ring, pixel), kNoWater);
+        painter.setTransform(toPixels);
+        auto meets = [&](const ChartShapes::DepthArea& a) {
+            return a.bounds.west <= box.east && a.bounds.east >= box.west && a.bounds.south <= box.north && a.bounds.north >= box.south;
+        };
+        for (const auto& a : chart.depthAreas)
+            if (meets(a)) PaintArea(painter, a.rings, a.depthM < 0 ? kNoWater : DepthColour(a.depthM));
+        for (const auto& a : chart.landAreas)
+            if (meets(a)) PaintArea(painter, a.rings, kNoWater);
+        if (!rules.riversAllowed)
+            for (const auto& a : chart.riverAreas)
+                if (meets(a)) PaintArea(painter, a.rings, kNoWater);
+        for (const auto& a : chart.dangerAreas)
+            if (a.depthM < limitM && meets(a)) PaintArea(painter, a.rings, kNoWater);
+        for (const auto& ring : rules.closedPassages) PaintArea(painter, GeoRing(ring), kNoWater);
         // A restriction is a thin box: drawn as a line wide enough that no diagonal step slips
         // through it.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor::fromRgb(kNoWater), 2.5));
-        for (const auto& ring : rules.restrictionRings) painter.drawPath(RingPath(ring, pixel));
+        QPen wide(QColor::fromRgb(kNoWater), 2.5);
+        wide.setCosmetic(true);
+        painter.setPen(wide);
+        for (const auto& ring : rules.restrictionRings) painter.drawPath(Path(GeoRing(ring)));
+        painter.resetTransform();
         const double r = std::max(1.0, kDangerRadiusM / cellM);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(kNoWater));
-        for (const QPointF& p : blockedPoints) painter.drawEllipse(p, r, r);
+        for (const auto& p : chart.dangerPoints)
+            if (p.depthM < limitM && inBox(p.lon, p.lat)) painter.drawEllipse(toPixels.map(QPointF(p.lon, p.lat)), r, r);
     }
 
     const std::size_t n = std::size_t(grid.width_) * std::size_t(grid.height_);
@@ -192,49 +217,67 @@ RouteGrid RouteGrid::Build(const ce::Database& db, const DegreeBox& box, double 
             charted[i] = depthM >= 0.0 && depthM >= rules.draughtM ? 1 : 0;
         }
     }
-    // Every cell next to a blocked one is blocked too.
-    grid.blocked_.assign(n, 0);
-    for (int y = 0; y < grid.height_; ++y)
-        for (int x = 0; x < grid.width_; ++x) {
-            bool open = true;
-            for (int dy = -1; dy <= 1 && open; ++dy)
-                for (int dx = -1; dx <= 1 && open; ++dx) {
-                    const int xx = x + dx, yy = y + dy;
-                    if (xx < 0 || yy < 0 || xx >= grid.width_ || yy >= grid.height_) continue;
-                    open = charted[std::size_t(yy) * std::size_t(grid.width_) + std::size_t(xx)] != 0;
-                }
-            grid.blocked_[std::size_t(y) * std::size_t(grid.width_) + std::size_t(x)] = open ? 0 : 1;
-        }
-
-    // Distance to the nearest blocked cell: two chamfer passes.
-    constexpr float kFar = std::numeric_limits<float>::max() / 4;
-    auto& d = grid.clearance_;
-    d.assign(n, kFar);
-    const float diag = float(std::sqrt(2.0));
+    // Every cell next to a blocked one is blocked too: the open cells shrink by one cell, a
+    // row pass then a column pass.
     const int w = grid.width_, h = grid.height_;
+    std::vector<uint8_t> rows(n, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* in = charted.data() + std::size_t(y) * std::size_t(w);
+        uint8_t* out = rows.data() + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x)
+            out[x] = in[x] & (x > 0 ? in[x - 1] : 1) & (x + 1 < w ? in[x + 1] : 1);
+    }
+    grid.blocked_.assign(n, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* here = rows.data() + std::size_t(y) * std::size_t(w);
+        const uint8_t* above = y > 0 ? here - w : here;
+        const uint8_t* below = y + 1 < h ? here + w : here;
+        uint8_t* out = grid.blocked_.data() + std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x) out[x] = (here[x] & above[x] & below[x]) ? 0 : 1;
+    }
+
+    // Distance to the nearest blocked cell: two chamfer passes (1 along, sqrt 2 across).
+    constexpr float kFar = std::numeric_limits<float>::max() / 4;
+    auto& dist = grid.clearance_;
+    dist.assign(n, kFar);
+    const float diag = float(std::sqrt(2.0));
+    float* d = dist.data();
+    const uint8_t* blocked = grid.blocked_.data();
     for (std::size_t i = 0; i < n; ++i)
-        if (grid.blocked_[i]) d[i] = 0.0f;
-    auto relax = [&](int x, int y, int dx, int dy, float step) {
-        const int xx = x + dx, yy = y + dy;
-        if (xx < 0 || yy < 0 || xx >= w || yy >= h) return;
-        float& here = d[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-        here = std::min(here, d[std::size_t(yy) * std::size_t(w) + std::size_t(xx)] + step);
-    };
-    for (int y = 0; y < h; ++y)
+        if (blocked[i]) d[i] = 0.0f;
+    // Plain comparisons in the two passes: they run over every cell.
+    for (int y = 0; y < h; ++y) {
+        float* row = d + std::size_t(y) * std::size_t(w);
+        const float* up = y > 0 ? row - w : nullptr;
         for (int x = 0; x < w; ++x) {
-            relax(x, y, -1, 0, 1.0f);
-            relax(x, y, 0, -1, 1.0f);
-            relax(x, y, -1, -1, diag);
-            relax(x, y, 1, -1, diag);
+            float v = row[x];
+            float c;
+            if (x > 0 && (c = row[x - 1] + 1.0f) < v) v = c;
+            if (up) {
+                if ((c = up[x] + 1.0f) < v) v = c;
+                if (x > 0 && (c = up[x - 1] + diag) < v) v = c;
+                if (x + 1 < w && (c = up[x + 1] + diag) < v) v = c;
+            }
+            row[x] = v;
         }
-    for (int y = h - 1; y >= 0; --y)
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        float* row = d + std::size_t(y) * std::size_t(w);
+        const float* down = y + 1 < h ? row + w : nullptr;
         for (int x = w - 1; x >= 0; --x) {
-            relax(x, y, 1, 0, 1.0f);
-            relax(x, y, 0, 1, 1.0f);
-            relax(x, y, 1, 1, diag);
-            relax(x, y, -1, 1, diag);
+            float v = row[x];
+            float c;
+            if (x + 1 < w && (c = row[x + 1] + 1.0f) < v) v = c;
+            if (down) {
+                if ((c = down[x] + 1.0f) < v) v = c;
+                if (x + 1 < w && (c = down[x + 1] + diag) < v) v = c;
+                if (x > 0 && (c = down[x - 1] + diag) < v) v = c;
+            }
+            row[x] = v;
         }
-    for (float& v : d) v = v >= kFar ? float(1e9) : v * float(cellM);
+    }
+    auto& d2 = dist;
+    for (float& v : d2) v = v >= kFar ? float(1e9) : v * float(cellM);
     return grid;
 }
 

@@ -43,11 +43,33 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// What of a chart database the grid is painted from, read once: outlines in degrees (x
+// longitude, y latitude).
+struct ChartShapes {
+    struct DepthArea {
+        double depthM;  // the shallow limit; negative: drying
+        std::vector<std::vector<std::pair<double, double>>> rings;
+        DegreeBox bounds;
+    };
+    struct Sounding {
+        double lon, lat, depthM;
+    };
+    std::vector<DepthArea> depthAreas;  // deepest first
+    std::vector<DepthArea> landAreas;  // depth unused
+    std::vector<DepthArea> riverAreas;
+    std::vector<DepthArea> dangerAreas;  // wrecks and obstructions drawn as areas, with their depth
+    std::vector<Sounding> dangerPoints;  // soundings and point dangers with their depth
+
+    // Every depth area, dredged area, land area, river, sounding, wreck, obstruction and rock
+    // of the database.
+    static ChartShapes Read(const ce::Database& db);
+};
+
 class RouteGrid {
 public:
     // The grid over `box` with cells of about `cellM` metres (coarser when the area would need
     // more than kMaxGridCells).
-    static RouteGrid Build(const ce::Database& db, const DegreeBox& box, double cellM, const GridRules& rules);
+    static RouteGrid Build(const ChartShapes& chart, const DegreeBox& box, double cellM, const GridRules& rules);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

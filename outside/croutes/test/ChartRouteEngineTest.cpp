@@ -248,7 +248,7 @@ TEST(RouteEngineOnTheNoaaChart, AcrossTheBayAtSevenMetres)
     ASSERT_GE(path.size(), 2u);
     GridRules rules;
     rules.draughtM = 7.0;
-    const RouteGrid grid = RouteGrid::Build(*db, {-76.6, 38.4, -76.2, 38.95}, 30.0, rules);
+    const RouteGrid grid = RouteGrid::Build(ChartShapes::Read(*db), {-76.6, 38.4, -76.2, 38.95}, 30.0, rules);
     for (std::size_t i = 0; i + 1 < path.size(); ++i)
         for (int s = 0; s <= 100; ++s) {
             const Deg p{path[i].lon + (path[i + 1].lon - path[i].lon) * s / 100, path[i].lat + (path[i + 1].lat - path[i].lat) * s / 100};
