@@ -298,6 +298,47 @@ TEST_F(RouteGenerationWindow, PortDetailsAndTheKeyboardsOfTheLanguage)
     }
 }
 
+TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        int searches;
+        int lines;
+    };
+    const Case cases[] = {
+        {"two letters", "RO", 0, 0},
+        {"the third letter", "ROT", 1, 1},
+        {"a fourth letter searches no more", "ROTT", 1, 1},
+        {"a digit third is no letter of the search", "RO1", 0, 0},
+        {"a comma counts", "HA,", 0, 0},
+    };
+    for (const Case& c : cases) {
+        dialog->hide();
+        dialog->show();
+        dialog->ComboBoxToPort->setEditText({});
+        install.script.portOpens = 0;
+        QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), c.typed);
+        EXPECT_EQ(install.script.portOpens, c.searches) << c.what;
+        EXPECT_EQ(dialog->ComboBoxToPort->count(), c.lines) << c.what;
+        EXPECT_EQ(dialog->Ports.size(), std::size_t(c.lines)) << c.what << ": the lines and Ports go together";
+    }
+    // "ALL" again with two letters typed: no search; the country shown again: nothing.
+    dialog->hide();
+    dialog->show();
+    dialog->ComboBoxToPort->setEditText({});
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "RO");
+    install.script.portOpens = 0;
+    dialog->ComboBoxToCountry->setCurrentIndex(0);
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(install.script.portOpens, 0);
+    dialog->ComboBoxToCountry->setCurrentIndex(1);
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 3) << "a country lists all its ports";
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(install.script.portOpens, 1) << "the same country again does nothing";
+}
+
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)
 {
     struct Case {

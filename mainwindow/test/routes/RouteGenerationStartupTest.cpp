@@ -69,12 +69,11 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     EXPECT_EQ(dialog->ComboBoxToCountry->itemText(1), "UNITED STATES");
 
     // Three letters typed with "ALL" chosen find the ports by name.
-    dialog->ComboBoxToPort->setFocus();
-    for (char c : {'A', 'N', 'N'}) {
-        dialog->ComboBoxToPortKeyDown(c);
-        dialog->ComboBoxToPort->setEditText(dialog->ComboBoxToPort->currentText() + QChar(c));
-    }
-    EXPECT_EQ(dialog->ComboBoxToPort->count(), 2);
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "an");
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 0) << "two letters: no search";
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "n");
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 2) << "the third letter searches";
+    EXPECT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
 
     // Two positions of the bay, as clicked on the chart.
     dialog->RadioButtonToSpecified->click();

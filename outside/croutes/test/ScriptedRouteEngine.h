@@ -27,6 +27,7 @@ struct EngineScript {
     std::vector<std::pair<int32_t, Variant>> sent;  // every SetOption, in order
     TableRecords ports{9, {}}, passages{3, {}}, restrictions{3, {}};
     int alive = 0;
+    int portOpens = 0;  // the port table opened
     std::shared_ptr<ce::Database> attached;
 };
 
@@ -62,7 +63,11 @@ public:
         return korvan::win::S_OK;
     }
     HRESULT OpenPassages(std::unique_ptr<RouteTable>& out) override { return Open(s_.passages, out); }
-    HRESULT OpenPorts(std::unique_ptr<RouteTable>& out) override { return Open(s_.ports, out); }
+    HRESULT OpenPorts(std::unique_ptr<RouteTable>& out) override
+    {
+        ++s_.portOpens;
+        return Open(s_.ports, out);
+    }
     HRESULT OpenRestrictions(std::unique_ptr<RouteTable>& out) override { return Open(s_.restrictions, out); }
 
 private:

@@ -68,7 +68,11 @@ TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* pare
     setFixedSize(640, kCollapsedHeight);
 }
 
-TCRoutesDlg::~TCRoutesDlg() = default;
+TCRoutesDlg::~TCRoutesDlg()
+{
+    // Going with the program: nothing of the main window is asked any more.
+    showing_ = false;
+}
 
 void TCRoutesDlg::BuildControls()
 {
@@ -205,6 +209,16 @@ void TCRoutesDlg::Connect()
     connect(SpeedButtonToPortInfo, &QToolButton::clicked, this, [this] { SpeedButtonToPortInfoClick(); });
     connect(SpdBtnSelInfo, &QToolButton::toggled, this, [this] { SpdBtnSelInfoClick(); });
     connect(ButtonPortChart, &QPushButton::clicked, this, [this] { ButtonPortChartClick(); });
+    if (QLineEdit* portText = ComboBoxToPort->lineEdit()) {
+        portText->installEventFilter(this);
+        // The port box's text is upper case.
+        connect(portText, &QLineEdit::textEdited, this, [portText](const QString& text) {
+            if (text == text.toUpper()) return;
+            const int caret = portText->cursorPosition();
+            portText->setText(text.toUpper());
+            portText->setCursorPosition(caret);
+        });
+    }
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });

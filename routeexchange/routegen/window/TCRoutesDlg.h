@@ -132,6 +132,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The port box's keys reach the port search before the box takes them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

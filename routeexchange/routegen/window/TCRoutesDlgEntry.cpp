@@ -1,5 +1,6 @@
 // The route generation window's entry aids: ports by country or by three typed letters, port
 // details, the position fields and the two on-screen keyboards.
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -127,6 +128,21 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
         korvan::win::LogError("TCRoutesDlg::ComboBoxToPortKeyDown", e.what());
         SearchText.clear();
     }
+}
+
+bool TCRoutesDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ComboBoxToPort->lineEdit() == watched) {
+        // The key as its virtual key code: letters, digits and the space bar share Qt's codes.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        int vk = 0;
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space) vk = key;
+        else if (key == Qt::Key_Comma) vk = kVkComma;
+        else if (key == Qt::Key_Minus) vk = kVkMinus;
+        else if (key == Qt::Key_Period) vk = kVkPeriod;
+        ComboBoxToPortKeyDown(vk);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TCRoutesDlg::ComboBoxToPortSelect()
