@@ -222,6 +222,10 @@ void TCRoutesDlg::Connect()
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });
+    // The options page hidden because another page shows: the passage outline goes with it.
+    connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (QWidget* field : std::initializer_list<QWidget*>{ComboBoxToCountry, ComboBoxToPort, EditRouteName, edLat, edLon})
             if (now != nullptr && (now == field || field->isAncestorOf(now))) {

@@ -88,7 +88,10 @@ void TCRoutesDlg::PaintRows()
                 continue;
             }
             StopRowColours colours = main_.RowColours(state, r == current);
-            if (r % 2 == 1 && r != current) colours.face = colours.face.darker(105);
+            // Odd rows a little darker: 13 off each of red, green and blue.
+            if (r % 2 == 1 && r != current)
+                colours.face = QColor(std::max(0, colours.face.red() - 13), std::max(0, colours.face.green() - 13),
+                                      std::max(0, colours.face.blue() - 13));
             item->setBackground(colours.face);
             item->setForeground(colours.text);
         }
