@@ -39,6 +39,8 @@ void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int
     }
     if (window_.NoticeTakesClick(at, button)) return;
     ownShipHit_ = OwnShipHit(at);
+    if (routeGeneration_ != nullptr && routeGeneration_->WindowVisible() && button != MouseButton::Other)
+        routeGeneration_->SetSpecifiedPosition(State.CursorGeo);
 
     switch (button) {
     case MouseButton::Left: LeftChain(sender, at); break;
@@ -62,9 +64,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (window_.ToolDown(ToolButton::Query)) return PickReport();
     if (s.ObjectDeleteMode == kDeleteTracks || s.ObjectDeleteMode == kDeleteLinesAndAreas || s.ObjectDeleteMode == kDeleteSymbols)
         return DeleteObjectsUnderPointer(s.ObjectDeleteMode);
-    // The route generation window that owns the restriction tool is not part of this program:
-    // its delete mode cannot act and is dropped.
-    if (s.ObjectDeleteMode == kDeleteRestrictions) s.ObjectDeleteMode = kDeleteNone;
+    if (RestrictionLeftClick()) return;
     if (s.TrackColourMode) return RecolourTrackUnderPointer();
     const SymbolToolChoices symbols = objects_.SymbolTool();
     if (symbols.place) return PlaceSymbol();
@@ -91,10 +91,7 @@ void ChartClicks::RightChain(QPoint at)
 {
     ChartClickState& s = State;
     core::R_typ& route = WorkedRoute();
-    if (s.ObjectDeleteMode == kDeleteRestrictions) {
-        s.ObjectDeleteMode = kDeleteNone;
-        return;
-    }
+    if (RestrictionRightClick()) return;
     if (s.ObjectSelectKind == kSelectRoute) {
         if (s.ObjectDeleteMode == kDeleteRoutes) return window_.FinishRouteEditing();
         // Picked on the chart with the right button: the route is taken reversed.
@@ -145,6 +142,56 @@ void ChartClicks::RightChain(QPoint at)
             ZoomOutAt(at);
     }
     CommonTail(MouseButton::Right);
+}
+
+bool ChartClicks::RestrictionLeftClick()
+{
+    ChartClickState& s = State;
+    const bool shown = routeGeneration_ != nullptr && routeGeneration_->WindowVisible();
+    if (s.ObjectDeleteMode == kDeleteRestrictions) {
+        if (shown) return routeGeneration_->DeleteRestrictionAtCursor();
+        s.ObjectDeleteMode = kDeleteNone;
+        return false;
+    }
+    if (!shown) return false;
+    if (s.RestrictionDrawState == kRestrictionFirstEnd) {
+        s.FirstPointGeo = s.CursorGeo;
+        s.RestrictionDrawState = kRestrictionSecondEnd;
+        return true;
+    }
+    if (s.RestrictionDrawState == kRestrictionSecondEnd) {
+        s.SecondPointGeo = s.CursorGeo;
+        if (routeGeneration_->AddDown()) {
+            routeGeneration_->AddRestrictionLine(s.FirstPointGeo, s.SecondPointGeo);
+            routeGeneration_->UpdateControls();
+        }
+        s.RestrictionDrawState = kRestrictionFirstEnd;
+        return true;
+    }
+    return false;
+}
+
+bool ChartClicks::RestrictionRightClick()
+{
+    ChartClickState& s = State;
+    const bool shown = routeGeneration_ != nullptr && routeGeneration_->WindowVisible();
+    if (s.RestrictionDrawState == kRestrictionFirstEnd || s.RestrictionDrawState == kRestrictionSecondEnd) {
+        s.RestrictionDrawState = kRestrictionsOff;
+        if (shown) {
+            routeGeneration_->ReleaseAdd();
+            routeGeneration_->UpdateControls();
+        }
+        return true;
+    }
+    if (s.ObjectDeleteMode == kDeleteRestrictions) {
+        s.ObjectDeleteMode = kDeleteNone;
+        if (shown) {
+            routeGeneration_->ReleaseDel();
+            routeGeneration_->UpdateControls();
+        }
+        return true;
+    }
+    return false;
 }
 
 void ChartClicks::MiddleChain(QPoint at)

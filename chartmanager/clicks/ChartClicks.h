@@ -15,6 +15,7 @@
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClickState.h"
 #include "chartmanager/clicks/ObjectClickNeeds.h"
+#include "chartmanager/clicks/RouteGenerationClickNeeds.h"
 
 namespace korvan::core {
 struct R_typ;
@@ -28,6 +29,9 @@ public:
     ChartClicks(MainWindowForChartClicks& window, ObjectStoreForChartClicks& objects) : window_(window), objects_(objects) {}
 
     ChartClickState State;
+    // The route generation window: connected once by the program.
+    void ConnectRouteGeneration(RouteGenerationForClicks& window) { routeGeneration_ = &window; }
+    bool RouteGenerationConnected() const { return routeGeneration_ != nullptr; }
 
     // ---- Chart box handlers ----
     void MapBoxMouseDown(ClickSender sender, MouseButton button, int x, int y);
@@ -132,7 +136,13 @@ private:
     // none was (StoredPickByClick.cpp).
     bool PickStoredObject();
 
+    // The restriction tools of the route generation window (ChartClickDispatch.cpp); true when
+    // they took the click.
+    bool RestrictionLeftClick();
+    bool RestrictionRightClick();
+
     MainWindowForChartClicks& window_;
+    RouteGenerationForClicks* routeGeneration_ = nullptr;
     ObjectStoreForChartClicks& objects_;
     bool ownShipHit_ = false;  // the click lies within 11 px of own ship
 };

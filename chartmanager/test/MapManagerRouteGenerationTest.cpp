@@ -8,6 +8,7 @@
 #include "chartmanager/MapManager.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/croutes/test/ScriptedRouteEngine.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -15,24 +16,10 @@ namespace {
 
 using korvan::win::HRESULT;
 
-// An installation whose engine takes every database and remembers the last one.
-struct WorkingEngineInstall : croutes::RouteEngineInstall {
-    struct Engine : croutes::RouteEngine {
-        WorkingEngineInstall& owner;
-        explicit Engine(WorkingEngineInstall& o) : owner(o) {}
-        ~Engine() override { owner.attached.reset(); }
-        HRESULT AttachDatabase(const std::shared_ptr<ce::Database>& database) override
-        {
-            owner.attached = database;
-            return korvan::win::S_OK;
-        }
-    };
-    HRESULT CreateEngine(std::unique_ptr<croutes::RouteEngine>& out) override
-    {
-        out = std::make_unique<Engine>(*this);
-        return korvan::win::S_OK;
-    }
-    std::shared_ptr<ce::Database> attached;
+// An installation whose engine takes every database; `attached` is the database of the engine
+// alive.
+struct WorkingEngineInstall : croutes::test::ScriptedEngineInstall {
+    std::shared_ptr<ce::Database> attached() const { return script.alive > 0 ? script.attached : nullptr; }
 };
 
 TEST(MapManagerRouteGeneration, TheChosenDatabaseGoesToTheRouteGenerationAndComesBackWhenItCloses)
@@ -71,13 +58,13 @@ TEST(MapManagerRouteGeneration, TheChosenDatabaseGoesToTheRouteGenerationAndCome
         routeexchange::CRoutesManager& routes = manager.RoutesManager();
         EXPECT_EQ(routes.Initialized(), c.attached);
         EXPECT_EQ(routes.DatabaseName(), c.attached ? c.opened : "");
-        EXPECT_EQ(install.attached != nullptr, c.attached);
+        EXPECT_EQ(install.attached() != nullptr, c.attached);
         EXPECT_EQ(std::count(progress.begin(), progress.end(), "C-Routes Info"), c.attached ? 1 : 0)
             << "the start-up screen hears of it";
 
         ASSERT_TRUE(manager.RemoveBase(c.opened));
         EXPECT_FALSE(routes.Initialized());
-        EXPECT_EQ(install.attached, nullptr) << "the engine let the closed database go";
+        EXPECT_EQ(install.attached(), nullptr) << "the engine let the closed database go";
     }
 }
 

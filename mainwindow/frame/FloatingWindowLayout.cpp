@@ -20,6 +20,7 @@
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSarDlg.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
@@ -124,7 +125,8 @@ int FloatingBottomLine(const FloatingWindowEdges& edges)
 int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, int bottomLine)
 {
     QWidget* const topLeft[] = {ProgramWindow<objects::TPositionDlg>(), ProgramWindow<targets::TArpaDlg>(),
-                                ProgramWindow<objects::TSarDlg>(), ProgramWindow<objects::TDbObjWindow>()};
+                                ProgramWindow<objects::TSarDlg>(), ProgramWindow<objects::TDbObjWindow>(),
+                                ProgramWindow<routeexchange::TCRoutesDlg>()};
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
     QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),

@@ -1,6 +1,7 @@
 // The captions, hints and list items of the main window's controls from a language file, and
 // the switch to the language the operator picks.
 
+#include "mainwindow/links/routeexchange/ForRouteGeneration.h"
 #include "mainwindow/TForm1.h"
 
 #include <QComboBox>
@@ -53,6 +54,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     rgDataData->SetItemIndex(dataFunction);
     LoadChartSettingsTexts(languageFile);  // Chart manager links
     if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
+    ApplyRouteGenerationLanguage(*this, languageFile);
     // The open text-entry windows take the keyboard of the new language.
     if (WpDlg != nullptr && WpDlg->isVisible()) {
         WpDlg->btnKbdClick(nullptr);

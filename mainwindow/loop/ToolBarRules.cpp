@@ -35,7 +35,7 @@ bool Change(const S& s) { return !s.autopilotPause && (s.routeState == kEditing 
 bool Draw(const S& s) { return s.routeState == kDrawing || (Free(s) && !s.underTrackControl); }
 bool Activate(const S& s) { return HasRoute(s) && s.routeState == kSelected && Free(s); }
 bool Sar(const S& s) { return Free(s); }
-bool RoutingEngine(const S& s) { return HasRoute(s) && Free(s); }
+bool RoutingEngine(const S& s) { return s.routeGenerationReady && Free(s); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@ struct RouteBarState {
     bool passwordProtected = false;      // a route password that was not entered
     bool underTrackControl = false;      // the active route is monitored and the autopilot steers it
     bool autopilotPause = false;         // tc_ap_type 4: the autopilot pause countdown runs
+    bool routeGenerationReady = false;   // the route generation engine link is initialised
 };
 
 // One route bar button: its name and whether it is enabled in a state.

@@ -53,7 +53,9 @@
 #include "mainwindow/links/tides/ForTideWindow.h"
 #include "targets/AisMessageManager.h"
 #include "mainwindow/links/navtools/ForAutopilotPanel.h"
+#include "outside/croutes/ChartRouteEngine.h"
 #include "outside/croutes/RouteEngine.h"
+#include "mainwindow/links/routeexchange/ForRouteGeneration.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
 #include "overlay/targets/TideLayers.h"
@@ -264,8 +266,10 @@ private:
     // The weather window's main window and its overlay layer.
     WeatherWindowOfMainWindow weatherWindow_{form_};
     overlay::WeatherValuesLayer weatherValues_{weatherWindow_};
-    // Route generation: no engine is installed on this machine.
+    // Route generation: our engine with its data in the program folder's "CRoutes", or none
+    // (Platform.ini [Outside] croutes=off).
     croutes::NoRouteEngineInstall noRouteEngine_;
+    croutes::ChartRouteEngineInstall chartRouteEngine_;
     // Chart-image layer
     std::unique_ptr<MainWindowForChartLayer> windowForChartLayer_;
     std::unique_ptr<overlay::ChartLayerPainter> chartLayer_;
@@ -305,6 +309,7 @@ private:
     // The keyboard layout the text-entry windows activate: the process's own on this platform.
     vcl::ProcessKeyboardLayout keyboardLayout_;
     std::unique_ptr<QueryWindow> queryWindow_;          // Object information window
+    std::unique_ptr<RouteGenerationWindow> routeGeneration_;  // Route generation window and its preview
     std::unique_ptr<SarWindow> sarWindow_;              // Search-and-rescue window and its layer
     std::unique_ptr<MarinerObjectsWindow> objectsWindow_;  // Mariner objects window
     std::unique_ptr<TextWindow> textWindow_;               // Text window

@@ -5,6 +5,8 @@
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
+#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
 
@@ -16,7 +18,12 @@ void ProgramLinks::ConnectForChartManager()
         missing.push_back("chart manager: supplementary layers");
     if (form_.ChartManager) form_.ChartManager->SetWeatherLayer(&weather_);
     if (!form_.ChartManager || !form_.ChartManager->WeatherLayerConnected()) missing.push_back("chart manager: weather layer");
-    if (form_.ChartManager) form_.ChartManager->RoutesManager().ConnectEngineInstall(noRouteEngine_);
+    if (form_.ChartManager) {
+        const bool engineOff = win::LoadPlatformSettings().Outside("croutes", "on") == "off";
+        form_.ChartManager->RoutesManager().ConnectEngineInstall(engineOff ? static_cast<croutes::RouteEngineInstall&>(noRouteEngine_)
+                                                                           : chartRouteEngine_);
+        form_.ChartManager->RoutesManager().ConnectEngineVersion(viewinggroups::CMapEngineVersion);
+    }
     if (!form_.ChartManager || !form_.ChartManager->RoutesManager().EngineInstallConnected())
         missing.push_back("chart manager: route generation engine");
     form_.ConnectDisplaySettings(&windowForDisplay_);

@@ -103,6 +103,9 @@ void ProgramLinks::ConnectForSettings()
     // Search-and-rescue window, opened by the route bar's SAR button; its pattern and QRS grids
     // are drawn in the overlay.
     sarWindow_ = std::make_unique<SarWindow>(form_, *marinerObjects_, overlayLayers_);
+    // Route generation window, opened by the route bar's button; its preview goes into the chart
+    // image before the chart marks.
+    routeGeneration_ = std::make_unique<RouteGenerationWindow>(form_, *marinerObjects_, keyboardLayout_);
     // Mariner objects window over the store, opened by the "Own symbols" buttons.
     objectsWindow_ = std::make_unique<MarinerObjectsWindow>(form_, *marinerObjects_);
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
@@ -121,6 +124,7 @@ void ProgramLinks::ConnectForSettings()
     chartImageWithRadar_ = std::make_unique<ChartImageWithRadar>(form_, *chartLights_);
     chartImageWithMarks_ = std::make_unique<ChartImageWithMarks>(form_, chartMarks_, *sarWindow_->dialog,
                                                                  *positions_);
+    chartImageWithMarks_->SetRouteGenerationPreview(*routeGeneration_->preview);
     chartLayer_->SetMarksStep(*chartImageWithMarks_);
     overlayLayers_.SetChartImage(*chartImageWithRadar_);
     // The value entry that opens next to a click (position lines, the bearing tool's cross

@@ -7,6 +7,7 @@
 #include "mainwindow/routes/EnteredRoutePassword.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteIndexTool.h"
+#include "chartmanager/MapManager.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/AutopilotPause.h"
@@ -40,6 +41,7 @@ loop::RouteBarState RouteBarStateOf(TForm1& form, bool objectEditActive)
     s.routeState = route.state;
     s.anyRouteLoaded = core::PrimaryRoute.routeId != 0 || core::SecondaryRoute.routeId != 0;
     s.objectEditActive = objectEditActive;
+    s.routeGenerationReady = form.ChartManager && form.ChartManager->RoutesManager().Initialized();
     s.deletePick = form.ChartClicks->State.ObjectDeleteMode == kDeletePickRoute && form.btnDelRt->isChecked();
     s.passwordProtected = !route.routePassword.empty() && route.routePassword != EnteredRoutePassword(form);
     s.underTrackControl = &route == &core::PrimaryRoute && form.RouteMonitoringWork().Monitor().State().RouteMonitoringOn &&

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "outside/chartengine/store/Database.h"
+#include "outside/croutes/test/ScriptedRouteEngine.h"
 #include "routeexchange/CRoutesManager.h"
 #include "tests/TestSupport.h"
 
@@ -14,29 +15,7 @@ namespace {
 
 using korvan::win::HRESULT;
 
-// An installation whose engines answer the attach with `attachResult` (or throw).
-struct TestEngineInstall : croutes::RouteEngineInstall {
-    struct Engine : croutes::RouteEngine {
-        TestEngineInstall& owner;
-        explicit Engine(TestEngineInstall& o) : owner(o) { ++owner.alive; }
-        ~Engine() override { --owner.alive; }
-        HRESULT AttachDatabase(const std::shared_ptr<ce::Database>& database) override
-        {
-            if (owner.throws) throw std::runtime_error("engine fault");
-            owner.attached = database;
-            return owner.attachResult;
-        }
-    };
-    HRESULT CreateEngine(std::unique_ptr<croutes::RouteEngine>& out) override
-    {
-        out = std::make_unique<Engine>(*this);
-        return korvan::win::S_OK;
-    }
-    HRESULT attachResult = korvan::win::S_OK;
-    bool throws = false;
-    int alive = 0;
-    std::shared_ptr<ce::Database> attached;
-};
+using Install = croutes::test::ScriptedEngineInstall;
 
 class CRoutesManagerTest : public ::testing::Test {
 protected:
@@ -46,31 +25,31 @@ protected:
 
 TEST_F(CRoutesManagerTest, InitGivesTheEngineTheDatabaseOnceAndUnInitLetsItGo)
 {
-    TestEngineInstall install;
+    Install install;
     CRoutesManager manager;
     EXPECT_EQ(manager.Init("ENC+", chart), korvan::win::E_UNEXPECTED) << "no installation connected";
     manager.ConnectEngineInstall(install);
     EXPECT_EQ(manager.Init("ENC+", nullptr), korvan::win::E_POINTER);
-    EXPECT_EQ(install.alive, 0);
+    EXPECT_EQ(install.script.alive, 0);
 
     ASSERT_EQ(manager.Init("ENC+", chart), korvan::win::S_OK);
     EXPECT_TRUE(manager.Initialized());
     EXPECT_EQ(manager.DatabaseName(), "ENC+");
-    EXPECT_EQ(install.attached, chart);
-    EXPECT_EQ(install.alive, 1);
+    EXPECT_EQ(install.script.attached, chart);
+    EXPECT_EQ(install.script.alive, 1);
 
     // A second database changes nothing: the engine keeps the one it has, and its name stays,
     // so closing that database still finds it.
     const auto other = ce::Database::open(home / "other", true, "CAES");
     EXPECT_EQ(manager.Init("CAES", other), korvan::win::S_OK);
     EXPECT_EQ(manager.DatabaseName(), "ENC+");
-    EXPECT_EQ(install.attached, chart);
-    EXPECT_EQ(install.alive, 1);
+    EXPECT_EQ(install.script.attached, chart);
+    EXPECT_EQ(install.script.alive, 1);
 
     manager.UnInit();
     EXPECT_FALSE(manager.Initialized());
     EXPECT_TRUE(manager.DatabaseName().empty());
-    EXPECT_EQ(install.alive, 0) << "the engine is let go";
+    EXPECT_EQ(install.script.alive, 0) << "the engine is let go";
     manager.UnInit();  // harmless twice
 }
 
@@ -87,15 +66,15 @@ TEST_F(CRoutesManagerTest, AFailedStartLeavesNoEngineAndNoName)
         {"the engine throws", korvan::win::S_OK, true, korvan::win::E_UNEXPECTED},
     };
     for (const Case& c : cases) {
-        TestEngineInstall install;
-        install.attachResult = c.attach;
-        install.throws = c.throws;
+        Install install;
+        install.script.attachResult = c.attach;
+        install.script.attachThrows = c.throws;
         CRoutesManager manager;
         manager.ConnectEngineInstall(install);
         EXPECT_EQ(manager.Init("ENC+", chart), c.expected) << c.what;
         EXPECT_FALSE(manager.Initialized()) << c.what;
         EXPECT_TRUE(manager.DatabaseName().empty()) << c.what;
-        EXPECT_EQ(install.alive, 0) << c.what;
+        EXPECT_EQ(install.script.alive, 0) << c.what;
     }
 
     // This machine's installation: no engine is registered.

@@ -56,6 +56,7 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
 {
     const chartview::MapView* view = form_.MapBoxView;
     if (!view || !form_.OverlayPainter_) return;
+    if (routeGeneration_ != nullptr) routeGeneration_->PaintChartMarks(chartImage);
     const core::SettingsBlock_typ& block = core::SettingsBlock;
     const DockingDisplay* docking = DockingOf(form_);
     const overlay::AnchorGuardState guard{.anchorUp = block.anchor_up != 0,

@@ -53,9 +53,12 @@ public:
     {
     }
     void PaintChartMarks(QPainter& chartImage) override;
+    // The route generation preview, drawn first; set once by the composition root.
+    void SetRouteGenerationPreview(overlay::ChartMarksStep& preview) { routeGeneration_ = &preview; }
 
 private:
     TForm1& form_;
+    overlay::ChartMarksStep* routeGeneration_ = nullptr;
     ChartMarks& marks_;
     const objects::TSarDlg& sar_;
     const PositionWindow& positions_;

@@ -74,11 +74,12 @@ TEST_F(ChartDisplayTest, EveryChartManagerLinkIsConnectedByTheStartUp)
 }
 
 // The chart manager's route generation manager is made at start-up with the engine installation
-// of this machine, which has no engine: the chosen chart database opens all the same, and route
-// generation stays off.
+// that Platform.ini leaves: with the engine switched off the chosen chart database opens all the
+// same, and route generation stays off.
 TEST_F(ChartDisplayTest, TheStartUpMakesTheRouteGenerationManagerWithoutAnEngine)
 {
     std::ofstream(home() / "CRoutes.ini") << "[Config]\nuse_database=Default\n";
+    std::ofstream(home() / "Platform.ini") << "[Outside]\ncroutes=off\n";
     win::IniFile(home() / "Brisline.ini").WriteBool("SelectedChartDBs", "Default", true);
     TForm1 form;
     form.show();

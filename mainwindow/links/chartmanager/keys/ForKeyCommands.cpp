@@ -1,5 +1,8 @@
 #include "mainwindow/links/chartmanager/keys/ForKeyCommands.h"
 
+#include "mainwindow/frame/ProgramWindow.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -458,6 +461,12 @@ uint32_t DriverControlKeyboards::Key(int keyboard)
 {
     const auto key = core::DriverEntries.Get<core::KeyboardGetKey>(keyboard == 1 ? "_TKKBGetKB" : "_TKKB2GetKB");
     return key ? uint32_t(key()) : 0;  // 0: no key
+}
+
+bool MainWindowForKeyCommands::CRoutesDialogVisible() const
+{
+    const QWidget* dialog = ProgramWindow<routeexchange::TCRoutesDlg>();
+    return dialog != nullptr && dialog->isVisible();
 }
 
 }  // namespace korvan::mainwindow

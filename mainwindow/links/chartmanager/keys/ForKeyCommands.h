@@ -24,7 +24,7 @@ public:
     bool StandardButtonUp() const override;
     bool OwnPositionValid() const override;
     bool ScrollPanelVisible() const override;
-    bool CRoutesDialogVisible() const override { return false; }
+    bool CRoutesDialogVisible() const override;
     bool AutopilotPanelVisible() const override;
     void RegisterOperatorActivity() override {}
 

@@ -1,0 +1,148 @@
+// Route generation in the started program on the NOAA chart: the route bar's button is enabled
+// once the engine is attached to the chart database, the window builds a stop list, previews it
+// on the chart and creates the route, which the object store then holds; with the engine
+// switched off in Platform.ini the button stays disabled.
+
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "chartmanager/MapManager.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/ProgramWindow.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "chartview/MapView.h"
+#include "platform/vcl/KeyBoard.h"
+#include "objects/StoreRecords.h"
+#include "outside/chartengine/geo/Units.h"
+#include "routeexchange/CRoutesManager.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+// The scale step at which the preview is looked at: the whole leg across the bay.
+constexpr int32_t kPreviewScaleStep = 10;
+
+class RouteGenerationStartupTest : public NoaaImportedChartTest {
+protected:
+    ~RouteGenerationStartupTest() override
+    {
+        core::PrimaryRoute = core::R_typ{};
+        core::SecondaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
+    void WriteEngineFiles()
+    {
+        home().write("CRoutes.ini", "[Config]\nuse_database=NOAA\n");
+        home().write("CRoutes/ports.txt", "ANNAPOLIS;UNITED STATES;38.9700;-76.4750;6.0;2;33;;\n"
+                                          "ANNAPOLIS ROADS;UNITED STATES;38.9500;-76.4400;9.0;1;1;;\n");
+    }
+    QToolButton* RouteGenerationButton()
+    {
+        QTest::mouseClick(form->RouteBtn, Qt::LeftButton);
+        form->iTimers1Timer3(nullptr);  // the one-second pass sets the route bar's buttons
+        return form->RouteBar->findChild<QToolButton*>("btnCRoutes");
+    }
+};
+
+TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
+{
+    WriteEngineFiles();
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->ChartManager->RoutesManager().Initialized());
+    EXPECT_EQ(form->ChartManager->RoutesManager().DatabaseName(), "NOAA");
+    QToolButton* button = RouteGenerationButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* dialog = ProgramWindow<routeexchange::TCRoutesDlg>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(dialog->ComboBoxToCountry->itemText(1), "UNITED STATES");
+
+    // Three letters typed with "ALL" chosen find the ports by name.
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "an");
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 0) << "two letters: no search";
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "n");
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 2) << "the third letter searches";
+    EXPECT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
+
+    // Two positions of the bay, as clicked on the chart.
+    dialog->RadioButtonToSpecified->click();
+    for (auto [lat, lon] : {std::pair{38.86, -76.4124}, std::pair{38.50, -76.42}}) {
+        dialog->SetSpecifiedPosition(ce::geo::toGeoPoint(lon, lat));
+        ASSERT_TRUE(dialog->ButtonAddWP->isEnabled());
+        QTest::mouseClick(dialog->ButtonAddWP, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialog->Stops.size(), 2u);
+    const auto& legs = form->ChartManager->RoutesManager().Legs();
+    ASSERT_EQ(legs.size(), 1u) << "the preview";
+    EXPECT_TRUE(legs[0].Computed);
+    ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    // For looking at: the window, the preview on the chart, and the two keyboards.
+    const ce::GeoPoint a = ce::geo::toGeoPoint(-76.43, 38.70), b = ce::geo::toGeoPoint(-76.38, 38.70);
+    dialog->SpdBtnNewRestrict->click();
+    dialog->AddRestrictionLine(a, b);
+    EXPECT_EQ(form->ChartManager->RoutesManager().Restrictions().size(), 1u);
+    form->Scales.ScaleStep = kPreviewScaleStep;
+    form->SetScaleStep(false);
+    form->MapBoxView->SetCenter(ce::geo::toGeoPoint(-76.42, 38.68));
+    SailUntil(38.86, -76.41, 180.0, [&] { return form->MainView->ShowsGeometry(1); });
+    form->RepaintChart();
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    KeepGrab(*form->MapBox, "route-generation-chart.png");
+    KeepDayAndNight(*dialog, "route-generation");
+    dialog->SpeedButtonKey->click();
+    KeepDayAndNight(*dialog, "route-generation-keyboard-uk");
+    dialog->iKeyBoard1->hide();
+    dialog->iKeyBoard2->show();
+    KeepDayAndNight(*dialog, "route-generation-keyboard-no");
+    dialog->SpeedButtonKey->click();
+    dialog->SpdBtnNewRestrict->click();
+
+    recorder.Clear();
+    QTest::mouseClick(dialog->ButtonGenerate, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(button->isChecked());
+    ASSERT_GE(recorder.Calls().size(), 2u);
+    EXPECT_EQ(recorder.Calls()[0].caption, "C-Routes");
+    EXPECT_EQ(recorder.Calls()[1].caption, "IMPORTANT");
+
+    const core::R_typ& route = *core::ActiveRoute;
+    ASSERT_NE(route.routeId, 0);
+    ASSERT_GE(route.count, 2);
+    EXPECT_STREQ(route.name, "38 51N  76 24W-38 30N  76 25W");
+    objects::IdRecord header{};
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
+    EXPECT_STREQ(header.text, "38 51N  76 24W-38 30N  76 25W");
+    core::R_typ loaded;
+    objects::RouteLoadOutcome outcome;
+    ASSERT_TRUE(objects->store.LoadStoredRoute(route.routeId, loaded, {}, outcome));
+    EXPECT_EQ(loaded.count, int32_t(legs[0].Points.size()));
+    EXPECT_TRUE(form->ChartManager->RoutesManager().Legs().empty()) << "the preview goes with the window";
+}
+
+TEST_F(RouteGenerationStartupTest, WithTheEngineSwitchedOffTheButtonStaysDisabled)
+{
+    WriteEngineFiles();
+    home().write("Platform.ini", "[Outside]\ncroutes=off\n");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    EXPECT_FALSE(form->ChartManager->RoutesManager().Initialized());
+    QToolButton* button = RouteGenerationButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test

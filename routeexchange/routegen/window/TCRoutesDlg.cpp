@@ -1,0 +1,500 @@
+// The route generation window: its controls, showing and hiding, the options, the passages and
+// the restriction modes.
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QShowEvent>
+
+#include <exception>
+
+#include "platform/vcl/KeyBoard.h"
+#include "platform/win/Trace.h"
+#include "routeexchange/CRoutesManager.h"
+
+namespace korvan::routeexchange {
+
+namespace {
+
+QToolButton* Toggle(QWidget* parent, const char* name, const QString& caption, QRect at)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setCheckable(true);
+    b->setGeometry(at);
+    return b;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect at)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(at);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+template <class W>
+W* Named(W* w, const char* name, QRect at)
+{
+    w->setObjectName(name);
+    w->setGeometry(at);
+    return w;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect at)
+{
+    return Named(new QLabel(caption, parent), name, at);
+}
+
+}  // namespace
+
+TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      main_(mainWindow)
+{
+    setObjectName("CRoutesDlg");
+    setWindowTitle("Create new route with C-Routes");
+    // The window's narrow face at 20 pixels; a wider face that stands in for it where it is not
+    // installed is made smaller so that the captions fit.
+    QFont font("Haettenschweiler");
+    font.setPixelSize(20);
+    if (QFontInfo(font).family() != font.family()) font.setPixelSize(14);
+    setFont(font);
+    BuildControls();
+    Connect();
+    setFixedSize(640, kCollapsedHeight);
+}
+
+TCRoutesDlg::~TCRoutesDlg()
+{
+    // Going with the program: nothing of the main window is asked any more.
+    showing_ = false;
+}
+
+void TCRoutesDlg::BuildControls()
+{
+    LabelRouteName = Label(this, "LabelRouteName", "Route Name", {6, 6, 90, 26});
+    EditRouteName = Named(new QLineEdit(this), "EditRouteName", {98, 4, 212, 28});
+    EditRouteName->setMaxLength(80);
+
+    GroupBoxAddStop = Named(new QGroupBox(" New Stop ", this), "GroupBoxAddStop", {4, 36, 306, 152});
+    RadioButtonToCurrent = Named(new QRadioButton("Present Vessel Position", GroupBoxAddStop), "RadioButtonToCurrent", {6, 22, 260, 26});
+    RadioButtonToSpecified = Named(new QRadioButton("Pos", GroupBoxAddStop), "RadioButtonToSpecified", {6, 52, 56, 26});
+    edLat = Named(new QLineEdit(GroupBoxAddStop), "edLat", {62, 52, 110, 26});
+    edLon = Named(new QLineEdit(GroupBoxAddStop), "edLon", {176, 52, 118, 26});
+    // The masks keep their literal characters; the hemisphere is forced to upper case.
+    edLat->setInputMask(QString::fromUtf8("\\ 00\u00B000.000' >A;_"));
+    edLon->setInputMask(QString::fromUtf8("000\u00B000.000' >A;_"));
+    RadioButtonToPort = Named(new QRadioButton("Country", GroupBoxAddStop), "RadioButtonToPort", {6, 84, 90, 26});
+    RadioButtonToPort->setChecked(true);
+    ComboBoxToCountry = Named(new QComboBox(GroupBoxAddStop), "ComboBoxToCountry", {98, 84, 196, 28});
+    LabelToPort = Label(GroupBoxAddStop, "LabelToPort", "Port", {26, 118, 60, 26});
+    ComboBoxToPort = Named(new QComboBox(GroupBoxAddStop), "ComboBoxToPort", {98, 118, 150, 28});
+    ComboBoxToPort->setEditable(true);
+    ComboBoxToPort->setInsertPolicy(QComboBox::NoInsert);
+    SpeedButtonToPortInfo = Toggle(GroupBoxAddStop, "SpeedButtonToPortInfo", "Info", {252, 118, 44, 28});
+
+    ButtonAddWP = Button(this, "ButtonAddWP", QString::fromUtf8("\u25BA"), {314, 90, 28, 40});
+    StringGridStops = Named(new QTableWidget(0, 2, this), "StringGridStops", {346, 4, 240, 184});
+    StringGridStops->horizontalHeader()->hide();
+    StringGridStops->verticalHeader()->hide();
+    StringGridStops->verticalHeader()->setDefaultSectionSize(26);
+    StringGridStops->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGridStops->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGridStops->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridStops->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGridStops->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridStops->setShowGrid(false);
+    SpdBtnSelInfo = Toggle(this, "SpdBtnSelInfo", "Info", {590, 4, 46, 30});
+    ButtonSelUp = Button(this, "ButtonSelUp", QString::fromUtf8("\u25B2"), {590, 40, 46, 30});
+    ButtonSelDown = Button(this, "ButtonSelDown", QString::fromUtf8("\u25BC"), {590, 74, 46, 30});
+    ButtonSelDel = Button(this, "ButtonSelDel", QString::fromUtf8("\u2715"), {590, 108, 46, 30});
+    PanelGenWait = Label(this, "PanelGenWait", "Generating Preview...", {346, 70, 240, 40});
+    PanelGenWait->setAlignment(Qt::AlignCenter);
+    PanelGenWait->setAutoFillBackground(true);
+    PanelGenWait->setFrameShape(QFrame::Box);
+    PanelGenWait->hide();
+
+    LabelRestrictions = Label(this, "LabelRestrictions", "Restrictions", {6, 196, 90, 26});
+    SpdBtnNewRestrict = Toggle(this, "SpdBtnNewRestrict", "Add", {98, 194, 46, 30});
+    SpdBtnDelRestrict = Toggle(this, "SpdBtnDelRestrict", "Del", {146, 194, 46, 30});
+    SpeedButtonMore = Toggle(this, "SpeedButtonMore", "More Options...", {200, 194, 120, 30});
+    SpeedButtonKey = Toggle(this, "SpeedButtonKey", "Keyboard", {322, 194, 80, 30});
+    ButtonGenerate = Button(this, "ButtonGenerate", "CREATE ROUTE", {410, 192, 132, 34});
+    ButtonGenerate->setEnabled(false);
+    ButtonCancel = Button(this, "ButtonCancel", "Cancel", {546, 192, 90, 34});
+    // One group in which at most one is down and all may be up.
+    for (QToolButton* b : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
+        connect(b, &QToolButton::toggled, this, [this, b](bool down) {
+            if (!down) return;
+            for (QToolButton* o : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
+                if (o != b && o->isChecked()) {
+                    const QSignalBlocker quiet(o);
+                    o->setChecked(false);
+                }
+        });
+
+    PageControlBottom = Named(new QStackedWidget(this), "PageControlBottom", {4, 232, 632, 182});
+    TabSheetInfo = new QWidget;
+    TabSheetMore = new QWidget;
+    TabSheetKey = new QWidget;
+    for (QWidget* page : {TabSheetInfo, TabSheetMore, TabSheetKey}) PageControlBottom->addWidget(page);
+    PageControlBottom->hide();
+
+    GroupBoxInfo = Named(new QGroupBox("Details for ", TabSheetInfo), "GroupBoxInfo", {0, 0, 632, 180});
+    int y = 22;
+    auto detail = [&](const char* name, const char* caption, const char* valueName) {
+        Label(GroupBoxInfo, name, caption, {8, y, 90, 24});
+        QLabel* value = Label(GroupBoxInfo, valueName, "", {100, y, 300, 24});
+        y += 28;
+        return value;
+    };
+    LabelPortCountryVal = detail("LabelPortCountry", "Country:", "LabelPortCountryVal");
+    LabelPortMaxDepthVal = detail("LabelPortMaxDepth", "Max Depth:", "LabelPortMaxDepthVal");
+    LabelPortSizeVal = detail("LabelPortSize", "Port Size:", "LabelPortSizeVal");
+    LabelPortWebVal = detail("LabelPortWeb", "Web:", "LabelPortWebVal");
+    LabelPortEmailVal = detail("LabelPortEmail", "Email:", "LabelPortEmailVal");
+    LabelPortFixedCranes = Label(GroupBoxInfo, "LabelPortFixedCranes", "Fixed Cranes", {420, 22, 200, 24});
+    LabelPortMobileCranes = Label(GroupBoxInfo, "LabelPortMobileCranes", "Mobile Cranes", {420, 46, 200, 24});
+    LabelPortFloatingCranes = Label(GroupBoxInfo, "LabelPortFloatingCranes", "Floating Cranes", {420, 70, 200, 24});
+    LabelPortPilotage = Label(GroupBoxInfo, "LabelPortPilotage", "Pilotage Compulsory", {420, 94, 200, 24});
+    LabelPortTugs = Label(GroupBoxInfo, "LabelPortTugs", "Assist Tugs", {420, 118, 200, 24});
+    LabelPortOilTerminal = Label(GroupBoxInfo, "LabelPortOilTerminal", "Oil Terminal", {420, 142, 200, 24});
+    ButtonPortChart = Button(GroupBoxInfo, "ButtonPortChart", "Chart", {540, 142, 84, 32});
+
+    CheckBoxIgnoreDraft = Named(new QCheckBox("Ignore vessel draught", TabSheetMore), "CheckBoxIgnoreDraft", {4, 4, 300, 28});
+    CheckBoxRivers = Named(new QCheckBox("Allow river route legs", TabSheetMore), "CheckBoxRivers", {4, 36, 300, 28});
+    CheckBoxDeepwater = Named(new QCheckBox("Prioritize deep water route legs", TabSheetMore), "CheckBoxDeepwater", {4, 68, 300, 28});
+    CheckBoxInshore = Named(new QCheckBox("Allow inshore route legs", TabSheetMore), "CheckBoxInshore", {4, 100, 300, 28});
+    CheckBoxDefaultDev = Named(new QCheckBox("Use default lane width", TabSheetMore), "CheckBoxDefaultDev", {4, 132, 300, 28});
+    LabelPassages = Label(TabSheetMore, "LabelPassages", "Passages Allowed", {316, 0, 300, 24});
+    CheckListBoxPassages = Named(new QListWidget(TabSheetMore), "CheckListBoxPassages", {316, 26, 312, 150});
+
+    iKeyBoard1 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard1", {0, 0, 632, 180});
+    iKeyBoard2 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard2", {0, 0, 632, 180});
+    iKeyBoard1->SetLayout(vcl::kLayoutEnglishUk);
+    iKeyBoard2->SetLayout(vcl::kLayoutNorwegian);
+    iKeyBoard2->hide();
+}
+
+void TCRoutesDlg::Connect()
+{
+    for (QRadioButton* r : {RadioButtonToCurrent, RadioButtonToSpecified, RadioButtonToPort})
+        connect(r, &QRadioButton::clicked, this, [this] { UpdateControls(); });
+    connect(EditRouteName, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+    connect(StringGridStops, &QTableWidget::itemSelectionChanged, this, [this] {
+        UpdateControls();
+        PaintRows();
+    });
+    connect(ButtonAddWP, &QPushButton::clicked, this, [this] { ButtonAddWPClick(); });
+    connect(ButtonSelDel, &QPushButton::clicked, this, [this] { ButtonSelDelClick(); });
+    connect(ButtonSelUp, &QPushButton::clicked, this, [this] { ButtonSelUpClick(); });
+    connect(ButtonSelDown, &QPushButton::clicked, this, [this] { ButtonSelDownClick(); });
+    for (QCheckBox* box : {CheckBoxInshore, CheckBoxRivers, CheckBoxDeepwater})
+        connect(box, &QCheckBox::clicked, this, [this, box] { OptionClicked(box); });
+    connect(CheckBoxDefaultDev, &QCheckBox::clicked, this, [this] { CheckBoxDefaultDevClick(); });
+    connect(CheckBoxIgnoreDraft, &QCheckBox::clicked, this, [this] { CheckBoxIgnoreDraftClick(); });
+    connect(CheckListBoxPassages, &QListWidget::itemClicked, this, [this] { CheckListBoxPassagesClick(); });
+    connect(CheckListBoxPassages, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { CheckListBoxPassagesClickCheck(i); });
+    connect(SpeedButtonMore, &QToolButton::toggled, this, [this] { SpeedButtonMoreClick(); });
+    connect(SpdBtnNewRestrict, &QToolButton::toggled, this, [this] { SpdBtnNewRestrictClick(); });
+    connect(SpdBtnDelRestrict, &QToolButton::toggled, this, [this] { SpdBtnDelRestrictClick(); });
+    connect(ButtonGenerate, &QPushButton::clicked, this, [this] { ButtonGenerateClick(); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { hide(); });
+    connect(ComboBoxToCountry, &QComboBox::activated, this, [this] { ComboBoxToCountryChange(); });
+    connect(ComboBoxToPort, &QComboBox::activated, this, [this] { ComboBoxToPortSelect(); });
+    connect(SpeedButtonToPortInfo, &QToolButton::clicked, this, [this] { SpeedButtonToPortInfoClick(); });
+    connect(SpdBtnSelInfo, &QToolButton::toggled, this, [this] { SpdBtnSelInfoClick(); });
+    connect(ButtonPortChart, &QPushButton::clicked, this, [this] { ButtonPortChartClick(); });
+    if (QLineEdit* portText = ComboBoxToPort->lineEdit()) {
+        portText->installEventFilter(this);
+        // The port box's text is upper case.
+        connect(portText, &QLineEdit::textEdited, this, [portText](const QString& text) {
+            if (text == text.toUpper()) return;
+            const int caret = portText->cursorPosition();
+            portText->setText(text.toUpper());
+            portText->setCursorPosition(caret);
+        });
+    }
+    connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
+    connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
+    connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });
+    // The options page hidden because another page shows: the passage outline goes with it.
+    connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* field : std::initializer_list<QWidget*>{ComboBoxToCountry, ComboBoxToPort, EditRouteName, edLat, edLon})
+            if (now != nullptr && (now == field || field->isAncestorOf(now))) {
+                iKeyBoard1->SetTypingTarget(field);
+                iKeyBoard2->SetTypingTarget(field);
+            }
+    });
+}
+
+CRoutesManager* TCRoutesDlg::Link() const { return main_.EngineLink(); }
+
+bool TCRoutesDlg::LinkReady() const { return Link() != nullptr && Link()->Initialized(); }
+
+void TCRoutesDlg::PassDraught()
+{
+    CRoutesManager* link = Link();
+    link->SetDraught(main_.DraughtDecimetres() * 0.1);
+    link->ApplyOptions();
+}
+
+void TCRoutesDlg::SetHeightFor(bool page)
+{
+    PageControlBottom->setVisible(page);
+    setFixedHeight(page ? kExpandedHeight : kCollapsedHeight);
+}
+
+void TCRoutesDlg::ClearOutline()
+{
+    if (Link() == nullptr) return;
+    Link()->ClearPassageOutline();
+    main_.RequestOverlayRedraw();
+}
+
+void TCRoutesDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TCRoutesDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) FormHide();
+}
+
+void TCRoutesDlg::RestrictionModesOff()
+{
+    ReleaseAddRestriction();
+    ReleaseDeleteRestriction();
+    main_.SetRestrictionDrawState(-1);
+    if (main_.ChartToolState() == 7) main_.SetChartToolState(0);
+}
+
+void TCRoutesDlg::FormShow()
+{
+    showing_ = true;
+    main_.WindowShown(true);
+    if (!LinkReady()) return;
+    CRoutesManager& link = *Link();
+    PassDraught();
+    for (QToolButton* b : {SpeedButtonToPortInfo, SpeedButtonMore, SpeedButtonKey}) {
+        const QSignalBlocker quiet(b);
+        b->setChecked(false);
+    }
+    SetHeightFor(false);
+    EditRouteName->clear();
+    if (const auto centre = main_.ChartCentre()) SetSpecifiedPosition(*centre);
+    else SpecifiedPosition = {0, 0};
+    PortChartPosition = {0, 0};
+    LastCountryIndex = -1;
+    LastSearchLength = 0;
+    LastPortIndex = -1;
+    RadioButtonToSpecified->setText("Pos");
+    RadioButtonToPort->setChecked(true);
+    {
+        const QSignalBlocker quiet1(CheckBoxInshore), quiet2(CheckBoxRivers), quiet3(CheckBoxDeepwater),
+            quiet4(CheckBoxDefaultDev), quiet5(CheckBoxIgnoreDraft);
+        CheckBoxInshore->setChecked(link.UseInshore());
+        CheckBoxRivers->setChecked(link.UseRivers());
+        CheckBoxDeepwater->setChecked(link.UseDeepwater());
+        CheckBoxDefaultDev->setChecked(!link.UseDeviation());
+        CheckBoxIgnoreDraft->setChecked(link.IgnoreDraft());
+    }
+    std::vector<std::string> countries;
+    if (link.GetCountries(countries) >= 0) {
+        ComboBoxToCountry->clear();
+        ComboBoxToCountry->addItem("ALL");
+        for (const std::string& c : countries) ComboBoxToCountry->addItem(QString::fromStdString(c));
+    }
+    SearchText.clear();
+    ComboBoxToCountry->setCurrentIndex(0);
+    ComboBoxToCountryChange();
+    Passages.clear();
+    if (link.GetPassages(&Passages) >= 0) {
+        const QSignalBlocker quiet(CheckListBoxPassages);
+        CheckListBoxPassages->clear();
+        for (const TCRoutesPassage& p : Passages) {
+            auto* item = new QListWidgetItem(QString::fromStdString(p.Name), CheckListBoxPassages);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(p.Enabled ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    ComboBoxToPort->setFocus();
+    main_.SetKeypadMode(2);
+    link.ClearRestrictions();
+    RestrictionModesOff();
+    FillStopGrid();
+    UpdateControls();
+    main_.RequestOverlayRedraw();
+}
+
+void TCRoutesDlg::FormHide()
+{
+    if (!showing_) return;
+    showing_ = false;
+    main_.WindowShown(false);
+    Ports.clear();
+    Stops.clear();
+    FillStopGrid();
+    main_.SetKeypadMode(0);
+    if (CRoutesManager* link = Link()) {
+        link->ClearPassageOutline();
+        link->ClearLegs();
+        link->ClearRestrictions();
+    }
+    RestrictionModesOff();
+    main_.RequestOverlayRedraw();
+}
+
+void TCRoutesDlg::OptionClicked(QCheckBox* box)
+{
+    CRoutesManager* link = Link();
+    if (link == nullptr || inOptionChange_) return;
+    auto setter = [&](bool on) {
+        if (box == CheckBoxInshore) return link->SetUseInshore(on);
+        if (box == CheckBoxRivers) return link->SetUseRivers(on);
+        return link->SetUseDeepwater(on);
+    };
+    const bool wanted = box->isChecked();
+    if (setter(wanted)) {
+        UpdatePreview();
+        return;
+    }
+    // Refused: the box goes back and the engine is asked for the previous state once; refused
+    // again, the box shows what the engine holds.
+    inOptionChange_ = true;
+    const QSignalBlocker quiet(box);
+    box->setChecked(!wanted);
+    if (!setter(!wanted)) {
+        using croutes::EngineOption;
+        const auto option = box == CheckBoxInshore ? EngineOption::Inshore : box == CheckBoxRivers ? EngineOption::Rivers : EngineOption::Deepwater;
+        if (const std::optional<bool> held = link->EngineSwitch(option)) box->setChecked(*held);
+    }
+    inOptionChange_ = false;
+}
+
+void TCRoutesDlg::CheckBoxDefaultDevClick()
+{
+    if (Link() == nullptr) return;
+    Link()->SetUseDeviation(!CheckBoxDefaultDev->isChecked());
+    UpdatePreview();
+}
+
+void TCRoutesDlg::CheckBoxIgnoreDraftClick()
+{
+    if (Link() == nullptr) return;
+    Link()->SetIgnoreDraft(CheckBoxIgnoreDraft->isChecked());
+    FillStopGrid();
+    UpdateControls();
+    UpdatePreview();
+}
+
+void TCRoutesDlg::CheckListBoxPassagesClick()
+{
+    const int row = CheckListBoxPassages->currentRow();
+    if (!LinkReady() || row < 0 || std::size_t(row) >= Passages.size()) return;
+    Link()->SelectPassage(Passages[std::size_t(row)].Index);
+    main_.RequestOverlayRedraw();
+}
+
+void TCRoutesDlg::CheckListBoxPassagesClickCheck(QListWidgetItem* item)
+{
+    const int row = CheckListBoxPassages->row(item);
+    if (Link() == nullptr || row < 0 || std::size_t(row) >= Passages.size()) return;
+    TCRoutesPassage& p = Passages[std::size_t(row)];
+    const bool on = item->checkState() == Qt::Checked;
+    if (Link()->SetPassageEnabled(p.Index, on) < 0) {
+        const QSignalBlocker quiet(CheckListBoxPassages);
+        item->setCheckState(on ? Qt::Unchecked : Qt::Checked);
+        return;
+    }
+    p.Enabled = on;
+    UpdatePreview();
+}
+
+void TCRoutesDlg::SpeedButtonMoreClick()
+{
+    if (SpeedButtonMore->isChecked()) {
+        for (QToolButton* b : {SpeedButtonToPortInfo, SpdBtnSelInfo}) {
+            const QSignalBlocker quiet(b);
+            b->setChecked(false);
+        }
+        PageControlBottom->setCurrentWidget(TabSheetMore);
+        SetHeightFor(true);
+        return;
+    }
+    if (PageControlBottom->currentWidget() == TabSheetMore) SetHeightFor(false);
+    ClearOutline();
+}
+
+void TCRoutesDlg::SpdBtnNewRestrictClick()
+{
+    main_.SetRestrictionDrawState(SpdBtnNewRestrict->isChecked() ? 1 : -1);
+    UpdateControls();
+}
+
+void TCRoutesDlg::SpdBtnDelRestrictClick()
+{
+    if (SpdBtnDelRestrict->isChecked()) main_.SetChartToolState(7);
+    else if (main_.ChartToolState() == 7) main_.SetChartToolState(0);
+    UpdateControls();
+}
+
+void TCRoutesDlg::ReleaseAddRestriction()
+{
+    const QSignalBlocker quiet(SpdBtnNewRestrict);
+    SpdBtnNewRestrict->setChecked(false);
+}
+
+void TCRoutesDlg::ReleaseDeleteRestriction()
+{
+    const QSignalBlocker quiet(SpdBtnDelRestrict);
+    SpdBtnDelRestrict->setChecked(false);
+}
+
+void TCRoutesDlg::AddRestrictionLine(const ce::GeoPoint& a, const ce::GeoPoint& b)
+{
+    if (!LinkReady() || a == b) return;
+    Link()->AddRestriction(&a, &b);
+    UpdatePreview();
+    UpdateControls();
+    main_.RequestOverlayRedraw();
+}
+
+bool TCRoutesDlg::DeleteRestrictionAtCursor()
+{
+    if (!main_.ChartViewExists() || Link() == nullptr) return false;
+    try {
+        for (const TCRoutesRestriction& r : Link()->Restrictions()) {
+            if (!main_.LineNearCursor(r.Start, r.End)) continue;
+            if (!Link()->DeleteRestriction(r)) return false;
+            UpdatePreview();
+            main_.RequestOverlayRedraw();
+            UpdateControls();
+            return true;
+        }
+    } catch (const std::exception& e) {
+        korvan::win::LogError("TCRoutesDlg::DeleteRestrictionAtCursor", e.what());
+    }
+    return false;
+}
+
+void TCRoutesDlg::DraughtChanged()
+{
+    if (!isVisible() || !LinkReady()) return;
+    PassDraught();
+    FillStopGrid();
+    UpdateControls();
+    UpdatePreview();
+}
+
+}  // namespace korvan::routeexchange

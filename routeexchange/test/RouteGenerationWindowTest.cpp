@@ -1,0 +1,372 @@
+// The route generation window over a scripted engine and a recorded main window: when "CREATE
+// ROUTE" may be pressed, what the created route is called and holds, the option boxes when the
+// engine refuses, the port details, the position fields and the keyboards.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/croutes/PointRecord.h"
+#include "outside/croutes/test/ScriptedRouteEngine.h"
+#include "platform/vcl/KeyBoard.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
+#include "routeexchange/CRoutesManager.h"
+#include "routeexchange/routegen/StopTexts.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::routeexchange {
+namespace {
+
+using namespace korvan::win;
+
+ce::GeoPoint At(double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); }
+
+struct RecordedMainWindow final : MainWindowForRouteGeneration {
+    CRoutesManager* link = nullptr;
+    ce::GeoPoint own = At(10.0, 54.0);
+    int draughtDm = 70;
+    std::string language = "English";
+    std::string layout;
+    bool startRoute = true;
+    std::string name;
+    std::vector<std::pair<ce::GeoPoint, int>> stored;
+    bool finished = false;
+    int restrictionState = -1, toolState = 0;
+
+    CRoutesManager* EngineLink() override { return link; }
+    ce::GeoPoint OwnShipPosition() const override { return own; }
+    int DraughtDecimetres() const override { return draughtDm; }
+    std::optional<ce::GeoPoint> ChartCentre() const override { return At(10.1, 54.05); }
+    bool ChartViewExists() const override { return true; }
+    bool CentreChartOn(const ce::GeoPoint&) override { return true; }
+    void WindowShown(bool) override {}
+    void SetKeypadMode(int) override {}
+    int RestrictionDrawState() const override { return restrictionState; }
+    void SetRestrictionDrawState(int s) override { restrictionState = s; }
+    int ChartToolState() const override { return toolState; }
+    void SetChartToolState(int s) override { toolState = s; }
+    void RequestOverlayRedraw() override {}
+    bool LineNearCursor(const ce::GeoPoint&, const ce::GeoPoint&) const override { return false; }
+    std::string CurrentLanguageName() const override { return language; }
+    void ActivateKeyboardLayout(const std::string& n) override { layout = n; }
+    void RegisterOperatorActivity() override {}
+    StopRowColours RowColours(int state, bool) const override
+    {
+        return {state == kTooShallow ? Qt::red : state == kDepthUnknownOrIgnored ? Qt::yellow : Qt::green, Qt::black};
+    }
+    bool StartNewRoute() override { return startRoute; }
+    void NameNewRoute(const std::string& n) override { name = n; }
+    void StoreRoutePoint(const ce::GeoPoint& at, int lane) override { stored.emplace_back(at, lane); }
+    void FinishNewRoute() override { finished = true; }
+};
+
+class RouteGenerationWindow : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        auto port = [](const char* name, double lat, double lon, double depth) {
+            return std::vector<Variant>{name, "EUROPE", lat, lon, depth, int32_t(8), int32_t(1), "", ""};
+        };
+        install.script.ports.rows = {port("ROTTERDAM", 54.02, 10.1, 24.0), port("HAMBURG", 54.08, 10.3, 9.5),
+                                     port("KIEL", 54.05, 10.0, 0.0)};
+        SetPathRecords(3);
+        manager.ConnectEngineInstall(install);
+        ASSERT_EQ(manager.Init("NOAA", chart), S_OK);
+        main.link = &manager;
+        dialog = std::make_unique<TCRoutesDlg>(main);
+        dialog->show();
+    }
+    void SetPathRecords(int records, int32_t laneM = 9)
+    {
+        install.script.path = [records, laneM](double a, double b, double c, double d, std::optional<std::vector<uint8_t>>& out) {
+            std::vector<uint8_t> bytes;
+            for (int i = 0; i < records; ++i) {
+                const double f = double(i) / (records - 1);
+                croutes::AppendPointRecord(bytes, {At(b + (d - b) * f, a + (c - a) * f), laneM, 0});
+            }
+            out = bytes;
+            return S_OK;
+        };
+    }
+    // A port stop by country: the country's ports listed, the port chosen, the stop added.
+    void AddPort(const char* name)
+    {
+        dialog->RadioButtonToPort->setChecked(true);
+        dialog->ComboBoxToCountry->setCurrentIndex(1);
+        dialog->ComboBoxToCountryChange();
+        const int i = dialog->ComboBoxToPort->findText(name);
+        ASSERT_GE(i, 0) << name;
+        dialog->ComboBoxToPort->setCurrentIndex(i);
+        dialog->ComboBoxToPortSelect();
+        dialog->ButtonAddWPClick();
+    }
+    void AddPosition(ce::GeoPoint p)
+    {
+        dialog->RadioButtonToSpecified->setChecked(true);
+        dialog->SetSpecifiedPosition(p);
+        dialog->ButtonAddWPClick();
+    }
+    void AddPresentPosition()
+    {
+        dialog->RadioButtonToCurrent->setChecked(true);
+        dialog->UpdateControls();
+        dialog->ButtonAddWPClick();
+    }
+
+    test::TempProgramFolder home;
+    std::shared_ptr<ce::Database> chart = ce::Database::open(home / "chart", true, "NOAA");
+    croutes::test::ScriptedEngineInstall install;
+    CRoutesManager manager;
+    RecordedMainWindow main;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    std::unique_ptr<TCRoutesDlg> dialog;
+};
+
+TEST_F(RouteGenerationWindow, CreateRouteNeedsStopsThatMakeARoute)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RouteGenerationWindow&)> stops;
+        bool enabled;
+    };
+    const ce::GeoPoint a = At(10.1, 54.03);
+    const std::vector<Case> cases = {
+        {"no stop", [](auto&) {}, false},
+        {"one present-position stop", [](auto& t) { t.AddPresentPosition(); }, false},
+        {"one specified position", [a](auto& t) { t.AddPosition(a); }, false},
+        {"one port elsewhere", [](auto& t) { t.AddPort("ROTTERDAM"); }, true},
+        {"one port at own ship", [](auto& t) { t.main.own = ce::geo::toGeoPoint(10.1, 54.02); t.AddPort("ROTTERDAM"); }, false},
+        {"two stops at one place", [a](auto& t) { t.AddPosition(a); t.AddPosition(a); }, false},
+        {"A, A, B", [a](auto& t) { t.AddPosition(a); t.AddPosition(a); t.AddPort("ROTTERDAM"); }, true},
+        {"a port of 9.5 m at 10.0 m draught", [](auto& t) { t.main.draughtDm = 100; t.AddPort("ROTTERDAM"); t.AddPort("HAMBURG"); }, false},
+        {"a port without a depth", [](auto& t) { t.main.draughtDm = 100; t.AddPort("KIEL"); }, true},
+    };
+    for (const Case& c : cases) {
+        dialog->hide();
+        main.own = At(10.0, 54.0);
+        main.draughtDm = 70;
+        dialog->show();
+        c.stops(*this);
+        EXPECT_EQ(dialog->ButtonGenerate->isEnabled(), c.enabled) << c.what;
+    }
+    // The shallow port's row turns from warning to caution with the draught ignored, and the
+    // route may be created.
+    ASSERT_EQ(dialog->Stops.size(), 1u);
+    dialog->hide();
+    main.draughtDm = 100;
+    dialog->show();
+    AddPort("ROTTERDAM");
+    AddPort("HAMBURG");
+    EXPECT_EQ(dialog->RowStates[1], kTooShallow);
+    EXPECT_EQ(dialog->Stops[1].MaxDepth, 9.5);
+    dialog->CheckBoxIgnoreDraft->click();
+    EXPECT_EQ(dialog->RowStates[1], kDepthUnknownOrIgnored);
+    EXPECT_TRUE(dialog->ButtonGenerate->isEnabled());
+    dialog->hide();
+    dialog->show();
+    AddPort("KIEL");
+    EXPECT_EQ(dialog->Stops[0].MaxDepth, -1.0) << "a depth field of 0 gives no depth";
+    EXPECT_EQ(dialog->RowStates[0], kDepthUnknownOrIgnored);
+    // Exactly one stop: delete empties the list with no row current.
+    dialog->StringGridStops->clearSelection();
+    dialog->ButtonSelDelClick();
+    EXPECT_TRUE(dialog->Stops.empty());
+}
+
+TEST_F(RouteGenerationWindow, TheCreatedRouteItsNameLanesAndWaypointLimit)
+{
+    struct Case {
+        const char* what;
+        std::string typedName;
+        int records;
+        bool deviation;
+        int32_t laneM;
+        std::string name;
+        std::size_t stored;
+        int lane;
+        bool limitMessage;
+    };
+    const std::vector<Case> cases = {
+        {"the default name", "", 10, false, 9, "ROTTERDAM-HAMBURG", 10, 0, false},
+        {"a typed name cut to 30", std::string(45, 'X'), 10, false, 9, std::string(30, 'X'), 10, 0, false},
+        {"lane 9 m: 1", "R", 10, true, 9, "R", 10, 1, false},
+        {"lane 1852 m: 100", "R", 10, true, 1852, "R", 10, 100, false},
+        {"lane 926 m, a half: up", "R", 10, true, 926, "R", 10, 50, false},
+        {"600 waypoints: 499", "R", 600, false, 9, "R", 499, 0, true},
+        {"499 waypoints", "R", 499, false, 9, "R", 499, 0, false},
+    };
+    for (const Case& c : cases) {
+        dialog->show();
+        SetPathRecords(c.records, c.laneM);
+        manager.SetUseDeviation(c.deviation);
+        AddPort("ROTTERDAM");
+        AddPort("HAMBURG");
+        dialog->EditRouteName->setText(QString::fromStdString(c.typedName));
+        main.stored.clear();
+        main.finished = false;
+        boxes.Clear();
+        dialog->ButtonGenerateClick();
+        EXPECT_EQ(main.name, c.name) << c.what;
+        ASSERT_EQ(main.stored.size(), c.stored) << c.what;
+        EXPECT_EQ(main.stored.front().second, c.lane) << c.what;
+        EXPECT_TRUE(main.finished) << c.what;
+        EXPECT_FALSE(dialog->isVisible()) << c.what;
+        int limits = 0;
+        for (const auto& call : boxes.Calls()) limits += call.caption == "C-Routes error";
+        EXPECT_EQ(limits, c.limitMessage ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(RouteGenerationWindow, AFailedCreationHidesTheWindowBeforeItsMessage)
+{
+    AddPort("ROTTERDAM");
+    AddPort("HAMBURG");
+    install.script.path = [](double, double, double, double, std::optional<std::vector<uint8_t>>&) { return E_FAIL; };
+    bool visibleAtMessage = true;
+    boxes.Clear();
+    struct Probe final : vcl::MessageBoxes {
+        TCRoutesDlg& d;
+        bool& seen;
+        Probe(TCRoutesDlg& dd, bool& s) : d(dd), seen(s) {}
+        int Show(const std::string&, const std::string& caption, uint32_t) override
+        {
+            if (caption == "C-Routes Error") seen = d.isVisible();
+            return vcl::IDYES;
+        }
+    } probe(*dialog, visibleAtMessage);
+    vcl::ScopedService<vcl::MessageBoxes> use(probe);
+    dialog->ButtonGenerateClick();
+    EXPECT_FALSE(visibleAtMessage);
+    EXPECT_TRUE(main.stored.empty());
+    dialog->show();
+    EXPECT_TRUE(dialog->Stops.empty()) << "shown again: an empty stop list";
+    // An officer who keeps route monitoring on gets no route; the window keeps its stops.
+    SetPathRecords(3);
+    AddPort("ROTTERDAM");
+    AddPort("HAMBURG");
+    main.startRoute = false;
+    dialog->ButtonGenerateClick();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Stops.size(), 2u);
+}
+
+TEST_F(RouteGenerationWindow, ARefusedOptionPutsTheBoxBackAsTheEngineHoldsIt)
+{
+    // The engine keeps every switch off: turning one on is refused and the box goes back.
+    install.script.readBack = 0;
+    dialog->CheckBoxRivers->click();
+    EXPECT_FALSE(dialog->CheckBoxRivers->isChecked());
+    EXPECT_FALSE(manager.UseRivers()) << "the previous state asked for again and taken";
+    // The engine answers no read-back at all: both calls refused, the box stays put back and
+    // does not flip again.
+    install.script.readBack.reset();
+    install.script.readFails = true;
+    dialog->CheckBoxDeepwater->click();
+    EXPECT_FALSE(dialog->CheckBoxDeepwater->isChecked());
+    install.script.readFails = false;
+    dialog->CheckBoxDeepwater->click();
+    EXPECT_TRUE(dialog->CheckBoxDeepwater->isChecked()) << "taken";
+}
+
+TEST_F(RouteGenerationWindow, PortDetailsAndTheKeyboardsOfTheLanguage)
+{
+    TCRoutesPortDetails d;
+    d.Name = "KIEL";
+    d.Size = 3;
+    d.MaxDepth = 0.0;
+    d.OilTerminal = true;
+    dialog->ShowPortDetails(d);
+    EXPECT_EQ(dialog->GroupBoxInfo->title(), "Details for KIEL");
+    EXPECT_EQ(dialog->LabelPortSizeVal->text(), "");
+    EXPECT_EQ(dialog->LabelPortMaxDepthVal->text(), "");
+    EXPECT_FALSE(dialog->LabelPortOilTerminal->isHidden());
+    EXPECT_TRUE(dialog->LabelPortTugs->isHidden());
+    d.Size = kPortMedium;
+    d.MaxDepth = 9.5;
+    dialog->ShowPortDetails(d);
+    EXPECT_EQ(dialog->LabelPortSizeVal->text(), "Medium");
+    EXPECT_EQ(dialog->LabelPortMaxDepthVal->text(), "9.5 m.");
+
+    for (auto [language, layout] : {std::pair{"norsk", "00000414"}, {"Norsk", "00000809"}, {"English", "00000809"}}) {
+        main.language = language;
+        dialog->SpeedButtonKey->click();
+        EXPECT_EQ(main.layout, layout) << language;
+        EXPECT_EQ(dialog->iKeyBoard2->isHidden(), std::string(layout) != "00000414") << language;
+    }
+}
+
+TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        int searches;
+        int lines;
+    };
+    const Case cases[] = {
+        {"two letters", "RO", 0, 0},
+        {"the third letter", "ROT", 1, 1},
+        {"a fourth letter searches no more", "ROTT", 1, 1},
+        {"a digit third is no letter of the search", "RO1", 0, 0},
+        {"a comma counts", "HA,", 0, 0},
+    };
+    for (const Case& c : cases) {
+        dialog->hide();
+        dialog->show();
+        dialog->ComboBoxToPort->setEditText({});
+        install.script.portOpens = 0;
+        QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), c.typed);
+        EXPECT_EQ(install.script.portOpens, c.searches) << c.what;
+        EXPECT_EQ(dialog->ComboBoxToPort->count(), c.lines) << c.what;
+        EXPECT_EQ(dialog->Ports.size(), std::size_t(c.lines)) << c.what << ": the lines and Ports go together";
+    }
+    // "ALL" again with two letters typed: no search; the country shown again: nothing.
+    dialog->hide();
+    dialog->show();
+    dialog->ComboBoxToPort->setEditText({});
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "RO");
+    install.script.portOpens = 0;
+    dialog->ComboBoxToCountry->setCurrentIndex(0);
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(install.script.portOpens, 0);
+    dialog->ComboBoxToCountry->setCurrentIndex(1);
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 3) << "a country lists all its ports";
+    dialog->ComboBoxToCountryChange();
+    EXPECT_EQ(install.script.portOpens, 1) << "the same country again does nothing";
+}
+
+TEST(RouteGenerationTexts, PositionFieldsAndShortNames)
+{
+    struct Case {
+        const char* lat;
+        const char* lon;
+        double latDeg, lonDeg;
+    };
+    const Case cases[] = {
+        {" 59\u00B030.000' N", "010\u00B015.500' E", 59.5, 10.258333},
+        {" 59\u00B030.000' S", "010\u00B015.500' W", -59.5, -10.258333},
+        {" 59\u00B030.000' X", "010\u00B015.500' E", 0, 0},
+        {" 59\u00B030.000' N", "010\u00B015.500' N", 0, 0},
+        {" 5 \u00B03 .   ' N", "010\u00B0  .   ' E", 50.5, 10.0},  // blanks read as 0
+        {"", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ce::GeoPoint p = PositionFromFields(c.lat, c.lon);
+        EXPECT_NEAR(ce::geo::nrm2deg(p.lat), c.latDeg, 1e-6) << c.lat;
+        EXPECT_NEAR(ce::geo::nrm2deg(p.lon), c.lonDeg, 1e-6) << c.lon;
+    }
+    EXPECT_EQ(PositionFieldText(ce::geo::deg2nrm(59.5), false), " 59\u00B030.000' N");
+    EXPECT_EQ(PositionFieldText(ce::geo::deg2nrm(-10.258333), true), "010\u00B015.500' W");
+    EXPECT_EQ(PositionFieldText(ce::geo::deg2nrm(10.2583), true), "010\u00B015.498' E");
+    EXPECT_EQ(StopShortName(ce::geo::toGeoPoint(-76.42, 38.5)), "38 30N  76 25W");
+    EXPECT_EQ(LaneValueOf(9), 1);
+    EXPECT_EQ(LaneValueOf(1852), 100);
+    EXPECT_EQ(LaneValueOf(0), 1);
+}
+
+}  // namespace
+}  // namespace korvan::routeexchange
