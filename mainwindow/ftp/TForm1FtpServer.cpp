@@ -82,7 +82,10 @@ void TForm1::StartFtpServer()
     FtpServer1->Addr = FurunoNetOwnIp;
     if (const std::string error = FtpServer1->Start(); !error.empty()) {
         win::LogError(kWhere, "port " + std::to_string(FtpServer1->Port) + ": " + error);
-        if (ServiceMode) vcl::ShowMessageBox(error, "FTP server", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+        if (ServiceMode)
+            vcl::ShowMessageBox("The station data transfer's FTP server on port " + std::to_string(FtpServer1->Port) +
+                                    " did not start: " + error,
+                                "FTP server", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
     }
 }
 

@@ -106,7 +106,9 @@ void TForm1::CreateSockets()
         flags.AisClientConnected = false;
         win::LogError("TCP server port " + std::to_string(kAisServerPort), "error " + std::to_string(error) + " " + message);
         if (ServiceMode)
-            vcl::ShowMessageBox(core::WinsockErrorText(error), "Port 7000: " + message,
+            vcl::ShowMessageBox("The AIS forwarding server on port " + std::to_string(kAisServerPort) + ": " +
+                                    core::WinsockErrorText(error),
+                                "Port 7000: " + message,
                                 vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
     };
 

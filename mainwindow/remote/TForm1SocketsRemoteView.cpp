@@ -109,7 +109,9 @@ void TForm1::ServerSocket3ClientError(int error, const std::string& message)
 {
     win::LogError(kWhere, "error " + std::to_string(error) + " " + message);
     if (ServiceMode)
-        vcl::ShowMessageBox(core::WinsockErrorText(error), "TCP/IP error ServerSocket3!",
+        vcl::ShowMessageBox("The remote view server on port " + std::to_string(ServerSocket3->Port) + ": " +
+                                core::WinsockErrorText(error),
+                            "TCP/IP error ServerSocket3!",
                             vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
 }
 

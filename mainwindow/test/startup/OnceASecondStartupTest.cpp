@@ -226,6 +226,35 @@ TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTr
     sentences::AutopilotModeLetter = '-';
 }
 
+// An announced alarm shows on the main screen, not only in the alert list: the indicator at the
+// side panel's foot takes the open alarm's colours, which go when the alarm is rectified and
+// acknowledged.
+TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
+{
+    StartShown(form, true);
+    alerts::AlarmManager& manager = *alerts::TheAlarmManager;
+    constexpr int32_t kOffTrackKey = 1261;
+    manager.RaiseAlert(kOffTrackKey, AlertType::AT_OFF_TRACK, "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
+    form.iTimers1Timer3(nullptr);
+    ASSERT_EQ(core::AlarmCount, 1);
+
+    ASSERT_EQ(form.Notice->parentWidget(), form.MainPanel);
+    EXPECT_TRUE(form.Notice->isVisible());
+    EXPECT_EQ(form.Notice->geometry().bottom(), form.MainPanel->height() - 1);
+    EXPECT_EQ(form.Notice->width(), form.MainPanel->width());
+    const auto shownAt = [&](QPoint inNotice) { return form.grab().toImage().pixelColor(form.Notice->mapTo(&form, inNotice)); };
+    const QPoint clearOfIconAndText(form.Notice->width() - 3, 2);
+    EXPECT_EQ(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "an active unacknowledged alarm";
+    test::KeepGrab(*form.MainPanel, "alarm-on-the-side-panel.png");
+
+    manager.RectifyAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
+    manager.AcknowledgeAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(core::AlarmCount, 0);
+    EXPECT_NE(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "no longer an open alarm";
+}
+
 // With AIS targets switched off the vessel watch stops: the area alerts it raised go.
 TEST_F(OnceASecondTest, AisDisplayOffRectifiesEveryVesselWatchAlert)
 {
