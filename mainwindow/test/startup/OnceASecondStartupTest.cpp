@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -34,6 +36,7 @@
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/net/FtpServer.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -253,6 +256,36 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(core::AlarmCount, 0);
     EXPECT_NE(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "no longer an open alarm";
+}
+
+// In service mode a server whose port is taken is reported in a box, naming the port; the box
+// waits until the start-up is over and the chart views drew, so that it does not hold the
+// start-up with the chart undrawn behind it.
+TEST_F(OnceASecondTest, AStartupBoxNamesThePortAndWaitsForTheDrawnChart)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::AnyIPv4, 0));
+    const std::string port = std::to_string(taken.serverPort());
+    form.FtpServer1->Port = taken.serverPort();  // as Platform.ini [Network] FtpPort names it
+    form.ServiceMode = true;                     // as a service marker makes it
+    const auto ftpBoxes = [&] {
+        return std::count_if(recorder.Calls().begin(), recorder.Calls().end(),
+                             [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
+    };
+    StartShown(form, false);
+    ASSERT_TRUE(form.ServiceMode);
+    EXPECT_EQ(ftpBoxes(), 0) << "not while the start-up runs";
+    for (int second = 0; second < 5 && ftpBoxes() == 0; ++second) {
+        const bool drawnBefore = form.ViewReleaseCountdown == 0;
+        form.iTimers1Timer3(nullptr);
+        if (ftpBoxes() > 0) {
+            EXPECT_TRUE(drawnBefore) << "only a second after the views were released";
+        }
+    }
+    ASSERT_EQ(ftpBoxes(), 1);
+    const auto box = std::find_if(recorder.Calls().begin(), recorder.Calls().end(),
+                                  [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
+    EXPECT_NE(box->text.find("port " + port), std::string::npos) << box->text;
 }
 
 // With AIS targets switched off the vessel watch stops: the area alerts it raised go.
