@@ -249,7 +249,7 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     const auto shownAt = [&](QPoint inNotice) { return form.grab().toImage().pixelColor(form.Notice->mapTo(&form, inNotice)); };
     const QPoint clearOfIconAndText(form.Notice->width() - 3, 2);
     EXPECT_EQ(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "an active unacknowledged alarm";
-    test::KeepGrab(*form.MainPanel, "alarm-on-the-side-panel.png");
+    test::KeepDayAndNight(form, "alarm-on-the-main-window");
 
     manager.RectifyAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
     manager.AcknowledgeAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
