@@ -1,4 +1,5 @@
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/StartupBoxes.h"
 
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Brisline KORVAN");
+    RestartStartupBoxes();  // the boxes of this window's start-up wait for its end
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(kClientWidth, kClientHeight);

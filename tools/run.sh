@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and starts the main program on its demo setup:
-# a demo program folder (under the build folder, or $KORVAN_HOME when set) with the NOAA chart,
+# Installs what is missing, builds the programs as users run them (optimised, with debug
+# information, in build-run/ or $KORVAN_BUILD_DIR) and starts the main program on its demo setup:
+# a demo program folder (under that build folder, or $KORVAN_HOME when set) with the NOAA chart,
 # a route and settings for a ship in Chesapeake Bay, fed by the sensor simulator. Arguments pass
 # through to the main program. When the main program ends, the simulator is stopped too.
 #
@@ -10,7 +11,7 @@
 # programs' own folder) without the simulator.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KORVAN_BUILD_DIR:-$root/build}
+build=${KORVAN_BUILD_DIR:-$root/build-run}
 demo=1
 if [ "${1:-}" = "--no-demo" ]; then
   demo=0
@@ -19,7 +20,10 @@ fi
 
 "$root/tools/install-deps.sh"
 export CCACHE_BASEDIR="$root"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}
+# Builds of one tree in another folder (a fresh clone, a worktree) share the cache.
+export CCACHE_NOHASHDIR=1
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-RelWithDebInfo} \
+  -DKORVAN_BENCHMARKS=OFF ${KORVAN_CMAKE_ARGS:-}
 cmake --build "$build" -j "${KORVAN_JOBS:-$(nproc)}" --target Kestrava sensorsim demosetup
 
 if [ "$demo" = 0 ]; then

@@ -5,12 +5,14 @@
 #   tools/screenshot.sh [seconds to run before the picture, default 60]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KORVAN_BUILD_DIR:-$root/build}
+# The build the demo runs on (tools/run.sh): optimised, with debug information.
+build=${KORVAN_BUILD_DIR:-$root/build-run}
+export KORVAN_BUILD_TYPE=${KORVAN_BUILD_TYPE:-RelWithDebInfo}
 seconds=${1:-60}
 
 "$root/tools/install-deps.sh"
-export CCACHE_BASEDIR="$root"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KORVAN_BUILD_TYPE:-Debug} ${KORVAN_CMAKE_ARGS:-}
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$KORVAN_BUILD_TYPE" -DKORVAN_BENCHMARKS=OFF ${KORVAN_CMAKE_ARGS:-}
 cmake --build "$build" -j "${KORVAN_JOBS:-$(nproc)}" --target Kestrava sensorsim demosetup screengrab
 
 mkdir -p "$root/docs"

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
+#include "platform/win/RuntimeFolder.h"
 #include "platform/win/TerminationSignals.h"
 #include "platform/win/Trace.h"
 
@@ -109,7 +111,12 @@ int WinMain(const QStringList& arguments)
 {
     using win::FindWindow;
     mainwindow::ConnectForProgramEntry();
-    if (FindWindow(kApplicationClass, kApplicationTitle) != 0) return 0;  // another copy runs
+    if (const win::HWND running = FindWindow(kApplicationClass, kApplicationTitle); running != 0) {
+        // Another copy of this user runs: this one ends, and says so where it was started.
+        std::fprintf(stderr, "Kestrava: another instance runs (process %lld, on the bus %s); this one ends.\n",
+                     static_cast<long long>(running >> 8), win::RuntimeFolder().string().c_str());
+        return 0;
+    }
     if (FindWindow(kApplicationClass, kSetupTitle) != 0) {
         vcl::ShowMessageBox("Stop Setup and try again!", "Error !",
                             vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);

@@ -38,12 +38,14 @@ constexpr int kFootPanelGap = 2;  // between the waypoint panel and the panels b
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
-// The side panel's foot, stacked upwards from the notice's place: the TimeZero switch and the
-// track-control panel while shown, then the waypoint panel. The notice stands over the chart, so
-// its place at the side panel's foot stays free and the stack starts at the foot itself.
-void PlaceSidePanelFoot(const QWidget& side, const QWidget& notice, std::initializer_list<QWidget*> stacked,
+// The side panel's foot: the alert indicator (the notice) at the bottom across the panel, then
+// stacked upwards from it the TimeZero switch and the track-control panel while shown, then the
+// waypoint panel.
+void PlaceSidePanelFoot(const QWidget& side, QWidget& notice, std::initializer_list<QWidget*> stacked,
                         QWidget& waypoint)
 {
+    if (notice.parentWidget() == &side)
+        notice.setGeometry(0, side.height() - notice.height(), side.width(), notice.height());
     const bool noticeInSide = Shown(&notice) && notice.parentWidget() == &side;
     int y = noticeInSide ? notice.y() : side.height();
     for (QWidget* w : stacked) {

@@ -108,6 +108,13 @@ void TForm1::BindScalePanelEvents()
         panel->setMouseTracking(true);
         new form::EventHook(panel, QEvent::MouseMove, [this, panel](QEvent*) { ZoomPanelMouseMove(panel); });
         new form::EventHook(panel, QEvent::MouseButtonPress, [this, panel](QEvent*) { ZoomPanelClick(panel); });
+        // The pointer that left the panel no longer rests on it: the panel shows the displayed
+        // scale again, and so does not keep the compilation scale through the zoom buttons' steps.
+        new form::EventHook(panel, QEvent::Leave, [this](QEvent*) {
+            if (!ZoomPanelHot) return;
+            ZoomPanelHot = false;
+            UpdateZoomPanel(false);
+        });
     }
 }
 

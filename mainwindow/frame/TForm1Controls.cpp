@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarItems.h"
@@ -34,6 +36,7 @@ constexpr int kMainPanelWidth = 262;
 constexpr int kViewComboWidth = 72;
 constexpr int kScalePanelWidth = 64;
 constexpr int kHideBoxWidth = 58;
+constexpr int kNoticeHeight = 52;  // the alert indicator: its icon and two lines of its text
 constexpr int kPageTabPadding = 4;  // pixels beside each side page tab's text
 
 template <class W>
@@ -105,6 +108,9 @@ void TForm1::CreateToolBars()
                 mode->setToolTip("Chart orientation");
                 column->addWidget(day);
                 column->addWidget(mode);
+                // Wide enough for the longest choice of either ("Course up"), in the bar's font.
+                cell->resize(std::max({kViewComboWidth, day->sizeHint().width(), mode->sizeHint().width()}) + 2,
+                             kToolBar1Height);
                 (twin ? Daylight2 : Daylight) = day;
                 (twin ? DispMode2 : DispMode) = mode;
                 continue;
@@ -174,13 +180,6 @@ void TForm1::CreateChartArea()
     IpRqPanel = NewPanel(this, "IpRqPanel", "IP");
     IpRqPanel->resize(40, 30);
     IpRqPanel->hide();
-
-    Notice = NewPanel(this, "Notice");
-    Notice->setAttribute(Qt::WA_OpaquePaintEvent);
-    Notice->SetAlignment(vcl::TextAlign::Left);
-    imgNotice = Named(new QLabel(Notice), "imgNotice");
-    imgNotice->setGeometry(2, 2, 24, 24);
-    Notice->hide();
 
     pnStdBtnX = NewPanel(this, "pnStdBtnX");
     StdBtnX = NewToolButton(pnStdBtnX, "StdBtnX", "Std", false);
@@ -256,6 +255,15 @@ void TForm1::CreateSidePanel()
     ToolDlg->setUsesScrollButtons(false);
     ToolDlg->setElideMode(Qt::ElideNone);
     ToolDlg->hide();
+
+    // The alert indicator at the side panel's foot: the top alert's text on its priority's colours.
+    Notice = NewPanel(MainPanel, "Notice");
+    Notice->setAttribute(Qt::WA_OpaquePaintEvent);
+    Notice->SetAlignment(vcl::TextAlign::Left);
+    Notice->setGeometry(0, kClientHeight - kNoticeHeight, kMainPanelWidth, kNoticeHeight);
+    imgNotice = Named(new QLabel(Notice), "imgNotice");
+    imgNotice->setGeometry(Notice->rect());
+    imgNotice->hide();
 
     ckHideX = Named(new QCheckBox(QStringLiteral("Hide"), MainPanel), "ckHideX");
     ckHideX->setFocusPolicy(Qt::NoFocus);

@@ -12,6 +12,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "platform/net/FtpServer.h"
@@ -82,7 +83,11 @@ void TForm1::StartFtpServer()
     FtpServer1->Addr = FurunoNetOwnIp;
     if (const std::string error = FtpServer1->Start(); !error.empty()) {
         win::LogError(kWhere, "port " + std::to_string(FtpServer1->Port) + ": " + error);
-        if (ServiceMode) vcl::ShowMessageBox(error, "FTP server", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+        if (ServiceMode)
+            ShowWhenStarted([text = "The station data transfer's FTP server on port " + std::to_string(FtpServer1->Port) +
+                                    " did not start: " + error] {
+                vcl::ShowMessageBox(text, "FTP server", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+            });
     }
 }
 

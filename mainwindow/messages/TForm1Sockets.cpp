@@ -20,6 +20,7 @@
 #include "mainwindow/messages/NetworkInputSocket.h"
 #include "mainwindow/messages/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/ftp/StationFtpClient.h"
 #include "platform/net/FtpServer.h"
 #include "platform/net/SocketState.h"
@@ -106,8 +107,11 @@ void TForm1::CreateSockets()
         flags.AisClientConnected = false;
         win::LogError("TCP server port " + std::to_string(kAisServerPort), "error " + std::to_string(error) + " " + message);
         if (ServiceMode)
-            vcl::ShowMessageBox(core::WinsockErrorText(error), "Port 7000: " + message,
-                                vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+            ShowWhenStarted([text = "The AIS forwarding server on port " + std::to_string(kAisServerPort) + ": " +
+                                    core::WinsockErrorText(error),
+                             caption = "Port 7000: " + message] {
+                vcl::ShowMessageBox(text, caption, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+            });
     };
 
     for (int n = 1; n <= kNetworkInputSockets; ++n) {

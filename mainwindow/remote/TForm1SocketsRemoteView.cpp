@@ -17,6 +17,7 @@
 #include "core/settings/MainIni.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -109,8 +110,10 @@ void TForm1::ServerSocket3ClientError(int error, const std::string& message)
 {
     win::LogError(kWhere, "error " + std::to_string(error) + " " + message);
     if (ServiceMode)
-        vcl::ShowMessageBox(core::WinsockErrorText(error), "TCP/IP error ServerSocket3!",
-                            vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+        ShowWhenStarted([text = "The remote view server on port " + std::to_string(ServerSocket3->Port) + ": " +
+                                core::WinsockErrorText(error)] {
+            vcl::ShowMessageBox(text, "TCP/IP error ServerSocket3!", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+        });
 }
 
 void TForm1::ServerSocket3ClientRead(net::WSocketClient& client)

@@ -68,6 +68,7 @@
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/routes/RouteInputSentences.h"
 #include "mainwindow/links/targets/ForTargetWindow.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "sentences/targets/TargetPasses.h"
 
 namespace korvan::mainwindow {
@@ -184,6 +185,8 @@ void TForm1::OnceASecond()
     if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views
         MainView->EndUpdate();
         OverviewView->EndUpdate();
+    } else if (ViewReleaseCountdown == 0 && StartupCompleteShown) {
+        ShowStartupBoxes();  // the boxes of the start-up, over the drawn chart
     }
     if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
     CountDownRouteRecheck();

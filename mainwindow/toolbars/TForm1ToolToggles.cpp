@@ -41,6 +41,30 @@ void SetPair(QToolButton* a, QToolButton* b, bool down)
     b->setChecked(down);
 }
 
+// A tool window of a toggle pair: a press shows it (centred on the main window the first time)
+// with its buttons down; a press that released the buttons while it is open closes it. A call
+// without a button, or a press while the window is closed, presses the buttons.
+bool ToolWindowWanted(QObject* sender, const QWidget* window)
+{
+    auto* button = qobject_cast<QToolButton*>(sender);
+    return button == nullptr || button->isChecked() || window == nullptr || !window->isVisible();
+}
+
+void ShowToolWindow(QWidget* window, const QWidget& form, bool shown)
+{
+    if (window == nullptr) return;
+    if (!shown) {
+        window->hide();
+        return;
+    }
+    if (!window->property("placed").toBool()) {
+        window->setProperty("placed", true);
+        window->move(form.geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    window->show();
+    window->raise();
+}
+
 }  // namespace
 
 void TForm1::WeatherExecute(QObject*)
@@ -117,7 +141,8 @@ void TForm1::ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button)
 void TForm1::TrackExecute(QObject* sender)
 {
     SwitchQueryToolOff();
-    SetPair(TrackBtn, TrackBtn2, true);
+    const bool shown = ToolWindowWanted(sender, TrackDlg);
+    SetPair(TrackBtn, TrackBtn2, shown);
     // The past tracks window's delete and cut tools end.
     if (ChartClicks != nullptr) {
         chartmanager::clicks::ChartClickState& s = ChartClicks->State;
@@ -125,9 +150,8 @@ void TForm1::TrackExecute(QObject* sender)
         s.TrackCutMode = false;
     }
     if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.trackDeleteNotice = false;
-    auto* button = qobject_cast<QToolButton*>(sender);
-    core::SettingsBlock.track_btn_down = button && button->isChecked() ? 1 : 0;
-    if (TrackDlg && button && button->isChecked()) TrackDlg->show();
+    core::SettingsBlock.track_btn_down = shown ? 1 : 0;
+    ShowToolWindow(TrackDlg, *this, shown);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }
@@ -151,11 +175,12 @@ void TForm1::SymbolExecute(QObject* sender)
         ChartClicks->State.EditToolActive = false;
     }
     SwitchQueryToolOff();
-    SetPair(SymbolBtn, SymbolBtn2, true);
-    auto* button = qobject_cast<QToolButton*>(sender);
-    core::SettingsBlock.symb_btn_down = button && button->isChecked() ? 1 : 0;
     // The mariner objects window, made with the object store.
-    if (auto* window = findChild<QWidget*>("SymbDlg"); window && button && button->isChecked()) window->show();
+    QWidget* window = findChild<QWidget*>("SymbDlg");
+    const bool shown = ToolWindowWanted(sender, window);
+    SetPair(SymbolBtn, SymbolBtn2, shown);
+    core::SettingsBlock.symb_btn_down = shown ? 1 : 0;
+    ShowToolWindow(window, *this, shown);
     loop::RequestFullRedraw();
     UpdateDataCopyOptions();
 }

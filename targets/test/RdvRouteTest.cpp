@@ -83,11 +83,12 @@ struct Rendezvous : ::testing::Test {
         t.Sog = static_cast<float>(sog);
         rdv.SetRdvTarget(slot, true);
     }
-    std::optional<RDVPoint> PointOf(int slot) const
+    // The planner's own point of the slot (valid until its next update), or null.
+    const RDVPoint* PointOf(int slot) const
     {
         for (const RDVPoint& p : rdv.Points)
-            if (p.Slot == slot) return p;
-        return std::nullopt;
+            if (p.Slot == slot) return &p;
+        return nullptr;
     }
 };
 
@@ -117,8 +118,8 @@ TEST_F(Rendezvous, MeetingPointsWhereBothArriveTogether)
     slot = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<RDVPoint> p = PointOf(slot++);
-        ASSERT_EQ(p.has_value(), c.meetsAtLat.has_value());
+        const RDVPoint* p = PointOf(slot++);
+        ASSERT_EQ(p != nullptr, c.meetsAtLat.has_value());
         if (!p) continue;
         EXPECT_NEAR(ce::geo::nrm2deg(p->Pos.lat), *c.meetsAtLat, 0.02);
         EXPECT_NEAR(ce::geo::nrm2deg(p->Pos.lon), 0.0, 1e-6);
@@ -237,6 +238,7 @@ TEST_F(Rendezvous, PaintsEachPointInItsGroupsColour)
     QPainter canvas(&image);
     PaintRendezvous(rdv, canvas, 0, 0, look);
     canvas.end();
+    ASSERT_TRUE(PointOf(0) && PointOf(1));
     const RDVPoint& oncoming = *PointOf(0);
     const RDVPoint& overtaken = *PointOf(1);
     // The circle of radius 4u = 16 pixels, left of the point.
@@ -288,6 +290,7 @@ TEST_F(Rendezvous, TheDraggedPointLiesAtTheCursorWithTheOwnSpeedThatMeetsTheTarg
         rdv.UpdateTarget(At(0.5), kOwnSpeed);
         ASSERT_TRUE(rdv.Dragging);
         ASSERT_EQ(rdv.Points.size(), 2U);
+        ASSERT_TRUE(PointOf(0) && PointOf(1));
         const RDVPoint& p = *PointOf(0);
         EXPECT_NEAR(ce::geo::nrm2deg(p.Pos.lat), c.meetsAtLat, 0.01);
         EXPECT_NEAR(ce::geo::nrm2deg(p.Pos.lon), 0.0, 1e-6) << "on the route";

@@ -398,20 +398,29 @@ public:
     }
 };
 
-TEST(Wizard, RepairsADamagedStoreThroughItsPages) {
+// A program folder whose object folder Data_A is damaged, with a folder for the backup.
+struct DamagedProgramFolder {
     korvan::test::TempProgramFolder home;
-    WriteDamagedFolder(home / "Data_A");
-    TearIdFile(home / "Data_A");
+    fs::path backup = home / "backup";
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    FixedFolder folders;
+    DamagedProgramFolder() {
+        WriteDamagedFolder(home / "Data_A");
+        TearIdFile(home / "Data_A");
+        fs::create_directory(backup);
+        folders.answers = {backup};
+    }
+};
+
+TEST(Wizard, RepairsADamagedStoreThroughItsPages) {
+    DamagedProgramFolder damaged;
+    korvan::test::TempProgramFolder& home = damaged.home;
+    vcl::RecordingMessageBoxes& boxes = damaged.boxes;
+    const fs::path& backup = damaged.backup;
     home.write("Replay/placeholder", "");
     fs::copy_file(LAVENDO_HELPER_PROGRAM, home / kHelperProgram);
-    const fs::path backup = home / "backup";
-    fs::create_directory(backup);
-
-    vcl::RecordingMessageBoxes boxes;
-    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
-    FixedFolder folders;
-    folders.answers = {backup};
-    TMainWin window(home.path(), folders);
+    TMainWin window(home.path(), damaged.folders);
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(QString::fromStdString((fs::path(::testing::TempDir()) / "lavendo-welcome.png").string())));
@@ -441,6 +450,23 @@ TEST(Wizard, RepairsADamagedStoreThroughItsPages) {
     window.resize(608, 457);
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(QString::fromStdString((fs::path(::testing::TempDir()) / "lavendo-window.png").string())));
+}
+
+// Problems that only the rebuild program fixes, and no rebuild program: the wizard ends on its
+// error page saying so, not on the success of a complete repair.
+TEST(Wizard, WithoutTheRebuildProgramTheUnfixedProblemsEndOnTheErrorPage) {
+    DamagedProgramFolder damaged;
+    TMainWin window(damaged.home.path(), damaged.folders);
+    window.show();
+    window.ButtonStart->click();
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TabSheetBackup);
+    damaged.boxes.Answer(vcl::IDOK);
+    window.ButtonDoBackup->click();
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TabSheetError);
+    EXPECT_NE(window.LabelError->text(), "Repair process complete.");
+    EXPECT_TRUE(window.LabelError->text().contains("LavendoHelper")) << window.LabelError->text().toStdString();
+    const std::string log = korvan::test::readFile(damaged.home / kRepairLogName);
+    EXPECT_NE(log.find("'LavendoHelper.exe' is missing"), std::string::npos) << log;
 }
 
 TEST(HelperWindow, RefusesToWorkAloneAndTurnsItsSpinner) {

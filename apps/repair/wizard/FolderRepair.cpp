@@ -5,6 +5,8 @@
 #include "apps/repair/wizard/ConsistencyCheck.h"
 #include "platform/win/Process.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -157,10 +159,17 @@ void FolderRepair::ShowEngineStatusLog() {
     fs::remove(file, ec);
 }
 
+fs::path FolderRepair::HelperProgram() const {
+    // Installed beside this program; a program folder of its own may hold it too.
+    const fs::path beside = fs::path(QCoreApplication::applicationDirPath().toStdString()) / kHelperProgram;
+    std::error_code ec;
+    return fs::exists(beside, ec) ? beside : programFolder_ / kHelperProgram;
+}
+
 bool FolderRepair::RunLavendoHelper(int index, int& exitCode, std::string& error) {
     std::string startError;
     std::optional<win::Process> helper =
-        win::Process::Start(programFolder_ / kHelperProgram, {"DoRebuild", std::to_string(index)}, {}, &startError);
+        win::Process::Start(HelperProgram(), {"DoRebuild", std::to_string(index)}, {}, &startError);
     if (!helper) {
         error = startError;
         return false;
@@ -284,8 +293,10 @@ void FolderRepair::CheckAndWash(int index) {
         log_.AddLine("Failed to shut down the database engine (" + error + ").", true);
         view_.ShowErrorPage("Failed to shut down the database engine.");
     }
-    if (!fs::exists(programFolder_ / kHelperProgram)) {
+    if (!fs::exists(HelperProgram())) {
         log_.AddLine("'LavendoHelper.exe' is missing, cannot fix the uncovered data problems.", true);
+        view_.ShowErrorPage("'LavendoHelper' is missing: the data problems of " + DataFolderName(index) +
+                            " are not fixed.");
         return;
     }
     int exitCode = 0;

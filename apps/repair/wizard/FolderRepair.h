@@ -44,6 +44,8 @@ public:
     // Runs the rebuild program for the folder and waits for it; false with the reason when it
     // could not be started or its exit code not read.
     bool RunLavendoHelper(int index, int& exitCode, std::string& error);
+    // The rebuild program: beside this program, else in the program folder.
+    std::filesystem::path HelperProgram() const;
 
 private:
     struct FileSteps;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +94,9 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheZoomButtonsStepToTheLargestScaleAndBack
         form->iTimers1Timer1(nullptr);
         EXPECT_EQ(Caption(), chartmanager::ScalePanelText(FixedScales[size_t(step)]));
         EXPECT_LT(answered.elapsed(), kStepDrawnWithinMs);
+        // Own ship's cell is drawn at every scale, overscaled as far as 1:1500.
+        form->ShowChartStatus();
+        EXPECT_FALSE(chartmanager::NoticeStates.NoEnc) << "at 1:" << FixedScales[size_t(step)];
         // The chart queries answer for a place thousands of miles off the view too.
         answered.restart();
         form->MainView->GetCompilationScaleAt(&kFarAway);
@@ -140,6 +144,32 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheNoticeAndTheScalePanelJudgeTheChartWher
     EXPECT_EQ(Caption(), chartmanager::ScalePanelText(kCellCompilationScale));
     EXPECT_TRUE(form->ZoomPanel->toolTip().startsWith("Overscale x5.3 at own ship. Click to set to compilation scale 1:80000"))
         << form->ZoomPanel->toolTip().toStdString();
+}
+
+// The pointer passes over the scale panel on its way between the zoom buttons: the panel offers
+// the compilation scale while the pointer rests on it, and shows the displayed scale again, with
+// its look, as soon as the pointer has left it, through every later zoom step.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheScalePanelShowsTheZoomedScaleOnceThePointerLeftIt)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const auto pointerMovesOver = [&](QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    };
+    for (QToolButton* zoom : {form->ZoomInBtn, form->ZoomInBtn, form->ZoomOutBtn}) {
+        pointerMovesOver(form->ZoomPanel);
+        ASSERT_TRUE(form->ZoomPanelHot);
+        EXPECT_EQ(Caption(), chartmanager::ScalePanelText(kCellCompilationScale));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(form->ZoomPanel, &leave);
+        EXPECT_FALSE(form->ZoomPanelHot);
+        ASSERT_TRUE(PressAndWaitForTheScene(zoom));
+        form->iTimers1Timer1(nullptr);
+        const uint32_t shown = FixedScales[size_t(form->Scales.ScaleStep)];
+        EXPECT_EQ(Caption(), chartmanager::ScalePanelText(shown));
+        EXPECT_EQ(form->OverscaleShown, shown < kCellCompilationScale) << "1:" << shown;
+    }
 }
 
 // The panel's colours are the colour scheme's: the compilation scale on green and an overscaled

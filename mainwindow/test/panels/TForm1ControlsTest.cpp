@@ -73,6 +73,9 @@ TEST_F(TForm1ControlsTest, EveryGroupControlExistsByName)
     EXPECT_EQ(form.sBrillVal->maximum(), 10);
     EXPECT_EQ(form.Daylight->count(), 3);
     EXPECT_EQ(form.DispMode->count(), 5);
+    // The orientation and colour boxes of the top bar show their longest choice whole ("Course up").
+    for (QComboBox* box : {form.Daylight, form.DispMode})
+        EXPECT_GE(box->parentWidget()->width() - 2, box->sizeHint().width()) << box->objectName().toStdString();
     EXPECT_TRUE(form.ckHide->isHidden());
     EXPECT_TRUE(form.ckHide2->isHidden());
     EXPECT_EQ(form.ckHideX->text(), "Hide");

@@ -938,15 +938,16 @@ TEST_P(SidePanelLayoutStartupTest, CourseDeviationPanelStandsAtTheFootAndNoBlock
     TForm1& f = *form;
     ASSERT_FALSE(f.WpPanel->isHidden());
     EXPECT_EQ(f.MainPanel->height(), screen.height() - f.MainPanel->y());
-    // Under it the track-control panel, at the foot.
+    // Under it the track-control panel, and at the foot the alert indicator.
     ASSERT_FALSE(f.ApPanel->isHidden());
-    EXPECT_EQ(f.ApPanel->geometry().bottom() + 1, f.MainPanel->height());
+    EXPECT_EQ(f.ApPanel->geometry().bottom() + 1, f.Notice->y());
+    EXPECT_EQ(f.Notice->geometry().bottom() + 1, f.MainPanel->height());
     EXPECT_EQ(f.WpPanel->geometry().bottom() + 1, f.ApPanel->y() - 2);
 
     const QWidget* blocks[] = {f.GpsPanel,   f.GpsPanelX,  f.CursPanel,  f.CursPanelB,      f.CursPanelX, f.CursPanelY,
                                f.BrgPanel,   f.BrgPanelX,  f.BrgPanelY,  f.RoutePanel,      f.DepthPanel, f.DepthPanelX,
                                f.WindPanel,  f.WindPanelX, f.DriftPanel, f.DriftPanelX,     f.MiniPanel,  f.WpPanel,
-                               f.NavStationPanel, f.ApPanel};
+                               f.NavStationPanel, f.ApPanel,    f.Notice};
     std::vector<const QWidget*> shown;
     for (const QWidget* w : blocks)
         if (!w->isHidden()) shown.push_back(w);

@@ -94,9 +94,10 @@ TEST_F(TrackControlPanelStartup, TheModePanelAndButtonsFollowTheAutopilotsStatus
     Start(sentences::kAutopilotNP2025);  // the $PANZ family on the autopilot port
     ASSERT_NE(form->ApPanel, nullptr);
     ASSERT_TRUE(form->ApPanel->isVisible());
-    // At the side panel's foot, under the overview.
+    // At the side panel's foot, under the overview, on the alert indicator.
     EXPECT_EQ(form->ApPanel->parentWidget(), form->MainPanel);
-    EXPECT_EQ(form->ApPanel->y() + form->ApPanel->height(), form->MainPanel->height());
+    EXPECT_EQ(form->ApPanel->y() + form->ApPanel->height(), form->Notice->y());
+    EXPECT_EQ(form->Notice->y() + form->Notice->height(), form->MainPanel->height());
     EXPECT_EQ(form->pnApMode->Caption(), "Offline");
     EXPECT_FALSE(form->btnApTrack->isEnabled());
     EXPECT_FALSE(form->btnApHdg->isEnabled());

@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -34,6 +36,7 @@
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/net/FtpServer.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -224,6 +227,65 @@ TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTr
     sentences::AutopilotModeLetter = 'H';
     EXPECT_FALSE(slowInTrackMode()) << "rectified out of track mode";
     sentences::AutopilotModeLetter = '-';
+}
+
+// An announced alarm shows on the main screen, not only in the alert list: the indicator at the
+// side panel's foot takes the open alarm's colours, which go when the alarm is rectified and
+// acknowledged.
+TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
+{
+    StartShown(form, true);
+    alerts::AlarmManager& manager = *alerts::TheAlarmManager;
+    constexpr int32_t kOffTrackKey = 1261;
+    manager.RaiseAlert(kOffTrackKey, AlertType::AT_OFF_TRACK, "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
+    form.iTimers1Timer3(nullptr);
+    ASSERT_EQ(core::AlarmCount, 1);
+
+    ASSERT_EQ(form.Notice->parentWidget(), form.MainPanel);
+    EXPECT_TRUE(form.Notice->isVisible());
+    EXPECT_EQ(form.Notice->geometry().bottom(), form.MainPanel->height() - 1);
+    EXPECT_EQ(form.Notice->width(), form.MainPanel->width());
+    const auto shownAt = [&](QPoint inNotice) { return form.grab().toImage().pixelColor(form.Notice->mapTo(&form, inNotice)); };
+    const QPoint clearOfIconAndText(form.Notice->width() - 3, 2);
+    EXPECT_EQ(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "an active unacknowledged alarm";
+    test::KeepDayAndNight(form, "alarm-on-the-main-window");
+
+    manager.RectifyAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
+    manager.AcknowledgeAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(core::AlarmCount, 0);
+    EXPECT_NE(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "no longer an open alarm";
+}
+
+// In service mode a server whose port is taken is reported in a box, naming the port; the box
+// waits until the start-up is over and the chart views drew, so that it does not hold the
+// start-up with the chart undrawn behind it.
+TEST_F(OnceASecondTest, AStartupBoxNamesThePortAndWaitsForTheDrawnChart)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::AnyIPv4, 0));
+    const std::string port = std::to_string(taken.serverPort());
+    form.FtpServer1->Port = taken.serverPort();  // as Platform.ini [Network] FtpPort names it
+    form.ServiceMode = true;                     // as a service marker makes it
+    const auto ftpBoxes = [&] {
+        return std::count_if(recorder.Calls().begin(), recorder.Calls().end(),
+                             [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
+    };
+    StartShown(form, false);
+    ASSERT_TRUE(form.ServiceMode);
+    EXPECT_EQ(ftpBoxes(), 0) << "not while the start-up runs";
+    for (int second = 0; second < 5 && ftpBoxes() == 0; ++second) {
+        const bool drawnBefore = form.ViewReleaseCountdown == 0;
+        form.iTimers1Timer3(nullptr);
+        if (ftpBoxes() > 0) {
+            EXPECT_TRUE(drawnBefore) << "only a second after the views were released";
+        }
+    }
+    ASSERT_EQ(ftpBoxes(), 1);
+    const auto box = std::find_if(recorder.Calls().begin(), recorder.Calls().end(),
+                                  [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
+    EXPECT_NE(box->text.find("port " + port), std::string::npos) << box->text;
 }
 
 // With AIS targets switched off the vessel watch stops: the area alerts it raised go.

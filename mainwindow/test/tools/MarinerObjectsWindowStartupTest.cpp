@@ -22,6 +22,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSymbDlg.h"
+#include "objects/windows/TTrackDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/win/IniFile.h"
 
@@ -95,6 +96,42 @@ TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumb
     EXPECT_EQ(objects->store.links.languageText("AuxText", "22"), "Junge Tracks bleiben\r\n gespeichert");
     EXPECT_EQ(objects->store.links.languageText("AuxText", "99"), "") << "a key without a slot";
     form::FillLanguageTexts(nullptr);
+}
+
+// The tool buttons open their windows in the middle of the main window, clear of its tool bars,
+// and a second press closes them again with the buttons up; a window closed by its own buttons
+// comes back on the next press.
+TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenAndCloseTheirWindows)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    ASSERT_NE(form->TrackDlg, nullptr);
+    const struct {
+        const char* name;
+        QToolButton *button, *twin;
+        QWidget* window;
+    } tools[] = {{"past tracks", form->TrackBtn, form->TrackBtn2, form->TrackDlg},
+                 {"mariner objects", form->SymbolBtn, form->SymbolBtn2, form->findChild<objects::TSymbDlg*>("SymbDlg")}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        ASSERT_NE(tool.window, nullptr);
+        tool.button->click();
+        ASSERT_TRUE(tool.window->isVisible());
+        EXPECT_TRUE(tool.twin->isChecked());
+        EXPECT_LE((tool.window->geometry().center() - form->geometry().center()).manhattanLength(), 8)
+            << "in the middle of the main window";
+        tool.button->click();
+        EXPECT_FALSE(tool.window->isVisible());
+        EXPECT_FALSE(tool.button->isChecked());
+        EXPECT_FALSE(tool.twin->isChecked());
+        tool.twin->click();
+        EXPECT_TRUE(tool.window->isVisible()) << "the twin opens it too";
+        tool.window->hide();
+        tool.button->click();
+        EXPECT_TRUE(tool.window->isVisible()) << "closed by itself, the next press opens it";
+        EXPECT_TRUE(tool.button->isChecked());
+        tool.button->click();
+    }
 }
 
 }  // namespace

@@ -3,27 +3,39 @@
 #include <QPolygonF>
 #include <vector>
 
+#include "outside/chartengine/draw/ViewClip.h"
+
 namespace ce {
 
 namespace {
+
+// The coverage is kept this far beyond the drawn rectangle: its edge out there is never seen.
+constexpr double kCoverageMarginPixels = 16;
 
 struct CoveragePolygon {
     QPolygonF outer;
     std::vector<QPolygonF> holes;
 };
 
-// The coverage polygons on the device: those of the property 13 words, or the bounding
-// rectangle when the words hold none.
+// The coverage polygons on the device, cut to the drawn rectangle with a margin: those of the
+// property 13 words, or the bounding rectangle when the words hold none. Uncut, a large-scale
+// view puts a cell's corners a hundred thousand pixels off, where the region arithmetic of
+// whole pixels overflows and the coverage comes out empty.
 std::vector<CoveragePolygon> coveragePolygons(const DataSetRecord& r, const DrawContext& ctx)
 {
     std::vector<CoveragePolygon> out;
+    const ViewClip clip(ctx, kCoverageMarginPixels);
     const std::vector<int32_t>& c = r.coverage;
     size_t pos = 1;
+    bool words = false;  // the words held a polygon
+    GeoChain chain;
     auto ring = [&](QPolygonF& ring) {
         if (pos >= c.size()) return false;
         const int32_t n = c[pos++];
         if (n < 0 || c.size() - pos < size_t(n) * 2) return false;
-        for (int32_t i = 0; i < n; ++i, pos += 2) ring << ctx.toDevice(GeoPoint{c[pos], c[pos + 1]});
+        chain.clear();
+        for (int32_t i = 0; i < n; ++i, pos += 2) chain.push_back(GeoPoint{c[pos], c[pos + 1]});
+        ring = clip.ring(chain);
         return true;
     };
     if (c.size() >= 2) {
@@ -32,21 +44,21 @@ std::vector<CoveragePolygon> coveragePolygons(const DataSetRecord& r, const Draw
             const int32_t holes = c[pos++];
             CoveragePolygon piece;
             if (!ring(piece.outer)) break;
+            words = true;
             for (int32_t h = 0; h < holes; ++h) {
                 QPolygonF hole;
                 if (!ring(hole)) break;
-                piece.holes.push_back(std::move(hole));
+                if (!hole.isEmpty()) piece.holes.push_back(std::move(hole));
             }
-            out.push_back(std::move(piece));
+            if (!piece.outer.isEmpty()) out.push_back(std::move(piece));
         }
     }
-    if (out.empty()) {
+    if (!words) {
         const GeoRect& b = r.info.bounds;
         CoveragePolygon box;
-        for (const GeoPoint& p : {GeoPoint{b.west, b.south}, GeoPoint{b.east, b.south}, GeoPoint{b.east, b.north},
-                                  GeoPoint{b.west, b.north}})
-            box.outer << ctx.toDevice(p);
-        out.push_back(std::move(box));
+        box.outer = clip.ring({GeoPoint{b.west, b.south}, GeoPoint{b.east, b.south}, GeoPoint{b.east, b.north},
+                               GeoPoint{b.west, b.north}});
+        if (!box.outer.isEmpty()) out.push_back(std::move(box));
     }
     return out;
 }

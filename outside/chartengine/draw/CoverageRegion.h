@@ -1,7 +1,7 @@
 #pragma once
 // A data set's coverage on the device of a drawing: its coverage polygons (the property 13
 // layout of its record), or its bounding rectangle when it has none. Device pixels of the
-// context's painter, not cut to the drawn rectangle.
+// context's painter, cut to the drawn rectangle with a margin of some pixels.
 
 #include <QPainterPath>
 #include <QRegion>

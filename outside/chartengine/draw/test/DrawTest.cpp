@@ -343,6 +343,32 @@ TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
     }
 }
 
+// A cell a degree across, drawn from its middle at every scale down to the largest, 1:1500,
+// where its coverage's corners lie some hundred thousand pixels off the screen: the view is
+// the cell's depth area, not "no data".
+TEST(DrawCoverage, ALargeCellIsDrawnAtTheLargestScales)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Wide", true, "Wide");
+    DataSetRecord set = addDepthCell(*db, "TE400010", 4, -0.1, 50.0, 1.0, 51.0, 0.0, 1.0);
+    set.coverage = {0, 1, 0, 5};  // slanted sides
+    for (const GeoPoint& p : {pt(0.0, 50.0), pt(1.0, 50.1), pt(0.9, 51.0), pt(-0.1, 50.9), pt(0.0, 50.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    for (const int32_t scale : {150000, 3000, 1500}) {
+        SnapshotRequest request;
+        request.geometry.center = pt(0.5, 50.5);
+        request.geometry.scale = scale;
+        request.size = QSize(400, 300);
+        const QImage image = drawChart(db, request);
+        ASSERT_FALSE(image.isNull());
+        for (const QPoint at : {QPoint(200, 150), QPoint(1, 1), QPoint(398, 298)})
+            EXPECT_EQ(image.pixelColor(at), tokenColour(DEPVS, kDayBright)) << "1:" << scale << " at " << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
 {
     // A usage-2 cell over the whole screen whose only depth area says 0-1 m: under the usage-3
