@@ -123,6 +123,8 @@ TEST_F(RouteUndoStartupTest, AnEditAndAContinuedDrawingAreUndone)
     const auto undoLast = [&](const char* operation) {
         recorder.Clear();
         recorder.Answer(vcl::IDYES);
+        // The route bar's buttons follow the end of the edit with its next once-a-second refresh.
+        ASSERT_TRUE(WaitFor([&] { return undo->btnRtUndo->isEnabled(); }, 5000));
         PressShown(undo->btnRtUndo);
         ASSERT_EQ(recorder.Calls().size(), 1u);
         EXPECT_NE(recorder.Calls()[0].text.find(std::string("Undo ") + operation + " operation"), std::string::npos)
