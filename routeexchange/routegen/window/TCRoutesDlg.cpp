@@ -2,6 +2,7 @@
 // the restriction modes.
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QShowEvent>
