@@ -3,6 +3,8 @@
 // engine's port, passage and restriction tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/croutes/EngineData.h"

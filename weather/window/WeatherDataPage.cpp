@@ -2,6 +2,8 @@
 // and model, the selected one's area on the chart, loading one (forecast files on the load
 // thread, cyclone files here), importing a weather file from any folder, and the deletes.
 
+#include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
