@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QRadioButton>
