@@ -236,7 +236,12 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItCo
     Drain();
     EXPECT_TRUE(Received("$PANZWPT").empty()) << "not before the confirmation";
     ASSERT_TRUE(Status('T', ""));
-    EXPECT_EQ(form->TrackRequests.confirmationStep, 2);
+    // The mode letter comes with the sentence's decoding; the confirmation with the 100 ms pass
+    // that takes it.
+    EXPECT_TRUE(WaitFor([&] {
+        form->iTimers1Timer1(nullptr);
+        return form->TrackRequests.confirmationStep == 2;
+    }, 2000)) << form->TrackRequests.confirmationStep;
     EXPECT_TRUE(form->TrackRequests.trackConfirmed);
     Second();
     EXPECT_EQ(form->TrackRequests.confirmationStep, 0);
