@@ -491,6 +491,7 @@ private:
         bool extended;
         bool mixed;
         WeatherLayerForView* weather;
+        const GeoPoint* levelsAt;  // where a drawing takes its scale levels; null: the view's centre
     };
     HRESULT buildQueries(TMapViewQueries& out, const QRect& centredRect,
                          const ce::Projection& projection, int32_t kind, const QueryParams& params);
@@ -654,6 +655,7 @@ private:
         bool noDataPattern = true;
         std::optional<QPoint> patternOrigin;
         std::optional<GeoPoint> ownShip;
+        std::optional<GeoPoint> scaleLevelsAt;  // own ship, when the levels follow it and it is in view
         RadarOverlayForView* radar = nullptr;  // drawn under the symbols when set
         bool aio = false;                      // the AIO layers are drawn into the chart
         int32_t scheme = 0;

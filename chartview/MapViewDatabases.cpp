@@ -96,7 +96,7 @@ void MapView::recomputeMixed()
 HRESULT MapView::createQueries(TMapViewQueries& out, const QRect& rect,
                                const ce::Projection& projection, int32_t kind)
 {
-    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_, weatherLayer_};
+    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_, weatherLayer_, nullptr};
     return buildQueries(out, rect, projection, kind, params);
 }
 
@@ -123,10 +123,12 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     uint32_t largestChartScale = kNoChartScale;
     if (kind == kQueryDrawing || merging) {
         // Near a chart's own scale the query takes that chart's band: the largest level scale
-        // below the view's scale, when the view is closer to it than to the next level up.
+        // below the view's scale, when the view is closer to it than to the next level up. The
+        // levels are those at own ship when the view follows it for them, else at the centre.
         const double viewScale = projection.scale();
+        const GeoPoint levelsAt = params.levelsAt != nullptr ? *params.levelsAt : projection.get().center;
         double up = 0, down = 1;
-        for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, projection.get().center, false)) {
+        for (const TMapViewScaleLevel& l : scaleLevelsAt(params.databases, levelsAt, false)) {
             if (l.compilationScale >= viewScale && (up == 0 || l.compilationScale < up)) up = l.compilationScale;
             if (l.compilationScale < viewScale && l.compilationScale > down) down = l.compilationScale;
             largestChartScale = std::min(largestChartScale, l.compilationScale);

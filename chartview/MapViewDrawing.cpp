@@ -172,6 +172,7 @@ void MapView::publish()
     r.patternOrigin = GetPatternOrigin(origin) == S_OK ? std::optional<QPoint>(origin) : std::nullopt;
     // Own ship is written on this (the window) thread only.
     r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
+    r.scaleLevelsAt = r.ownShip && ownShipForScaleLevels_ && IsPointVisible(*r.ownShip) ? r.ownShip : std::nullopt;
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.aio = aioAttached_ && aioShown_;
     r.scheme = colourScheme_;
@@ -391,7 +392,8 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     if (ctx.draw) putDrawProperties(*ctx.draw, ctx, clip, r);
 
     TMapViewQueries filed;
-    QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed, r.weather};
+    QueryParams params{r.databases, r.drawScaleLimit, r.extended, r.mixed, r.weather,
+                       r.scaleLevelsAt ? &*r.scaleLevelsAt : nullptr};
     ViewQueryFilter filter(*this, r.generation, r.filter);
     if (!r.databases.empty() && buildQueries(filed, queryRect, projection, kQueryDrawing, params) == S_OK) {
         const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();

@@ -488,17 +488,23 @@ struct OneAreaCell {
     std::shared_ptr<ce::Database> db;
     ce::ObjectRecord area;
 };
-OneAreaCell oneAreaCell(const std::filesystem::path& folder, const std::string& cell, double west, double south, double east,
-                        double north, double coverageEast)
+// The cell's usage band, compilation scale and the depth range of its area.
+struct CellBand {
+    int32_t usage = 3;
+    uint32_t compilationScale = 22000;
+    double drval1 = 0, drval2 = 1;
+};
+OneAreaCell addOneAreaCell(std::shared_ptr<ce::Database> db, const std::string& cell, double west, double south, double east,
+                           double north, double coverageEast, CellBand band = {})
 {
     auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
     OneAreaCell out;
-    out.db = ce::Database::open(folder, true, folder.filename().string());
+    out.db = std::move(db);
     ce::DataSetRecord set;
     set.cellName = cell;
     set.id = ce::makeDataSetId(0, set.cellName);
-    set.intendedUsage = 3;
-    set.info.compilationScale = 22000;
+    set.intendedUsage = band.usage;
+    set.info.compilationScale = band.compilationScale;
     set.info.bounds = {pt(west, south).lon, pt(west, south).lat, pt(east, north).lon, pt(east, north).lat};
     set.coverage = {0, 1, 0, 5};
     for (const GeoPoint& p : {pt(west, south), pt(coverageEast, south), pt(coverageEast, north), pt(west, north), pt(west, south)}) {
@@ -513,9 +519,54 @@ OneAreaCell oneAreaCell(const std::filesystem::path& folder, const std::string& 
     out.area.primitive = ce::kGeomArea;
     out.area.bounds = set.info.bounds;
     out.area.metrics = ce::packAreaMetrics(std::span(&face, 1));
-    out.area.attributes = {{ce::kAttrDrval1, Variant(0.0)}, {ce::kAttrDrval2, Variant(1.0)}};
+    out.area.attributes = {{ce::kAttrDrval1, Variant(band.drval1)}, {ce::kAttrDrval2, Variant(band.drval2)}};
     EXPECT_EQ(out.db->addObject(out.area), korvan::win::S_OK);
     return out;
+}
+OneAreaCell oneAreaCell(const std::filesystem::path& folder, const std::string& cell, double west, double south, double east,
+                        double north, double coverageEast)
+{
+    return addOneAreaCell(ce::Database::open(folder, true, folder.filename().string()), cell, west, south, east, north,
+                          coverageEast);
+}
+
+// While the view follows own ship for its scale levels and own ship is in view, a drawing takes
+// the levels at own ship: a harbour cell under own ship is drawn where, at the view's centre over
+// the coastal cell alone, the drawing would take the coastal cell's band only.
+TEST(CoverageClip, ADrawingTakesItsScaleLevelsAtOwnShipWhenTheViewFollowsIt)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const std::filesystem::path folder = home.path() / "charts" / "Bands";
+    auto db = ce::Database::open(folder, true, "Bands");
+    addOneAreaCell(db, "TE300020", 10.0, 59.0, 10.4, 59.1, 10.4, {3, 90000, 20, 50});
+    addOneAreaCell(db, "TE500021", 10.22, 59.04, 10.26, 59.06, 10.26, {5, 12000, 0, 1});
+    const GeoPoint centre = pt(10.18, 59.05), inHarbour = pt(10.23, 59.05), farAway = pt(10.38, 59.05);
+    ViewHarness h;
+    h.start(db, centre, 20000);
+    ASSERT_TRUE(h.waitForScene());
+    ASSERT_TRUE(h.view.IsPointVisible(inHarbour));
+    ASSERT_FALSE(h.view.IsPointVisible(farAway));
+    const auto harbourPixels = [&] {
+        QPoint at;
+        EXPECT_TRUE(h.view.GeoToScreen(inHarbour, at));
+        return countColour(h.shown(), ce::DEPVS, ce::kDayBright, QRect(at - QPoint(20, 20), QSize(40, 40)));
+    };
+    const auto drawWithOwnShip = [&](GeoPoint ownShip, bool forScaleLevels) {
+        ASSERT_EQ(h.view.SetOwnShip(ownShip, 0, 5, forScaleLevels, 0), 0);
+        h.view.BeginUpdate();
+        h.view.SetCenter(pt(10.18, 59.0501));
+        h.view.SetCenter(centre);
+        h.view.EndUpdate();
+        ASSERT_TRUE(h.waitForScene());
+    };
+    EXPECT_EQ(harbourPixels(), 0) << "at the centre only the coastal cell serves";
+    drawWithOwnShip(inHarbour, false);
+    EXPECT_EQ(harbourPixels(), 0) << "the view does not follow own ship for its levels";
+    drawWithOwnShip(inHarbour, true);
+    EXPECT_EQ(harbourPixels(), 40 * 40) << "the levels at own ship include the harbour cell's";
+    drawWithOwnShip(farAway, true);
+    EXPECT_EQ(harbourPixels(), 0) << "own ship out of view: the levels at the centre";
 }
 
 // A cell over 10.0..10.2 E, 59.0..59.1 N whose one depth area fills it while its data coverage is

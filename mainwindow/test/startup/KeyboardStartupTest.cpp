@@ -130,6 +130,8 @@ TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
 {
     TForm1 form;
     StartShown(form, true);
+    // The band buttons show the chart's band once the first drawing of the view is in.
+    ASSERT_TRUE(WaitFor([&] { return form.Scales.BandLevel == chartmanager::kBandCoastal; }));
     form.Dbtn->click();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
