@@ -15,7 +15,9 @@
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
 #include "alerts/AlertSettings.h"
+#include "core/CoreNeeds.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
@@ -24,6 +26,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/trackcontrol/TrackControlPanel.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/loop/AutopilotPause.h"
 #include "navtools/emri/EmriManager.h"
 #include "platform/net/WSocketServer.h"
@@ -108,9 +111,15 @@ void TForm1::StartSentenceOutput()
     if (core::SettingsBlock.tc_ap_type == sentences::kAutopilotNP5500) sentences::StartNP5000ComOutThread();
     sentenceOutputStarted_ = true;
 
-    // The serial ports; a port that cannot be opened is reported and the start-up goes on.
-    sentences::OpenSerialPortsAtStartup([](const std::string& text) { core::SetSplashStatus(text); });
-    if (ExitInProgress) return;  // closed while a port's message box was open: the output has gone
+    // The serial ports; a port that cannot be opened is reported once the chart is drawn, and
+    // the start-up goes on.
+    sentences::OpenSerialPortsAtStartup([](const std::string& text) { core::SetSplashStatus(text); },
+                                        [](const core::OperatorMessage& message) {
+                                            ShowWhenStarted([message] {
+                                                if (const core::ProgramForSettings* settings = core::SettingsFor("OpenSerialPortsAtStartup"))
+                                                    settings->Show(message);
+                                            });
+                                        });
     // The threads see the open ports from the start: an alert queued before the first pass of
     // the main loop goes out instead of being taken for a queue without a port.
     PublishOutputTick();

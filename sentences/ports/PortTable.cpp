@@ -80,7 +80,8 @@ bool OpenComPort(int index) {
     return true;
 }
 
-void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& splash) {
+void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& splash,
+                              const std::function<void(const core::OperatorMessage&)>& failed) {
     const int keypad = SensorSlotPortIndex(kSlotKeypad);
     const int bnwas = BnwasPortIndex();
     for (int index = 0; index < kComPorts; ++index) {
@@ -97,8 +98,11 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
         PortTable[index].polled = OpenComPort(index);
         if (!PortTable[index].polled) {
             std::snprintf(text, sizeof text, "Error open port: %d", index + 1);
-            if (const core::ProgramForSettings* settings = core::SettingsFor("OpenSerialPortsAtStartup"))
-                settings->Show({text, "Serial COM", core::MessageIcon::Warning});
+            const core::OperatorMessage message{text, "Serial COM", core::MessageIcon::Warning};
+            if (failed)
+                failed(message);
+            else if (const core::ProgramForSettings* settings = core::SettingsFor("OpenSerialPortsAtStartup"))
+                settings->Show(message);
         }
     }
     if (bnwas != kNoPort && BnwasPortIsContact()) PortTable[bnwas].polled = false;

@@ -17,6 +17,10 @@
 
 #include "platform/serial/SerialLine.h"
 
+namespace korvan::core {
+struct OperatorMessage;
+}
+
 namespace korvan::sentences {
 
 constexpr int kComPorts = 12;
@@ -61,8 +65,11 @@ int SensorSlotPortIndex(int slot);  // a slot's port value 1..12 as an index
 bool OpenComPort(int index);
 
 // The start-up opening of every port that receives, sends or has a role; the keypad port is
-// never opened. `splash` shows "Open Comport %d"; a failure shows "Error open port: %d".
-void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& splash = {});
+// never opened. `splash` shows "Open Comport %d"; a failure is reported as "Error open port: %d"
+// through `failed` (the program's start-up shows it once the chart is drawn), or, without one,
+// shown at once.
+void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& splash = {},
+                              const std::function<void(const core::OperatorMessage&)>& failed = {});
 
 // Purges and closes every port and frees its lock. No output thread may use a port after it.
 void CloseSerialPorts();

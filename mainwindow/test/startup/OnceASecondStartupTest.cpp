@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/ports/PortTable.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "chartview/MapView.h"
@@ -37,6 +40,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/net/FtpServer.h"
+#include "platform/serial/SerialLine.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -56,6 +60,29 @@ protected:
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Key == key && alert.Type == type && alert.Active) return true;
         return false;
+    }
+    // Start-up boxes wait until the start-up is over and the chart views drew, so that none holds the
+    // start-up with the chart undrawn behind it: started and ticked as the program does, the box of
+    // `caption` opens only once the views were released; returns its text.
+    std::string BoxAfterTheDrawnChart(const std::string& caption)
+    {
+        const auto boxes = [&] {
+            return std::count_if(recorder.Calls().begin(), recorder.Calls().end(),
+                                 [&](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == caption; });
+        };
+        StartShown(form, false);
+        EXPECT_EQ(boxes(), 0) << "not while the start-up runs";
+        for (int second = 0; second < 5 && boxes() == 0; ++second) {
+            const bool drawnBefore = form.ViewReleaseCountdown == 0;
+            form.iTimers1Timer3(nullptr);
+            if (boxes() > 0) {
+                EXPECT_TRUE(drawnBefore) << "only a second after the views were released";
+            }
+        }
+        EXPECT_EQ(boxes(), 1);
+        const auto box = std::find_if(recorder.Calls().begin(), recorder.Calls().end(),
+                                      [&](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == caption; });
+        return box == recorder.Calls().end() ? std::string() : box->text;
     }
     TForm1 form;
 };
@@ -258,9 +285,7 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     EXPECT_NE(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "no longer an open alarm";
 }
 
-// In service mode a server whose port is taken is reported in a box, naming the port; the box
-// waits until the start-up is over and the chart views drew, so that it does not hold the
-// start-up with the chart undrawn behind it.
+// In service mode a server whose port is taken is reported in a box, naming the port.
 TEST_F(OnceASecondTest, AStartupBoxNamesThePortAndWaitsForTheDrawnChart)
 {
     QTcpServer taken;
@@ -268,24 +293,22 @@ TEST_F(OnceASecondTest, AStartupBoxNamesThePortAndWaitsForTheDrawnChart)
     const std::string port = std::to_string(taken.serverPort());
     form.FtpServer1->Port = taken.serverPort();  // as Platform.ini [Network] FtpPort names it
     form.ServiceMode = true;                     // as a service marker makes it
-    const auto ftpBoxes = [&] {
-        return std::count_if(recorder.Calls().begin(), recorder.Calls().end(),
-                             [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
-    };
-    StartShown(form, false);
+    const std::string text = BoxAfterTheDrawnChart("FTP server");
     ASSERT_TRUE(form.ServiceMode);
-    EXPECT_EQ(ftpBoxes(), 0) << "not while the start-up runs";
-    for (int second = 0; second < 5 && ftpBoxes() == 0; ++second) {
-        const bool drawnBefore = form.ViewReleaseCountdown == 0;
-        form.iTimers1Timer3(nullptr);
-        if (ftpBoxes() > 0) {
-            EXPECT_TRUE(drawnBefore) << "only a second after the views were released";
-        }
-    }
-    ASSERT_EQ(ftpBoxes(), 1);
-    const auto box = std::find_if(recorder.Calls().begin(), recorder.Calls().end(),
-                                  [](const vcl::RecordingMessageBoxes::Call& c) { return c.caption == "FTP server"; });
-    EXPECT_NE(box->text.find("port " + port), std::string::npos) << box->text;
+    EXPECT_NE(text.find("port " + port), std::string::npos) << text;
+}
+
+// A serial port that cannot be opened is reported the same way.
+TEST_F(OnceASecondTest, ASerialPortThatCannotBeOpenedIsReportedOnceTheChartIsDrawn)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.port_active[0] = 1;  // COM1, which cannot be opened
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    sentences::SetSerialLineOpener([](int, int) -> std::unique_ptr<serial::SerialLine> { return nullptr; });
+    EXPECT_EQ(BoxAfterTheDrawnChart("Serial COM"),
+              "Error open port: 1");
+    sentences::SetSerialLineOpener({});
 }
 
 // With AIS targets switched off the vessel watch stops: the area alerts it raised go.

@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "core/settings/SettingsBlock.h"
-#include "core/settings/SettingsBlockFile.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "outside/chartengine/geo/Units.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/test/StartedWindowFixture.h"
-#include "platform/serial/SerialLine.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Service.h"
-#include "sentences/ports/PortTable.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -178,11 +175,9 @@ private:
 
 TEST_F(ShutdownTest, AWindowClosedWhileAStartupBoxIsOpenEndsTheStartUp)
 {
-    core::SettingsBlock_typ block{};
-    core::SetSettingsBlockDefaults(block);
-    block.port_active[0] = 1;  // COM1, which cannot be opened
-    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-    sentences::SetSerialLineOpener([](int, int) -> std::unique_ptr<serial::SerialLine> { return nullptr; });
+    // An audible caution-area alarm of an older set-up: the settings stage tells the operator
+    // that it was removed.
+    home().write("Brisline.ini", "[MenuSetup]\nalarm_caution=1\n");
     {
         TForm1 form;
         form.show();
@@ -191,13 +186,12 @@ TEST_F(ShutdownTest, AWindowClosedWhileAStartupBoxIsOpenEndsTheStartUp)
         core::WindowsCreated = true;
         EXPECT_NO_THROW(form.iTimers1Timer3(nullptr));
         ASSERT_FALSE(boxes.texts.empty());
-        EXPECT_EQ(boxes.texts.front(), "Error open port: 1");
+        EXPECT_EQ(boxes.texts.front().rfind("PLEASE NOTE THE FOLLOWING ALARM7BEHAVIOUR CHANGE", 0), 0u);
         EXPECT_TRUE(form.ExitInProgress);
         EXPECT_FALSE(core::StartupComplete) << "the start-up stops where the box was";
         EXPECT_FALSE(AnyTimerOn(form)) << "the exit stopped the timers; nothing turns them on again";
         EXPECT_NO_THROW(form.iTimers1Timer3(nullptr)) << "a timer event already on its way";
     }
-    sentences::SetSerialLineOpener({});
 }
 
 }  // namespace
