@@ -52,7 +52,12 @@ void MapView::trace(const char* where, const std::string& text) const
 {
     const std::string line = std::string("<MapView::") + where + "> " + text;
     korvan::win::Trace(std::string("MapView::") + where, text);
-    if (logCallback_) logCallback_(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
+    log(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
+}
+
+void MapView::log(int32_t code, int32_t a, MapView* view, int32_t b, const std::string& text) const
+{
+    if (const std::shared_ptr<const MapViewLogCallback> callback = logCallback_.load()) (*callback)(code, a, view, b, text);
 }
 
 bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValues* start)

@@ -126,7 +126,12 @@ public:
     bool initialized() const { return initialized_; }
     int32_t viewKind() const { return viewKind_; }
     QWidget* window() const { return window_; }
-    void SetLogCallback(MapViewLogCallback cb) { logCallback_ = std::move(cb); }
+    // The owner's callback for traces and notices; its threads call it too, so it may be
+    // changed while they run.
+    void SetLogCallback(MapViewLogCallback cb)
+    {
+        logCallback_.store(cb ? std::make_shared<const MapViewLogCallback>(std::move(cb)) : nullptr);
+    }
     // The chart manager that owns the view (null detaches it) and its ready mark.
     void SetMapManager(MapManagerForView* manager) { mapManager_ = manager; }
     void SetPresentationReady(bool ready) { presentationReady_ = ready; }
@@ -537,7 +542,8 @@ private:
     const GeoPoint& positionOr(const GeoPoint* p) const { return p ? *p : init_.center; }
 
     // Identity and links.
-    MapViewLogCallback logCallback_;
+    void log(int32_t code, int32_t a, MapView* view, int32_t b, const std::string& text) const;
+    std::atomic<std::shared_ptr<const MapViewLogCallback>> logCallback_;
     int32_t viewKind_ = kMainView;
     QPointer<QWidget> window_;
     std::unique_ptr<SceneWindowHook> hook_;

@@ -38,7 +38,7 @@ bool MapView::dangerCheckRunning() const { return dangerWorker_->running(); }
 
 void MapView::NotifyOwner(int32_t code, int32_t countA, int32_t countB)
 {
-    if (logCallback_) logCallback_(code, countA, this, countB, std::string());
+    log(code, countA, this, countB, std::string());
 }
 
 void MapView::paintRouteFindings(QPainter& dc) const

@@ -501,7 +501,7 @@ void MapView::syncCanvas()
     if (canvasProjection_) conversion_.put(*canvasProjection_, canvasViewport_.get());
     canvasFrame_ = frame;
     const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
-    if (logCallback_ && !radarShowsIt) logCallback_(kLogNewScene, 1, nullptr, 0, std::string());
+    if (!radarShowsIt) log(kLogNewScene, 1, nullptr, 0, std::string());
     if (readyEvent_) readyEvent_->Set();
     if (window_) window_->update();
 }

@@ -98,6 +98,19 @@ protected:
             return sentences::AutopilotModeLetter == mode;
         }, 2000);
     }
+    // An alert of the autopilot's own ("Off course", of revision `revision`), once the 100 ms
+    // pass has listed it.
+    bool AutopilotAlert(int revision)
+    {
+        ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALF,1,1,0,120000.00,B,W,V,ANZ,18063,," +
+                                                               std::to_string(revision) + ",0,Off course") + "\r\n");
+        return WaitFor([&] {
+            form->iTimers1Timer1(nullptr);
+            for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+                if (alert.Mnemonic == "ANZ" && alert.Identifier == 18063 && alert.ReceivedRevision == revision) return true;
+            return false;
+        }, 2000);
+    }
     // What the autopilot received since the last look, sentences starting with `prefix`.
     std::vector<std::string> Received(const std::string& prefix)
     {
@@ -124,8 +137,9 @@ protected:
     std::unique_ptr<sentences::test::PtyPorts> ports;
 };
 
-// A type-2 autopilot that leaves track mode for heading control on its own stops track control
-// three seconds later, unless the operator asked for heading control meanwhile.
+// A type-2 autopilot that leaves track mode for heading control on its own, with an alert of its
+// own, stops track control three seconds later, unless the operator asked for heading control
+// meanwhile.
 TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStopsTrackControl)
 {
     Start(sentences::kAutopilotNP5500, false);
@@ -134,10 +148,11 @@ TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStops
     ASSERT_TRUE(Status('T', ""));
     ASSERT_TRUE(Status('C', ""));
     EXPECT_EQ(sentences::trackWarningPending, 3);
+    ASSERT_TRUE(AutopilotAlert(1));
     Second();
     Second();
     EXPECT_FALSE(TrackControlStopped()) << "not before the third second";
-    ASSERT_TRUE(alerts::TheAlarmManager->IsAutopilotAlertRecent()) << "the alert table was built just now";
+    ASSERT_TRUE(alerts::TheAlarmManager->IsAutopilotAlertRecent()) << "the autopilot's alert came just now";
     Second();
     EXPECT_TRUE(TrackControlStopped());
     alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
@@ -149,6 +164,7 @@ TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStops
     ASSERT_TRUE(Status('T', ""));
     ASSERT_TRUE(Status('C', ""));
     ASSERT_EQ(sentences::trackWarningPending, 3);
+    ASSERT_TRUE(AutopilotAlert(2));
     form->btnApHdg->setEnabled(true);
     form->btnApHdg->click();
     for (int second = 0; second < 4; ++second) Second();
