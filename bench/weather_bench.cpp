@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/geo/Units.h"
@@ -192,12 +193,4 @@ BENCHMARK(BM_PointInformation)->Unit(benchmark::kMicrosecond)->UseRealTime()->Re
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QGuiApplication>(argc, argv); }
