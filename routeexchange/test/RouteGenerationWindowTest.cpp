@@ -339,6 +339,35 @@ TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
     EXPECT_EQ(install.script.portOpens, 1) << "the same country again does nothing";
 }
 
+TEST_F(RouteGenerationWindow, OnScreenKeysTypeAtThePortBoxCaret)
+{
+    dialog->SpeedButtonKey->click();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->ComboBoxToPort->setFocus();
+    QLineEdit* port = dialog->ComboBoxToPort->lineEdit();
+    ASSERT_TRUE(dialog->ComboBoxToPort->hasFocus());
+    auto click = [&](char letter) { QTest::mouseClick(dialog->iKeyBoard1->Key(letter), Qt::LeftButton); };
+
+    // Letter by letter into the empty box: each key lands after the one before.
+    dialog->ComboBoxToPort->setEditText({});
+    for (char letter : std::string("KI")) click(letter);
+    EXPECT_EQ(port->text(), "KI");
+    // Away and back by the tab key, which selects the whole text: the next key types where
+    // the last one left the caret.
+    dialog->EditRouteName->setFocus();
+    dialog->ComboBoxToPort->setFocus(Qt::TabFocusReason);
+    click('E');
+    EXPECT_EQ(port->text(), "KIE");
+    // A completed name wholly selected: the key adds to it instead of replacing it.
+    dialog->ComboBoxToPort->setEditText("HAMBURG");
+    port->selectAll();
+    click('X');
+    EXPECT_EQ(port->text(), "HAMBURGX");
+    EXPECT_EQ(port->cursorPosition(), 8);
+    EXPECT_FALSE(port->hasSelectedText());
+}
+
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)
 {
     struct Case {

@@ -87,6 +87,13 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_EQ(legs.size(), 1u) << "the preview";
     EXPECT_TRUE(legs[0].Computed);
     ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    // A draught typed on the safety page reaches the engine as a step of the up-down does, and
+    // the preview is computed again for it.
+    form->ChartManager->RoutesManager().ClearLegs();
+    form->edDraught->clear();
+    QTest::keyClicks(form->edDraught, "4.5");
+    EXPECT_DOUBLE_EQ(form->ChartManager->RoutesManager().Draught(), 4.5);
+    ASSERT_EQ(legs.size(), 1u) << "the preview of the new draught";
     // For looking at: the window, the preview on the chart, and the two keyboards.
     const ce::GeoPoint a = ce::geo::toGeoPoint(-76.43, 38.70), b = ce::geo::toGeoPoint(-76.38, 38.70);
     dialog->SpdBtnNewRestrict->click();

@@ -223,6 +223,10 @@ void TCRoutesDlg::Connect()
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });
+    for (vcl::IKeyBoard* keyboard : {iKeyBoard1, iKeyBoard2}) {
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseDown, this, [this] { iKeyBoard1MouseDown(); });
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseUp, this, [this] { iKeyBoard1MouseUp(); });
+    }
     // The options page hidden because another page shows: the passage outline goes with it.
     connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
         if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();

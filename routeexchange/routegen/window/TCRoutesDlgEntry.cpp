@@ -31,6 +31,9 @@ const char* SizeName(int32_t size)
     }
 }
 
+// Where the selection starts, or the caret without one.
+int SelectionStart(const QLineEdit& edit) { return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition(); }
+
 }  // namespace
 
 int TCRoutesDlg::SelectedPortIndex() const
@@ -252,6 +255,30 @@ void TCRoutesDlg::SpeedButtonKeyClick()
     main_.ActivateKeyboardLayout(std::string(norsk ? vcl::kLayoutNorwegian : vcl::kLayoutEnglishUk));
     iKeyBoard2->setVisible(norsk);
     iKeyBoard1->setVisible(!norsk);
+}
+
+void TCRoutesDlg::iKeyBoard1MouseDown()
+{
+    main_.RegisterOperatorActivity();
+    QLineEdit* port = ComboBoxToPort->lineEdit();
+    if (port == nullptr || !ComboBoxToPort->hasFocus()) return;
+    if (port->text() == PortCaret.text) {
+        if (PortCaret.length > 0) port->setSelection(PortCaret.start, PortCaret.length);
+        else port->setCursorPosition(PortCaret.start);
+    } else if (SelectionStart(*port) == 0 && port->hasSelectedText()) {
+        // A name chosen from the lines since: typing goes on at its end.
+        port->end(false);
+    }
+}
+
+void TCRoutesDlg::iKeyBoard1MouseUp()
+{
+    QLineEdit* port = ComboBoxToPort->lineEdit();
+    if (port == nullptr || !ComboBoxToPort->hasFocus()) return;
+    // A whole completed name selected: the next key adds to it instead of replacing it.
+    if (SelectionStart(*port) == 0) port->end(false);
+    PortCaret = {SelectionStart(*port), int(port->selectedText().size()), port->text()};
+    port->setCursorPosition(PortCaret.start);
 }
 
 }  // namespace korvan::routeexchange
