@@ -3,6 +3,7 @@
 // on the chart and creates the route, which the object store then holds; with the engine
 // switched off in Platform.ini the button stays disabled.
 
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "chartmanager/MapManager.h"
+#include "core/colours/ColourScheme.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -20,6 +22,7 @@
 #include "chartview/MapView.h"
 #include "platform/vcl/KeyBoard.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/CRoutesManager.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
@@ -107,7 +110,16 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     form->PaintOverlay(false);
     QCoreApplication::processEvents();
-    KeepGrab(*form->MapBox, "route-generation-chart.png");
+    KeepGrab(*form->MapBox, "route-generation-chart-day.png");
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form->Daylight->activated(core::kSchemeNight);
+    form->RepaintChart();
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    KeepGrab(*form->MapBox, "route-generation-chart-night.png");
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form->Daylight->activated(core::kSchemeDay);
     KeepDayAndNight(*dialog, "route-generation");
     dialog->SpeedButtonKey->click();
     KeepDayAndNight(*dialog, "route-generation-keyboard-uk");
@@ -129,6 +141,11 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_NE(route.routeId, 0);
     ASSERT_GE(route.count, 2);
     EXPECT_STREQ(route.name, "38 51N  76 24W-38 30N  76 25W");
+    // The route editor's grid followed the points as they were stored: a row for each
+    // waypoint and two more, the row after the last point current.
+    ASSERT_NE(form->WpDlg, nullptr);
+    EXPECT_EQ(form->WpDlg->Grid->RowCount(), route.count + 2);
+    EXPECT_EQ(form->WpDlg->Grid->Row(), route.count + 1);
     objects::IdRecord header{};
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
