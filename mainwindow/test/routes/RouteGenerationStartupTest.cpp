@@ -106,18 +106,17 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     form->SetScaleStep(false);
     form->MapBoxView->SetCenter(ce::geo::toGeoPoint(-76.42, 38.68));
     SailUntil(38.86, -76.41, 180.0, [&] { return form->MainView->ShowsGeometry(1); });
-    form->RepaintChart();
-    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    form->PaintOverlay(false);
-    QCoreApplication::processEvents();
-    KeepGrab(*form->MapBox, "route-generation-chart-day.png");
-    form->Daylight->setCurrentIndex(core::kSchemeNight);
-    emit form->Daylight->activated(core::kSchemeNight);
-    form->RepaintChart();
-    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    form->PaintOverlay(false);
-    QCoreApplication::processEvents();
-    KeepGrab(*form->MapBox, "route-generation-chart-night.png");
+    // The chart with the preview by day and at night, as the palette switch paints it.
+    for (const auto& [scheme, picture] : {std::pair{core::kSchemeDay, "route-generation-chart-day.png"},
+                                          std::pair{core::kSchemeNight, "route-generation-chart-night.png"}}) {
+        form->Daylight->setCurrentIndex(scheme);
+        emit form->Daylight->activated(scheme);
+        form->RepaintChart();
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        form->PaintOverlay(false);
+        QCoreApplication::processEvents();
+        KeepGrab(*form->MapBox, picture);
+    }
     form->Daylight->setCurrentIndex(core::kSchemeDay);
     emit form->Daylight->activated(core::kSchemeDay);
     KeepDayAndNight(*dialog, "route-generation");
