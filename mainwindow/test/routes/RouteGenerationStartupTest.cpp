@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
@@ -86,6 +87,13 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "n");
     EXPECT_EQ(dialog->ComboBoxToPort->count(), 2) << "the third letter searches";
     EXPECT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
+
+    // A click in the chart puts the clicked position into the position fields.
+    const QString latitudeBefore = dialog->edLat->text();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, form->MapBox->rect().center() + QPoint(60, 45));
+    EXPECT_NE(dialog->edLat->text(), latitudeBefore);
+    EXPECT_EQ(dialog->SpecifiedPosition.lat, form->ChartClicks->State.CursorGeo.lat);
+    EXPECT_EQ(dialog->SpecifiedPosition.lon, form->ChartClicks->State.CursorGeo.lon);
 
     // Two positions of the bay, as clicked on the chart.
     dialog->RadioButtonToSpecified->click();
