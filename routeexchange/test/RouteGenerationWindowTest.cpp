@@ -34,6 +34,7 @@ struct RecordedMainWindow final : MainWindowForRouteGeneration {
     std::vector<std::pair<ce::GeoPoint, int>> stored;
     bool finished = false;
     int restrictionState = -1, toolState = 0;
+    bool night = false;  // the row colours of the night scheme
 
     CRoutesManager* EngineLink() override { return link; }
     ce::GeoPoint OwnShipPosition() const override { return own; }
@@ -54,6 +55,7 @@ struct RecordedMainWindow final : MainWindowForRouteGeneration {
     void RegisterOperatorActivity() override {}
     StopRowColours RowColours(int state, bool) const override
     {
+        if (night) return {Qt::darkYellow, Qt::darkGray};
         return {state == kTooShallow ? Qt::red : state == kDepthUnknownOrIgnored ? Qt::yellow : Qt::green, Qt::black};
     }
     bool StartNewRoute() override { return startRoute; }
@@ -366,6 +368,20 @@ TEST_F(RouteGenerationWindow, OnScreenKeysTypeAtThePortBoxCaret)
     EXPECT_EQ(port->text(), "HAMBURGX");
     EXPECT_EQ(port->cursorPosition(), 8);
     EXPECT_FALSE(port->hasSelectedText());
+}
+
+TEST_F(RouteGenerationWindow, TheStopRowsFollowTheColourScheme)
+{
+    AddPosition(At(10.1, 54.03));
+    AddPosition(At(10.2, 54.06));
+    dialog->StringGridStops->setCurrentCell(1, 1);
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->background().color(), QColor(Qt::yellow));
+    main.night = true;
+    QPalette nightPalette = dialog->palette();
+    nightPalette.setColor(QPalette::Window, Qt::black);
+    dialog->setPalette(nightPalette);  // as the scheme's palette reaches the window
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->background().color(), QColor(Qt::darkYellow));
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->foreground().color(), QColor(Qt::darkGray));
 }
 
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)

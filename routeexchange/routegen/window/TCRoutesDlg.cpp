@@ -276,6 +276,12 @@ void TCRoutesDlg::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) FormHide();
 }
 
+void TCRoutesDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) PaintRows();
+}
+
 void TCRoutesDlg::RestrictionModesOff()
 {
     ReleaseAddRestriction();

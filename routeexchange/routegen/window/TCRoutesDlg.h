@@ -146,6 +146,8 @@ protected:
     // The port box's keys reach the port search before the box takes them.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The colour scheme changed the palette: the stop rows take the scheme's colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
