@@ -324,6 +324,7 @@ TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
         EXPECT_EQ(install.script.portOpens, c.searches) << c.what;
         EXPECT_EQ(dialog->ComboBoxToPort->count(), c.lines) << c.what;
         EXPECT_EQ(dialog->Ports.size(), std::size_t(c.lines)) << c.what << ": the lines and Ports go together";
+        EXPECT_TRUE(dialog->ComboBoxToPort->currentText().startsWith(c.typed)) << c.what << ": the letters typed stay: " << dialog->ComboBoxToPort->currentText().toStdString();
     }
     // "ALL" again with two letters typed: no search; the country shown again: nothing.
     dialog->hide();
@@ -351,6 +352,13 @@ TEST_F(RouteGenerationWindow, OnScreenKeysTypeAtThePortBoxCaret)
     ASSERT_TRUE(dialog->ComboBoxToPort->hasFocus());
     auto click = [&](char letter) { QTest::mouseClick(dialog->iKeyBoard1->Key(letter), Qt::LeftButton); };
 
+    // The keys search the ports as typed ones do.
+    dialog->ComboBoxToPort->setEditText({});
+    install.script.portOpens = 0;
+    for (char letter : std::string("ROT")) click(letter);
+    EXPECT_EQ(install.script.portOpens, 1) << "the third letter searches";
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 1);
+    EXPECT_TRUE(port->text().startsWith("ROT")) << port->text().toStdString();
     // Letter by letter into the empty box: each key lands after the one before.
     dialog->ComboBoxToPort->setEditText({});
     for (char letter : std::string("KI")) click(letter);
@@ -360,7 +368,7 @@ TEST_F(RouteGenerationWindow, OnScreenKeysTypeAtThePortBoxCaret)
     dialog->EditRouteName->setFocus();
     dialog->ComboBoxToPort->setFocus(Qt::TabFocusReason);
     click('E');
-    EXPECT_EQ(port->text(), "KIE");
+    EXPECT_TRUE(port->text().startsWith("KIE")) << port->text().toStdString() << ": the third letter searched, the box completes";
     // A completed name wholly selected: the key adds to it instead of replacing it.
     dialog->ComboBoxToPort->setEditText("HAMBURG");
     port->selectAll();

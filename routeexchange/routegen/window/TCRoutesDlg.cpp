@@ -211,7 +211,10 @@ void TCRoutesDlg::Connect()
     connect(SpdBtnSelInfo, &QToolButton::toggled, this, [this] { SpdBtnSelInfoClick(); });
     connect(ButtonPortChart, &QPushButton::clicked, this, [this] { ButtonPortChartClick(); });
     if (QLineEdit* portText = ComboBoxToPort->lineEdit()) {
+        // Keys reach the box itself when it has the focus (it hands them to its text on its
+        // own), or its text directly.
         portText->installEventFilter(this);
+        ComboBoxToPort->installEventFilter(this);
         // The port box's text is upper case.
         connect(portText, &QLineEdit::textEdited, this, [portText](const QString& text) {
             if (text == text.toUpper()) return;

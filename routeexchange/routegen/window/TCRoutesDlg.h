@@ -164,6 +164,8 @@ private:
     void ClearOutline();
     void RestrictionModesOff();
     void RefillPortBox();
+    // Empties the port box's lines; the text typed stays.
+    void ClearPortLines();
     int SelectedPortIndex() const;
 
     MainWindowForRouteGeneration& main_;

@@ -53,6 +53,14 @@ void TCRoutesDlg::RefillPortBox()
     ComboBoxToPort->setEditText(typed);
 }
 
+void TCRoutesDlg::ClearPortLines()
+{
+    const QSignalBlocker quiet(ComboBoxToPort);
+    const QString typed = ComboBoxToPort->currentText();
+    ComboBoxToPort->clear();
+    ComboBoxToPort->setEditText(typed);
+}
+
 void TCRoutesDlg::ComboBoxToCountryChange()
 {
     const int c = ComboBoxToCountry->currentIndex();
@@ -106,11 +114,8 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
         const int L = int(SearchText.size());
         if (L < 3) {
             if (L == 0 || (L == 1 && LastSearchLength > 3)) {
-                const QSignalBlocker quiet(ComboBoxToPort);
-                const QString typed = ComboBoxToPort->currentText();
-                ComboBoxToPort->clear();
+                ClearPortLines();
                 Ports.clear();
-                ComboBoxToPort->setEditText(typed);
                 if (L == 1 && ComboBoxToPort->lineEdit()) ComboBoxToPort->lineEdit()->setSelection(1, 0);
             }
             LastSearchLength = L;
@@ -119,13 +124,16 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
         LastSearchLength = L;
         const bool searchKey = key == kVkSpace || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
         if (!searchKey || L > 3) return;
-        {
-            const QSignalBlocker quiet(ComboBoxToPort);
-            ComboBoxToPort->clear();
-        }
+        const QString typed = ComboBoxToPort->currentText();
+        ClearPortLines();
         Ports.clear();
         LastCountryIndex = -1;
         ComboBoxToCountryChange();
+        {
+            // "ALL" again empties the box: the letters typed so far stay, and the key adds its own.
+            const QSignalBlocker quiet(ComboBoxToPort);
+            ComboBoxToPort->setEditText(typed);
+        }
         SearchText.clear();
     } catch (const std::exception& e) {
         korvan::win::LogError("TCRoutesDlg::ComboBoxToPortKeyDown", e.what());
@@ -135,7 +143,7 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
 
 bool TCRoutesDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && ComboBoxToPort->lineEdit() == watched) {
+    if (event->type() == QEvent::KeyPress && (watched == ComboBoxToPort || watched == ComboBoxToPort->lineEdit())) {
         // The key as its virtual key code: letters, digits and the space bar share Qt's codes.
         const int key = static_cast<QKeyEvent*>(event)->key();
         int vk = 0;
