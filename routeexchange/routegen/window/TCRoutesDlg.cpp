@@ -211,7 +211,10 @@ void TCRoutesDlg::Connect()
     connect(SpdBtnSelInfo, &QToolButton::toggled, this, [this] { SpdBtnSelInfoClick(); });
     connect(ButtonPortChart, &QPushButton::clicked, this, [this] { ButtonPortChartClick(); });
     if (QLineEdit* portText = ComboBoxToPort->lineEdit()) {
+        // Keys reach the box itself when it has the focus (it hands them to its text on its
+        // own), or its text directly.
         portText->installEventFilter(this);
+        ComboBoxToPort->installEventFilter(this);
         // The port box's text is upper case.
         connect(portText, &QLineEdit::textEdited, this, [portText](const QString& text) {
             if (text == text.toUpper()) return;
@@ -223,6 +226,10 @@ void TCRoutesDlg::Connect()
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });
+    for (vcl::IKeyBoard* keyboard : {iKeyBoard1, iKeyBoard2}) {
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseDown, this, [this] { iKeyBoard1MouseDown(); });
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseUp, this, [this] { iKeyBoard1MouseUp(); });
+    }
     // The options page hidden because another page shows: the passage outline goes with it.
     connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
         if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
@@ -270,6 +277,12 @@ void TCRoutesDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) FormHide();
+}
+
+void TCRoutesDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) PaintRows();
 }
 
 void TCRoutesDlg::RestrictionModesOff()
