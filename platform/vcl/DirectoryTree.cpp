@@ -28,8 +28,9 @@ bool DirectoryTree::SetDirectory(const std::string& folder)
     if (folder.empty() || !info.isDir()) return false;
     const QString path = QDir::cleanPath(info.absoluteFilePath());
     const QModelIndex index = model_->index(path);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) tree_->expand(parent);
     tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
+    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     Choose(path);
     return true;
 }

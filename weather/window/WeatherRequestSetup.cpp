@@ -47,20 +47,17 @@ std::filesystem::path PreviousRequestFile(const weatherdownload::WeatherDLManage
 QString DaysText(int32_t days) { return days == 1 ? QString("1 day") : QString::asprintf("%d days", days); }
 QString HoursText(int32_t hours) { return hours == 1 ? QString("1 hour") : QString::asprintf("%d hours", hours); }
 
-void SetTextColour(QLabel* label, const QColor& colour)
+// The label's text in the warning colour of the colour scheme in force, or in the window's own
+// text colour, which follows the scheme.
+void ShowAsWarning(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    const uint32_t bgr = core::CurrentColours().samples.red;
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
     label->setPalette(palette);
 }
 
-QColor NormalTextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-
-QColor WarningTextColour()
-{
-    const uint32_t bgr = core::CurrentColours().samples.red;
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+void ShowAsNormal(QLabel* label) { label->setPalette(QPalette()); }
 
 // The value a list's selected item stands for in the product's list; none without both.
 std::optional<int32_t> SelectedValue(const QComboBox* list, const std::vector<int32_t>& values)
@@ -145,7 +142,7 @@ void TWeatherDlg2::ShowRequestSetup()
             WDScmbModel->setCurrentIndex(0);
             WDSlblModelDesc->setText(kSubscriptionDescription);
             WDSlblEstimatedSize->setText(kSubscriptionSize);
-            SetTextColour(WDSlblEstimatedSize, NormalTextColour(this));
+            ShowAsNormal(WDSlblEstimatedSize);
             WDSlblEstimatedSize->show();
             WDSbtnStart->setEnabled(true);
             return;
@@ -226,7 +223,7 @@ void TWeatherDlg2::WDScmbModelClick()
             w->hide();
         WDSlblModelDesc->setText(kSubscriptionDescription);
         WDSlblEstimatedSize->setText(kSubscriptionSize);
-        SetTextColour(WDSlblEstimatedSize, NormalTextColour(this));
+        ShowAsNormal(WDSlblEstimatedSize);
         WDSlblEstimatedSize->show();
         WDSbtnStart->setEnabled(true);
         main->HideWeatherModelCoverage();
@@ -292,7 +289,7 @@ void TWeatherDlg2::SetAreaLabels(bool visible)
     WDSlblCovWest->setText(QString::fromStdString(ce::geo::crd2str(AreaRect.west, ce::geo::kLonHemispheres, ce::geo::kLonRange)));
     WDSlblCovEast->setText(QString::fromStdString(ce::geo::crd2str(AreaRect.east, ce::geo::kLonHemispheres, ce::geo::kLonRange)));
     WDSlblAreaDegrees->setText(QString::asprintf("%.0f sq.deg", RequestArea));
-    SetTextColour(WDSlblAreaDegrees, NormalTextColour(this));
+    ShowAsNormal(WDSlblAreaDegrees);
 }
 
 void TWeatherDlg2::UpdateDownloadArea(const ce::GeoRect& screenRect)
@@ -304,7 +301,7 @@ void TWeatherDlg2::UpdateDownloadArea(const ce::GeoRect& screenRect)
             const std::optional<ce::GeoRect> area = AreaWithinCoverage(AreaFromMap ? AreaRect : ScreenRect, ModelCoverage);
             if (!area) {
                 WDSlblAreaDegrees->setText("The Model has no data here!!");
-                SetTextColour(WDSlblAreaDegrees, WarningTextColour());
+                ShowAsWarning(WDSlblAreaDegrees);
                 AreaRect = ce::GeoRect{};
                 SetAreaLabels(false);
                 main->HideWeatherRequestArea();
@@ -348,10 +345,10 @@ void TWeatherDlg2::UpdateSizeEstimate()
         return;
     const weatherdownload::WeatherDLManager* download = MainWindow() ? MainWindow()->Download() : nullptr;
     if (!download) return;
-    SetTextColour(WDSlblEstimatedSize, NormalTextColour(this));
+    ShowAsNormal(WDSlblEstimatedSize);
     if (ZoomedInTooFar()) {
         WDSlblEstimatedSize->setText("Zoom out to a minimum of 1:500 000 to download weather data");
-        SetTextColour(WDSlblEstimatedSize, WarningTextColour());
+        ShowAsWarning(WDSlblEstimatedSize);
         WDSlblEstimatedSize->show();
         return;
     }

@@ -127,8 +127,8 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_TRUE(form->ShowWeatherRequestArea);
     EXPECT_EQ(form->WeatherRequestArea, chart);
     EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
-    EXPECT_TRUE(window.WDSlblCovNorth->text().endsWith("'N"));
-    EXPECT_TRUE(window.WDSlblCovWest->text().endsWith("'W"));
+    EXPECT_TRUE(window.WDSlblCovNorth->text().endsWith(chart.north < 0 ? "'S" : "'N"));
+    EXPECT_TRUE(window.WDSlblCovWest->text().endsWith(chart.west < 0 ? "'W" : "'E")) << window.WDSlblCovWest->text().toStdString();
     EXPECT_EQ(window.WDSlblAreaDegrees->text(), QString::asprintf("%.0f sq.deg", weather::GeoRectAreaSqDeg(chart)));
 
     // Wind checked: the estimate of its weights over 40 steps.
