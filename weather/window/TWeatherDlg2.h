@@ -22,11 +22,14 @@
 #include "weather/TWParam.h"
 #include "weather/ViewRules.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -124,8 +127,19 @@ public:
     void UpdateSizeEstimate();
     void WDSbtnStartClick();
     void WDSbtnBackClick();
+    void WDSbtnShowSubClick();
+    void WDSbtnConfigClick();
     // The download area from the main chart window's area, within the chosen model's coverage.
     void UpdateDownloadArea(const ce::GeoRect& screenRect);
+
+    // ---- Subscription and connection sheets ----
+    void ShowSubscription();
+    void ShowConnectionConfig();
+    void WDCrgpProtocolClick();
+    void WDCrgpProxyTypeClick();
+    void WDCchbProxyManualClick();
+    void WDCbtnSaveClick();
+    void BackToRequestSetup();
 
     // ---- Request progress and completion sheets ----
     void ShowRequestActive(bool justStarted);
@@ -223,7 +237,23 @@ public:
     QLabel *WDSlblAreaCaption = nullptr, *WDSlblCovNorth = nullptr, *WDSlblCovSouth = nullptr, *WDSlblCovWest = nullptr,
            *WDSlblCovEast = nullptr, *WDSlblAreaDegrees = nullptr;
     QLabel* WDSlblEstimatedSize = nullptr;
-    QPushButton *WDSbtnStart = nullptr, *WDSbtnBack = nullptr;
+    QPushButton *WDSbtnStart = nullptr, *WDSbtnBack = nullptr, *WDSbtnConfig = nullptr, *WDSbtnShowSub = nullptr;
+
+    QWidget* TabDataSubscription = nullptr;
+    QLabel* WDSSlblSubCap = nullptr;
+    QPlainTextEdit* WDSSmemSub = nullptr;
+    QPushButton* WDSSbtnBack = nullptr;
+
+    QWidget* TabDataConfig = nullptr;
+    QLabel* WDClblEditManually = nullptr;
+    QWidget *WDCpnlCommon = nullptr, *WDCpnlHTTP = nullptr, *WDCpnlHTTPManual = nullptr, *WDCpnlHTTPManualBasic = nullptr;
+    // The radio groups: the index of the item chosen is the button id.
+    QButtonGroup *WDCrgpProtocol = nullptr, *WDCrgpHost = nullptr, *WDCrgpProxyType = nullptr;
+    QGroupBox* WDCgrpHost = nullptr;
+    QLineEdit *WDCledTimeout = nullptr, *WDCledAttSize = nullptr, *WDCledProxyServer = nullptr, *WDCledProxyPort = nullptr,
+              *WDCledProxyUser = nullptr, *WDCledProxyPassword = nullptr;
+    QCheckBox* WDCchbProxyManual = nullptr;
+    QPushButton *WDCbtnSave = nullptr, *WDCbtnBack = nullptr;
 
     QWidget* TabDataReqActive = nullptr;
     QLabel *WDAlblCaption = nullptr, *WDAlblReqFileInfo = nullptr, *WDAlblInstructions = nullptr;
@@ -286,8 +316,11 @@ private:
     QWidget* BuildRequestCompleteSheet();
     QWidget* BuildSaveRequestSheet();
     QWidget* BuildDetailsSheet();
+    QWidget* BuildSubscriptionSheet();
+    QWidget* BuildConnectionSheet();
     QWidget* BuildLoadResponseSheet();
     void BindDownloadEvents();
+    void BindConnectionEvents();
     // The model chosen on the set-up sheet; none without a selection.
     std::optional<int32_t> SelectedModel() const;
     std::vector<int32_t> CheckedParamIds() const;

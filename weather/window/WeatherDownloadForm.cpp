@@ -121,10 +121,11 @@ QWidget* TWeatherDlg2::BuildRequestSetupSheet()
     WDSlblEstimatedSize->setWordWrap(true);
     WDSbtnStart = SheetButton("WDSbtnStart", "Start Download");
     WDSbtnBack = SheetButton("WDSbtnBack", "Back");
+    WDSbtnConfig = SheetButton("WDSbtnConfig", "Configure Connection");
+    WDSbtnShowSub = SheetButton("WDSbtnShowSub", "Show Subscription");
     buttons->addWidget(WDSlblEstimatedSize);
     buttons->addStretch();
-    buttons->addWidget(WDSbtnStart);
-    buttons->addWidget(WDSbtnBack);
+    for (QPushButton* button : {WDSbtnShowSub, WDSbtnConfig, WDSbtnStart, WDSbtnBack}) buttons->addWidget(button);
     row->addLayout(buttons, 1);
     return sheet;
 }

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,7 @@ void TWeatherDlg2::ShowRequestSetup()
         WDSbtnStart->setText(SendsRequestFiles(download) ? "Save Request File" : "Start Download");
 
         const weatherdownload::WeatherSub& sub = download.Subscription;
+        WDSbtnShowSub->setEnabled(sub.Loaded);
         if (!sub.Loaded) {
             WDScmbModel->addItem("Subscription", kSubscriptionItem);
             WDScmbModel->setCurrentIndex(0);

@@ -305,11 +305,13 @@ QWidget* TWeatherDlg2::BuildDataPage()
     PageControlData->addWidget(TabDataLoad);
     TabDataDetails = BuildDetailsSheet();
     TabDataSetupReq = BuildRequestSetupSheet();
+    TabDataSubscription = BuildSubscriptionSheet();
+    TabDataConfig = BuildConnectionSheet();
     TabDataSaveReq = BuildSaveRequestSheet();
     TabDataReqActive = BuildRequestActiveSheet();
     TabDataLoadResponse = BuildLoadResponseSheet();
     TabDataReqComplete = BuildRequestCompleteSheet();
-    for (QWidget* sheet : {TabDataDetails, TabDataSetupReq, TabDataSaveReq, TabDataReqActive, TabDataLoadResponse, TabDataReqComplete})
+    for (QWidget* sheet : {TabDataDetails, TabDataSetupReq, TabDataSubscription, TabDataConfig, TabDataSaveReq, TabDataReqActive, TabDataLoadResponse, TabDataReqComplete})
         PageControlData->addWidget(sheet);
     return page;
 }
@@ -354,6 +356,7 @@ void TWeatherDlg2::BindEvents()
     connect(WDLbtnDelOld, &QPushButton::clicked, this, [this] { WDLbtnDelOldClick(); });
     connect(WDLbtnDownload, &QPushButton::clicked, this, [this] { WDLbtnDownloadClick(); });
     BindDownloadEvents();
+    BindConnectionEvents();
 }
 
 }  // namespace korvan::weather

@@ -1,15 +1,20 @@
 // The weather window's download sheets through the program's start-up on the NOAA chart,
-// against the stand-in data centre over its web service: the subscription asked for and taken
-// over; a forecast request composed for the chart window's area with its estimate, sent,
+// against the stand-in data centre over its web service: the subscription asked for, taken over
+// and shown as text; a forecast request composed for the chart window's area with its estimate, sent,
 // polled to its end and loaded on the load thread; the selections offered again; a request
-// cancelled. The sheets grabbed by day and at night.
+// cancelled; by e-mail after the connection sheet switched to it, the request file saved in a
+// chosen folder and the reply file taken. The sheets grabbed by day and at night.
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -113,6 +118,17 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     // model's coverage.
     window.WDLbtnDownload->click();
     EXPECT_EQ(Items(window.WDScmbModel), (std::vector<QString>{"GFS", "WAM", "Subscription"}));
+    // What the subscription offers, as text.
+    ASSERT_TRUE(window.WDSbtnShowSub->isEnabled());
+    window.WDSbtnShowSub->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSubscription);
+    EXPECT_TRUE(window.WDSSmemSub->toPlainText().startsWith(
+        "GFS\nGlobal wind and pressure, 1 degree\nArea:\nForecast period up to 5 days with 3 hours resolution\n"
+        "Available Parameters:\n    - Wind  (Wind at 10 m)\n    - Pressure  (Pressure at mean sea level)\n\nWAM\n"))
+        << window.WDSSmemSub->toPlainText().toStdString();
+    test::ReviewDayAndNight(window, "weather-download-subscription");
+    window.WDSSbtnBack->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
     ChooseModel(window, "GFS");
     EXPECT_EQ(Items(window.WDScmbPeriod), (std::vector<QString>{"1 day", "3 days", "5 days"}));
     EXPECT_EQ(window.WDScmbPeriod->currentText(), "5 days");
@@ -228,11 +244,35 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     weather::TWeatherDlg2 window;
     weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
     ASSERT_TRUE(download.Initialised) << download.LastError;
-    download.Config.ProtocolType = 5;
-    ASSERT_EQ(download.SetConfig(), 0) << download.LastError;
     form->WeatherBtn->click();
     window.sbtData->click();
     window.WDLbtnDownload->click();
+    EXPECT_FALSE(window.WDSbtnShowSub->isEnabled()) << "no subscription yet";
+
+    // The connection sheet switches to e-mail; an empty time-out is saved as 30 s.
+    window.WDSbtnConfig->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataConfig);
+    EXPECT_TRUE(window.WDCpnlCommon->isVisibleTo(&window));
+    EXPECT_TRUE(window.WDCpnlHTTP->isVisibleTo(&window)) << "the proxy of the web service";
+    EXPECT_EQ(window.WDCrgpProtocol->checkedId(), 0);
+    EXPECT_EQ(window.WDCrgpHost->checkedId(), 0);
+    EXPECT_EQ(window.WDCrgpProxyType->checkedId(), 0);
+    EXPECT_FALSE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    window.WDCrgpProxyType->button(2)->click();
+    EXPECT_TRUE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
+    window.WDCrgpProxyType->button(0)->click();
+    window.WDCrgpProtocol->button(1)->click();
+    EXPECT_FALSE(window.WDCpnlHTTP->isVisibleTo(&window));
+    window.WDCledTimeout->setText("");
+    window.WDCledAttSize->setText("2000");
+    test::ReviewDayAndNight(window, "weather-download-connection");
+    window.WDCbtnSave->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(download.Config.ProtocolType, 5);
+    EXPECT_EQ(download.Config.HttpTimeout, 30);
+    EXPECT_EQ(download.Config.FileAttachmentSize, 2000);
+    EXPECT_EQ(download.Config.HTTPProxyType, 0);
     EXPECT_EQ(window.WDSbtnStart->text(), "Save Request File");
 
     // The subscription request: its file saved in the folder chosen, the sheet naming it.
