@@ -29,6 +29,7 @@
 #include "viewinggroups/ComponentVersions.h"
 #include "weather/CursorInfo.h"
 #include "weather/WeatherManager2.h"
+#include "bench/StillWeatherView.h"
 #include "weather/WeatherManagerNeeds.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "weather/window/WeatherWindowNeeds.h"
@@ -52,18 +53,6 @@ fs::path GfsFile()
     const char* shared = std::getenv("KORVAN_SHARED_DATA");
     return fs::path(shared ? shared : "../shared/data") / "grib" / "gfs_10u_10v_prmsl_extract.grb";
 }
-
-class StillView final : public weather::WeatherView {
-public:
-    bool Ready() const override { return true; }
-    ce::GeoPoint Center() const override { return {}; }
-    std::optional<Degrees> OwnShip() const override { return std::nullopt; }
-    void SetProperty(int32_t, int32_t) override {}
-    void BeginUpdate() override {}
-    void EndUpdate(bool) override {}
-    void Refresh() override {}
-    weather::ChartManagerForWeather* ChartManager() override { return nullptr; }
-};
 
 // The main window as far as the listing asks it: the download manager and the chart marks.
 class ListingMainWindow final : public weather::MainWindowForWeatherWindow {
@@ -122,7 +111,7 @@ void BM_ListFiveHundredStoredForecasts(benchmark::State& state)
         if (download.Init() != 0 || download.InfoList.size() != kForecasts) {
             state.SkipWithError(("the store did not start: " + download.LastError).c_str());
         } else {
-            StillView view;
+            korvan::bench::StillWeatherView view;
             weather::WeatherManager2 manager;
             manager.Init(&view);
             ListingMainWindow main(download);
@@ -181,7 +170,7 @@ void BM_CursorLayerPass(benchmark::State& state)
         state.SkipWithError("the chart view did not start");
         return;
     }
-    StillView still;
+    bench::StillWeatherView still;
     weather::WeatherManager2 manager;
     manager.Init(&still);
     if (manager.LoadWeatherFile(GfsFile().string()) < 0 || !manager.IsDataLoaded()) {
