@@ -99,7 +99,6 @@ void TWeatherDlg2::WDAbtnLoadContinueClick()
             ShowDownloadError();
             return;
         }
-        WDAbtnLoadContinue->setEnabled(false);
         DLTimer->start();
     } catch (const std::exception&) {
         // The sheet stays as it was.

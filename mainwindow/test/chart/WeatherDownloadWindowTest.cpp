@@ -2,7 +2,7 @@
 // against the stand-in data centre over its web service: the subscription asked for, taken over
 // and shown as text; a forecast request composed for the chart window's area with its estimate, sent,
 // polled to its end and loaded on the load thread; the selections offered again; a request
-// cancelled; by e-mail after the connection sheet switched to it, the request file saved in a
+// cancelled, or left pending and continued; by e-mail after the connection sheet switched to it, the request file saved in a
 // chosen folder and the reply file taken. The sheets grabbed by day and at night.
 
 #include <QAbstractButton>
@@ -227,7 +227,24 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_EQ(Param(window.WDSclbParams, "Wind")->checkState(), Qt::Checked);
     EXPECT_EQ(Param(window.WDSclbParams, "Pressure")->checkState(), Qt::Unchecked);
 
+    // A request left by closing the Data mode is pending when it opens again, and continues.
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    window.sbtData->click();
+    EXPECT_FALSE(window.DLTimer->isActive());
+    window.sbtData->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request is pending, continue or cancel download...");
+    ASSERT_TRUE(window.WDAbtnLoadContinue->isEnabled());
+    window.WDAbtnLoadContinue->click();
+    EXPECT_TRUE(window.DLTimer->isActive());
+    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+    EXPECT_FALSE(download.RequestPending);
+    window.WDRCbtnReturn->click();
+    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3) << "both downloads listed";
+
     // A request cancelled on its sheet: back to the stored forecasts, nothing pending.
+    window.WDLbtnDownload->click();
     window.WDSbtnStart->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
     ASSERT_TRUE(download.RequestPending);
@@ -235,7 +252,7 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
     EXPECT_FALSE(download.RequestPending);
     EXPECT_FALSE(window.DLTimer->isActive());
-    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 2);
+    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
 }
 
 TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCompleteIt)
