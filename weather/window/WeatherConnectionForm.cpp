@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "weather/window/NamedControl.h"
@@ -20,6 +19,8 @@
 namespace korvan::weather {
 
 namespace {
+
+constexpr int kEditWidth = 90;
 
 // A radio group: its items one below the other in a titled box, the item's index its id.
 QButtonGroup* RadioGroup(QWidget* owner, QBoxLayout* into, const char* name, const char* title,
@@ -43,6 +44,7 @@ QButtonGroup* RadioGroup(QWidget* owner, QBoxLayout* into, const char* name, con
 QLineEdit* Edit(QFormLayout* form, const char* name, const char* caption)
 {
     auto* edit = Named(new QLineEdit, name);
+    edit->setMinimumWidth(kEditWidth);
     form->addRow(caption, edit);
     return edit;
 }
@@ -72,9 +74,8 @@ QWidget* TWeatherDlg2::BuildConnectionSheet()
 {
     auto* sheet = Named(new QWidget, "TabDataConfig");
     auto* row = new QHBoxLayout(sheet);
-    // The fixed text lies behind the panels: it shows whenever the common panel is hidden.
-    auto* behind = new QStackedLayout;
-    behind->setStackingMode(QStackedLayout::StackAll);
+    // The fixed text shows whenever the common panel is hidden.
+    auto* column = new QVBoxLayout;
     WDClblEditManually = Named(
         new QLabel("Current Configuration is not supported by this interface. Edit Configuration.xml manually."), "WDClblEditManually");
     WDClblEditManually->setWordWrap(true);
@@ -84,28 +85,29 @@ QWidget* TWeatherDlg2::BuildConnectionSheet()
     panelRow->setContentsMargins(0, 0, 0, 0);
 
     WDCpnlCommon = Named(new QWidget, "WDCpnlCommon");
-    WDCpnlCommon->setAutoFillBackground(true);
     auto* common = new QHBoxLayout(WDCpnlCommon);
     WDCrgpProtocol = RadioGroup(this, common, "WDCrgpProtocol", "Communication Type", {"Internet", "E-Mail"});
     WDCrgpHost = RadioGroup(this, common, "WDCrgpHost", "Connect To Server", {"Europe", "Americas", "Asia"}, &WDCgrpHost);
     auto* numbers = new QFormLayout;
+    numbers->setRowWrapPolicy(QFormLayout::WrapAllRows);
     WDCledTimeout = Edit(numbers, "WDCledTimeout", "Connection Timeout  (s)");
     WDCledAttSize = Edit(numbers, "WDCledAttSize", "Max Attachment Size (kb)");
     common->addLayout(numbers);
     panelRow->addWidget(WDCpnlCommon);
 
     WDCpnlHTTP = Named(new QWidget, "WDCpnlHTTP");
-    WDCpnlHTTP->setAutoFillBackground(true);
     auto* http = new QHBoxLayout(WDCpnlHTTP);
     WDCrgpProxyType = RadioGroup(this, http, "WDCrgpProxyType", "HTTP Proxy Server", {"Auto", "Direct", "Manual"});
     WDCpnlHTTPManual = Named(new QWidget, "WDCpnlHTTPManual");
     auto* manual = new QFormLayout(WDCpnlHTTPManual);
+    manual->setRowWrapPolicy(QFormLayout::WrapAllRows);
     WDCledProxyServer = Edit(manual, "WDCledProxyServer", "Proxy Server");
     WDCledProxyPort = Edit(manual, "WDCledProxyPort", "Proxy Port");
     WDCchbProxyManual = Named(new QCheckBox("Manual Login"), "WDCchbProxyManual");
     manual->addRow(WDCchbProxyManual);
     WDCpnlHTTPManualBasic = Named(new QWidget, "WDCpnlHTTPManualBasic");
     auto* login = new QFormLayout(WDCpnlHTTPManualBasic);
+    login->setRowWrapPolicy(QFormLayout::WrapAllRows);
     login->setContentsMargins(0, 0, 0, 0);
     WDCledProxyUser = Edit(login, "WDCledProxyUser", "Proxy User");
     WDCledProxyPassword = Edit(login, "WDCledProxyPassword", "Password");
@@ -115,9 +117,10 @@ QWidget* TWeatherDlg2::BuildConnectionSheet()
     panelRow->addWidget(WDCpnlHTTP);
     panelRow->addStretch();
 
-    behind->addWidget(panels);
-    behind->addWidget(WDClblEditManually);
-    row->addLayout(behind, 1);
+    column->addWidget(panels);
+    column->addWidget(WDClblEditManually, 1);
+    WDClblEditManually->hide();
+    row->addLayout(column, 1);
     auto* buttons = new QVBoxLayout;
     WDCbtnSave = Named(new QPushButton("Save Config"), "WDCbtnSave");
     WDCbtnBack = Named(new QPushButton("Back"), "WDCbtnBack");

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -115,6 +116,11 @@ void TWeatherDlg2::ShowConnectionConfig()
 {
     const weatherdownload::WeatherDLManager* download = MainWindow() ? MainWindow()->Download() : nullptr;
     if (!download || !download->Initialised) return;
+    // Whatever this sheet cannot show leaves the fixed text in its place.
+    struct FixedText {
+        TWeatherDlg2& w;
+        ~FixedText() { w.WDClblEditManually->setVisible(w.WDCpnlCommon->isHidden()); }
+    } fixedText{*this};
     for (QWidget* panel : {WDCpnlCommon, WDCpnlHTTP, WDCpnlHTTPManual, WDCpnlHTTPManualBasic}) panel->hide();
     WDCbtnSave->setEnabled(false);
     const weatherdownload::WeatherDLConfig& c = download->Config;

@@ -275,6 +275,15 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     EXPECT_EQ(window.WDCrgpHost->checkedId(), 0);
     EXPECT_EQ(window.WDCrgpProxyType->checkedId(), 0);
     EXPECT_FALSE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    EXPECT_FALSE(window.WDClblEditManually->isVisibleTo(&window));
+    // A proxy setting the sheet does not know leaves only the fixed text.
+    download.Config.HTTPProxyType = 2;
+    window.ShowConnectionConfig();
+    EXPECT_FALSE(window.WDCpnlCommon->isVisibleTo(&window));
+    EXPECT_TRUE(window.WDClblEditManually->isVisibleTo(&window));
+    EXPECT_FALSE(window.WDCbtnSave->isEnabled());
+    download.Config.HTTPProxyType = 0;
+    window.ShowConnectionConfig();
     window.WDCrgpProxyType->button(2)->click();
     EXPECT_TRUE(window.WDCpnlHTTPManual->isVisibleTo(&window));
     EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
