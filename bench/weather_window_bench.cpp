@@ -26,6 +26,7 @@
 #include "overlay/OverlayCanvas.h"
 #include "overlay/weather/WeatherValuesLayer.h"
 #include "platform/vcl/StringGrid.h"
+#include "bench/RegisteredEngine.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "weather/CursorInfo.h"
 #include "weather/WeatherManager2.h"
@@ -82,10 +83,7 @@ fs::path MakeStore()
 {
     const fs::path folder = fs::temp_directory_path() / ("korvan-wxwin-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder / "Weather/winfo");
-    FILE* reg = std::fopen((folder / "registry-hklm.reg").c_str(), "w");
-    std::fputs("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\C-Map\\CM93v3]\n\"VersionMajor\"=\"5\"\n\"VersionMinor\"=\"10\"\n\n"
-               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\C-Map\\CM93v3\\Enum]\n\"SystemID\"=\"BENCH\"\n", reg);
-    std::fclose(reg);
+    korvan::bench::RegisterEngine510(folder);
     for (int i = 0; i < kForecasts; ++i) {
         weatherdownload::WeatherFileInfo info;
         info.FileName = (folder / "Weather/WeatherGeoDBs" / ("{" + std::to_string(100000 + i) + "}")).string();
