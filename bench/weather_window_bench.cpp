@@ -112,6 +112,7 @@ void BM_ListFiveHundredStoredForecasts(benchmark::State& state)
             korvan::bench::StillWeatherView view;
             weather::WeatherManager2 manager;
             manager.Init(&view);
+            weather::WeatherManagerInstance = &manager;  // as the main window publishes it
             ListingMainWindow main(download);
             weather::ConnectWeatherWindow({&main});
             weather::TWeatherDlg2 window;
@@ -121,6 +122,7 @@ void BM_ListFiveHundredStoredForecasts(benchmark::State& state)
             }
             if (window.WDLsgrFiles->RowCount() != kForecasts + 1) state.SkipWithError("not every forecast listed");
             weather::ConnectWeatherWindow({});
+            weather::WeatherManagerInstance = nullptr;
             download.Close();
         }
     }
