@@ -28,6 +28,7 @@
 #include "outside/chartengine/weather/WeatherComponent.h"
 #include "outside/chartengine/weather/WeatherPainter.h"
 #include "weather/WeatherManager2.h"
+#include "bench/StillWeatherView.h"
 #include "weather/WeatherManagerNeeds.h"
 
 namespace {
@@ -162,23 +163,11 @@ void BM_DrawWindIsobarsAndPressure(benchmark::State& state)
 }
 BENCHMARK(BM_DrawWindIsobarsAndPressure)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 
-class StillView final : public korvan::weather::WeatherView {
-public:
-    bool Ready() const override { return true; }
-    ce::GeoPoint Center() const override { return {}; }
-    std::optional<Degrees> OwnShip() const override { return std::nullopt; }
-    void SetProperty(int32_t, int32_t) override {}
-    void BeginUpdate() override {}
-    void EndUpdate(bool) override {}
-    void Refresh() override {}
-    korvan::weather::ChartManagerForWeather* ChartManager() override { return nullptr; }
-};
-
 void BM_PointInformation(benchmark::State& state)
 {
     if (!haveData(state)) return;
     home();
-    StillView view;
+    korvan::bench::StillWeatherView view;
     korvan::weather::WeatherManager2 manager;
     manager.Init(&view);
     manager.LoadWeatherFile(gfsFile().string());
