@@ -71,6 +71,7 @@ public:
     void** putVoid() { return reinterpret_cast<void**>(put()); }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
 private:

@@ -1,6 +1,8 @@
 #include "outside/charttoolkit/SencCompiler.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <exception>
 #include <system_error>
 #include <unistd.h>
@@ -93,6 +95,36 @@ bool CopyTree(const fs::path& from, const fs::path& to, const std::function<bool
     return step(entries.size(), entries.size());
 }
 
+// The S-57 cell files below a source folder: numeric extensions, and names whose third
+// character is the digit of the navigational purpose (S-63 signature files have a letter there).
+std::vector<fs::path> CellFiles(const fs::path& source)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 12 || name[8] != '.' || !std::isdigit(static_cast<unsigned char>(name[2]))) continue;
+        if (!std::all_of(name.begin() + 9, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Copies the cell files into `into`, one folder per cell holding its base cell and updates, as
+// the importer reads them; false when cancelled.
+bool StageCells(const std::vector<fs::path>& files, const fs::path& into, int32_t stage, SencReporter& reporter)
+{
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (reporter.Stage(stage, 1, 1, Percent(i, files.size()))) return false;
+        const std::string name = files[i].filename().string();
+        const fs::path folder = into / name.substr(0, 8);
+        fs::create_directories(folder);
+        fs::copy_file(files[i], folder / name, fs::copy_options::overwrite_existing);
+    }
+    return true;
+}
+
 SDKResult Compile(const CompileJob& job, SencReporter& reporter)
 {
     if (!IsDatabaseName(job.name)) return SDK_E_ARGUMENT;
@@ -100,7 +132,19 @@ SDKResult Compile(const CompileJob& job, SencReporter& reporter)
     if (reporter.Stage(kStageReadSourceCatalog, 1, 1, 0)) return SDK_E_CANCELLED;
     std::error_code ec;
     if (!fs::is_directory(job.source, ec)) return SDK_E_SOURCE;
-    const std::vector<fs::path> cells = ce::import::baseCells(job.source);
+    const std::vector<fs::path> files = CellFiles(job.source);
+
+    // The cells are read from a copy of their own: kept as the ENC data of the database when
+    // asked, else beside the database until the build ends. A medium pulled out meanwhile
+    // fails the copy.
+    std::optional<fs::path> kept;
+    if (job.encStorage) {
+        kept = *job.encStorage / job.name;
+        if (SDKFailed(CheckTarget(*kept))) return SDK_E_ARGUMENT;
+    }
+    WorkFolder staged(kept ? *kept : job.target, kept ? "enc" : "cells");
+    if (!StageCells(files, staged.path(), kept ? kStageUpdateInternalEnc : kStageReadSourceCatalog, reporter)) return SDK_E_CANCELLED;
+    const std::vector<fs::path> cells = fs::is_directory(staged.path(), ec) ? ce::import::baseCells(staged.path()) : std::vector<fs::path>{};
     if (cells.empty()) return SDK_E_SOURCE;
 
     WorkFolder built(job.target, "build");
@@ -132,7 +176,7 @@ SDKResult Compile(const CompileJob& job, SencReporter& reporter)
         };
         importer.setEvents(std::move(events));
         importer.beginRun();
-        const korvan::win::HRESULT imported = importer.importFolder(job.source.string());
+        const korvan::win::HRESULT imported = importer.importFolder(staged.path().string());
         if (cancelled || imported == ce::import::kImportCancelled) return SDK_E_CANCELLED;
         if (failedCell || imported != korvan::win::S_OK) return SDK_E_SOURCE;
         if (reporter.Stage(kStageMakeSenc, 1, 1, 0)) return SDK_E_CANCELLED;
@@ -140,18 +184,8 @@ SDKResult Compile(const CompileJob& job, SencReporter& reporter)
         reporter.MakeSencMessage(false, "Compiled " + std::to_string(loaded.size()) + " cells into " + job.name);
     }
     if (!WriteRootCatalog(built.path(), {job.name, SDKTimeNow(), job.navStick, loaded})) return SDK_E_INTERNAL;
-
-    if (job.encStorage && job.encStorage->lexically_normal() != job.source.lexically_normal()) {
-        const fs::path kept = *job.encStorage / job.name;
-        if (SDKFailed(CheckTarget(kept))) return SDK_E_ARGUMENT;
-        WorkFolder copy(kept, "enc");
-        const bool copied = CopyTree(job.source, copy.path(), [&](std::size_t done, std::size_t count) {
-            return !reporter.Stage(kStageUpdateInternalEnc, 1, 1, Percent(done, count));
-        });
-        if (!copied) return SDK_E_CANCELLED;
-        if (SDKFailed(Replace(copy, kept))) return SDK_E_INTERNAL;
-    }
     if (reporter.Stage(kStageMakeSenc, 1, 1, 100)) return SDK_E_CANCELLED;
+    if (kept && SDKFailed(Replace(staged, *kept))) return SDK_E_INTERNAL;
     return Replace(built, job.target);
 }
 
