@@ -144,6 +144,8 @@ void TProcessSENCThread::Execute(std::stop_token stop)
                     job.validateInstalled = m_bValidateInstalled;
                     job.validationPath = m_sValidationPath;
                 }
+                // A stop asked for meanwhile: the destructor cancels only what it sees running.
+                if (stop.stop_requested()) break;
                 runningBuild_ = job.buildListener;
                 runningValidation_ = job.validationListener;
             }

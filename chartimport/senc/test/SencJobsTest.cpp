@@ -78,6 +78,15 @@ TEST_F(SencJobs, ExchangeSetIsBuiltValidatedRebuiltListedAndDeleted)
     }
     EXPECT_EQ(Validate(database.string(), false).code, sdk::SDK_E_DATABASE);
 
+    // Databases built from S-57 data under an "S57-" name are listed by the rest of it.
+    ASSERT_EQ(Build(false, {(Home() / "cells").string()}, "S57-HARBOUR").code, sdk::SDK_OK);
+    std::vector<std::string> listed;
+    EXPECT_TRUE(facade_->ListDatabases(listed));
+    EXPECT_EQ(listed, std::vector<std::string>{"HARBOUR"});
+    EXPECT_TRUE(facade_->DeleteDatabaseAt((Geodatabase() / "S57-HARBOUR").string()));
+    EXPECT_TRUE(facade_->ListDatabases(listed));
+    EXPECT_TRUE(listed.empty());
+
     EXPECT_TRUE(facade_->DeleteDatabase("S63-PRIMAR"));
     EXPECT_FALSE(fs::exists(database));
     EXPECT_FALSE(fs::exists(Home() / "enc_storage" / "S63-PRIMAR"));
