@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "chartimport/senc/NavtorS63Manager.h"
+#include "core/startup/Splash.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -15,11 +17,20 @@ namespace {
 class SencStartupTest : public test::NoaaChartStartupTest {
 protected:
     SencStartupTest() { programsOwnStartup = true; }
+
+    // As the program entry starts: the splash window shows first and detects the components.
+    bool StartWithTheSplash()
+    {
+        ConnectForProgramEntry();
+        core::frmSplash = new core::TfrmSplash();
+        core::frmSplash->show();
+        return StartOnTheNoaaCell();
+    }
 };
 
 TEST_F(SencStartupTest, WithoutTheToolkitThereIsNoFacade)
 {
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartWithTheSplash()) GTEST_SKIP() << "no shared data";
     EXPECT_EQ(viewinggroups::AioSdkVersion, 0);
     EXPECT_EQ(sorna::TheNavtorS63Manager, nullptr);
 }
@@ -27,7 +38,7 @@ TEST_F(SencStartupTest, WithoutTheToolkitThereIsNoFacade)
 TEST_F(SencStartupTest, TheConfiguredToolkitGetsTheFacadeAndItsWorker)
 {
     sdk::WriteToolkitConfiguration(home().path());
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartWithTheSplash()) GTEST_SKIP() << "no shared data";
     EXPECT_EQ(viewinggroups::AioSdkVersion, 154);
     ASSERT_NE(sorna::TheNavtorS63Manager, nullptr);
     EXPECT_TRUE(sorna::TheNavtorS63Manager->m_bAvailable);
