@@ -32,6 +32,7 @@ void ChartImportOfProgram::InitializeChartLoading()
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) win::LogError("TCIMainWin::InitializeChartLoading", line);
     manager_->LoadS63CellStates();
+    senc_.Start();
 }
 
 bool ChartImportOfProgram::HasS63Cells() const

@@ -13,6 +13,7 @@
 #include "chartimport/S63Manager.h"
 #include "chartimport/importer/S57Importer.h"
 #include "chartmanager/ChartImportForLegend.h"
+#include "mainwindow/links/chartimport/SencOfProgram.h"
 
 namespace korvan::mainwindow {
 
@@ -24,10 +25,12 @@ public:
 
     // Makes the manager in the program folder and the importer, and starts them; each line of the start-up
     // message is logged as an error until the chart loading window shows it. The manager is
-    // kept also when the start-up failed.
+    // kept also when the start-up failed. Then the SENC engines, when the toolkit is there.
     void InitializeChartLoading();
     bool ManagerExists() const { return manager_ != nullptr; }
     const chartimport::ChartImportStartup& Startup() const { return startup_; }
+    // The SENC facade and worker (none unless the chart toolkit is of version 154).
+    const SencOfProgram& Senc() const { return senc_; }
 
     bool HasS63Cells() const override;
     std::optional<chartmanager::S63CellRecord> S63Cell(const std::string& key) const override;
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<chartimport::S63Manager> manager_;
     std::unique_ptr<chartimport::S57Importer> importer_;
     chartimport::ChartImportStartup startup_;
+    SencOfProgram senc_;  // its worker is stopped and joined at program end
 };
 
 }  // namespace korvan::mainwindow

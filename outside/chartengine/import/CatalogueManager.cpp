@@ -17,9 +17,6 @@ namespace ce::import {
 using namespace korvan::win;
 using store::guarded;
 
-namespace {
-
-// The base cells below a folder, in name order.
 std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> cells;
@@ -29,6 +26,8 @@ std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder
     std::sort(cells.begin(), cells.end());
     return cells;
 }
+
+namespace {
 
 std::string reportOf(const char* heading, const std::vector<std::string>& lines)
 {
@@ -79,6 +78,14 @@ HRESULT CatalogueManager::selectDatabase(const std::string& name)
     if (FAILED(hr)) return hr;
     db_ = std::move(db);
     return S_OK;
+}
+
+HRESULT CatalogueManager::selectDatabaseAt(const std::filesystem::path& folder, const std::string& name)
+{
+    return guarded("CatalogueManager::selectDatabaseAt", [&] {
+        db_ = Database::open(folder, true, name);
+        return S_OK;
+    });
 }
 
 HRESULT CatalogueManager::setDate(double oleDate)

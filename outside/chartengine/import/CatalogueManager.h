@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "outside/chartengine/store/Database.h"
 
@@ -51,6 +52,10 @@ struct CatalogueEvents {
     std::function<void(const std::string& text, const std::string& file, int32_t value, int32_t flags)> cellResult;
 };
 
+// The base cells (*.000) below a folder and its subfolders, in name order, as importFolder takes
+// them. Throws std::filesystem::filesystem_error when the folder cannot be read.
+std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder);
+
 // The kind of a catalogue entry that stands for a cell (removeEntry).
 inline constexpr int32_t kCatalogueCellEntry = 5;
 
@@ -66,6 +71,9 @@ public:
 
     // The database to import into or finalize, by its installed name; made when missing.
     HRESULT selectDatabase(const std::string& name);
+    // A database in a folder of its own outside the installed list (a chart toolkit's SENC
+    // store), made there under the name when missing; E_FAIL when it cannot be opened.
+    HRESULT selectDatabaseAt(const std::filesystem::path& folder, const std::string& name);
     HRESULT setDate(double oleDate);
     HRESULT setText(const std::string& text);
     // Options by number, kept for the run (the import reads none of them yet).
