@@ -6,6 +6,7 @@
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/media/MediaPaths.h"
 #include "chartimport/preparation/ImportTitles.h"
 #include "chartimport/preparation/InstalledCells.h"
 #include "core/helpers/Formatting.h"
@@ -153,7 +154,9 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
             }
         }
 
-        if (!(listing && continuation))
+        // A set without a product list (INFO/PRODUCTS.TXT) has none to keep.
+        const std::string root = listing ? mediaListing.folder : set.path;
+        if (!(listing && continuation) && MediaFile(root, "INFO\\PRODUCTS.TXT"))
             if (const int32_t products = SaveProductList(); products < 0) return products;
 
         targetDatabase = "(S63-" + set.dataServerCode + ")";

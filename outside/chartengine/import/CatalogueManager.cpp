@@ -231,6 +231,11 @@ CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string&
 HRESULT CatalogueManager::importFolder(const std::string& folder)
 {
     if (!db_) return E_UNEXPECTED;
+    // A stop asked for ends with the import it stopped: it does not linger into the next call.
+    struct AbortEnds {
+        std::atomic<bool>& abort;
+        ~AbortEnds() { abort = false; }
+    } abortEnds{abort_};
     return guarded("CatalogueManager::importFolder", [&] {
         if (!std::filesystem::is_directory(folder)) return E_FAIL;
         HRESULT result = S_OK;
