@@ -231,11 +231,6 @@ CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string&
 HRESULT CatalogueManager::importFolder(const std::string& folder)
 {
     if (!db_) return E_UNEXPECTED;
-    // A stop asked for ends with the import it stopped: it does not linger into the next call.
-    struct AbortEnds {
-        std::atomic<bool>& abort;
-        ~AbortEnds() { abort = false; }
-    } abortEnds{abort_};
     return guarded("CatalogueManager::importFolder", [&] {
         if (!std::filesystem::is_directory(folder)) return E_FAIL;
         HRESULT result = S_OK;
@@ -267,6 +262,7 @@ HRESULT CatalogueManager::importFolder(const std::string& folder)
 
 HRESULT CatalogueManager::finalize(const std::string& name)
 {
+    abort_ = false;  // a stop asked of the imports before does not cancel their finalization
     if (!name.empty() && (!db_ || db_->name() != name)) {
         const HRESULT hr = EngineInstall().open(name, db_);
         if (FAILED(hr)) return hr;

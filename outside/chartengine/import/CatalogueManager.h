@@ -86,6 +86,7 @@ public:
     // Asks a running import or finalization to stop at the next cell or object (any thread).
     HRESULT abort();
     // Finalizes the named database (or the selected one for an empty name), reporting progress.
+    // A stop asked before it began (of the imports of the run) does not cancel it.
     HRESULT finalize(const std::string& name);
     HRESULT finalizeRun(int32_t reserved, int32_t full);
 
