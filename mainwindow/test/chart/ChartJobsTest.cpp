@@ -65,7 +65,7 @@ protected:
         engines.ConnectChartLoadingWindow(&window);
         return engines.ChartJobs();
     }
-    std::string LogPath() const { return (home().path() / "Log" / "S63Import test.log").string(); }
+    std::string LogPath() { return (home().path() / "Log" / "S63Import test.log").string(); }
 
     StepRecorder window;
 };
