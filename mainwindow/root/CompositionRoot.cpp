@@ -22,6 +22,7 @@ ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->links_->
 ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->links_->chartLights_; }
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
 SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->sarWindow_.get() : nullptr; }
+ChartImportOfProgram* CompositionRoot::ChartImportOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartImport_ : nullptr; }
 vcl::KeyboardLayoutSwitch& CompositionRoot::KeyboardLayoutOf(TForm1& form) { return form.root_->links_->keyboardLayout_; }
 
 void CompositionRoot::ConnectForMainWindow() { links_->ConnectForMainWindow(); }

@@ -84,6 +84,7 @@ class ChartLightsOfWindow;
 class MarCalcOfWindow;
 struct SarWindow;
 class RouteMonitoring;
+class ChartImportOfProgram;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
@@ -114,6 +115,9 @@ public:
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
     // The search-and-rescue window; null before the root made it.
     static SarWindow* SarWindowOf(TForm1& form);
+    // The chart import engines with their chart jobs (load, finalize, delete); null without the
+    // root.
+    static ChartImportOfProgram* ChartImportOf(TForm1& form);
     // The keyboard layout the window's text-entry windows activate.
     static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);
 

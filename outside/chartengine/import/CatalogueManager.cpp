@@ -1,11 +1,14 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 
+#include "outside/chartengine/import/CellSources.h"
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/import/CellSources.h"
 #include "outside/chartengine/import/CellWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -210,6 +213,28 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     return CellOutcome::Loaded;
 }
 
+CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string& cellName,
+                                                             const std::vector<std::filesystem::path>& updates)
+{
+    const std::string fileName = updates.back().filename().string();
+    const StagedCell staged = stageUpdates(db_->folder(), cellName, updates);
+    if (staged.baseFile.empty()) {
+        ask(kMsgCellStart, fileName, "", kAnswerContinue);
+        const int32_t answer = ask(kMsgErrors, fileName, reportOf("Critical Errors:", {fileName + ": " + staged.refusal}), kAnswerSkip);
+        appendLog(EngineInstall::compilerLogFile(), {"Loading chart " + fileName, "Not loaded"});
+        if (events_.cellResult) events_.cellResult(cellName, cellName, 0, kCellNotLoaded);
+        dropStaging(db_->folder(), cellName);
+        return answer == kAnswerStop ? CellOutcome::Stopped : CellOutcome::Skipped;
+    }
+    const CellOutcome outcome = importCell(staged.baseFile);
+    if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), staged.baseFile)) {
+        dropStaging(db_->folder(), cellName);
+        throw std::runtime_error("cannot keep the source files of " + cellName);
+    }
+    dropStaging(db_->folder(), cellName);
+    return outcome;
+}
+
 HRESULT CatalogueManager::importFolder(const std::string& folder)
 {
     if (!db_) return E_UNEXPECTED;
@@ -218,7 +243,20 @@ HRESULT CatalogueManager::importFolder(const std::string& folder)
         HRESULT result = S_OK;
         for (const auto& file : baseCells(folder)) {
             if (abort_) return kImportCancelled;
-            switch (importCell(file)) {
+            const CellOutcome outcome = importCell(file);
+            if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), file))
+                throw std::runtime_error("cannot keep the source files of " + file.filename().string());
+            switch (outcome) {
+            case CellOutcome::Loaded: break;
+            case CellOutcome::Skipped: result = E_INVALIDARG; break;
+            case CellOutcome::Stopped: return E_INVALIDARG;
+            case CellOutcome::Cancelled: return kImportCancelled;
+            }
+        }
+        // Updates of cells installed before: applied to the cell's kept files.
+        for (const auto& [cellName, updates] : updatesWithoutBase(folder)) {
+            if (abort_) return kImportCancelled;
+            switch (importUpdates(cellName, updates)) {
             case CellOutcome::Loaded: break;
             case CellOutcome::Skipped: result = E_INVALIDARG; break;
             case CellOutcome::Stopped: return E_INVALIDARG;
@@ -231,6 +269,7 @@ HRESULT CatalogueManager::importFolder(const std::string& folder)
 
 HRESULT CatalogueManager::finalize(const std::string& name)
 {
+    abort_ = false;  // a stop asked of the imports before does not cancel their finalization
     if (!name.empty() && (!db_ || db_->name() != name)) {
         const HRESULT hr = EngineInstall().open(name, db_);
         if (FAILED(hr)) return hr;
@@ -276,6 +315,7 @@ HRESULT CatalogueManager::removeEntry(const std::string& entry, int32_t kind)
         if (!found) return S_FALSE;
         Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
         removeCell(*db_, cellName);
+        dropCellSources(db_->folder(), cellName);
         return S_OK;
     });
 }

@@ -83,7 +83,9 @@ public:
     HRESULT beginRun();
 
     // Imports every base cell (*.000, with its updates beside it) found in the folder and its
-    // subfolders, in name order, into the selected database. S_OK when all were loaded or
+    // subfolders, in name order, into the selected database, keeping each cell's files; then
+    // the updates without their base, applied to the kept files of their cell (refused as a
+    // cell with errors when none are kept or an update is missing in the sequence). S_OK when all were loaded or
     // loaded with warnings or errors; E_INVALIDARG when a cell was skipped or the import stopped
     // by an answer; kImportCancelled after abort(); E_UNEXPECTED without a database; E_FAIL
     // when the folder does not exist.
@@ -91,6 +93,7 @@ public:
     // Asks a running import or finalization to stop at the next cell or object (any thread).
     HRESULT abort();
     // Finalizes the named database (or the selected one for an empty name), reporting progress.
+    // A stop asked before it began (of the imports of the run) does not cancel it.
     HRESULT finalize(const std::string& name);
     HRESULT finalizeRun(int32_t reserved, int32_t full);
 
@@ -109,6 +112,8 @@ public:
 private:
     enum class CellOutcome { Loaded, Skipped, Stopped, Cancelled };
     CellOutcome importCell(const std::filesystem::path& file);
+    // Updates of a cell whose base is not in the folder, applied to the cell's kept files.
+    CellOutcome importUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& updates);
     int32_t ask(int32_t kind, const std::string& file, const std::string& report, int32_t proposal);
 
     CatalogueEvents events_;

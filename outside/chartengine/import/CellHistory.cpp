@@ -14,8 +14,6 @@
 
 namespace ce::import {
 
-namespace {
-
 std::filesystem::path updateFile(const std::filesystem::path& base, int n)
 {
     char extension[16];  // room for any int, though update numbers stop at 999
@@ -24,6 +22,8 @@ std::filesystem::path updateFile(const std::filesystem::path& base, int n)
     p.replace_extension(extension);
     return p;
 }
+
+namespace {
 
 // A private temporary folder, removed with its contents.
 class TempFolder {
