@@ -73,6 +73,9 @@ TCRoutesDlg::~TCRoutesDlg()
 {
     // Going with the program: nothing of the main window is asked any more.
     showing_ = false;
+    // The application's focus changes while the child widgets go, after this part of the
+    // window has gone: they no longer reach it.
+    disconnect(focusWatch_);
 }
 
 void TCRoutesDlg::BuildControls()
@@ -234,7 +237,7 @@ void TCRoutesDlg::Connect()
     connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
         if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (QWidget* field : std::initializer_list<QWidget*>{ComboBoxToCountry, ComboBoxToPort, EditRouteName, edLat, edLon})
             if (now != nullptr && (now == field || field->isAncestorOf(now))) {
                 iKeyBoard1->SetTypingTarget(field);

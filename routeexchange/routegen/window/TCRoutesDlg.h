@@ -150,6 +150,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QMetaObject::Connection focusWatch_;  // the application's focus changes, for the keyboards' target
     void BuildControls();
     void Connect();
     CRoutesManager* Link() const;
