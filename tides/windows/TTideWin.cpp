@@ -671,13 +671,6 @@ void TTideWin::SetColors(uint32_t entry17, uint32_t entry7, uint32_t readout, ui
     if (!currentShown_) SetReadoutColour(true);
 }
 
-void TTideWin::SetControlText(const std::string& objectName, const std::string& text)
-{
-    if (auto* label = findChild<QLabel*>(QString::fromStdString(objectName))) label->setText(QString::fromStdString(text));
-    else if (auto* button = findChild<QPushButton*>(QString::fromStdString(objectName)))
-        button->setText(QString::fromStdString(text));
-}
-
 bool TTideWin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {

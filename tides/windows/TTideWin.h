@@ -43,8 +43,6 @@ public:
     void ShowCurrentValues();
     void SetColors(uint32_t entry17, uint32_t entry7, uint32_t readout, uint32_t entry4, uint32_t entry10,
                    uint32_t entry9, uint32_t entry0, uint32_t entry15);
-    // The language file's texts of the labels and Close buttons, by object name.
-    void SetControlText(const std::string& objectName, const std::string& text);
 
     // The mouse over a diagram (the diagrams' events).
     void m_axTideMouseAction(double heightMetres, double hourOfDay);

@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/state/RouteRecord.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "tides/TTManager.h"
+#include "tides/windows/TTideWin.h"
 #include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
@@ -24,9 +26,8 @@ constexpr int kTicksPerHour = 360;
 
 }  // namespace
 
-TideWindowOfWindow::TideWindowOfWindow(TForm1& form) : form_(form)
+TideWindowOfWindow::TideWindowOfWindow(TForm1& form) : form_(form), engineLink_(form, *(btnTide = new QToolButton(form.TabChart)))
 {
-    btnTide = new QToolButton(form.TabChart);
     btnTide->setObjectName("btnTide");
     btnTide->setText("Tide");
     btnTide->setToolTip("Tides and tidal streams");
@@ -48,17 +49,30 @@ bool TideWindowOfWindow::ServerUsable() const
     return form_.TideManager && form_.TideManager->ServerPresent && form_.TideManager->TidesEnabled;
 }
 
+void TideWindowOfWindow::SetEngineWindowColours(const core::DerivedColours& colours) const
+{
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    if (!engine) return;
+    const core::TTWinColors& c = colours.tide;
+    engine->SetColors(c.TableColor, c.CurveColor, c.CurveColor, c.UnsafeColor, c.TextColor, c.TwilightColor, c.BackColor,
+                      c.SelectedColor);
+}
+
 void TideWindowOfWindow::Start()
 {
-    btnTide->setEnabled(form_.TideButtonEnabled);
+    // The button also serves the charts' own tide data when the prediction server is absent.
+    const bool chartTideData = form_.ChartManager && !form_.ChartManager->tidePorts().empty();
+    btnTide->setEnabled(form_.TideButtonEnabled || chartTideData);
     if (window_ || !form_.TideManager) return;
     window_ = std::make_unique<tides::windows::TTotalTideWin>(*form_.TideManager, *this);
     window_->Init();
     window_->SetColors(core::CurrentColours().tide);
     tides::windows::TotalTideWin() = window_.get();
     waypointPanel_ = std::make_unique<WaypointTideWindow>(form_);
+    SetEngineWindowColours(core::CurrentColours());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& colours) {
         if (window_ && ServerUsable()) window_->SetColors(colours.tide);
+        SetEngineWindowColours(colours);
     });
 }
 
@@ -75,7 +89,8 @@ void TideWindowOfWindow::ShowSelected(const std::string& number)
 
 void TideWindowOfWindow::btnTideClick()
 {
-    if (!window_ || !ServerUsable() || !form_.MainView) {
+    if (!ServerUsable()) return EngineTideClick(true);
+    if (!window_ || !form_.MainView) {
         btnTide->setChecked(false);
         return;
     }
@@ -93,6 +108,50 @@ void TideWindowOfWindow::btnTideClick()
     window_->raise();
 }
 
+void TideWindowOfWindow::EngineTideClick(bool withSender)
+{
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    if (!engine) {
+        btnTide->setChecked(false);
+        return;
+    }
+    if (engine->isVisible()) {
+        engine->hide();
+        btnTide->setChecked(false);
+        return;
+    }
+    if (form_.ChartManager && form_.MainView) {
+        ce::GeoId key{};
+        std::string name;
+        double height = 0;
+        std::shared_ptr<ce::ChartObject> port;
+        if (form_.ChartManager->FindTidePort(form_.MainView->center(), &key, &name, &height) &&
+            form_.ChartManager->GetTidePortData(&key, &port))
+            engine->ShowObject(port);
+        if (withSender) form_.MainView->Refresh();
+    }
+    btnTide->setChecked(true);
+}
+
+void TideWindowOfWindow::ChartMouseMoved()
+{
+    if (tides::windows::TTideWin* engine = tides::windows::TideWin(); engine && engine->isVisible())
+        engine->ShowCurrentValues();
+}
+
+bool TideWindowOfWindow::ChartTideObjectClicked(ce::GeoPoint at)
+{
+    constexpr int32_t kSearchPixels = 10;
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    if (!engine || !form_.MainView || !form_.ChartManager) return false;
+    chartview::MapView::SpecialObjectRecord special;
+    if (!form_.MainView->SearchObjectsAt(at, kSearchPixels, &special, nullptr)) return false;
+    std::shared_ptr<ce::ChartObject> object;
+    if (!form_.ChartManager->GetChartObject(&special.id, &object) || !object) return false;
+    engine->ShowObject(object);
+    return engine->isVisible();
+}
+
 void TideWindowOfWindow::StationClicked(const std::string& number)
 {
     if (!window_ || !ServerUsable()) return;
@@ -105,6 +164,7 @@ void TideWindowOfWindow::StationClicked(const std::string& number)
 
 void TideWindowOfWindow::OnceASecond()
 {
+    if (tides::windows::TTideWin* engine = tides::windows::TideWin(); engine && engine->isVisible()) engine->UpdateDisplay();
     if (!window_ || !window_->isVisible()) return;
     if (ServerUsable()) window_->Tick();
     window_->RedrawGraph();

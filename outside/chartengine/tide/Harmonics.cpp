@@ -14,6 +14,7 @@ namespace {
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr double kEpochOleDate = 36526.0;  // 2000-01-01 00:00
 constexpr double kMaxAmplitude = 20.0;
+constexpr double kMaxZoneHours = 14.0;
 
 struct NamedSpeed {
     std::string_view name;
@@ -87,6 +88,10 @@ std::optional<HarmonicModel> ParseHarmonics(std::string_view text)
             const auto z0 = Number(value);
             if (!z0 || std::fabs(*z0) > kMaxAmplitude) return std::nullopt;
             model.meanLevel = *z0;
+        } else if (name == "TZ") {
+            const auto zone = Number(value);
+            if (!zone || std::fabs(*zone) > kMaxZoneHours) return std::nullopt;
+            model.zoneHours = *zone;
         } else if (name == "FLOOD" || name == "EBB") {
             const auto deg = Number(value);
             if (!deg || !IsDirection(*deg)) return std::nullopt;
@@ -115,7 +120,7 @@ ObjectHarmonics HarmonicsOf(const ChartObject& object)
         if (const std::string* text = value.Get<std::string>()) out.model = ParseHarmonics(*text);
     double zone = 0;
     if (object.attribute(kAttrTimeZoneHours, value) == korvan::win::S_OK && value.ToDouble(zone) == korvan::win::S_OK &&
-        std::isfinite(zone) && std::fabs(zone) <= 14.0)
+        std::isfinite(zone) && std::fabs(zone) <= kMaxZoneHours)
         out.zoneHours = zone;
     else if (!value.IsEmpty())
         out.model.reset();  // a zone that is no offset: the object's times cannot be trusted

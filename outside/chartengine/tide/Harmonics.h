@@ -10,6 +10,11 @@
 //   EBB=200            stream objects: direction of the ebb stream (without it the stream has
 //                      no flood or ebb: the direction is FLOOD, or its reverse when the value
 //                      along the axis is negative)
+//   TZ=-1              the object's time zone in hours (GMT = local time + TZ), -14..14; the
+//                      S-57 import gives it to the object as its time-zone attribute
+// In S-57 cells the same text is the value of T_VAHC ("value of harmonic constituents") of the
+// harmonic prediction objects T_HMON (tides) and TS_PRH (streams); the import makes them the
+// engine's tide port and harmonic stream objects with this attribute.
 // The prediction is Z0 + sum A cos(speed * (t - epoch) - phase), without nodal corrections (the
 // lunar constituents' amplitudes drift by a few per cent over the 18.6-year nodal cycle).
 // A text with an unknown name, a value that is not a number, an amplitude outside 0..20 or a
@@ -39,6 +44,7 @@ struct HarmonicModel {
     double meanLevel = 0.0;
     std::vector<Constituent> constituents;
     std::optional<double> floodDeg, ebbDeg;
+    std::optional<double> zoneHours;
 
     // The level (or the stream along the flood axis, flood positive) at an OLE date in UTC.
     double valueAt(double oleDateUtc) const;
