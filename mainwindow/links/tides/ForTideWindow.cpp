@@ -2,12 +2,18 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/tide/TideTime.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -139,16 +145,35 @@ void TideWindowOfWindow::ChartMouseMoved()
         engine->ShowCurrentValues();
 }
 
-bool TideWindowOfWindow::ChartTideObjectClicked(ce::GeoPoint at)
+bool TideWindowOfWindow::ChartTideObjectClicked(QPoint at)
 {
-    constexpr int32_t kSearchPixels = 10;
+    constexpr int kSearchPixels = 10;
     tides::windows::TTideWin* engine = tides::windows::TideWin();
-    if (!engine || !form_.MainView || !form_.ChartManager) return false;
-    chartview::MapView::SpecialObjectRecord special;
-    if (!form_.MainView->SearchObjectsAt(at, kSearchPixels, &special, nullptr)) return false;
-    std::shared_ptr<ce::ChartObject> object;
-    if (!form_.ChartManager->GetChartObject(&special.id, &object) || !object) return false;
-    engine->ShowObject(object);
+    ce::GeoPoint geo;
+    if (!engine || !form_.MainView || !form_.MainView->ScreenToGeo(at, geo)) return false;
+    std::vector<chartview::goGUID> found;
+    if (!form_.MainView->GetObjectsAt(geo, kSearchPixels, found)) return false;
+    // The view's search may answer more than the square around the click: the nearest tide or
+    // stream object within the distance is taken.
+    std::shared_ptr<ce::ChartObject> nearest;
+    int nearestDistance = kSearchPixels + 1;
+    for (const chartview::goGUID& g : found) {
+        std::shared_ptr<ce::ChartObject> object;
+        if (!g.database || g.database->findObject(g.id, object) != win::S_OK || !object) continue;
+        const int32_t c = object->classCode();
+        if (c != ce::tide::kClassTidePort && c != ce::tide::kClassTidalStreamPanel &&
+            c != ce::tide::kClassTidalStreamHarmonic && c != ce::tide::kClassTidalStreamTable)
+            continue;
+        ce::GeoRect bounds{};
+        QPoint pixel;
+        if (object->bounds(bounds) != win::S_OK ||
+            !form_.MainView->GeoToScreen({bounds.west / 2 + bounds.east / 2, bounds.south / 2 + bounds.north / 2}, pixel))
+            continue;
+        const int distance = std::max(std::abs(pixel.x() - at.x()), std::abs(pixel.y() - at.y()));
+        if (distance < nearestDistance) nearestDistance = distance, nearest = std::move(object);
+    }
+    if (!nearest) return false;
+    engine->ShowObject(nearest);
     return engine->isVisible();
 }
 

@@ -14,6 +14,8 @@
 #include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "tides/windows/TideWindowNeeds.h"
 
+#include <QPoint>
+
 class QToolButton;
 
 namespace korvan::tides {
@@ -47,9 +49,9 @@ public:
     void EngineTideClick(bool withSender);
     // The mouse moved over the chart: the engine's tide window shows its current values again.
     void ChartMouseMoved();
-    // A chart click that no station took: a tide or stream object of the charts within 10 pixels
-    // is shown in the engine's tide window. True when one was.
-    bool ChartTideObjectClicked(ce::GeoPoint at);
+    // A chart click (chart box pixels) that no station took: the nearest tide or stream object
+    // of the charts within 10 pixels is shown in the engine's tide window. True when one was.
+    bool ChartTideObjectClicked(QPoint at);
     EngineTideWindowOfWindow& EngineWindowLink() { return engineLink_; }
     // A click on a station's symbol on the chart: the station shown again hides the window,
     // another is selected and shown.

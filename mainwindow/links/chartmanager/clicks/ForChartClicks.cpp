@@ -351,10 +351,7 @@ bool WindowForChartClicks::TideStationTakesClick(QPoint at)
 {
     if (!tideWindow) return false;
     // No prediction server station there: a tide or stream object of the charts.
-    if (!form_.TideManager || !HoverTideStation(at)) {
-        ce::GeoPoint geo;
-        return form_.MainView && form_.MainView->ScreenToGeo(at, geo) && tideWindow->ChartTideObjectClicked(geo);
-    }
+    if (!form_.TideManager || !HoverTideStation(at)) return tideWindow->ChartTideObjectClicked(at);
     const tides::TTManager& m = *form_.TideManager;
     const tides::TTStation* station = m.HoverTideValid ? m.HoverTide.Station : m.HoverStream.Station;
     if (!station) return false;
