@@ -17,7 +17,7 @@ using namespace korvan::win;
 namespace {
 
 constexpr int kSamplesPerHour = 6;  // every 10 minutes
-constexpr int kMarginLeft = 44, kMarginRight = 8, kMarginTop = 8, kMarginBottom = 22;
+constexpr int kMarginLeft = 58, kMarginRight = 8, kMarginTop = 8, kMarginBottom = 22;
 
 QColor ColourOf(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -206,7 +206,9 @@ void EngineTideDiagram::paintEvent(QPaintEvent*)
         const QString label = QString::asprintf("%02d", h % 24);
         p.drawText(QPointF(xOf(h) - metrics.horizontalAdvance(label) / 2.0, plot.bottom() + metrics.ascent() + 3), label);
     }
-    const double step = high - low > 6 ? 1.0 : 0.5;
+    // At most about six value lines.
+    const double range = high - low;
+    const double step = range <= 3 ? 0.5 : range <= 6 ? 1.0 : range <= 12 ? 2.0 : std::ceil(range / 6);
     for (double v = std::ceil(low / step) * step; v <= high + 1e-9; v += step) {
         p.setPen(grid);
         p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));

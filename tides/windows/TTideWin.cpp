@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,13 +76,14 @@ QLabel* Caption(const char* name, const char* text)
     return label;
 }
 
-QLabel* Readout(const char* name)
+// A read-out panel wide enough for its longest text in the window's font.
+QLabel* Readout(const char* name, const QFont& font, const char* longest)
 {
     auto* panel = new QLabel;
     panel->setObjectName(name);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMinimumWidth(64);
+    panel->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QString::fromUtf8(longest)) + 10);
     return panel;
 }
 
@@ -181,13 +183,13 @@ QWidget* TTideWin::BuildTidePage()
     m_lblDate = Caption("m_lblDate", "Startdato");
     m_dtpDate = DatePicker("m_dtpDate");
     m_lblMaxTide = Caption("m_lblMaxTide", "Neste H\u00f8y");
-    m_pnlMaxTide = Readout("m_pnlMaxTide");
+    m_pnlMaxTide = Readout("m_pnlMaxTide", font(), "00:00 -0.00 m.");
     m_lblMinTide = Caption("m_lblMinTide", "Neste Lav");
-    m_pnlMinTide = Readout("m_pnlMinTide");
+    m_pnlMinTide = Readout("m_pnlMinTide", font(), "00:00 -0.00 m.");
     m_lblTime = Caption("m_lblTime", "Tid");
-    m_pnlCurTime = Readout("m_pnlCurTime");
+    m_pnlCurTime = Readout("m_pnlCurTime", font(), "00:00");
     m_lblTide = Caption("m_lblTide", "Tidevann");
-    m_pnlCurTide = Readout("m_pnlCurTide");
+    m_pnlCurTide = Readout("m_pnlCurTide", font(), "-0.00 m.");
     m_btnClose = Button("m_btnClose", "Lukk", 64);
 
     auto* times = new QWidget;
@@ -250,11 +252,11 @@ QWidget* TTideWin::BuildStreamPage()
     m_btnFloodEbb->setFocusPolicy(Qt::NoFocus);
     m_btnFloodEbb->setMinimumWidth(64);
     m_lblTime2 = Caption("m_lblTime2", "Time");
-    m_pnlCurTime2 = Readout("m_pnlCurTime2");
+    m_pnlCurTime2 = Readout("m_pnlCurTime2", font(), "00:00");
     m_lblStreamDirection = Caption("m_lblStreamDirection", "Direction");
-    m_pnlStreamDirection = Readout("m_pnlStreamDirection");
+    m_pnlStreamDirection = Readout("m_pnlStreamDirection", font(), "000 °");
     m_lblStreamSpeed = Caption("m_lblStreamSpeed", "Speed");
-    m_pnlStreamSpeed = Readout("m_pnlStreamSpeed");
+    m_pnlStreamSpeed = Readout("m_pnlStreamSpeed", font(), "00.00 kn");
     m_btnClose2 = Button("m_btnClose2", "Close", 64);
 
     auto* times = new QWidget;
